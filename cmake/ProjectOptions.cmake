@@ -1,0 +1,14 @@
+# Settings every Roadhaven target links to: warnings, sanitizers. Nothing here is global.
+add_library(roadhaven_options INTERFACE)
+target_compile_features(roadhaven_options INTERFACE cxx_std_20)
+target_compile_options(roadhaven_options INTERFACE
+  -Wall -Wextra -Wpedantic -fno-fast-math)
+if(ROADHAVEN_SANITIZE)
+  target_compile_options(roadhaven_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(roadhaven_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Content shipped with the game; tests and the executables find it here unless told otherwise.
+target_compile_definitions(roadhaven_options INTERFACE
+  ROADHAVEN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
+  ROADHAVEN_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "app/GameVersion.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
+  app.set_version_flag("--version", Roadhaven::GameVersion());
+  bool headless = false;
+  std::string config;
+  std::string contentDir = ROADHAVEN_CONTENT_DIR;
+  int frames = 60;
+  app.add_flag("--headless", headless, "Run without a window and print what happens");
+  app.add_option("--config", config, "Settings file")->check(CLI::ExistingFile);
+  app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
+  CLI11_PARSE(app, argc, argv);
+
+  Engine::World world;
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
+  world.StepFrames(frames, 1.0f / 60.0f);
+  Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+  return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+// A component that takes part in the frame. Hooks, in the order a world calls them:
+// Awake (created; once the object is first active), OnEnable, Start (once, before the first
+// Update, only after being enabled), FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy;
+// trigger and collision callbacks follow the physics step they were gathered in.
+class Behaviour : public Component {
+ public:
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+  bool IsRoutineRunning(RoutineHandle handle) const;
+
+  // Calls `fn` after `delay` seconds of game time (then every `repeat` seconds when positive).
+  uint64_t Invoke(std::function<void()> fn, float delay, float repeat = -1);
+  void CancelInvoke(uint64_t id);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+
+  bool HasStarted() const { return started_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+ protected:
+  Behaviour() = default;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;
+  int32_t liveIndex_ = -1;  // slot in the world's list of running behaviours
+};
+
+}  // namespace Engine

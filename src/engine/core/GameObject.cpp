@@ -1,0 +1,121 @@
+#include "engine/core/GameObject.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(&world) {}
+
+GameObject::~GameObject() {
+  ReleaseRefs();
+  for (auto& c : components_) c->ReleaseRefs();
+}
+
+GameObject* GameObject::Create(std::string name, Scene* scene) { return Create(World::Current(), std::move(name), scene); }
+
+GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
+  Scene& target = scene ? *scene : world.ActiveScene();
+  std::unique_ptr<GameObject> owned(new GameObject(world, std::move(name)));
+  GameObject* go = owned.get();
+  auto transform = std::make_unique<Transform>();
+  transform->gameObject_ = go;
+  go->transform_ = transform.get();
+  go->components_.push_back(std::move(transform));
+  target.Adopt(std::move(owned));
+  target.AddRoot(go);
+  return go;
+}
+
+void GameObject::SetLayer(int32_t layer) {
+  if (layer < 0 || layer > 31) throw std::out_of_range("GameObject layer must be 0..31, got " + std::to_string(layer));
+  layer_ = layer;
+}
+
+void GameObject::SetLayerRecursively(int32_t layer) {
+  SetLayer(layer);
+  for (Transform* c : transform_->Children()) c->GetGameObject().SetLayerRecursively(layer);
+}
+
+bool GameObject::IsGone(const Component* c) {
+  auto* b = dynamic_cast<const Behaviour*>(c);
+  return b && b->destroyed_;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  if (dynamic_cast<Transform*>(component.get())) throw std::logic_error("a game object has exactly one transform");
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_ && !destroyed_) {
+    b->awoken_ = true;
+    b->Awake();
+    if (b->enabled_ && !b->destroyed_ && !b->enabledCalled_ && activeInHierarchy_) {
+      world_->OnBehaviourEnabled(*b);
+      b->OnEnable();
+    }
+  }
+  return raw;
+}
+
+void GameObject::RemoveComponent(Component* component) {
+  if (component && component != transform_) world_->DestroyImmediate(component);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  const Transform* parent = transform_->Parent();
+  RefreshActiveInHierarchy(parent ? parent->GetGameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+  const bool now = parentActive && activeSelf_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now) {
+    ActivateComponents();
+  } else {
+    DeactivateComponents();
+  }
+  // Children may be re-parented by the hooks above; walk a copy.
+  const std::vector<Transform*> children = transform_->Children();
+  for (Transform* c : children) {
+    if (c->Parent() == transform_) c->GetGameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+  }
+}
+
+void GameObject::ActivateComponents() {
+  for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!b || b->destroyed_) continue;
+    if (!b->awoken_) {
+      b->awoken_ = true;
+      b->Awake();
+    }
+    if (b->enabled_ && !b->enabledCalled_ && activeInHierarchy_ && !b->destroyed_) {
+      world_->OnBehaviourEnabled(*b);
+      b->OnEnable();
+    }
+  }
+}
+
+void GameObject::DeactivateComponents() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!b || b->destroyed_) continue;
+    if (b->enabledCalled_) {
+      world_->OnBehaviourDisabled(*b);
+      b->OnDisable();
+    }
+    // Routines do not survive their object being deactivated.
+    world_->Routines().StopAll(b);
+  }
+}
+
+}  // namespace Engine

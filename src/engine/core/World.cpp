@@ -1,0 +1,424 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+namespace {
+
+thread_local World* current = nullptr;
+
+// A hook that throws is logged; the frame goes on with the next one.
+template <class Fn>
+void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Exception(std::string(hook) + " of " + b.TypeName() + " on '" + b.Name() + "' failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+World::World() : random_(std::make_unique<RandomSource>()) {
+  if (!current) current = this;
+  Scene& main = CreateScene("Untitled");
+  activeScene_ = &main;
+}
+
+World::~World() {
+  World* previous = current;
+  current = this;
+  closing_ = true;
+  // Objects first: their OnDestroy may still reach services and singles.
+  for (auto& scene : scenes_) {
+    const std::vector<GameObject*> roots = scene->RootObjects();
+    for (GameObject* go : roots) DestroyGameObjectNow(*go);
+  }
+  scenes_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    for (auto s = services_.begin(); s != services_.end(); ++s) {
+      if (s->second.get() == *it) {
+        services_.erase(s);
+        break;
+      }
+    }
+  }
+  current = previous == this ? nullptr : previous;
+}
+
+World& World::Current() {
+  if (!current) throw std::logic_error("no current world");
+  return *current;
+}
+
+World* World::CurrentOrNull() { return current; }
+
+World::Scope::Scope(World& world) : previous_(current) { current = &world; }
+World::Scope::~Scope() { current = previous_; }
+
+void World::AddService(std::type_index key, std::unique_ptr<WorldService> service) {
+  WorldService* raw = service.get();
+  services_.emplace(key, std::move(service));
+  serviceOrder_.push_back(raw);
+  std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
+                   [](const WorldService* a, const WorldService* b) { return a->Order() < b->Order(); });
+}
+
+void World::Dispatch(std::function<void()> fn) {
+  std::lock_guard lock(dispatchMutex_);
+  dispatch_.push_back(std::move(fn));
+}
+
+size_t World::PendingDispatches() const {
+  std::lock_guard lock(dispatchMutex_);
+  return dispatch_.size();
+}
+
+void World::DrainDispatch() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(dispatchMutex_);
+    work.swap(dispatch_);
+  }
+  for (auto& fn : work) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("Dispatched work failed: ") + e.what());
+    }
+  }
+}
+
+void World::Step(float realDt) {
+  Scope scope(*this);
+  if (realDt < 0) realDt = 0;
+  DrainDispatch();
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDt;
+  time_.unscaledTime += realDt;
+  time_.realtimeSinceStartup += realDt;
+  float dt = realDt * time_.timeScale;
+  if (time_.maximumDeltaTime > 0) dt = std::min(dt, time_.maximumDeltaTime);
+  time_.deltaTime = dt;
+  time_.time += dt;
+
+  RunStarts();
+  RunFixedSteps();
+  time_.deltaTime = dt;
+  ForEachLive([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+  routines_.ResumeAfterFrame();
+  tasks_.Pump();
+  ForEachLive([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  routines_.ResumeEndOfFrame();
+  ProcessDestroyQueue();
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterFrame();
+  ProcessDestroyQueue();
+}
+
+void World::StepFrames(int frames, float realDt) {
+  for (int i = 0; i < frames; ++i) Step(realDt);
+}
+
+void World::StepSeconds(float seconds, float realDt) {
+  if (realDt <= 0) return;
+  const double end = time_.realtimeSinceStartup + seconds - realDt * 1e-3;
+  // Bounded: never more frames than the span needs.
+  const int64_t maxFrames = static_cast<int64_t>(seconds / realDt) + 2;
+  for (int64_t i = 0; i < maxFrames && time_.realtimeSinceStartup < end; ++i) Step(realDt);
+}
+
+void World::RunStarts() {
+  for (int round = 0; round < 64 && !starting_.empty(); ++round) {
+    std::vector<Behaviour*> batch;
+    batch.swap(starting_);
+    for (Behaviour* b : batch) {
+      if (!b) continue;
+      b->startQueued_ = false;
+      if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
+      b->started_ = true;
+      Guarded(*b, "Start", [&] { b->Start(); });
+      if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0) {
+        b->liveIndex_ = static_cast<int32_t>(live_.size());
+        live_.push_back(b);
+      }
+    }
+  }
+}
+
+void World::RunFixedSteps() {
+  time_.fixedAccumulator += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  if (step <= 0) return;
+  while (time_.fixedAccumulator + 1e-9 >= step) {
+    time_.fixedAccumulator -= step;
+    time_.fixedTime += step;
+    ++time_.fixedStepCount;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    ForEachLive([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->FixedStep(time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+    routines_.ResumeAfterFixedStep();
+  }
+}
+
+template <class Fn>
+void World::ForEachLive(Fn&& fn) {
+  ++iterating_;
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = live_[i];
+    if (b) fn(*b);
+  }
+  if (--iterating_ == 0) CompactLive();
+}
+
+void World::CompactLive() {
+  if (!liveDirty_ || iterating_ > 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < live_.size(); ++r) {
+    if (Behaviour* b = live_[r]) {
+      b->liveIndex_ = static_cast<int32_t>(w);
+      live_[w++] = b;
+    }
+  }
+  live_.resize(w);
+  liveDirty_ = false;
+}
+
+void World::OnBehaviourEnabled(Behaviour& b) {
+  b.enabledCalled_ = true;
+  if (!b.started_) {
+    if (!b.startQueued_) {
+      b.startQueued_ = true;
+      starting_.push_back(&b);
+    }
+  } else if (b.liveIndex_ < 0) {
+    b.liveIndex_ = static_cast<int32_t>(live_.size());
+    live_.push_back(&b);
+  }
+}
+
+void World::OnBehaviourDisabled(Behaviour& b) {
+  b.enabledCalled_ = false;
+  if (b.liveIndex_ >= 0) {
+    live_[static_cast<size_t>(b.liveIndex_)] = nullptr;
+    b.liveIndex_ = -1;
+    liveDirty_ = true;
+    CompactLive();
+  }
+}
+
+size_t World::LiveBehaviourCount() const {
+  return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](const Behaviour* b) { return b; }));
+}
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), nextSceneHandle_++));
+  return *scenes_.back();
+}
+
+bool World::SetActiveScene(Scene& scene) {
+  if (&scene == persistentScene_ || !scene.IsLoaded()) return false;
+  if (&scene == activeScene_) return true;
+  Scene* previous = activeScene_;
+  activeScene_ = &scene;
+  activeSceneChanged.Invoke(*previous, scene);
+  return true;
+}
+
+Scene& World::PersistentScene() {
+  if (!persistentScene_) persistentScene_ = &CreateScene("DontDestroyOnLoad");
+  return *persistentScene_;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (const auto& s : scenes_)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+void World::CloseScene(Scene& scene) {
+  if (&scene == persistentScene_) return;
+  const std::vector<GameObject*> roots = scene.RootObjects();
+  for (GameObject* go : roots) DestroyGameObjectNow(*go);
+  scene.SetLoaded(false);
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
+  if (activeScene_ == &scene) {
+    Scene* next = nullptr;
+    for (const auto& s : scenes_)
+      if (s.get() != &scene && s.get() != persistentScene_ && s->IsLoaded()) next = next ? next : s.get();
+    if (!next) next = &CreateScene("Untitled");
+    SetActiveScene(*next);
+    it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
+  }
+  if (it != scenes_.end()) scenes_.erase(it);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object.GetTransform().Root().GetGameObject();
+  Scene& target = PersistentScene();
+  Scene* from = root->GetScene();
+  if (!from || from == &target) return;
+  std::vector<GameObject*> subtree;
+  std::vector<Transform*> stack{&root->GetTransform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    subtree.push_back(&t->GetGameObject());
+    for (Transform* c : t->Children()) stack.push_back(c);
+  }
+  for (GameObject* g : subtree) target.Adopt(from->Release(g));
+  target.AddRoot(root);
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  for (const auto& scene : scenes_) {
+    if (!scene->IsLoaded()) continue;
+    std::vector<GameObject*> stack(scene->RootObjects().rbegin(), scene->RootObjects().rend());
+    while (!stack.empty()) {
+      GameObject* go = stack.back();
+      stack.pop_back();
+      if (go->IsDestroyed()) continue;
+      fn(*go);
+      const auto& children = go->GetTransform().Children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
+    }
+  }
+}
+
+GameObject* World::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& go) {
+    if (!found && go.ActiveInHierarchy() && go.Name() == name) found = &go;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject([&](GameObject& go) {
+    if (go.ActiveInHierarchy() && go.CompareTag(tag)) out.push_back(&go);
+  });
+  return out;
+}
+
+void World::Destroy(Object* object, float delay) {
+  if (!object) return;
+  destroyQueue_.push_back({object->RefSlotHandle(), object, time_.time + std::max(0.0f, delay)});
+}
+
+void World::ProcessDestroyQueue() {
+  for (size_t i = 0; i < destroyQueue_.size();) {
+    PendingDestroy& p = destroyQueue_[i];
+    if (p.at > time_.time + 1e-9) {
+      ++i;
+      continue;
+    }
+    auto slot = p.slot;
+    Object* object = p.object;
+    destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (slot->object == object) DestroyImmediate(object);
+  }
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyGameObjectNow(*go);
+  } else if (auto* t = dynamic_cast<Transform*>(object)) {
+    Log::Error("Destroying a transform is not allowed; destroy its game object '" + t->Name() + "'");
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(*c);
+  }
+}
+
+void World::DestroyComponentNow(Component& c) {
+  GameObject& go = c.GetGameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (b->destroyed_) return;
+    if (b->enabledCalled_) {
+      OnBehaviourDisabled(*b);
+      Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    b->destroyed_ = true;
+    if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    routines_.StopAll(b);
+    routines_.CancelInvokes(b);
+    if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
+  }
+  c.ReleaseRefs();
+  auto& list = go.components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyGameObjectNow(GameObject& root) {
+  if (root.destroyed_) return;
+  // The subtree, parents before children.
+  std::vector<GameObject*> subtree;
+  std::vector<Transform*> stack{&root.GetTransform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    GameObject& g = t->GetGameObject();
+    if (g.destroyed_) continue;
+    g.destroyed_ = true;
+    subtree.push_back(&g);
+    for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
+  }
+  auto behaviours = [](GameObject& g) {
+    std::vector<Behaviour*> out;
+    for (auto& c : g.components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    return out;
+  };
+  for (GameObject* g : subtree) {
+    for (Behaviour* b : behaviours(*g)) {
+      if (b->enabledCalled_) {
+        OnBehaviourDisabled(*b);
+        Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+      }
+    }
+  }
+  for (GameObject* g : subtree) {
+    for (Behaviour* b : behaviours(*g)) {
+      if (b->destroyed_) continue;
+      b->destroyed_ = true;
+      if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      routines_.StopAll(b);
+      routines_.CancelInvokes(b);
+      if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+  }
+  for (GameObject* g : subtree) {
+    g->ReleaseRefs();
+    for (auto& c : g->components_) c->ReleaseRefs();
+  }
+  // Unhook the root from its parent or scene, then free children before parents.
+  Transform& rt = root.GetTransform();
+  if (rt.Parent()) {
+    rt.DetachFromParent();
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* g = *it;
+    g->GetTransform().children_.clear();
+    g->GetTransform().parent_ = nullptr;
+    if (Scene* s = g->GetScene()) {
+      std::unique_ptr<GameObject> owned = s->Release(g);
+      owned.reset();
+    }
+  }
+}
+
+void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
+void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+
+}  // namespace Engine

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class Scene;
+namespace detail {
+struct RefSlot;
+}
+
+// A piece of a world that steps with it (physics, networking, streaming...). Owned by the world.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+  // After the physics-step hooks of one fixed step: simulate, then dispatch what was gathered.
+  virtual void FixedStep(float /*dt*/) {}
+  // After the frame's end-of-frame waits and deferred destruction (network pump and the like).
+  virtual void AfterFrame() {}
+  // Lower numbers step first.
+  virtual int Order() const { return 0; }
+};
+
+// Everything one game process holds: scenes, clock, services, single instances, routines.
+// Several worlds live in one process (a host and its clients in a test) and step in turn.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world being stepped or set by a Scope; the first world made is current until another is.
+  static World& Current();
+  static World* CurrentOrNull();
+  class Scope {
+   public:
+    explicit Scope(World& world);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    World* previous_;
+  };
+
+  // One frame of `realDt` real seconds (game time advances by realDt x time scale).
+  void Step(float realDt);
+  // Steps `frames` frames of `realDt` each.
+  void StepFrames(int frames, float realDt);
+  // Steps frames of `realDt` until `seconds` of real time have passed.
+  void StepSeconds(float seconds, float realDt = 1.0f / 60.0f);
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  RandomSource& Rng() { return *random_; }
+  void SetRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+  RoutineScheduler& Routines() { return routines_; }
+  TaskScheduler& Tasks() { return tasks_; }
+
+  // Thread-safe: runs `fn` on the world's thread between frames.
+  void Dispatch(std::function<void()> fn);
+  size_t PendingDispatches() const;
+
+  // Single instances: the first registered instance of a type wins.
+  template <class T>
+  T* Single() const {
+    auto it = singles_.find(std::type_index(typeid(T)));
+    return it == singles_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  bool RegisterSingle(T* instance) {
+    auto [it, inserted] = singles_.try_emplace(std::type_index(typeid(T)), instance);
+    return inserted || it->second == instance;
+  }
+  template <class T>
+  void UnregisterSingle(T* instance) {
+    auto it = singles_.find(std::type_index(typeid(T)));
+    if (it != singles_.end() && it->second == instance) singles_.erase(it);
+  }
+
+  // Services are made on first use and live as long as the world.
+  template <class T>
+  T& Service() {
+    auto key = std::type_index(typeid(T));
+    auto it = services_.find(key);
+    if (it == services_.end()) {
+      auto owned = std::make_unique<T>(*this);
+      T* raw = owned.get();
+      AddService(key, std::move(owned));
+      return *raw;
+    }
+    return static_cast<T&>(*it->second);
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Scenes. The persistent scene holds the objects kept across loads.
+  Scene& CreateScene(std::string name);
+  Scene& ActiveScene() const { return *activeScene_; }
+  bool SetActiveScene(Scene& scene);
+  Scene& PersistentScene();
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+  Scene* FindScene(std::string_view name) const;
+  // Destroys the scene's objects at once and removes it (not the persistent scene).
+  void CloseScene(Scene& scene);
+  Event<Scene&, Scene&> activeSceneChanged;
+
+  // Moves a root object into the persistent scene so scene loads keep it.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Object look-ups over every loaded scene (active objects only unless asked).
+  GameObject* Find(std::string_view name) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+  // Destruction: at the end of the frame (or after `delay` seconds of game time).
+  void Destroy(Object* object, float delay = 0);
+  void DestroyImmediate(Object* object);
+
+  // Frame bookkeeping the object model reports to (not for game code).
+  void OnBehaviourEnabled(Behaviour& b);
+  void OnBehaviourDisabled(Behaviour& b);
+  size_t LiveBehaviourCount() const;
+
+ private:
+  void AddService(std::type_index key, std::unique_ptr<WorldService> service);
+  void RunStarts();
+  void RunFixedSteps();
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+  void CompactLive();
+  void ProcessDestroyQueue();
+  void DrainDispatch();
+  void DestroyGameObjectNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+
+  Time time_;
+  std::unique_ptr<RandomSource> random_;
+  RoutineScheduler routines_{*this};
+  TaskScheduler tasks_{*this};
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+  int32_t nextSceneHandle_ = 1;
+
+  std::unordered_map<std::type_index, void*> singles_;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+  std::vector<WorldService*> serviceOrder_;
+
+  std::vector<Behaviour*> live_;      // enabled, active and started: get the frame hooks
+  std::vector<Behaviour*> starting_;  // enabled since the last step, waiting for Start
+  bool liveDirty_ = false;
+  int iterating_ = 0;
+
+  struct PendingDestroy {
+    std::shared_ptr<detail::RefSlot> slot;  // the object's ref slot, to notice it is already gone
+    Object* object;
+    double at;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+
+  mutable std::mutex dispatchMutex_;
+  std::vector<std::function<void()>> dispatch_;
+  bool closing_ = false;
+};
+
+// Shorthands on the current world.
+void Destroy(Object* object, float delay = 0);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace Engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  T* found = nullptr;
+  ForEachObject([&](GameObject& go) {
+    if (found || (!includeInactive && !go.ActiveInHierarchy())) return;
+    found = go.GetComponent<T>();
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  ForEachObject([&](GameObject& go) {
+    if (!includeInactive && !go.ActiveInHierarchy()) return;
+    for (T* t : go.GetComponents<T>()) out.push_back(t);
+  });
+  return out;
+}
+
+}  // namespace Engine
