@@ -23,7 +23,9 @@ struct Bounds {
   }
 
   // Grows the box just enough to hold the point (or the other box).
-  constexpr void Encapsulate(const Vector3& point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+  constexpr void Encapsulate(const Vector3& point) {
+    SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+  }
   constexpr void Encapsulate(const Bounds& other) {
     Encapsulate(other.center - other.extents);
     Encapsulate(other.center + other.extents);
@@ -45,7 +47,9 @@ struct Bounds {
            lo.z <= otherHi.z && hi.z >= otherLo.z;
   }
   // The point of the box nearest to p (p itself when inside).
-  constexpr Vector3 ClosestPoint(const Vector3& p) const { return Vector3::Min(Vector3::Max(p, min()), max()); }
+  constexpr Vector3 ClosestPoint(const Vector3& p) const {
+    return Vector3::Min(Vector3::Max(p, min()), max());
+  }
   // Squared distance from p to the box; 0 inside.
   constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
   // Whether the ray from origin along direction (need not be unit) meets the box. distance is
@@ -58,6 +62,8 @@ struct Bounds {
 };
 
 // Approximate, as Vector3 ==.
-constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+constexpr bool operator==(const Bounds& a, const Bounds& b) {
+  return a.center == b.center && a.extents == b.extents;
+}
 
 }  // namespace Engine

@@ -83,7 +83,9 @@ Matrix4x4 Matrix4x4::Translate(const Vector3& v) {
   return result;
 }
 
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) { return TRS(Vector3::zero, q, Vector3::one); }
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
+  return TRS(Vector3::zero, q, Vector3::one);
+}
 
 Matrix4x4 Matrix4x4::Scale(const Vector3& v) {
   Matrix4x4 result;

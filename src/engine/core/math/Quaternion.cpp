@@ -12,9 +12,10 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-// Below this cosine of the pitch the yaw and roll axes coincide (pitch within ~0.0006 degrees
-// of +-90); all of the turn about the vertical is then reported as yaw.
-constexpr double kGimbalLockCosine = 1e-5;
+// Below this cosine of the pitch (within ~0.00006 degrees of +-90) yaw and roll turn about the
+// same axis; all of that turn is then reported as yaw. It sits above the rounding of a float
+// quaternion built at exactly +-90, so such rotations come back with their yaw intact.
+constexpr double kGimbalLockCosine = 1e-6;
 
 float NormalizedDegrees(double radians) {
   double degrees = radians * kRadToDeg;
@@ -122,8 +123,9 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
-  const double length = std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
-                                  static_cast<double>(axis.z) * axis.z);
+  const double length =
+      std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
+                static_cast<double>(axis.z) * axis.z);
   if (!(length > 0.0)) return identity;
   const double half = angle * kDegToRad * 0.5;
   const double s = std::sin(half) / length;
@@ -182,7 +184,8 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     wa = std::sin((1.0f - t) * theta) / sinTheta;
     wb = std::sin(t * theta) / sinTheta;
   }
-  return Quaternion{wa * a.x + wb * end.x, wa * a.y + wb * end.y, wa * a.z + wb * end.z, wa * a.w + wb * end.w}
+  return Quaternion{wa * a.x + wb * end.x, wa * a.y + wb * end.y, wa * a.z + wb * end.z,
+                    wa * a.w + wb * end.w}
       .normalized();
 }
 

@@ -47,7 +47,9 @@ struct Rect {
   }
   constexpr void SetXMax(float value) { width = value - x; }
   constexpr void SetYMax(float value) { height = value - y; }
-  constexpr void SetMinMax(const Vector2& min, const Vector2& max) { *this = MinMaxRect(min.x, min.y, max.x, max.y); }
+  constexpr void SetMinMax(const Vector2& min, const Vector2& max) {
+    *this = MinMaxRect(min.x, min.y, max.x, max.y);
+  }
   constexpr void SetPosition(const Vector2& p) {
     x = p.x;
     y = p.y;
@@ -63,7 +65,9 @@ struct Rect {
   }
 
   // Minimum edges inside, maximum edges outside, so rectangles that tile share no point.
-  constexpr bool Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+  constexpr bool Contains(const Vector2& p) const {
+    return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+  }
   // Tests x and y only.
   constexpr bool Contains(const Vector3& p) const { return Contains(Vector2{p.x, p.y}); }
   // True when the interiors share area; rectangles that only touch do not overlap.

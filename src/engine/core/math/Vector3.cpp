@@ -25,7 +25,8 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
   const Vector3 delta = target - current;
   const float sqrDistance = delta.sqrMagnitude();
-  if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+  if (sqrDistance == 0.0f ||
+      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
     return target;
   }
   return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;

@@ -101,28 +101,49 @@ constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
 constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
-constexpr Vector4 operator-(const Vector4& a) { return {-a.x, -a.y, -a.z, -a.w}; }
-constexpr Vector4 operator*(const Vector4& a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-constexpr Vector4 operator*(float d, const Vector4& a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-constexpr Vector4 operator/(const Vector4& a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
-constexpr Vector4& operator+=(Vector4& a, const Vector4& b) { return a = a + b; }
-constexpr Vector4& operator-=(Vector4& a, const Vector4& b) { return a = a - b; }
-constexpr Vector4& operator*=(Vector4& a, float d) { return a = a * d; }
-constexpr Vector4& operator/=(Vector4& a, float d) { return a = a / d; }
+constexpr Vector4 operator-(const Vector4& a) {
+  return {-a.x, -a.y, -a.z, -a.w};
+}
+constexpr Vector4 operator*(const Vector4& a, float d) {
+  return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+constexpr Vector4 operator*(float d, const Vector4& a) {
+  return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+constexpr Vector4 operator/(const Vector4& a, float d) {
+  return {a.x / d, a.y / d, a.z / d, a.w / d};
+}
+constexpr Vector4& operator+=(Vector4& a, const Vector4& b) {
+  return a = a + b;
+}
+constexpr Vector4& operator-=(Vector4& a, const Vector4& b) {
+  return a = a - b;
+}
+constexpr Vector4& operator*=(Vector4& a, float d) {
+  return a = a * d;
+}
+constexpr Vector4& operator/=(Vector4& a, float d) {
+  return a = a / d;
+}
 // Approximate: equal when the difference is shorter than 1e-5.
-constexpr bool operator==(const Vector4& a, const Vector4& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+constexpr bool operator==(const Vector4& a, const Vector4& b) {
+  return (a - b).sqrMagnitude() < 9.99999944e-11f;
+}
 
 inline Vector4 Vector4::normalized() const {
   const float m = magnitude();
   return m > 1e-5f ? *this / m : zero;
 }
 
-inline float Vector4::Distance(const Vector4& a, const Vector4& b) { return (a - b).magnitude(); }
+inline float Vector4::Distance(const Vector4& a, const Vector4& b) {
+  return (a - b).magnitude();
+}
 
 inline Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
   const Vector4 delta = target - current;
   const float sqrDistance = delta.sqrMagnitude();
-  if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+  if (sqrDistance == 0.0f ||
+      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
     return target;
   }
   return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;

@@ -52,7 +52,9 @@ struct Vector2Int {
   static constexpr Vector2Int Max(const Vector2Int& a, const Vector2Int& b) {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
   }
-  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
+  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
+    return {a.x * b.x, a.y * b.y};
+  }
   static Vector2Int FloorToInt(const Vector2& v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
   static Vector2Int CeilToInt(const Vector2& v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
   // Halves to even, as Mathf::RoundToInt.
@@ -66,16 +68,36 @@ inline constexpr Vector2Int Vector2Int::down{0, -1};
 inline constexpr Vector2Int Vector2Int::left{-1, 0};
 inline constexpr Vector2Int Vector2Int::right{1, 0};
 
-constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2Int operator-(const Vector2Int& a) { return {-a.x, -a.y}; }
-constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2Int operator*(const Vector2Int& a, int32_t d) { return {a.x * d, a.y * d}; }
-constexpr Vector2Int operator*(int32_t d, const Vector2Int& a) { return {a.x * d, a.y * d}; }
-constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b) { return a = a + b; }
-constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b) { return a = a - b; }
-constexpr Vector2Int& operator*=(Vector2Int& a, int32_t d) { return a = a * d; }
-constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
+constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) {
+  return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) {
+  return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2Int operator-(const Vector2Int& a) {
+  return {-a.x, -a.y};
+}
+constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) {
+  return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2Int operator*(const Vector2Int& a, int32_t d) {
+  return {a.x * d, a.y * d};
+}
+constexpr Vector2Int operator*(int32_t d, const Vector2Int& a) {
+  return {a.x * d, a.y * d};
+}
+constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b) {
+  return a = a + b;
+}
+constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b) {
+  return a = a - b;
+}
+constexpr Vector2Int& operator*=(Vector2Int& a, int32_t d) {
+  return a = a * d;
+}
+constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 struct Vector3Int {
   int32_t x = 0;
@@ -152,15 +174,27 @@ constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {
 constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-constexpr Vector3Int operator-(const Vector3Int& a) { return {-a.x, -a.y, -a.z}; }
+constexpr Vector3Int operator-(const Vector3Int& a) {
+  return {-a.x, -a.y, -a.z};
+}
 constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) {
   return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
-constexpr Vector3Int operator*(const Vector3Int& a, int32_t d) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3Int operator*(int32_t d, const Vector3Int& a) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b) { return a = a + b; }
-constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b) { return a = a - b; }
-constexpr Vector3Int& operator*=(Vector3Int& a, int32_t d) { return a = a * d; }
+constexpr Vector3Int operator*(const Vector3Int& a, int32_t d) {
+  return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3Int operator*(int32_t d, const Vector3Int& a) {
+  return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b) {
+  return a = a + b;
+}
+constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b) {
+  return a = a - b;
+}
+constexpr Vector3Int& operator*=(Vector3Int& a, int32_t d) {
+  return a = a * d;
+}
 constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -170,7 +204,8 @@ constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) {
 template <>
 struct std::hash<Engine::Vector2Int> {
   size_t operator()(const Engine::Vector2Int& v) const noexcept {
-    const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(v.x)) << 32) | static_cast<uint32_t>(v.y);
+    const uint64_t packed =
+        (static_cast<uint64_t>(static_cast<uint32_t>(v.x)) << 32) | static_cast<uint32_t>(v.y);
     return std::hash<uint64_t>{}(packed);
   }
 };

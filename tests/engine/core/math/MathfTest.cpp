@@ -15,9 +15,9 @@ struct RoundCase {
 };
 
 TEST(MathfTest, RoundGoesHalvesToEven) {
-  const RoundCase cases[] = {{0.5f, 0.0f},  {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},  {-0.5f, -0.0f},
-                             {-1.5f, -2.0f}, {-2.5f, -2.0f}, {1.4999f, 1.0f}, {2.5001f, 3.0f}, {-0.2f, -0.0f},
-                             {7.0f, 7.0f},  {1e9f, 1e9f}};
+  const RoundCase cases[] = {{0.5f, 0.0f},    {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},
+                             {-0.5f, -0.0f},  {-1.5f, -2.0f}, {-2.5f, -2.0f}, {1.4999f, 1.0f},
+                             {2.5001f, 3.0f}, {-0.2f, -0.0f}, {7.0f, 7.0f},   {1e9f, 1e9f}};
   for (const RoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const float r = Mathf::Round(c.value);
@@ -58,7 +58,8 @@ TEST(MathfTest, AnglesWrapTheShortWay) {
   struct Case {
     float current, target, delta;
   };
-  const Case cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 190, -170}, {720, 0, 0}, {-90, 90, 180}};
+  const Case cases[] = {{350, 10, 20},  {10, 350, -20}, {0, 180, 180},
+                        {0, 190, -170}, {720, 0, 0},    {-90, 90, 180}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.delta);
@@ -73,7 +74,8 @@ TEST(MathfTest, RepeatAndPingPong) {
   struct Case {
     float t, length, repeat, pingPong;
   };
-  const Case cases[] = {{-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3}, {0, 2, 0, 0}, {3, 2, 1, 1}, {4.5f, 2, 0.5f, 0.5f}};
+  const Case cases[] = {{-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3},
+                        {0, 2, 0, 0},  {3, 2, 1, 1}, {4.5f, 2, 0.5f, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.t << " / " << c.length);
     EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat);
@@ -100,8 +102,11 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot) {
   struct Case {
     float start, target, smoothTime, maxSpeed;
   };
-  const Case cases[] = {{0, 100, 0.5f, Mathf::Infinity}, {0, 100, 0.5f, 10}, {5, -3, 0.1f, Mathf::Infinity},
-                        {0, 1, 0.0f, Mathf::Infinity},   {-2, 2, 2.0f, 1}};
+  const Case cases[] = {{0, 100, 0.5f, Mathf::Infinity},
+                        {0, 100, 0.5f, 10},
+                        {5, -3, 0.1f, Mathf::Infinity},
+                        {0, 1, 0.0f, Mathf::Infinity},
+                        {-2, 2, 2.0f, 1}};
   constexpr float kDt = 1.0f / 60.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " -> " << c.target << " in " << c.smoothTime);
@@ -110,7 +115,8 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot) {
     const float direction = Mathf::Sign(c.target - c.start);
     for (int32_t step = 0; step < 60 * 60; ++step) {
       const float next = Mathf::SmoothDamp(value, c.target, velocity, c.smoothTime, c.maxSpeed, kDt);
-      ASSERT_LE((c.target - next) * direction, (c.target - value) * direction) << "moved away at step " << step;
+      ASSERT_LE((c.target - next) * direction, (c.target - value) * direction)
+          << "moved away at step " << step;
       ASSERT_GE((c.target - next) * direction, 0.0f) << "passed the target at step " << step;
       ASSERT_LE(Mathf::Abs(next - value), c.maxSpeed * kDt * 1.01f) << "too fast at step " << step;
       value = next;
@@ -130,7 +136,7 @@ TEST(MathfTest, Approximately) {
     float a, b;
     bool equal;
   };
-  const Case cases[] = {{1.0f, 1.0000001f, true}, {1.0f, 1.00001f, false},   {0.0f, 0.0f, true},
+  const Case cases[] = {{1.0f, 1.0000001f, true},     {1.0f, 1.00001f, false},   {0.0f, 0.0f, true},
                         {0.0f, Mathf::Epsilon, true}, {1e6f, 1e6f + 0.5f, true}, {0.0f, 1e-40f, false},
                         {-1.0f, 1.0f, false}};
   for (const Case& c : cases) {
@@ -146,9 +152,10 @@ TEST(MathfTest, PowersOfTwo) {
     bool isPower;
     int32_t next, closest;
   };
-  const Case cases[] = {{0, false, 0, 0},     {1, true, 1, 1},       {2, true, 2, 2},   {3, false, 4, 4},
-                        {5, false, 8, 4},     {6, false, 8, 8},      {12, false, 16, 16}, {1024, true, 1024, 1024},
-                        {1000, false, 1024, 1024}, {-4, false, 0, 0}};
+  const Case cases[] = {{0, false, 0, 0},    {1, true, 1, 1},          {2, true, 2, 2},
+                        {3, false, 4, 4},    {5, false, 8, 4},         {6, false, 8, 8},
+                        {12, false, 16, 16}, {1024, true, 1024, 1024}, {1000, false, 1024, 1024},
+                        {-4, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower);
