@@ -2,11 +2,14 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 namespace {
 struct Table {
   std::mutex mutex;
+  // Every entry ever registered stays alive, so a pointer from Find survives re-registration.
+  std::vector<std::shared_ptr<ComponentTypes::Entry>> all;
   std::unordered_map<std::string, std::shared_ptr<ComponentTypes::Entry>> byName;
   std::unordered_map<std::type_index, std::shared_ptr<ComponentTypes::Entry>> byType;
 };
@@ -20,6 +23,7 @@ void ComponentTypes::Add(Entry entry) {
   Table& t = GetTable();
   std::lock_guard lock(t.mutex);
   auto shared = std::make_shared<Entry>(std::move(entry));
+  t.all.push_back(shared);
   t.byName[shared->name] = shared;
   t.byType.insert_or_assign(shared->type, shared);
 }

@@ -117,7 +117,9 @@ void World::Step(float realDt) {
   ForEachLive([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterFrame();
+  // A snapshot: a service made during this loop steps from the next frame on.
+  const std::vector<WorldService*> services = serviceOrder_;
+  for (WorldService* s : services) s->AfterFrame();
   ProcessDestroyQueue();
 }
 
@@ -162,7 +164,8 @@ void World::RunFixedSteps() {
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
     ForEachLive([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->FixedStep(time_.fixedDeltaTime);
+    const std::vector<WorldService*> services = serviceOrder_;
+    for (WorldService* s : services) s->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     routines_.ResumeAfterFixedStep();
   }
