@@ -1,0 +1,215 @@
+#include "engine/storage/PersistentDataFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/NamePattern.h"
+#include "engine/storage/StorageError.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path, int error) {
+  throw StorageError(what + " '" + path.string() + "': " + std::strerror(error));
+}
+
+// Closes a descriptor on every path out of a function.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int Get() const { return fd_; }
+  // Closes now and reports the error close gives (a late write error shows up here).
+  int Close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+void WriteAll(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot write", path, errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+void SyncDirectory(const fs::path& dir) {
+  FileHandle d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.Get() < 0) ThrowErrno("cannot open folder", dir, errno);
+  if (::fsync(d.Get()) != 0 && errno != EINVAL) ThrowErrno("cannot flush folder", dir, errno);
+}
+
+std::span<const uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+fs::path PersistentDataFolder::DefaultRoot() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "roadhaven";
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') home = pw->pw_dir;
+  }
+  if (!home || home[0] != '/') throw StorageError("no home folder for the persistent data folder");
+  return fs::path(home) / ".local" / "share" / "roadhaven";
+}
+
+PersistentDataFolder::PersistentDataFolder(fs::path root) : root_(std::move(root)) {
+  if (root_.empty()) throw std::invalid_argument("empty persistent data folder");
+}
+
+void PersistentDataFolder::CheckName(std::string_view name) {
+  if (name.empty()) throw std::invalid_argument("empty file name");
+  if (name.front() == '/') throw std::invalid_argument("absolute file name refused: " + std::string(name));
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    CheckPlainName(name.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void PersistentDataFolder::CheckPlainName(std::string_view name) {
+  if (name.empty()) throw std::invalid_argument("empty file name component");
+  if (name == "." || name == "..") throw std::invalid_argument("file name '" + std::string(name) + "' refused");
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    throw std::invalid_argument("separator or NUL in file name refused: " + std::string(name));
+}
+
+fs::path PersistentDataFolder::PathOf(std::string_view name) const {
+  CheckName(name);
+  return root_ / fs::path(std::string(name));
+}
+
+void PersistentDataFolder::EnsureParent(const fs::path& path) const {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) throw StorageError("cannot create folder '" + path.parent_path().string() + "': " + ec.message());
+}
+
+bool PersistentDataFolder::Exists(std::string_view name) const {
+  std::error_code ec;
+  return fs::is_regular_file(PathOf(name), ec);
+}
+
+std::vector<std::string> PersistentDataFolder::List(std::string_view pattern) const {
+  CheckPlainName(pattern);
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) return names;
+  fs::directory_iterator it(root_, ec);
+  if (ec) throw StorageError("cannot list '" + root_.string() + "': " + ec.message());
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) throw StorageError("cannot list '" + root_.string() + "': " + ec.message());
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (MatchesNamePattern(pattern, name)) names.push_back(std::move(name));
+  }
+  if (ec) throw StorageError("cannot list '" + root_.string() + "': " + ec.message());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view name) const {
+  const fs::path path = PathOf(name);
+  FileHandle f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (f.Get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowErrno("cannot open", path, errno);
+  }
+  struct stat st {};
+  if (::fstat(f.Get(), &st) != 0) ThrowErrno("cannot stat", path, errno);
+  if (!S_ISREG(st.st_mode)) throw StorageError("not a file: '" + path.string() + "'");
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.Get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot read", path, errno);
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+void PersistentDataFolder::Write(std::string_view name, std::span<const uint8_t> bytes) const {
+  const fs::path path = PathOf(name);
+  EnsureParent(path);
+  FileHandle f(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (f.Get() < 0) ThrowErrno("cannot open", path, errno);
+  WriteAll(f.Get(), bytes, path);
+  if (const int error = f.Close()) ThrowErrno("cannot close", path, error);
+}
+
+void PersistentDataFolder::Write(std::string_view name, std::string_view text) const { Write(name, AsBytes(text)); }
+
+void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_t> bytes) const {
+  const fs::path path = PathOf(name);
+  EnsureParent(path);
+  // A hidden sibling with a unique suffix; it never matches a pattern meant for the real files'
+  // extension, and mkstemp's exclusive create means two writers never share one.
+  std::string tempName(".");
+  tempName += path.filename().string();
+  tempName += ".XXXXXX.tmp";
+  std::string temp = (path.parent_path() / tempName).string();
+  FileHandle f(::mkostemps(temp.data(), 4, O_CLOEXEC));
+  if (f.Get() < 0) ThrowErrno("cannot create temporary file", temp, errno);
+  const fs::path tempPath(temp);
+  try {
+    ::fchmod(f.Get(), 0644);
+    WriteAll(f.Get(), bytes, tempPath);
+    if (::fsync(f.Get()) != 0) ThrowErrno("cannot flush", tempPath, errno);
+    if (const int error = f.Close()) ThrowErrno("cannot close", tempPath, error);
+    if (beforeReplaceRename) beforeReplaceRename(tempPath);
+    if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("cannot rename over", path, errno);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  // The rename itself reaches the disk with the folder's entry.
+  SyncDirectory(path.parent_path());
+}
+
+void PersistentDataFolder::Replace(std::string_view name, std::string_view text) const {
+  Replace(name, AsBytes(text));
+}
+
+bool PersistentDataFolder::Delete(std::string_view name) const {
+  const fs::path path = PathOf(name);
+  if (::unlink(path.c_str()) == 0) return true;
+  if (errno == ENOENT) return false;
+  ThrowErrno("cannot delete", path, errno);
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The folder where a game keeps what it writes (preferences, save files). Callers name files
+// relative to it: a name is one or more plain components joined by "/"; absolute names, empty
+// components, "." and "..", backslashes and NUL are refused (std::invalid_argument), so outside
+// input can never reach a file elsewhere. File-system failures throw StorageError.
+class PersistentDataFolder {
+ public:
+  // The per-user default: $XDG_DATA_HOME/roadhaven, else ~/.local/share/roadhaven.
+  static std::filesystem::path DefaultRoot();
+
+  explicit PersistentDataFolder(std::filesystem::path root = DefaultRoot());
+
+  const std::filesystem::path& Root() const { return root_; }
+  // The full path of a valid name (for messages and for libraries that open files themselves).
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  bool Exists(std::string_view name) const;
+  // Names of the regular files directly in the folder that match `pattern` ("*" and "?" only, see
+  // NamePattern.h; no separators), sorted by their bytes. A missing folder lists nothing.
+  std::vector<std::string> List(std::string_view pattern) const;
+  // The file's bytes; nullopt when there is no such file.
+  std::optional<std::vector<uint8_t>> Read(std::string_view name) const;
+  // Writes the file in place (created or truncated). A crash meanwhile can leave a partial file;
+  // anything that must stay whole goes through Replace.
+  void Write(std::string_view name, std::span<const uint8_t> bytes) const;
+  void Write(std::string_view name, std::string_view text) const;
+  // Atomic replace: the bytes go to a temporary sibling that is flushed to disk and then renamed
+  // over the file, so after a crash the file holds either its old or its new content.
+  void Replace(std::string_view name, std::span<const uint8_t> bytes) const;
+  void Replace(std::string_view name, std::string_view text) const;
+  // True when a file was removed; a missing file is not an error.
+  bool Delete(std::string_view name) const;
+
+  // Test hook: called with the temporary file just before Replace renames it; throwing from it
+  // simulates a failure at that point (the temporary file is removed, the old file is untouched).
+  std::function<void(const std::filesystem::path& temporary)> beforeReplaceRename;
+
+  // Throws std::invalid_argument unless `name` is a valid relative name (see above).
+  static void CheckName(std::string_view name);
+  // Throws std::invalid_argument unless `name` is one plain component (no "/").
+  static void CheckPlainName(std::string_view name);
+
+ private:
+  void EnsureParent(const std::filesystem::path& path) const;
+  std::filesystem::path root_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/storage/SaveRecord.h"
+
+namespace Engine {
+
+// The byte form of a save file: one root record of named, typed values, closed by an end record.
+// Little-endian, explicit widths:
+//
+//   header   "RHSV" (4 bytes), format version u16 (1), body length u32
+//   body     kind u8 = 0x01 (root record), then the record
+//   end      kind u8 = 0xFF, then CRC-32 u32 of every byte before the end kind
+//   record   entry count u32, then per entry: key length u16, key bytes (UTF-8), value
+//   value    type u8 (SaveType), then by type:
+//              null: nothing;  u8/i8/bool: 1 byte (bool 0 or 1);  u16/i16: 2;  u32/i32/f32: 4;
+//              u64/i64/f64: 8 (floats as their IEEE bits);  text: byte length u32 + UTF-8 bytes;
+//              record: as above;  list: count u32 + values;  map: count u32 + key value pairs
+//
+// Readers stop at the end record: bytes after it (left by a longer earlier file) are never read.
+// A reader checks the end record and the checksum first, then every length against the bytes
+// left, the nesting depth and unique keys per record, and throws SaveFormatError (SaveVersionError for another version) before
+// returning anything: it never hands out part of a record.
+class SaveStream {
+ public:
+  static constexpr uint16_t kVersion = 1;
+  static constexpr int kMaxDepth = 64;
+
+  // Throws SaveError for a record it cannot write (a key twice, a key over 65,535 bytes, nesting
+  // deeper than kMaxDepth).
+  static std::vector<uint8_t> Write(const SaveRecord& root);
+  static void Write(const SaveRecord& root, std::vector<uint8_t>& out);
+  // Every record read points at `adapters` (may be null).
+  static SaveRecord Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters = nullptr);
+};
+
+}  // namespace Engine
