@@ -1,0 +1,235 @@
+#include "engine/net/NetGameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TextHash.h"
+#include "engine/core/World.h"
+#include "engine/net/EnetTransport.h"
+#include "engine/net/LoopbackTransport.h"
+#include "engine/net/NetMessageIds.h"
+#include "engine/net/NetPumpService.h"
+#include "engine/net/NetworkIdentity.h"
+
+namespace Engine {
+
+const char* DisconnectReasonName(DisconnectReason reason) {
+  switch (reason) {
+    case DisconnectReason::None: return "None";
+    case DisconnectReason::DisconnectPeerCalled: return "DisconnectPeerCalled";
+    case DisconnectReason::RemoteConnectionClose: return "RemoteConnectionClose";
+    case DisconnectReason::Timeout: return "Timeout";
+    case DisconnectReason::ConnectionFailed: return "ConnectionFailed";
+    case DisconnectReason::ConnectionRejected: return "ConnectionRejected";
+    case DisconnectReason::MalformedData: return "MalformedData";
+    case DisconnectReason::ServerStopped: return "ServerStopped";
+  }
+  return "Unknown";
+}
+
+NetGameManager::NetGameManager() = default;
+NetGameManager::~NetGameManager() = default;
+
+void NetGameManager::Awake() {
+  GetWorld().Service<NetPumpService>().Add(this);
+  registeredWithPump_ = true;
+}
+
+void NetGameManager::OnDestroy() {
+  ShutdownQuietly();
+  if (registeredWithPump_) {
+    if (auto* pump = GetWorld().FindService<NetPumpService>()) pump->Remove(this);
+    registeredWithPump_ = false;
+  }
+}
+
+// The world is going away or the manager is: close everything without raising events.
+void NetGameManager::ShutdownQuietly() {
+  for (auto& [id, identity] : spawned_) {
+    identity->manager_ = nullptr;
+    identity->subscribers_.clear();
+  }
+  spawned_.clear();
+  if (clientTransport_) clientTransport_->Stop();
+  clientTransport_.reset();
+  for (auto& t : serverTransports_) t->Stop();
+  serverTransports_.clear();
+  enetServer_ = nullptr;
+  connections_.clear();
+  peerIndex_.clear();
+  serverRunning_ = clientRunning_ = false;
+  clientConnectionId_ = kNoConnection;
+}
+
+double NetGameManager::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }
+
+void NetGameManager::LoadScene(const std::string& name) {
+  if (name.empty()) return;
+  if (loadScene) {
+    loadScene(name);
+    return;
+  }
+  World& world = GetWorld();
+  if (world.ActiveScene().Name() == name) return;
+  Scene* scene = world.FindScene(name);
+  if (!scene) scene = &world.CreateScene(name);
+  world.SetActiveScene(*scene);
+}
+
+void NetGameManager::RegisterServerMessage(uint16_t id, MessageHandler handler) {
+  if (NetMessageIds::IsReserved(id)) throw std::logic_error("message id " + std::to_string(id) + " is the engine's");
+  serverHandlers_[id] = std::move(handler);
+}
+void NetGameManager::RegisterClientMessage(uint16_t id, MessageHandler handler) {
+  if (NetMessageIds::IsReserved(id)) throw std::logic_error("message id " + std::to_string(id) + " is the engine's");
+  clientHandlers_[id] = std::move(handler);
+}
+void NetGameManager::UnregisterServerMessage(uint16_t id) {
+  if (!NetMessageIds::IsReserved(id)) serverHandlers_.erase(id);
+}
+void NetGameManager::UnregisterClientMessage(uint16_t id) {
+  if (!NetMessageIds::IsReserved(id)) clientHandlers_.erase(id);
+}
+
+void NetGameManager::RegisterTemplate(int32_t assetId, TemplateFactory factory) {
+  templates_[assetId] = std::move(factory);
+}
+void NetGameManager::RegisterTemplate(std::string_view assetIdText, TemplateFactory factory) {
+  RegisterTemplate(TextHash32(assetIdText), std::move(factory));
+}
+
+std::vector<ConnectionId> NetGameManager::ConnectionIds() const {
+  std::vector<ConnectionId> out;
+  out.reserve(connections_.size());
+  for (const auto& [id, c] : connections_) out.push_back(id);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool NetGameManager::IsReady(ConnectionId connection) const {
+  auto it = connections_.find(connection);
+  return it != connections_.end() && it->second.ready;
+}
+
+uint16_t NetGameManager::ServerPort() const {
+  if (auto* enet = dynamic_cast<EnetTransport*>(enetServer_)) return enet->BoundPort();
+  return 0;
+}
+
+bool NetGameManager::StartServerCore(bool withSockets) {
+  if (serverRunning_) {
+    lastError_ = "the server is already running";
+    log.Warning(lastError_);
+    return false;
+  }
+  if (withSockets) {
+    std::string error;
+    auto enet = EnetTransport::Listen(serverBindAddress, networkPort, maxConnections, maxMessageSize, error);
+    if (!enet) {
+      lastError_ = error;
+      log.Error("cannot start the server: " + error);
+      return false;
+    }
+    enetServer_ = enet.get();
+    serverTransports_.push_back(std::move(enet));
+  }
+  serverRunning_ = true;
+  requests_.timeoutSeconds = requestTimeoutSeconds;
+  RegisterEngineHandlers();
+  RegisterServerMessages();
+  LoadScene(onlineScene);
+  OnStartServer();
+  SpawnSceneObjects();
+  OnServerOnlineSceneLoaded();
+  return true;
+}
+
+bool NetGameManager::StartServer() {
+  offline_ = false;
+  return StartServerCore(true);
+}
+
+bool NetGameManager::StartClient() { return StartClient(networkAddress, networkPort); }
+
+bool NetGameManager::StartClient(const std::string& address, uint16_t port) {
+  if (clientRunning_) {
+    lastError_ = "the client is already running";
+    log.Warning(lastError_);
+    return false;
+  }
+  std::string error;
+  auto enet = EnetTransport::Connect(address, port, maxMessageSize, error);
+  if (!enet) {
+    lastError_ = error;
+    log.Error("cannot start the client: " + error);
+    return false;
+  }
+  networkAddress = address;
+  networkPort = port;
+  return StartClientCore(std::move(enet));
+}
+
+bool NetGameManager::StartClientCore(std::unique_ptr<Transport> transport) {
+  clientTransport_ = std::move(transport);
+  clientRunning_ = true;
+  clientConnectionId_ = kNoConnection;
+  readySent_ = false;
+  serverMalformedAt_.clear();
+  requests_.timeoutSeconds = requestTimeoutSeconds;
+  RegisterEngineHandlers();
+  RegisterClientMessages();
+  OnStartClient();
+  return true;
+}
+
+bool NetGameManager::StartHost() {
+  offline_ = false;
+  if (!StartServerCore(true)) return false;
+  auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+  serverTransports_.push_back(std::move(serverEnd));
+  return StartClientCore(std::move(clientEnd));
+}
+
+bool NetGameManager::StartOfflineHost() {
+  offline_ = true;
+  if (!StartServerCore(false)) return false;
+  auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+  serverTransports_.push_back(std::move(serverEnd));
+  return StartClientCore(std::move(clientEnd));
+}
+
+void NetGameManager::StopClient() {
+  if (!clientRunning_) return;
+  if (clientTransport_) clientTransport_->Stop();
+  clientTransport_.reset();
+  clientRunning_ = false;
+  clientConnectionId_ = kNoConnection;
+  readySent_ = false;
+  requests_.FailPeer(kNoConnection);
+  if (!serverRunning_) ReleaseClientObjects();
+  OnStopClient();
+  if (!serverRunning_) LoadScene(offlineScene);
+}
+
+void NetGameManager::StopServer() {
+  if (!serverRunning_) return;
+  for (auto& t : serverTransports_) t->Stop();
+  for (auto& [id, c] : connections_) requests_.FailPeer(id);
+  connections_.clear();
+  peerIndex_.clear();
+  localConnectionId_ = kNoConnection;
+  ReleaseServerObjects();
+  serverTransports_.clear();
+  enetServer_ = nullptr;
+  serverRunning_ = false;
+  OnStopServer();
+  if (!clientRunning_) LoadScene(offlineScene);
+}
+
+void NetGameManager::StopHost() {
+  StopClient();
+  StopServer();
+  offline_ = false;
+  OnStopHost();
+}
+
+}  // namespace Engine

@@ -1,0 +1,311 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/net/AckRequests.h"
+#include "engine/net/NetReader.h"
+#include "engine/net/NetTypes.h"
+#include "engine/net/NetWriter.h"
+#include "engine/net/RemoteCalls.h"
+#include "engine/net/Transport.h"
+
+namespace Engine {
+
+class GameObject;
+class NetworkBehaviour;
+class NetworkIdentity;
+class SyncElement;
+class World;
+
+// One received message, positioned at the first payload byte.
+struct NetMessage {
+  ConnectionId connection;  // the sender on the server; the server (kNoConnection) on a client
+  uint16_t id;
+  Delivery delivery;
+  NetReader& reader;
+};
+
+// The game manager of the networking layer: a component on a persistent object that the game's
+// manager derives from. Roles: server, client (address, port), host (a server and its own client
+// in this world, sharing one object per entity) and offline host (the same over the in-process
+// transport, nobody else can join). Its message pump runs after every frame (OnAfterFrame); the
+// game's manager overrides the On... hooks and calls the base version where the layer's handling
+// belongs.
+class NetGameManager : public Behaviour {
+ public:
+  using MessageHandler = std::function<void(NetMessage&)>;
+  using TemplateFactory = std::function<GameObject*(World&)>;
+  using WriteFn = std::function<void(NetWriter&)>;
+
+  // Settings.
+  std::string networkAddress = "127.0.0.1";  // the server a client joins
+  uint16_t networkPort = 7770;               // 0 on a server: pick a free port (ServerPort)
+  std::string serverBindAddress = "0.0.0.0";
+  int32_t maxConnections = 4;                // remote connections a server accepts
+  std::string onlineScene;
+  std::string offlineScene;
+  bool clientReadyOnConnect = true;  // send the ready message as soon as the server accepted us
+  size_t maxMessageSize = 4u << 20;
+  int32_t maxMalformedMessages = 5;  // within malformedWindowSeconds; more disconnects the peer
+  float malformedWindowSeconds = 10.0f;
+  // Loads a scene by name; when empty, the world's scene of that name is made active (made first
+  // when missing).
+  std::function<void(const std::string&)> loadScene;
+
+  NetGameManager();
+  ~NetGameManager() override;
+
+  // Roles. False (with a log line and LastError) when the start failed.
+  bool StartServer();
+  bool StartClient();
+  bool StartClient(const std::string& address, uint16_t port);
+  bool StartHost();
+  bool StartOfflineHost();
+  void StopServer();
+  void StopClient();
+  void StopHost();
+
+  bool IsServer() const { return serverRunning_; }
+  bool IsClient() const { return clientRunning_; }
+  bool IsClientConnected() const { return clientConnectionId_ != kNoConnection; }
+  bool IsHost() const { return serverRunning_ && clientRunning_; }
+  bool IsOfflineHost() const { return IsHost() && offline_; }
+  // This client's connection id as the server numbered it (kNoConnection until accepted).
+  ConnectionId ClientConnectionId() const { return clientConnectionId_; }
+  std::vector<ConnectionId> ConnectionIds() const;
+  bool IsConnected(ConnectionId connection) const { return connections_.count(connection) > 0; }
+  bool IsReady(ConnectionId connection) const;
+  // The port the server listens on (the chosen one when networkPort was 0).
+  uint16_t ServerPort() const;
+  const std::string& LastError() const { return lastError_; }
+  // Server: closes one connection.
+  void Disconnect(ConnectionId connection, DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
+
+  // Message handlers, per side, by 16-bit id (the id travels as a packed unsigned integer).
+  void RegisterServerMessage(uint16_t id, MessageHandler handler);
+  void RegisterClientMessage(uint16_t id, MessageHandler handler);
+  void UnregisterServerMessage(uint16_t id);
+  void UnregisterClientMessage(uint16_t id);
+
+  bool ServerSendMessage(ConnectionId to, uint16_t id, Delivery delivery, const WriteFn& write);
+  void ServerSendMessageToAll(uint16_t id, Delivery delivery, const WriteFn& write);
+  bool ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write);
+
+  // Acknowledged requests: the payload starts with the ack id and a response code; the answer's
+  // handler passes it on with ResolveRequest (or RegisterClientResponse/RegisterServerResponse
+  // does that). Unanswered after requestTimeoutSeconds of real time, the callback hears Timeout.
+  uint32_t ClientSendRequest(uint16_t id, const WriteFn& write, AckRequests::Callback callback,
+                             Delivery delivery = Delivery::ReliableOrdered);
+  uint32_t ServerSendRequest(ConnectionId to, uint16_t id, const WriteFn& write, AckRequests::Callback callback,
+                             Delivery delivery = Delivery::ReliableOrdered);
+  bool ServerSendResponse(ConnectionId to, uint16_t id, uint32_t ackId, AckResponseCode code, const WriteFn& write);
+  bool ClientSendResponse(uint16_t id, uint32_t ackId, AckResponseCode code, const WriteFn& write);
+  // Reads the header and hands the rest of the message to the waiting request; false (logged)
+  // when no request of that id waits for an answer from that sender.
+  bool ResolveRequest(NetMessage& message);
+  void RegisterClientResponse(uint16_t id);
+  void RegisterServerResponse(uint16_t id);
+  size_t PendingRequestCount() const { return requests_.PendingCount(); }
+  double requestTimeoutSeconds = AckRequests::kDefaultTimeoutSeconds;
+
+  // Templates: how a peer builds a spawned object, by asset id. Register before starting.
+  void RegisterTemplate(int32_t assetId, TemplateFactory factory);
+  void RegisterTemplate(std::string_view assetIdText, TemplateFactory factory);
+  bool HasTemplate(int32_t assetId) const { return templates_.count(assetId) > 0; }
+  void ClearTemplates() { templates_.clear(); }
+
+  // Server: networks an object (it must carry a NetworkIdentity whose asset id has a template, or
+  // be a scene object), owned by `owner`.
+  bool Spawn(GameObject& object, ConnectionId owner = kNoConnection);
+  // Server: spawns a scene object again under the object id it had (after a network destroy).
+  bool SpawnSceneObject(NetworkIdentity& identity);
+  // Server: destroys the object on every peer, now or after `delay` seconds of game time.
+  void NetworkDestroy(NetworkIdentity& identity, float delay = 0);
+  // Server: hands the object to `owner` (kNoConnection: back to the server).
+  bool SetOwner(NetworkIdentity& identity, ConnectionId owner);
+  NetworkIdentity* FindSpawned(uint32_t objectId) const;
+  template <class T>
+  T* FindSpawned(uint32_t objectId) const;
+  const std::unordered_map<uint32_t, NetworkIdentity*>& Spawned() const { return spawned_; }
+  std::vector<NetworkIdentity*> OwnedObjects(ConnectionId owner) const;
+  // Server: asks the object's interest hooks who receives it, and spawns or removes it there.
+  void RebuildSubscribers(NetworkIdentity& identity, bool initialize = false);
+
+  // Lifecycle events (raised by the base versions of the hooks below).
+  Event<> onServerStarted, onServerStopped, onClientStarted, onClientStopped, onHostStopped, onClientConnected;
+  Event<ConnectionId> onPeerConnected, onClientReady;
+  Event<ConnectionId, DisconnectInfo> onPeerDisconnected;
+  Event<DisconnectInfo> onClientDisconnected;
+  Event<const std::string&> onServerOnlineSceneLoaded, onClientOnlineSceneLoaded;
+  Event<NetworkIdentity&> onObjectSetUp;  // an object was set up on this peer
+
+  // Sends one operation of a synced list to its receivers (for SyncList).
+  void SendListOperation(SyncElement& list, const WriteFn& write);
+
+  // Client: sends the ready message (done on connect when clientReadyOnConnect).
+  void SendClientReady();
+
+  // Pumps the network; runs after every frame. Overrides call the base version first.
+  virtual void OnAfterFrame();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  virtual void RegisterServerMessages() {}
+  virtual void RegisterClientMessages() {}
+  virtual void OnStartServer() { onServerStarted.Invoke(); }
+  virtual void OnStopServer() { onServerStopped.Invoke(); }
+  virtual void OnStartClient() { onClientStarted.Invoke(); }
+  virtual void OnStopClient() { onClientStopped.Invoke(); }
+  virtual void OnStopHost() { onHostStopped.Invoke(); }
+  virtual void OnPeerConnected(ConnectionId connection) { onPeerConnected.Invoke(connection); }
+  // The layer removes the connection's objects after this returns.
+  virtual void OnPeerDisconnected(ConnectionId connection, const DisconnectInfo& info) {
+    onPeerDisconnected.Invoke(connection, info);
+  }
+  virtual void OnClientConnected() { onClientConnected.Invoke(); }
+  virtual void OnClientDisconnected(const DisconnectInfo& info) { onClientDisconnected.Invoke(info); }
+  virtual void OnServerOnlineSceneLoaded() { onServerOnlineSceneLoaded.Invoke(onlineScene); }
+  virtual void OnClientOnlineSceneLoaded() { onClientOnlineSceneLoaded.Invoke(clientOnlineScene_); }
+  virtual void SerializeClientReadyExtra(NetWriter& /*writer*/) {}
+  virtual void DeserializeClientReadyExtra(ConnectionId /*connection*/, NetReader& /*reader*/) {}
+
+  Logger log{"Net"};
+
+ private:
+  friend class NetworkBehaviour;
+  friend class NetworkIdentity;
+
+  struct Connection {
+    ConnectionId id = kNoConnection;
+    Transport* transport = nullptr;
+    int64_t peer = 0;
+    bool local = false;  // a host's own client
+    bool ready = false;
+    std::vector<double> malformedAt;
+  };
+  struct PendingDestroy {
+    Ref<NetworkIdentity> identity;
+    double at;
+  };
+
+  // Lifecycle (NetGameManager.cpp)
+  bool StartServerCore(bool withSockets);
+  bool StartClientCore(std::unique_ptr<Transport> transport);
+  void LoadScene(const std::string& name);
+  void RegisterEngineHandlers();
+  double Now() const;
+  void ShutdownQuietly();
+
+  // Pump and messages (NetGameManagerPump.cpp)
+  void PollServer();
+  void PollClient();
+  void HandleServerEvent(Transport& transport, const TransportEvent& ev, std::span<const uint8_t> bytes);
+  void HandleClientEvent(const TransportEvent& ev, std::span<const uint8_t> bytes);
+  void Dispatch(bool serverSide, ConnectionId from, Delivery delivery, std::span<const uint8_t> bytes);
+  void NoteMalformed(bool serverSide, ConnectionId from);
+  void PeerGone(ConnectionId connection, DisconnectReason reason);
+  void ClientGone(DisconnectReason reason);
+  NetWriter& Begin(uint16_t id);
+  bool SendFrame(ConnectionId to, Delivery delivery, const NetWriter& frame);
+  bool SendFrameToServer(Delivery delivery, const NetWriter& frame);
+  void FlushTransports();
+  void HandleWelcome(NetMessage& m);
+  void HandleClientReady(NetMessage& m);
+
+  // Objects (NetGameManagerObjects.cpp)
+  bool SpawnCore(NetworkIdentity& identity, ConnectionId owner, uint32_t objectId);
+  void SetUp(NetworkIdentity& identity, uint32_t objectId, ConnectionId owner, bool byServer);
+  void Unspawn(NetworkIdentity& identity);
+  void DestroyNow(NetworkIdentity& identity, DestroyReason reason);
+  void RaiseOwnerState(NetworkIdentity& identity);
+  void AddSubscriber(NetworkIdentity& identity, ConnectionId connection);
+  void RemoveSubscriber(NetworkIdentity& identity, ConnectionId connection);
+  bool Votes(NetworkIdentity& identity, ConnectionId connection);
+  void WriteState(NetWriter& w, NetworkIdentity& identity, ConnectionId to, bool spawn);
+  void ReadState(NetReader& r, NetworkIdentity& identity, bool initial);
+  void SpawnSceneObjects();
+  void CollectSceneObjects();
+  void ReleaseClientObjects();
+  void ReleaseServerObjects();
+  void IdentityDestroyed(NetworkIdentity& identity);
+  void HandleSpawn(NetMessage& m);
+  void HandleDestroy(NetMessage& m);
+  void HandleOwnerChange(NetMessage& m);
+  void HandleObjectState(NetMessage& m);
+  NetworkIdentity& ReadIdentity(NetReader& r);
+  NetworkBehaviour& ReadBehaviour(NetReader& r, NetworkIdentity& identity);
+  SyncElement& ReadElement(NetReader& r, NetworkBehaviour& behaviour);
+  void ProcessPendingDestroys();
+
+  // Synced elements and remote calls (NetGameManagerSync.cpp)
+  void SendDirtyFields();
+  void SendField(NetworkIdentity& identity, SyncElement& element, bool toServer);
+  bool RouteCall(NetworkBehaviour& behaviour, const RemoteCalls::Entry& entry, uint32_t index,
+                 std::span<const uint8_t> args);
+  void WriteCallHeader(NetWriter& w, NetworkBehaviour& behaviour, uint32_t index);
+  void HandleSyncFieldAtServer(NetMessage& m);
+  void HandleSyncFieldAtClient(NetMessage& m);
+  void HandleSyncListAtClient(NetMessage& m);
+  void HandleRemoteCallAtServer(NetMessage& m);
+  void HandleRemoteCallAtClient(NetMessage& m);
+
+  bool serverRunning_ = false;
+  bool clientRunning_ = false;
+  bool offline_ = false;
+  bool registeredWithPump_ = false;
+  std::string lastError_;
+
+  std::vector<std::unique_ptr<Transport>> serverTransports_;
+  Transport* enetServer_ = nullptr;
+  std::unordered_map<ConnectionId, Connection> connections_;
+  std::map<std::pair<const Transport*, int64_t>, ConnectionId> peerIndex_;
+  ConnectionId nextConnectionId_ = 1;
+  ConnectionId localConnectionId_ = kNoConnection;  // a host's own client, as the server knows it
+
+  std::unique_ptr<Transport> clientTransport_;
+  ConnectionId clientConnectionId_ = kNoConnection;
+  std::string clientOnlineScene_;
+  bool readySent_ = false;
+  std::vector<double> serverMalformedAt_;
+
+  std::unordered_map<uint16_t, MessageHandler> serverHandlers_;
+  std::unordered_map<uint16_t, MessageHandler> clientHandlers_;
+  AckRequests requests_;
+
+  std::unordered_map<int32_t, TemplateFactory> templates_;
+  std::unordered_map<uint32_t, NetworkIdentity*> spawned_;
+  std::unordered_map<uint32_t, Ref<NetworkIdentity>> sceneObjects_;  // client: scene objects by scene id
+  std::vector<PendingDestroy> pendingDestroys_;
+  uint32_t nextObjectId_ = 1;
+
+  NetWriter writer_;
+  std::vector<TransportEvent> events_;
+  std::vector<uint8_t> payload_;
+};
+
+}  // namespace Engine
+
+#include "engine/core/GameObject.h"
+#include "engine/net/NetworkIdentity.h"
+
+namespace Engine {
+template <class T>
+T* NetGameManager::FindSpawned(uint32_t objectId) const {
+  NetworkIdentity* id = FindSpawned(objectId);
+  return id ? id->GetGameObject().GetComponent<T>() : nullptr;
+}
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "engine/net/NetworkBehaviour.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/net/SyncList.h"
+
+namespace Engine {
+
+namespace {
+Logger& NetLog() {
+  static Logger log{"Net"};
+  return log;
+}
+}  // namespace
+
+NetworkIdentity* NetworkBehaviour::Identity() const {
+  if (identity_) return identity_;
+  return IsAttached() ? GetGameObject().GetComponentInParent<NetworkIdentity>(true) : nullptr;
+}
+NetGameManager* NetworkBehaviour::Manager() const {
+  NetworkIdentity* id = Identity();
+  return id ? id->Manager() : nullptr;
+}
+uint32_t NetworkBehaviour::ObjectId() const {
+  NetworkIdentity* id = Identity();
+  return id ? id->ObjectId() : 0;
+}
+ConnectionId NetworkBehaviour::OwnerConnectionId() const {
+  NetworkIdentity* id = Identity();
+  return id ? id->OwnerConnectionId() : kNoConnection;
+}
+bool NetworkBehaviour::IsServer() const {
+  NetworkIdentity* id = Identity();
+  return id && id->IsServer();
+}
+bool NetworkBehaviour::IsClient() const {
+  NetworkIdentity* id = Identity();
+  return id && id->IsClient();
+}
+bool NetworkBehaviour::IsOwnerClient() const {
+  NetworkIdentity* id = Identity();
+  return id && id->IsOwnerClient();
+}
+
+bool NetworkBehaviour::FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args) {
+  NetGameManager* manager = identity_ ? identity_->Manager() : nullptr;
+  if (!setUp_ || !manager) {
+    NetLog().Warning("remote call " + entry.name + " made before " + Name() + " was set up on the network");
+    return false;
+  }
+  return manager->RouteCall(*this, entry, index, args.Bytes());
+}
+
+SyncElement::SyncElement(NetworkBehaviour* owner) : owner_(owner) {
+  index_ = static_cast<uint32_t>(owner->syncElements_.size());
+  owner->syncElements_.push_back(this);
+}
+
+bool SyncElement::IsNetworked() const {
+  NetworkIdentity* id = owner_->identity_;
+  return owner_->setUp_ && id && id->IsSpawned();
+}
+
+bool SyncElement::CanWrite() const {
+  if (!IsNetworked()) return true;
+  NetworkIdentity* id = owner_->identity_;
+  if (id->IsServer()) return true;
+  return mode == SyncMode::OwnerToServerRelay && id->IsOwnerClient();
+}
+
+namespace detail {
+void SendListOperation(SyncElement& list, const std::function<void(NetWriter&)>& write) {
+  if (NetGameManager* m = list.Owner().Manager()) m->SendListOperation(list, write);
+}
+void WarnListWrite(const SyncElement& list) {
+  NetLog().Warning("a synced list of " + list.Owner().Name() + " was changed where only the server may change it");
+}
+}  // namespace detail
+
+}  // namespace Engine

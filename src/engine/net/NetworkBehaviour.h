@@ -1,0 +1,89 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/net/NetTypes.h"
+#include "engine/net/NetWriter.h"
+#include "engine/net/RemoteCalls.h"
+#include "engine/net/SyncElement.h"
+
+namespace Engine {
+
+class NetGameManager;
+class NetworkIdentity;
+
+// A behaviour on a networked object (one with a NetworkIdentity on it or on an ancestor). It owns
+// synced fields and lists, registers remote calls, and hears the network's set-up, owner changes,
+// destruction and the interest questions about its object.
+class NetworkBehaviour : public Behaviour {
+ public:
+  NetworkIdentity* Identity() const;
+  NetGameManager* Manager() const;
+  uint32_t ObjectId() const;
+  ConnectionId OwnerConnectionId() const;
+  bool IsServer() const;
+  bool IsClient() const;
+  bool IsOwnerClient() const;
+  // Set up on the network on this peer (spawned, or received).
+  bool IsSetUp() const { return setUp_; }
+
+  // Registration of remote calls, run once at network set-up before OnSetup, on every peer.
+  virtual void RegisterRemoteCalls(RemoteCalls& /*calls*/) {}
+  // Network set-up on this peer (settings of synced elements belong here: the same on every peer).
+  virtual void OnSetup() {}
+  // Whether this peer's client owns the object, raised at set-up and whenever that changes.
+  virtual void OnSetOwnerClient(bool /*isOwnerClient*/) {}
+  virtual void OnNetworkDestroy(DestroyReason /*reason*/) {}
+
+  // Interest hooks (server). Every behaviour must vote yes for a connection to receive the object.
+  virtual bool ShouldAddSubscriber(ConnectionId /*connection*/) { return true; }
+  // Fill `subscribers` and return true to replace the object's subscribers with them.
+  virtual bool RebuildSubscribers(std::unordered_set<ConnectionId>& /*subscribers*/, bool /*initialize*/) {
+    return false;
+  }
+  // On a host: its own client started / stopped receiving the object (the object is shared, so it
+  // is hidden, not destroyed, when it leaves the host player's interest).
+  virtual void OnServerSubscribingAdded() {}
+  virtual void OnServerSubscribingRemoved() {}
+
+  // Makes a registered remote call. Arguments must have the registered parameter types (after
+  // removing references and const); a mismatch is a fault. True when the call was sent or run.
+  template <class... A>
+  bool Call(std::string_view name, A&&... args) {
+    uint32_t index = 0;
+    const RemoteCalls::Entry* entry = calls_.Find(name, &index);
+    if (!entry) throw std::logic_error("no remote call named " + std::string(name));
+    if (entry->signature != std::type_index(typeid(std::tuple<std::decay_t<A>...>)))
+      throw std::logic_error("remote call " + std::string(name) + " made with other argument types");
+    NetWriter w;
+    (NetSerializer<std::decay_t<A>>::Write(w, args), ...);
+    return FinishCall(*entry, index, w);
+  }
+
+  const std::vector<SyncElement*>& SyncElements() const { return syncElements_; }
+  const RemoteCalls& Calls() const { return calls_; }
+  uint32_t BehaviourIndex() const { return behaviourIndex_; }
+
+ protected:
+  NetworkBehaviour() = default;
+
+ private:
+  friend class SyncElement;
+  friend class NetGameManager;
+  bool FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args);
+
+  std::vector<SyncElement*> syncElements_;
+  RemoteCalls calls_{this};
+  NetworkIdentity* identity_ = nullptr;  // set while set up; the identity outlives its behaviours' network life
+  uint32_t behaviourIndex_ = 0;
+  bool setUp_ = false;
+};
+
+}  // namespace Engine

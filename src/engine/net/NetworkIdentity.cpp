@@ -1,0 +1,24 @@
+#include "engine/net/NetworkIdentity.h"
+
+#include "engine/core/TextHash.h"
+#include "engine/net/NetGameManager.h"
+
+namespace Engine {
+
+void NetworkIdentity::SetAssetId(std::string_view assetIdText) { assetId_ = TextHash32(assetIdText); }
+
+bool NetworkIdentity::IsServer() const { return manager_ && spawnedByServer_ && manager_->IsServer(); }
+bool NetworkIdentity::IsClient() const { return manager_ && manager_->IsClient(); }
+bool NetworkIdentity::IsOwnerClient() const {
+  return manager_ && manager_->IsClient() && owner_ != kNoConnection && owner_ == manager_->ClientConnectionId();
+}
+
+void NetworkIdentity::RebuildSubscribers() {
+  if (manager_) manager_->RebuildSubscribers(*this, false);
+}
+
+void NetworkIdentity::OnDestroy() {
+  if (manager_) manager_->IdentityDestroyed(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/net/NetTypes.h"
+
+namespace Engine {
+
+class NetGameManager;
+class NetworkBehaviour;
+
+// Makes a game object networked: its object id (given by the server at spawn), the asset id of
+// the template that builds it on the other peers (TextHash32 of the template's asset-id text),
+// its owner connection (kNoConnection: none), and whether it is a scene object (present in the
+// scene on every peer, found by its scene id instead of being built from a template).
+class NetworkIdentity : public Behaviour {
+ public:
+  uint32_t ObjectId() const { return objectId_; }
+  int32_t AssetId() const { return assetId_; }
+  void SetAssetId(int32_t assetId) { assetId_ = assetId; }
+  void SetAssetId(std::string_view assetIdText);
+  ConnectionId OwnerConnectionId() const { return owner_; }
+
+  bool IsSceneObject() const { return sceneId_ != 0; }
+  uint32_t SceneId() const { return sceneId_; }
+  // Marks a scene object; the id must be the same on every peer and unique in the scene.
+  void SetSceneId(uint32_t sceneId) { sceneId_ = sceneId; }
+
+  bool IsSpawned() const { return manager_ != nullptr; }
+  bool IsServer() const;
+  bool IsClient() const;
+  bool IsOwnerClient() const;
+  NetGameManager* Manager() const { return manager_; }
+
+  // Server: the connections that receive the object.
+  const std::unordered_set<ConnectionId>& Subscribers() const { return subscribers_; }
+  size_t ObserverCount() const { return subscribers_.size(); }
+  // Server: asks the interest hooks again now.
+  void RebuildSubscribers();
+
+  const std::vector<NetworkBehaviour*>& Behaviours() const { return behaviours_; }
+
+  void OnDestroy() override;
+
+ private:
+  friend class NetGameManager;
+  uint32_t objectId_ = 0;
+  int32_t assetId_ = 0;
+  uint32_t sceneId_ = 0;
+  ConnectionId owner_ = kNoConnection;
+  NetGameManager* manager_ = nullptr;  // cleared by the manager when it lets go of the object
+  bool spawnedByServer_ = false;
+  bool hostVisible_ = false;               // a host's own client receives it
+  std::optional<bool> raisedOwnerState_;   // what OnSetOwnerClient last said on this peer
+  std::unordered_set<ConnectionId> subscribers_;
+  std::vector<NetworkBehaviour*> behaviours_;
+};
+
+}  // namespace Engine

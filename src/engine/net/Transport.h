@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/net/NetTypes.h"
+
+namespace Engine {
+
+// What a transport reports when polled. Message bytes live in the payload buffer handed to Poll,
+// at [offset, offset + size), so a poll of many messages allocates nothing per message.
+struct TransportEvent {
+  enum class Type : uint8_t { Connected, Disconnected, Data };
+  Type type = Type::Data;
+  int64_t peer = 0;  // the transport's own number for the peer (the server is 0 on a client)
+  Delivery delivery = Delivery::ReliableOrdered;
+  DisconnectReason reason = DisconnectReason::None;
+  uint32_t offset = 0;
+  uint32_t size = 0;
+};
+
+// Carries messages between this process and its peers. A transport is either a server end
+// (many peers) or a client end (one peer, the server). Everything is polled on the main loop.
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  virtual bool IsServerSide() const = 0;
+  virtual bool IsRunning() const = 0;
+  // Queues one message; false when the peer is not connected.
+  virtual bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) = 0;
+  // Closes one connection; the peer hears `reason`. No Disconnected event follows on this side.
+  virtual void Disconnect(int64_t peer, DisconnectReason reason) = 0;
+  // Appends every event that arrived since the last poll.
+  virtual void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) = 0;
+  // Pushes queued messages out now.
+  virtual void Flush() {}
+  // Closes every connection (peers hear ServerStopped or DisconnectPeerCalled) and stops.
+  virtual void Stop() = 0;
+};
+
+}  // namespace Engine

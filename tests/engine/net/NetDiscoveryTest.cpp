@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/net/NetworkDiscovery.h"
+
+namespace Engine {
+namespace {
+
+struct DiscoveryPeer {
+  World world;
+  NetworkDiscovery* discovery;
+  explicit DiscoveryPeer(uint16_t key) {
+    World::Scope scope(world);
+    discovery = GameObject::Create(world, "Discovery")->AddComponent<NetworkDiscovery>();
+    discovery->discoveryKey = key;
+    discovery->serverBindAddress = "127.0.0.1";
+    discovery->clientBindAddress = "127.0.0.1";
+    discovery->probeAddress = "127.0.0.1";
+    discovery->discoveryPort = 0;
+    discovery->probeInterval = 0.1f;
+  }
+};
+
+TEST(NetDiscovery, FindsTheHostOnLoopbackAndReadsItsText) {
+  DiscoveryPeer host(0x1234), other(0x9999), client(0x1234);
+  host.discovery->answerText = R"({"id":"c1","characterName":"Ann","level":3})";
+  ASSERT_TRUE(host.discovery->StartServer());
+  other.discovery->answerText = "wrong key";
+  ASSERT_TRUE(other.discovery->StartServer());
+
+  struct Found {
+    std::string address;
+    uint16_t port;
+    std::string text;
+  };
+  std::vector<Found> found;
+  client.discovery->onHostFound.Add(
+      [&](const std::string& a, uint16_t p, const std::string& t) { found.push_back({a, p, t}); });
+  client.discovery->discoveryPort = host.discovery->ServerPort();
+  ASSERT_TRUE(client.discovery->StartClient());
+  for (int i = 0; i < 2000 && found.empty(); ++i) {
+    host.world.Step(0.02f);
+    client.world.Step(0.02f);
+  }
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found[0].address, "127.0.0.1");
+  EXPECT_EQ(found[0].port, host.discovery->ServerPort());
+  EXPECT_EQ(found[0].text, host.discovery->answerText);
+
+  // A server with another key stays silent; a stopped host no longer answers.
+  found.clear();
+  client.discovery->discoveryPort = other.discovery->ServerPort();
+  for (int i = 0; i < 50; ++i) {
+    other.world.Step(0.02f);
+    client.world.Step(0.02f);
+  }
+  EXPECT_TRUE(found.empty());
+  client.discovery->discoveryPort = host.discovery->ServerPort();
+  host.discovery->StopServer();
+  for (int i = 0; i < 50; ++i) {
+    host.world.Step(0.02f);
+    client.world.Step(0.02f);
+  }
+  EXPECT_TRUE(found.empty());
+}
+
+TEST(NetDiscovery, OversizedAnswerTextIsRefused) {
+  DiscoveryPeer host(1);
+  host.discovery->answerText.assign(2000, 'x');
+  LogCapture capture;
+  EXPECT_FALSE(host.discovery->StartServer());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "over the limit"));
+}
+
+}  // namespace
+}  // namespace Engine

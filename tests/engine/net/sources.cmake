@@ -1,0 +1,8 @@
+list(APPEND ENGINE_TEST_SOURCES
+  net/AckRequestsTest.cpp
+  net/NetDiscoveryTest.cpp
+  net/NetLanTest.cpp
+  net/NetMessagesTest.cpp
+  net/NetSessionTest.cpp
+  net/NetWireTest.cpp
+)
