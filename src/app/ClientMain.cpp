@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameVersion.h"
+#include "data/game/HeadlessGameStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -20,8 +21,16 @@ int main(int argc, char** argv) {
   app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
   CLI11_PARSE(app, argc, argv);
 
+  using GameAssets::Scripts::Data::HeadlessGameStart;
   Engine::World world;
+  Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
+  if (!report.Ok()) {
+    Engine::Log::Error("The content has errors:\n" + report.ToString());
+    return 1;
+  }
+  HeadlessGameStart::CreateManagers(world);
   world.StepFrames(frames, 1.0f / 60.0f);
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
   return 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/assets/ContentStore.h"
 
 #include <fstream>
@@ -61,7 +62,7 @@ GameObject& ContentStore::NewHolder(const std::string& name) {
   return *holder;
 }
 
-ContentReport ContentStore::LoadFolder(const fs::path& folder) {
+ContentReport ContentStore::LoadFolder(const fs::path& folder, const std::vector<std::string>& skipFolders) {
   ContentReport report;
   std::vector<PendingReference> references;
   std::error_code ec;
@@ -73,6 +74,11 @@ ContentReport ContentStore::LoadFolder(const fs::path& folder) {
   std::vector<std::pair<std::string, fs::path>> files;
   fs::recursive_directory_iterator it(folder, ec);
   for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() == 0 && it->is_directory(ec) &&
+        std::find(skipFolders.begin(), skipFolders.end(), it->path().filename().string()) != skipFolders.end()) {
+      it.disable_recursion_pending();
+      continue;
+    }
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
     files.emplace_back(fs::relative(it->path(), folder, ec).generic_string(), it->path());
   }

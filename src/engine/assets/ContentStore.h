@@ -37,8 +37,9 @@ class ContentStore : public WorldService {
 
   // Reads every *.json file under `folder` (sub-folders too, in path order), then resolves the
   // references they make. Several folders may be loaded one after another; a later folder may
-  // refer to what an earlier one holds. Every issue is also logged.
-  ContentReport LoadFolder(const std::filesystem::path& folder);
+  // refer to what an earlier one holds. Every issue is also logged. Top-level sub-folders named
+  // in `skipFolders` hold files other services read (translations) and are passed over.
+  ContentReport LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& skipFolders = {});
   // Reads one file as if it were the only file of a folder rooted at `root`.
   ContentReport LoadFile(const std::filesystem::path& file, const std::filesystem::path& root);
 

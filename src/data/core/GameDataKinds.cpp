@@ -1,0 +1,118 @@
+#include "data/core/GameDataKinds.h"
+
+#include <mutex>
+
+#include "data/core/DefaultGMCommands.h"
+#include "data/core/DefaultGameSaveSystem.h"
+#include "data/core/GameDatabase.h"
+#include "data/core/GameInstance.h"
+#include "data/core/NetworkSetting.h"
+#include "data/core/NewCharacterSetting.h"
+#include "data/core/NpcDatabase.h"
+#include "data/core/ResourcesFolderGameDatabase.h"
+#include "data/core/SocialSystemSetting.h"
+#include "data/core/WarpPortalDatabase.h"
+#include "data/game/AiData.h"
+#include "data/game/AvatarData.h"
+#include "data/game/CameraPresetData.h"
+#include "data/game/DeliveryChallengeData.h"
+#include "data/game/EngineCustomizationData.h"
+#include "data/game/FuelStationData.h"
+#include "data/game/GroundConfigData.h"
+#include "data/game/HospitalData.h"
+#include "data/game/InterfaceDesignData.h"
+#include "data/game/LocationsManager.h"
+#include "data/game/MountData.h"
+#include "data/game/PaintCustomizationData.h"
+#include "data/game/ParkingData.h"
+#include "data/game/PropertyCustomizationData.h"
+#include "data/game/PropertyData.h"
+#include "data/game/RaceData.h"
+#include "data/game/ReferenceManager.h"
+#include "data/game/ServiceStationData.h"
+#include "data/game/TurboCustomizationData.h"
+#include "data/game/VehicleData.h"
+#include "data/game/VehicleDataDeprecated.h"
+#include "data/game/VehiclePhysicsData.h"
+#include "data/game/VehicleSalesData.h"
+#include "data/game/WheelCustomizationData.h"
+#include "data/game/neighbours/LocationHolder.h"
+#include "data/items/Item.h"
+#include "data/skills/DefaultGameplayRule.h"
+#include "data/loaders/AddressableHolder.h"
+#include "data/loaders/AddressableSceneHolder.h"
+#include "data/loaders/ResourcesHolder.h"
+#include "engine/assets/Content.h"
+#include "records/utils/AnimationClip2D.h"
+
+namespace Varkendel {
+
+void RegisterGameDataKinds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using Engine::Content;
+    namespace D = GameAssets::Scripts::Data;
+
+    // The role-playing layer's records and settings.
+    Content::Register<Attribute>("Attribute");
+    Content::Register<Item>("Item");
+    Content::Register<ArmorType>("ArmorType");
+    Content::Register<WeaponType>("WeaponType");
+    Content::Register<EquipmentSet>("EquipmentSet");
+    Content::Register<GuildSkill>("GuildSkill");
+    Content::Register<PlayerCharacter>("PlayerCharacter");
+    Content::Register<MonsterCharacter>("MonsterCharacter");
+    Content::Register<Harvestable>("Harvestable");
+    Content::Register<DamageElement>("DamageElement");
+    Content::Register<Faction>("Faction");
+    Content::Register<Quest>("Quest");
+    Content::Register<CashShopItem>("CashShopItem");
+    Content::Register<CashShopDatabase>("CashShopDatabase");
+    Content::Register<GameDatabase>("GameDatabase");
+    Content::Register<ResourcesFolderGameDatabase>("ResourcesFolderGameDatabase");
+    Content::Register<NetworkSetting>("NetworkSetting");
+    Content::Register<NewCharacterSetting>("NewCharacterSetting");
+    Content::Register<SocialSystemSetting>("SocialSystemSetting");
+    Content::Register<WarpPortalDatabase>("WarpPortalDatabase");
+    Content::Register<NpcDatabase>("NpcDatabase");
+    Content::Register<DefaultGameSaveSystem>("DefaultGameSaveSystem");
+    Content::Register<DefaultGameplayRule>("DefaultGameplayRule");
+    Content::Register<DefaultGMCommands>("DefaultGMCommands");
+    Content::Register<AnimationClip2D>("AnimationClip2D");
+
+    // The game's own records.
+    Content::Register<D::AvatarData>("AvatarData");
+    Content::Register<D::EngineCustomizationData>("EngineCustomizationData");
+    Content::Register<D::TurboCustomizationData>("TurboCustomizationData");
+    Content::Register<D::PaintCustomizationData>("PaintCustomizationData");
+    Content::Register<D::WheelCustomizationData>("WheelCustomizationData");
+    Content::Register<D::PropertyCustomizationData>("PropertyCustomizationData");
+    Content::Register<D::FuelStationData>("FuelStationData");
+    Content::Register<D::ServiceStationData>("ServiceStationData");
+    Content::Register<D::HospitalData>("HospitalData");
+    Content::Register<D::VehicleSalesData>("VehicleSalesData");
+    Content::Register<D::PropertyData>("PropertyData");
+    Content::Register<D::RaceData>("RaceData");
+    Content::Register<D::ParkingData>("ParkingData");
+    Content::Register<D::DeliveryChallengeData>("DeliveryChallengeData");
+    Content::Register<D::VehicleData>("VehicleData");
+    Content::Register<D::VehicleDataDeprecated>("VehicleDataDeprecated");
+    Content::Register<D::MountData>("MountData");
+    Content::Register<D::AiData>("AiData");
+    Content::Register<D::CameraPresetData>("CameraPresetData");
+    Content::Register<D::GroundConfigData>("GroundConfigData");
+    Content::Register<D::InterfaceDesignData>("InterfaceDesignData");
+    Content::Register<D::VehiclePhysicsData>("VehiclePhysicsData");
+
+    // Components templates may carry.
+    Content::RegisterComponent<GameInstance>("GameInstance");
+    Content::RegisterComponent<GameAssets::Scripts::Managers::LocationsManager>("LocationsManager");
+    Content::RegisterComponent<GameAssets::Scripts::Managers::ReferenceManager>("ReferenceManager");
+    Content::RegisterComponent<GameAssets::Scripts::Map::LocationHolder>("LocationHolder");
+    Content::RegisterComponent<GameAssets::Scripts::Loaders::ResourcesHolder>("ResourcesHolder");
+    Content::RegisterComponent<GameAssets::Scripts::Loaders::AddressableHolder>("AddressableHolder");
+    Content::RegisterComponent<GameAssets::Scripts::Loaders::AddressableSceneHolder>("AddressableSceneHolder");
+  });
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "data/core/BaseGameDatabase.h"
+#include "data/core/GameEntityTypes.h"
+#include "data/items/BaseItem.h"
+#include "data/skills/GuildSkill.h"
+#include "data/stats/Attribute.h"
+#include "data/world/BaseMapInfo.h"
+#include "data/world/Faction.h"
+
+// A database that lists its roots explicitly; what they refer to comes with them.
+class GameDatabase : public BaseGameDatabase {
+ public:
+  std::vector<Attribute*> attributes;
+  std::vector<BaseItem*> items;
+  std::vector<GuildSkill*> guildSkills;
+  std::vector<Varkendel::BasePlayerCharacterEntity*> playerCharacterEntities;
+  std::vector<Varkendel::BaseMonsterCharacterEntity*> monsterCharacterEntities;
+  std::vector<Varkendel::VehicleEntity*> vehicleEntities;
+  std::vector<BaseMapInfo*> mapInfos;
+  std::vector<Faction*> factions;
+
+  void LoadData(Varkendel::GameInstance& gameInstance) override;
+
+  template <class V>
+  void Fields(V& v) {
+    v("attributes", attributes);
+    v("items", items);
+    v("guildSkills", guildSkills);
+    v("playerCharacterEntities", playerCharacterEntities);
+    v("monsterCharacterEntities", monsterCharacterEntities);
+    v("vehicleEntities", vehicleEntities);
+    v("mapInfos", mapInfos);
+    v("factions", factions);
+  }
+};

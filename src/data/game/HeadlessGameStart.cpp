@@ -1,0 +1,94 @@
+#include "data/game/HeadlessGameStart.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "data/core/GameDataKinds.h"
+#include "data/core/GameInstance.h"
+#include "data/game/AvatarData.h"
+#include "data/game/CustomizationData.h"
+#include "data/game/LocationData.h"
+#include "data/game/LocationsManager.h"
+#include "data/game/ReferenceManager.h"
+#include "data/game/VehicleData.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace GameAssets::Scripts::Data {
+
+namespace {
+
+constexpr const char* kTranslationsFolder = "translations";
+
+const Engine::Logger& StartLog() {
+  static const Engine::Logger log{"Start"};
+  return log;
+}
+
+// The template's copy when the content has one, else a new object with the component.
+template <class T>
+T* Create(Engine::World& world, const char* name) {
+  if (Engine::GameObject* prototype = Engine::Resources::Load(world, name))
+    if (prototype->GetComponent<T>())
+      if (Engine::GameObject* made = Engine::Instantiate(*prototype))
+        if (T* c = made->GetComponent<T>()) return c;
+  return Engine::GameObject::Create(world, name)->AddComponent<T>();
+}
+
+}  // namespace
+
+Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const std::filesystem::path& contentFolder) {
+  Varkendel::RegisterGameDataKinds();
+  // The translation tables belong to the localisation service, not to the content store.
+  return world.Service<Engine::ContentStore>().LoadFolder(contentFolder, {kTranslationsFolder});
+}
+
+Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  Create<Managers::ReferenceManager>(world, "ReferenceManager");
+  Create<Managers::LocationsManager>(world, "LocationsManager");
+  Varkendel::GameInstance* gameInstance = Create<Varkendel::GameInstance>(world, "GameInstance");
+  gameInstance->SetOnGameDataLoadedCallback([&world] {
+    std::istringstream lines(DescribeGameData(world));
+    for (std::string line; std::getline(lines, line);) StartLog().Info(line);
+  });
+  return gameInstance;
+}
+
+std::string HeadlessGameStart::DescribeGameData(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  using Varkendel::GameInstance;
+  std::ostringstream out;
+  out << "Game data registered: " << GameInstance::Attributes().Count() << " attributes, "
+      << GameInstance::Items().Count() << " items, " << GameInstance::WeaponTypes().Count() << " weapon types, "
+      << GameInstance::ArmorTypes().Count() << " armor types, " << GameInstance::Skills().Count() << " skills, "
+      << GameInstance::Characters().Count() << " character classes, " << GameInstance::DamageElements().Count()
+      << " damage elements, " << GameInstance::Quests().Count() << " quests, " << GameInstance::NpcDialogs().Count()
+      << " NPC dialogs, " << GameInstance::GuildSkills().Count() << " guild skills, "
+      << GameInstance::MapInfos().Count() << " maps, " << GameInstance::Factions().Count() << " factions, "
+      << GameInstance::CharacterEntities().Count() << " character templates, "
+      << GameInstance::VehicleEntities().Count() << " vehicle templates, " << GameInstance::PoolingObjectPrefabs().Count()
+      << " pooled effects, " << GameInstance::CashShopItems().Count() << " cash-shop offers\n";
+  for (const auto& [id, item] : GameInstance::Items()) out << "  item " << item->Id() << " (" << id << ")\n";
+  for (const auto& [id, type] : GameInstance::WeaponTypes()) out << "  weapon type " << type->Id() << " (" << id << ")\n";
+
+  const auto count = [&world](auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    return Engine::Resources::LoadAll<T>(world).size();
+  };
+  out << "Game records: " << count(static_cast<VehicleData*>(nullptr)) << " cars, "
+      << count(static_cast<CustomizationData*>(nullptr)) << " parts and furniture sets, "
+      << count(static_cast<AvatarData*>(nullptr)) << " avatars, " << count(static_cast<LocationData*>(nullptr))
+      << " locations\n";
+  if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance())
+    out << "Locations registry: " << locations->locationsData.size() << " locations, "
+        << locations->propertyCustomizationsData.size() << " furniture sets, start property "
+        << (locations->startProperty ? locations->startProperty->Id() : std::string("none")) << "\n";
+  return out.str();
+}
+
+}  // namespace GameAssets::Scripts::Data

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/ContentIssue.h"
+
+namespace Engine {
+class World;
+}
+namespace Varkendel {
+class GameInstance;
+}
+
+namespace GameAssets::Scripts::Data {
+
+// The first step of the headless game: read the content, create the persistent managers and the
+// game instance, which loads the game data on its first frame; then log what was registered.
+class HeadlessGameStart {
+ public:
+  // Reads every record, template and scene of the content folder into the world's store. The
+  // translation tables under translations/ belong to the localisation service and are not
+  // content-store assets, so their files are left out of the report.
+  static Engine::ContentReport LoadContent(Engine::World& world, const std::filesystem::path& contentFolder);
+
+  // Creates the reference holder, the locations registry and the game instance (from their
+  // templates when the content has them). Returns the game instance.
+  static Varkendel::GameInstance* CreateManagers(Engine::World& world);
+
+  // One line per registry and per kind of the game's own records.
+  static std::string DescribeGameData(Engine::World& world);
+};
+
+}  // namespace GameAssets::Scripts::Data

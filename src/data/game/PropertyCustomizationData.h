@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/game/CustomizationData.h"
+
+namespace GameAssets::Scripts::Data {
+
+// A furniture set of a home.
+class PropertyCustomizationData : public CustomizationData {
+ public:
+
+  template <class V>
+  void Fields(V& v) {
+    CustomizationData::Fields(v);
+  }
+};
+
+}  // namespace GameAssets::Scripts::Data

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/game/CustomizationData.h"
+
+namespace GameAssets::Scripts::Data {
+
+// A set of wheels.
+class WheelCustomizationData : public CustomizationData {
+ public:
+
+  template <class V>
+  void Fields(V& v) {
+    CustomizationData::Fields(v);
+  }
+};
+
+}  // namespace GameAssets::Scripts::Data

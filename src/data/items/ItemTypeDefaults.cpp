@@ -1,0 +1,27 @@
+#include "data/core/GameDataConst.h"
+#include "data/items/ArmorType.h"
+#include "data/items/Item.h"
+#include "data/items/WeaponType.h"
+
+std::unique_ptr<ArmorType> ArmorType::GenerateDefaultArmorType() {
+  auto type = std::make_unique<ArmorType>();
+  type->SetName(GameDataConst::UNKNOW_ARMOR_TYPE_ID);
+  type->entityName = GameDataConst::UNKNOW_ARMOR_TYPE_TITLE;
+  return type;
+}
+
+std::unique_ptr<WeaponType> WeaponType::GenerateDefaultWeaponType() {
+  auto type = std::make_unique<WeaponType>();
+  type->SetName(GameDataConst::UNKNOW_WEAPON_TYPE_ID);
+  type->entityName = GameDataConst::UNKNOW_WEAPON_TYPE_TITLE;
+  return type;
+}
+
+std::unique_ptr<Item> Item::GenerateDefaultItem(WeaponType* weaponType) {
+  auto item = std::make_unique<Item>();
+  item->SetName(GameDataConst::DEFAULT_WEAPON_ID);
+  item->entityName = GameDataConst::DEFAULT_WEAPON_TITLE;
+  item->itemType = ItemType::Weapon;
+  item->weaponType = weaponType;
+  return item;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "data/core/BaseGameData.h"
+#include "data/core/GameEntityTypes.h"
+
+// A kind of damage (physical, fire...): resistances and armors are counted per element.
+class DamageElement : public BaseGameData {
+ public:
+  float maxResistanceAmount = 0;
+  std::vector<Varkendel::GameEffect*> damageHitEffects;
+
+  // Its hit effects are pooled.
+  void PrepareRelatesData() override;
+
+  template <class V>
+  void Fields(V& v) {
+    BaseGameData::Fields(v);
+    v("maxResistanceAmount", maxResistanceAmount);
+    v("damageHitEffects", damageHitEffects);
+  }
+};

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "records/utils/ComponentCollector.h"
+
+namespace Varkendel {
+namespace {
+
+class TextWrapper : public Engine::Behaviour {};
+class FancyTextWrapper : public TextWrapper {};
+class TextWrapperRegister : public BaseComponentRegister<TextWrapper> {};
+
+TEST(ComponentCollectorTest, RegisterFilesComponentsUnderTheirActualType) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::GameObject* go = Engine::GameObject::Create(world, "Texts");
+  go->SetActive(false);
+  auto* plain = go->AddComponent<TextWrapper>();
+  auto* fancy = go->AddComponent<FancyTextWrapper>();
+  Engine::GameObject* child = Engine::GameObject::Create(world, "Child");
+  child->GetTransform().SetParent(&go->GetTransform());
+  child->AddComponent<TextWrapper>();
+  go->AddComponent<TextWrapperRegister>();
+  go->SetActive(true);
+
+  auto& plainList = ComponentCollector::Get(typeid(TextWrapper));
+  auto& fancyList = ComponentCollector::Get(typeid(FancyTextWrapper));
+  ASSERT_EQ(plainList.size(), 1u);  // not the child's
+  EXPECT_EQ(plainList[0].Get(), plain);
+  ASSERT_EQ(fancyList.size(), 1u);
+  EXPECT_EQ(fancyList[0].Get(), fancy);
+
+  EXPECT_TRUE(ComponentCollector::Remove(fancy));
+  EXPECT_TRUE(ComponentCollector::Get(typeid(FancyTextWrapper)).empty());
+  auto* stranger = child->GetComponent<TextWrapper>();
+  EXPECT_FALSE(ComponentCollector::Remove(stranger));
+  EXPECT_EQ(ComponentCollector::Get(typeid(TextWrapper)).size(), 1u);
+  EXPECT_TRUE(ComponentCollector::Get(typeid(int)).empty());
+}
+
+}  // namespace
+}  // namespace Varkendel
