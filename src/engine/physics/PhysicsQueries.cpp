@@ -1,0 +1,322 @@
+// Ray, sweep and overlap queries of PhysicsWorld. Results go into the caller's buffer; when a
+// query finds more than it holds, the nearest are kept.
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsSort.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+using detail::FromBt;
+using detail::ObjectKind;
+using detail::ToBt;
+
+namespace {
+
+// Far enough for any map, near enough to keep single-precision sweeps sane.
+constexpr float kLongestQuery = 1e5f;
+
+float QueryLength(float maxDistance) { return std::min(maxDistance, kLongestQuery); }
+
+// Keeps one hit per collider (its nearest) and, once full, the nearest hits overall.
+struct HitSink {
+  std::span<RaycastHit> out;
+  size_t count = 0;
+
+  void Add(const RaycastHit& h) {
+    for (size_t i = 0; i < count; ++i)
+      if (out[i].collider == h.collider) {
+        if (h.distance < out[i].distance) out[i] = h;
+        return;
+      }
+    if (count < out.size()) {
+      out[count++] = h;
+      return;
+    }
+    size_t far = 0;
+    for (size_t i = 1; i < count; ++i)
+      if (out[i].distance > out[far].distance) far = i;
+    if (count > 0 && h.distance < out[far].distance) out[far] = h;
+  }
+};
+
+}  // namespace
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+}
+
+bool PhysicsWorld::QueryAccepts(const Collider& c, int32_t layerMask, QueryTriggerInteraction triggers) const {
+  if (c.isTrigger_ && !HitsTriggers(triggers)) return false;
+  return LayerMasks::Contains(layerMask, c.GetGameObject().Layer());
+}
+
+namespace {
+
+// Objects a query may look into: our colliders on the mask's layers (a body's children are
+// checked one by one when hit).
+struct QueryFilter {
+  const PhysicsWorld* world;
+  int32_t layerMask;
+  QueryTriggerInteraction triggers;
+  const btCollisionObject* skip = nullptr;
+};
+
+bool MayHit(const PhysicsWorld& w, const QueryFilter& f, const btCollisionObject* o) {
+  if (o == f.skip) return false;
+  switch (static_cast<ObjectKind>(o->getUserIndex())) {
+    case ObjectKind::Collider:
+      return w.QueryAccepts(*static_cast<const Collider*>(o->getUserPointer()), f.layerMask, f.triggers);
+    case ObjectKind::Body: return true;
+    case ObjectKind::Foreign: break;
+  }
+  return false;
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  RayCollector(const PhysicsWorld& w, QueryFilter f, btVector3 from, btVector3 to, float length, HitSink& sink,
+               bool closestOnly)
+      : world(w), filter(f), from(from), to(to), length(length), sink(sink), closestOnly(closestOnly) {
+    // Bullet's default ray test against convex shapes loses precision on large boxes (a ground
+    // tile hundreds of metres wide); the GJK cast is exact.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayHit(world, filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const bool single = r.m_collisionObject->getUserIndex() == static_cast<int>(ObjectKind::Collider);
+    Collider* c = detail::ColliderOf(r.m_collisionObject, single ? -1 : child);
+    if (!c || !world.QueryAccepts(*c, filter.layerMask, filter.triggers)) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit h;
+    h.collider = c;
+    h.point = FromBt(from.lerp(to, r.m_hitFraction));
+    h.normal = FromBt(n).normalized();
+    h.distance = static_cast<float>(r.m_hitFraction) * length;
+    h.triangleIndex = single ? child : -1;
+    sink.Add(h);
+    m_collisionObject = r.m_collisionObject;
+    if (closestOnly) m_closestHitFraction = r.m_hitFraction;
+    return m_closestHitFraction;
+  }
+
+  const PhysicsWorld& world;
+  QueryFilter filter;
+  btVector3 from, to;
+  float length;
+  HitSink& sink;
+  bool closestOnly;
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+  SweepCollector(const PhysicsWorld& w, QueryFilter f, float length, HitSink& sink)
+      : world(w), filter(f), length(length), sink(sink) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayHit(world, filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const bool single = r.m_hitCollisionObject->getUserIndex() == static_cast<int>(ObjectKind::Collider);
+    Collider* c = detail::ColliderOf(r.m_hitCollisionObject, single ? -1 : child);
+    if (!c || !world.QueryAccepts(*c, filter.layerMask, filter.triggers)) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit h;
+    h.collider = c;
+    h.point = FromBt(r.m_hitPointLocal);
+    h.normal = FromBt(n).normalized();
+    h.distance = static_cast<float>(r.m_hitFraction) * length;
+    h.triangleIndex = single ? child : -1;
+    sink.Add(h);
+    return m_closestHitFraction;
+  }
+
+  const PhysicsWorld& world;
+  QueryFilter filter;
+  float length;
+  HitSink& sink;
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  OverlapCollector(const PhysicsWorld& w, QueryFilter f, const btCollisionObject* probe, std::span<Collider*> out)
+      : world(w), filter(f), probe(probe), out(out) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != probe && MayHit(world, filter, o);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    const bool zeroIsProbe = w0->getCollisionObject() == probe;
+    const btCollisionObject* o = zeroIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
+    const int child = zeroIsProbe ? index1 : index0;
+    if (cp.getDistance() > 0) return 0;
+    const bool single = o->getUserIndex() == static_cast<int>(ObjectKind::Collider);
+    Collider* c = detail::ColliderOf(o, single ? -1 : child);
+    if (!c || !world.QueryAccepts(*c, filter.layerMask, filter.triggers)) return 0;
+    for (size_t i = 0; i < count; ++i)
+      if (out[i] == c) return 0;
+    if (count < out.size()) out[count++] = c;
+    return 0;
+  }
+
+  const PhysicsWorld& world;
+  QueryFilter filter;
+  const btCollisionObject* probe;
+  std::span<Collider*> out;
+  size_t count = 0;
+};
+
+}  // namespace
+
+size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> hits,
+                                     float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+  const Vector3 dir = direction.normalized();
+  if (hits.empty() || dir == Vector3::zero || !(maxDistance > 0)) return 0;
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  const float length = QueryLength(maxDistance);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  HitSink sink{hits};
+  RayCollector cb(*this, {this, layerMask, triggers}, from, to, length, sink, false);
+  dynamics_->rayTest(from, to, cb);
+  SortByDistance(hits, sink.count);
+  return sink.count;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int32_t layerMask, QueryTriggerInteraction triggers) {
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || !(maxDistance > 0)) return false;
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  const float length = QueryLength(maxDistance);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RaycastHit found;
+  HitSink sink{{&found, 1}};
+  RayCollector cb(*this, {this, layerMask, triggers}, from, to, length, sink, true);
+  dynamics_->rayTest(from, to, cb);
+  if (sink.count == 0) return false;
+  hit = found;
+  return true;
+}
+
+bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int32_t layerMask,
+                            QueryTriggerInteraction triggers) {
+  const Vector3 d = end - start;
+  return Raycast(start, d, hit, d.magnitude(), layerMask, triggers);
+}
+
+size_t PhysicsWorld::SweepAll(btConvexShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
+                              std::span<RaycastHit> hits, int32_t layerMask, QueryTriggerInteraction triggers) {
+  const Vector3 dir = direction.normalized();
+  if (hits.empty() || dir == Vector3::zero || !(maxDistance > 0)) return 0;
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  HitSink sink{hits};
+  // Bullet's sweeps miss what they start inside: those are hits at distance 0.
+  if (overlapScratch_.size() < hits.size()) overlapScratch_.resize(hits.size());
+  const btTransform start(btQuaternion::getIdentity(), ToBt(origin));
+  const size_t touching = CollectOverlaps(shape, start, {overlapScratch_.data(), hits.size()}, layerMask, triggers);
+  for (size_t i = 0; i < touching; ++i) {
+    RaycastHit h;
+    h.collider = overlapScratch_[i];
+    h.point = origin;
+    h.normal = -dir;
+    h.distance = 0;
+    sink.Add(h);
+  }
+  const float length = QueryLength(maxDistance);
+  const btTransform end(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  SweepCollector cb(*this, {this, layerMask, triggers}, length, sink);
+  dynamics_->convexSweepTest(&shape, start, end, cb);
+  SortByDistance(hits, sink.count);
+  return sink.count;
+}
+
+size_t PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                        std::span<RaycastHit> hits, float maxDistance, int32_t layerMask,
+                                        QueryTriggerInteraction triggers) {
+  if (!(radius > 0)) return RaycastNonAlloc(origin, direction, hits, maxDistance, layerMask, triggers);
+  btSphereShape sphere(radius);
+  return SweepAll(sphere, origin, direction, maxDistance, hits, layerMask, triggers);
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+  // A sweep reports each collider once; the buffer keeps the nearest of them.
+  RaycastHit found;
+  if (SphereCastNonAlloc(origin, radius, direction, {&found, 1}, maxDistance, layerMask, triggers) == 0) return false;
+  hit = found;
+  return true;
+}
+
+size_t PhysicsWorld::CollectOverlaps(btCollisionShape& shape, const btTransform& pose, std::span<Collider*> results,
+                                     int32_t layerMask, QueryTriggerInteraction triggers) {
+  if (results.empty()) return 0;
+  queryObject_->setCollisionShape(&shape);
+  queryObject_->setWorldTransform(pose);
+  OverlapCollector cb(*this, {this, layerMask, triggers}, queryObject_.get(), results);
+  dynamics_->contactTest(queryObject_.get(), cb);
+  queryObject_->setCollisionShape(nullptr);
+  return cb.count;
+}
+
+size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                           int32_t layerMask, QueryTriggerInteraction triggers) {
+  if (!(radius >= 0)) return 0;
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  return CollectOverlaps(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask, triggers);
+}
+
+size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                                        const Quaternion& orientation, int32_t layerMask,
+                                        QueryTriggerInteraction triggers) {
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  const Vector3 half = Vector3::Max(Vector3{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)},
+                                    Vector3{1e-4f, 1e-4f, 1e-4f});
+  btBoxShape box(ToBt(half));
+  box.setMargin(std::min({0.04f, half.x * 0.5f, half.y * 0.5f, half.z * 0.5f}));
+  return CollectOverlaps(box, ToBt(center, orientation.normalized()), results, layerMask, triggers);
+}
+
+size_t PhysicsWorld::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
+                                            std::span<Collider*> results, int32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+  if (!(radius > 0)) return 0;
+  if (autoSyncTransforms) SyncAll();
+  else SyncDirty();
+  const Vector3 axis = point1 - point0;
+  btCapsuleShape capsule(radius, axis.magnitude());
+  const Quaternion turn = axis == Vector3::zero ? Quaternion::identity : Quaternion::FromToRotation(Vector3::up, axis);
+  return CollectOverlaps(capsule, ToBt((point0 + point1) * 0.5f, turn), results, layerMask, triggers);
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& position, float radius, int32_t layerMask,
+                               QueryTriggerInteraction triggers) {
+  Collider* one = nullptr;
+  return OverlapSphereNonAlloc(position, radius, {&one, 1}, layerMask, triggers) > 0;
+}
+
+}  // namespace Engine

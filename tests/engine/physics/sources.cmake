@@ -1,0 +1,7 @@
+list(APPEND ENGINE_TEST_SOURCES
+  physics/CharacterControllerTest.cpp
+  physics/NavMeshTest.cpp
+  physics/Physics2DTest.cpp
+  physics/PhysicsContactTest.cpp
+  physics/PhysicsQueryTest.cpp
+)
