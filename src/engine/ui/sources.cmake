@@ -1,0 +1,29 @@
+# Sources of src/engine/ui (paths relative to src/engine): widgets, event system, test driver.
+list(APPEND ENGINE_SOURCES
+  ui/Button.cpp
+  ui/Canvas.cpp
+  ui/CanvasGroup.cpp
+  ui/ContentSizeFitter.cpp
+  ui/Dropdown.cpp
+  ui/EventSystem.cpp
+  ui/Graphic.cpp
+  ui/GridLayoutGroup.cpp
+  ui/InputField.cpp
+  ui/InputValidation.cpp
+  ui/LayoutGroup.cpp
+  ui/LayoutRebuilder.cpp
+  ui/ListLayoutGroup.cpp
+  ui/LocalizedText.cpp
+  ui/RectTransform.cpp
+  ui/RectTransformUtility.cpp
+  ui/ScrollRect.cpp
+  ui/Scrollbar.cpp
+  ui/Selectable.cpp
+  ui/Slider.cpp
+  ui/Text.cpp
+  ui/Toggle.cpp
+  ui/ToggleGroup.cpp
+  ui/UiComponentTypes.cpp
+  ui/UiDriver.cpp
+  ui/UiRaycaster.cpp
+)

@@ -1,0 +1,5 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ui/LayoutScrollTest.cpp
+  ui/UiScreenTest.cpp
+  ui/WidgetTest.cpp
+)
