@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsSort.h"
+#include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,27 +28,7 @@ constexpr float kLongestQuery = 1e5f;
 
 float QueryLength(float maxDistance) { return std::min(maxDistance, kLongestQuery); }
 
-// Keeps one hit per collider (its nearest) and, once full, the nearest hits overall.
-struct HitSink {
-  std::span<RaycastHit> out;
-  size_t count = 0;
-
-  void Add(const RaycastHit& h) {
-    for (size_t i = 0; i < count; ++i)
-      if (out[i].collider == h.collider) {
-        if (h.distance < out[i].distance) out[i] = h;
-        return;
-      }
-    if (count < out.size()) {
-      out[count++] = h;
-      return;
-    }
-    size_t far = 0;
-    for (size_t i = 1; i < count; ++i)
-      if (out[i].distance > out[far].distance) far = i;
-    if (count > 0 && h.distance < out[far].distance) out[far] = h;
-  }
-};
+using HitSink = detail::NearestHits<RaycastHit>;
 
 }  // namespace
 

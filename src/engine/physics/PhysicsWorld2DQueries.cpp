@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/NearestHits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSort.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -25,26 +26,7 @@ Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-struct HitSink2D {
-  std::span<RaycastHit2D> out;
-  size_t count = 0;
-
-  void Add(const RaycastHit2D& h) {
-    for (size_t i = 0; i < count; ++i)
-      if (out[i].collider == h.collider) {
-        if (h.distance < out[i].distance) out[i] = h;
-        return;
-      }
-    if (count < out.size()) {
-      out[count++] = h;
-      return;
-    }
-    size_t far = 0;
-    for (size_t i = 1; i < count; ++i)
-      if (out[i].distance > out[far].distance) far = i;
-    if (count > 0 && h.distance < out[far].distance) out[far] = h;
-  }
-};
+using HitSink2D = detail::NearestHits<RaycastHit2D>;
 
 template <class Fn>
 struct AabbQuery : b2QueryCallback {
