@@ -2,13 +2,13 @@
 
 #include <type_traits>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/FieldCopy.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
