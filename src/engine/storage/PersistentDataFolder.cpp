@@ -174,9 +174,8 @@ void PersistentDataFolder::Write(std::string_view name, std::span<const uint8_t>
 
 void PersistentDataFolder::Write(std::string_view name, std::string_view text) const { Write(name, AsBytes(text)); }
 
-void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_t> bytes) const {
-  const fs::path path = PathOf(name);
-  EnsureParent(path);
+void ReplaceFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
+                           const std::function<void(const fs::path&)>& beforeRename) {
   // A hidden sibling with a unique suffix; it never matches a pattern meant for the real files'
   // extension, and mkstemp's exclusive create means two writers never share one.
   std::string tempName(".");
@@ -191,7 +190,7 @@ void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_
     WriteAll(f.Get(), bytes, tempPath);
     if (::fsync(f.Get()) != 0) ThrowErrno("cannot flush", tempPath, errno);
     if (const int error = f.Close()) ThrowErrno("cannot close", tempPath, error);
-    if (beforeReplaceRename) beforeReplaceRename(tempPath);
+    if (beforeRename) beforeRename(tempPath);
     if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("cannot rename over", path, errno);
   } catch (...) {
     ::unlink(temp.c_str());
@@ -199,6 +198,12 @@ void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_
   }
   // The rename itself reaches the disk with the folder's entry.
   SyncDirectory(path.parent_path());
+}
+
+void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_t> bytes) const {
+  const fs::path path = PathOf(name);
+  EnsureParent(path);
+  ReplaceFileAtomically(path, bytes, beforeReplaceRename);
 }
 
 void PersistentDataFolder::Replace(std::string_view name, std::string_view text) const {

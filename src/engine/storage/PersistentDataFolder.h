@@ -11,6 +11,12 @@
 
 namespace Engine {
 
+// Replaces the file at `path` with `bytes` through a temporary sibling that is flushed, then
+// renamed over it: a crash leaves the old file or the new one, never a mix. `beforeRename` is a
+// test hook (throwing from it aborts the replace and keeps the old file). Throws StorageError.
+void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                           const std::function<void(const std::filesystem::path& temp)>& beforeRename = {});
+
 // The folder where a game keeps what it writes (preferences, save files). Callers name files
 // relative to it: a name is one or more plain components joined by "/"; absolute names, empty
 // components, "." and "..", backslashes and NUL are refused (std::invalid_argument), so outside
