@@ -6,3 +6,4 @@ list(APPEND ENGINE_SOURCES
   util/Md5.cpp
   util/NumberText.cpp
 )
+list(APPEND ENGINE_LIBS ZLIB::ZLIB)
