@@ -15,6 +15,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/loaders/AddressableSceneHolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loaders/FormatGameTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loaders/ResourcesHolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/AttributeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/BuffExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/CharacterStats.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/CharacterStatsText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stats/DamageElement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/GameDataHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stats/GameDataMigration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/BaseNpcDialog.cpp
 )
