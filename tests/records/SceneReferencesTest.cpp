@@ -7,7 +7,7 @@
 #include "engine/storage/StorageService.h"
 #include "records/utils/GameSettings.h"
 #include "records/utils/AnimationClip2D.h"
-#include "records/utils/InspectorAttributes.h"
+#include "records/utils/AuthoringAttributes.h"
 #include "records/utils/SceneReferences.h"
 
 namespace {
