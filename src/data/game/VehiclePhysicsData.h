@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/game/VehiclePhysicsRuntime.h"
 #include "data/game/VehicleSteeringType.h"
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/DataAsset.h"
@@ -79,60 +80,7 @@ class VehiclePhysicsData : public Engine::DataAsset {
   template <class V>
   void Fields(V& v) {
     v("physicsDataName", physicsDataName);
-    v("steeringHelper", steeringHelper);
-    v("tractionHelper", tractionHelper);
-    v("angularDragHelper", angularDragHelper);
-    v("counterSteering", counterSteering);
-    v("limitSteering", limitSteering);
-    v("steeringSensitivity", steeringSensitivity);
-    v("steeringType", steeringType);
-    v("steeringCurve", steeringCurve);
-    v("abs", abs);
-    v("esp", esp);
-    v("tcs", tcs);
-    v("applyExternalFrictions", applyExternalFrictions);
-    v("applyRelativeTorque", applyRelativeTorque);
-    v("driftTimer", driftTimer);
-    v("drag", drag);
-    v("driftDrag", driftDrag);
-    v("angDrag", angDrag);
-    v("driftAngDrag", driftAngDrag);
-    v("relativeTorque", relativeTorque);
-    v("driftRelativeTorque", driftRelativeTorque);
-    v("driftAddForce", driftAddForce);
-    v("speedSteerAngMin", speedSteerAngMin);
-    v("speedSteerAngMax", speedSteerAngMax);
-    v("speedSteerAngAtSpeedMin", speedSteerAngAtSpeedMin);
-    v("speedSteerAngAtSpeedMax", speedSteerAngAtSpeedMax);
-    v("counterSteeringMin", counterSteeringMin);
-    v("counterSteeringMax", counterSteeringMax);
-    v("steeringSensMin", steeringSensMin);
-    v("steeringSensMax", steeringSensMax);
-    v("steerAngVelStrMin", steerAngVelStrMin);
-    v("steerAngVelStrMax", steerAngVelStrMax);
-    v("steerLinearVelStrMin", steerLinearVelStrMin);
-    v("steerLinearVelStrMax", steerLinearVelStrMax);
-    v("tractionStrMin", tractionStrMin);
-    v("tractionStrMax", tractionStrMax);
-    v("antiRollFrontMin", antiRollFrontMin);
-    v("antiRollRearMin", antiRollRearMin);
-    v("gearShiftDelayMax", gearShiftDelayMax);
-    v("forwExtrSlip", forwExtrSlip);
-    v("forwExtrValue", forwExtrValue);
-    v("forwAsymSlip", forwAsymSlip);
-    v("forwAsymValue", forwAsymValue);
-    v("sideExtrSlip", sideExtrSlip);
-    v("sideExtrValue", sideExtrValue);
-    v("sideAsymSlip", sideAsymSlip);
-    v("sideAsymValue", sideAsymValue);
-    v("driftForwExtrSlip", driftForwExtrSlip);
-    v("driftForwExtrValue", driftForwExtrValue);
-    v("driftForwAsymSlip", driftForwAsymSlip);
-    v("driftForwAsymValue", driftForwAsymValue);
-    v("driftSideExtrSlip", driftSideExtrSlip);
-    v("driftSideExtrValue", driftSideExtrValue);
-    v("driftSidesAsymSlip", driftSidesAsymSlip);
-    v("driftSideAsymValue", driftSideAsymValue);
+    VehiclePhysicsFields(v, *this);
   }
 };
 

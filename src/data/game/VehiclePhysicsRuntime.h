@@ -5,6 +5,65 @@
 
 namespace GameAssets::Scripts::Data {
 
+// The tuning fields a physics preset and its run-time form share, listed once for both.
+template <class V, class P>
+void VehiclePhysicsFields(V& v, P& p) {
+  v("steeringHelper", p.steeringHelper);
+  v("tractionHelper", p.tractionHelper);
+  v("angularDragHelper", p.angularDragHelper);
+  v("counterSteering", p.counterSteering);
+  v("limitSteering", p.limitSteering);
+  v("steeringSensitivity", p.steeringSensitivity);
+  v("steeringType", p.steeringType);
+  v("steeringCurve", p.steeringCurve);
+  v("abs", p.abs);
+  v("esp", p.esp);
+  v("tcs", p.tcs);
+  v("applyExternalFrictions", p.applyExternalFrictions);
+  v("applyRelativeTorque", p.applyRelativeTorque);
+  v("driftTimer", p.driftTimer);
+  v("drag", p.drag);
+  v("driftDrag", p.driftDrag);
+  v("angDrag", p.angDrag);
+  v("driftAngDrag", p.driftAngDrag);
+  v("relativeTorque", p.relativeTorque);
+  v("driftRelativeTorque", p.driftRelativeTorque);
+  v("driftAddForce", p.driftAddForce);
+  v("speedSteerAngMin", p.speedSteerAngMin);
+  v("speedSteerAngMax", p.speedSteerAngMax);
+  v("speedSteerAngAtSpeedMin", p.speedSteerAngAtSpeedMin);
+  v("speedSteerAngAtSpeedMax", p.speedSteerAngAtSpeedMax);
+  v("counterSteeringMin", p.counterSteeringMin);
+  v("counterSteeringMax", p.counterSteeringMax);
+  v("steeringSensMin", p.steeringSensMin);
+  v("steeringSensMax", p.steeringSensMax);
+  v("steerAngVelStrMin", p.steerAngVelStrMin);
+  v("steerAngVelStrMax", p.steerAngVelStrMax);
+  v("steerLinearVelStrMin", p.steerLinearVelStrMin);
+  v("steerLinearVelStrMax", p.steerLinearVelStrMax);
+  v("tractionStrMin", p.tractionStrMin);
+  v("tractionStrMax", p.tractionStrMax);
+  v("antiRollFrontMin", p.antiRollFrontMin);
+  v("antiRollRearMin", p.antiRollRearMin);
+  v("gearShiftDelayMax", p.gearShiftDelayMax);
+  v("forwExtrSlip", p.forwExtrSlip);
+  v("forwExtrValue", p.forwExtrValue);
+  v("forwAsymSlip", p.forwAsymSlip);
+  v("forwAsymValue", p.forwAsymValue);
+  v("sideExtrSlip", p.sideExtrSlip);
+  v("sideExtrValue", p.sideExtrValue);
+  v("sideAsymSlip", p.sideAsymSlip);
+  v("sideAsymValue", p.sideAsymValue);
+  v("driftForwExtrSlip", p.driftForwExtrSlip);
+  v("driftForwExtrValue", p.driftForwExtrValue);
+  v("driftForwAsymSlip", p.driftForwAsymSlip);
+  v("driftForwAsymValue", p.driftForwAsymValue);
+  v("driftSideExtrSlip", p.driftSideExtrSlip);
+  v("driftSideExtrValue", p.driftSideExtrValue);
+  v("driftSidesAsymSlip", p.driftSidesAsymSlip);
+  v("driftSideAsymValue", p.driftSideAsymValue);
+}
+
 // A physics preset as applied to a car (made from a preset, tuned remotely).
 class VehiclePhysicsRuntime {
  public:
@@ -65,60 +124,7 @@ class VehiclePhysicsRuntime {
 
   template <class V>
   void Fields(V& v) {
-    v("steeringHelper", steeringHelper);
-    v("tractionHelper", tractionHelper);
-    v("angularDragHelper", angularDragHelper);
-    v("counterSteering", counterSteering);
-    v("limitSteering", limitSteering);
-    v("steeringSensitivity", steeringSensitivity);
-    v("steeringType", steeringType);
-    v("steeringCurve", steeringCurve);
-    v("abs", abs);
-    v("esp", esp);
-    v("tcs", tcs);
-    v("applyExternalFrictions", applyExternalFrictions);
-    v("applyRelativeTorque", applyRelativeTorque);
-    v("driftTimer", driftTimer);
-    v("drag", drag);
-    v("driftDrag", driftDrag);
-    v("angDrag", angDrag);
-    v("driftAngDrag", driftAngDrag);
-    v("relativeTorque", relativeTorque);
-    v("driftRelativeTorque", driftRelativeTorque);
-    v("driftAddForce", driftAddForce);
-    v("speedSteerAngMin", speedSteerAngMin);
-    v("speedSteerAngMax", speedSteerAngMax);
-    v("speedSteerAngAtSpeedMin", speedSteerAngAtSpeedMin);
-    v("speedSteerAngAtSpeedMax", speedSteerAngAtSpeedMax);
-    v("counterSteeringMin", counterSteeringMin);
-    v("counterSteeringMax", counterSteeringMax);
-    v("steeringSensMin", steeringSensMin);
-    v("steeringSensMax", steeringSensMax);
-    v("steerAngVelStrMin", steerAngVelStrMin);
-    v("steerAngVelStrMax", steerAngVelStrMax);
-    v("steerLinearVelStrMin", steerLinearVelStrMin);
-    v("steerLinearVelStrMax", steerLinearVelStrMax);
-    v("tractionStrMin", tractionStrMin);
-    v("tractionStrMax", tractionStrMax);
-    v("antiRollFrontMin", antiRollFrontMin);
-    v("antiRollRearMin", antiRollRearMin);
-    v("gearShiftDelayMax", gearShiftDelayMax);
-    v("forwExtrSlip", forwExtrSlip);
-    v("forwExtrValue", forwExtrValue);
-    v("forwAsymSlip", forwAsymSlip);
-    v("forwAsymValue", forwAsymValue);
-    v("sideExtrSlip", sideExtrSlip);
-    v("sideExtrValue", sideExtrValue);
-    v("sideAsymSlip", sideAsymSlip);
-    v("sideAsymValue", sideAsymValue);
-    v("driftForwExtrSlip", driftForwExtrSlip);
-    v("driftForwExtrValue", driftForwExtrValue);
-    v("driftForwAsymSlip", driftForwAsymSlip);
-    v("driftForwAsymValue", driftForwAsymValue);
-    v("driftSideExtrSlip", driftSideExtrSlip);
-    v("driftSideExtrValue", driftSideExtrValue);
-    v("driftSidesAsymSlip", driftSidesAsymSlip);
-    v("driftSideAsymValue", driftSideAsymValue);
+    VehiclePhysicsFields(v, *this);
   }
 };
 
