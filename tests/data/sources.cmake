@@ -11,3 +11,8 @@ list(APPEND GAME_TEST_SOURCES
   data/LocationsManagerTest.cpp
   data/ShippedContentTest.cpp
 )
+
+# Tests of the concern folders: tests/data/<sub>/sources.cmake lists `data/<sub>/FooTest.cpp`.
+foreach(sub items skills stats world)
+  include(${CMAKE_CURRENT_LIST_DIR}/${sub}/sources.cmake OPTIONAL)
+endforeach()

@@ -5,6 +5,10 @@
 #include "data/core/DefaultGMCommands.h"
 #include "data/core/DefaultGameSaveSystem.h"
 #include "data/core/GameDatabase.h"
+#include "data/items/ItemDataKinds.h"
+#include "data/skills/SkillDataKinds.h"
+#include "data/stats/StatsDataKinds.h"
+#include "data/world/WorldDataKinds.h"
 #include "data/core/GameInstance.h"
 #include "data/core/NetworkSetting.h"
 #include "data/core/NewCharacterSetting.h"
@@ -54,20 +58,10 @@ void RegisterGameDataKinds() {
     namespace D = GameAssets::Scripts::Data;
 
     // The role-playing layer's records and settings.
-    Content::Register<Attribute>("Attribute");
-    Content::Register<Item>("Item");
-    Content::Register<ArmorType>("ArmorType");
-    Content::Register<WeaponType>("WeaponType");
-    Content::Register<EquipmentSet>("EquipmentSet");
-    Content::Register<GuildSkill>("GuildSkill");
-    Content::Register<PlayerCharacter>("PlayerCharacter");
-    Content::Register<MonsterCharacter>("MonsterCharacter");
-    Content::Register<Harvestable>("Harvestable");
-    Content::Register<DamageElement>("DamageElement");
-    Content::Register<Faction>("Faction");
-    Content::Register<Quest>("Quest");
-    Content::Register<CashShopItem>("CashShopItem");
-    Content::Register<CashShopDatabase>("CashShopDatabase");
+    RegisterItemDataKinds();
+    RegisterSkillDataKinds();
+    RegisterStatsDataKinds();
+    RegisterWorldDataKinds();
     Content::Register<GameDatabase>("GameDatabase");
     Content::Register<ResourcesFolderGameDatabase>("ResourcesFolderGameDatabase");
     Content::Register<NetworkSetting>("NetworkSetting");
@@ -76,7 +70,6 @@ void RegisterGameDataKinds() {
     Content::Register<WarpPortalDatabase>("WarpPortalDatabase");
     Content::Register<NpcDatabase>("NpcDatabase");
     Content::Register<DefaultGameSaveSystem>("DefaultGameSaveSystem");
-    Content::Register<DefaultGameplayRule>("DefaultGameplayRule");
     Content::Register<DefaultGMCommands>("DefaultGMCommands");
     Content::Register<AnimationClip2D>("AnimationClip2D");
 

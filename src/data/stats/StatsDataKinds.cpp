@@ -1,0 +1,21 @@
+#include "data/stats/StatsDataKinds.h"
+
+#include "data/stats/Attribute.h"
+#include "data/stats/DamageElement.h"
+#include "data/stats/Harvestable.h"
+#include "data/stats/MonsterCharacter.h"
+#include "data/stats/PlayerCharacter.h"
+#include "engine/assets/Content.h"
+
+namespace Varkendel {
+
+void RegisterStatsDataKinds() {
+  using Engine::Content;
+  Content::Register<Attribute>("Attribute");
+  Content::Register<PlayerCharacter>("PlayerCharacter");
+  Content::Register<MonsterCharacter>("MonsterCharacter");
+  Content::Register<Harvestable>("Harvestable");
+  Content::Register<DamageElement>("DamageElement");
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Varkendel {
+
+// Registers the record classes of this folder with the content tables by class name.
+void RegisterStatsDataKinds();
+
+}  // namespace Varkendel
