@@ -79,7 +79,7 @@ TEST_F(GameInstanceTest, MakesTheDefaultRecordsWithTheirAngleBracketIds) {
 
 TEST_F(GameInstanceTest, AnAuthoredWeaponIsKeptAndANonWeaponReplaced) {
   auto* sword = Make<Item>("Sword");
-  sword->itemType = ItemType::Weapon;
+  sword->itemType = LegacyItemType::Weapon;
   auto* rock = Make<Item>("Rock");
   GameInstance* gi = MakeInstance<GameInstance>([&](GameInstance& g) { g.defaultWeaponItem = sword; });
   EXPECT_EQ(gi->defaultWeaponItem, sword);

@@ -48,6 +48,7 @@
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/assets/Content.h"
 #include "records/utils/AnimationClip2D.h"
+#include "records/utils/UtilsComponentKinds.h"
 
 namespace Varkendel {
 
@@ -98,6 +99,7 @@ void RegisterGameDataKinds() {
     Content::Register<D::VehiclePhysicsData>("VehiclePhysicsData");
 
     // Components templates may carry.
+    RegisterUtilsComponentKinds();
     Content::RegisterComponent<GameInstance>("GameInstance");
     Content::RegisterComponent<GameAssets::Scripts::Managers::LocationsManager>("LocationsManager");
     Content::RegisterComponent<GameAssets::Scripts::Managers::ReferenceManager>("ReferenceManager");

@@ -96,7 +96,8 @@ class GameInstance : public Engine::Behaviour {
   float conversationDistance = 1;
   float localChatDistance = 10;
   float combatTextDistance = 20;
-  uint8_t maxEquipWeaponSet = 2;
+  static constexpr uint8_t kDefaultMaxEquipWeaponSet = 2;
+  uint8_t maxEquipWeaponSet = kDefaultMaxEquipWeaponSet;
   ItemTypeFilter dismantleFilter = DefaultDismantleFilter();
   bool canRefineItemByPlayer = false;
   bool canDismantleItemByPlayer = false;

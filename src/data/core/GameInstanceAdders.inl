@@ -15,11 +15,11 @@ R* RecordOf(const E& e, const char* member) {
   (void)member;
   if constexpr (std::is_pointer_v<E>) {
     return static_cast<R*>(e);
-  } else if constexpr (requires { e.item; } && std::is_convertible_v<decltype(e.item), R*>) {
+  } else if constexpr (requires { requires std::is_convertible_v<decltype(e.item), R*>; }) {
     return e.item;
-  } else if constexpr (requires { e.skill; } && std::is_convertible_v<decltype(e.skill), R*>) {
+  } else if constexpr (requires { requires std::is_convertible_v<decltype(e.skill), R*>; }) {
     return e.skill;
-  } else if constexpr (requires { e.damageElement; } && std::is_convertible_v<decltype(e.damageElement), R*>) {
+  } else if constexpr (requires { requires std::is_convertible_v<decltype(e.damageElement), R*>; }) {
     return e.damageElement;
   } else {
     static_assert(std::is_pointer_v<E>, "this element type does not name a record of the registry");

@@ -5,10 +5,10 @@
 
 #include "data/core/BaseGameData.h"
 
-// A family of armor pieces; `equippableSlots` of one type may be worn at once.
+// A family of armor pieces; `equippableSlots` pieces of one type may be worn at once.
 class ArmorType : public BaseGameData {
  public:
-  int32_t equippableSlots = 1;
+  uint8_t equippableSlots = 1;
 
   // The "<UNKNOW_ARMOR>" type used where an item names none.
   static std::unique_ptr<ArmorType> GenerateDefaultArmorType();

@@ -1,15 +1,67 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "data/core/BaseGameData.h"
+#include "data/items/IItem.h"
 #include "data/items/ItemType.h"
+#include "data/stats/ItemAmount.h"
+#include "engine/core/GameObject.h"
+
+class ItemRefine;
 
 // Base of every item record; each kind reports its ItemType.
-class BaseItem : public BaseGameData {
+class BaseItem : public BaseGameData, public virtual IItem {
  public:
-  virtual ItemType GetItemType() const = 0;
+  Engine::GameObject* dropModel = nullptr;
+  int32_t sellPrice = 0;                         // paid to the character per unit sold
+  float weight = 0;                              // per unit
+  int16_t maxStack = 1;                          // largest amount in one stack; below 1 counts as 1
+  ItemRefine* itemRefine = nullptr;              // none: cannot be refined or repaired
+  float lockDuration = 0;                        // seconds a new equipment stack stays locked
+  int32_t dismantleReturnGold = 0;               // per dismantled unit
+  std::vector<ItemAmount> dismantleReturnItems;  // per dismantled unit
+
+  // The refine record's display name, or the translated regular-rarity text.
+  virtual std::string RarityTitle() const;
+  virtual std::string TypeTitle() const = 0;
+
+  // Armor, weapons, shields, pets and mounts never stack; a stack size below 1 becomes 1.
+  bool Validate() override;
+
+  int32_t GetDataId() const override { return DataId(); }
+  Engine::GameObject* GetDropModel() const override { return dropModel; }
+  int32_t GetSellPrice() const override { return sellPrice; }
+  float GetWeight() const override { return weight; }
+  int16_t GetMaxStack() const override { return maxStack < 1 ? int16_t{1} : maxStack; }
+  ItemRefine* GetItemRefine() const override { return itemRefine; }
+  // The number of refine levels; 1 without a refine record or with no levels in it.
+  int32_t GetMaxLevel() const override;
+  float GetLockDuration() const override { return lockDuration; }
+  int32_t GetDismantleReturnGold() const override { return dismantleReturnGold; }
+  const std::vector<ItemAmount>& GetDismantleReturnItems() const override { return dismantleReturnItems; }
+
+  // True for the kinds whose stack size is always 1.
+  static bool IsSingleStackType(ItemType type);
 
   template <class V>
   void Fields(V& v) {
     BaseGameData::Fields(v);
+    v("dropModel", dropModel);
+    v("sellPrice", sellPrice);
+    v("weight", weight);
+    v("maxStack", maxStack);
+    v("itemRefine", itemRefine);
+    v("lockDuration", lockDuration);
+    v("dismantleReturnGold", dismantleReturnGold);
+    v("dismantleReturnItems", dismantleReturnItems);
   }
+
+ protected:
+  // The stack-size rule on its own, for kinds that validate more first.
+  bool ValidateMaxStack();
+  // A repair made by validation, logged under the record's name.
+  void LogRepair(const std::string& what) const;
 };

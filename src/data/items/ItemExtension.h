@@ -1,10 +1,67 @@
 #pragma once
 
-#include "data/items/BaseItem.h"
+#include <cstdint>
+#include <utility>
 
-// Item kind tests: how other code decides an item's kind.
+#include "data/items/IItem.h"
+#include "data/items/ItemEnums.h"
+#include "data/stats/CharacterStats.h"
+#include "data/stats/GameDataDictionaries.h"
+#include "records/utils/MinMaxFloat.h"
+
+class IEquipmentItem;
+class IDefendEquipmentItem;
+class IWeaponItem;
+class IAmmoItem;
+class DamageElement;
+
+// How other code decides an item's kind: by its ItemType, never by the record's class (the
+// all-in-one item implements every interface). An absent item passes no test. The increase
+// look-ups give empty results for an absent item or one that is not equipment.
 struct ItemExtension {
-  static bool IsWeapon(const BaseItem* item) { return item && item->GetItemType() == ItemType::Weapon; }
-  static bool IsArmor(const BaseItem* item) { return item && item->GetItemType() == ItemType::Armor; }
-  static bool IsShield(const BaseItem* item) { return item && item->GetItemType() == ItemType::Shield; }
+  static bool IsJunk(const IItem* item) { return Is(item, ItemType::Junk); }
+  static bool IsArmor(const IItem* item) { return Is(item, ItemType::Armor); }
+  static bool IsWeapon(const IItem* item) { return Is(item, ItemType::Weapon); }
+  static bool IsShield(const IItem* item) { return Is(item, ItemType::Shield); }
+  static bool IsPotion(const IItem* item) { return Is(item, ItemType::Potion); }
+  static bool IsAmmo(const IItem* item) { return Is(item, ItemType::Ammo); }
+  static bool IsBuilding(const IItem* item) { return Is(item, ItemType::Building); }
+  static bool IsPet(const IItem* item) { return Is(item, ItemType::Pet); }
+  static bool IsSocketEnhancer(const IItem* item) { return Is(item, ItemType::SocketEnhancer); }
+  static bool IsMount(const IItem* item) { return Is(item, ItemType::Mount); }
+  static bool IsSkill(const IItem* item) { return Is(item, ItemType::Skill); }
+  static bool IsDefendEquipment(const IItem* item) { return IsArmor(item) || IsShield(item); }
+  static bool IsEquipment(const IItem* item) { return IsDefendEquipment(item) || IsWeapon(item); }
+  static bool IsUsable(const IItem* item) {
+    return IsPotion(item) || IsBuilding(item) || IsPet(item) || IsMount(item) || IsSkill(item);
+  }
+
+  // The item seen through another of its interfaces, or null (a view, not a kind test).
+  template <class I>
+  static const I* As(const IItem* item) {
+    return dynamic_cast<const I*>(item);
+  }
+  template <class I>
+  static I* As(IItem* item) {
+    return dynamic_cast<I*>(item);
+  }
+
+  static CharacterStats GetIncreaseStats(const IEquipmentItem* equipmentItem, int16_t level);
+  static CharacterStats GetIncreaseStatsRate(const IEquipmentItem* equipmentItem, int16_t level);
+  static AttributeDictionary GetIncreaseAttributes(const IEquipmentItem* equipmentItem, int16_t level);
+  static AttributeDictionary GetIncreaseAttributesRate(const IEquipmentItem* equipmentItem, int16_t level);
+  static ResistanceDictionary GetIncreaseResistances(const IEquipmentItem* equipmentItem, int16_t level);
+  static ArmorDictionary GetIncreaseArmors(const IEquipmentItem* equipmentItem, int16_t level);
+  static DamageDictionary GetIncreaseDamages(const IEquipmentItem* equipmentItem, int16_t level);
+  // Present and of kind Ammo, else empty.
+  static DamageDictionary GetIncreaseDamages(const IAmmoItem* ammoItem, int16_t level);
+  static SkillDictionary GetIncreaseSkills(const IEquipmentItem* equipmentItem);
+  // (no element, 0) when the item is absent or not defend equipment.
+  static std::pair<DamageElement*, float> GetArmorAmount(const IDefendEquipmentItem* defendItem,
+                                                         int16_t level, float rate);
+  // False and OneHand when the item is absent or not a weapon.
+  static bool TryGetWeaponItemEquipType(const IWeaponItem* weaponItem, WeaponItemEquipType& equipType);
+
+ private:
+  static bool Is(const IItem* item, ItemType type) { return item && item->GetItemType() == type; }
 };

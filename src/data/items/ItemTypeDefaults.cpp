@@ -14,14 +14,23 @@ std::unique_ptr<WeaponType> WeaponType::GenerateDefaultWeaponType() {
   auto type = std::make_unique<WeaponType>();
   type->SetName(GameDataConst::UNKNOW_WEAPON_TYPE_ID);
   type->entityName = GameDataConst::UNKNOW_WEAPON_TYPE_TITLE;
+  type->equipType = WeaponItemEquipType::OneHand;
+  type->damageInfo = DamageInfo{};  // melee with zero reach
+  type->effectivenessAttributes.clear();
+  type->requireAmmoType = nullptr;
   return type;
 }
 
 std::unique_ptr<Item> Item::GenerateDefaultItem(WeaponType* weaponType) {
-  auto item = std::make_unique<Item>();
-  item->SetName(GameDataConst::DEFAULT_WEAPON_ID);
-  item->entityName = GameDataConst::DEFAULT_WEAPON_TITLE;
-  item->itemType = ItemType::Weapon;
-  item->weaponType = weaponType;
-  return item;
+  auto made = std::make_unique<Item>();
+  Item& item = *made;
+  item.SetName(GameDataConst::DEFAULT_WEAPON_ID);
+  item.entityName = GameDataConst::DEFAULT_WEAPON_TITLE;
+  item.itemType = LegacyItemType::Weapon;
+  item.weaponType = weaponType;
+  item.damageAmount = DamageIncremental{};
+  item.damageAmount.amount.baseAmount = MinMaxFloat{1, 1};
+  item.harvestDamageAmount = IncrementalMinMaxFloat{};
+  item.harvestDamageAmount.baseAmount = MinMaxFloat{1, 1};
+  return made;
 }

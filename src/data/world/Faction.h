@@ -2,7 +2,7 @@
 
 #include "data/core/BaseGameData.h"
 
-// A faction players may join.
+// A faction a player character may belong to; its data id is the character's faction id (0: none).
 class Faction : public BaseGameData {
  public:
   template <class V>

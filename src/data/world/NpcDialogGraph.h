@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "data/world/BaseNpcDialog.h"
-#include "engine/assets/DataAsset.h"
+#include "data/world/NodeGraph.h"
 
-// A graph of dialog nodes.
-class NpcDialogGraph : public Engine::DataAsset {
+// A graph of dialog nodes, as one NPC's conversation.
+class NpcDialogGraph : public NodeGraph {
  public:
-  std::vector<BaseNpcDialog*> nodes;
-
-  // The graph's dialogs in node order (null entries keep positions aligned).
-  virtual std::vector<BaseNpcDialog*> GetDialogs() { return nodes; }
+  // The graph's dialogs in node order, each node first renamed to the graph's name, a space and
+  // its position; a node that is no dialog gives a null entry so positions stay aligned.
+  virtual std::vector<BaseNpcDialog*> GetDialogs();
 
   template <class V>
   void Fields(V& v) {
-    v("nodes", nodes);
+    NodeGraph::Fields(v);
   }
 };

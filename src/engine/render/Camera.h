@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"  // Ray
 
@@ -31,6 +32,11 @@ class Camera : public Behaviour {
   // Per layer, the distance beyond which objects of that layer are not drawn; 0 uses farClipPlane.
   std::array<float, 32> layerCullDistances{};
   bool layerCullSpherical = false;
+  // Physical lens settings, kept for a windowed front end; headless projections use fieldOfView.
+  bool usePhysicalProperties = false;
+  float focalLength = 50;      // millimetres
+  Vector2 sensorSize{36, 24};  // millimetres
+  Vector2 lensShift;           // fractions of the sensor size
 
   template <class V>
   void Fields(V& v) {

@@ -13,8 +13,9 @@
 #include "engine/core/math/Color.h"
 
 namespace Engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Varkendel {
 
@@ -46,6 +47,12 @@ class GenericUtils {
   static std::string ToBonusString(int32_t value, std::string_view format);
   static std::string ToBonusString(float value, std::string_view format);
   static std::string FormatNumber(double value, bool integral, std::string_view format);
+
+  // Whether some text input field of the active scene takes typed input. The fields are listed
+  // on first use and kept until the active scene changes: fields made in between are not seen.
+  static bool IsFocusInputField();
+  // Parents `rect` to `parentRect` and makes it cover the parent exactly.
+  static void SetAndStretchToParentSize(Engine::RectTransform* rect, Engine::RectTransform* parentRect);
 
   static void SetLayerRecursively(Engine::GameObject* object, int32_t layer, bool includeInactive);
   static void SetChildrenActive(Engine::Transform* transform, bool isActive);

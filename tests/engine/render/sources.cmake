@@ -1,3 +1,4 @@
 list(APPEND ENGINE_TEST_SOURCES
+  render/RenderAssetsTest.cpp
   render/RenderTest.cpp
 )

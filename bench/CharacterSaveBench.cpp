@@ -1,0 +1,171 @@
+// Character files: saving and loading a full player character (every list filled, 200 inventory
+// items) through the character save file, against writing and reading the same bytes with plain
+// file I/O in the same run. Pairs to compare: SaveCharacter / PlainWriteSync (both flush to disk
+// and rename, as every real save does), SaveCharacter / PlainWrite (what the flush and the record
+// conversion cost together), LoadCharacter / PlainRead.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/storage/PersistentDataFolder.h"
+#include "records/character/PlayerCharacterData.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+
+namespace {
+
+constexpr int kItems = 200;
+
+void Fill(PlayerCharacterData& c) {
+  c.SetSaveName("Racer");
+  c.SetPrefabName("Walker");
+  c.SetId("abcdEFGH");
+  c.SetCharacterName("Racer");
+  c.SetLevel(40);
+  c.SetCurrentMapName("Harbour");
+  c.SetRespawnMapName("Town");
+  std::vector<CharacterItemPtr> bag;
+  for (int i = 0; i < kItems; ++i) {
+    auto item = std::make_shared<CharacterItem>();
+    item->id = "it" + std::to_string(100000 + i);
+    item->dataId = 1000 + i;
+    item->level = 1;
+    item->amount = static_cast<int16_t>(1 + i % 30);
+    item->durability = 0.5f;
+    item->sockets = {i, i + 1};
+    bag.push_back(item);
+  }
+  c.SetNonEquipItems(bag);
+  std::vector<CharacterItemPtr> worn(bag.begin(), bag.begin() + 10);
+  c.SetEquipItems(worn);
+  std::vector<CharacterSkillPtr> skills;
+  std::vector<CharacterAttributePtr> attributes;
+  std::vector<CharacterHotkeyPtr> hotkeys;
+  std::vector<CharacterQuestPtr> quests;
+  for (int i = 0; i < 20; ++i) {
+    auto s = std::make_shared<CharacterSkill>();
+    s->dataId = 2000 + i;
+    s->level = 3;
+    skills.push_back(s);
+    auto a = std::make_shared<CharacterAttribute>();
+    a->dataId = 3000 + i;
+    a->amount = 5;
+    attributes.push_back(a);
+    auto h = std::make_shared<CharacterHotkey>();
+    h->hotkeyId = "HK" + std::to_string(i);
+    h->type = HotkeyType::Item;
+    h->relateId = "it" + std::to_string(100000 + i);
+    hotkeys.push_back(h);
+    auto q = std::make_shared<CharacterQuest>();
+    q->dataId = 4000 + i;
+    q->killedMonsters = {{1, i}, {2, i + 1}};
+    quests.push_back(q);
+  }
+  c.SetSkills(skills);
+  c.SetAttributes(attributes);
+  c.SetHotkeys(hotkeys);
+  c.SetQuests(quests);
+}
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "roadhaven-charbench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Fixture {
+  BenchFolder temp;
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  Engine::PersistentDataFolder folder{temp.Path()};
+  PlayerCharacterData character;
+  std::vector<uint8_t> bytes;
+  Fixture() {
+    Fill(character);
+    Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, character);
+    bytes = *folder.Read("Racer.sav");
+  }
+  std::string PlainPath() const { return (temp.Path() / "plain.bin").string(); }
+};
+
+void WritePlain(const std::string& path, const std::vector<uint8_t>& bytes, bool sync) {
+  const std::string target = sync ? path + ".tmp" : path;
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  if (sync && ::fsync(fd) != 0) std::abort();
+  ::close(fd);
+  if (sync && ::rename(target.c_str(), path.c_str()) != 0) std::abort();
+}
+
+void SaveCharacter(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    bool saved = Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(f.folder, f.character);
+    benchmark::DoNotOptimize(saved);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+  state.counters["fileBytes"] = static_cast<double>(f.bytes.size());
+}
+BENCHMARK(SaveCharacter)->Unit(benchmark::kMicrosecond);
+
+void PlainWriteSync(benchmark::State& state) {
+  Fixture f;
+  const std::string path = f.PlainPath();
+  for (auto _ : state) WritePlain(path, f.bytes, true);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(PlainWriteSync)->Unit(benchmark::kMicrosecond);
+
+void PlainWrite(benchmark::State& state) {
+  Fixture f;
+  const std::string path = f.PlainPath();
+  for (auto _ : state) WritePlain(path, f.bytes, false);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(PlainWrite)->Unit(benchmark::kMicrosecond);
+
+void LoadCharacter(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    PlayerCharacterData loaded;
+    Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(f.folder, loaded, "Racer.sav");
+    benchmark::DoNotOptimize(loaded.NonEquipItems().Count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(LoadCharacter)->Unit(benchmark::kMicrosecond);
+
+void PlainRead(benchmark::State& state) {
+  Fixture f;
+  const std::string path = f.PlainPath();
+  WritePlain(path, f.bytes, false);
+  std::vector<uint8_t> buffer(f.bytes.size() + 1);
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

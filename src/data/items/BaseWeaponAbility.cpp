@@ -1,0 +1,11 @@
+#include "data/items/BaseWeaponAbility.h"
+
+void BaseWeaponAbility::Setup(IWeaponAbilityController* newController, const CharacterItem& newWeapon) {
+  controller = newController;
+  weapon = newWeapon;
+}
+
+void BaseWeaponAbility::Desetup() {
+  controller = nullptr;
+  weapon = CharacterItem{};
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
+#include "records/character/CharacterItem.h"
+
+class IWeaponAbilityController;
+
+enum class WeaponAbilityState : int32_t {
+  Deactivated = 0,
+  Activated = 1,
+  Deactivating = 2,
+  Activating = 3,
+};
+
+template <>
+struct Engine::EnumNames<WeaponAbilityState> {
+  static constexpr Engine::EnumName<WeaponAbilityState> items[] = {
+      {WeaponAbilityState::Deactivated, "Deactivated"},
+      {WeaponAbilityState::Activated, "Activated"},
+      {WeaponAbilityState::Deactivating, "Deactivating"},
+      {WeaponAbilityState::Activating, "Activating"},
+  };
+};
+
+// A second action a weapon gives its owning player (a scope zoom). Runs on the owning client
+// through the player controller, which sets it up with itself and the right-hand stack, keeps
+// the state and calls the operations below (see WeaponAbilityDriver). One asset is shared by
+// every weapon that names it.
+class BaseWeaponAbility : public Engine::DataAsset {
+ public:
+  // Stores both; the controller must outlive the set-up (it calls Desetup before it goes).
+  virtual void Setup(IWeaponAbilityController* controller, const CharacterItem& weapon);
+  // Forgets the controller and the stack, so nothing reaches a controller that is gone.
+  virtual void Desetup();
+  virtual void ForceDeactivated() {}
+  virtual void OnPreActivate() = 0;
+  virtual WeaponAbilityState UpdateActivation(WeaponAbilityState state, float deltaTime) = 0;
+  virtual void OnPreDeactivate() = 0;
+
+  IWeaponAbilityController* Controller() const { return controller; }
+  const CharacterItem& Weapon() const { return weapon; }
+
+  template <class V>
+  void Fields(V&) {}
+
+ protected:
+  IWeaponAbilityController* controller = nullptr;
+  CharacterItem weapon;
+};

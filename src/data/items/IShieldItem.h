@@ -1,0 +1,5 @@
+#pragma once
+
+#include "data/items/IDefendEquipmentItem.h"
+
+class IShieldItem : public virtual IDefendEquipmentItem {};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// What every weapon ability sees of the owning player's controller. The controller sets an
+// ability up with itself and drops it (Desetup) before it goes away.
+class IWeaponAbilityController {
+ public:
+  virtual ~IWeaponAbilityController() = default;
+
+  // Passes one hide request to the owning character's model manager (the model is hidden while
+  // any setter asks for it); does nothing while the controller has no character.
+  virtual void SetOwningCharacterIsHide(uint8_t setter, bool isHide) = 0;
+};

@@ -1,0 +1,12 @@
+#include "data/items/WeaponType.h"
+
+#include "data/stats/GameDataHelpers.h"
+
+const AttributeDictionary& WeaponType::CacheEffectivenessAttributes() const {
+  if (!cacheEffectivenessAttributes_) {
+    AttributeDictionary attributes;
+    GameDataHelpers::CombineDamageEffectivenessAttributes(effectivenessAttributes, attributes);
+    cacheEffectivenessAttributes_ = std::move(attributes);
+  }
+  return *cacheEffectivenessAttributes_;
+}

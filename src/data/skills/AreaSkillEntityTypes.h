@@ -1,0 +1,18 @@
+#pragma once
+
+// The pooled objects an area skill places at its aim point, as far as the data layer refers to
+// them: skills name their templates and register them for pooling. The entity subsystem builds
+// them out (who is inside, when the effect applies).
+
+#include "data/core/GameEntityTypes.h"
+#include "engine/core/Behaviour.h"
+
+namespace Varkendel {
+
+// Damages those inside it for a while.
+class AreaDamageEntity : public Engine::Behaviour, public IPoolDescriptor {};
+
+// Buffs those inside it for a while.
+class AreaBuffEntity : public Engine::Behaviour, public IPoolDescriptor {};
+
+}  // namespace Varkendel

@@ -1,0 +1,56 @@
+#include "data/skills/DefaultGameplayRule.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "data/core/GameInstance.h"
+#include "data/stats/CharacterStats.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/ICharacterData.h"
+#include "records/character/rules/CharacterInventoryExtension.h"
+#include "records/character/rules/CharacterStatsExtension.h"
+
+using Varkendel::GameInstance;
+
+float DefaultGameplayRule::GetTotalWeight(const ICharacterData& character, const CharacterStats&) const {
+  float result = CharacterInventoryExtension::GetTotalItemWeight(character.EquipItems()) +
+                 CharacterInventoryExtension::GetTotalItemWeight(character.NonEquipItems());
+  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(character)) {
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand))
+      result += weapons->rightHand->GetItem()->GetWeight();
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand))
+      result += weapons->leftHand->GetItem()->GetWeight();
+  }
+  return result;
+}
+
+float DefaultGameplayRule::GetLimitWeight(const ICharacterData&, const CharacterStats& stats) const {
+  return stats.weightLimit;
+}
+
+int16_t DefaultGameplayRule::GetTotalSlot(const ICharacterData& character, const CharacterStats&) const {
+  return CharacterInventoryExtension::GetTotalItemSlot(character.NonEquipItems());
+}
+
+int16_t DefaultGameplayRule::GetLimitSlot(const ICharacterData&, const CharacterStats& stats) const {
+  const GameInstance* instance = GameInstance::Instance();
+  const float base = instance ? static_cast<float>(instance->baseSlotLimit) : 0.0f;
+  // Truncated toward zero, then kept inside 16 bits (a huge authored limit must not wrap negative).
+  const float sum = std::trunc(stats.slotLimit + base);
+  if (std::isnan(sum)) return 0;
+  if (sum < -32768.0f) return INT16_MIN;
+  if (sum > 32767.0f) return INT16_MAX;
+  return static_cast<int16_t>(sum);
+}
+
+float DefaultGameplayRule::GetEquipmentStatsRate(const CharacterItem& characterItem) const {
+  const float maxDurability = characterItem.GetMaxDurability();
+  if (maxDurability <= 0) return 1;
+  const float q = characterItem.durability / maxDurability;
+  if (q > 0.5f) return 1;
+  if (q > 0.3f) return 0.75f;
+  if (q > 0.15f) return 0.5f;
+  if (q > 0.05f) return 0.25f;
+  return 0;
+}

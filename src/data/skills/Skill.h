@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "data/skills/BaseSkill.h"
+#include "data/stats/AttributeAmounts.h"
+#include "data/stats/DamageInfo.h"
+#include "data/stats/ElementAmounts.h"
+#include "engine/assets/Fields.h"
+
+// The configurable skill most content uses: it may hit with its own damage or the weapon's,
+// buff, debuff, summon, mount or craft.
+class Skill : public BaseSkill {
+ public:
+  enum class SkillAttackType : uint8_t { None = 0, Normal = 1, BasedOnWeapon = 2 };
+  enum class SkillBuffType : uint8_t {
+    None = 0,
+    BuffToUser = 1,
+    BuffToNearbyAllies = 2,
+    BuffToNearbyCharacters = 3,
+    BuffToTarget = 4,
+    Toggle = 5,
+  };
+
+  SkillType skillType = SkillType::Active;
+  SkillAttackType skillAttackType = SkillAttackType::None;
+  DamageInfo damageInfo;        // delivery of a Normal attack
+  DamageIncremental damageAmount;  // base damage of a Normal attack
+  std::vector<DamageEffectivenessAttribute> effectivenessAttributes;
+  std::vector<DamageInflictionIncremental> weaponDamageInflictions;  // shares of the weapon's damage
+  std::vector<DamageIncremental> additionalDamageAmounts;
+  bool increaseDamageAmountsWithBuffs = false;
+  bool isDebuff = false;
+  Buff debuff;
+  int16_t useAmmoAmount = 1;
+  SkillBuffType skillBuffType = SkillBuffType::None;
+  IncrementalFloat buffDistance;  // nearby-buff radius; cast distance of a skill that does not attack
+  Buff buff;
+  SkillSummon summon;
+  SkillMount mount;
+  ItemCraft itemCraft;  // recipe of a CraftItem skill
+
+  Skill();
+
+  SkillType GetSkillType() const override { return skillType; }
+  bool IsAttack() const override { return skillAttackType != SkillAttackType::None; }
+  bool IsBuff() const override { return skillType == SkillType::Passive || skillBuffType != SkillBuffType::None; }
+  bool IsDebuff() const override { return IsAttack() && isDebuff; }
+  bool RequiredTarget() const override { return skillBuffType == SkillBuffType::BuffToTarget; }
+  int16_t GetUseAmmoAmount() const override { return useAmmoAmount; }
+  bool IsIncreaseAttackDamageAmountsWithBuffs(const ICharacterData*, int16_t) const override {
+    return increaseDamageAmountsWithBuffs;
+  }
+  // The record's reach: `buffDistance` for a skill that does not attack, the damage info's for
+  // a Normal attack. The entity layer adds the user's stopping distance and the weapon's reach.
+  float GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
+                        bool isLeftHand) const override;
+  // 360 for a skill that does not attack, the damage info's for a Normal attack.
+  float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
+                   bool isLeftHand) const override;
+  // None: no element and (0, 0); Normal: `damageAmount` at the level.
+  std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser,
+                                                                  int16_t skillLevel,
+                                                                  bool isLeftHand) const override;
+  DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,
+                                                              int16_t skillLevel) const override;
+  DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser,
+                                                    int16_t skillLevel) const override;
+  Buff GetBuff() const override;
+  Buff GetDebuff() const override;
+  SkillSummon GetSummon() const override { return summon; }
+  SkillMount GetMount() const override { return mount; }
+  ItemCraft GetItemCraft() const override { return itemCraft; }
+  void ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand,
+                  const CharacterItem* weapon, int32_t hitIndex, const DamageDictionary& damageAmounts,
+                  const Engine::Vector3& aimPosition) const override;
+
+  // BasedOnWeapon: a copy of the weapon's delivery (an empty one without weapon); Normal: a copy
+  // of `damageInfo`; None: an empty delivery.
+  DamageInfo GetDamageInfo(const DamageInfo* weaponDamageInfo) const;
+  // The effectiveness attributes summed per attribute; built on first read.
+  const AttributeDictionary& CacheEffectivenessAttributes() const;
+  // What the user's attribute totals add to the base damage.
+  float GetEffectivenessDamage(const AttributeDictionary& userAttributes) const;
+
+  // Base validation, then the legacy armor of both buff and debuff.
+  bool Validate() override;
+  // The skill's registrations, then the summon and mount templates, the recipe's items and the
+  // damage delivery's templates.
+  void PrepareRelatesData() override;
+
+  template <class V>
+  void Fields(V& v) {
+    BaseSkill::Fields(v);
+    v("skillType", skillType);
+    v("skillAttackType", skillAttackType);
+    v("damageInfo", damageInfo);
+    v("damageAmount", damageAmount);
+    v("effectivenessAttributes", effectivenessAttributes);
+    v("weaponDamageInflictions", weaponDamageInflictions);
+    v("additionalDamageAmounts", additionalDamageAmounts);
+    v("increaseDamageAmountsWithBuffs", increaseDamageAmountsWithBuffs);
+    v("isDebuff", isDebuff);
+    v("debuff", debuff);
+    v("useAmmoAmount", useAmmoAmount);
+    v("skillBuffType", skillBuffType);
+    v("buffDistance", buffDistance);
+    v("buff", buff);
+    v("summon", summon);
+    v("mount", mount);
+    v("itemCraft", itemCraft);
+  }
+
+ private:
+  mutable std::optional<AttributeDictionary> cacheEffectivenessAttributes_;
+};
+
+template <>
+struct Engine::EnumNames<Skill::SkillAttackType> {
+  static constexpr Engine::EnumName<Skill::SkillAttackType> items[] = {
+      {Skill::SkillAttackType::None, "None"},
+      {Skill::SkillAttackType::Normal, "Normal"},
+      {Skill::SkillAttackType::BasedOnWeapon, "BasedOnWeapon"},
+  };
+};
+
+template <>
+struct Engine::EnumNames<Skill::SkillBuffType> {
+  static constexpr Engine::EnumName<Skill::SkillBuffType> items[] = {
+      {Skill::SkillBuffType::None, "None"},
+      {Skill::SkillBuffType::BuffToUser, "BuffToUser"},
+      {Skill::SkillBuffType::BuffToNearbyAllies, "BuffToNearbyAllies"},
+      {Skill::SkillBuffType::BuffToNearbyCharacters, "BuffToNearbyCharacters"},
+      {Skill::SkillBuffType::BuffToTarget, "BuffToTarget"},
+      {Skill::SkillBuffType::Toggle, "Toggle"},
+  };
+};

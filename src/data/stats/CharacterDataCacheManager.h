@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/World.h"
+
+class CharacterCacheMarks;
+class CharacterDataCache;
+class ICharacterData;
+
+// Owns one CharacterDataCache per live character of its world (stored record or live entity)
+// and rebuilds it on read after the character was marked. It listens to the character records'
+// cache marks, so every mark a record raises reaches its cache.
+//
+// A cache lives exactly as long as its character: when the character goes away (its marks are
+// forgotten) the cache is never served again and is dropped after the frame, so a new character
+// that happens to reuse the address starts from a fresh build instead of a dead one's numbers.
+class CharacterDataCacheManager : public Engine::WorldService {
+ public:
+  explicit CharacterDataCacheManager(Engine::World& world);
+  ~CharacterDataCacheManager() override;
+  CharacterDataCacheManager(const CharacterDataCacheManager&) = delete;
+  CharacterDataCacheManager& operator=(const CharacterDataCacheManager&) = delete;
+
+  // The character's cache in the current world, rebuilt first when dirty; null for an absent
+  // character or when no world is current.
+  static CharacterDataCache* GetCaches(const ICharacterData* characterData);
+  // Marks the stored cache dirty and returns it; without one a new dirty cache is returned but
+  // not stored (the first GetCaches builds the character's cache anyway). Null when absent.
+  static CharacterDataCache* MarkToMakeCaches(const ICharacterData* characterData);
+  // Removes every cache of the current world.
+  static void Clear();
+  // The character is going away: its cache is dropped now.
+  static void Forget(const ICharacterData& characterData);
+
+  CharacterDataCache* Get(const ICharacterData& characterData);
+  CharacterDataCache* Mark(const ICharacterData& characterData);
+  void Drop(const ICharacterData& characterData);
+  void DropAll();
+  size_t Count() const { return caches_.size(); }
+  bool Contains(const ICharacterData& characterData) const { return caches_.count(&characterData) != 0; }
+
+  // Drops the caches of characters that went away during the frame.
+  void AfterFrame() override;
+
+ private:
+  void OnMarked(const ICharacterData& characterData);
+  // Keeps a mark entry for a cached character, so its going away (which forgets the entry) is seen.
+  void KeepAliveMark(const ICharacterData& characterData);
+  bool IsAlive(const ICharacterData& characterData) const;
+
+  struct Entry {
+    std::unique_ptr<CharacterDataCache> cache;
+    // The character's mark count when the cache was last built: a different count means marks
+    // came in (even if something replaced the mark listener), 0 means the character went away.
+    int32_t seenMarks = 0;
+  };
+
+  Engine::World& world_;
+  CharacterCacheMarks* marks_;
+  std::unordered_map<const ICharacterData*, Entry> caches_;
+  std::unique_ptr<CharacterDataCache> detached_;
+  std::function<void(const ICharacterData&)> previousOnMark_;
+  bool placingKeepAlive_ = false;
+};

@@ -1,0 +1,27 @@
+#include "records/character/CharacterCacheMarks.h"
+
+void CharacterCacheMarks::MarkToMakeCaches(const ICharacterData& data) {
+  if (Engine::World* world = Engine::World::CurrentOrNull()) world->Service<CharacterCacheMarks>().Mark(data);
+}
+
+void CharacterCacheMarks::Forget(const ICharacterData& data) {
+  if (Engine::World* world = Engine::World::CurrentOrNull())
+    if (CharacterCacheMarks* marks = world->FindService<CharacterCacheMarks>()) marks->Drop(data);
+}
+
+void CharacterCacheMarks::Mark(const ICharacterData& data) {
+  ++marks_[&data];
+  if (onMark) onMark(data);
+}
+
+int32_t CharacterCacheMarks::MarkCount(const ICharacterData& data) const {
+  auto it = marks_.find(&data);
+  return it == marks_.end() ? 0 : it->second;
+}
+
+bool CharacterCacheMarks::TakeMark(const ICharacterData& data) { return marks_.erase(&data) != 0; }
+
+void CharacterCacheMarks::Drop(const ICharacterData& data) {
+  marks_.erase(&data);
+  if (onForget) onForget(data);
+}

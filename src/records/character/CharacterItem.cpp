@@ -1,0 +1,196 @@
+#include "records/character/CharacterItem.h"
+
+#include "data/core/GameInstance.h"
+#include "data/items/IAmmoItem.h"
+#include "data/items/IArmorItem.h"
+#include "data/items/IBuildingItem.h"
+#include "data/items/IDefendEquipmentItem.h"
+#include "data/items/IEquipmentItem.h"
+#include "data/items/IMountItem.h"
+#include "data/items/IPetItem.h"
+#include "data/items/IPotionItem.h"
+#include "data/items/IShieldItem.h"
+#include "data/items/ISkillItem.h"
+#include "data/items/ISocketEnhancerItem.h"
+#include "data/items/IUsableItem.h"
+#include "data/items/IWeaponItem.h"
+#include "data/items/ItemExtension.h"
+#include "records/character/CharacterItemRules.h"
+#include "records/utils/GenericUtils.h"
+
+using Varkendel::GameInstance;
+
+const CharacterItem& CharacterItem::Empty() {
+  static const CharacterItem empty;
+  return empty;
+}
+
+void CharacterItem::MakeCache() const {
+  // Keyed on dataId alone: level, amount and sockets never change what the item is.
+  if (dirtyDataId_ == dataId) return;
+  dirtyDataId_ = dataId;
+  cacheItem_ = nullptr;
+  cacheUsableItem_ = nullptr;
+  cacheEquipmentItem_ = nullptr;
+  cacheDefendItem_ = nullptr;
+  cacheArmorItem_ = nullptr;
+  cacheWeaponItem_ = nullptr;
+  cacheShieldItem_ = nullptr;
+  cachePotionItem_ = nullptr;
+  cacheAmmoItem_ = nullptr;
+  cacheBuildingItem_ = nullptr;
+  cachePetItem_ = nullptr;
+  cacheSocketEnhancerItem_ = nullptr;
+  cacheMountItem_ = nullptr;
+  cacheSkillItem_ = nullptr;
+  BaseItem* item = nullptr;
+  if (!GameInstance::Items().TryGetValue(dataId, item) || !item) return;
+  cacheItem_ = item;
+  if (ItemExtension::IsUsable(item)) cacheUsableItem_ = dynamic_cast<IUsableItem*>(item);
+  if (ItemExtension::IsEquipment(item)) cacheEquipmentItem_ = dynamic_cast<IEquipmentItem*>(item);
+  if (ItemExtension::IsDefendEquipment(item)) cacheDefendItem_ = dynamic_cast<IDefendEquipmentItem*>(item);
+  if (ItemExtension::IsArmor(item)) cacheArmorItem_ = dynamic_cast<IArmorItem*>(item);
+  if (ItemExtension::IsWeapon(item)) cacheWeaponItem_ = dynamic_cast<IWeaponItem*>(item);
+  if (ItemExtension::IsShield(item)) cacheShieldItem_ = dynamic_cast<IShieldItem*>(item);
+  if (ItemExtension::IsPotion(item)) cachePotionItem_ = dynamic_cast<IPotionItem*>(item);
+  if (ItemExtension::IsAmmo(item)) cacheAmmoItem_ = dynamic_cast<IAmmoItem*>(item);
+  if (ItemExtension::IsBuilding(item)) cacheBuildingItem_ = dynamic_cast<IBuildingItem*>(item);
+  if (ItemExtension::IsPet(item)) cachePetItem_ = dynamic_cast<IPetItem*>(item);
+  if (ItemExtension::IsSocketEnhancer(item)) cacheSocketEnhancerItem_ = dynamic_cast<ISocketEnhancerItem*>(item);
+  if (ItemExtension::IsMount(item)) cacheMountItem_ = dynamic_cast<IMountItem*>(item);
+  if (ItemExtension::IsSkill(item)) cacheSkillItem_ = dynamic_cast<ISkillItem*>(item);
+}
+
+BaseItem* CharacterItem::GetItem() const {
+  MakeCache();
+  return cacheItem_;
+}
+IUsableItem* CharacterItem::GetUsableItem() const {
+  MakeCache();
+  return cacheUsableItem_;
+}
+IEquipmentItem* CharacterItem::GetEquipmentItem() const {
+  MakeCache();
+  return cacheEquipmentItem_;
+}
+IDefendEquipmentItem* CharacterItem::GetDefendItem() const {
+  MakeCache();
+  return cacheDefendItem_;
+}
+IArmorItem* CharacterItem::GetArmorItem() const {
+  MakeCache();
+  return cacheArmorItem_;
+}
+IWeaponItem* CharacterItem::GetWeaponItem() const {
+  MakeCache();
+  return cacheWeaponItem_;
+}
+IShieldItem* CharacterItem::GetShieldItem() const {
+  MakeCache();
+  return cacheShieldItem_;
+}
+IPotionItem* CharacterItem::GetPotionItem() const {
+  MakeCache();
+  return cachePotionItem_;
+}
+IAmmoItem* CharacterItem::GetAmmoItem() const {
+  MakeCache();
+  return cacheAmmoItem_;
+}
+IBuildingItem* CharacterItem::GetBuildingItem() const {
+  MakeCache();
+  return cacheBuildingItem_;
+}
+IPetItem* CharacterItem::GetPetItem() const {
+  MakeCache();
+  return cachePetItem_;
+}
+ISocketEnhancerItem* CharacterItem::GetSocketEnhancerItem() const {
+  MakeCache();
+  return cacheSocketEnhancerItem_;
+}
+IMountItem* CharacterItem::GetMountItem() const {
+  MakeCache();
+  return cacheMountItem_;
+}
+ISkillItem* CharacterItem::GetSkillItem() const {
+  MakeCache();
+  return cacheSkillItem_;
+}
+
+int16_t CharacterItem::GetMaxStack() const {
+  const BaseItem* item = GetItem();
+  return item ? item->GetMaxStack() : int16_t{0};
+}
+
+float CharacterItem::GetMaxDurability() const {
+  const IEquipmentItem* equipment = GetEquipmentItem();
+  return equipment ? equipment->GetMaxDurability() : 0.0f;
+}
+
+bool CharacterItem::IsFull() const { return amount == GetMaxStack(); }
+
+bool CharacterItem::IsBroken() const { return GetMaxDurability() > 0 && durability <= 0; }
+
+bool CharacterItem::IsAmmoEmpty() const {
+  const IWeaponItem* weapon = GetWeaponItem();
+  return weapon && weapon->GetAmmoCapacity() > 0 && ammo == 0;
+}
+
+bool CharacterItem::IsAmmoFull() const {
+  const IWeaponItem* weapon = GetWeaponItem();
+  if (!weapon || weapon->GetAmmoCapacity() <= 0) return true;
+  return ammo >= weapon->GetAmmoCapacity();
+}
+
+float CharacterItem::GetEquipmentStatsRate() const { return CharacterItemRules::GetEquipmentStatsRate(*this); }
+
+int32_t CharacterItem::GetNextLevelExp() const {
+  if (!GetPetItem() || level <= 0) return 0;
+  GameInstance* instance = GameInstance::Instance();
+  if (!instance) return 0;
+  const std::vector<int32_t>& table = instance->ExpTree();
+  if (static_cast<size_t>(level) > table.size()) return 0;
+  return table[static_cast<size_t>(level) - 1];
+}
+
+std::pair<DamageElement*, MinMaxFloat> CharacterItem::GetDamageAmount(const ICharacterData& characterData) const {
+  return CharacterItemRules::GetDamageAmount(*this, characterData);
+}
+
+std::shared_ptr<CharacterItem> CharacterItem::Create(const BaseItem& item, int16_t level, int16_t amount) {
+  return Create(item.DataId(), level, amount);
+}
+
+std::shared_ptr<CharacterItem> CharacterItem::Create(int32_t dataId, int16_t level, int16_t amount) {
+  auto record = std::make_shared<CharacterItem>();
+  record->id = Varkendel::GenericUtils::GetUniqueId(8, Varkendel::GenericUtils::kIdMask);
+  record->dataId = dataId;
+  record->level = level;
+  record->amount = amount;
+  BaseItem* item = nullptr;
+  if (GameInstance::Items().TryGetValue(dataId, item) && ItemExtension::IsEquipment(item)) {
+    if (const auto* equipment = dynamic_cast<const IEquipmentItem*>(item)) {
+      record->durability = equipment->GetMaxDurability();
+      record->lockRemainsDuration = item->GetLockDuration();
+    }
+  }
+  return record;
+}
+
+std::shared_ptr<CharacterItem> CharacterItem::CreateEmptySlot() { return Create(0, 1, 0); }
+
+std::shared_ptr<CharacterItem> CharacterItem::Clone(bool generateNewId) const {
+  auto clone = std::make_shared<CharacterItem>();
+  clone->id = generateNewId ? Varkendel::GenericUtils::GetUniqueId(8, Varkendel::GenericUtils::kIdMask) : id;
+  clone->dataId = dataId;
+  clone->level = level;
+  clone->amount = amount;
+  clone->equipSlotIndex = equipSlotIndex;
+  clone->durability = durability;
+  clone->exp = exp;
+  clone->lockRemainsDuration = lockRemainsDuration;
+  clone->ammo = ammo;
+  clone->sockets = sockets;  // a copy: the clone never shares the socket list
+  return clone;
+}

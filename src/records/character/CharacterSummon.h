@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "data/core/GameEntityTypes.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Ref.h"
+
+class BaseSkill;
+class IPetItem;
+
+// What a summon record stands for (one byte in saves and on the wire).
+enum class SummonType : uint8_t {
+  None = 0,
+  Skill = 1,
+  Pet = 2,
+};
+
+template <>
+struct Engine::EnumNames<SummonType> {
+  static constexpr Engine::EnumName<SummonType> items[] = {
+      {SummonType::None, "None"},
+      {SummonType::Skill, "Skill"},
+      {SummonType::Pet, "Pet"},
+  };
+};
+
+// A monster summoned by a skill or a pet called out of its item, with the link to its live
+// entity. The stored level, exp and pools follow the live entity while it exists here.
+class CharacterSummon {
+ public:
+  SummonType type = SummonType::None;
+  int32_t dataId = 0;
+  float summonRemainsDuration = 0;
+  uint32_t objectId = 0;  // network object id of the live monster; cleared on records from outside
+  int16_t level = 0;
+  int32_t exp = 0;
+  int32_t currentHp = 0;
+  int32_t currentMp = 0;
+
+  CharacterSummon() = default;
+
+  static const CharacterSummon& Empty();
+  static std::shared_ptr<CharacterSummon> Create(SummonType type, int32_t dataId);
+
+  void MakeCache() const;
+  BaseSkill* GetSkill() const;
+  IPetItem* GetPetItem() const;
+  Varkendel::BaseMonsterCharacterEntity* GetPrefab() const;
+
+  // The live monster spawned for this record on this machine, or null. The entity layer binds it
+  // (SetCacheEntity) when it spawns or finds the monster by `objectId`.
+  Varkendel::BaseMonsterCharacterEntity* CacheEntity() const { return cacheEntity_.Get(); }
+  void SetCacheEntity(Varkendel::BaseMonsterCharacterEntity* entity) { cacheEntity_ = entity; }
+
+  // The live entity's values when it exists, else the stored fields.
+  int16_t Level() const;
+  int32_t Exp() const;
+  int32_t CurrentHp() const;
+  int32_t CurrentMp() const;
+
+  // Skill summons count down; then the stored fields follow the live entity.
+  void Update(float deltaTime);
+  // The live monster died, or a skill summon's time ran out; a pet never expires by time.
+  bool ShouldRemove() const;
+
+ private:
+  mutable int32_t dirtyDataId_ = 0;
+  mutable BaseSkill* cacheSkill_ = nullptr;
+  mutable IPetItem* cachePetItem_ = nullptr;
+  mutable Varkendel::BaseMonsterCharacterEntity* cachePrefab_ = nullptr;
+  Engine::Ref<Varkendel::BaseMonsterCharacterEntity> cacheEntity_;
+};
+
+using CharacterSummonPtr = std::shared_ptr<CharacterSummon>;

@@ -1,0 +1,208 @@
+#include "records/character/net/PlayerCharacterDataNetForm.h"
+
+#include <memory>
+
+#include "engine/net/NetReader.h"
+#include "engine/net/NetWriter.h"
+#include "records/character/CharacterDataExtension.h"
+#include "records/character/PlayerCharacterData.h"
+#include "records/character/PlayerCharacterDataExtension.h"
+#include "records/character/net/CharacterNetForm.h"
+#include "records/character/net/CharacterNetLimits.h"
+#include "records/utils/DevExtUtils.h"
+
+namespace {
+
+using Form = CharacterNetForm;
+using Limits = CharacterNetLimits;
+
+void WriteVector3(Engine::NetWriter& w, const Engine::Vector3& v) {
+  w.WriteFloat(v.x);
+  w.WriteFloat(v.y);
+  w.WriteFloat(v.z);
+}
+
+Engine::Vector3 ReadVector3(Engine::NetReader& r) {
+  Engine::Vector3 v;
+  v.x = r.ReadFloat();
+  v.y = r.ReadFloat();
+  v.z = r.ReadFloat();
+  return v;
+}
+
+template <class T>
+const T& OrEmpty(const std::shared_ptr<T>& element) {
+  return element ? *element : T::Empty();
+}
+
+const EquipWeapons& OrEmpty(const EquipWeaponsPtr& set) {
+  static const EquipWeapons empty;
+  return set ? *set : empty;
+}
+
+template <class T>
+void WriteList(Engine::NetWriter& w, const IList<std::shared_ptr<T>>& list) {
+  for (const auto& element : list) Form::Write(w, OrEmpty(element));
+}
+
+// Reads `count` elements, each into a new record, and appends them to `list`.
+template <class T>
+void ReadList(Engine::NetReader& r, size_t count, IList<std::shared_ptr<T>>& list) {
+  for (size_t i = 0; i < count; ++i) {
+    auto element = std::make_shared<T>();
+    Form::Read(r, *element);
+    list.Add(std::move(element));
+  }
+}
+
+// Every count is checked before the first byte is written: a refused character leaves nothing.
+void CheckCounts(const IPlayerCharacterData& d) {
+  Form::CheckByteCount(d.Attributes().Count(), "attributes");
+  Form::CheckByteCount(d.Buffs().Count(), "buffs");
+  Form::CheckShortCount(d.Skills().Count(), "skills");
+  Form::CheckByteCount(d.SkillUsages().Count(), "skill usages");
+  Form::CheckByteCount(d.Summons().Count(), "summons");
+  Form::CheckByteCount(d.EquipItems().Count(), "equipped items");
+  Form::CheckShortCount(d.NonEquipItems().Count(), "inventory items");
+  Form::CheckByteCount(d.Hotkeys().Count(), "hotkeys");
+  Form::CheckShortCount(d.Quests().Count(), "quests");
+  Form::CheckByteCount(d.SelectableWeaponSets().Count(), "weapon sets");
+}
+
+void WriteFields(const IPlayerCharacterData& d, Engine::NetWriter& w) {
+  Form::WriteText(w, d.SaveName());
+  Form::WriteText(w, d.PrefabName());
+  Form::WriteText(w, d.Id());
+  w.WritePackedInt(d.DataId());
+  w.WritePackedInt(d.EntityId());
+  w.WritePackedInt(d.FactionId());
+  Form::WriteText(w, d.CharacterName());
+  w.WritePackedShort(d.Level());
+  w.WritePackedInt(d.Exp());
+  w.WritePackedInt(d.CurrentHp());
+  w.WritePackedInt(d.CurrentMp());
+  w.WritePackedInt(d.CurrentStamina());
+  w.WritePackedInt(d.CurrentFood());
+  w.WritePackedInt(d.CurrentWater());
+  w.WritePackedShort(d.StatPoint());
+  w.WritePackedShort(d.SkillPoint());
+  w.WritePackedInt(d.Gold());
+  w.WritePackedInt(d.UserGold());
+  w.WritePackedInt(d.UserCash());
+  w.WritePackedInt(d.PartyId());
+  w.WritePackedInt(d.GuildId());
+  w.WriteByte(d.GuildRole());
+  w.WritePackedInt(d.SharedGuildExp());
+  Form::WriteText(w, d.CurrentMapName());
+  WriteVector3(w, d.CurrentPosition());
+  WriteVector3(w, d.CurrentRotation());
+  Form::WriteText(w, d.RespawnMapName());
+  WriteVector3(w, d.RespawnPosition());
+  w.WritePackedInt(d.MountDataId());
+  w.WritePackedInt(d.LastUpdate());
+}
+
+void WriteLists(const IPlayerCharacterData& d, Engine::NetWriter& w) {
+  w.WriteByte(static_cast<uint8_t>(d.Attributes().Count()));
+  WriteList(w, d.Attributes());
+  w.WriteByte(static_cast<uint8_t>(d.Buffs().Count()));
+  WriteList(w, d.Buffs());
+  w.WriteInt16(static_cast<int16_t>(d.Skills().Count()));
+  WriteList(w, d.Skills());
+  w.WriteByte(static_cast<uint8_t>(d.SkillUsages().Count()));
+  WriteList(w, d.SkillUsages());
+  w.WriteByte(static_cast<uint8_t>(d.Summons().Count()));
+  WriteList(w, d.Summons());
+  w.WriteByte(static_cast<uint8_t>(d.EquipItems().Count()));
+  WriteList(w, d.EquipItems());  // the owner's form: the record goes to (or comes from) its owner
+  w.WriteInt16(static_cast<int16_t>(d.NonEquipItems().Count()));
+  WriteList(w, d.NonEquipItems());
+  w.WriteByte(static_cast<uint8_t>(d.Hotkeys().Count()));
+  WriteList(w, d.Hotkeys());
+  w.WriteInt16(static_cast<int16_t>(d.Quests().Count()));
+  WriteList(w, d.Quests());
+  w.WriteByte(d.EquipWeaponSet());
+  w.WriteByte(static_cast<uint8_t>(d.SelectableWeaponSets().Count()));
+  WriteList(w, d.SelectableWeaponSets());
+}
+
+void ReadFields(Engine::NetReader& r, PlayerCharacterData& d) {
+  d.saveName = Form::ReadText(r);
+  d.prefabName = Form::ReadText(r);
+  d.id = Form::ReadText(r);
+  d.SetDataId(r.ReadPackedInt());  // the marking writes: the aggregate cache follows them
+  d.SetEntityId(r.ReadPackedInt());
+  d.factionId = r.ReadPackedInt();
+  d.characterName = Form::ReadText(r);
+  d.SetLevel(r.ReadPackedShort());
+  d.exp = r.ReadPackedInt();
+  d.currentHp = r.ReadPackedInt();
+  d.currentMp = r.ReadPackedInt();
+  d.currentStamina = r.ReadPackedInt();
+  d.currentFood = r.ReadPackedInt();
+  d.currentWater = r.ReadPackedInt();
+  d.statPoint = r.ReadPackedShort();
+  d.skillPoint = r.ReadPackedShort();
+  d.gold = r.ReadPackedInt();
+  d.userGold = r.ReadPackedInt();
+  d.userCash = r.ReadPackedInt();
+  d.partyId = r.ReadPackedInt();
+  d.guildId = r.ReadPackedInt();
+  d.guildRole = r.ReadByte();
+  d.sharedGuildExp = r.ReadPackedInt();
+  d.currentMapName = Form::ReadText(r);
+  d.currentPosition = ReadVector3(r);
+  d.currentRotation = ReadVector3(r);
+  d.respawnMapName = Form::ReadText(r);
+  d.respawnPosition = ReadVector3(r);
+  d.mountDataId = r.ReadPackedInt();
+  d.lastUpdate = r.ReadPackedInt();
+}
+
+void ReadLists(Engine::NetReader& r, PlayerCharacterData& d) {
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinAttributeBytes), d.Attributes());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinBuffBytes), d.Buffs());
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinSkillBytes), d.Skills());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinSkillUsageBytes), d.SkillUsages());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinSummonBytes), d.Summons());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinItemBytes), d.EquipItems());
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinItemBytes), d.NonEquipItems());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinHotkeyBytes), d.Hotkeys());
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinQuestBytes), d.Quests());
+  d.SetEquipWeaponSet(r.ReadByte());
+  // Each set is a new one with fresh empty hands, never the shared empty item.
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinWeaponSetBytes), d.SelectableWeaponSets());
+}
+
+}  // namespace
+
+void PlayerCharacterDataNetForm::SerializeCharacterData(const IPlayerCharacterData& characterData,
+                                                        Engine::NetWriter& writer) {
+  CheckCounts(characterData);
+  const size_t start = writer.Length();
+  try {
+    WriteFields(characterData, writer);
+    WriteLists(characterData, writer);
+  } catch (...) {
+    writer.Truncate(start);  // an element refused (a text, sockets or kills over their limit)
+    throw;
+  }
+  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
+      "SerializeCharacterData", {&characterData, &writer});
+}
+
+std::unique_ptr<PlayerCharacterData> PlayerCharacterDataNetForm::DeserializeCharacterData(Engine::NetReader& reader) {
+  auto result = std::make_unique<PlayerCharacterData>();
+  ReadFields(reader, *result);
+  ReadLists(reader, *result);
+  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
+      "DeserializeCharacterData", {static_cast<IPlayerCharacterData*>(result.get()), &reader});
+  CharacterDataExtension::SanitizeReceived(*result);
+  return result;
+}
+
+IPlayerCharacterData& PlayerCharacterDataNetForm::DeserializeCharacterData(IPlayerCharacterData& characterData,
+                                                                          Engine::NetReader& reader) {
+  const std::unique_ptr<PlayerCharacterData> read = DeserializeCharacterData(reader);
+  return PlayerCharacterDataExtension::CloneTo(*read, characterData);
+}

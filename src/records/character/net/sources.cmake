@@ -1,0 +1,7 @@
+# Sources of src/records/character/net: the character network forms and replicated lists.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterItemNetForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterNetForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterDataNetForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncListCharacterTimers.cpp
+)

@@ -1,0 +1,126 @@
+#include "records/character/rules/CharacterItemBonuses.h"
+
+#include "data/core/GameInstance.h"
+#include "data/items/EquipmentBonus.h"
+#include "data/items/IDefendEquipmentItem.h"
+#include "data/items/IEquipmentItem.h"
+#include "data/items/ISocketEnhancerItem.h"
+#include "data/items/ItemExtension.h"
+#include "data/skills/BaseGameplayRule.h"
+#include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterItem.h"
+
+using Varkendel::GameInstance;
+
+namespace {
+
+// Calls `visit(effect)` for each socket enhancer of an equipment record, in socket order.
+template <class Visit>
+bool ForEachSocketEffect(const CharacterItem& item, Visit visit) {
+  if (!item.GetEquipmentItem() || item.sockets.empty()) return false;
+  for (const int32_t socketId : item.sockets) {
+    BaseItem* found = nullptr;
+    if (!GameInstance::Items().TryGetValue(socketId, found) || !found) continue;
+    if (!ItemExtension::IsSocketEnhancer(found)) continue;
+    const auto* enhancer = dynamic_cast<const ISocketEnhancerItem*>(found);
+    if (enhancer) visit(enhancer->GetSocketEnhanceEffect());
+  }
+  return true;
+}
+
+}  // namespace
+
+CharacterStats CharacterItemBonuses::GetIncreaseStats(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseStats(item.GetEquipmentItem(), item.level);
+}
+
+CharacterStats CharacterItemBonuses::GetIncreaseStatsRate(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseStatsRate(item.GetEquipmentItem(), item.level);
+}
+
+AttributeDictionary CharacterItemBonuses::GetIncreaseAttributes(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseAttributes(item.GetEquipmentItem(), item.level);
+}
+
+AttributeDictionary CharacterItemBonuses::GetIncreaseAttributesRate(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseAttributesRate(item.GetEquipmentItem(), item.level);
+}
+
+ResistanceDictionary CharacterItemBonuses::GetIncreaseResistances(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseResistances(item.GetEquipmentItem(), item.level);
+}
+
+ArmorDictionary CharacterItemBonuses::GetIncreaseArmors(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseArmors(item.GetEquipmentItem(), item.level);
+}
+
+DamageDictionary CharacterItemBonuses::GetIncreaseDamages(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseDamages(item.GetEquipmentItem(), item.level);
+}
+
+SkillDictionary CharacterItemBonuses::GetIncreaseSkills(const CharacterItem& item) {
+  return ItemExtension::GetIncreaseSkills(item.GetEquipmentItem());
+}
+
+std::pair<DamageElement*, float> CharacterItemBonuses::GetArmorAmount(const CharacterItem& item) {
+  const IDefendEquipmentItem* defend = item.GetDefendItem();
+  if (!defend) return {nullptr, 0.0f};
+  return ItemExtension::GetArmorAmount(defend, item.level, GetEquipmentStatsRate(item));
+}
+
+float CharacterItemBonuses::GetEquipmentStatsRate(const CharacterItem& item) { return item.GetEquipmentStatsRate(); }
+
+CharacterStats CharacterItemBonuses::GetSocketsIncreaseStats(const CharacterItem& item) {
+  CharacterStats result;
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { result = result + e.stats; });
+  return result;
+}
+
+CharacterStats CharacterItemBonuses::GetSocketsIncreaseStatsRate(const CharacterItem& item) {
+  CharacterStats result;
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { result = result + e.statsRate; });
+  return result;
+}
+
+AttributeDictionary CharacterItemBonuses::GetSocketsIncreaseAttributes(const CharacterItem& item) {
+  AttributeDictionary result;
+  ForEachSocketEffect(
+      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineAttributes(e.attributes, result, 1); });
+  return result;
+}
+
+AttributeDictionary CharacterItemBonuses::GetSocketsIncreaseAttributesRate(const CharacterItem& item) {
+  AttributeDictionary result;
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) {
+    GameDataHelpers::CombineAttributes(e.attributesRate, result, 1);
+  });
+  return result;
+}
+
+ResistanceDictionary CharacterItemBonuses::GetSocketsIncreaseResistances(const CharacterItem& item) {
+  ResistanceDictionary result;
+  ForEachSocketEffect(
+      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineResistances(e.resistances, result, 1); });
+  return result;
+}
+
+ArmorDictionary CharacterItemBonuses::GetSocketsIncreaseArmors(const CharacterItem& item) {
+  ArmorDictionary result;
+  ForEachSocketEffect(item,
+                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineArmors(e.armors, result, 1); });
+  return result;
+}
+
+DamageDictionary CharacterItemBonuses::GetSocketsIncreaseDamages(const CharacterItem& item) {
+  DamageDictionary result;
+  ForEachSocketEffect(
+      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineDamages(e.damages, result, 1); });
+  return result;
+}
+
+SkillDictionary CharacterItemBonuses::GetSocketsIncreaseSkills(const CharacterItem& item) {
+  SkillDictionary result;
+  ForEachSocketEffect(item,
+                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineSkills(e.skills, result); });
+  return result;
+}

@@ -1,0 +1,160 @@
+// The buff and passive-skill parts of the derived numbers.
+#include "data/skills/BaseSkill.h"
+#include "data/stats/BuffExtension.h"
+#include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterBuff.h"
+#include "records/character/ICharacterData.h"
+#include "records/character/rules/CharacterStatsExtension.h"
+
+namespace {
+AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes,
+                                    const AttributeDictionary& rates) {
+  AttributeDictionary copy = baseAttributes;
+  return GameDataHelpers::MultiplyAttributes(copy, rates);
+}
+
+template <class Visit>
+void ForEachBuff(const ICharacterData* data, Visit visit) {
+  if (!data) return;
+  for (const CharacterBuffPtr& buff : data->Buffs())
+    if (buff) visit(*buff);
+}
+
+// Calls `visit(buff, level)` with the buff of each passive skill above level 0.
+template <class Visit>
+void ForEachPassive(const SkillDictionary* skills, Visit visit) {
+  if (!skills) return;
+  for (const auto& [skill, level] : *skills) {
+    if (!skill || level <= 0 || !skill->IsPassive()) continue;
+    const Buff buff = skill->GetBuff();
+    visit(buff, level);
+  }
+}
+}  // namespace
+
+AttributeDictionary CharacterStatsExtension::GetBuffAttributes(const ICharacterData* data,
+                                                               const AttributeDictionary& baseAttributes) {
+  AttributeDictionary result;
+  ForEachBuff(data, [&](const CharacterBuff& buff) {
+    GameDataHelpers::CombineAttributes(result, buff.GetIncreaseAttributes());
+    GameDataHelpers::CombineAttributes(result,
+                                       RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
+  });
+  return result;
+}
+
+ResistanceDictionary CharacterStatsExtension::GetBuffResistances(const ICharacterData* data) {
+  ResistanceDictionary result;
+  ForEachBuff(data, [&](const CharacterBuff& buff) {
+    GameDataHelpers::CombineResistances(result, buff.GetIncreaseResistances());
+  });
+  return result;
+}
+
+ArmorDictionary CharacterStatsExtension::GetBuffArmors(const ICharacterData* data) {
+  ArmorDictionary result;
+  ForEachBuff(data, [&](const CharacterBuff& buff) {
+    GameDataHelpers::CombineArmors(result, buff.GetIncreaseArmors());
+  });
+  return result;
+}
+
+DamageDictionary CharacterStatsExtension::GetBuffIncreaseDamages(const ICharacterData* data) {
+  DamageDictionary result;
+  ForEachBuff(data, [&](const CharacterBuff& buff) {
+    GameDataHelpers::CombineDamages(result, buff.GetIncreaseDamages());
+  });
+  return result;
+}
+
+CharacterStats CharacterStatsExtension::GetBuffStats(const ICharacterData* data,
+                                                     const CharacterStats& baseStats,
+                                                     const AttributeDictionary& baseAttributes) {
+  CharacterStats result;
+  ForEachBuff(data, [&](const CharacterBuff& buff) {
+    result = result + buff.GetIncreaseStats();
+    result = result + GameDataHelpers::GetStatsFromAttributes(buff.GetIncreaseAttributes());
+    result = result + baseStats * buff.GetIncreaseStatsRate();
+    result = result + GameDataHelpers::GetStatsFromAttributes(
+                          RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
+  });
+  return result;
+}
+
+AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(
+    const ICharacterData* data, const AttributeDictionary& baseAttributes) {
+  const SkillDictionary skills = GetSkills(data, true);
+  return GetPassiveSkillAttributes(&skills, baseAttributes);
+}
+
+AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(
+    const SkillDictionary* skills, const AttributeDictionary& baseAttributes) {
+  AttributeDictionary result;
+  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+    GameDataHelpers::CombineAttributes(result, BuffExtension::GetIncreaseAttributes(buff, level));
+    GameDataHelpers::CombineAttributes(
+        result, RatedAttributes(baseAttributes, BuffExtension::GetIncreaseAttributesRate(buff, level)));
+  });
+  return result;
+}
+
+ResistanceDictionary CharacterStatsExtension::GetPassiveSkillResistances(const ICharacterData* data) {
+  const SkillDictionary skills = GetSkills(data, true);
+  return GetPassiveSkillResistances(&skills);
+}
+
+ResistanceDictionary CharacterStatsExtension::GetPassiveSkillResistances(const SkillDictionary* skills) {
+  ResistanceDictionary result;
+  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+    GameDataHelpers::CombineResistances(result, BuffExtension::GetIncreaseResistances(buff, level));
+  });
+  return result;
+}
+
+ArmorDictionary CharacterStatsExtension::GetPassiveSkillArmors(const ICharacterData* data) {
+  const SkillDictionary skills = GetSkills(data, true);
+  return GetPassiveSkillArmors(&skills);
+}
+
+ArmorDictionary CharacterStatsExtension::GetPassiveSkillArmors(const SkillDictionary* skills) {
+  ArmorDictionary result;
+  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+    GameDataHelpers::CombineArmors(result, BuffExtension::GetIncreaseArmors(buff, level));
+  });
+  return result;
+}
+
+DamageDictionary CharacterStatsExtension::GetPassiveSkillIncreaseDamages(const ICharacterData* data) {
+  const SkillDictionary skills = GetSkills(data, true);
+  return GetPassiveSkillIncreaseDamages(&skills);
+}
+
+DamageDictionary CharacterStatsExtension::GetPassiveSkillIncreaseDamages(const SkillDictionary* skills) {
+  DamageDictionary result;
+  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+    GameDataHelpers::CombineDamages(result, BuffExtension::GetIncreaseDamages(buff, level));
+  });
+  return result;
+}
+
+CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const ICharacterData* data,
+                                                             const CharacterStats& baseStats,
+                                                             const AttributeDictionary& baseAttributes) {
+  const SkillDictionary skills = GetSkills(data, true);
+  return GetPassiveSkillStats(&skills, baseStats, baseAttributes);
+}
+
+CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const SkillDictionary* skills,
+                                                             const CharacterStats& baseStats,
+                                                             const AttributeDictionary& baseAttributes) {
+  CharacterStats result;
+  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+    const AttributeDictionary attributes = BuffExtension::GetIncreaseAttributes(buff, level);
+    result = result + BuffExtension::GetIncreaseStats(buff, level);
+    result = result + GameDataHelpers::GetStatsFromAttributes(attributes);
+    result = result + baseStats * BuffExtension::GetIncreaseStatsRate(buff, level);
+    result = result + GameDataHelpers::GetStatsFromAttributes(RatedAttributes(
+                          baseAttributes, BuffExtension::GetIncreaseAttributesRate(buff, level)));
+  });
+  return result;
+}

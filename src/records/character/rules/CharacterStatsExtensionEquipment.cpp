@@ -1,0 +1,111 @@
+// The equipment part of the derived numbers: worn items, then the right and the left hand of
+// the active weapon set, each with its sockets.
+#include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/EquipWeapons.h"
+#include "records/character/ICharacterData.h"
+#include "records/character/rules/CharacterItemBonuses.h"
+#include "records/character/rules/CharacterStatsExtension.h"
+
+namespace {
+using Bonus = CharacterItemBonuses;
+
+// Calls `visit(item, isHand)` for every occupied equipment slot in the order the sums use.
+template <class Visit>
+void ForEachEquipped(const ICharacterData& data, Visit visit) {
+  for (const CharacterItemPtr& item : data.EquipItems())
+    if (CharacterRelatesDataExtension::NotEmptySlot(item)) visit(*item, false);
+  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) visit(*weapons->rightHand, true);
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) visit(*weapons->leftHand, true);
+  }
+}
+
+// What a rate dictionary grants on the base attributes: base x rate for each rated attribute.
+AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes,
+                                    const AttributeDictionary& rates) {
+  AttributeDictionary copy = baseAttributes;
+  return GameDataHelpers::MultiplyAttributes(copy, rates);
+}
+}  // namespace
+
+AttributeDictionary CharacterStatsExtension::GetEquipmentAttributes(
+    const ICharacterData* data, const AttributeDictionary& baseAttributes) {
+  AttributeDictionary result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
+    GameDataHelpers::CombineAttributes(result, Bonus::GetIncreaseAttributes(item));
+    GameDataHelpers::CombineAttributes(result, Bonus::GetSocketsIncreaseAttributes(item));
+    GameDataHelpers::CombineAttributes(
+        result, RatedAttributes(baseAttributes, Bonus::GetIncreaseAttributesRate(item)));
+    GameDataHelpers::CombineAttributes(
+        result, RatedAttributes(baseAttributes, Bonus::GetSocketsIncreaseAttributesRate(item)));
+  });
+  return result;
+}
+
+SkillDictionary CharacterStatsExtension::GetEquipmentSkills(const ICharacterData* data) {
+  SkillDictionary result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
+    GameDataHelpers::CombineSkills(result, Bonus::GetIncreaseSkills(item));
+    GameDataHelpers::CombineSkills(result, Bonus::GetSocketsIncreaseSkills(item));
+  });
+  return result;
+}
+
+ResistanceDictionary CharacterStatsExtension::GetEquipmentResistances(const ICharacterData* data) {
+  ResistanceDictionary result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
+    GameDataHelpers::CombineResistances(result, Bonus::GetIncreaseResistances(item));
+    GameDataHelpers::CombineResistances(result, Bonus::GetSocketsIncreaseResistances(item));
+  });
+  return result;
+}
+
+ArmorDictionary CharacterStatsExtension::GetEquipmentArmors(const ICharacterData* data) {
+  ArmorDictionary result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool isHand) {
+    const bool isDefend = item.GetDefendItem() != nullptr;
+    // A worn piece that is not a defend item adds no armor at all; a hand item always adds its
+    // armor bonuses.
+    if (!isHand && !isDefend) return;
+    if (isDefend) GameDataHelpers::CombineArmors(result, Bonus::GetArmorAmount(item));
+    GameDataHelpers::CombineArmors(result, Bonus::GetIncreaseArmors(item));
+    GameDataHelpers::CombineArmors(result, Bonus::GetSocketsIncreaseArmors(item));
+  });
+  return result;
+}
+
+DamageDictionary CharacterStatsExtension::GetEquipmentIncreaseDamages(const ICharacterData* data) {
+  DamageDictionary result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
+    GameDataHelpers::CombineDamages(result, Bonus::GetIncreaseDamages(item));
+    GameDataHelpers::CombineDamages(result, Bonus::GetSocketsIncreaseDamages(item));
+  });
+  return result;
+}
+
+CharacterStats CharacterStatsExtension::GetEquipmentStats(const ICharacterData* data,
+                                                          const CharacterStats& baseStats,
+                                                          const AttributeDictionary& baseAttributes) {
+  CharacterStats result;
+  if (!data) return result;
+  ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
+    result = result + Bonus::GetIncreaseStats(item);
+    result = result + Bonus::GetSocketsIncreaseStats(item);
+    result = result + GameDataHelpers::GetStatsFromAttributes(Bonus::GetIncreaseAttributes(item));
+    result = result + GameDataHelpers::GetStatsFromAttributes(Bonus::GetSocketsIncreaseAttributes(item));
+    result = result + baseStats * Bonus::GetIncreaseStatsRate(item);
+    result = result + baseStats * Bonus::GetSocketsIncreaseStatsRate(item);
+    result = result + GameDataHelpers::GetStatsFromAttributes(
+                          RatedAttributes(baseAttributes, Bonus::GetIncreaseAttributesRate(item)));
+    result = result + GameDataHelpers::GetStatsFromAttributes(
+                          RatedAttributes(baseAttributes, Bonus::GetSocketsIncreaseAttributesRate(item)));
+  });
+  return result;
+}

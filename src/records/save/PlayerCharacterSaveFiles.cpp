@@ -1,0 +1,153 @@
+#include "records/save/PlayerCharacterSaveFiles.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PersistentDataFolder.h"
+#include "engine/storage/SaveSerializer.h"
+#include "engine/storage/SaveStream.h"
+#include "engine/storage/StorageError.h"
+#include "records/character/CharacterDataExtension.h"
+#include "records/character/PlayerCharacterDataExtension.h"
+#include "records/save/CharacterSaveSurrogates.h"
+#include "records/save/SaveClock.h"
+#include "records/save/SaveFileNames.h"
+#include "records/save/SaveFolder.h"
+
+namespace Varkendel {
+
+namespace {
+
+int64_t NowLocalMilliseconds() {
+  if (Engine::World* world = Engine::World::CurrentOrNull()) return world->Service<SaveClock>().NowLocalMilliseconds();
+  return SaveClock::SystemLocalMilliseconds();
+}
+
+// The record read from `fileName`, fresh; nullopt when there is no such file.
+std::unique_ptr<PlayerCharacterData> ReadCharacterFile(const Engine::PersistentDataFolder& folder,
+                                                      std::string_view fileName) {
+  std::optional<std::vector<uint8_t>> bytes = folder.Read(fileName);
+  if (!bytes) return nullptr;
+  Engine::SaveAdapters adapters;
+  CharacterSaveSurrogates::AddCharacterFileSurrogates(adapters);
+  const Engine::SaveRecord root = Engine::SaveStream::Read(*bytes, &adapters);
+  auto data = std::make_unique<PlayerCharacterData>();
+  adapters.Find<PlayerCharacterData>()->SetObjectData(*data, root);
+  return data;
+}
+
+}  // namespace
+
+bool PlayerCharacterSaveFiles::SavePersistentCharacterData(const IPlayerCharacterData& record) {
+  return SavePersistentCharacterData(SaveFolder::Current(), record);
+}
+
+bool PlayerCharacterSaveFiles::SavePersistentCharacterData(const Engine::PersistentDataFolder& folder,
+                                                           const IPlayerCharacterData& record) {
+  const std::string saveName = record.SaveName();
+  std::string why;
+  if (!SaveFileNames::IsSafeSaveName(saveName, &why)) {
+    if (record.Id().empty()) return false;
+    Engine::Log::Warning("Character not saved: save name '" + saveName + "' refused: " + why);
+    return false;
+  }
+  return SavePersistentCharacterData(folder, record, SaveFileNames::CharacterFileName(saveName));
+}
+
+bool PlayerCharacterSaveFiles::SavePersistentCharacterData(const IPlayerCharacterData& record,
+                                                           std::string_view fileName) {
+  return SavePersistentCharacterData(SaveFolder::Current(), record, fileName);
+}
+
+bool PlayerCharacterSaveFiles::SavePersistentCharacterData(const Engine::PersistentDataFolder& folder,
+                                                           const IPlayerCharacterData& record,
+                                                           std::string_view fileName) {
+  if (!SaveFileNames::IsCharacterFileName(fileName)) {
+    Engine::Log::Warning("Character not saved: file name '" + std::string(fileName) + "' refused");
+    return false;
+  }
+  PlayerCharacterData copy;
+  PlayerCharacterDataExtension::CloneTo(record, copy);
+  if (copy.Id().empty()) return false;
+  copy.SetLastUpdate(SaveClock::LastUpdateStamp(NowLocalMilliseconds()));
+  Engine::SaveSerializer serializer;
+  CharacterSaveSurrogates::AddCharacterFileSurrogates(serializer.Adapters());
+  serializer.Save(folder, fileName, copy);
+  return true;
+}
+
+IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(IPlayerCharacterData& record,
+                                                                           std::string_view fileName) {
+  return LoadPersistentCharacterData(SaveFolder::Current(), record, fileName);
+}
+
+IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(const Engine::PersistentDataFolder& folder,
+                                                                           IPlayerCharacterData& record,
+                                                                           std::string_view fileName) {
+  if (!SaveFileNames::IsCharacterFileName(fileName)) {
+    Engine::Log::Warning("Character not loaded: file name '" + std::string(fileName) + "' refused");
+    return record;
+  }
+  std::unique_ptr<PlayerCharacterData> read = ReadCharacterFile(folder, fileName);
+  if (!read) return record;
+  PlayerCharacterDataExtension::CloneTo(*read, record);
+  CharacterDataExtension::SanitizeReceived(record);
+  return record;
+}
+
+std::vector<std::shared_ptr<PlayerCharacterData>> PlayerCharacterSaveFiles::LoadAllPersistentCharacterData() {
+  return LoadAllPersistentCharacterData(SaveFolder::Current());
+}
+
+std::vector<std::shared_ptr<PlayerCharacterData>> PlayerCharacterSaveFiles::LoadAllPersistentCharacterData(
+    const Engine::PersistentDataFolder& folder) {
+  const std::string root = folder.Root().string();
+  Engine::Log::Info("Characters loading from: " + root);
+  std::vector<std::shared_ptr<PlayerCharacterData>> result;
+  for (const std::string& name : folder.List("*" + std::string(SaveFileNames::kExtension))) {
+    if (!SaveFileNames::IsCharacterFileName(name)) continue;
+    try {
+      auto data = std::make_shared<PlayerCharacterData>();
+      LoadPersistentCharacterData(folder, *data, name);
+      result.push_back(std::move(data));
+    } catch (const Engine::SaveError& e) {
+      Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());
+    } catch (const Engine::StorageError& e) {
+      Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());
+    }
+  }
+  Engine::Log::Info("Characters loaded from: " + root);
+  return result;
+}
+
+bool PlayerCharacterSaveFiles::DeletePersistentCharacterData(const IPlayerCharacterData* record) {
+  if (!record) {
+    Engine::Log::Warning("Cannot delete character: character data is empty");
+    return false;
+  }
+  return DeletePersistentCharacterData(record->SaveName());
+}
+
+bool PlayerCharacterSaveFiles::DeletePersistentCharacterData(std::string_view saveName) {
+  return DeletePersistentCharacterData(SaveFolder::Current(), saveName);
+}
+
+bool PlayerCharacterSaveFiles::DeletePersistentCharacterData(const Engine::PersistentDataFolder& folder,
+                                                             std::string_view saveName) {
+  std::string why;
+  if (!SaveFileNames::IsSafeSaveName(saveName, &why)) {
+    Engine::Log::Warning("Cannot delete character '" + std::string(saveName) + "': " + why);
+    return false;
+  }
+  return folder.Delete(SaveFileNames::CharacterFileName(saveName));
+}
+
+int32_t PlayerCharacterDataLastUpdateComparer::Compare(const IPlayerCharacterData& x,
+                                                       const IPlayerCharacterData& y) const {
+  const int32_t a = x.LastUpdate();
+  const int32_t b = y.LastUpdate();
+  return (a < b ? -1 : (a > b ? 1 : 0)) * sortMultiplier;
+}
+
+}  // namespace Varkendel

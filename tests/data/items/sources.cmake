@@ -1,0 +1,9 @@
+list(APPEND GAME_TEST_SOURCES
+  data/items/ItemValidationTest.cpp
+  data/items/ItemRegistrationTest.cpp
+  data/items/LegacyItemTest.cpp
+  data/items/ItemExtensionTest.cpp
+  data/items/ItemContentTest.cpp
+  data/items/ZoomWeaponAbilityTest.cpp
+  data/items/ZoomWeaponAbilityContentTest.cpp
+)

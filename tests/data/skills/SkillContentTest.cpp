@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game/HeadlessGameStart.h"
+#include "data/items/BaseItem.h"
+#include "data/items/WeaponType.h"
+#include "data/skills/GuildSkill.h"
+#include "data/skills/SimpleAreaAttackSkill.h"
+#include "data/skills/SimpleAreaBuffSkill.h"
+#include "data/skills/SimpleResurrectionSkill.h"
+#include "data/skills/Skill.h"
+#include "data/stats/DamageElement.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+class SkillContentTest : public ::testing::Test {
+ protected:
+  Engine::World world;
+  Engine::World::Scope scope{world};
+
+  void SetUp() override {
+    // Cleanliness of the whole load is the shipped-content test's; this one reads the skills.
+    GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+  }
+  template <class T>
+  T* Get(const std::string& id) {
+    for (T* r : Engine::Resources::LoadAll<T>(world))
+      if (r->Id() == id) return r;
+    return nullptr;
+  }
+};
+
+TEST_F(SkillContentTest, EveryKindOfSkillShips) {
+  using AttackType = Skill::SkillAttackType;
+  struct Case {
+    const char* id;
+    SkillType type;
+    AttackType attack;
+    bool buffs, debuffs;
+  };
+  const Case cases[] = {
+      {"Slash", SkillType::Active, AttackType::BasedOnWeapon, false, false},
+      {"Fireball", SkillType::Active, AttackType::Normal, false, false},
+      {"Heal", SkillType::Active, AttackType::None, true, false},
+      {"Weaken", SkillType::Active, AttackType::Normal, false, true},
+      {"Toughness", SkillType::Passive, AttackType::None, true, false},
+      {"SummonWolf", SkillType::Active, AttackType::None, false, false},
+      {"RideHorse", SkillType::Active, AttackType::None, false, false},
+      {"CraftIronSword", SkillType::CraftItem, AttackType::None, false, false},
+  };
+  for (const Case& c : cases) {
+    Skill* skill = Get<Skill>(c.id);
+    ASSERT_NE(skill, nullptr) << c.id;
+    EXPECT_EQ(skill->GetSkillType(), c.type) << c.id;
+    EXPECT_EQ(skill->skillAttackType, c.attack) << c.id;
+    EXPECT_EQ(skill->IsBuff(), c.buffs) << c.id;
+    EXPECT_EQ(skill->IsDebuff(), c.debuffs) << c.id;
+    EXPECT_FALSE(skill->entityName.empty()) << c.id;
+    EXPECT_FALSE(skill->Validate()) << c.id;  // nothing legacy to repair
+  }
+
+  Skill* slash = Get<Skill>("Slash");
+  ASSERT_EQ(slash->availableWeapons.size(), 1u);
+  ASSERT_NE(slash->availableWeapons[0], nullptr);
+  EXPECT_EQ(slash->availableWeapons[0]->Id(), "Sword");
+  Skill* fireball = Get<Skill>("Fireball");
+  EXPECT_EQ(fireball->damageInfo.damageType, DamageType::Missile);
+  ASSERT_NE(fireball->damageAmount.damageElement, nullptr);
+  EXPECT_EQ(fireball->damageAmount.damageElement->Id(), "Fire");
+  EXPECT_EQ(fireball->GetUseAmmoAmount(), 0);  // a spell spends no ammunition
+  Skill* craft = Get<Skill>("CraftIronSword");
+  ASSERT_NE(craft->itemCraft.craftingItem, nullptr);
+  EXPECT_EQ(craft->itemCraft.craftingItem->Id(), "IronSword");
+  ASSERT_EQ(craft->itemCraft.craftRequirements.size(), 1u);
+  ASSERT_NE(craft->itemCraft.craftRequirements[0].item, nullptr);
+  EXPECT_EQ(craft->itemCraft.craftRequirements[0].item->Id(), "IronOre");
+  EXPECT_GE(Get<Skill>("SummonWolf")->summon.amountEachTime.GetAmount(1), 1);
+
+  SimpleAreaAttackSkill* rain = Get<SimpleAreaAttackSkill>("FireRain");
+  ASSERT_NE(rain, nullptr);
+  EXPECT_GT(rain->GetAreaDuration(1), 0);
+  SimpleAreaBuffSkill* circle = Get<SimpleAreaBuffSkill>("HealingCircle");
+  ASSERT_NE(circle, nullptr);
+  EXPECT_GT(circle->GetApplyDuration(1), 0);
+  ASSERT_NE(Get<SimpleResurrectionSkill>("Resurrection"), nullptr);
+
+  for (const char* id : {"GuildExpBoost", "GuildGoldBoost"}) {
+    GuildSkill* guild = Get<GuildSkill>(id);
+    ASSERT_NE(guild, nullptr) << id;
+    EXPECT_GT(guild->maxLevel, 1) << id;
+  }
+  EXPECT_GT(Get<GuildSkill>("GuildExpBoost")->GetIncreaseExpGainPercentage(1), 0);
+  EXPECT_GT(Get<GuildSkill>("GuildGoldBoost")->GetIncreaseGoldGainPercentage(1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "data/core/GameInstance.h"
+#include "data/core/SocialSystemSetting.h"
+#include "data/game/HeadlessGameStart.h"
+#include "data/world/Faction.h"
+#include "data/world/MapInfo.h"
+#include "data/world/NpcDialog.h"
+#include "data/world/Quest.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/Engine.h"
+
+namespace Varkendel {
+namespace {
+
+using GameAssets::Scripts::Data::HeadlessGameStart;
+
+// The shipped world records: maps, factions, quests and the NPC conversations.
+class WorldContentTest : public ::testing::Test {
+ protected:
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  Engine::ContentReport report;
+
+  void SetUp() override { report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR); }
+
+  template <class T>
+  T* Find(const std::string& id) {
+    T* found = world.Service<Engine::ContentStore>().Find<T>(id);
+    EXPECT_NE(found, nullptr) << id;
+    return found;
+  }
+  NpcDialog* Dialog(const std::string& id) { return Find<NpcDialog>(id); }
+};
+
+// The items and monsters the world refers to are shipped with the item and class records; the
+// whole-content test asserts that every reference resolves.
+const std::set<std::string> kForeignIds = {"HealthPotion", "ShortSword", "IronSword",
+                                           "IronOre",      "Wood",       "Wolf"};
+
+TEST_F(WorldContentTest, TheWorldFilesReadCleanly) {
+  for (const Engine::ContentIssue& issue : report.issues) {
+    if (issue.file.find("rpg/world/") == std::string::npos &&
+        issue.file.find("SocialSystemSetting") == std::string::npos)
+      continue;
+    bool foreign = false;
+    for (const std::string& id : kForeignIds)
+      foreign = foreign || (issue.message.starts_with("dangling reference: no ") &&
+                            issue.message.ends_with(" named '" + id + "'"));
+    if (!foreign) ADD_FAILURE() << issue.ToString();
+  }
+}
+
+TEST_F(WorldContentTest, MapsHaveScenesPvpModesAndRespawnPoints) {
+  MapInfo* meadow = Find<MapInfo>("Meadow");
+  MapInfo* highlands = Find<MapInfo>("Highlands");
+  Faction* settlers = Find<Faction>("Settlers");
+  Faction* raiders = Find<Faction>("Raiders");
+  ASSERT_TRUE(meadow && highlands && settlers && raiders);
+  EXPECT_EQ(meadow->Scene().SceneName(), "Meadow");
+  EXPECT_EQ(highlands->Scene().SceneName(), "Highlands");
+  EXPECT_EQ(meadow->pvpMode, PvpMode::FactionPvp);
+  EXPECT_EQ(highlands->pvpMode, PvpMode::GuildPvp);
+  EXPECT_EQ(meadow->overrideRespawnPointMode, OverrideRespawnPointMode::Override);
+  const auto& points = meadow->CacheOverrideRespawnPoints();
+  EXPECT_EQ(points.at(settlers->DataId()).size(), 2u);
+  EXPECT_EQ(points.at(0).size(), 1u);
+  std::string map;
+  Engine::Vector3 position;
+  meadow->GetRespawnPoint(raiders->DataId(), "Meadow", Engine::Vector3(), map, position);
+  EXPECT_EQ(map, "Highlands");
+  EXPECT_EQ(position, Engine::Vector3(30, 12, 40));
+}
+
+TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
+  struct Reach {
+    const char* greeting;
+    size_t menu;
+    const char* dialog;
+    NpcDialogType type;
+  };
+  const Reach reaches[] = {
+      {"MerchantGreeting", 0, "MerchantShop", NpcDialogType::Shop},
+      {"MerchantGreeting", 1, "MerchantStorage", NpcDialogType::PlayerStorage},
+      {"HunterGreeting", 0, "HunterWolfHunt", NpcDialogType::Quest},
+      {"HunterGreeting", 1, "HunterGatherWood", NpcDialogType::Quest},
+      {"SmithGreeting", 0, "SmithCraft", NpcDialogType::CraftItem},
+      {"SmithGreeting", 1, "SmithRefine", NpcDialogType::RefineItem},
+      {"GuideGreeting", 0, "GuideWarpHighlands", NpcDialogType::Warp},
+  };
+  for (const Reach& r : reaches) {
+    NpcDialog* greeting = Dialog(r.greeting);
+    NpcDialog* dialog = Dialog(r.dialog);
+    ASSERT_TRUE(greeting && dialog) << r.dialog;
+    EXPECT_EQ(greeting->type, NpcDialogType::Normal) << r.greeting;
+    ASSERT_GT(greeting->menus.size(), r.menu) << r.greeting;
+    EXPECT_EQ(greeting->menus[r.menu].dialog, dialog) << r.dialog;
+    EXPECT_EQ(dialog->type, r.type) << r.dialog;
+    // Every greeting ends with a button that closes the conversation.
+    EXPECT_TRUE(greeting->menus.back().isCloseMenu) << r.greeting;
+  }
+  EXPECT_EQ(Dialog("HunterWolfHunt")->quest, Find<Quest>("WolfHunt"));
+  EXPECT_EQ(Dialog("HunterGatherWood")->quest, Find<Quest>("GatherWood"));
+  EXPECT_EQ(Dialog("HunterWolfHunt")->questCompletedDialog, Dialog("HunterQuestCompleted"));
+  EXPECT_EQ(Dialog("GuideWarpHighlands")->warpMap, Find<MapInfo>("Highlands"));
+  EXPECT_EQ(Dialog("GuideWarpHighlands")->warpCancelDialog, Dialog("GuideGreeting"));
+  EXPECT_EQ(Dialog("MerchantStorage")->storageCancelDialog, Dialog("MerchantGreeting"));
+  EXPECT_EQ(Dialog("SmithRefine")->refineItemCancelDialog, Dialog("SmithGreeting"));
+  NpcDialog* craft = Dialog("SmithCraft");
+  EXPECT_EQ(craft->itemCraft.Amount(), 1);
+  EXPECT_EQ(craft->itemCraft.RequireGold(), 200);
+  EXPECT_NE(craft->craftDoneDialog, nullptr);
+  EXPECT_NE(craft->craftItemWillOverwhelmingDialog, craft->craftNotMeetRequirementsDialog);
+  EXPECT_EQ(Dialog("MerchantShop")->sellItems.size(), 2u);
+}
+
+TEST_F(WorldContentTest, QuestsAndTheGuildTable) {
+  Quest* wolfHunt = Find<Quest>("WolfHunt");
+  Quest* gatherWood = Find<Quest>("GatherWood");
+  ASSERT_TRUE(wolfHunt && gatherWood);
+  ASSERT_EQ(wolfHunt->tasks.size(), 1u);
+  EXPECT_EQ(wolfHunt->tasks[0].taskType, QuestTaskType::KillMonster);
+  EXPECT_EQ(wolfHunt->tasks[0].monsterCharacterAmount.amount, 5);
+  ASSERT_EQ(gatherWood->tasks.size(), 1u);
+  EXPECT_EQ(gatherWood->tasks[0].taskType, QuestTaskType::CollectItem);
+  EXPECT_EQ(gatherWood->tasks[0].itemAmount.amount, 10);
+  EXPECT_TRUE(gatherWood->CacheKillMonsterIds().empty());
+  EXPECT_TRUE(gatherWood->canRepeat);
+
+  auto* social = Find<SocialSystemSetting>("DefaultSocialSystemSetting");
+  ASSERT_NE(social, nullptr);
+  const std::vector<int32_t>& tree = social->GuildExpTree();
+  ASSERT_GE(tree.size(), 5u);
+  for (size_t i = 1; i < tree.size(); ++i) EXPECT_GT(tree[i], tree[i - 1]) << i;
+}
+
+TEST_F(WorldContentTest, TheGameInstanceRegistersTheWorldRecords) {
+  HeadlessGameStart::CreateManagers(world);
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(GameInstance::MapInfos().ContainsKey("Meadow"));
+  EXPECT_TRUE(GameInstance::MapInfos().ContainsKey("Highlands"));
+  for (const char* faction : {"Settlers", "Raiders"})
+    EXPECT_TRUE(GameInstance::Factions().ContainsKey(BaseGameData::MakeDataId(faction))) << faction;
+  for (const char* quest : {"WolfHunt", "GatherWood"})
+    EXPECT_TRUE(GameInstance::Quests().ContainsKey(BaseGameData::MakeDataId(quest))) << quest;
+  for (NpcDialog* dialog : world.Service<Engine::ContentStore>().All<NpcDialog>())
+    EXPECT_TRUE(GameInstance::NpcDialogs().ContainsKey(dialog->DataId())) << dialog->Id();
+}
+
+}  // namespace
+}  // namespace Varkendel

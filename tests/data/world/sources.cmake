@@ -1,0 +1,8 @@
+list(APPEND GAME_TEST_SOURCES
+  data/world/MapInfoTest.cpp
+  data/world/MapRespawnTest.cpp
+  data/world/NpcDialogTest.cpp
+  data/world/QuestTest.cpp
+  data/world/SocialSystemSettingTest.cpp
+  data/world/WorldContentTest.cpp
+)

@@ -1,0 +1,6 @@
+list(APPEND GAME_TEST_SOURCES
+  records/character/rules/CharacterDataCacheTest.cpp
+  records/character/rules/CharacterStatsTest.cpp
+  records/character/rules/InventoryRulesTest.cpp
+  records/character/rules/ProgressionTest.cpp
+)

@@ -1,0 +1,5 @@
+list(APPEND GAME_TEST_SOURCES
+  records/utils/GenericUtilsUiTest.cpp
+  records/utils/PhysicUtilsTest.cpp
+  records/utils/UtilsComponentsTest.cpp
+)
