@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/core/GameInstance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/GameRegistries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/ResourcesFolderGameDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/SocialSystemSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/HeadlessGameStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/LocationsManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/ReferenceManager.cpp

@@ -10,7 +10,10 @@
 #include "data/stats/GameDataHelpers.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/assets/DataAsset.h"
+#include "net/GameMessage.h"
 #include "records/utils/GraphCalculator.h"
+
+class IPlayerCharacterData;
 
 struct GuildRoleData {
   std::string roleName;
@@ -85,6 +88,14 @@ class SocialSystemSetting : public Engine::DataAsset {
   void SetGuildExpTree(const std::vector<int32_t>* tree) {
     if (tree) guildExpTree = *tree;
   }
+
+  // Founding a guild: the gameplay rule must find the currency enough (else NotEnoughGold), then
+  // every required item must be carried, equipment not counted (else NotEnoughItems).
+  bool CanCreateGuild(const IPlayerCharacterData& character) const;
+  bool CanCreateGuild(const IPlayerCharacterData& character, GameMessage::Type& message) const;
+  // Takes the required items out of the carried items and lets the gameplay rule take the
+  // currency. Trusts a passed CanCreateGuild.
+  void DecreaseCreateGuildResource(IPlayerCharacterData& character) const;
 
   int32_t GetNextLevelExp(int16_t level) { return GetNextLevelExp(GuildExpTree(), level); }
   // The experience needed to leave `level`; 0 below level 1 and past the table.

@@ -9,8 +9,12 @@
 #include "data/items/ItemType.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/GameObject.h"
+#include "net/GameMessage.h"
 
+class CharacterItem;
+class IPlayerCharacterData;
 class ItemRefine;
+struct ItemRepairPrice;
 
 // Base of every item record; each kind reports its ItemType.
 class BaseItem : public BaseGameData, public virtual IItem {
@@ -45,6 +49,46 @@ class BaseItem : public BaseGameData, public virtual IItem {
 
   // True for the kinds whose stack size is always 1.
   static bool IsSingleStackType(ItemType type);
+
+  // ---- refine (server side; the checks also run in the owner's item windows) -----------------
+  // Equipment with a refine record whose `level` (1 or more) is below the last refine level, and
+  // the level's cost can be paid.
+  bool CanRefine(const IPlayerCharacterData& character, int16_t level, GameMessage::Type& code) const;
+  bool CanRefine(const IPlayerCharacterData& character, int16_t level) const;
+  // True when a refine was rolled (code RefineSuccess or RefineFail); false on a refusal.
+  static bool RefineRightHandItem(IPlayerCharacterData& character, GameMessage::Type& code);
+  static bool RefineLeftHandItem(IPlayerCharacterData& character, GameMessage::Type& code);
+  static bool RefineEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
+  static bool RefineNonEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
+
+  // ---- repair ---------------------------------------------------------------------------------
+  ItemRepairPrice GetRepairPrice(float durability, float& maxDurability) const;
+  ItemRepairPrice GetRepairPrice(float durability) const;
+  bool CanRepair(const IPlayerCharacterData& character, float durability, float& maxDurability,
+                 ItemRepairPrice& repairPrice, GameMessage::Type& code) const;
+  bool CanRepair(const IPlayerCharacterData& character, float durability, float& maxDurability,
+                 ItemRepairPrice& repairPrice) const;
+  // True when repaired (code RepairSuccess).
+  static bool RepairRightHandItem(IPlayerCharacterData& character, GameMessage::Type& code);
+  static bool RepairLeftHandItem(IPlayerCharacterData& character, GameMessage::Type& code);
+  static bool RepairEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
+  static bool RepairNonEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
+
+  // ---- sockets: true when the enhancer went in, and then the code is None (no refusal) -------
+  static bool EnhanceSocketRightHandItem(IPlayerCharacterData& character, int32_t enhancerId,
+                                         GameMessage::Type& code);
+  static bool EnhanceSocketLeftHandItem(IPlayerCharacterData& character, int32_t enhancerId,
+                                        GameMessage::Type& code);
+  static bool EnhanceSocketEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,
+                                     GameMessage::Type& code);
+  static bool EnhanceSocketNonEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,
+                                        GameMessage::Type& code);
+
+  // ---- dismantling ----------------------------------------------------------------------------
+  // What dismantling `amount` units gives back (an amount above the stack's counts as the whole
+  // stack; below 1 gives nothing), then one unit per registered socket enhancer; equal items are
+  // not merged.
+  static std::vector<ItemAmount> GetDismantleReturnItems(const CharacterItem& dismantlingItem, int16_t amount);
 
   template <class V>
   void Fields(V& v) {

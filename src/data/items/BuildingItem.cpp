@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "data/items/IBuildAimController.h"
 #include "data/items/ItemTexts.h"
 
 std::string BuildingItem::TypeTitle() const {
@@ -18,11 +19,13 @@ void BuildingItem::PrepareRelatesData() {
   Varkendel::GameInstance::AddBuildingEntities(std::vector<Varkendel::BuildingEntity*>{buildingEntity});
 }
 
-std::optional<Engine::Vector3> BuildingItem::UpdateAimControls(Engine::Vector2, const AimControlData&) {
-  // The player controller provides the placement aim; without one nothing is aimed.
-  return std::nullopt;
+std::optional<Engine::Vector3> BuildingItem::UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData&) {
+  // Without a player controller nothing is aimed.
+  IBuildAimController* controller = IBuildAimController::Current();
+  if (!controller) return std::nullopt;
+  return controller->UpdateBuildAimControls(aimAxes, buildingEntity);
 }
 
-void BuildingItem::FinishAimControls(bool) {
-  // The player controller ends its placement aim; without one there is nothing to end.
+void BuildingItem::FinishAimControls(bool isCancel) {
+  if (IBuildAimController* controller = IBuildAimController::Current()) controller->FinishBuildAimControls(isCancel);
 }

@@ -4,8 +4,11 @@
 
 #include "data/core/GameInstance.h"
 #include "data/items/ArmorType.h"
+#include "data/items/IBuildAimController.h"
+#include "data/items/IItemUser.h"
 #include "data/items/ItemRegistration.h"
 #include "data/items/ItemTexts.h"
+#include "data/items/ItemUseOperations.h"
 #include "data/items/WeaponType.h"
 #include "data/skills/BaseSkill.h"
 #include "data/stats/GameDataHelpers.h"
@@ -164,8 +167,10 @@ WeaponItemEquipType Item::GetEquipType() const {
   return type ? type->equipType : WeaponItemEquipType::OneHand;
 }
 
-void Item::UseItem(Varkendel::BaseCharacterEntity&, int16_t, const CharacterItem&) {
-  // The entity layer applies the use of each kind; until it is built a use changes nothing.
+void Item::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
+                   const CharacterItem& characterItem) {
+  if (IItemUser* user = ItemUseOperations::FindUser(characterEntity))
+    ItemUseOperations::UseLegacy(*this, *user, itemIndex, characterItem);
 }
 
 namespace {
@@ -195,11 +200,17 @@ std::optional<Engine::Vector3> Item::UpdateAimControls(Engine::Vector2 aimAxes, 
     if (!aim) return std::nullopt;
     return aim->UpdateAimControls(aimAxes, AimControlData{std::any(skillLevel.level)});
   }
-  // A building's placement aim is the player controller's, which provides it once built.
+  if (itemType == LegacyItemType::Building) {
+    IBuildAimController* controller = IBuildAimController::Current();
+    if (controller) return controller->UpdateBuildAimControls(aimAxes, buildingEntity);
+  }
   return std::nullopt;
 }
 
 void Item::FinishAimControls(bool isCancel) {
-  if (itemType != LegacyItemType::Skill) return;
-  if (ICustomAimController* aim = SkillAim(skillLevel.skill)) aim->FinishAimControls(isCancel);
+  if (itemType == LegacyItemType::Skill) {
+    if (ICustomAimController* aim = SkillAim(skillLevel.skill)) aim->FinishAimControls(isCancel);
+  } else if (itemType == LegacyItemType::Building) {
+    if (IBuildAimController* controller = IBuildAimController::Current()) controller->FinishBuildAimControls(isCancel);
+  }
 }

@@ -6,8 +6,10 @@
 
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
+#include "net/GameMessage.h"
 
 class BaseItem;
+class IPlayerCharacterData;
 
 // A crafting recipe: what is made, how many, and what it costs. Used by NPC dialogs, crafting
 // skills and workbenches.
@@ -22,6 +24,14 @@ struct ItemCraft {
   int32_t RequireGold() const { return requireGold; }
   // The consumed items by record, built on first read and then kept.
   const ItemDictionary& CacheCraftRequirements() const;
+
+  // Currency, then room for the crafted stack, then the required items. Corrects an amount
+  // below 1 to 1 in the recipe.
+  bool CanCraft(const IPlayerCharacterData& character, GameMessage::Type& code);
+  bool CanCraft(const IPlayerCharacterData& character);
+  // Run after a passed check: adds the crafted stack, and only when it went in takes the
+  // required items and charges the currency.
+  void CraftItem(IPlayerCharacterData& character);
 
   template <class V>
   void Fields(V& v) {

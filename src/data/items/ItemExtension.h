@@ -7,6 +7,7 @@
 #include "data/items/ItemEnums.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
+#include "net/GameMessage.h"
 #include "records/utils/MinMaxFloat.h"
 
 class IEquipmentItem;
@@ -14,6 +15,7 @@ class IDefendEquipmentItem;
 class IWeaponItem;
 class IAmmoItem;
 class DamageElement;
+class ICharacterData;
 
 // How other code decides an item's kind: by its ItemType, never by the record's class (the
 // all-in-one item implements every interface). An absent item passes no test. The increase
@@ -61,6 +63,13 @@ struct ItemExtension {
                                                          int16_t level, float rate);
   // False and OneHand when the item is absent or not a weapon.
   static bool TryGetWeaponItemEquipType(const IWeaponItem* weaponItem, WeaponItemEquipType& equipType);
+
+  // Attribute amounts (with equipment, without buffs), then class, then level; `level` is not
+  // consulted. False with code None for a non-equipment item or no character.
+  static bool CanEquip(const IItem* item, const ICharacterData* character, int16_t level,
+                       GameMessage::Type& code);
+  // A weapon whose type needs no ammo, or whose ammo the character carries.
+  static bool CanAttack(const IItem* item, const ICharacterData* character);
 
  private:
   static bool Is(const IItem* item, ItemType type) { return item && item->GetItemType() == type; }

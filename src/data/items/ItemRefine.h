@@ -8,6 +8,9 @@
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/math/Color.h"
+#include "net/GameMessage.h"
+
+class IPlayerCharacterData;
 
 // The cost and odds of refining a stack from one level to the next.
 struct ItemRefineLevel {
@@ -19,6 +22,10 @@ struct ItemRefineLevel {
 
   // The required items by record, built on first read and then kept.
   const ItemDictionary& CacheRequireItems() const;
+
+  // The gameplay rule's currency check, then the required items in the carried items.
+  bool CanRefine(const IPlayerCharacterData& character, GameMessage::Type& code) const;
+  bool CanRefine(const IPlayerCharacterData& character) const;
 
   template <class V>
   void Fields(V& v) {
@@ -37,6 +44,10 @@ struct ItemRefineLevel {
 struct ItemRepairPrice {
   float durabilityRate = 0;
   int32_t requireGold = 0;
+
+  // The gameplay rule's currency check.
+  bool CanRepair(const IPlayerCharacterData& character, GameMessage::Type& code) const;
+  bool CanRepair(const IPlayerCharacterData& character) const;
 
   template <class V>
   void Fields(V& v) {

@@ -3,14 +3,18 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "data/items/IItemUser.h"
 #include "data/items/ItemTexts.h"
+#include "data/items/ItemUseOperations.h"
 
 std::string PetItem::TypeTitle() const {
   return ItemTexts::Get(ItemTexts::Pet);
 }
 
-void PetItem::UseItem(Varkendel::BaseCharacterEntity&, int16_t, const CharacterItem&) {
-  // The entity layer applies the use; until it is built a use changes nothing.
+void PetItem::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
+                      const CharacterItem& characterItem) {
+  if (IItemUser* user = ItemUseOperations::FindUser(characterEntity))
+    ItemUseOperations::UsePet(DataId(), *user, itemIndex, characterItem);
 }
 
 void PetItem::PrepareRelatesData() {

@@ -25,4 +25,13 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseWeaponAbility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZoomWeaponAbility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponAbilityDriver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemStackPlace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemRuleCalls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemRefineOperations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemRepairOperations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemSocketOperations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemCraftOperations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemEquipChecks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemTypeFilterExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemUseOperations.cpp
 )

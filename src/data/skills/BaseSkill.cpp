@@ -2,6 +2,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/items/WeaponType.h"
+#include "data/skills/ISkillUser.h"
 #include "data/stats/GameDataHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -68,7 +69,7 @@ bool BaseSkill::OnAttack(Varkendel::BaseCharacterEntity*, int16_t, bool, const C
 }
 
 Engine::Transform* BaseSkill::GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser, bool) const {
-  // The entity's own transform until the entity layer gives characters a movement transform.
+  if (ISkillUser* user = SkillUserOf(skillUser)) return user->MovementTransform();
   return skillUser ? &skillUser->GetTransform() : nullptr;
 }
 

@@ -18,12 +18,14 @@
 #include "data/stats/GameDataDictionaries.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
+#include "net/GameMessage.h"
 #include "records/utils/IncrementalValues.h"
 #include "records/utils/MinMaxFloat.h"
 
 class CharacterItem;
 class DamageElement;
 class ICharacterData;
+class IPlayerCharacterData;
 class WeaponType;
 
 namespace Engine {
@@ -86,7 +88,27 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
   virtual bool OnAttack(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand,
                         const CharacterItem* weapon, int32_t hitIndex, const DamageDictionary& damageAmounts,
                         const Engine::Vector3& aimPosition) const;
+  // Whether `character`, holding `level` of the skill now, may raise it by one. Checks in order:
+  // class lists the skill (None), attributes, required skills, character level, maximum level,
+  // and skill points when `checkSkillPoint`.
+  virtual bool CanLevelUp(const IPlayerCharacterData* character, int16_t level,
+                          GameMessage::Type& gameMessageType, bool checkSkillPoint) const;
+  // Whether `character` may use the skill at `level` now; `isItem`: used through an item, which
+  // needs no learned level. Players are checked for learning, recipe, kind and weapon; everyone
+  // for MP, cool-down, target and ammunition. An entity without a skill side is refused (None).
+  virtual bool CanUse(Varkendel::BaseCharacterEntity* character, int16_t level, bool isLeftHand,
+                      GameMessage::Type& gameMessageType, bool isItem) const;
+  // The user's movement transform (the entity's own without a skill side).
   virtual Engine::Transform* GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser, bool isLeftHand) const;
+
+  // ---- behaviour shared by every skill ---------------------------------------------------------
+  // The damage of an attacking use: base damage, the weapon's share, the additional amounts and,
+  // when the skill asks for it, the user's cached damage bonuses. Empty for a skill that does not
+  // attack.
+  DamageDictionary GetAttackDamages(const ICharacterData* skillUser, int16_t skillLevel,
+                                    bool isLeftHand) const;
+  // The character's cached skill levels hold this skill above level 0.
+  bool IsAvailable(const ICharacterData& character) const;
 
   // ---- record getters -------------------------------------------------------------------------
   // Built on first read and never rebuilt.

@@ -54,3 +54,34 @@ float DefaultGameplayRule::GetEquipmentStatsRate(const CharacterItem& characterI
   if (q > 0.05f) return 0.25f;
   return 0;
 }
+
+// Movement factors are the same for every entity.
+float DefaultGameplayRule::GetSprintMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileSprinting;
+}
+
+float DefaultGameplayRule::GetWalkMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileWalking;
+}
+
+float DefaultGameplayRule::GetBuildMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileBuilding;
+}
+
+float DefaultGameplayRule::GetCrouchMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileCrouching;
+}
+
+float DefaultGameplayRule::GetCrawlMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileCrawling;
+}
+
+float DefaultGameplayRule::GetSwimMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileSwimming;
+}
+
+float DefaultGameplayRule::GetStrafeMoveSpeedRate(const Varkendel::BaseGameEntity*) const {
+  return moveSpeedRateWhileStrafe;
+}
+
+float DefaultGameplayRule::GetMinVelocityToJumpFromCar() const { return minVelocityToJumpFromCar; }

@@ -7,6 +7,9 @@
 #include "data/stats/Buff.h"
 #include "records/utils/IncrementalValues.h"
 
+class ICharacterData;
+class IPlayerCharacterData;
+
 // A skill a guild levels up with guild skill points. Every learned level raises the guild's
 // member limit and its reward bonuses; an active one also gives members a buff to use.
 // Percentages are in percent.
@@ -42,6 +45,12 @@ class GuildSkill : public BaseGameData {
   bool IsBuff() const { return skillType == GuildSkillType::Active; }
   // Whatever the type.
   const Buff& GetBuff() const { return buff; }
+
+  // The guild of `character` (found in the world's guild table) may raise this skill from
+  // `level`, its current level: it has a skill point and the level is below maxLevel.
+  bool CanLevelUp(const IPlayerCharacterData* character, int16_t level) const;
+  // A level above 0 and no running cool-down of this guild skill, whatever the type.
+  bool CanUse(const ICharacterData* character, int16_t level) const;
 
   template <class V>
   void Fields(V& v) {

@@ -1,45 +1,70 @@
 #include "data/skills/Skill.h"
 
 #include "data/core/GameInstance.h"
+#include "data/skills/ISkillUser.h"
 #include "data/skills/SkillValidation.h"
+#include "data/stats/CharacterDataCache.h"
+#include "data/stats/CharacterDataCacheManager.h"
 #include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterDataExtension.h"
 
 Skill::Skill() {
   useAmmoAmount = 1;
   maxLevel = 1;
 }
 
-float Skill::GetCastDistance(const Varkendel::BaseCharacterEntity*, int16_t skillLevel, bool) const {
+float Skill::GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
+                             bool isLeftHand) const {
+  const ISkillUser* user = SkillUserOf(skillUser);
+  float distance = 0;
   switch (skillAttackType) {
     case SkillAttackType::None:
-      return buffDistance.GetAmount(skillLevel);
+      distance = buffDistance.GetAmount(skillLevel);
+      break;
     case SkillAttackType::Normal:
-      return damageInfo.GetDistance();
+      distance = damageInfo.GetDistance();
+      break;
     case SkillAttackType::BasedOnWeapon:
-      break;  // the weapon's reach is the entity layer's to give
+      distance = user ? user->AttackDistance(isLeftHand) : 0;
+      break;
   }
-  return 0;
+  return distance + (user ? user->StoppingDistance() : 0);
 }
 
-float Skill::GetCastFov(const Varkendel::BaseCharacterEntity*, int16_t, bool) const {
+float Skill::GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t, bool isLeftHand) const {
   switch (skillAttackType) {
     case SkillAttackType::None:
       return 360;
     case SkillAttackType::Normal:
       return damageInfo.GetFov();
     case SkillAttackType::BasedOnWeapon:
-      break;  // the weapon's field of view is the entity layer's to give
+      if (const ISkillUser* user = SkillUserOf(skillUser)) return user->AttackFov(isLeftHand);
+      break;
   }
   return 0;
 }
 
-std::pair<DamageElement*, MinMaxFloat> Skill::GetBaseAttackDamageAmount(const ICharacterData*, int16_t skillLevel,
-                                                                       bool) const {
-  if (skillAttackType == SkillAttackType::Normal) {
-    // The user's attribute effectiveness joins once the character data cache gives its totals.
-    return GameDataHelpers::MakeDamage(damageAmount, skillLevel, 1, GetEffectivenessDamage({}));
+std::pair<DamageElement*, MinMaxFloat> Skill::GetBaseAttackDamageAmount(const ICharacterData* skillUser,
+                                                                        int16_t skillLevel,
+                                                                        bool isLeftHand) const {
+  switch (skillAttackType) {
+    case SkillAttackType::Normal: {
+      const CharacterDataCache* caches =
+          skillUser ? CharacterDataCacheManager::GetCaches(skillUser) : nullptr;
+      const float effectiveness =
+          caches ? GetEffectivenessDamage(caches->Attributes()) : GetEffectivenessDamage({});
+      return GameDataHelpers::MakeDamage(damageAmount, skillLevel, 1, effectiveness);
+    }
+    case SkillAttackType::BasedOnWeapon:
+      if (skillUser) {
+        bool hand = isLeftHand;
+        // Choosing the weapon may only append the empty weapon sets up to the active index.
+        return CharacterDataExtension::GetWeaponDamage(const_cast<ICharacterData&>(*skillUser), hand);
+      }
+      break;
+    case SkillAttackType::None:
+      break;
   }
-  // BasedOnWeapon: the weapon's damage comes from the entity layer.
   return {nullptr, MinMaxFloat{}};
 }
 
@@ -58,11 +83,6 @@ DamageDictionary Skill::GetAttackAdditionalDamageAmounts(const ICharacterData*, 
 Buff Skill::GetBuff() const { return IsBuff() ? buff : Buff{}; }
 
 Buff Skill::GetDebuff() const { return IsDebuff() ? debuff : Buff{}; }
-
-void Skill::ApplySkill(Varkendel::BaseCharacterEntity*, int16_t, bool, const CharacterItem*, int32_t,
-                       const DamageDictionary&, const Engine::Vector3&) const {
-  // Buffs, summons, mounts, damage and crafting are applied by the entity layer.
-}
 
 DamageInfo Skill::GetDamageInfo(const DamageInfo* weaponDamageInfo) const {
   switch (skillAttackType) {

@@ -11,6 +11,8 @@
 #include "data/stats/ElementAmounts.h"
 #include "engine/assets/Fields.h"
 
+class ISkillUser;
+
 // The configurable skill most content uses: it may hit with its own damage or the weapon's,
 // buff, debuff, summon, mount or craft.
 class Skill : public BaseSkill {
@@ -54,14 +56,17 @@ class Skill : public BaseSkill {
   bool IsIncreaseAttackDamageAmountsWithBuffs(const ICharacterData*, int16_t) const override {
     return increaseDamageAmountsWithBuffs;
   }
-  // The record's reach: `buffDistance` for a skill that does not attack, the damage info's for
-  // a Normal attack. The entity layer adds the user's stopping distance and the weapon's reach.
+  // `buffDistance` for a skill that does not attack, the damage info's for a Normal attack, the
+  // user's weapon reach for BasedOnWeapon; plus the user's stopping distance. A user without a
+  // skill side has no weapon reach or stopping distance.
   float GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
                         bool isLeftHand) const override;
-  // 360 for a skill that does not attack, the damage info's for a Normal attack.
+  // 360 for a skill that does not attack, the damage info's for a Normal attack, the user's
+  // weapon attack field of view for BasedOnWeapon.
   float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
                    bool isLeftHand) const override;
-  // None: no element and (0, 0); Normal: `damageAmount` at the level.
+  // None: no element and (0, 0); Normal: `damageAmount` at the level with the user's attribute
+  // effectiveness; BasedOnWeapon: the user's weapon damage for that hand.
   std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser,
                                                                   int16_t skillLevel,
                                                                   bool isLeftHand) const override;
@@ -78,6 +83,12 @@ class Skill : public BaseSkill {
                   const CharacterItem* weapon, int32_t hitIndex, const DamageDictionary& damageAmounts,
                   const Engine::Vector3& aimPosition) const override;
 
+  // Not an attack: the user's movement transform; else where the damage leaves the user.
+  Engine::Transform* GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser,
+                                       bool isLeftHand) const override;
+
+  // The delivery the skill's damage uses for that user and hand (see the overload below).
+  DamageInfo GetDamageInfo(ICharacterData* skillUser, bool isLeftHand) const;
   // BasedOnWeapon: a copy of the weapon's delivery (an empty one without weapon); Normal: a copy
   // of `damageInfo`; None: an empty delivery.
   DamageInfo GetDamageInfo(const DamageInfo* weaponDamageInfo) const;
@@ -113,6 +124,12 @@ class Skill : public BaseSkill {
     v("mount", mount);
     v("itemCraft", itemCraft);
   }
+
+ protected:
+  // Server-side effects of an active use by a living user at a level above 0.
+  void ApplySkillBuff(ISkillUser& skillUser, int16_t skillLevel) const;
+  void ApplySkillSummon(ISkillUser& skillUser, int16_t skillLevel) const;
+  void ApplySkillMount(ISkillUser& skillUser, int16_t skillLevel) const;
 
  private:
   mutable std::optional<AttributeDictionary> cacheEffectivenessAttributes_;

@@ -6,6 +6,7 @@
 #include "data/skills/GuildSkill.h"
 #include "data/skills/SimpleAreaAttackSkill.h"
 #include "data/skills/SimpleAreaBuffSkill.h"
+#include "data/skills/SimpleGameplayRule.h"
 #include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/Skill.h"
 #include "data/stats/Attribute.h"
@@ -23,6 +24,7 @@ void RegisterSkillDataKinds() {
   Content::Register<SimpleResurrectionSkill>("SimpleResurrectionSkill");
   Content::Register<GuildSkill>("GuildSkill");
   Content::Register<DefaultGameplayRule>("DefaultGameplayRule");
+  Content::Register<SimpleGameplayRule>("SimpleGameplayRule");
 }
 
 }  // namespace Varkendel

@@ -60,7 +60,7 @@ void CharacterDataCacheManager::KeepAliveMark(const ICharacterData& characterDat
 }
 
 CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& characterData) {
-  const int32_t marks = marks_->MarkCount(characterData);
+  const uint32_t marks = marks_->MarkCount(characterData);
   auto it = caches_.find(&characterData);
   if (it == caches_.end()) {
     it = caches_.emplace(&characterData, Entry{std::make_unique<CharacterDataCache>(), 0}).first;

@@ -57,7 +57,7 @@ class CharacterDataCacheManager : public Engine::WorldService {
     std::unique_ptr<CharacterDataCache> cache;
     // The character's mark count when the cache was last built: a different count means marks
     // came in (even if something replaced the mark listener), 0 means the character went away.
-    int32_t seenMarks = 0;
+    uint32_t seenMarks = 0;
   };
 
   Engine::World& world_;

@@ -14,7 +14,7 @@ void CharacterCacheMarks::Mark(const ICharacterData& data) {
   if (onMark) onMark(data);
 }
 
-int32_t CharacterCacheMarks::MarkCount(const ICharacterData& data) const {
+uint32_t CharacterCacheMarks::MarkCount(const ICharacterData& data) const {
   auto it = marks_.find(&data);
   return it == marks_.end() ? 0 : it->second;
 }

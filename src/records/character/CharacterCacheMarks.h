@@ -23,7 +23,8 @@ class CharacterCacheMarks : public Engine::WorldService {
   void Mark(const ICharacterData& data);
   bool IsMarked(const ICharacterData& data) const { return marks_.count(&data) != 0; }
   // Marks since the character was last taken or forgotten.
-  int32_t MarkCount(const ICharacterData& data) const;
+  // Marks so far; counts wrap around (readers compare for change only).
+  uint32_t MarkCount(const ICharacterData& data) const;
   // True when `data` was marked; clears the mark.
   bool TakeMark(const ICharacterData& data);
   void Drop(const ICharacterData& data);
@@ -33,5 +34,5 @@ class CharacterCacheMarks : public Engine::WorldService {
   std::function<void(const ICharacterData&)> onForget;
 
  private:
-  std::unordered_map<const ICharacterData*, int32_t> marks_;
+  std::unordered_map<const ICharacterData*, uint32_t> marks_;
 };

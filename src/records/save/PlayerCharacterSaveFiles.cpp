@@ -93,6 +93,7 @@ IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(cons
   if (!read) return record;
   PlayerCharacterDataExtension::CloneTo(*read, record);
   CharacterDataExtension::SanitizeReceived(record);
+  PlayerCharacterDataExtension::ValidateCharacterData(record);
   return record;
 }
 

@@ -21,7 +21,8 @@ namespace Varkendel {
 // never reaches a file elsewhere nor another kind of save file; the caller makes it safe first
 // (SaveFileNames::MakeSafeSaveName). Loads read the whole file before anything is copied into
 // the caller's record, then clean the record as one from outside (summon object ids cleared,
-// weapon-set index clamped).
+// weapon-set index clamped) and repair it against the current game data
+// (PlayerCharacterDataExtension::ValidateCharacterData).
 class PlayerCharacterSaveFiles {
  public:
   // False when nothing was written: a record without id (silently), or an unsafe save name or

@@ -6,4 +6,8 @@ list(APPEND GAME_TEST_SOURCES
   data/items/ItemContentTest.cpp
   data/items/ZoomWeaponAbilityTest.cpp
   data/items/ZoomWeaponAbilityContentTest.cpp
+  data/items/ItemRefineTest.cpp
+  data/items/ItemRepairSocketTest.cpp
+  data/items/ItemCraftEquipTest.cpp
+  data/items/ItemUseTest.cpp
 )

@@ -109,7 +109,9 @@ class CharacterRecordsTest : public ::testing::Test {
     ASSERT_EQ(GameInstance::FailedRecordCount(), 0u);
   }
 
-  int32_t Marks(const ICharacterData& data) { return world.Service<CharacterCacheMarks>().MarkCount(data); }
+  int32_t Marks(const ICharacterData& data) {
+    return static_cast<int32_t>(world.Service<CharacterCacheMarks>().MarkCount(data));
+  }
   void ClearMarks(const ICharacterData& data) { world.Service<CharacterCacheMarks>().TakeMark(data); }
 };
 

@@ -198,6 +198,7 @@ std::unique_ptr<PlayerCharacterData> PlayerCharacterDataNetForm::DeserializeChar
   Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
       "DeserializeCharacterData", {static_cast<IPlayerCharacterData*>(result.get()), &reader});
   CharacterDataExtension::SanitizeReceived(*result);
+  PlayerCharacterDataExtension::ValidateCharacterData(*result);
   return result;
 }
 

@@ -27,7 +27,8 @@ class PlayerCharacterDataNetForm {
   // Reads one character into a new record, runs the "DeserializeCharacterData" hooks
   // (arguments: IPlayerCharacterData*, Engine::NetReader*) and then
   // makes it safe to use on this machine: summons lose their object ids and the active weapon
-  // set is clamped below the game's maxEquipWeaponSet. A malformed form raises
+  // set is clamped below the game's maxEquipWeaponSet, then it is repaired against the current
+  // game data (PlayerCharacterDataExtension::ValidateCharacterData). A malformed form raises
   // Engine::DecodeError; nothing is kept of it.
   static std::unique_ptr<PlayerCharacterData> DeserializeCharacterData(Engine::NetReader& reader);
   // The same, copied into `characterData` (PlayerCharacterDataExtension::CloneTo) once the whole

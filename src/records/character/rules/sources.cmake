@@ -1,5 +1,6 @@
 # Sources of src/records/character/rules: derived stats, equipment sets, inventory and progression.
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterDataValidation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtensionTakeOut.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterItemBonuses.cpp
@@ -7,5 +8,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionBuffs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionEquipment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionSets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewCharacterSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterProgression.cpp
 )

@@ -84,6 +84,11 @@ TEST_F(ProgressionTest, ResetAttributesRefundsEveryPoint) {
 }
 
 TEST_F(ProgressionTest, AddAndResetSkills) {
+  // Only skills the class teaches can be raised; at level 0 the class grants nothing itself.
+  auto teacher = Named<PlayerCharacter>("SkillTeacher");
+  teacher->skillLevels = {{toughness.get(), 0}, {slash.get(), 0}};
+  Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{teacher.get()});
+  data.dataId = teacher->DataId();
   data.skillPoint = 1;
   Type code = Type::None;
   EXPECT_TRUE(Progression::AddSkill(data, code, toughness->DataId(), 1, -1));

@@ -1,0 +1,123 @@
+// Repairing a player character record against the current game data: run on every character
+// read from a file or received from a peer, so a record made with older game data (or a forged
+// one) never carries attributes, skills or equipment the game no longer has.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/core/GameInstance.h"
+#include "data/skills/BaseSkill.h"
+#include "data/stats/Attribute.h"
+#include "data/stats/PlayerCharacter.h"
+#include "records/character/CharacterAttribute.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/CharacterSkill.h"
+#include "records/character/EquipWeapons.h"
+#include "records/character/PlayerCharacterDataExtension.h"
+#include "records/character/rules/CharacterInventoryExtension.h"
+#include "records/utils/DevExtUtils.h"
+
+namespace {
+
+using Varkendel::GameInstance;
+using Relates = CharacterRelatesDataExtension;
+
+// Points come back worked wide: a negative amount in a broken record refunds nothing, and the
+// sum stops at the int16 maximum instead of wrapping.
+int16_t AddPoints(int16_t points, int32_t refund) {
+  const int32_t sum = static_cast<int32_t>(points) + refund;
+  return static_cast<int16_t>(std::min<int32_t>(sum, std::numeric_limits<int16_t>::max()));
+}
+
+int32_t Refundable(int16_t value) { return std::max<int32_t>(0, value); }
+
+void ValidateAttributes(IPlayerCharacterData& record) {
+  IList<CharacterAttributePtr>& attributes = record.Attributes();
+  std::set<int32_t> kept;
+  int32_t refund = 0;
+  // From the last entry, so of two entries of one attribute the later one stays.
+  for (size_t i = attributes.Count(); i-- > 0;) {
+    const CharacterAttributePtr entry = attributes.At(i);
+    if (entry && entry->GetAttribute() && kept.insert(entry->dataId).second) continue;
+    if (entry) refund += Refundable(entry->amount);
+    attributes.RemoveAt(i);
+  }
+  if (refund > 0) record.SetStatPoint(AddPoints(record.StatPoint(), refund));
+  for (const auto& [id, attribute] : GameInstance::Attributes())
+    if (attribute && !kept.count(attribute->DataId())) attributes.Add(CharacterAttribute::Create(*attribute, 0));
+}
+
+void ValidateSkills(IPlayerCharacterData& record, const PlayerCharacter& playerClass) {
+  const SkillDictionary& classSkills = playerClass.CacheSkillLevels();
+  IList<CharacterSkillPtr>& skills = record.Skills();
+  std::set<int32_t> kept;
+  int32_t refund = 0;
+  for (size_t i = skills.Count(); i-- > 0;) {
+    const CharacterSkillPtr entry = skills.At(i);
+    BaseSkill* skill = entry ? entry->GetSkill() : nullptr;
+    if (skill && classSkills.count(skill) && kept.insert(entry->dataId).second) continue;
+    if (entry) refund += Refundable(entry->level);
+    skills.RemoveAt(i);
+  }
+  if (refund > 0) record.SetSkillPoint(AddPoints(record.SkillPoint(), refund));
+  for (const auto& [skill, level] : classSkills)
+    if (skill && !kept.count(skill->DataId())) skills.Add(CharacterSkill::Create(*skill, 0));
+}
+
+bool IsEquipment(const CharacterItemPtr& item) { return item && item->GetEquipmentItem(); }
+
+// A hand that holds something other than equipment is emptied; a hand already holding a blank
+// record (no data id) is left alone, so a second run changes nothing. The shared empty item is
+// const and never goes into a hand, so a new blank record stands for it.
+bool ValidateHand(CharacterItemPtr& hand, std::vector<CharacterItemPtr>& removed) {
+  if (IsEquipment(hand)) return false;
+  if (hand && hand->dataId == 0) return false;
+  if (Relates::NotEmptySlot(hand)) removed.push_back(hand);
+  hand = std::make_shared<CharacterItem>();
+  return true;
+}
+
+void ValidateWeapons(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed) {
+  const EquipWeaponsPtr current = record.EquipWeapons();
+  // A new set, so a copy of this character that shares the old set keeps its own hands.
+  auto weapons = current ? std::make_shared<EquipWeapons>(*current) : std::make_shared<EquipWeapons>();
+  bool changed = !current;
+  changed = ValidateHand(weapons->rightHand, removed) || changed;
+  changed = ValidateHand(weapons->leftHand, removed) || changed;
+  if (changed) record.SetEquipWeapons(weapons);
+}
+
+void ValidateEquipItems(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed) {
+  IList<CharacterItemPtr>& equipItems = record.EquipItems();
+  for (size_t i = equipItems.Count(); i-- > 0;) {
+    const CharacterItemPtr item = equipItems.At(i);
+    if (IsEquipment(item)) continue;
+    if (Relates::NotEmptySlot(item)) removed.push_back(item);
+    equipItems.RemoveAt(i);
+  }
+}
+
+}  // namespace
+
+IPlayerCharacterData& PlayerCharacterDataExtension::ValidateCharacterData(IPlayerCharacterData& record) {
+  const PlayerCharacter* playerClass = GameInstance::PlayerCharacters().Find(record.DataId());
+  if (!playerClass) return record;
+
+  ValidateAttributes(record);
+  ValidateSkills(record, *playerClass);
+  std::vector<CharacterItemPtr> removed;
+  ValidateWeapons(record, removed);
+  ValidateEquipItems(record, removed);
+  // Taken-off items go back to the inventory whatever its limits: dropping them would lose them.
+  for (const CharacterItemPtr& item : removed) CharacterInventoryExtension::AddOrSetNonEquipItems(record, item);
+  CharacterInventoryExtension::FillEmptySlots(record, false);
+
+  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("ValidateCharacterData",
+                                                                                  {&record});
+  return record;
+}
