@@ -1,6 +1,8 @@
 # Sources of src/data: game-data records, registries and the game's own records.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/core/BaseGameData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/DefaultGMCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/GmCommandSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/GameDataKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/GameDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/GameEntityTypes.cpp

@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
   data/GameDataHelpersTest.cpp
   data/GameInstanceSettingsTest.cpp
   data/GameInstanceTest.cpp
+  data/core/GMCommandsTest.cpp
   data/GameRecordsTest.cpp
   data/LeveledValuesTest.cpp
   data/LoadersTest.cpp

@@ -10,6 +10,11 @@
 #include "data/world/LanguageData.h"
 #include "engine/assets/AssetReference.h"
 
+class INpcDialogUser;
+class IPlayerCharacterData;
+struct NpcDialogRendering;
+struct NpcDialogWindowInfo;
+
 // A node of an NPC dialog graph: one page of text with a row of menu buttons. Its Id is the
 // node's object name and its data id the hash of that name, so renaming the node renames the
 // dialog.
@@ -42,6 +47,16 @@ class BaseNpcDialog : public GraphNode, public IGameData {
     (void)to;
   }
   virtual bool IsShop() const { return false; }
+
+  // Whether a menu leading to this dialog may be shown to the character.
+  virtual bool IsPassMenuCondition(const IPlayerCharacterData& character) const;
+  // False (with a warning) when the dialog lacks the record its kind needs.
+  virtual bool ValidateDialog(const INpcDialogUser& user) const;
+  // Runs the action of the chosen menu on the server and gives the dialog to show next, or null
+  // to end the conversation.
+  virtual BaseNpcDialog* GetNextDialog(INpcDialogUser& user, uint8_t menuIndex);
+  // What the owning client's dialog window shows of this dialog for its character.
+  virtual NpcDialogRendering RenderUI(const IPlayerCharacterData& character, const NpcDialogWindowInfo& window) const;
 
   template <class V>
   void Fields(V& v) {

@@ -66,6 +66,11 @@ class NpcDialog : public BaseNpcDialog {
   void PrepareRelatesData() override;
   void SetDialogByPort(const NodePort& from, const NodePort* to) override;
   bool IsShop() const override { return type == NpcDialogType::Shop; }
+  // For a Quest dialog: there is a quest and the character has not completed it. Other kinds pass.
+  bool IsPassMenuCondition(const IPlayerCharacterData& character) const override;
+  bool ValidateDialog(const INpcDialogUser& user) const override;
+  BaseNpcDialog* GetNextDialog(INpcDialogUser& user, uint8_t menuIndex) override;
+  NpcDialogRendering RenderUI(const IPlayerCharacterData& character, const NpcDialogWindowInfo& window) const override;
   // The dialog a port of this node leads to (a menu port or an outcome field), or null.
   BaseNpcDialog* GetDialogByPort(std::string_view fieldName) const;
 
@@ -104,4 +109,7 @@ class NpcDialog : public BaseNpcDialog {
   int32_t MenuIndexOfPort(std::string_view fieldName) const;
   BaseNpcDialog* const* OutcomeSlot(std::string_view fieldName) const;
   BaseNpcDialog** OutcomeSlot(std::string_view fieldName);
+  // The action a confirm-or-cancel dialog runs on confirm, and the dialog it leads to.
+  BaseNpcDialog* Confirm(INpcDialogUser& user);
+  BaseNpcDialog* CancelDialog() const;
 };

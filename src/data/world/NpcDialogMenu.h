@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class BaseNpcDialog;
 class Faction;
+class IPlayerCharacterData;
 class Quest;
 
 // An authored callback from a player record to a flag: the name of the method it is bound to.
@@ -15,7 +17,14 @@ class Quest;
 struct NpcDialogConditionData {
   std::string methodName;
 
+  using Method = std::function<bool(const IPlayerCharacterData&)>;
+
   bool IsSet() const { return !methodName.empty(); }
+  // Binds a method name to code, once at start-up; binding a name again replaces it, an empty
+  // method unbinds it.
+  static void Bind(const std::string& name, Method method);
+  // The bound method's answer; false (with a warning) when the name is bound to nothing.
+  bool Invoke(const IPlayerCharacterData& character) const;
 
   template <class V>
   void Fields(V& v) {
@@ -30,6 +39,8 @@ struct NpcDialogCondition {
   Quest* quest = nullptr;
   int32_t conditionalLevel = 0;
   NpcDialogConditionData conditionData;
+
+  bool IsPass(const IPlayerCharacterData& character) const;
 
   template <class V>
   void Fields(V& v) {
@@ -49,6 +60,8 @@ struct NpcDialogMenu {
   BaseNpcDialog* dialog = nullptr;
 
   const std::string& Title() const { return title; }
+  // The target dialog (when any) admits the character and every condition passes.
+  bool IsPassConditions(const IPlayerCharacterData& character) const;
 
   template <class V>
   void Fields(V& v) {

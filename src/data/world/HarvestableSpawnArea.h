@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/world/GameSpawnArea.h"
+
+namespace Varkendel {
+
+// Places harvestables of one template where no other entity stands.
+class HarvestableSpawnArea : public GameSpawnArea<HarvestableEntity> {
+ public:
+  // The older template field, moved into `asset` when that is empty.
+  HarvestableEntity* harvestableEntity = nullptr;
+
+  int32_t GroundLayerMask() const override;
+
+ protected:
+  void Awake() override;
+  void RegisterWithGameInstance() override;
+  void SpawnInternal() override;
+
+ private:
+  // True when a character, item drop, building or harvestable lies within `radius` of `position`.
+  bool IsBlocked(const Engine::Vector3& position, float radius) const;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/world/GameSpawnArea.h"
+
+namespace Varkendel {
+
+// Places item drops of one template; it never waits for ground.
+class ItemDropSpawnArea : public GameSpawnArea<ItemDropEntity> {
+ public:
+  int32_t GroundLayerMask() const override;
+
+ protected:
+  void RegisterWithGameInstance() override;
+  void SpawnInternal() override;
+};
+
+}  // namespace Varkendel

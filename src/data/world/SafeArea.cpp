@@ -1,0 +1,22 @@
+#include "data/world/SafeArea.h"
+
+#include "data/core/GameEntityTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+
+namespace Varkendel {
+
+void SafeArea::Awake() { GetGameObject().SetLayer(kIgnoreRaycastLayer); }
+
+void SafeArea::OnTriggerEnter(Engine::Collider& other) { Mark(other.GetGameObject(), true); }
+void SafeArea::OnTriggerExit(Engine::Collider& other) { Mark(other.GetGameObject(), false); }
+void SafeArea::OnTriggerEnter2D(Engine::Collider2D& other) { Mark(other.GetGameObject(), true); }
+void SafeArea::OnTriggerExit2D(Engine::Collider2D& other) { Mark(other.GetGameObject(), false); }
+
+void SafeArea::Mark(Engine::GameObject& object, bool inside) {
+  auto* entity = dynamic_cast<ISafeAreaEntity*>(object.GetComponent<BaseGameEntity>());
+  if (entity) entity->SetIsInSafeArea(inside);
+}
+
+}  // namespace Varkendel
