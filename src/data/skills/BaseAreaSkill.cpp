@@ -1,14 +1,34 @@
 #include "data/skills/BaseAreaSkill.h"
 
-float BaseAreaSkill::GetCastDistance(const Varkendel::BaseCharacterEntity*, int16_t skillLevel, bool) const {
-  return castDistance.GetAmount(skillLevel);
+#include "data/skills/AreaSkillControls.h"
+#include "data/skills/ISkillUser.h"
+#include "engine/core/Instantiate.h"
+
+float BaseAreaSkill::GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
+                                     bool) const {
+  const ISkillUser* user = SkillUserOf(skillUser);
+  return castDistance.GetAmount(skillLevel) + (user ? user->StoppingDistance() : 0.0f);
 }
 
-std::optional<Engine::Vector3> BaseAreaSkill::UpdateAimControls(Engine::Vector2, const AimControlData&) {
-  // Ground aiming and its marker are provided with the player controller.
-  return std::nullopt;
+Engine::GameObject* BaseAreaSkill::CacheTargetObject() {
+  if (!cacheTargetObject_ && targetObjectPrefab) {
+    Engine::GameObject* marker = Engine::Instantiate(*targetObjectPrefab);
+    marker->SetActive(false);
+    cacheTargetObject_ = marker;
+  }
+  return cacheTargetObject_.Get();
+}
+
+std::optional<Engine::Vector3> BaseAreaSkill::UpdateAimControls(Engine::Vector2 aimAxes,
+                                                                const AimControlData& data) {
+  // The aiming hotkey or skill item passes the level first; anything else aims at level 1.
+  int16_t level = 1;
+  if (!data.empty())
+    if (const int16_t* given = std::any_cast<int16_t>(&data.front())) level = *given;
+  return AreaSkillControls::UpdateAimControls_Mobile(aimAxes, *this, level, CacheTargetObject());
 }
 
 void BaseAreaSkill::FinishAimControls(bool) {
-  // No marker exists until aiming is provided.
+  // Confirming hides the marker as well: the area object takes over from there.
+  if (Engine::GameObject* marker = cacheTargetObject_.Get()) marker->SetActive(false);
 }

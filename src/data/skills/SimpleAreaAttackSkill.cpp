@@ -27,11 +27,6 @@ DamageDictionary SimpleAreaAttackSkill::GetAttackAdditionalDamageAmounts(const I
   return GameDataHelpers::CombineDamages(additionalDamageAmounts, result, skillLevel, 1);
 }
 
-void SimpleAreaAttackSkill::ApplySkill(Varkendel::BaseCharacterEntity*, int16_t, bool, const CharacterItem*, int32_t,
-                                       const DamageDictionary&, const Engine::Vector3&) const {
-  // The area damage object is placed and set up by the entity layer.
-}
-
 const AttributeDictionary& SimpleAreaAttackSkill::CacheEffectivenessAttributes() const {
   if (!cacheEffectivenessAttributes_) {
     AttributeDictionary d;

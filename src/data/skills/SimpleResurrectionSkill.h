@@ -20,11 +20,14 @@ class SimpleResurrectionSkill : public BaseSkill {
   bool IsBuff() const override { return true; }
   bool IsDebuff() const override { return false; }
   bool RequiredTarget() const override { return true; }
-  // `buffDistance` at the level; the entity layer adds the user's stopping distance.
+  // `buffDistance` at the level plus the user's stopping distance.
   float GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
                         bool isLeftHand) const override;
   float GetCastFov(const Varkendel::BaseCharacterEntity*, int16_t, bool) const override { return 360; }
   Buff GetBuff() const override { return buff; }
+  // The base checks, then the target must be a dead player character (refused with None).
+  bool CanUse(Varkendel::BaseCharacterEntity* character, int16_t level, bool isLeftHand,
+              GameMessage::Type& gameMessageType, bool isItem) const override;
   void ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand,
                   const CharacterItem* weapon, int32_t hitIndex, const DamageDictionary& damageAmounts,
                   const Engine::Vector3& aimPosition) const override;

@@ -13,6 +13,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SimpleAreaAttackSkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimpleAreaBuffSkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimpleResurrectionSkill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AreaSkillControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AreaSkillApply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseSkillChecks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillApply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuildSkill.cpp

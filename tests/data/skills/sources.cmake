@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   data/skills/SkillValidationTest.cpp
   data/skills/SkillRelatedDataTest.cpp
   data/skills/AreaSkillTest.cpp
+  data/skills/AreaSkillApplyTest.cpp
   data/skills/GuildSkillTest.cpp
   data/skills/SkillContentTest.cpp
   data/skills/SkillChecksTest.cpp
