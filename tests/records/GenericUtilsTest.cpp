@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "records/utils/GenericUtils.h"
@@ -139,6 +140,32 @@ TEST_F(SceneHelpersTest, SetChildrenActiveLeavesGrandchildrenFlags) {
   EXPECT_TRUE(child->ActiveSelf());
   EXPECT_FALSE(grandchild->ActiveSelf());
   GenericUtils::SetChildrenActive(nullptr, true);
+}
+
+// Writes its object's name into a shared list when it is destroyed.
+class DestroyRecorder : public Engine::Behaviour {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void OnDestroy() override { out->push_back(GetGameObject().Name()); }
+};
+
+TEST_F(SceneHelpersTest, RemoveChildrenDestroysLastChildFirstAtTheEndOfTheFrame) {
+  std::vector<std::string> destroyed;
+  Engine::GameObject* second = Engine::GameObject::Create(world, "Second");
+  second->GetTransform().SetParent(&root->GetTransform());
+  Engine::GameObject* hidden = Engine::GameObject::Create(world, "Hidden");
+  hidden->GetTransform().SetParent(&root->GetTransform());
+  hidden->SetActive(false);  // inactive children go too
+  for (Engine::GameObject* go : {child, second}) go->AddComponent<DestroyRecorder>()->out = &destroyed;
+
+  GenericUtils::RemoveChildren(&root->GetTransform());
+  EXPECT_EQ(root->GetTransform().ChildCount(), 3u);  // still there until the frame ends
+  EXPECT_TRUE(destroyed.empty());
+  world.Step(0.1f);
+  EXPECT_EQ(root->GetTransform().ChildCount(), 0u);
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"Second", "Child"}));
+  EXPECT_FALSE(root->IsDestroyed());
+  GenericUtils::RemoveChildren(nullptr);
 }
 
 TEST_F(SceneHelpersTest, SetLayerRecursivelySkipsInactiveUnlessAsked) {

@@ -2,11 +2,14 @@
 
 #include <mutex>
 
+#include "control/ControlComponentKinds.h"
 #include "data/core/DefaultGMCommands.h"
 #include "data/core/DefaultGameSaveSystem.h"
 #include "data/core/GameDatabase.h"
 #include "data/items/ItemDataKinds.h"
+#include "data/skills/AreaSkillEntityTypes.h"
 #include "data/skills/SkillDataKinds.h"
+#include "data/stats/DamageDeliveryTypes.h"
 #include "data/stats/StatsDataKinds.h"
 #include "data/world/WorldDataKinds.h"
 #include "data/core/GameInstance.h"
@@ -47,8 +50,10 @@
 #include "data/loaders/AddressableSceneHolder.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/assets/Content.h"
+#include "entities/UnHittable.h"
 #include "records/utils/AnimationClip2D.h"
 #include "records/utils/UtilsComponentKinds.h"
+#include "rpg_ui/character/CharacterUiComponentKinds.h"
 
 namespace Varkendel {
 
@@ -100,7 +105,16 @@ void RegisterGameDataKinds() {
 
     // Components templates may carry.
     RegisterUtilsComponentKinds();
+    RegisterControlComponentKinds();
+    RegisterCharacterUiComponentKinds();
     Content::RegisterComponent<GameInstance>("GameInstance");
+    Content::RegisterComponent<UnHittable>("UnHittable");
+    // Pooled objects attacks and skills take out of their pools.
+    Content::RegisterComponent<GameEffect>("GameEffect");
+    Content::RegisterComponent<MissileDamageEntity>("MissileDamageEntity");
+    Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
+    Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");
+    Content::RegisterComponent<AreaBuffEntity>("AreaBuffEntity");
     Content::RegisterComponent<GameAssets::Scripts::Managers::LocationsManager>("LocationsManager");
     Content::RegisterComponent<GameAssets::Scripts::Managers::ReferenceManager>("ReferenceManager");
     Content::RegisterComponent<GameAssets::Scripts::Map::LocationHolder>("LocationHolder");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/pools/IPoolDescriptor.h"
+#include "control/pools/PoolDescriptor.h"
 #include "engine/core/Behaviour.h"
 
 namespace Varkendel {
@@ -20,19 +22,6 @@ class IGameEntity {
   virtual int32_t AssetId() const = 0;
   // Registers every record, template and pooled effect the entity refers to; repeatable.
   virtual void PrepareRelatesData() = 0;
-};
-
-// A template the pool system can make ahead of time; compared by identity.
-class IPoolDescriptor {
- public:
-  virtual ~IPoolDescriptor() = default;
-};
-
-class IPoolDescriptorCollection {
- public:
-  virtual ~IPoolDescriptorCollection() = default;
-  // May hold null entries (skipped).
-  virtual std::vector<IPoolDescriptor*> PoolDescriptors() const = 0;
 };
 
 // Base of every networked world object. A template is an object of the content store's prototype
@@ -56,7 +45,7 @@ class NpcEntity : public BaseGameEntity {};
 class VehicleEntity : public BaseGameEntity {};
 
 // A pooled visual effect.
-class GameEffect : public Engine::Behaviour, public IPoolDescriptor {};
+class GameEffect : public PoolDescriptor {};
 
 // The component on an equipment model: its launch and hit effects are its pool descriptors.
 class BaseEquipmentEntity : public Engine::Behaviour, public IPoolDescriptorCollection {

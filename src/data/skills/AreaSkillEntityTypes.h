@@ -10,9 +10,9 @@
 namespace Varkendel {
 
 // Damages those inside it for a while.
-class AreaDamageEntity : public Engine::Behaviour, public IPoolDescriptor {};
+class AreaDamageEntity : public PoolDescriptor {};
 
 // Buffs those inside it for a while.
-class AreaBuffEntity : public Engine::Behaviour, public IPoolDescriptor {};
+class AreaBuffEntity : public PoolDescriptor {};
 
 }  // namespace Varkendel

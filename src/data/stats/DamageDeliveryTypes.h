@@ -1,18 +1,39 @@
 #pragma once
 
-// The pooled objects a damage delivery spawns, as far as the data layer refers to them: their
-// templates are named by damage infos and registered for pooling. The entity subsystem builds
-// them out (the missile's flight and hitting, the projectile's drawing).
+// The pooled objects a damage delivery spawns. Their templates are named by damage infos and
+// registered for pooling; the delivery takes one from the pool and sets it up.
+
+#include <cstdint>
 
 #include "data/core/GameEntityTypes.h"
-#include "engine/core/Behaviour.h"
+#include "data/stats/GameDataDictionaries.h"
+
+class BaseSkill;
+class CharacterItem;
+class IDamageAttacker;
+class IDamageableHitBox;
 
 namespace Varkendel {
 
-// Spawned for a missile attack; it does its own hitting.
-class MissileDamageEntity : public Engine::Behaviour, public IPoolDescriptor {};
+// Spawned for a missile attack; it flies from where it was placed and does its own hitting. The
+// combat layer gives it its flight; this base only takes the setup.
+class MissileDamageEntity : public PoolDescriptor {
+ public:
+  // `lockingTarget` may be null.
+  virtual void Setup(IDamageAttacker& attacker, const CharacterItem* weapon, const DamageDictionary& damageAmounts,
+                     const BaseSkill* skill, int16_t skillLevel, float missileDistance, float missileSpeed,
+                     IDamageableHitBox* lockingTarget);
+};
 
-// Drawn along a ray attack on clients.
-class ProjectileEffect : public Engine::Behaviour, public IPoolDescriptor {};
+// Drawn along a ray attack on clients: it moves forward at `speed` and returns to its pool once
+// it has travelled `distance`.
+class ProjectileEffect : public PoolDescriptor {
+ public:
+  float speed = 0;
+  float lifeTime = 1;
+
+  virtual void Setup(float distance, float speed);
+  void Update() override;
+};
 
 }  // namespace Varkendel

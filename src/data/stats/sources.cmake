@@ -8,6 +8,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageElement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageInfoLaunch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageDeliveryTypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImpactEffects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDataHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDataMigration.cpp

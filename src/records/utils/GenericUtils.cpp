@@ -102,6 +102,12 @@ void GenericUtils::SetChildrenActive(Engine::Transform* transform, bool isActive
   for (Engine::Transform* child : children) child->GetGameObject().SetActive(isActive);
 }
 
+void GenericUtils::RemoveChildren(Engine::Transform* transform) {
+  if (!transform) return;
+  const std::vector<Engine::Transform*> children = transform->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) Engine::Destroy(&(*it)->GetGameObject());
+}
+
 std::vector<Engine::GameObject*> GenericUtils::SelfAndAncestors(Engine::GameObject* object, bool includeInactive) {
   std::vector<Engine::GameObject*> out;
   for (Engine::Transform* t = &object->GetTransform(); t; t = t->Parent()) {

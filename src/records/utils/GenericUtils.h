@@ -56,6 +56,9 @@ class GenericUtils {
 
   static void SetLayerRecursively(Engine::GameObject* object, int32_t layer, bool includeInactive);
   static void SetChildrenActive(Engine::Transform* transform, bool isActive);
+  // Destroys every child object of the transform, last child first; they go at the end of the
+  // frame. Nothing for a null transform.
+  static void RemoveChildren(Engine::Transform* transform);
 
   template <class T>
   static std::vector<T*> GetComponents(const std::vector<Engine::GameObject*>& objects) {

@@ -13,6 +13,10 @@ namespace {
 class FixedCustomDelivery : public BaseCustomDamageInfo {
  public:
   int prepares = 0;
+  void LaunchDamageEntity(IDamageAttacker&, bool, const CharacterItem*, const DamageDictionary&, const BaseSkill*,
+                          int16_t, const Engine::Vector3&, const Engine::Vector3&) override {}
+  Engine::Transform* GetDamageTransform(IDamageAttacker&, bool) override { return nullptr; }
+  Engine::Transform* GetDamageEffectTransform(IDamageAttacker&, bool) override { return nullptr; }
   float GetDistance() const override { return 7.5f; }
   float GetFov() const override { return 33; }
   void PrepareRelatesData() override { ++prepares; }

@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   data/stats/DamageInfoTest.cpp
+  data/stats/DamageDeliveryTest.cpp
   data/stats/MonsterCharacterTest.cpp
   data/stats/MonsterRollsTest.cpp
   data/stats/HarvestableTest.cpp

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "records/character/CharacterQuest.h"
+#include "rpg_ui/character/UIDataForCharacter.h"
+
+namespace Varkendel {
+
+// A quest view. This one keeps what it is set up with; the quest's texts, rewards and tasks
+// belong to the quest windows.
+class UICharacterQuest : public UIDataForCharacter<CharacterQuestPtr> {
+ public:
+  void UpdateData() override {}
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,29 @@
+#include "rpg_ui/character/UINpcDialogMenu.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "rpg_ui/character/INpcDialogClient.h"
+#include "rpg_ui/character/TextWrapper.h"
+#include "rpg_ui/character/UiTexts.h"
+
+namespace Varkendel {
+
+void UINpcDialogMenu::UpdateData() {
+  if (!uiTextTitle) uiTextTitle = GetGameObject().GetComponentInChildren<TextWrapper>(true);
+  if (TextWrapper* text = uiTextTitle.Get()) text->SetText(UiTexts::Format(UiTexts::kFormatSimple, data_.title));
+}
+
+void UINpcDialogMenu::OnClickMenu() {
+  INpcDialogClient* client = INpcDialogClient::Owning();
+  if (!client || !client->OwningCharacterData() || !client->IsOwningCharacterAlive()) return;
+  // The request carries one byte; a larger index would choose another menu on the server.
+  if (data_.menuIndex < 0 || data_.menuIndex > std::numeric_limits<uint8_t>::max()) {
+    Engine::Logger("UINpcDialogMenu").Warning("Menu index " + std::to_string(data_.menuIndex) + " does not fit a byte");
+    return;
+  }
+  client->CallServerSelectNpcDialogMenu(static_cast<uint8_t>(data_.menuIndex));
+}
+
+}  // namespace Varkendel

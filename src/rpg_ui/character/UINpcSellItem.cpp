@@ -1,0 +1,69 @@
+#include "rpg_ui/character/UINpcSellItem.h"
+
+#include "data/items/BaseItem.h"
+#include "engine/core/Log.h"
+#include "rpg_ui/character/BuyAmountPrompt.h"
+#include "rpg_ui/character/INpcDialogClient.h"
+#include "rpg_ui/character/TextWrapper.h"
+#include "rpg_ui/character/UiTexts.h"
+
+namespace Varkendel {
+namespace {
+
+const Engine::Logger kLog("UINpcSellItem");
+
+// The client that may buy now: an alive owning character.
+INpcDialogClient* Buyer() {
+  INpcDialogClient* client = INpcDialogClient::Owning();
+  if (!client || !client->OwningCharacterData() || !client->IsOwningCharacterAlive()) return nullptr;
+  return client;
+}
+
+}  // namespace
+
+void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
+  indexOfData = index;
+  SetData(data);
+}
+
+void UINpcSellItem::UpdateData() {
+  if (!uiTextSellPrice) uiTextSellPrice = GetGameObject().GetComponentInChildren<TextWrapper>(true);
+  if (TextWrapper* text = uiTextSellPrice.Get())
+    text->SetText(UiTexts::Format(UiTexts::FormatSellPrice(), UiTexts::Number(data_.sellPrice)));
+}
+
+void UINpcSellItem::OnClickBuy() {
+  const BaseItem* item = data_.item;
+  if (!item) {
+    kLog.Warning("Cannot buy item, the item data is empty");
+    return;
+  }
+  const int16_t maxStack = item->GetMaxStack();
+  if (maxStack == 1) {
+    if (INpcDialogClient* client = Buyer()) client->CallServerBuyNpcItem(indexOfData, 1);
+    return;
+  }
+  BuyAmountPrompt& prompt = BuyAmountPrompt::Of(GetWorld());
+  if (!prompt.prompt) {
+    kLog.Warning("Cannot ask for the amount to buy: no amount prompt");
+    return;
+  }
+  BuyAmountPrompt::Request request;
+  request.title = UiTexts::BuyItem();
+  request.description = UiTexts::BuyItemDescription();
+  request.minAmount = 1;
+  request.maxAmount = maxStack;
+  request.defaultAmount = 1;
+  request.onConfirm = [self = Engine::Ref<UINpcSellItem>(this)](int32_t amount) {
+    if (UINpcSellItem* entry = self.Get()) entry->OnBuyAmountConfirmed(amount);
+  };
+  prompt.prompt(std::move(request));
+}
+
+void UINpcSellItem::OnBuyAmountConfirmed(int32_t amount) {
+  // The server checks the amount too; one purchase is at least one and at most one stack.
+  if (amount < 1 || !data_.item || amount > data_.item->GetMaxStack()) return;
+  if (INpcDialogClient* client = Buyer()) client->CallServerBuyNpcItem(indexOfData, amount);
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/world/NpcSellItem.h"
+#include "engine/core/Ref.h"
+#include "rpg_ui/character/UISelectionEntry.h"
+
+namespace Varkendel {
+
+class TextWrapper;
+
+// A shop entry of the NPC dialog window (a row of the list and the detail view beside it).
+class UINpcSellItem : public UISelectionEntry<NpcSellItem> {
+ public:
+  Engine::Ref<TextWrapper> uiTextSellPrice;  // found below the entry when not set
+  int32_t indexOfData = -1;                  // position of the goods in the shop's list
+
+  // Stores the index, then the goods.
+  void Setup(const NpcSellItem& data, int32_t index);
+  void UpdateData() override;
+  // Single-stack goods are bought one at once; others ask for an amount up to one stack.
+  void OnClickBuy();
+  void OnBuyAmountConfirmed(int32_t amount);
+};
+
+}  // namespace Varkendel

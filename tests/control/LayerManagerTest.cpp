@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "control/ControlComponentKinds.h"
+#include "control/LayerManager.h"
+#include "engine/core/Engine.h"
+
+namespace Varkendel {
+namespace {
+
+TEST(LayerManagerTest, FixedLayerNumbers) {
+  static_assert(LayerManager::WaterLayer == 4);
+  static_assert(LayerManager::VehicleLayer == 8);
+  static_assert(LayerManager::BuildingLayer == 13);
+  static_assert(LayerManager::MainCameraLayer == LayerManager::BuildingLayer);
+  static_assert(LayerManager::TerrainLayer == 19);
+  SUCCEED();
+}
+
+TEST(LayerManagerTest, MasksAreAuthoredFieldsCopiedWithTheObject) {
+  RegisterControlComponentKinds();
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  auto* layers = Engine::GameObject::Create(world, "Layers")->AddComponent<LayerManager>();
+  layers->hitPointMask = 0x1234;
+  layers->groundDetectionMask = 1 << LayerManager::TerrainLayer;
+  Engine::GameObject* copy = Engine::Instantiate(layers->GetGameObject());
+  auto* copied = copy->GetComponent<LayerManager>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->hitPointMask, 0x1234);
+  EXPECT_EQ(copied->groundDetectionMask, 1 << 19);
+}
+
+}  // namespace
+}  // namespace Varkendel

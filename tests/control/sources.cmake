@@ -1,0 +1,5 @@
+list(APPEND GAME_TEST_SOURCES
+  control/LayerManagerTest.cpp
+  control/PhysicFunctionsTest.cpp
+  control/PoolSystemTest.cpp
+)

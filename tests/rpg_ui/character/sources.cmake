@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  rpg_ui/character/UIListTest.cpp
+  rpg_ui/character/UINpcDialogTest.cpp
+)
