@@ -158,24 +158,23 @@ void UINpcDialog::GenerateMenu(const NpcDialogRendering& rendering) {
       });
 }
 
-UIList* UINpcDialog::CacheMenuList() {
-  if (!menuList_) {
+UIList* UINpcDialog::CacheList(Engine::Ref<UIList>& cache, Engine::GameObject* prefab, Engine::Transform* container) {
+  if (!cache) {
     UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiMenuPrefab ? &uiMenuPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiMenuContainer;
-    menuList_ = list;
+    list->uiPrefab = prefab;
+    list->uiContainer = container;
+    cache = list;
   }
-  return menuList_.Get();
+  return cache.Get();
+}
+
+UIList* UINpcDialog::CacheMenuList() {
+  return CacheList(menuList_, uiMenuPrefab ? &uiMenuPrefab->GetGameObject() : nullptr, uiMenuContainer.Get());
 }
 
 UIList* UINpcDialog::CacheSellItemList() {
-  if (!sellItemList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiSellItemPrefab ? &uiSellItemPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiSellItemContainer;
-    sellItemList_ = list;
-  }
-  return sellItemList_.Get();
+  return CacheList(sellItemList_, uiSellItemPrefab ? &uiSellItemPrefab->GetGameObject() : nullptr,
+                   uiSellItemContainer.Get());
 }
 
 UINpcSellItemSelectionManager* UINpcDialog::CacheSellItemSelectionManager() {

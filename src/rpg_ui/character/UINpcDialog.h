@@ -108,6 +108,9 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   void GenerateMenu(const NpcDialogRendering& rendering);
 
   const BaseNpcDialog* lastData_ = nullptr;  // records live as long as the world
+  // The list on this object kept in `cache`, added on first use with its row template and parent.
+  UIList* CacheList(Engine::Ref<UIList>& cache, Engine::GameObject* prefab, Engine::Transform* container);
+
   Engine::Ref<UIList> menuList_;
   Engine::Ref<UIList> sellItemList_;
   Engine::Event<UINpcSellItem*>::Handle selectHandle_ = 0;
