@@ -54,8 +54,12 @@ class SyncList : public SyncElement {
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
+  // Add, Insert, Set and AddRange encode the new elements once in their full form before storing
+  // them: an element the serializer refuses throws and leaves the list as it was, so the server
+  // never holds what it could not send. (Each receiver still gets its own form when sent.)
   void Add(const T& v) {
     if (!Writable()) return;
+    CheckEncodes(v);
     items_.push_back(v);
     const auto i = static_cast<int32_t>(items_.size() - 1);
     Send(SyncListOp::Add, i, [&](NetWriter& w) { SerializeElement(w, items_[static_cast<size_t>(i)]); });
@@ -68,6 +72,7 @@ class SyncList : public SyncElement {
   void Insert(size_t index, const T& v) {
     if (!Writable()) return;
     if (index > items_.size()) throw std::out_of_range("SyncList::Insert");
+    CheckEncodes(v);
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), v);
     const auto i = static_cast<int32_t>(index);
     Send(SyncListOp::Insert, i, [&](NetWriter& w) {
@@ -83,7 +88,9 @@ class SyncList : public SyncElement {
   }
   void Set(size_t index, const T& v) {
     if (!Writable()) return;
-    items_[CheckIndex(index)] = v;
+    CheckIndex(index);
+    CheckEncodes(v);
+    items_[index] = v;
     SendValueAt(SyncListOp::Set, index);
   }
   // Marks the element at `index` as changed and sends it again.
@@ -106,6 +113,7 @@ class SyncList : public SyncElement {
   }
   void AddRange(const std::vector<T>& values) {
     if (!Writable()) return;
+    for (const T& v : values) CheckEncodes(v);
     const auto first = static_cast<int32_t>(items_.size());
     Send(SyncListOp::AddRangeStart, first, [&](NetWriter& w) { w.WritePackedUInt(values.size()); });
     for (const T& v : values) {
@@ -212,6 +220,11 @@ class SyncList : public SyncElement {
     const uint64_t i = r.ReadPackedULong();
     if (i >= limit) throw DecodeError("list index " + std::to_string(i) + " out of range " + std::to_string(limit));
     return static_cast<int32_t>(i);
+  }
+  // Throws what the serializer throws for `v`; a writer with no receiver takes the full form.
+  void CheckEncodes(const T& v) const {
+    NetWriter probe;
+    SerializeElement(probe, v);
   }
   void SendValueAt(SyncListOp op, size_t index) {
     const auto i = static_cast<int32_t>(index);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/net/NetSerializer.h"
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/net/SyncList.h"
 
 namespace Engine {
 namespace {
@@ -165,3 +169,38 @@ TEST(NetWire, WriterKnowsWhetherItWritesForTheOwner) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace {
+// Refuses negative numbers the way a form refuses a list longer than its count field.
+class PositiveList : public Engine::SyncList<int32_t> {
+ public:
+  using SyncList::SyncList;
+  void SerializeElement(Engine::NetWriter& w, const int32_t& v) const override {
+    if (v < 0) throw std::length_error("negative");
+    w.WritePackedInt(v);
+  }
+};
+class ListHolder : public Engine::NetworkBehaviour {
+ public:
+  PositiveList values{this};
+};
+}  // namespace
+
+TEST(NetWire, ListElementTheSerializerRefusesIsNeverStored) {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  ListHolder* holder = Engine::GameObject::Create(world, "Holder")->AddComponent<ListHolder>();
+  PositiveList& list = holder->values;
+  list.Add(1);
+  list.Add(2);
+  EXPECT_THROW(list.Add(-1), std::length_error);
+  EXPECT_THROW(list.Insert(0, -2), std::length_error);
+  EXPECT_THROW(list.Set(1, -3), std::length_error);
+  EXPECT_THROW(list.AddRange({4, -4, 5}), std::length_error);
+  EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2}));
+  list.AddRange({4, 5});
+  EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2, 4, 5}));
+  Engine::NetWriter state;
+  list.WriteState(state);  // what a spawn would send still encodes
+  EXPECT_GT(state.Bytes().size(), 0u);
+}
