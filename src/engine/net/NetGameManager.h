@@ -247,7 +247,10 @@ class NetGameManager : public Behaviour {
   void HandleOwnerChange(NetMessage& m);
   void HandleObjectState(NetMessage& m);
   NetworkIdentity& ReadIdentity(NetReader& r);
-  NetworkBehaviour& ReadBehaviour(NetReader& r, NetworkIdentity& identity);
+  // Null for a behaviour destroyed on this peer (the message is then dropped, logged by
+  // `what`); an index past the list is a decode error.
+  NetworkBehaviour* ReadBehaviour(NetReader& r, NetworkIdentity& identity, std::string_view what);
+  void BehaviourRemoved(NetworkIdentity& identity, NetworkBehaviour& behaviour, bool elementsAlive);
   SyncElement& ReadElement(NetReader& r, NetworkBehaviour& behaviour);
   void ProcessPendingDestroys();
 

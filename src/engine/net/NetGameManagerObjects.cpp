@@ -73,7 +73,7 @@ bool NetGameManager::SpawnCore(NetworkIdentity& identity, ConnectionId owner, ui
   SetUp(identity, objectId, owner, true);
   if (clientRunning_) {
     // A host shows an object only while its own player receives it (objects start hidden there).
-    for (NetworkBehaviour* b : identity.behaviours_) b->OnServerSubscribingRemoved();
+    identity.ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
   }
   RaiseOwnerState(identity);
   onObjectSetUp.Invoke(identity);
@@ -90,20 +90,24 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
   identity.subscribers_.clear();
   identity.behaviours_ = identity.GetGameObject().GetComponentsInChildren<NetworkBehaviour>(true);
   spawned_[objectId] = &identity;
+  // Every behaviour knows its slot before any hook runs, so one destroyed by a hook empties it.
   for (size_t i = 0; i < identity.behaviours_.size(); ++i) {
     NetworkBehaviour* b = identity.behaviours_[i];
     b->identity_ = &identity;
     b->behaviourIndex_ = static_cast<uint32_t>(i);
-    b->calls_.Clear();
-    b->RegisterRemoteCalls(b->calls_);
-    b->setUp_ = true;
   }
-  for (NetworkBehaviour* b : identity.behaviours_) b->OnSetup();
+  identity.ForEachBehaviour([](NetworkBehaviour& b) {
+    b.calls_.Clear();
+    b.RegisterRemoteCalls(b.calls_);
+    b.setUp_ = true;
+  });
+  identity.ForEachBehaviour([](NetworkBehaviour& b) { b.OnSetup(); });
 }
 
 void NetGameManager::Unspawn(NetworkIdentity& identity) {
   spawned_.erase(identity.objectId_);
   for (NetworkBehaviour* b : identity.behaviours_) {
+    if (!b) continue;
     b->setUp_ = false;
     b->identity_ = nullptr;
   }
@@ -118,7 +122,19 @@ void NetGameManager::RaiseOwnerState(NetworkIdentity& identity) {
   const bool now = identity.IsOwnerClient();
   if (identity.raisedOwnerState_ && *identity.raisedOwnerState_ == now) return;
   identity.raisedOwnerState_ = now;
-  for (NetworkBehaviour* b : std::vector<NetworkBehaviour*>(identity.behaviours_)) b->OnSetOwnerClient(now);
+  identity.ForEachBehaviour([now](NetworkBehaviour& b) { b.OnSetOwnerClient(now); });
+}
+
+// A behaviour destroyed while its object stays spawned keeps its slot as null: behaviour indices
+// travel in messages, so the others must keep theirs.
+void NetGameManager::BehaviourRemoved(NetworkIdentity& identity, NetworkBehaviour& behaviour, bool elementsAlive) {
+  const uint32_t i = behaviour.behaviourIndex_;
+  if (i < identity.behaviours_.size() && identity.behaviours_[i] == &behaviour) identity.behaviours_[i] = nullptr;
+  if (elementsAlive)
+    for (SyncElement* e : behaviour.syncElements_) {
+      e->dirty_ = false;
+      e->sendNow_ = false;
+    }
 }
 
 void NetGameManager::NetworkDestroy(NetworkIdentity& identity, float delay) {
@@ -152,7 +168,9 @@ void NetGameManager::DestroyNow(NetworkIdentity& identity, DestroyReason reason)
   w.WritePackedUInt(identity.objectId_);
   w.WriteByte(static_cast<uint8_t>(reason));
   for (ConnectionId c : identity.subscribers_) SendFrame(c, Delivery::ReliableOrdered, w);
-  for (NetworkBehaviour* b : std::vector<NetworkBehaviour*>(identity.behaviours_)) b->OnNetworkDestroy(reason);
+  const Ref<NetworkIdentity> alive(&identity);
+  identity.ForEachBehaviour([reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
+  if (!alive || identity.manager_ != this) return;  // a hook destroyed the object itself
   const bool scene = identity.IsSceneObject();
   Unspawn(identity);
   GameObject& go = identity.GetGameObject();
@@ -194,17 +212,18 @@ bool NetGameManager::SetOwner(NetworkIdentity& identity, ConnectionId owner) {
 }
 
 bool NetGameManager::Votes(NetworkIdentity& identity, ConnectionId connection) {
-  for (NetworkBehaviour* b : identity.behaviours_)
-    if (!b->ShouldAddSubscriber(connection)) return false;
-  return true;
+  bool yes = true;
+  identity.ForEachBehaviour([&](NetworkBehaviour& b) { yes = yes && b.ShouldAddSubscriber(connection); });
+  return yes;
 }
 
 void NetGameManager::RebuildSubscribers(NetworkIdentity& identity, bool initialize) {
   if (!serverRunning_ || identity.manager_ != this) return;
   std::unordered_set<ConnectionId> next;
   bool custom = false;
-  for (NetworkBehaviour* b : identity.behaviours_)
-    if (b->RebuildSubscribers(next, initialize)) custom = true;
+  identity.ForEachBehaviour([&](NetworkBehaviour& b) {
+    if (b.RebuildSubscribers(next, initialize)) custom = true;
+  });
   if (!custom) {
     next.clear();
     for (const auto& [id, c] : connections_)
@@ -248,16 +267,20 @@ void NetGameManager::RemoveSubscriber(NetworkIdentity& identity, ConnectionId co
   SendFrame(connection, Delivery::ReliableOrdered, w);
 }
 
-// State: a packed count of entries, each (behaviour index, element index, value).
+// State: a packed count of entries, each (behaviour index, element index, value). A removed
+// behaviour adds no entries, so the reader needs nothing new and an object with all its
+// behaviours writes what it always did.
 void NetGameManager::WriteState(NetWriter& w, NetworkIdentity& identity, ConnectionId to, bool spawn) {
   struct Item {
     uint32_t behaviour;
     SyncElement* element;
   };
   std::vector<Item> items;
-  for (NetworkBehaviour* b : identity.behaviours_)
+  for (NetworkBehaviour* b : identity.behaviours_) {
+    if (!b) continue;
     for (SyncElement* e : b->syncElements_)
       if (e->Reaches(to, identity.owner_) && !(spawn && e->holdInitial)) items.push_back({b->behaviourIndex_, e});
+  }
   w.WritePackedUInt(items.size());
   w.SetTarget(to, identity.owner_);
   for (const Item& item : items) {
@@ -268,17 +291,21 @@ void NetGameManager::WriteState(NetWriter& w, NetworkIdentity& identity, Connect
   w.SetTarget(kNoConnection, kNoConnection);
   // A held-back value follows at its first send.
   if (spawn)
-    for (NetworkBehaviour* b : identity.behaviours_)
+    for (NetworkBehaviour* b : identity.behaviours_) {
+      if (!b) continue;
       for (SyncElement* e : b->syncElements_)
         if (e->holdInitial && !e->IsList()) e->dirty_ = true;
+    }
 }
 
 void NetGameManager::ReadState(NetReader& r, NetworkIdentity& identity, bool initial) {
   const uint64_t n = r.ReadPackedULong();
   r.CheckCount(n, 3);
   for (uint64_t i = 0; i < n; ++i) {
-    NetworkBehaviour& b = ReadBehaviour(r, identity);
-    SyncElement& e = ReadElement(r, b);
+    // Values carry no length: past an entry for a removed behaviour nothing more can be read.
+    NetworkBehaviour* b = ReadBehaviour(r, identity, "the rest of the state");
+    if (!b) return;
+    SyncElement& e = ReadElement(r, *b);
     e.ReadState(r, initial);
   }
 }
@@ -290,10 +317,16 @@ NetworkIdentity& NetGameManager::ReadIdentity(NetReader& r) {
   return *identity;
 }
 
-NetworkBehaviour& NetGameManager::ReadBehaviour(NetReader& r, NetworkIdentity& identity) {
+// A slot emptied here is no fault of the sender, which cannot know of it: dropped and logged, but
+// not counted as malformed.
+NetworkBehaviour* NetGameManager::ReadBehaviour(NetReader& r, NetworkIdentity& identity, std::string_view what) {
   const uint32_t i = r.ReadPackedUInt();
   if (i >= identity.behaviours_.size()) throw DecodeError("no behaviour " + std::to_string(i) + " on the object");
-  return *identity.behaviours_[i];
+  NetworkBehaviour* b = identity.behaviours_[i];
+  if (!b)
+    log.Info("dropped " + std::string(what) + " for behaviour " + std::to_string(i) + " of object " +
+             std::to_string(identity.objectId_) + ": that behaviour was removed");
+  return b;
 }
 
 SyncElement& NetGameManager::ReadElement(NetReader& r, NetworkBehaviour& behaviour) {
@@ -316,7 +349,7 @@ void NetGameManager::HandleSpawn(NetMessage& m) {
     NetworkIdentity* identity = FindSpawned(objectId);
     if (!identity || identity->hostVisible_) return;
     identity->hostVisible_ = true;
-    for (NetworkBehaviour* b : identity->behaviours_) b->OnServerSubscribingAdded();
+    identity->ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingAdded(); });
     RaiseOwnerState(*identity);
     return;
   }
@@ -372,11 +405,13 @@ void NetGameManager::HandleDestroy(NetMessage& m) {
   if (serverRunning_) {
     if (reason == DestroyReason::RemovedFromSubscribing && identity->hostVisible_) {
       identity->hostVisible_ = false;
-      for (NetworkBehaviour* b : identity->behaviours_) b->OnServerSubscribingRemoved();
+      identity->ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
     }
     return;
   }
-  for (NetworkBehaviour* b : std::vector<NetworkBehaviour*>(identity->behaviours_)) b->OnNetworkDestroy(reason);
+  const Ref<NetworkIdentity> alive(identity);
+  identity->ForEachBehaviour([reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
+  if (!alive || identity->manager_ != this) return;  // a hook destroyed the object itself
   const bool scene = identity->IsSceneObject();
   Unspawn(*identity);
   if (scene) identity->GetGameObject().SetActive(false);

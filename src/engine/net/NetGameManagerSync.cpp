@@ -14,6 +14,7 @@ void NetGameManager::SendDirtyFields() {
     const bool owner = !serverRunning_ && identity->IsOwnerClient();
     if (!server && !owner) continue;
     for (NetworkBehaviour* b : identity->behaviours_) {
+      if (!b) continue;
       for (SyncElement* e : b->syncElements_) {
         if (e->IsList()) continue;
         if (owner && e->mode != SyncMode::OwnerToServerRelay) continue;
@@ -58,8 +59,9 @@ void NetGameManager::SendField(NetworkIdentity& identity, SyncElement& e, bool t
 }
 
 void NetGameManager::SendListOperation(SyncElement& list, const WriteFn& write) {
-  NetworkIdentity* identity = list.Owner().Identity();
-  if (!serverRunning_ || !identity || identity->manager_ != this || !identity->spawnedByServer_) return;
+  NetworkBehaviour& owner = list.Owner();
+  NetworkIdentity* identity = owner.identity_;
+  if (!serverRunning_ || !owner.setUp_ || !identity || identity->manager_ != this || !identity->spawnedByServer_) return;
   NetWriter& w = Begin(NetMessageIds::kSyncList);
   w.WritePackedUInt(identity->objectId_);
   w.WritePackedUInt(list.Owner().behaviourIndex_);
@@ -84,8 +86,9 @@ void NetGameManager::SendListOperation(SyncElement& list, const WriteFn& write) 
 void NetGameManager::HandleSyncFieldAtServer(NetMessage& m) {
   NetworkIdentity* identity = FindSpawned(m.reader.ReadPackedUInt());
   if (!identity) return;  // gone meanwhile
-  NetworkBehaviour& b = ReadBehaviour(m.reader, *identity);
-  SyncElement& e = ReadElement(m.reader, b);
+  NetworkBehaviour* b = ReadBehaviour(m.reader, *identity, "a synced value");
+  if (!b) return;
+  SyncElement& e = ReadElement(m.reader, *b);
   if (e.IsList() || e.mode != SyncMode::OwnerToServerRelay || identity->owner_ != m.connection) {
     log.Warning("refused a synced value from connection " + std::to_string(m.connection) + " for object " +
                 std::to_string(identity->objectId_) + ": not its owner's to write");
@@ -97,8 +100,9 @@ void NetGameManager::HandleSyncFieldAtServer(NetMessage& m) {
 void NetGameManager::HandleSyncFieldAtClient(NetMessage& m) {
   NetworkIdentity* identity = FindSpawned(m.reader.ReadPackedUInt());
   if (!identity || serverRunning_) return;
-  NetworkBehaviour& b = ReadBehaviour(m.reader, *identity);
-  SyncElement& e = ReadElement(m.reader, b);
+  NetworkBehaviour* b = ReadBehaviour(m.reader, *identity, "a synced value");
+  if (!b) return;
+  SyncElement& e = ReadElement(m.reader, *b);
   if (e.IsList()) throw DecodeError("a field value for a list");
   // The owner writes relay fields itself; an echo of its own value is not taken back.
   if (e.mode == SyncMode::OwnerToServerRelay && identity->IsOwnerClient()) return;
@@ -108,8 +112,9 @@ void NetGameManager::HandleSyncFieldAtClient(NetMessage& m) {
 void NetGameManager::HandleSyncListAtClient(NetMessage& m) {
   NetworkIdentity* identity = FindSpawned(m.reader.ReadPackedUInt());
   if (!identity || serverRunning_) return;
-  NetworkBehaviour& b = ReadBehaviour(m.reader, *identity);
-  SyncElement& e = ReadElement(m.reader, b);
+  NetworkBehaviour* b = ReadBehaviour(m.reader, *identity, "a list operation");
+  if (!b) return;
+  SyncElement& e = ReadElement(m.reader, *b);
   e.ReadOperation(m.reader);
 }
 
@@ -174,7 +179,9 @@ void NetGameManager::HandleRemoteCallAtServer(NetMessage& m) {
   NetReader& r = m.reader;
   NetworkIdentity* identity = FindSpawned(r.ReadPackedUInt());
   if (!identity) return;  // gone meanwhile
-  NetworkBehaviour& b = ReadBehaviour(r, *identity);
+  NetworkBehaviour* behaviour = ReadBehaviour(r, *identity, "a remote call");
+  if (!behaviour) return;
+  NetworkBehaviour& b = *behaviour;
   const uint32_t index = r.ReadPackedUInt();
   const RemoteCalls::Entry* entry = b.calls_.At(index);
   if (!entry) throw DecodeError("no remote call " + std::to_string(index));
@@ -211,7 +218,9 @@ void NetGameManager::HandleRemoteCallAtClient(NetMessage& m) {
   NetReader& r = m.reader;
   NetworkIdentity* identity = FindSpawned(r.ReadPackedUInt());
   if (!identity) return;
-  NetworkBehaviour& b = ReadBehaviour(r, *identity);
+  NetworkBehaviour* behaviour = ReadBehaviour(r, *identity, "a remote call");
+  if (!behaviour) return;
+  NetworkBehaviour& b = *behaviour;
   const uint32_t index = r.ReadPackedUInt();
   const RemoteCalls::Entry* entry = b.calls_.At(index);
   if (!entry) throw DecodeError("no remote call " + std::to_string(index));

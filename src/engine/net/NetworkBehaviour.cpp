@@ -45,6 +45,21 @@ bool NetworkBehaviour::IsOwnerClient() const {
   return id && id->IsOwnerClient();
 }
 
+// The destructor repeats the hook for behaviours whose OnDestroy never ran (never active) or was
+// overridden without the base call: the identity must not keep a pointer to freed memory.
+// The synced elements are members of the derived class, gone by the time this destructor runs.
+NetworkBehaviour::~NetworkBehaviour() { LeaveNetwork(false); }
+
+void NetworkBehaviour::OnDestroy() { LeaveNetwork(true); }
+
+void NetworkBehaviour::LeaveNetwork(bool elementsAlive) {
+  NetworkIdentity* id = identity_;
+  if (!id) return;
+  if (NetGameManager* m = id->Manager()) m->BehaviourRemoved(*id, *this, elementsAlive);
+  identity_ = nullptr;
+  setUp_ = false;
+}
+
 bool NetworkBehaviour::FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args) {
   NetGameManager* manager = identity_ ? identity_->Manager() : nullptr;
   if (!setUp_ || !manager) {

@@ -71,10 +71,16 @@ class NetworkBehaviour : public Behaviour {
   const RemoteCalls& Calls() const { return calls_; }
   uint32_t BehaviourIndex() const { return behaviourIndex_; }
 
+  ~NetworkBehaviour() override;
+  // Leaves the object's network life: its slot in the identity's list becomes null, its pending
+  // values are dropped. Overrides call the base version.
+  void OnDestroy() override;
+
  protected:
   NetworkBehaviour() = default;
 
  private:
+  void LeaveNetwork(bool elementsAlive);
   friend class SyncElement;
   friend class NetGameManager;
   bool FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args);

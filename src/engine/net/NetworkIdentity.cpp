@@ -17,6 +17,12 @@ void NetworkIdentity::RebuildSubscribers() {
   if (manager_) manager_->RebuildSubscribers(*this, false);
 }
 
+// An identity freed without its OnDestroy (its object was never active) still lets go of the
+// network, so neither the manager nor its behaviours keep a pointer to it.
+NetworkIdentity::~NetworkIdentity() {
+  if (manager_) manager_->IdentityDestroyed(*this);
+}
+
 void NetworkIdentity::OnDestroy() {
   if (manager_) manager_->IdentityDestroyed(*this);
 }

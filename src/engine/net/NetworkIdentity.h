@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/net/NetTypes.h"
 
 namespace Engine {
@@ -43,12 +44,26 @@ class NetworkIdentity : public Behaviour {
   // Server: asks the interest hooks again now.
   void RebuildSubscribers();
 
+  // The networked behaviours by behaviour index (the index peers address them by). A behaviour
+  // destroyed while the object stays spawned leaves its slot as null, so the others keep their
+  // indices.
   const std::vector<NetworkBehaviour*>& Behaviours() const { return behaviours_; }
 
+  ~NetworkIdentity() override;
   void OnDestroy() override;
 
  private:
   friend class NetGameManager;
+  // Calls fn(NetworkBehaviour&) for every behaviour still present. Hooks run by fn may remove
+  // behaviours or destroy the whole object; the walk re-reads the list and stops once the object
+  // is gone.
+  template <class F>
+  void ForEachBehaviour(F&& fn) {
+    const Ref<NetworkIdentity> self(this);
+    for (size_t i = 0; self && i < behaviours_.size(); ++i)
+      if (NetworkBehaviour* b = behaviours_[i]) fn(*b);
+  }
+
   uint32_t objectId_ = 0;
   int32_t assetId_ = 0;
   uint32_t sceneId_ = 0;

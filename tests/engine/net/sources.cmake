@@ -3,6 +3,7 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetDiscoveryTest.cpp
   net/NetLanTest.cpp
   net/NetMessagesTest.cpp
+  net/NetRemovedBehaviourTest.cpp
   net/NetSessionTest.cpp
   net/NetWireTest.cpp
 )
