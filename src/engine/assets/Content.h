@@ -12,6 +12,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/RemapFields.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
@@ -64,14 +65,16 @@ class Content {
   }
 
   // A component templates create by name. With a Fields member, its fields are read from
-  // template files and copied by Instantiate.
+  // template files and copied by Instantiate, and references among them to objects of the
+  // copied tree are pointed at the copy's objects.
   template <class T>
   static void RegisterComponent(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     if constexpr (HasFields<T>) {
-      ComponentTypes::Register<T>(std::move(name), [](const Component& from, Component& to) {
-        CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
-      });
+      ComponentTypes::Register<T>(
+          std::move(name),
+          [](const Component& from, Component& to) { CopyFields(static_cast<const T&>(from), static_cast<T&>(to)); },
+          [](const Component&, Component& to, const RefRemap& map) { RemapFields(static_cast<T&>(to), map); });
       AddComponentFields(ComponentFieldsEntry{
           std::type_index(typeid(T)),
           [](const nlohmann::json& j, Component& c, const std::string& path, JsonReadContext& ctx) {

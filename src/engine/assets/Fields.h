@@ -23,6 +23,10 @@
 //                T = GameObject -> the root of the template with that name;
 //                T derived from Component -> that component on the root of the named template.
 //                AssetReference -> a key the addressable loader resolves when asked (not at load).
+//   handles      `Ref<T>` (T = GameObject or derived from Component), read as a `T*` reference.
+//
+// References of a component to objects of its own template are pointed at the copy's objects
+// when the template is instantiated (RemapFields.h).
 
 #include <array>
 #include <cstdint>
@@ -36,6 +40,7 @@
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
@@ -92,6 +97,12 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
@@ -127,11 +138,14 @@ concept FieldRecordReference =
     FieldReference<T> && std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>;
 template <class T>
 concept FieldTemplateReference = FieldReference<T> && !FieldRecordReference<T>;
+// A weak handle to a template's object, read like a template reference.
+template <class T>
+concept FieldHandle = detail::IsRef<T>::value && FieldTemplateReference<typename detail::IsRef<T>::Target*>;
 
 // Fields a visitor can be handed, for static_asserts in visitors.
 template <class T>
 concept FieldType = FieldScalar<T> || FieldEnum<T> || FieldMath<T> || HasFields<T> || FieldList<T> ||
-                    FieldMap<T> || FieldReference<T> || std::is_same_v<T, AssetReference>;
+                    FieldMap<T> || FieldReference<T> || FieldHandle<T> || std::is_same_v<T, AssetReference>;
 
 // A run-time tag of a field's type, for walkers that describe rather than convert (save files).
 enum class FieldKind : uint8_t {
@@ -164,7 +178,7 @@ constexpr FieldKind KindOf() {
   else if constexpr (std::is_same_v<U, Quaternion>) return FieldKind::Quaternion;
   else if constexpr (std::is_same_v<U, Color>) return FieldKind::Color;
   else if constexpr (std::is_same_v<U, AssetReference>) return FieldKind::AssetReference;
-  else if constexpr (FieldReference<U>) return FieldKind::Reference;
+  else if constexpr (FieldReference<U> || FieldHandle<U>) return FieldKind::Reference;
   else if constexpr (FieldList<U>) return FieldKind::List;
   else if constexpr (FieldMap<U>) return FieldKind::Map;
   else if constexpr (HasFields<U>) return FieldKind::Record;

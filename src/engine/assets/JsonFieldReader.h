@@ -98,6 +98,20 @@ struct JsonRecordVisitor {
   }
 };
 
+// The named template's root, or the component of type Target on it; "" or why not.
+template <class Target>
+std::string ResolveTemplateReference(ContentStore& store, const std::string& text, Target*& out) {
+  Template* t = store.FindTemplate(text);
+  if (!t) return "no template named '" + text + "'";
+  if constexpr (std::is_same_v<Target, GameObject>) {
+    out = &t->Root();
+  } else {
+    out = t->Root().template GetComponent<Target>();
+    if (!out) return "template '" + text + "' has no component of the referenced type on its root";
+  }
+  return {};
+}
+
 inline std::string IndexPath(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 }  // namespace detail
@@ -189,17 +203,25 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const std::string& path, Jso
         *slot = store.ResolveReference<Target>(text, why);
         return why;
       } else {
-        Template* t = store.FindTemplate(text);
-        if (!t) return "no template named '" + text + "'";
-        if constexpr (std::is_same_v<Target, GameObject>) {
-          *slot = &t->Root();
-        } else {
-          Target* c = t->Root().template GetComponent<Target>();
-          if (!c) return "template '" + text + "' has no component of the referenced type on its root";
-          *slot = c;
-        }
-        return {};
+        Target* target = nullptr;
+        std::string why = detail::ResolveTemplateReference(store, text, target);
+        if (why.empty()) *slot = target;
+        return why;
       }
+    });
+  } else if constexpr (FieldHandle<T>) {
+    using Target = typename detail::IsRef<T>::Target;
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!j.is_string()) return ctx.Error(path, std::string("expected a reference by name, found ") + JsonTypeName(j));
+    T* slot = &out;  // the owner is not moved after reading (prototypes stay put)
+    ctx.Defer(path, [slot, text = j.get<std::string>()](ContentStore& store) -> std::string {
+      Target* target = nullptr;
+      std::string why = detail::ResolveTemplateReference(store, text, target);
+      if (why.empty()) *slot = target;
+      return why;
     });
   } else if constexpr (FieldList<T>) {
     if (!j.is_array()) return ctx.Error(path, std::string("expected a list, found ") + JsonTypeName(j));

@@ -1,23 +1,42 @@
 #include "engine/core/Instantiate.h"
 
 #include <typeindex>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefRemap.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 namespace {
 
+struct CopiedComponent {
+  const ComponentTypes::Entry* entry;
+  const Component* from;
+  Component* to;
+};
+
+// What one copy gathers while it walks the original tree.
+struct CloneState {
+  RefRemap map;
+  std::vector<CopiedComponent> components;
+  std::unordered_set<const GameObject*> copies;  // made by this walk: never copied again
+};
+
 // Builds an inactive copy of `from` (and its subtree) under `parent` in `scene`.
-GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, bool root) {
+GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, CloneState& state) {
   World& world = scene.GetWorld();
   GameObject* copy = GameObject::Create(world, from.Name(), &scene);
   copy->SetActive(false);
   copy->SetTag(from.Tag());
   copy->SetLayer(from.Layer());
+  state.copies.insert(copy);
   Transform& t = copy->GetTransform();
+  state.map.Add(from, *copy);
+  state.map.Add(from.GetTransform(), t);
   if (parent) t.SetParent(parent, false);
   t.SetLocalPosition(from.GetTransform().LocalPosition());
   t.SetLocalRotation(from.GetTransform().LocalRotation());
@@ -32,12 +51,26 @@ GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, b
     Component* made = copy->AddComponent(entry->create());
     if (entry->copy) entry->copy(*c, *made);
     if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made)->SetEnabled(b->Enabled());
+    state.map.Add(*c, *made);
+    state.components.push_back({entry, c.get(), made});
   }
-  for (Transform* child : from.GetTransform().Children()) {
-    GameObject* cc = CloneTree(child->GetGameObject(), &t, scene, false);
+  // A snapshot: a copy placed under one of the original's own objects joins these lists.
+  const std::vector<Transform*> children = from.GetTransform().Children();
+  for (Transform* child : children) {
+    if (state.copies.count(&child->GetGameObject())) continue;
+    GameObject* cc = CloneTree(child->GetGameObject(), &t, scene, state);
     cc->SetActive(child->GetGameObject().ActiveSelf());
   }
-  (void)root;
+  return copy;
+}
+
+// Copies the tree, then points every copied reference into the original tree at the copy, all
+// while the copy is still inactive: its components wake already referring to their own tree.
+GameObject* CloneAndRemap(const GameObject& original, Transform* parent, Scene& scene) {
+  CloneState state;
+  GameObject* copy = CloneTree(original, parent, scene, state);
+  for (const CopiedComponent& c : state.components)
+    if (c.entry->remap) c.entry->remap(*c.from, *c.to, state.map);
   return copy;
 }
 
@@ -45,7 +78,7 @@ GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, b
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
   Scene& scene = parent ? *parent->GetGameObject().GetScene() : original.GetWorld().ActiveScene();
-  GameObject* copy = CloneTree(original, parent, scene, true);
+  GameObject* copy = CloneAndRemap(original, parent, scene);
   copy->SetActive(original.ActiveSelf());
   return copy;
 }
@@ -53,7 +86,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
   Scene& scene = parent ? *parent->GetGameObject().GetScene() : original.GetWorld().ActiveScene();
-  GameObject* copy = CloneTree(original, parent, scene, true);
+  GameObject* copy = CloneAndRemap(original, parent, scene);
   copy->GetTransform().SetPositionAndRotation(position, rotation);
   copy->SetActive(original.ActiveSelf());
   return copy;

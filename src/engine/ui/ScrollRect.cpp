@@ -88,6 +88,7 @@ void ScrollRect::Bind(Ref<Scrollbar>& slot, uint64_t& handle, Scrollbar* bar, in
 }
 
 Scrollbar* ScrollRect::VerticalScrollbar() const { return verticalBar_.Get(); }
+Scrollbar* ScrollRect::HorizontalScrollbar() const { return horizontalBar_.Get(); }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { Bind(verticalBar_, verticalHandle_, bar, 1); }
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { Bind(horizontalBar_, horizontalHandle_, bar, 0); }

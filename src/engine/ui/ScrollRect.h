@@ -34,6 +34,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   void SetVerticalScrollbar(Scrollbar* bar);
   void SetHorizontalScrollbar(Scrollbar* bar);
   Scrollbar* VerticalScrollbar() const;
+  Scrollbar* HorizontalScrollbar() const;
 
   float VerticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float v);

@@ -4,6 +4,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/RefRemap.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,16 +27,57 @@
 
 namespace Engine {
 namespace {
-// References to other objects are not copied: inside a copy they would still name the
-// original's objects.
+// The references among the widgets (target graphics, content, bars, groups) are set once the
+// whole tree is copied, from the original's, pointed at the copy's objects where they name the
+// original's tree. Bars and groups are bound through their setters, which also subscribe.
+template <class T>
+void RemapReferences(const T& from, T& to, const RefRemap& map) {
+  if constexpr (std::is_base_of_v<Selectable, T>) to.targetGraphic = map.Map(from.targetGraphic.Get());
+  if constexpr (std::is_same_v<T, Toggle>) {
+    to.graphic = map.Map(from.graphic.Get());
+    if (ToggleGroup* group = from.Group()) to.SetGroup(map.Map(group));
+  } else if constexpr (std::is_same_v<T, Slider>) {
+    to.fillRect = map.Map(from.fillRect.Get());
+  } else if constexpr (std::is_same_v<T, InputField>) {
+    to.textComponent = map.Map(from.textComponent.Get());
+    to.placeholder = map.Map(from.placeholder.Get());
+  } else if constexpr (std::is_same_v<T, Dropdown>) {
+    to.captionText = map.Map(from.captionText.Get());
+    to.captionImage = map.Map(from.captionImage.Get());
+  } else if constexpr (std::is_same_v<T, ScrollRect>) {
+    to.content = map.Map(from.content.Get());
+    to.viewport = map.Map(from.viewport.Get());
+    if (Scrollbar* bar = from.VerticalScrollbar()) to.SetVerticalScrollbar(map.Map(bar));
+    if (Scrollbar* bar = from.HorizontalScrollbar()) to.SetHorizontalScrollbar(map.Map(bar));
+  } else if constexpr (std::is_same_v<T, Canvas>) {
+    to.worldCamera = map.Map(from.worldCamera.Get());
+  } else if constexpr (std::is_same_v<T, LocalizedText>) {
+    to.target = map.Map(from.target.Get());
+  }
+}
+
+template <class T>
+constexpr bool kHoldsReferences =
+    std::is_base_of_v<Selectable, T> || std::is_same_v<T, ScrollRect> || std::is_same_v<T, Canvas> ||
+    std::is_same_v<T, LocalizedText>;
+
 template <class T>
 void Add(const char* name) {
   if (ComponentTypes::Find(name)) return;
-  ComponentTypes::Register<T>(name, [](const Component& from, Component& to) {
-    CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
-    if constexpr (std::is_same_v<T, Dropdown>)
-      static_cast<Dropdown&>(to).SetOptions(static_cast<const Dropdown&>(from).Options());
-  });
+  ComponentTypes::Remapper remap;
+  if constexpr (kHoldsReferences<T>) {
+    remap = [](const Component& from, Component& to, const RefRemap& map) {
+      RemapReferences(static_cast<const T&>(from), static_cast<T&>(to), map);
+    };
+  }
+  ComponentTypes::Register<T>(
+      name,
+      [](const Component& from, Component& to) {
+        CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
+        if constexpr (std::is_same_v<T, Dropdown>)
+          static_cast<Dropdown&>(to).SetOptions(static_cast<const Dropdown&>(from).Options());
+      },
+      std::move(remap));
 }
 }  // namespace
 

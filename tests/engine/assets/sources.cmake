@@ -1,5 +1,6 @@
 list(APPEND ENGINE_TEST_SOURCES
   assets/ContentStoreTest.cpp
   assets/FieldsTest.cpp
+  assets/InstantiateRemapTest.cpp
   assets/TemplateTest.cpp
 )
