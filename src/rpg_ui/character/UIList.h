@@ -51,6 +51,14 @@ class UIList : public Engine::Behaviour {
     DeactivateFrom(n);
   }
 
+  // The pool and whether the container was cleared belong to this list, not to its template.
+  template <class V>
+  void Fields(V& v) {
+    v("uiPrefab", uiPrefab);
+    v("uiContainer", uiContainer);
+    v("doNotRemoveContainerChildren", doNotRemoveContainerChildren);
+  }
+
   void HideAll();
   // Removes what was laid out under the container ahead of time, once in the list's life.
   void RemoveContainerChildren();

@@ -76,6 +76,44 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   std::string messageRepairItemConfirm = "Repair Item";
   std::string messageRepairItemCancel = "Cancel";
 
+  // Events, the lists made on first use and what was shown last are not authored.
+  template <class V>
+  void Fields(V& v) {
+    UISelectionEntry::Fields(v);
+    v("uiTextTitle", uiTextTitle);
+    v("uiTextDescription", uiTextDescription);
+    v("imageIcon", imageIcon);
+    v("uiMenuPrefab", uiMenuPrefab);
+    v("uiMenuContainer", uiMenuContainer);
+    v("uiMenuRoot", uiMenuRoot);
+    v("uiSellItemDialog", uiSellItemDialog);
+    v("uiSellItemPrefab", uiSellItemPrefab);
+    v("uiSellItemContainer", uiSellItemContainer);
+    v("uiSellItemRoot", uiSellItemRoot);
+    v("uiCharacterQuest", uiCharacterQuest);
+    v("uiCraftItem", uiCraftItem);
+    v("messageQuestAccept", messageQuestAccept);
+    v("messageQuestDecline", messageQuestDecline);
+    v("messageQuestAbandon", messageQuestAbandon);
+    v("messageQuestComplete", messageQuestComplete);
+    v("messageCraftItemConfirm", messageCraftItemConfirm);
+    v("messageCraftItemCancel", messageCraftItemCancel);
+    v("messageSaveRespawnPointConfirm", messageSaveRespawnPointConfirm);
+    v("messageSaveRespawnPointCancel", messageSaveRespawnPointCancel);
+    v("messageWarpConfirm", messageWarpConfirm);
+    v("messageWarpCancel", messageWarpCancel);
+    v("messageRefineItemConfirm", messageRefineItemConfirm);
+    v("messageRefineItemCancel", messageRefineItemCancel);
+    v("messageDismantleItemConfirm", messageDismantleItemConfirm);
+    v("messageDismantleItemCancel", messageDismantleItemCancel);
+    v("messagePlayerStorageConfirm", messagePlayerStorageConfirm);
+    v("messagePlayerStorageCancel", messagePlayerStorageCancel);
+    v("messageGuildStorageConfirm", messageGuildStorageConfirm);
+    v("messageGuildStorageCancel", messageGuildStorageCancel);
+    v("messageRepairItemConfirm", messageRepairItemConfirm);
+    v("messageRepairItemCancel", messageRepairItemCancel);
+  }
+
   // The menu texts and which optional views this window has, as a node reads them.
   NpcDialogWindowInfo WindowInfo() const;
   const BaseNpcDialog* LastData() const { return lastData_; }

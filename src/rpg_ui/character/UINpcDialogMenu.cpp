@@ -11,7 +11,6 @@
 namespace Varkendel {
 
 void UINpcDialogMenu::UpdateData() {
-  if (!uiTextTitle) uiTextTitle = GetGameObject().GetComponentInChildren<TextWrapper>(true);
   if (TextWrapper* text = uiTextTitle.Get()) text->SetText(UiTexts::Format(UiTexts::kFormatSimple, data_.title));
 }
 

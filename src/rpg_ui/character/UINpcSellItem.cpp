@@ -27,7 +27,6 @@ void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
 }
 
 void UINpcSellItem::UpdateData() {
-  if (!uiTextSellPrice) uiTextSellPrice = GetGameObject().GetComponentInChildren<TextWrapper>(true);
   if (TextWrapper* text = uiTextSellPrice.Get())
     text->SetText(UiTexts::Format(UiTexts::FormatSellPrice(), UiTexts::Number(data_.sellPrice)));
 }

@@ -13,8 +13,14 @@ class TextWrapper;
 // A shop entry of the NPC dialog window (a row of the list and the detail view beside it).
 class UINpcSellItem : public UISelectionEntry<NpcSellItem> {
  public:
-  Engine::Ref<TextWrapper> uiTextSellPrice;  // found below the entry when not set
-  int32_t indexOfData = -1;                  // position of the goods in the shop's list
+  Engine::Ref<TextWrapper> uiTextSellPrice;
+  int32_t indexOfData = -1;  // position of the goods in the shop's list, set with them
+
+  template <class V>
+  void Fields(V& v) {
+    UISelectionEntry::Fields(v);
+    v("uiTextSellPrice", uiTextSellPrice);
+  }
 
   // Stores the index, then the goods.
   void Setup(const NpcSellItem& data, int32_t index);

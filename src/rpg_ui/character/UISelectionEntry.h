@@ -45,6 +45,13 @@ class UISelectionEntry : public UiPanelBase, public IUISelectionEntry {
   // The click handler: toggles the selection through the manager; nothing without one.
   void OnClickSelect();
 
+  // The manager is not authored: the one that adds the entry sets it.
+  template <class V>
+  void Fields(V& v) {
+    UiPanelBase::Fields(v);
+    v("objectSelected", objectSelected);
+  }
+
   virtual void UpdateUi() {}
   virtual void UpdateData() = 0;
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -18,10 +19,29 @@ enum class UISelectionMode : int32_t {
   SelectMultiple = 2,
 };
 
+}  // namespace Varkendel
+
+template <>
+struct Engine::EnumNames<Varkendel::UISelectionMode> {
+  static constexpr Engine::EnumName<Varkendel::UISelectionMode> items[] = {
+      {Varkendel::UISelectionMode::SelectSingle, "SelectSingle"},
+      {Varkendel::UISelectionMode::Toggle, "Toggle"},
+      {Varkendel::UISelectionMode::SelectMultiple, "SelectMultiple"},
+  };
+};
+
+namespace Varkendel {
+
 // The untyped manager an entry reaches when it is clicked.
 class UISelectionManager : public Engine::Behaviour {
  public:
   UISelectionMode selectionMode = UISelectionMode::SelectSingle;
+
+  // The entries and the selection are gathered at run time.
+  template <class V>
+  void Fields(V& v) {
+    v("selectionMode", selectionMode);
+  }
 
   // An entry of another type than the manager's is a fault and throws std::bad_cast.
   virtual void Select(IUISelectionEntry* ui) = 0;

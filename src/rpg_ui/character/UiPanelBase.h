@@ -27,6 +27,11 @@ class UiPanelBase : public Engine::Behaviour {
   bool IsVisible();
   void Toggle();
 
+  template <class V>
+  void Fields(V& v) {
+    v("root", root);
+  }
+
  private:
   Engine::Ref<Engine::GameObject> cacheRoot_;
 };

@@ -108,11 +108,11 @@ class NpcDialogWindowTest : public ItemOpsTesting::ItemOperationsTest {
     Engine::GameObject* menuTemplate = Child("MenuTemplate", nullptr);
     menuTemplate->SetActive(false);
     UINpcDialogMenu* menuPrefab = menuTemplate->AddComponent<UINpcDialogMenu>();
-    Label(Child("Label", menuTemplate));
+    menuPrefab->uiTextTitle = Label(Child("Label", menuTemplate));
     Engine::GameObject* sellTemplate = Child("SellTemplate", nullptr);
     sellTemplate->SetActive(false);
     UINpcSellItem* sellPrefab = sellTemplate->AddComponent<UINpcSellItem>();
-    Label(Child("Price", sellTemplate));
+    sellPrefab->uiTextSellPrice = Label(Child("Price", sellTemplate));
 
     Engine::GameObject* root = Child("NpcDialog", nullptr);
     root->SetActive(false);  // filled before it opens, as a scene would be
@@ -149,7 +149,7 @@ class NpcDialogWindowTest : public ItemOpsTesting::ItemOperationsTest {
     for (Engine::Transform* t : menuContainer->GetTransform().Children()) {
       if (!t->GetGameObject().ActiveSelf()) continue;
       auto* entry = t->GetGameObject().GetComponent<UINpcDialogMenu>();
-      out.push_back({entry->GetGameObject().GetComponentInChildren<TextWrapper>(true)->Text(), entry->Data().menuIndex});
+      out.push_back({entry->uiTextTitle->Text(), entry->Data().menuIndex});
     }
     return out;
   }

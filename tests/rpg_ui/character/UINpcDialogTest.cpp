@@ -267,5 +267,37 @@ TEST_F(NpcDialogWindowTest, MenuClickSendsTheIndexOnlyWhileTheCharacterIsAlive) 
   EXPECT_EQ(client.menus, (std::vector<int32_t>{1}));
 }
 
+TEST_F(NpcDialogWindowTest, RowsWriteTheirTitleIntoTheirOwnNamedLabel) {
+  // A row with a hint above its title: the title is the second label, so no search finds it.
+  Engine::GameObject* rowTemplate = Child("TwoLabelTemplate", nullptr);
+  rowTemplate->SetActive(false);
+  UINpcDialogMenu* menuPrefab = rowTemplate->AddComponent<UINpcDialogMenu>();
+  TextWrapper* templateHint = Label(Child("Hint", rowTemplate));
+  TextWrapper* templateTitle = Label(Child("Title", rowTemplate));
+  templateHint->SetText("hint");
+  templateTitle->SetText("template title");
+  menuPrefab->uiTextTitle = templateTitle;
+  window->uiMenuPrefab = menuPrefab;
+
+  NpcDialog* greeting = Dialog("Greeting", NpcDialogType::Normal);
+  greeting->menus = {Menu("Work"), Menu("Bye")};
+  window->SetData(greeting);
+
+  ASSERT_EQ(menuContainer->GetTransform().ChildCount(), 2u);
+  const char* titles[] = {"Work", "Bye"};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(titles[i]);
+    Engine::Transform& row = *menuContainer->GetTransform().GetChild(i);
+    ASSERT_EQ(row.ChildCount(), 2u);
+    TextWrapper* hint = row.GetChild(0)->GetGameObject().GetComponent<TextWrapper>();
+    TextWrapper* title = row.GetChild(1)->GetGameObject().GetComponent<TextWrapper>();
+    EXPECT_EQ(row.GetGameObject().GetComponent<UINpcDialogMenu>()->uiTextTitle.Get(), title);
+    EXPECT_EQ(title->Text(), titles[i]);
+    EXPECT_EQ(hint->Text(), "hint");
+  }
+  EXPECT_EQ(templateTitle->Text(), "template title");
+  EXPECT_EQ(templateHint->Text(), "hint");
+}
+
 }  // namespace
 }  // namespace NpcDialogWindowTesting
