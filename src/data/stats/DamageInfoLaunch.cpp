@@ -153,6 +153,9 @@ void DamageInfo::LaunchDamageEntity(IDamageAttacker* attacker, bool isLeftHand, 
   GetDamagePositionAndRotation(*attacker, isLeftHand, true, aimPosition, stagger, effectPosition, effectDirection,
                                effectRotation);
   std::unordered_set<uint32_t> hitObjectIds;
+  // The elements whose hit effects clients play: the same for every hit of this launch.
+  const std::vector<DamageElement*> damageElements =
+      isClient ? ElementsOf(damageAmounts) : std::vector<DamageElement*>{};
 
   // Client visuals first, then the server's verdict: on a host both run, in this order.
   auto hit = [&](IDamageableHitBox& hitBox) {
@@ -160,7 +163,7 @@ void DamageInfo::LaunchDamageEntity(IDamageAttacker* attacker, bool isLeftHand, 
       hitPoint = HitPoint(*attacker, hitBox);
       if (Engine::Transform* container = hitBox.FirstEffectContainer()) container->SetPosition(hitPoint);
       if (Engine::Transform* container = hitBox.FirstUiEffectContainer()) container->SetPosition(hitPoint);
-      hitBox.PlayHitEffects(ElementsOf(damageAmounts), skill);
+      hitBox.PlayHitEffects(damageElements, skill);
     }
     if (isServer) hitBox.ReceiveDamage(attacker->Position(), *attacker, damageAmounts, weapon, skill, skillLevel);
   };
