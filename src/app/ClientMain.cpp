@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameVersion.h"
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

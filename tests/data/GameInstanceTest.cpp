@@ -7,7 +7,7 @@
 #include "data/items/ItemExtension.h"
 #include "data/GameDataTestTypes.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "records/utils/DevExtUtils.h"
 

@@ -6,9 +6,9 @@
 #include "data/game/AvatarData.h"
 #include "data/game/EngineCustomizationData.h"
 #include "data/game/FuelStationData.h"
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "data/game/HospitalData.h"
-#include "data/game/LocationsManager.h"
+#include "progress/map/LocationsManager.h"
 #include "data/game/PaintCustomizationData.h"
 #include "data/game/ParkingData.h"
 #include "data/game/PropertyData.h"
@@ -19,9 +19,9 @@
 #include "data/game/VehicleData.h"
 #include "data/game/VehicleSalesData.h"
 #include "data/game/WheelCustomizationData.h"
-#include "data/game/neighbours/MapManager.h"
+#include "progress/map/MapManager.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace GameAssets::Scripts::Data {

@@ -9,7 +9,6 @@ list(APPEND GAME_TEST_SOURCES
   data/GameRecordsTest.cpp
   data/LeveledValuesTest.cpp
   data/LoadersTest.cpp
-  data/LocationsManagerTest.cpp
   data/ShippedContentTest.cpp
 )
 

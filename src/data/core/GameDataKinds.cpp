@@ -28,7 +28,6 @@
 #include "data/game/GroundConfigData.h"
 #include "data/game/HospitalData.h"
 #include "data/game/InterfaceDesignData.h"
-#include "data/game/LocationsManager.h"
 #include "data/game/MountData.h"
 #include "data/game/PaintCustomizationData.h"
 #include "data/game/ParkingData.h"
@@ -43,17 +42,15 @@
 #include "data/game/VehiclePhysicsData.h"
 #include "data/game/VehicleSalesData.h"
 #include "data/game/WheelCustomizationData.h"
-#include "data/game/neighbours/LocationHolder.h"
 #include "data/items/Item.h"
 #include "data/skills/DefaultGameplayRule.h"
 #include "data/loaders/AddressableHolder.h"
 #include "data/loaders/AddressableSceneHolder.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/assets/Content.h"
-#include "entities/UnHittable.h"
+#include "entities/types/UnHittable.h"
 #include "records/utils/AnimationClip2D.h"
 #include "records/utils/UtilsComponentKinds.h"
-#include "rpg_ui/character/CharacterUiComponentKinds.h"
 
 namespace Varkendel {
 
@@ -106,7 +103,6 @@ void RegisterGameDataKinds() {
     // Components templates may carry.
     RegisterUtilsComponentKinds();
     RegisterControlComponentKinds();
-    RegisterCharacterUiComponentKinds();
     Content::RegisterComponent<GameInstance>("GameInstance");
     Content::RegisterComponent<UnHittable>("UnHittable");
     // Pooled objects attacks and skills take out of their pools.
@@ -115,9 +111,7 @@ void RegisterGameDataKinds() {
     Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
     Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");
     Content::RegisterComponent<AreaBuffEntity>("AreaBuffEntity");
-    Content::RegisterComponent<GameAssets::Scripts::Managers::LocationsManager>("LocationsManager");
     Content::RegisterComponent<GameAssets::Scripts::Managers::ReferenceManager>("ReferenceManager");
-    Content::RegisterComponent<GameAssets::Scripts::Map::LocationHolder>("LocationHolder");
     Content::RegisterComponent<GameAssets::Scripts::Loaders::ResourcesHolder>("ResourcesHolder");
     Content::RegisterComponent<GameAssets::Scripts::Loaders::AddressableHolder>("AddressableHolder");
     Content::RegisterComponent<GameAssets::Scripts::Loaders::AddressableSceneHolder>("AddressableSceneHolder");

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/core/BaseGameDatabase.h"
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/items/BaseItem.h"
 #include "data/skills/GuildSkill.h"
 #include "data/stats/Attribute.h"

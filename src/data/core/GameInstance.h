@@ -11,7 +11,7 @@
 #include "data/core/BaseGMCommands.h"
 #include "data/core/BaseGameDatabase.h"
 #include "data/core/BaseGameSaveSystem.h"
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/core/GameInstanceTypes.h"
 #include "data/core/GameRegistries.h"
 #include "data/core/NetworkSetting.h"

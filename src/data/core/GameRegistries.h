@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/core/NpcDatabase.h"
 #include "data/core/Registry.h"
 #include "data/core/WarpPortalDatabase.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/world/BaseMapInfo.h"
 #include "data/world/BaseNpcDialog.h"
 #include "data/world/NpcDialogGraph.h"

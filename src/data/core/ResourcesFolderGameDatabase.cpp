@@ -1,7 +1,7 @@
 #include "data/core/ResourcesFolderGameDatabase.h"
 
 #include "data/core/GameInstance.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 
 
 void ResourcesFolderGameDatabase::LoadData(Varkendel::GameInstance& gameInstance) {

@@ -10,7 +10,7 @@
 #include "data/stats/GameDataHelpers.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/assets/DataAsset.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/utils/GraphCalculator.h"
 
 class IPlayerCharacterData;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/world/BaseMapInfo.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/math/Vector3.h"

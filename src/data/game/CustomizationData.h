@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/game/GameEnums.h"
 
 namespace GameAssets::Scripts::Data {

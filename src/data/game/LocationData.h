@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/game/WorldPosition.h"
 #include "engine/core/math/Vector3.h"
 

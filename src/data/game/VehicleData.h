@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/game/EngineCustomizationData.h"
 #include "data/game/GameEnums.h"
 #include "data/game/PaintCustomizationData.h"

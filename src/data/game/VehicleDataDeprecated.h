@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/core/EntityData.h"
+#include "data/base/EntityData.h"
 #include "data/game/EngineCustomizationData.h"
 #include "data/game/GameEnums.h"
 #include "data/game/PaintCustomizationData.h"

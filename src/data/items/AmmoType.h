@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 
 // A family of ammunition; a weapon type that names one is fed by ammo items of that type.
 class AmmoType : public BaseGameData {

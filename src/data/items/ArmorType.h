@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 
 // A family of armor pieces; `equippableSlots` pieces of one type may be worn at once.
 class ArmorType : public BaseGameData {

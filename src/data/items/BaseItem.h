@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/items/IItem.h"
 #include "data/items/ItemType.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/GameObject.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class CharacterItem;
 class IPlayerCharacterData;

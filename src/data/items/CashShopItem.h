@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/stats/ItemAmount.h"
 
 // One cash-shop offer.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/items/EquipmentBonus.h"
 
 // Bonuses for wearing several items of one set: entry k is granted, on top of the ones before

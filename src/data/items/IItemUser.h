@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/character/CharacterBuff.h"
 
 class CharacterSummon;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/items/ICustomAimController.h"
 #include "data/items/IItem.h"
 

@@ -6,7 +6,7 @@
 
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class BaseItem;
 class IPlayerCharacterData;

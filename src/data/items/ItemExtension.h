@@ -7,7 +7,7 @@
 #include "data/items/ItemEnums.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/utils/MinMaxFloat.h"
 
 class IEquipmentItem;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/math/Color.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class IPlayerCharacterData;
 

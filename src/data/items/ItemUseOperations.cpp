@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/items/IItemUser.h"
 #include "data/items/Item.h"
 #include "data/stats/Attribute.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/items/ItemEnums.h"
 #include "data/stats/AttributeAmounts.h"
 #include "data/stats/DamageInfo.h"

@@ -1,6 +1,6 @@
 #include "data/loaders/AddressableHolder.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

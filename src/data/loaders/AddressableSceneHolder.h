@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,6 @@
 #include "data/loaders/ResourcesHolder.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"

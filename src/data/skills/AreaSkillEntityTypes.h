@@ -4,7 +4,7 @@
 // them: skills name their templates and register them for pooling. The entity subsystem builds
 // them out (who is inside, when the effect applies).
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "engine/core/Behaviour.h"
 
 namespace Varkendel {

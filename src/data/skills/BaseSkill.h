@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
-#include "data/core/GameEntityTypes.h"
+#include "data/base/BaseGameData.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/items/ICustomAimController.h"
 #include "data/items/ItemCraft.h"
 #include "data/skills/SkillMount.h"
@@ -18,7 +18,7 @@
 #include "data/stats/GameDataDictionaries.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/utils/IncrementalValues.h"
 #include "records/utils/MinMaxFloat.h"
 

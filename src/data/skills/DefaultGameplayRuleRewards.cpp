@@ -12,7 +12,7 @@
 #include "data/stats/MonsterCharacter.h"
 #include "data/world/NpcSellItem.h"
 #include "data/world/Quest.h"
-#include "net/GuildData.h"
+#include "data/base/GuildData.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 

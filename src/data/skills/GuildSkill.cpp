@@ -1,6 +1,6 @@
 #include "data/skills/GuildSkill.h"
 
-#include "net/GuildData.h"
+#include "data/base/GuildData.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 

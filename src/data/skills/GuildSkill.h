@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/skills/GuildSkillType.h"
 #include "data/stats/Buff.h"
 #include "records/utils/IncrementalValues.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/stats/GameDataDictionaries.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/character/CharacterBuff.h"
 
 class BaseSkill;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 
 // The vehicle a skill mounts its user on.
 struct SkillMount {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/IncrementalValues.h"
 
 // The monsters a skill summons for its user, per skill level.

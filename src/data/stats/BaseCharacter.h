@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/stats/AttributeAmounts.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/CharacterStatsIncremental.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/stats/AttributeAmounts.h"
 #include "data/stats/CharacterStatsIncremental.h"
 #include "data/stats/ElementAmounts.h"

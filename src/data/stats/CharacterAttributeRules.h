@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/stats/GameDataDictionaries.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class Attribute;
 class ICharacterData;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/stats/GameDataDictionaries.h"
 
 class BaseSkill;

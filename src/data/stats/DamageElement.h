@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/core/BaseGameData.h"
-#include "data/core/GameEntityTypes.h"
+#include "data/base/BaseGameData.h"
+#include "entities/types/GameEntityTypes.h"
 
 // A kind of damage (physical, fire...): resistances and armors are counted per element.
 class DamageElement : public BaseGameData {

@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "entities/UnHittable.h"
+#include "entities/types/UnHittable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/stats/ItemDrop.h"
 #include "records/utils/WeightedRandomizer.h"
 

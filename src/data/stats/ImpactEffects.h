@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "engine/assets/DataAsset.h"
 #include "records/utils/SceneReferences.h"
 

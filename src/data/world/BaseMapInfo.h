@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/world/IMapCharacter.h"
 #include "engine/core/math/Vector3.h"
 #include "records/utils/SceneReferences.h"

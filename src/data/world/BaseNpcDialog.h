@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/core/IGameData.h"
+#include "data/base/IGameData.h"
 #include "data/world/GraphNode.h"
 #include "data/world/LanguageData.h"
 #include "engine/assets/AssetReference.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 
 // A faction a player character may belong to; its data id is the character's faction id (0: none).
 class Faction : public BaseGameData {

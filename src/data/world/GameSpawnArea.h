@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/world/GameArea.h"
 #include "data/world/SpawnAreaEntity.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "data/core/WarpPortalDatabase.h"
 #include "engine/core/math/Vector3.h"
-#include "records/save/StorageId.h"
+#include "data/base/StorageId.h"
 
 class BaseNpcDialog;
 class IPlayerCharacterData;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class BaseNpcDialog;
 class INpcDialogNpc;

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 #include "data/stats/ItemAmount.h"
 #include "data/world/QuestTask.h"
 

@@ -1,6 +1,6 @@
 #include "data/world/SafeArea.h"
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"

@@ -1,10 +1,10 @@
-# Sources of src/engine/anim (paths relative to src/engine): state machines, overrides, IK, ragdoll.
-list(APPEND ENGINE_SOURCES
-  anim/Animator.cpp
-  anim/AnimatorController.cpp
-  anim/AnimatorOverrideController.cpp
-  anim/AnimatorPhysicsStepper.cpp
-  anim/AnimatorRecorder.cpp
-  anim/LimbIk.cpp
-  anim/Ragdoll.cpp
+# Sources of src/engine/anim.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Animator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorOverrideController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorPhysicsStepper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorRecorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LimbIk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Ragdoll.cpp
 )

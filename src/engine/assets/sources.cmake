@@ -1,14 +1,11 @@
-# Sources of src/engine/assets (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  assets/Addressables.cpp
-  assets/AnimationCurve.cpp
-  assets/Content.cpp
-  assets/ContentIssue.cpp
-  assets/ContentStore.cpp
-  assets/JsonFieldReader.cpp
-  assets/Resources.cpp
-  assets/SceneAsset.cpp
-  assets/Template.cpp
-  assets/TemplateReader.cpp
+# Sources of src/engine/assets.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationCurve.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Content.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentIssue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonFieldReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneAsset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemplateReader.cpp
 )
-list(APPEND ENGINE_LIBS nlohmann_json::nlohmann_json)

@@ -1,7 +1,7 @@
-# Sources of src/engine/audio (paths relative to src/engine): mixer, sources, headless output.
-list(APPEND ENGINE_SOURCES
-  audio/Audio.cpp
-  audio/AudioBackend.cpp
-  audio/AudioMixer.cpp
-  audio/AudioSource.cpp
+# Sources of src/engine/audio.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Audio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioMixer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSource.cpp
 )

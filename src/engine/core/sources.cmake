@@ -1,27 +1,21 @@
-# Sources of src/engine/core (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  core/Behaviour.cpp
-  core/Component.cpp
-  core/ComponentTypes.cpp
-  core/GameObject.cpp
-  core/Instantiate.cpp
-  core/Log.cpp
-  core/Object.cpp
-  core/Random.cpp
-  core/Routine.cpp
-  core/RoutineScheduler.cpp
-  core/Scene.cpp
-  core/Task.cpp
-  core/TaskScheduler.cpp
-  core/Time.cpp
-  core/Transform.cpp
-  core/World.cpp
-  core/math/Bounds.cpp
-  core/math/Color.cpp
-  core/math/Mathf.cpp
-  core/math/Matrix4x4.cpp
-  core/math/Quaternion.cpp
-  core/math/Vector3.cpp
-  core/Utf.cpp
-  core/TextHash.cpp
+# Sources of src/engine/core.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentTypes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Instantiate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Routine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutineScheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Task.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskScheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextHash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Time.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Transform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Utf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/World.cpp
 )

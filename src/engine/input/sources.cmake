@@ -1,7 +1,7 @@
-# Sources of src/engine/input (paths relative to src/engine): actions fed by devices and scripts.
-list(APPEND ENGINE_SOURCES
-  input/Input.cpp
-  input/InputDevice.cpp
-  input/InputDevices.cpp
-  input/ScriptedInputSource.cpp
+# Sources of src/engine/input.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedInputSource.cpp
 )

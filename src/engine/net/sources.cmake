@@ -1,19 +1,18 @@
-# Sources of src/engine/net (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  net/AckRequests.cpp
-  net/EnetTransport.cpp
-  net/LoopbackTransport.cpp
-  net/NetGameManager.cpp
-  net/NetGameManagerObjects.cpp
-  net/NetGameManagerPump.cpp
-  net/NetGameManagerSync.cpp
-  net/NetPumpService.cpp
-  net/NetReader.cpp
-  net/NetWriter.cpp
-  net/NetworkBehaviour.cpp
-  net/NetworkDiscovery.cpp
-  net/NetworkIdentity.cpp
-  net/NetworkTransform.cpp
-  net/RemoteCalls.cpp
+# Sources of src/engine/net.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AckRequests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnetTransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoopbackTransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerPump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetPumpService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkBehaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkDiscovery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkIdentity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTransform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteCalls.cpp
 )
-list(APPEND ENGINE_LIBS PkgConfig::ENET)

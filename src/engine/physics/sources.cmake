@@ -1,26 +1,24 @@
-# Sources of src/engine/physics (paths relative to src/engine): 3D on Bullet, 2D on Box2D,
-# navigation meshes on Recast/Detour.
-list(APPEND ENGINE_SOURCES
-  physics/CharacterController.cpp
-  physics/Collider.cpp
-  physics/Collider2D.cpp
-  physics/MeshCollider.cpp
-  physics/NavMesh.cpp
-  physics/NavMeshAgent.cpp
-  physics/NavMeshBake.cpp
-  physics/Physics.cpp
-  physics/Physics2D.cpp
-  physics/PhysicsContacts.cpp
-  physics/PhysicsQueries.cpp
-  physics/PhysicsSort.cpp
-  physics/PhysicsWorld.cpp
-  physics/PhysicsWorld2D.cpp
-  physics/PhysicsWorld2DQueries.cpp
-  physics/PrimitiveColliders.cpp
-  physics/RaycastHit.cpp
-  physics/RaycastHit2D.cpp
-  physics/Rigidbody.cpp
-  physics/Rigidbody2D.cpp
-  physics/TerrainCollider.cpp
+# Sources of src/engine/physics.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Collider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Collider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeshCollider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavMesh.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavMeshAgent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavMeshBake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Physics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Physics2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsContacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsQueries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsSort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld2DQueries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrimitiveColliders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaycastHit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaycastHit2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Rigidbody.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Rigidbody2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TerrainCollider.cpp
 )
-list(APPEND ENGINE_LIBS PkgConfig::BULLET box2d::box2d recast::recast)

@@ -1,7 +1,7 @@
-# Sources of src/engine/render (paths relative to src/engine): the camera and graphics model.
-list(APPEND ENGINE_SOURCES
-  render/Camera.cpp
-  render/GraphicsSettings.cpp
-  render/Screen.cpp
-  render/ScreenCapture.cpp
+# Sources of src/engine/render.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GraphicsSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCapture.cpp
 )

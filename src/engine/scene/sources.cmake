@@ -1,4 +1,6 @@
-# Sources of src/engine/scene (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  scene/SceneManager.cpp
+# Sources of src/engine/scene.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Addressables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneManager.cpp
 )

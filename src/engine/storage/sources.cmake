@@ -1,10 +1,9 @@
-# Sources of src/engine/storage (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  storage/NamePattern.cpp
-  storage/PersistentDataFolder.cpp
-  storage/PreferenceStore.cpp
-  storage/SaveRecord.cpp
-  storage/SaveStream.cpp
-  storage/StorageService.cpp
+# Sources of src/engine/storage.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/NamePattern.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PersistentDataFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferenceStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageService.cpp
 )
-list(APPEND ENGINE_LIBS SQLite::SQLite3)

@@ -1,9 +1,8 @@
-# Sources of src/engine/util (paths relative to src/engine).
-list(APPEND ENGINE_SOURCES
-  util/Crc32.cpp
-  util/FileNameText.cpp
-  util/InvariantParse.cpp
-  util/Md5.cpp
-  util/NumberText.cpp
+# Sources of src/engine/util.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Crc32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileNameText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InvariantParse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Md5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp
 )
-list(APPEND ENGINE_LIBS ZLIB::ZLIB)

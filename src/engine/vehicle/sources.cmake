@@ -1,19 +1,18 @@
-# Sources of src/engine/vehicle (paths relative to src/engine): cars on Bullet's ray-cast vehicle, traffic.
-list(APPEND ENGINE_SOURCES
-  vehicle/Drivetrain.cpp
-  vehicle/DrivingHelpers.cpp
-  vehicle/GroundMaterials.cpp
-  vehicle/RaycastVehicleBody.cpp
-  vehicle/TrafficDriver.cpp
-  vehicle/TrafficLane.cpp
-  vehicle/TrafficSystem.cpp
-  vehicle/VehicleBehaviour.cpp
-  vehicle/VehicleCameras.cpp
-  vehicle/VehicleController.cpp
-  vehicle/VehicleControllerStep.cpp
-  vehicle/VehicleDamage.cpp
-  vehicle/VehicleFactory.cpp
-  vehicle/VehicleLights.cpp
-  vehicle/WheelFrictionCurve.cpp
+# Sources of src/engine/vehicle.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Drivetrain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DrivingHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroundMaterials.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaycastVehicleBody.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficDriver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficLane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleBehaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleCameras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleControllerStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleDamage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleLights.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelFrictionCurve.cpp
 )
-list(APPEND ENGINE_LIBS PkgConfig::BULLET)

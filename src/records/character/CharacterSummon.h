@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
 

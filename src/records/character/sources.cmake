@@ -1,6 +1,5 @@
 # Sources of src/records/character: the character record interfaces, records, element records and
-# the rules on them.
-list(APPEND GAME_SOURCES
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterAttribute.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterBuff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterCacheMarks.cpp
@@ -17,5 +16,3 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EquipWeapons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterDataExtension.cpp
 )
-include(${CMAKE_CURRENT_LIST_DIR}/net/sources.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/rules/sources.cmake OPTIONAL)

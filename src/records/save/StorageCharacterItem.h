@@ -4,7 +4,7 @@
 #include <string>
 
 #include "records/character/CharacterItem.h"
-#include "records/save/StorageId.h"
+#include "data/base/StorageId.h"
 
 namespace Engine {
 class NetReader;

@@ -1,5 +1,5 @@
 # Sources of src/records/save: save-file adapters, character, storage and world save files.
-list(APPEND GAME_SOURCES
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BuildingSaveDataExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterElementSurrogates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSaveSurrogates.cpp
@@ -10,7 +10,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SaveFileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageCharacterItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StorageId.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageSaveData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageSaveSurrogates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnreadableSaveFile.cpp

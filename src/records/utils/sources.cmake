@@ -1,20 +1,20 @@
 # Sources of src/records/utils.
-list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ComponentCollector.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DevExtUtils.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameSettings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GenericUtils.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GraphCalculator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IncrementalValues.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MinMaxFloat.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GenericUtilsUi.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicUtils.cpp
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AutoRotate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Billboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollisionIgnore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentCollector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CopyCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevExtUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FixRotation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FixScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GenericUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GenericUtilsUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GraphCalculator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IncrementalValues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MinMaxFloat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimpleFade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimpleFadeStandardMaterial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortSpriteOrderY.cpp

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/core/FilterCategory.h"
+#include "data/base/FilterCategory.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "records/character/CharacterItem.h"

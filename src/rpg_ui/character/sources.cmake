@@ -1,5 +1,5 @@
 # Sources of src/rpg_ui/character: the character and item windows.
-list(APPEND GAME_SOURCES
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterUiComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICraftItem.cpp

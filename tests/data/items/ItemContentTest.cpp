@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "data/items/AmmoItem.h"
 #include "data/items/AmmoType.h"
 #include "data/items/ArmorItem.h"
@@ -19,7 +19,7 @@
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace ItemTesting {

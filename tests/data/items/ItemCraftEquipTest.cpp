@@ -7,7 +7,7 @@
 #include "data/items/ItemExtension.h"
 #include "data/items/ItemOperationsFixture.h"
 #include "data/items/ItemTypeFilterExtension.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/character/CharacterAttribute.h"
 
 namespace ItemOpsTesting {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/items/ItemOperationsFixture.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 namespace ItemOpsTesting {
 namespace {

@@ -25,7 +25,7 @@
 #include "data/stats/DamageElement.h"
 #include "data/stats/PlayerCharacter.h"
 #include "engine/core/Engine.h"
-#include "net/GuildData.h"
+#include "data/base/GuildData.h"
 #include "records/character/CharacterData.h"
 #include "records/character/PlayerCharacterData.h"
 

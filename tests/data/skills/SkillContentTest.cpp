@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "data/items/BaseItem.h"
 #include "data/items/WeaponType.h"
 #include "data/skills/GuildSkill.h"
@@ -11,7 +11,7 @@
 #include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/Skill.h"
 #include "data/stats/DamageElement.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace {

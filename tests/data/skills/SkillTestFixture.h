@@ -12,7 +12,7 @@
 
 #include "data/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace SkillTesting {

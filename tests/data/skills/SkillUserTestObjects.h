@@ -7,12 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/skills/ISkillUser.h"
 #include "data/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "net/GuildData.h"
+#include "data/base/GuildData.h"
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterSummon.h"
 #include "records/character/PlayerCharacterData.h"

@@ -15,10 +15,10 @@
 #include "data/stats/DamageInfo.h"
 #include "data/stats/ImpactEffects.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/Physics.h"
-#include "entities/UnHittable.h"
+#include "entities/types/UnHittable.h"
 #include "records/utils/PhysicsSceneFixture.h"
 
 namespace Varkendel::DeliveryTesting {

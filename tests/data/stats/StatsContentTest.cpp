@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/core/GameInstance.h"
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "data/items/ItemExtension.h"
 #include "data/stats/Harvestable.h"
 #include "data/stats/MonsterCharacter.h"
 #include "data/stats/PlayerCharacter.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {

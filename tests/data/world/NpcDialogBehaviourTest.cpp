@@ -14,7 +14,7 @@
 #include "data/world/NpcDialogTestUser.h"
 #include "data/world/Quest.h"
 #include "engine/core/Log.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 namespace NpcDialogTesting {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/world/ItemDropSpawnArea.h"
 #include "data/world/MonsterSpawnArea.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"
 

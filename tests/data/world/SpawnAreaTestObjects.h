@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 #include "data/world/GameArea.h"
 #include "data/world/SafeArea.h"
 #include "data/world/SpawnAreaEntity.h"

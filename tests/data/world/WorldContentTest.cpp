@@ -5,7 +5,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/core/SocialSystemSetting.h"
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 #include "data/world/Faction.h"
 #include "data/world/MapInfo.h"
 #include "data/world/NpcDialog.h"

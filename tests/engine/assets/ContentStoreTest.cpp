@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/fixtures/TestContentTypes.h"

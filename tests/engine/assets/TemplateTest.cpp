@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TextHash.h"
 #include "engine/fixtures/ContentFolder.h"

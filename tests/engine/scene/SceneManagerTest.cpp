@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"

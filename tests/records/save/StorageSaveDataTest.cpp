@@ -6,7 +6,7 @@
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 #include "records/save/SaveFileNames.h"
-#include "records/save/StorageId.h"
+#include "data/base/StorageId.h"
 #include "records/save/StorageSaveData.h"
 #include "records/save/UnreadableSaveFile.h"
 #include "records/save/SaveTestSupport.h"

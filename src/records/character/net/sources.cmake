@@ -1,5 +1,5 @@
 # Sources of src/records/character/net: the character network forms and replicated lists.
-list(APPEND GAME_SOURCES
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterItemNetForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterNetForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterDataNetForm.cpp

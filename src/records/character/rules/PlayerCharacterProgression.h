@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 
 class BaseSkill;
 class IPlayerCharacterData;

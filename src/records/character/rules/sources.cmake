@@ -1,5 +1,5 @@
 # Sources of src/records/character/rules: derived stats, equipment sets, inventory and progression.
-list(APPEND GAME_SOURCES
+list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterDataValidation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtensionTakeOut.cpp

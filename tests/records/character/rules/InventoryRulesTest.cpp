@@ -3,7 +3,7 @@
 
 #include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
-#include "net/GameMessage.h"
+#include "data/base/GameMessage.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {

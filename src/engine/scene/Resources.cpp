@@ -1,6 +1,6 @@
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/assets/Addressables.h"
+#include "engine/scene/Addressables.h"
 
 #include <algorithm>
 

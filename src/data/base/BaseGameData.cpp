@@ -1,4 +1,4 @@
-#include "data/core/BaseGameData.h"
+#include "data/base/BaseGameData.h"
 
 #include "records/utils/GenericUtils.h"
 

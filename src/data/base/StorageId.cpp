@@ -1,4 +1,4 @@
-#include "records/save/StorageId.h"
+#include "data/base/StorageId.h"
 
 namespace Varkendel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/game/neighbours/LocationHolder.h"
+#include "progress/map/LocationHolder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "data/core/GameDataKinds.h"
+#include "progress/map/MapComponentKinds.h"
 #include "data/game/FuelStationData.h"
 #include "data/game/HospitalData.h"
-#include "data/game/LocationsManager.h"
+#include "progress/map/LocationsManager.h"
 #include "data/game/ParkingData.h"
 #include "data/game/PropertyData.h"
 #include "data/game/RaceData.h"
 #include "data/game/ReferenceManager.h"
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleSalesData.h"
-#include "data/game/neighbours/MapManager.h"
-#include "data/game/neighbours/OptionsScreen.h"
+#include "progress/map/MapManager.h"
+#include "screens/OptionsScreen.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace GameAssets::Scripts::Managers {
@@ -58,6 +59,7 @@ class LocationsManagerTest : public ::testing::Test {
 
   void SetUp() override {
     Varkendel::RegisterGameDataKinds();
+    GameAssets::Scripts::Map::RegisterMapComponentKinds();
     auto& store = world.Service<Engine::ContentStore>();
     store.RegisterTemplate("MapHolder", [](Engine::GameObject& root) { root.AddComponent<LocationHolder>(); });
     store.RegisterTemplate("EmptyHolder", [](Engine::GameObject&) {});

@@ -1,4 +1,4 @@
-#include "data/core/GameEntityTypes.h"
+#include "entities/types/GameEntityTypes.h"
 
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "data/game/LocationsManager.h"
+#include "progress/map/LocationsManager.h"
 
 #include <limits>
 #include <stdexcept>
@@ -11,8 +11,8 @@
 #include "data/game/ReferenceManager.h"
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleSalesData.h"
-#include "data/game/neighbours/MapManager.h"
-#include "data/game/neighbours/OptionsScreen.h"
+#include "progress/map/MapManager.h"
+#include "screens/OptionsScreen.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"

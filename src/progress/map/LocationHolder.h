@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game/LocationData.h"
-#include "data/game/neighbours/RuntimeEventData.h"
+#include "vehicles/events/RuntimeEventData.h"
 #include "engine/core/Behaviour.h"
 
 namespace GameAssets::Scripts::Map {

@@ -1,18 +1,18 @@
-#include "data/game/HeadlessGameStart.h"
+#include "app/HeadlessGameStart.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "data/core/GameDataKinds.h"
+#include "app/GameKinds.h"
 #include "data/core/GameInstance.h"
 #include "data/game/AvatarData.h"
 #include "data/game/CustomizationData.h"
 #include "data/game/LocationData.h"
-#include "data/game/LocationsManager.h"
+#include "progress/map/LocationsManager.h"
 #include "data/game/ReferenceManager.h"
 #include "data/game/VehicleData.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/assets/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -42,7 +42,7 @@ T* Create(Engine::World& world, const char* name) {
 }  // namespace
 
 Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const std::filesystem::path& contentFolder) {
-  Varkendel::RegisterGameDataKinds();
+  RegisterGameKinds();
   // The translation tables belong to the localisation service, not to the content store.
   return world.Service<Engine::ContentStore>().LoadFolder(contentFolder, {kTranslationsFolder});
 }

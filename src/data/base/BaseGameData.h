@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/core/EntityData.h"
-#include "data/core/FilterCategory.h"
-#include "data/core/IGameData.h"
+#include "data/base/EntityData.h"
+#include "data/base/FilterCategory.h"
+#include "data/base/IGameData.h"
 #include "engine/assets/AssetReference.h"
 
 // Base of every game-data record. Id is the asset's name, so the data id follows the name.

@@ -1,0 +1,15 @@
+#include "app/GameKinds.h"
+
+#include "data/core/GameDataKinds.h"
+#include "progress/map/MapComponentKinds.h"
+#include "rpg_ui/character/CharacterUiComponentKinds.h"
+
+namespace GameAssets::Scripts::Data {
+
+void RegisterGameKinds() {
+  Varkendel::RegisterGameDataKinds();
+  Map::RegisterMapComponentKinds();
+  Varkendel::RegisterCharacterUiComponentKinds();
+}
+
+}  // namespace GameAssets::Scripts::Data

@@ -1,0 +1,6 @@
+# Sources of src/app's library (the executables' mains are listed in CMakeLists.txt).
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameVersion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessGameStart.cpp
+)

@@ -1,0 +1,4 @@
+# Sources of src/entities/types.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameEntityTypes.cpp
+)
