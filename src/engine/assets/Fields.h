@@ -59,6 +59,21 @@ class GameObject;
 //   template <> struct Engine::EnumNames<FuelType> {
 //     static constexpr Engine::EnumName<FuelType> items[] = {{FuelType::Petrol, "Petrol"}, ...};
 //   };
+// or, when every name is the enumerator's own, list the enumerators once and derive both the
+// enum and its names from that list (content files name the values, so a renamed enumerator
+// is a renamed value):
+//   #define FUEL_TYPE_VALUES(X) X(Petrol, 0) X(Electric, 1)
+//   enum class FuelType : uint8_t { FUEL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+//   ENGINE_ENUM_NAMES(FuelType, FUEL_TYPE_VALUES);   // at global scope
+//   #undef FUEL_TYPE_VALUES
+#define ENGINE_ENUM_VALUE(name, value) name = value,
+#define ENGINE_ENUM_NAME(name, value) {Enum::name, #name},
+#define ENGINE_ENUM_NAMES(E, LIST)                                           \
+  template <>                                                              \
+  struct Engine::EnumNames<E> {                                            \
+    using Enum = E;                                                        \
+    static constexpr Engine::EnumName<E> items[] = {LIST(ENGINE_ENUM_NAME)}; \
+  }
 template <class E>
 struct EnumName {
   E value;
