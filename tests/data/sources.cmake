@@ -1,6 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
   data/BuffTest.cpp
   data/CharacterStatsTest.cpp
+  data/EnumNamesTest.cpp
   data/FormatGameTimeTest.cpp
   data/GameDataHelpersTest.cpp
   data/GameInstanceSettingsTest.cpp

@@ -5,26 +5,18 @@
 #include "engine/assets/Fields.h"
 
 // Category used by hotkey and list filters.
-enum class FilterCategory : int32_t {
-  None = 0,
-  Tool = 1,
-  Weapon = 2,
-  Material = 3,
-  Supply = 4,
-  Furniture = 5,
-  Block = 6,
-  Vehicle = 7,
-  Character = 8,
-  Wheel = 9,
-};
+#define FILTER_CATEGORY_VALUES(X) \
+  X(None, 0)                      \
+  X(Tool, 1)                      \
+  X(Weapon, 2)                    \
+  X(Material, 3)                  \
+  X(Supply, 4)                    \
+  X(Furniture, 5)                 \
+  X(Block, 6)                     \
+  X(Vehicle, 7)                   \
+  X(Character, 8)                 \
+  X(Wheel, 9)
+enum class FilterCategory : int32_t { FILTER_CATEGORY_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<FilterCategory> {
-  static constexpr Engine::EnumName<FilterCategory> items[] = {
-      {FilterCategory::None, "None"},         {FilterCategory::Tool, "Tool"},
-      {FilterCategory::Weapon, "Weapon"},     {FilterCategory::Material, "Material"},
-      {FilterCategory::Supply, "Supply"},     {FilterCategory::Furniture, "Furniture"},
-      {FilterCategory::Block, "Block"},       {FilterCategory::Vehicle, "Vehicle"},
-      {FilterCategory::Character, "Character"}, {FilterCategory::Wheel, "Wheel"},
-  };
-};
+ENGINE_ENUM_NAMES(FilterCategory, FILTER_CATEGORY_VALUES);
+#undef FILTER_CATEGORY_VALUES

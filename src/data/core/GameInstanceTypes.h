@@ -4,32 +4,23 @@
 
 #include "engine/assets/Fields.h"
 
-enum class DimensionType : int32_t { Dimension3D = 0, Dimension2D = 1 };
-enum class CurrentPositionSaveMode : int32_t { UseCurrentPosition = 0, UseRespawnPosition = 1 };
-enum class InventorySystem : int32_t { Simple = 0, LimitSlots = 1 };
-enum class TestInEditorMode : int32_t { Standalone = 0, Mobile = 1 };
+#define DIMENSION_TYPE_VALUES(X) X(Dimension3D, 0) X(Dimension2D, 1)
+enum class DimensionType : int32_t { DIMENSION_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+#define CURRENT_POSITION_SAVE_MODE_VALUES(X) X(UseCurrentPosition, 0) X(UseRespawnPosition, 1)
+enum class CurrentPositionSaveMode : int32_t { CURRENT_POSITION_SAVE_MODE_VALUES(ENGINE_ENUM_VALUE) };
+#define INVENTORY_SYSTEM_VALUES(X) X(Simple, 0) X(LimitSlots, 1)
+enum class InventorySystem : int32_t { INVENTORY_SYSTEM_VALUES(ENGINE_ENUM_VALUE) };
+#define TEST_IN_EDITOR_MODE_VALUES(X) X(Standalone, 0) X(Mobile, 1)
+enum class TestInEditorMode : int32_t { TEST_IN_EDITOR_MODE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<DimensionType> {
-  static constexpr Engine::EnumName<DimensionType> items[] = {{DimensionType::Dimension3D, "Dimension3D"},
-                                                               {DimensionType::Dimension2D, "Dimension2D"}};
-};
-template <>
-struct Engine::EnumNames<CurrentPositionSaveMode> {
-  static constexpr Engine::EnumName<CurrentPositionSaveMode> items[] = {
-      {CurrentPositionSaveMode::UseCurrentPosition, "UseCurrentPosition"},
-      {CurrentPositionSaveMode::UseRespawnPosition, "UseRespawnPosition"}};
-};
-template <>
-struct Engine::EnumNames<InventorySystem> {
-  static constexpr Engine::EnumName<InventorySystem> items[] = {{InventorySystem::Simple, "Simple"},
-                                                                 {InventorySystem::LimitSlots, "LimitSlots"}};
-};
-template <>
-struct Engine::EnumNames<TestInEditorMode> {
-  static constexpr Engine::EnumName<TestInEditorMode> items[] = {{TestInEditorMode::Standalone, "Standalone"},
-                                                                  {TestInEditorMode::Mobile, "Mobile"}};
-};
+ENGINE_ENUM_NAMES(DimensionType, DIMENSION_TYPE_VALUES);
+#undef DIMENSION_TYPE_VALUES
+ENGINE_ENUM_NAMES(CurrentPositionSaveMode, CURRENT_POSITION_SAVE_MODE_VALUES);
+#undef CURRENT_POSITION_SAVE_MODE_VALUES
+ENGINE_ENUM_NAMES(InventorySystem, INVENTORY_SYSTEM_VALUES);
+#undef INVENTORY_SYSTEM_VALUES
+ENGINE_ENUM_NAMES(TestInEditorMode, TEST_IN_EDITOR_MODE_VALUES);
+#undef TEST_IN_EDITOR_MODE_VALUES
 
 // Weight and slot limits of a storage.
 struct Storage {

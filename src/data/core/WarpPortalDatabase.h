@@ -8,13 +8,11 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/math/Vector3.h"
 
-enum class WarpPortalType : int32_t { Default = 0, EnterInstance = 1 };
+#define WARP_PORTAL_TYPE_VALUES(X) X(Default, 0) X(EnterInstance, 1)
+enum class WarpPortalType : int32_t { WARP_PORTAL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<WarpPortalType> {
-  static constexpr Engine::EnumName<WarpPortalType> items[] = {{WarpPortalType::Default, "Default"},
-                                                                {WarpPortalType::EnterInstance, "EnterInstance"}};
-};
+ENGINE_ENUM_NAMES(WarpPortalType, WARP_PORTAL_TYPE_VALUES);
+#undef WARP_PORTAL_TYPE_VALUES
 
 struct WarpPortal {
   // Missing: the game instance's warp-portal template is spawned instead.

@@ -5,15 +5,6 @@
 namespace GameAssets::Scripts::Data {
 
 // A hospital.
-class HospitalData : public LocationData {
- public:
-  bool isUnlockOnStart = false;
-
-  template <class V>
-  void Fields(V& v) {
-    LocationData::Fields(v);
-    v("isUnlockOnStart", isUnlockOnStart);
-  }
-};
+class HospitalData : public ServiceLocationData {};
 
 }  // namespace GameAssets::Scripts::Data

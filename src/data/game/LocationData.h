@@ -22,4 +22,17 @@ class LocationData : public BaseGameData {
   }
 };
 
+// The fields of the service places (fuel stations, hospitals, service stations, dealerships). Each
+// kind keeps a class of its own: content names it and the locations manager tells them apart by type.
+class ServiceLocationData : public LocationData {
+ public:
+  bool isUnlockOnStart = false;
+
+  template <class V>
+  void Fields(V& v) {
+    LocationData::Fields(v);
+    v("isUnlockOnStart", isUnlockOnStart);
+  }
+};
+
 }  // namespace GameAssets::Scripts::Data

@@ -8,15 +8,10 @@ namespace GameAssets::Scripts::Data {
 
 // How the car-physics seam turns the wheels: along the steering curve (by speed), by a simple
 // speed ramp, or by a constant angle.
-enum class VehicleSteeringType : int32_t { Curve = 0, Simple = 1, Constant = 2 };
+#define VEHICLE_STEERING_TYPE_VALUES(X) X(Curve, 0) X(Simple, 1) X(Constant, 2)
+enum class VehicleSteeringType : int32_t { VEHICLE_STEERING_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
 }  // namespace GameAssets::Scripts::Data
 
-template <>
-struct Engine::EnumNames<GameAssets::Scripts::Data::VehicleSteeringType> {
-  static constexpr Engine::EnumName<GameAssets::Scripts::Data::VehicleSteeringType> items[] = {
-      {GameAssets::Scripts::Data::VehicleSteeringType::Curve, "Curve"},
-      {GameAssets::Scripts::Data::VehicleSteeringType::Simple, "Simple"},
-      {GameAssets::Scripts::Data::VehicleSteeringType::Constant, "Constant"},
-  };
-};
+ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::VehicleSteeringType, VEHICLE_STEERING_TYPE_VALUES);
+#undef VEHICLE_STEERING_TYPE_VALUES

@@ -8,22 +8,11 @@
 
 class IWeaponAbilityController;
 
-enum class WeaponAbilityState : int32_t {
-  Deactivated = 0,
-  Activated = 1,
-  Deactivating = 2,
-  Activating = 3,
-};
+#define WEAPON_ABILITY_STATE_VALUES(X) X(Deactivated, 0) X(Activated, 1) X(Deactivating, 2) X(Activating, 3)
+enum class WeaponAbilityState : int32_t { WEAPON_ABILITY_STATE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<WeaponAbilityState> {
-  static constexpr Engine::EnumName<WeaponAbilityState> items[] = {
-      {WeaponAbilityState::Deactivated, "Deactivated"},
-      {WeaponAbilityState::Activated, "Activated"},
-      {WeaponAbilityState::Deactivating, "Deactivating"},
-      {WeaponAbilityState::Activating, "Activating"},
-  };
-};
+ENGINE_ENUM_NAMES(WeaponAbilityState, WEAPON_ABILITY_STATE_VALUES);
+#undef WEAPON_ABILITY_STATE_VALUES
 
 // A second action a weapon gives its owning player (a scope zoom). Runs on the owning client
 // through the player controller, which sets it up with itself and the right-hand stack, keeps

@@ -4,18 +4,11 @@
 
 #include "engine/assets/Fields.h"
 
-enum class ShooterControllerViewMode : uint8_t {
-  Tps = 0,
-  Fps = 1,
-};
+#define SHOOTER_CONTROLLER_VIEW_MODE_VALUES(X) X(Tps, 0) X(Fps, 1)
+enum class ShooterControllerViewMode : uint8_t { SHOOTER_CONTROLLER_VIEW_MODE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<ShooterControllerViewMode> {
-  static constexpr Engine::EnumName<ShooterControllerViewMode> items[] = {
-      {ShooterControllerViewMode::Tps, "Tps"},
-      {ShooterControllerViewMode::Fps, "Fps"},
-  };
-};
+ENGINE_ENUM_NAMES(ShooterControllerViewMode, SHOOTER_CONTROLLER_VIEW_MODE_VALUES);
+#undef SHOOTER_CONTROLLER_VIEW_MODE_VALUES
 
 // The camera and crosshair side of a shooter-style player controller.
 class IShooterWeaponController {

@@ -5,72 +5,38 @@
 #include "engine/assets/Fields.h"
 
 // How a weapon is held.
-enum class WeaponItemEquipType : uint8_t {
-  OneHand = 0,
-  OneHandCanDual = 1,
-  TwoHand = 2,
-};
+#define WEAPON_ITEM_EQUIP_TYPE_VALUES(X) X(OneHand, 0) X(OneHandCanDual, 1) X(TwoHand, 2)
+enum class WeaponItemEquipType : uint8_t { WEAPON_ITEM_EQUIP_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
 // Whether holding the attack input keeps firing.
-enum class FireType : uint8_t {
-  SingleFire = 0,
-  Automatic = 1,
-};
+#define FIRE_TYPE_VALUES(X) X(SingleFire, 0) X(Automatic, 1)
+enum class FireType : uint8_t { FIRE_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
 // The kind field of the all-in-one item. Beyond the kinds of the separate classes it has the
 // attribute and skill changing kinds, which report themselves as potions.
-enum class LegacyItemType : uint8_t {
-  Junk = 0,
-  Armor = 1,
-  Weapon = 2,
-  Shield = 3,
-  Potion = 4,
-  Ammo = 5,
-  Building = 6,
-  Pet = 7,
-  SocketEnhancer = 8,
-  Mount = 9,
-  AttributeIncrease = 10,
-  AttributeReset = 11,
-  Skill = 12,
-  SkillLearn = 13,
-  SkillReset = 14,
-};
+#define LEGACY_ITEM_TYPE_VALUES(X) \
+  X(Junk, 0)                       \
+  X(Armor, 1)                      \
+  X(Weapon, 2)                     \
+  X(Shield, 3)                     \
+  X(Potion, 4)                     \
+  X(Ammo, 5)                       \
+  X(Building, 6)                   \
+  X(Pet, 7)                        \
+  X(SocketEnhancer, 8)             \
+  X(Mount, 9)                      \
+  X(AttributeIncrease, 10)         \
+  X(AttributeReset, 11)            \
+  X(Skill, 12)                     \
+  X(SkillLearn, 13)                \
+  X(SkillReset, 14)
+enum class LegacyItemType : uint8_t { LEGACY_ITEM_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<WeaponItemEquipType> {
-  static constexpr Engine::EnumName<WeaponItemEquipType> items[] = {
-      {WeaponItemEquipType::OneHand, "OneHand"},
-      {WeaponItemEquipType::OneHandCanDual, "OneHandCanDual"},
-      {WeaponItemEquipType::TwoHand, "TwoHand"},
-  };
-};
+ENGINE_ENUM_NAMES(WeaponItemEquipType, WEAPON_ITEM_EQUIP_TYPE_VALUES);
+#undef WEAPON_ITEM_EQUIP_TYPE_VALUES
 
-template <>
-struct Engine::EnumNames<FireType> {
-  static constexpr Engine::EnumName<FireType> items[] = {
-      {FireType::SingleFire, "SingleFire"},
-      {FireType::Automatic, "Automatic"},
-  };
-};
+ENGINE_ENUM_NAMES(FireType, FIRE_TYPE_VALUES);
+#undef FIRE_TYPE_VALUES
 
-template <>
-struct Engine::EnumNames<LegacyItemType> {
-  static constexpr Engine::EnumName<LegacyItemType> items[] = {
-      {LegacyItemType::Junk, "Junk"},
-      {LegacyItemType::Armor, "Armor"},
-      {LegacyItemType::Weapon, "Weapon"},
-      {LegacyItemType::Shield, "Shield"},
-      {LegacyItemType::Potion, "Potion"},
-      {LegacyItemType::Ammo, "Ammo"},
-      {LegacyItemType::Building, "Building"},
-      {LegacyItemType::Pet, "Pet"},
-      {LegacyItemType::SocketEnhancer, "SocketEnhancer"},
-      {LegacyItemType::Mount, "Mount"},
-      {LegacyItemType::AttributeIncrease, "AttributeIncrease"},
-      {LegacyItemType::AttributeReset, "AttributeReset"},
-      {LegacyItemType::Skill, "Skill"},
-      {LegacyItemType::SkillLearn, "SkillLearn"},
-      {LegacyItemType::SkillReset, "SkillReset"},
-  };
-};
+ENGINE_ENUM_NAMES(LegacyItemType, LEGACY_ITEM_TYPE_VALUES);
+#undef LEGACY_ITEM_TYPE_VALUES

@@ -5,28 +5,19 @@
 #include "engine/assets/Fields.h"
 
 // The kind every item record reports; item type tests compare it.
-enum class ItemType : uint8_t {
-  Junk = 0,
-  Armor = 1,
-  Weapon = 2,
-  Shield = 3,
-  Potion = 4,
-  Ammo = 5,
-  Building = 6,
-  Pet = 7,
-  SocketEnhancer = 8,
-  Mount = 9,
-  Skill = 10,
-};
+#define ITEM_TYPE_VALUES(X) \
+  X(Junk, 0)                \
+  X(Armor, 1)               \
+  X(Weapon, 2)              \
+  X(Shield, 3)              \
+  X(Potion, 4)              \
+  X(Ammo, 5)                \
+  X(Building, 6)            \
+  X(Pet, 7)                 \
+  X(SocketEnhancer, 8)      \
+  X(Mount, 9)               \
+  X(Skill, 10)
+enum class ItemType : uint8_t { ITEM_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<ItemType> {
-  static constexpr Engine::EnumName<ItemType> items[] = {
-      {ItemType::Junk, "Junk"},         {ItemType::Armor, "Armor"},
-      {ItemType::Weapon, "Weapon"},     {ItemType::Shield, "Shield"},
-      {ItemType::Potion, "Potion"},     {ItemType::Ammo, "Ammo"},
-      {ItemType::Building, "Building"}, {ItemType::Pet, "Pet"},
-      {ItemType::SocketEnhancer, "SocketEnhancer"}, {ItemType::Mount, "Mount"},
-      {ItemType::Skill, "Skill"},
-  };
-};
+ENGINE_ENUM_NAMES(ItemType, ITEM_TYPE_VALUES);
+#undef ITEM_TYPE_VALUES

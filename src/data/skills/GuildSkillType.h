@@ -4,15 +4,8 @@
 
 #include "engine/assets/Fields.h"
 
-enum class GuildSkillType : int32_t {
-  Active = 0,
-  Passive = 1,
-};
+#define GUILD_SKILL_TYPE_VALUES(X) X(Active, 0) X(Passive, 1)
+enum class GuildSkillType : int32_t { GUILD_SKILL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<GuildSkillType> {
-  static constexpr Engine::EnumName<GuildSkillType> items[] = {
-      {GuildSkillType::Active, "Active"},
-      {GuildSkillType::Passive, "Passive"},
-  };
-};
+ENGINE_ENUM_NAMES(GuildSkillType, GUILD_SKILL_TYPE_VALUES);
+#undef GUILD_SKILL_TYPE_VALUES

@@ -15,7 +15,8 @@
 class SimpleAreaAttackSkill : public BaseAreaSkill {
  public:
   // Values differ from those of Skill::SkillAttackType.
-  enum class SkillAttackType : uint8_t { Normal = 0, BasedOnWeapon = 1 };
+#define SIMPLE_AREA_SKILL_ATTACK_TYPE_VALUES(X) X(Normal, 0) X(BasedOnWeapon, 1)
+  enum class SkillAttackType : uint8_t { SIMPLE_AREA_SKILL_ATTACK_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
   SkillAttackType skillAttackType = SkillAttackType::Normal;
   Varkendel::AreaDamageEntity* areaDamageEntity = nullptr;
@@ -75,10 +76,5 @@ class SimpleAreaAttackSkill : public BaseAreaSkill {
   mutable std::optional<AttributeDictionary> cacheEffectivenessAttributes_;
 };
 
-template <>
-struct Engine::EnumNames<SimpleAreaAttackSkill::SkillAttackType> {
-  static constexpr Engine::EnumName<SimpleAreaAttackSkill::SkillAttackType> items[] = {
-      {SimpleAreaAttackSkill::SkillAttackType::Normal, "Normal"},
-      {SimpleAreaAttackSkill::SkillAttackType::BasedOnWeapon, "BasedOnWeapon"},
-  };
-};
+ENGINE_ENUM_NAMES(SimpleAreaAttackSkill::SkillAttackType, SIMPLE_AREA_SKILL_ATTACK_TYPE_VALUES);
+#undef SIMPLE_AREA_SKILL_ATTACK_TYPE_VALUES

@@ -17,15 +17,16 @@ class ISkillUser;
 // buff, debuff, summon, mount or craft.
 class Skill : public BaseSkill {
  public:
-  enum class SkillAttackType : uint8_t { None = 0, Normal = 1, BasedOnWeapon = 2 };
-  enum class SkillBuffType : uint8_t {
-    None = 0,
-    BuffToUser = 1,
-    BuffToNearbyAllies = 2,
-    BuffToNearbyCharacters = 3,
-    BuffToTarget = 4,
-    Toggle = 5,
-  };
+#define SKILL_ATTACK_TYPE_VALUES(X) X(None, 0) X(Normal, 1) X(BasedOnWeapon, 2)
+  enum class SkillAttackType : uint8_t { SKILL_ATTACK_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+#define SKILL_BUFF_TYPE_VALUES(X) \
+  X(None, 0)                            \
+  X(BuffToUser, 1)                      \
+  X(BuffToNearbyAllies, 2)              \
+  X(BuffToNearbyCharacters, 3)          \
+  X(BuffToTarget, 4)                    \
+  X(Toggle, 5)
+  enum class SkillBuffType : uint8_t { SKILL_BUFF_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
   SkillType skillType = SkillType::Active;
   SkillAttackType skillAttackType = SkillAttackType::None;
@@ -135,23 +136,8 @@ class Skill : public BaseSkill {
   mutable std::optional<AttributeDictionary> cacheEffectivenessAttributes_;
 };
 
-template <>
-struct Engine::EnumNames<Skill::SkillAttackType> {
-  static constexpr Engine::EnumName<Skill::SkillAttackType> items[] = {
-      {Skill::SkillAttackType::None, "None"},
-      {Skill::SkillAttackType::Normal, "Normal"},
-      {Skill::SkillAttackType::BasedOnWeapon, "BasedOnWeapon"},
-  };
-};
+ENGINE_ENUM_NAMES(Skill::SkillAttackType, SKILL_ATTACK_TYPE_VALUES);
+#undef SKILL_ATTACK_TYPE_VALUES
 
-template <>
-struct Engine::EnumNames<Skill::SkillBuffType> {
-  static constexpr Engine::EnumName<Skill::SkillBuffType> items[] = {
-      {Skill::SkillBuffType::None, "None"},
-      {Skill::SkillBuffType::BuffToUser, "BuffToUser"},
-      {Skill::SkillBuffType::BuffToNearbyAllies, "BuffToNearbyAllies"},
-      {Skill::SkillBuffType::BuffToNearbyCharacters, "BuffToNearbyCharacters"},
-      {Skill::SkillBuffType::BuffToTarget, "BuffToTarget"},
-      {Skill::SkillBuffType::Toggle, "Toggle"},
-  };
-};
+ENGINE_ENUM_NAMES(Skill::SkillBuffType, SKILL_BUFF_TYPE_VALUES);
+#undef SKILL_BUFF_TYPE_VALUES

@@ -5,17 +5,8 @@
 #include "engine/assets/Fields.h"
 
 // What a skill is for: used on demand, always on, or a crafting recipe.
-enum class SkillType : uint8_t {
-  Active = 0,
-  Passive = 1,
-  CraftItem = 2,
-};
+#define SKILL_TYPE_VALUES(X) X(Active, 0) X(Passive, 1) X(CraftItem, 2)
+enum class SkillType : uint8_t { SKILL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<SkillType> {
-  static constexpr Engine::EnumName<SkillType> items[] = {
-      {SkillType::Active, "Active"},
-      {SkillType::Passive, "Passive"},
-      {SkillType::CraftItem, "CraftItem"},
-  };
-};
+ENGINE_ENUM_NAMES(SkillType, SKILL_TYPE_VALUES);
+#undef SKILL_TYPE_VALUES

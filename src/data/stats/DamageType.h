@@ -5,19 +5,8 @@
 #include "engine/assets/Fields.h"
 
 // How an attack is delivered.
-enum class DamageType : uint8_t {
-  Melee = 0,
-  Missile = 1,
-  Raycast = 2,
-  Custom = 254,
-};
+#define DAMAGE_TYPE_VALUES(X) X(Melee, 0) X(Missile, 1) X(Raycast, 2) X(Custom, 254)
+enum class DamageType : uint8_t { DAMAGE_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<DamageType> {
-  static constexpr Engine::EnumName<DamageType> items[] = {
-      {DamageType::Melee, "Melee"},
-      {DamageType::Missile, "Missile"},
-      {DamageType::Raycast, "Raycast"},
-      {DamageType::Custom, "Custom"},
-  };
-};
+ENGINE_ENUM_NAMES(DamageType, DAMAGE_TYPE_VALUES);
+#undef DAMAGE_TYPE_VALUES

@@ -10,20 +10,11 @@
 #include "data/stats/ItemDrop.h"
 #include "data/stats/SkillLevels.h"
 
-enum class MonsterCharacteristic : int32_t {
-  Normal = 0,
-  Aggressive = 1,
-  Assist = 2,
-};
+#define MONSTER_CHARACTERISTIC_VALUES(X) X(Normal, 0) X(Aggressive, 1) X(Assist, 2)
+enum class MonsterCharacteristic : int32_t { MONSTER_CHARACTERISTIC_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<MonsterCharacteristic> {
-  static constexpr Engine::EnumName<MonsterCharacteristic> items[] = {
-      {MonsterCharacteristic::Normal, "Normal"},
-      {MonsterCharacteristic::Aggressive, "Aggressive"},
-      {MonsterCharacteristic::Assist, "Assist"},
-  };
-};
+ENGINE_ENUM_NAMES(MonsterCharacteristic, MONSTER_CHARACTERISTIC_VALUES);
+#undef MONSTER_CHARACTERISTIC_VALUES
 
 // A monster or summon class: how it attacks, which skills it may use and what it gives when
 // killed. Its values are written for `defaultLevel`; from level 2 up they are shifted once, on

@@ -11,21 +11,15 @@
 
 class Faction;
 
-enum class PvpMode : int32_t { None = 0, Pvp = 1, FactionPvp = 2, GuildPvp = 3 };
-enum class OverrideRespawnPointMode : int32_t { None = 0, Override = 1 };
+#define PVP_MODE_VALUES(X) X(None, 0) X(Pvp, 1) X(FactionPvp, 2) X(GuildPvp, 3)
+enum class PvpMode : int32_t { PVP_MODE_VALUES(ENGINE_ENUM_VALUE) };
+#define OVERRIDE_RESPAWN_POINT_MODE_VALUES(X) X(None, 0) X(Override, 1)
+enum class OverrideRespawnPointMode : int32_t { OVERRIDE_RESPAWN_POINT_MODE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<PvpMode> {
-  static constexpr Engine::EnumName<PvpMode> items[] = {{PvpMode::None, "None"},
-                                                        {PvpMode::Pvp, "Pvp"},
-                                                        {PvpMode::FactionPvp, "FactionPvp"},
-                                                        {PvpMode::GuildPvp, "GuildPvp"}};
-};
-template <>
-struct Engine::EnumNames<OverrideRespawnPointMode> {
-  static constexpr Engine::EnumName<OverrideRespawnPointMode> items[] = {
-      {OverrideRespawnPointMode::None, "None"}, {OverrideRespawnPointMode::Override, "Override"}};
-};
+ENGINE_ENUM_NAMES(PvpMode, PVP_MODE_VALUES);
+#undef PVP_MODE_VALUES
+ENGINE_ENUM_NAMES(OverrideRespawnPointMode, OVERRIDE_RESPAWN_POINT_MODE_VALUES);
+#undef OVERRIDE_RESPAWN_POINT_MODE_VALUES
 
 // A respawn point that replaces the player's own, for one faction (none: players without one).
 struct OverrideRespawnPoint {

@@ -4,58 +4,33 @@
 
 #include "engine/assets/Fields.h"
 
-enum class NpcDialogType : uint8_t {
-  Normal = 0,
-  Quest = 1,
-  Shop = 2,
-  CraftItem = 3,
-  SaveRespawnPoint = 4,
-  Warp = 5,
-  RefineItem = 6,
-  PlayerStorage = 7,
-  GuildStorage = 8,
-  DismantleItem = 9,
-  RepairItem = 10,
-};
+#define NPC_DIALOG_TYPE_VALUES(X) \
+  X(Normal, 0)                    \
+  X(Quest, 1)                     \
+  X(Shop, 2)                      \
+  X(CraftItem, 3)                 \
+  X(SaveRespawnPoint, 4)          \
+  X(Warp, 5)                      \
+  X(RefineItem, 6)                \
+  X(PlayerStorage, 7)             \
+  X(GuildStorage, 8)              \
+  X(DismantleItem, 9)             \
+  X(RepairItem, 10)
+enum class NpcDialogType : uint8_t { NPC_DIALOG_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-enum class NpcDialogConditionType : uint8_t {
-  LevelMoreThanOrEqual = 0,
-  LevelLessThanOrEqual = 1,
-  QuestNotStarted = 2,
-  QuestOngoing = 3,
-  QuestTasksCompleted = 4,
-  QuestCompleted = 5,
-  FactionIs = 6,
-  Custom = 254,
-};
+#define NPC_DIALOG_CONDITION_TYPE_VALUES(X) \
+  X(LevelMoreThanOrEqual, 0)                \
+  X(LevelLessThanOrEqual, 1)                \
+  X(QuestNotStarted, 2)                     \
+  X(QuestOngoing, 3)                        \
+  X(QuestTasksCompleted, 4)                 \
+  X(QuestCompleted, 5)                      \
+  X(FactionIs, 6)                           \
+  X(Custom, 254)
+enum class NpcDialogConditionType : uint8_t { NPC_DIALOG_CONDITION_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<NpcDialogType> {
-  static constexpr Engine::EnumName<NpcDialogType> items[] = {
-      {NpcDialogType::Normal, "Normal"},
-      {NpcDialogType::Quest, "Quest"},
-      {NpcDialogType::Shop, "Shop"},
-      {NpcDialogType::CraftItem, "CraftItem"},
-      {NpcDialogType::SaveRespawnPoint, "SaveRespawnPoint"},
-      {NpcDialogType::Warp, "Warp"},
-      {NpcDialogType::RefineItem, "RefineItem"},
-      {NpcDialogType::PlayerStorage, "PlayerStorage"},
-      {NpcDialogType::GuildStorage, "GuildStorage"},
-      {NpcDialogType::DismantleItem, "DismantleItem"},
-      {NpcDialogType::RepairItem, "RepairItem"},
-  };
-};
+ENGINE_ENUM_NAMES(NpcDialogType, NPC_DIALOG_TYPE_VALUES);
+#undef NPC_DIALOG_TYPE_VALUES
 
-template <>
-struct Engine::EnumNames<NpcDialogConditionType> {
-  static constexpr Engine::EnumName<NpcDialogConditionType> items[] = {
-      {NpcDialogConditionType::LevelMoreThanOrEqual, "LevelMoreThanOrEqual"},
-      {NpcDialogConditionType::LevelLessThanOrEqual, "LevelLessThanOrEqual"},
-      {NpcDialogConditionType::QuestNotStarted, "QuestNotStarted"},
-      {NpcDialogConditionType::QuestOngoing, "QuestOngoing"},
-      {NpcDialogConditionType::QuestTasksCompleted, "QuestTasksCompleted"},
-      {NpcDialogConditionType::QuestCompleted, "QuestCompleted"},
-      {NpcDialogConditionType::FactionIs, "FactionIs"},
-      {NpcDialogConditionType::Custom, "Custom"},
-  };
-};
+ENGINE_ENUM_NAMES(NpcDialogConditionType, NPC_DIALOG_CONDITION_TYPE_VALUES);
+#undef NPC_DIALOG_CONDITION_TYPE_VALUES

@@ -7,13 +7,11 @@
 
 class MonsterCharacter;
 
-enum class QuestTaskType : uint8_t { KillMonster = 0, CollectItem = 1 };
+#define QUEST_TASK_TYPE_VALUES(X) X(KillMonster, 0) X(CollectItem, 1)
+enum class QuestTaskType : uint8_t { QUEST_TASK_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<QuestTaskType> {
-  static constexpr Engine::EnumName<QuestTaskType> items[] = {{QuestTaskType::KillMonster, "KillMonster"},
-                                                              {QuestTaskType::CollectItem, "CollectItem"}};
-};
+ENGINE_ENUM_NAMES(QuestTaskType, QUEST_TASK_TYPE_VALUES);
+#undef QUEST_TASK_TYPE_VALUES
 
 // A monster class and a count.
 struct MonsterCharacterAmount {

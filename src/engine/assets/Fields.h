@@ -42,6 +42,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Math.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -58,6 +59,21 @@ class GameObject;
 //   template <> struct Engine::EnumNames<FuelType> {
 //     static constexpr Engine::EnumName<FuelType> items[] = {{FuelType::Petrol, "Petrol"}, ...};
 //   };
+// or, when every name is the enumerator's own, list the enumerators once and derive both the
+// enum and its names from that list (content files name the values, so a renamed enumerator
+// is a renamed value):
+//   #define FUEL_TYPE_VALUES(X) X(Petrol, 0) X(Electric, 1)
+//   enum class FuelType : uint8_t { FUEL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+//   ENGINE_ENUM_NAMES(FuelType, FUEL_TYPE_VALUES);   // at global scope
+//   #undef FUEL_TYPE_VALUES
+#define ENGINE_ENUM_VALUE(name, value) name = value,
+#define ENGINE_ENUM_NAME(name, value) {Enum::name, #name},
+#define ENGINE_ENUM_NAMES(E, LIST)                                           \
+  template <>                                                              \
+  struct Engine::EnumNames<E> {                                            \
+    using Enum = E;                                                        \
+    static constexpr Engine::EnumName<E> items[] = {LIST(ENGINE_ENUM_NAME)}; \
+  }
 template <class E>
 struct EnumName {
   E value;
@@ -119,9 +135,7 @@ concept FieldScalar = std::is_same_v<T, bool> || FieldInteger<T> || std::is_floa
 template <class T>
 concept FieldEnum = std::is_enum_v<T>;
 template <class T>
-concept FieldMath = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                    std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int> ||
-                    std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>;
+concept FieldMath = MathValue<T>;
 template <class T>
 concept FieldList = detail::IsVector<T>::value;
 template <class T>
@@ -201,20 +215,10 @@ void VisitFields(const T& record, V& visitor) {
 }
 
 // The math types as records, for walkers that store them member by member.
-template <class V>
-void MathFields(V& v, Vector2& x) { v("x", x.x); v("y", x.y); }
-template <class V>
-void MathFields(V& v, Vector3& x) { v("x", x.x); v("y", x.y); v("z", x.z); }
-template <class V>
-void MathFields(V& v, Vector4& x) { v("x", x.x); v("y", x.y); v("z", x.z); v("w", x.w); }
-template <class V>
-void MathFields(V& v, Vector2Int& x) { v("x", x.x); v("y", x.y); }
-template <class V>
-void MathFields(V& v, Vector3Int& x) { v("x", x.x); v("y", x.y); v("z", x.z); }
-template <class V>
-void MathFields(V& v, Quaternion& x) { v("x", x.x); v("y", x.y); v("z", x.z); v("w", x.w); }
-template <class V>
-void MathFields(V& v, Color& x) { v("r", x.r); v("g", x.g); v("b", x.b); v("a", x.a); }
+template <class V, FieldMath T>
+void MathFields(V& v, T& x) {
+  x.Fields(v);
+}
 
 namespace detail {
 struct FieldNameCollector {

@@ -3,15 +3,11 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
-#include "engine/core/math/Vector4.h"
-#include "engine/core/math/VectorInt.h"
+#include "engine/core/math/Math.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 
@@ -81,110 +77,36 @@ struct NetSerializer<std::string> {
   static std::string Read(NetReader& r) { return r.ReadString(); }
 };
 
-template <>
-struct NetSerializer<Vector2> {
-  static void Write(NetWriter& w, const Vector2& v) {
-    w.WriteFloat(v.x);
-    w.WriteFloat(v.y);
-  }
-  static Vector2 Read(NetReader& r) {
-    Vector2 v;
-    v.x = r.ReadFloat();
-    v.y = r.ReadFloat();
-    return v;
+namespace detail {
+struct NetFieldWriter {
+  NetWriter& w;
+  template <class M>
+  void operator()(std::string_view, M& member) {
+    NetSerializer<M>::Write(w, member);
   }
 };
-template <>
-struct NetSerializer<Vector3> {
-  static void Write(NetWriter& w, const Vector3& v) {
-    w.WriteFloat(v.x);
-    w.WriteFloat(v.y);
-    w.WriteFloat(v.z);
-  }
-  static Vector3 Read(NetReader& r) {
-    Vector3 v;
-    v.x = r.ReadFloat();
-    v.y = r.ReadFloat();
-    v.z = r.ReadFloat();
-    return v;
+struct NetFieldReader {
+  NetReader& r;
+  template <class M>
+  void operator()(std::string_view, M& member) {
+    member = NetSerializer<M>::Read(r);
   }
 };
-template <>
-struct NetSerializer<Vector4> {
-  static void Write(NetWriter& w, const Vector4& v) {
-    w.WriteFloat(v.x);
-    w.WriteFloat(v.y);
-    w.WriteFloat(v.z);
-    w.WriteFloat(v.w);
+}  // namespace detail
+
+// The math types: their members in Fields order, each at its own width (float or int32).
+template <class T>
+  requires MathValue<T>
+struct NetSerializer<T> {
+  static void Write(NetWriter& w, const T& v) {
+    detail::NetFieldWriter writer{w};
+    // Fields serves both directions; the writer only reads the members.
+    const_cast<T&>(v).Fields(writer);
   }
-  static Vector4 Read(NetReader& r) {
-    Vector4 v;
-    v.x = r.ReadFloat();
-    v.y = r.ReadFloat();
-    v.z = r.ReadFloat();
-    v.w = r.ReadFloat();
-    return v;
-  }
-};
-template <>
-struct NetSerializer<Quaternion> {
-  static void Write(NetWriter& w, const Quaternion& q) {
-    w.WriteFloat(q.x);
-    w.WriteFloat(q.y);
-    w.WriteFloat(q.z);
-    w.WriteFloat(q.w);
-  }
-  static Quaternion Read(NetReader& r) {
-    Quaternion q;
-    q.x = r.ReadFloat();
-    q.y = r.ReadFloat();
-    q.z = r.ReadFloat();
-    q.w = r.ReadFloat();
-    return q;
-  }
-};
-template <>
-struct NetSerializer<Color> {
-  static void Write(NetWriter& w, const Color& c) {
-    w.WriteFloat(c.r);
-    w.WriteFloat(c.g);
-    w.WriteFloat(c.b);
-    w.WriteFloat(c.a);
-  }
-  static Color Read(NetReader& r) {
-    Color c;
-    c.r = r.ReadFloat();
-    c.g = r.ReadFloat();
-    c.b = r.ReadFloat();
-    c.a = r.ReadFloat();
-    return c;
-  }
-};
-template <>
-struct NetSerializer<Vector2Int> {
-  static void Write(NetWriter& w, const Vector2Int& v) {
-    w.WriteInt32(v.x);
-    w.WriteInt32(v.y);
-  }
-  static Vector2Int Read(NetReader& r) {
-    Vector2Int v;
-    v.x = r.ReadInt32();
-    v.y = r.ReadInt32();
-    return v;
-  }
-};
-template <>
-struct NetSerializer<Vector3Int> {
-  static void Write(NetWriter& w, const Vector3Int& v) {
-    w.WriteInt32(v.x);
-    w.WriteInt32(v.y);
-    w.WriteInt32(v.z);
-  }
-  static Vector3Int Read(NetReader& r) {
-    Vector3Int v;
-    v.x = r.ReadInt32();
-    v.y = r.ReadInt32();
-    v.z = r.ReadInt32();
+  static T Read(NetReader& r) {
+    T v;
+    detail::NetFieldReader reader{r};
+    v.Fields(reader);
     return v;
   }
 };

@@ -16,22 +16,16 @@ class BaseItem;
 class GuildSkill;
 
 // Where an active buff comes from (one byte in saves and on the wire).
-enum class BuffType : uint8_t {
-  SkillBuff = 0,
-  SkillDebuff = 1,
-  PotionBuff = 2,
-  GuildSkillBuff = 3,
-  SpawnBuff = 4,
-};
+#define BUFF_TYPE_VALUES(X) \
+  X(SkillBuff, 0)           \
+  X(SkillDebuff, 1)         \
+  X(PotionBuff, 2)          \
+  X(GuildSkillBuff, 3)      \
+  X(SpawnBuff, 4)
+enum class BuffType : uint8_t { BUFF_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<BuffType> {
-  static constexpr Engine::EnumName<BuffType> items[] = {
-      {BuffType::SkillBuff, "SkillBuff"},           {BuffType::SkillDebuff, "SkillDebuff"},
-      {BuffType::PotionBuff, "PotionBuff"},         {BuffType::GuildSkillBuff, "GuildSkillBuff"},
-      {BuffType::SpawnBuff, "SpawnBuff"},
-  };
-};
+ENGINE_ENUM_NAMES(BuffType, BUFF_TYPE_VALUES);
+#undef BUFF_TYPE_VALUES
 
 // An active buff or debuff with its remaining time. Its values at `level` are computed once per
 // change of (type, dataId, level) and then served from the record: the stat rules and the buff

@@ -7,20 +7,11 @@
 #include "engine/assets/Fields.h"
 
 // What a hotkey slot triggers (one byte in saves and on the wire).
-enum class HotkeyType : uint8_t {
-  None = 0,
-  Skill = 1,
-  Item = 2,
-};
+#define HOTKEY_TYPE_VALUES(X) X(None, 0) X(Skill, 1) X(Item, 2)
+enum class HotkeyType : uint8_t { HOTKEY_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<HotkeyType> {
-  static constexpr Engine::EnumName<HotkeyType> items[] = {
-      {HotkeyType::None, "None"},
-      {HotkeyType::Skill, "Skill"},
-      {HotkeyType::Item, "Item"},
-  };
-};
+ENGINE_ENUM_NAMES(HotkeyType, HOTKEY_TYPE_VALUES);
+#undef HOTKEY_TYPE_VALUES
 
 // One hotkey binding. For a skill `relateId` is the skill's Id text; for an item it is an item's
 // Id text (any stack of it) or the id of one item record.

@@ -10,18 +10,11 @@ class GuildSkill;
 class ICharacterData;
 
 // What a running cool-down belongs to (one byte in saves and on the wire).
-enum class SkillUsageType : uint8_t {
-  Skill = 0,
-  GuildSkill = 1,
-};
+#define SKILL_USAGE_TYPE_VALUES(X) X(Skill, 0) X(GuildSkill, 1)
+enum class SkillUsageType : uint8_t { SKILL_USAGE_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<SkillUsageType> {
-  static constexpr Engine::EnumName<SkillUsageType> items[] = {
-      {SkillUsageType::Skill, "Skill"},
-      {SkillUsageType::GuildSkill, "GuildSkill"},
-  };
-};
+ENGINE_ENUM_NAMES(SkillUsageType, SKILL_USAGE_TYPE_VALUES);
+#undef SKILL_USAGE_TYPE_VALUES
 
 // A running cool-down of a skill or a guild skill. The definition is keyed on `dataId` alone: a
 // change of `type` with the same data id keeps the old caches.

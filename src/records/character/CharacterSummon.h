@@ -11,20 +11,11 @@ class BaseSkill;
 class IPetItem;
 
 // What a summon record stands for (one byte in saves and on the wire).
-enum class SummonType : uint8_t {
-  None = 0,
-  Skill = 1,
-  Pet = 2,
-};
+#define SUMMON_TYPE_VALUES(X) X(None, 0) X(Skill, 1) X(Pet, 2)
+enum class SummonType : uint8_t { SUMMON_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
-template <>
-struct Engine::EnumNames<SummonType> {
-  static constexpr Engine::EnumName<SummonType> items[] = {
-      {SummonType::None, "None"},
-      {SummonType::Skill, "Skill"},
-      {SummonType::Pet, "Pet"},
-  };
-};
+ENGINE_ENUM_NAMES(SummonType, SUMMON_TYPE_VALUES);
+#undef SUMMON_TYPE_VALUES
 
 // A monster summoned by a skill or a pet called out of its item, with the link to its live
 // entity. The stored level, exp and pools follow the live entity while it exists here.

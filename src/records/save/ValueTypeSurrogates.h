@@ -2,57 +2,36 @@
 
 // Adapters of the small value types every save file may hold. Every key is required on reading.
 
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
-#include "engine/core/math/Vector4.h"
-#include "engine/core/math/VectorInt.h"
+#include "engine/core/math/Math.h"
 #include "engine/storage/SaveAdapters.h"
+#include "engine/storage/SaveRecord.h"
 
 namespace Varkendel {
 
-class ColorSerializationSurrogate final : public Engine::SaveAdapter<Engine::Color> {
+// A value type stored as its Fields, in their order, each under its field name.
+template <Engine::MathValue T>
+class FieldsSerializationSurrogate final : public Engine::SaveAdapter<T> {
  public:
-  void GetObjectData(const Engine::Color& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Color& value, const Engine::SaveRecord& values) const override;
+  void GetObjectData(const T& value, Engine::SaveRecord& values) const override {
+    Engine::SaveFieldWriter writer{values, nullptr};
+    // Fields serves both directions; the writer only reads the members.
+    const_cast<T&>(value).Fields(writer);
+  }
+  void SetObjectData(T& value, const Engine::SaveRecord& values) const override {
+    T read;
+    Engine::SaveFieldReader reader{values, nullptr};
+    read.Fields(reader);
+    value = read;
+  }
 };
 
-class QuaternionSerializationSurrogate final : public Engine::SaveAdapter<Engine::Quaternion> {
- public:
-  void GetObjectData(const Engine::Quaternion& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Quaternion& value, const Engine::SaveRecord& values) const override;
-};
-
-class Vector2SerializationSurrogate final : public Engine::SaveAdapter<Engine::Vector2> {
- public:
-  void GetObjectData(const Engine::Vector2& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Vector2& value, const Engine::SaveRecord& values) const override;
-};
-
-class Vector2IntSerializationSurrogate final : public Engine::SaveAdapter<Engine::Vector2Int> {
- public:
-  void GetObjectData(const Engine::Vector2Int& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Vector2Int& value, const Engine::SaveRecord& values) const override;
-};
-
-class Vector3SerializationSurrogate final : public Engine::SaveAdapter<Engine::Vector3> {
- public:
-  void GetObjectData(const Engine::Vector3& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Vector3& value, const Engine::SaveRecord& values) const override;
-};
-
-class Vector3IntSerializationSurrogate final : public Engine::SaveAdapter<Engine::Vector3Int> {
- public:
-  void GetObjectData(const Engine::Vector3Int& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Vector3Int& value, const Engine::SaveRecord& values) const override;
-};
-
-class Vector4SerializationSurrogate final : public Engine::SaveAdapter<Engine::Vector4> {
- public:
-  void GetObjectData(const Engine::Vector4& value, Engine::SaveRecord& values) const override;
-  void SetObjectData(Engine::Vector4& value, const Engine::SaveRecord& values) const override;
-};
+using ColorSerializationSurrogate = FieldsSerializationSurrogate<Engine::Color>;
+using QuaternionSerializationSurrogate = FieldsSerializationSurrogate<Engine::Quaternion>;
+using Vector2SerializationSurrogate = FieldsSerializationSurrogate<Engine::Vector2>;
+using Vector2IntSerializationSurrogate = FieldsSerializationSurrogate<Engine::Vector2Int>;
+using Vector3SerializationSurrogate = FieldsSerializationSurrogate<Engine::Vector3>;
+using Vector3IntSerializationSurrogate = FieldsSerializationSurrogate<Engine::Vector3Int>;
+using Vector4SerializationSurrogate = FieldsSerializationSurrogate<Engine::Vector4>;
 
 class SurrogateSelectorExtension {
  public:

@@ -13,22 +13,13 @@ namespace Varkendel {
 
 class IUISelectionEntry;
 
-enum class UISelectionMode : int32_t {
-  SelectSingle = 0,
-  Toggle = 1,
-  SelectMultiple = 2,
-};
+#define UI_SELECTION_MODE_VALUES(X) X(SelectSingle, 0) X(Toggle, 1) X(SelectMultiple, 2)
+enum class UISelectionMode : int32_t { UI_SELECTION_MODE_VALUES(ENGINE_ENUM_VALUE) };
 
 }  // namespace Varkendel
 
-template <>
-struct Engine::EnumNames<Varkendel::UISelectionMode> {
-  static constexpr Engine::EnumName<Varkendel::UISelectionMode> items[] = {
-      {Varkendel::UISelectionMode::SelectSingle, "SelectSingle"},
-      {Varkendel::UISelectionMode::Toggle, "Toggle"},
-      {Varkendel::UISelectionMode::SelectMultiple, "SelectMultiple"},
-  };
-};
+ENGINE_ENUM_NAMES(Varkendel::UISelectionMode, UI_SELECTION_MODE_VALUES);
+#undef UI_SELECTION_MODE_VALUES
 
 namespace Varkendel {
 

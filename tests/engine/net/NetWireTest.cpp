@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -156,6 +159,38 @@ TEST(NetWire, SerializerRoundTripsEveryKind) {
   EXPECT_EQ(r.Read<Vector2Int>(), Vector2Int(-4, 5));
   EXPECT_EQ(r.Read<std::vector<Record>>(), (std::vector<Record>{{2, "a"}, {-1, "bc"}}));
   EXPECT_TRUE(r.AtEnd());
+}
+
+// Each math type goes out as its members in order, floats and int32s little-endian; reading gives
+// back the same bits.
+template <class T>
+void ExpectMathWire(const T& value, const std::vector<uint8_t>& bytes) {
+  NetWriter w;
+  w.Write(value);
+  EXPECT_EQ(Bytes(w), bytes) << typeid(T).name();
+  NetReader r(w.Bytes());
+  const T back = r.Read<T>();
+  EXPECT_TRUE(r.AtEnd()) << typeid(T).name();
+  EXPECT_EQ(std::memcmp(&back, &value, sizeof(T)), 0) << typeid(T).name();
+}
+
+TEST(NetWire, MathTypesGoldenBytes) {
+  // 1.0f, 2.0f, 3.0f, 4.0f
+  const std::vector<uint8_t> f1{0x00, 0x00, 0x80, 0x3F}, f2{0x00, 0x00, 0x00, 0x40};
+  const std::vector<uint8_t> f3{0x00, 0x00, 0x40, 0x40}, f4{0x00, 0x00, 0x80, 0x40};
+  auto cat = [](std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  ExpectMathWire(Vector2(1, 2), cat({f1, f2}));
+  ExpectMathWire(Vector3(1, 2, 3), cat({f1, f2, f3}));
+  ExpectMathWire(Vector4(1, 2, 3, 4), cat({f1, f2, f3, f4}));
+  ExpectMathWire(Quaternion(1, 2, 3, 4), cat({f1, f2, f3, f4}));
+  ExpectMathWire(Color(1, 2, 3, 4), cat({f1, f2, f3, f4}));
+  ExpectMathWire(Vector2Int(-1, 2), {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00});
+  ExpectMathWire(Vector3Int(-1, 2, 0x01020304),
+                 {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01});
 }
 
 TEST(NetWire, WriterKnowsWhetherItWritesForTheOwner) {

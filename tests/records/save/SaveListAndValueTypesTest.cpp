@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/storage/SaveSerializer.h"
@@ -134,6 +137,42 @@ TEST_F(ValueTypeSurrogatesTest, KeysAndTypesAsStored) {
   const SaveRecord vi = *Stored(Engine::Vector3Int(1, 2, 3)).GetRecord("v");
   EXPECT_EQ(vi.At("z").Type(), Engine::SaveType::Int32);
   EXPECT_EQ(Stored(Engine::Vector2Int(5, 6)).GetRecord("v")->GetInt32("y"), 6);
+}
+
+// Every value type: its adapter stores these keys in this order, all of one type, and reads back
+// the same bits; a record without adapters stores the same entries member by member.
+TEST_F(ValueTypeSurrogatesTest, EveryTypeKeysOrderAndExactRoundTrip) {
+  using Engine::SaveType;
+  const std::vector<std::string> xy{"x", "y"}, xyz{"x", "y", "z"}, xyzw{"x", "y", "z", "w"};
+  auto check = [&]<class T>(const T& value, const std::vector<std::string>& keys, SaveType type) {
+    const char* what = typeid(T).name();
+    ASSERT_NE(serializer.Adapters().Find<T>(), nullptr) << what;
+    const SaveRecord root = Stored(value);
+    const SaveRecord& stored = *root.GetRecord("v");
+    ASSERT_EQ(stored.Size(), keys.size()) << what;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(stored.Entries()[i].key, keys[i]) << what;
+      EXPECT_EQ(stored.Entries()[i].value.Type(), type) << what;
+    }
+    const T back = root.GetValue<T>("v");
+    EXPECT_EQ(std::memcmp(&back, &value, sizeof(T)), 0) << what;
+
+    SaveRecord plain;
+    plain.AddValue("v", value);
+    const SaveRecord& members = *plain.GetRecord("v");
+    ASSERT_EQ(members.Size(), keys.size()) << what;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(members.Entries()[i].key, keys[i]) << what;
+      EXPECT_EQ(members.Entries()[i].value.Type(), type) << what;
+    }
+  };
+  check(Engine::Color(0.1f, 0.2f, 0.3f, 0.4f), {"r", "g", "b", "a"}, SaveType::Float);
+  check(Engine::Quaternion(1, 2, 3, 4), xyzw, SaveType::Float);
+  check(Engine::Vector2(1, 2), xy, SaveType::Float);
+  check(Engine::Vector3(1, 2, 3), xyz, SaveType::Float);
+  check(Engine::Vector4(1, 2, 3, 4), xyzw, SaveType::Float);
+  check(Engine::Vector2Int(-1, 2), xy, SaveType::Int32);
+  check(Engine::Vector3Int(-1, 2, 3), xyz, SaveType::Int32);
 }
 
 TEST_F(ValueTypeSurrogatesTest, RoundTripThroughBytes) {

@@ -37,6 +37,12 @@ struct Color {
   // All zero (clear), as a fresh record holds.
   constexpr Color() = default;
   constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("r", r); v("g", g); v("b", b); v("a", a);
+  }
   // Widening from 8-bit channels is lossless, so it is implicit.
   constexpr Color(const Color32& c)  // NOLINT(google-explicit-constructor)
       : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}

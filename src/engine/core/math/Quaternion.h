@@ -23,6 +23,12 @@ struct Quaternion {
   constexpr Quaternion() = default;
   constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y); v("z", z); v("w", w);
+  }
+
   static const Quaternion identity;
 
   constexpr float operator[](int32_t i) const {

@@ -16,6 +16,12 @@ struct Vector2 {
   constexpr Vector2() = default;
   constexpr Vector2(float x, float y) : x(x), y(y) {}
 
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y);
+  }
+
   static const Vector2 zero;
   static const Vector2 one;
   static const Vector2 up;

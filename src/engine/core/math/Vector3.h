@@ -18,6 +18,12 @@ struct Vector3 {
   constexpr Vector3() = default;
   constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
   constexpr Vector3(float x, float y) : x(x), y(y) {}
+
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y); v("z", z);
+  }
   // z becomes 0.
   explicit constexpr Vector3(const Vector2& v) : x(v.x), y(v.y) {}
   // Drops z.

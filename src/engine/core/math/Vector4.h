@@ -21,6 +21,12 @@ struct Vector4 {
   constexpr Vector4() = default;
   constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
   constexpr Vector4(float x, float y, float z) : x(x), y(y), z(z) {}
+
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y); v("z", z); v("w", w);
+  }
   explicit constexpr Vector4(const Vector3& v, float w = 0.0f) : x(v.x), y(v.y), z(v.z), w(w) {}
   explicit constexpr Vector4(const Vector2& v) : x(v.x), y(v.y) {}
   // Drops w (and z).

@@ -19,6 +19,12 @@ struct Vector2Int {
 
   constexpr Vector2Int() = default;
   constexpr Vector2Int(int32_t x, int32_t y) : x(x), y(y) {}
+
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y);
+  }
   // Widening to float loses nothing for grid-sized values, so it is implicit.
   constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -106,6 +112,12 @@ struct Vector3Int {
 
   constexpr Vector3Int() = default;
   constexpr Vector3Int(int32_t x, int32_t y, int32_t z = 0) : x(x), y(y), z(z) {}
+
+  // The members in stored order: save-file keys and network order both follow this list.
+  template <class V>
+  constexpr void Fields(V& v) {
+    v("x", x); v("y", y); v("z", z);
+  }
   constexpr operator Vector3() const {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/net/NetReader.h"
+#include "engine/net/NetSerializer.h"
 #include "engine/net/NetWriter.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/PlayerCharacterData.h"
@@ -15,20 +16,6 @@ namespace {
 
 using Form = CharacterNetForm;
 using Limits = CharacterNetLimits;
-
-void WriteVector3(Engine::NetWriter& w, const Engine::Vector3& v) {
-  w.WriteFloat(v.x);
-  w.WriteFloat(v.y);
-  w.WriteFloat(v.z);
-}
-
-Engine::Vector3 ReadVector3(Engine::NetReader& r) {
-  Engine::Vector3 v;
-  v.x = r.ReadFloat();
-  v.y = r.ReadFloat();
-  v.z = r.ReadFloat();
-  return v;
-}
 
 template <class T>
 const T& OrEmpty(const std::shared_ptr<T>& element) {
@@ -94,10 +81,10 @@ void WriteFields(const IPlayerCharacterData& d, Engine::NetWriter& w) {
   w.WriteByte(d.GuildRole());
   w.WritePackedInt(d.SharedGuildExp());
   Form::WriteText(w, d.CurrentMapName());
-  WriteVector3(w, d.CurrentPosition());
-  WriteVector3(w, d.CurrentRotation());
+  w.Write(d.CurrentPosition());
+  w.Write(d.CurrentRotation());
   Form::WriteText(w, d.RespawnMapName());
-  WriteVector3(w, d.RespawnPosition());
+  w.Write(d.RespawnPosition());
   w.WritePackedInt(d.MountDataId());
   w.WritePackedInt(d.LastUpdate());
 }
@@ -151,10 +138,10 @@ void ReadFields(Engine::NetReader& r, PlayerCharacterData& d) {
   d.guildRole = r.ReadByte();
   d.sharedGuildExp = r.ReadPackedInt();
   d.currentMapName = Form::ReadText(r);
-  d.currentPosition = ReadVector3(r);
-  d.currentRotation = ReadVector3(r);
+  d.currentPosition = r.Read<Engine::Vector3>();
+  d.currentRotation = r.Read<Engine::Vector3>();
   d.respawnMapName = Form::ReadText(r);
-  d.respawnPosition = ReadVector3(r);
+  d.respawnPosition = r.Read<Engine::Vector3>();
   d.mountDataId = r.ReadPackedInt();
   d.lastUpdate = r.ReadPackedInt();
 }
