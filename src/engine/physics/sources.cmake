@@ -4,6 +4,8 @@ list(APPEND ENGINE_SOURCES
   physics/CharacterController.cpp
   physics/Collider.cpp
   physics/Collider2D.cpp
+  physics/CollisionMatrix.cpp
+  physics/ContactBook.cpp
   physics/MeshCollider.cpp
   physics/NavMesh.cpp
   physics/NavMeshAgent.cpp
