@@ -1,20 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "control/physics/IPhysicFunctions.h"
-#include "engine/physics/RaycastHit2D.h"
-
-namespace Engine {
-class Collider2D;
-}
+#include "control/physics/BufferedPhysicFunctions.h"
 
 namespace Varkendel {
 
 // The query object of 2D maps: ray hits and overlapping colliders of the x-y plane, in buffers
 // sized once. Points and normals come back with z 0.
-class PhysicFunctions2D : public IPhysicFunctions {
+class PhysicFunctions2D : public BufferedPhysicFunctions<Engine::RaycastHit2D, Engine::Collider2D> {
  public:
   // `allocSize` entries per buffer; negative is a fault.
   explicit PhysicFunctions2D(int32_t allocSize);
@@ -24,27 +18,8 @@ class PhysicFunctions2D : public IPhysicFunctions {
   int32_t RaycastPickObjects(const Engine::Camera& camera, const Engine::Vector3& screenPosition,
                              int32_t layerMask, float distance, Engine::Vector3& worldPosition2D) override;
   int32_t RaycastDown(const Engine::Vector3& position, int32_t layerMask, float distance) override;
-  bool GetRaycastIsTrigger(int32_t index) const override;
-  Engine::Vector3 GetRaycastPoint(int32_t index) const override;
-  Engine::Vector3 GetRaycastNormal(int32_t index) const override;
-  float GetRaycastDistance(int32_t index) const override;
-  Engine::Transform* GetRaycastTransform(int32_t index) const override;
-  Engine::Transform* GetRaycastColliderTransform(int32_t index) const override;
-  Engine::GameObject* GetRaycastObject(int32_t index) const override;
-  Engine::GameObject* GetRaycastColliderGameObject(int32_t index) const override;
-
   int32_t OverlapObjects(const Engine::Vector3& position, float radius, int32_t layerMask,
                          bool sort) override;
-  Engine::GameObject* GetOverlapObject(int32_t index) const override;
-
-  int32_t BufferLength() const { return static_cast<int32_t>(raycasts2D.size()); }
-
- private:
-  // Out-of-range indexes are faults in the caller (std::out_of_range).
-  const Engine::RaycastHit2D& Hit(int32_t index) const;
-
-  std::vector<Engine::RaycastHit2D> raycasts2D;
-  std::vector<Engine::Collider2D*> overlapColliders2D;
 };
 
 }  // namespace Varkendel

@@ -14,6 +14,11 @@ class btTransform;
 
 namespace Engine {
 
+namespace detail {
+template <class, class, class>
+class PhysicsRegistry;
+}  // namespace detail
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -55,6 +60,8 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  template <class, class, class>
+  friend class detail::PhysicsRegistry;
   friend class Rigidbody;
   friend class CharacterController;
 

@@ -15,6 +15,11 @@ struct b2Transform;
 
 namespace Engine {
 
+namespace detail {
+template <class, class, class>
+class PhysicsRegistry;
+}  // namespace detail
+
 class PhysicsWorld2D;
 class Rigidbody2D;
 
@@ -45,6 +50,8 @@ class Collider2D : public Behaviour {
 
  private:
   friend class PhysicsWorld2D;
+  template <class, class, class>
+  friend class detail::PhysicsRegistry;
   friend class Rigidbody2D;
   PhysicsWorld2D* physics_ = nullptr;
   b2Body* ownBody_ = nullptr;  // a static body of its own when no Rigidbody2D carries it

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSink.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsSort.h"
 #include "engine/physics/NearestHits.h"
@@ -137,7 +138,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   OverlapCollector(const PhysicsWorld& w, QueryFilter f, const btCollisionObject* probe, std::span<Collider*> out)
-      : world(w), filter(f), probe(probe), out(out) {}
+      : world(w), filter(f), probe(probe), sink{out} {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -152,18 +153,14 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     if (cp.getDistance() > 0) return 0;
     const bool single = o->getUserIndex() == static_cast<int>(ObjectKind::Collider);
     Collider* c = detail::ColliderOf(o, single ? -1 : child);
-    if (!c || !world.QueryAccepts(*c, filter.layerMask, filter.triggers)) return 0;
-    for (size_t i = 0; i < count; ++i)
-      if (out[i] == c) return 0;
-    if (count < out.size()) out[count++] = c;
+    if (c && world.QueryAccepts(*c, filter.layerMask, filter.triggers)) sink.Add(c);
     return 0;
   }
 
   const PhysicsWorld& world;
   QueryFilter filter;
   const btCollisionObject* probe;
-  std::span<Collider*> out;
-  size_t count = 0;
+  detail::ColliderSink<Collider> sink;
 };
 
 }  // namespace
@@ -258,7 +255,7 @@ size_t PhysicsWorld::CollectOverlaps(btCollisionShape& shape, const btTransform&
   OverlapCollector cb(*this, {this, layerMask, triggers}, queryObject_.get(), results);
   dynamics_->contactTest(queryObject_.get(), cb);
   queryObject_->setCollisionShape(nullptr);
-  return cb.count;
+  return cb.sink.count;
 }
 
 size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,6 +47,7 @@ struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
+      registry_(*this),
       filter_(std::make_unique<PairFilter>(*this)),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
@@ -60,18 +60,17 @@ PhysicsWorld::PhysicsWorld(World& world)
   // Static objects move only when their transform does; those are refreshed by hand.
   dynamics_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-  layerMatrix_.fill(~0u);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Objects normally leave first (the world destroys them before its services).
-  for (Rigidbody* b : bodies_) {
+  for (Rigidbody* b : registry_.Bodies()) {
     RemoveBody(*b);
     b->physics_ = nullptr;
     b->colliders_.clear();
     b->triggers_.clear();
   }
-  for (Collider* c : colliders_) {
+  for (Collider* c : registry_.Colliders()) {
     if (c->object_) RemoveObject(*c->object_);
     c->object_.reset();
     c->shape_.reset();
@@ -89,7 +88,7 @@ void PhysicsWorld::Simulate(float dt) {
   }
   stepping_ = true;
   SyncAll();
-  for (Rigidbody* b : bodies_) {
+  for (Rigidbody* b : registry_.Bodies()) {
     if (!b->body_) continue;
     b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
     if (b->isKinematic_ && b->hasMoveTarget_)
@@ -105,51 +104,36 @@ void PhysicsWorld::Simulate(float dt) {
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
   gravity_ = gravity;
   dynamics_->setGravity(ToBt(gravity));
-  for (Rigidbody* b : bodies_) b->ApplyProperties();
+  for (Rigidbody* b : registry_.Bodies()) b->ApplyProperties();
 }
 
 // --- registration -----------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& c) {
-  if (c.physics_) return;
-  c.physics_ = this;
-  c.registryIndex_ = static_cast<int32_t>(colliders_.size());
-  colliders_.push_back(&c);
+  if (!registry_.Add(c)) return;
   c.shapeDirty_ = true;
   if (!c.localPose_) c.localPose_ = std::make_unique<btTransform>(btTransform::getIdentity());
   Queue(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-  if (c.physics_ != this) return;
+  if (!registry_.Holds(c)) return;
   DetachFromBody(c);
   if (c.object_) RemoveObject(*c.object_);
   c.object_.reset();
   c.shape_.reset();
-  const auto i = static_cast<size_t>(c.registryIndex_);
-  colliders_[i] = colliders_.back();
-  colliders_[i]->registryIndex_ = static_cast<int32_t>(i);
-  colliders_.pop_back();
-  c.registryIndex_ = -1;
-  c.physics_ = nullptr;
-  c.queued_ = false;
+  registry_.Remove(c);
   c.shapeDirty_ = true;
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
-  if (b.physics_) return;
-  b.physics_ = this;
-  b.registryIndex_ = static_cast<int32_t>(bodies_.size());
-  bodies_.push_back(&b);
-  b.dirty_ = true;
+  if (!registry_.Add(b)) return;
   Queue(b);
-  // Colliders below it now move with it.
-  for (Collider* c : b.GetGameObject().GetComponentsInChildren<Collider>())
-    if (c->physics_ == this) Queue(*c);
+  registry_.QueueCollidersBelow(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
-  if (b.physics_ != this) return;
+  if (!registry_.Holds(b)) return;
   RemoveBody(b);
   std::vector<Collider*> moved = b.colliders_;
   moved.insert(moved.end(), b.triggers_.begin(), b.triggers_.end());
@@ -160,54 +144,22 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     c->childIndex_ = -1;
     Queue(*c);  // static from now on, or with a body further up
   }
-  const auto i = static_cast<size_t>(b.registryIndex_);
-  bodies_[i] = bodies_.back();
-  bodies_[i]->registryIndex_ = static_cast<int32_t>(i);
-  bodies_.pop_back();
-  b.registryIndex_ = -1;
-  b.physics_ = nullptr;
-  b.queued_ = false;
+  registry_.Remove(b);
 }
 
-void PhysicsWorld::Queue(Collider& c) {
-  if (c.queued_) return;
-  c.queued_ = true;
-  dirtyColliders_.emplace_back(&c);
-}
+void PhysicsWorld::Queue(Collider& c) { registry_.Queue(c); }
 
 void PhysicsWorld::Queue(Rigidbody& b) {
   b.dirty_ = true;
-  if (b.queued_) return;
-  b.queued_ = true;
-  dirtyBodies_.emplace_back(&b);
+  registry_.Queue(b);
 }
 
-Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
-  for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
-    for (const auto& comp : t->GetGameObject().Components())
-      if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->physics_ == this) return b;
-  return nullptr;
-}
+Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const { return registry_.FindBodyFor(c); }
 
 // --- building ---------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncDirty() {
-  if (dirtyColliders_.empty() && dirtyBodies_.empty()) return;
-  // Colliders first (they find their bodies), then the bodies they joined or left.
-  for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
-    Collider* c = dirtyColliders_[i].Get();
-    if (!c || c->physics_ != this || !c->queued_) continue;
-    c->queued_ = false;
-    BuildCollider(*c);
-  }
-  dirtyColliders_.clear();
-  for (size_t i = 0; i < dirtyBodies_.size(); ++i) {
-    Rigidbody* b = dirtyBodies_[i].Get();
-    if (!b || b->physics_ != this || !b->queued_) continue;
-    b->queued_ = false;
-    BuildBody(*b);
-  }
-  dirtyBodies_.clear();
+  registry_.BuildQueued([this](Collider& c) { BuildCollider(c); }, [this](Rigidbody& b) { BuildBody(b); });
 }
 
 namespace {
@@ -357,7 +309,7 @@ void PhysicsWorld::SyncTransforms() { SyncAll(); }
 void PhysicsWorld::SyncAll() {
   SyncDirty();
   // Bodies first: triggers riding on them are placed from their pose.
-  for (Rigidbody* b : bodies_) {
+  for (Rigidbody* b : registry_.Bodies()) {
     if (!b->body_) continue;
     const Transform& t = b->GetTransform();
     const int32_t layer = b->GetGameObject().Layer();
@@ -376,7 +328,7 @@ void PhysicsWorld::SyncAll() {
       dynamics_->refreshBroadphaseProxy(b->body_.get());
     }
   }
-  for (Collider* c : colliders_) {
+  for (Collider* c : registry_.Colliders()) {
     const Transform& t = c->GetTransform();
     const int32_t layer = c->GetGameObject().Layer();
     if (t.Version() == c->seenVersion_ && layer == c->seenLayer_) continue;
@@ -408,7 +360,7 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (Rigidbody* b : bodies_) {
+  for (Rigidbody* b : registry_.Bodies()) {
     if (!b->body_) continue;
     Transform& t = b->GetTransform();
     if (b->isKinematic_) {
@@ -432,18 +384,7 @@ void PhysicsWorld::WriteBack() {
 // --- filtering --------------------------------------------------------------------------------
 
 void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
-  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31)
-    throw std::out_of_range("IgnoreLayerCollision: layers are 0 to 31");
-  const uint32_t bit2 = 1u << layer2, bit1 = 1u << layer1;
-  const bool before = LayersCollide(layer1, layer2);
-  if (ignore) {
-    layerMatrix_[static_cast<size_t>(layer1)] &= ~bit2;
-    layerMatrix_[static_cast<size_t>(layer2)] &= ~bit1;
-  } else {
-    layerMatrix_[static_cast<size_t>(layer1)] |= bit2;
-    layerMatrix_[static_cast<size_t>(layer2)] |= bit1;
-  }
-  if (before == LayersCollide(layer1, layer2)) return;
+  if (!rules_.SetLayersCollide(layer1, layer2, !ignore)) return;
   // Pairs are decided when objects meet in the broadphase: decide them again.
   SyncDirty();
   btCollisionObjectArray& all = dynamics_->getCollisionObjectArray();
@@ -452,21 +393,10 @@ void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ign
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const { return !LayersCollide(layer1, layer2); }
 
-bool PhysicsWorld::LayersCollide(int32_t layer1, int32_t layer2) const {
-  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
-  return (layerMatrix_[static_cast<size_t>(layer1)] >> layer2) & 1u;
-}
-
-uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
-  auto x = static_cast<uint32_t>(a.InstanceId()), y = static_cast<uint32_t>(b.InstanceId());
-  if (x > y) std::swap(x, y);
-  return (static_cast<uint64_t>(x) << 32) | y;
-}
+bool PhysicsWorld::LayersCollide(int32_t layer1, int32_t layer2) const { return rules_.LayersCollide(layer1, layer2); }
 
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
-  const uint64_t key = PairKey(a, b);
-  const bool changed = ignore ? ignoredPairs_.insert(key).second : ignoredPairs_.erase(key) > 0;
-  if (!changed) return;
+  if (!rules_.SetIgnored(a, b, ignore)) return;
   SyncDirty();
   for (const Collider* c : {&a, &b}) {
     if (c->physics_ != this) continue;
@@ -475,9 +405,7 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
   }
 }
 
-bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-  return ignoredPairs_.contains(PairKey(a, b));
-}
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const { return rules_.Ignored(a, b); }
 
 bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const {
   struct Side {
@@ -523,11 +451,11 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObjec
   // Solid pairs without a dynamic body get no response and no callbacks.
   if (!sa.trigger && !sb.trigger && !sa.dynamic && !sb.dynamic) return false;
   if (!LayersCollide(sa.layer, sb.layer)) return false;
-  if (!ignoredPairs_.empty() && !sa.colliders.empty() && !sb.colliders.empty()) {
+  if (rules_.AnyIgnored() && !sa.colliders.empty() && !sb.colliders.empty()) {
     // A body's compound is ignored only when every pair of its colliders is.
     for (const Collider* x : sa.colliders)
       for (const Collider* y : sb.colliders)
-        if (!ignoredPairs_.contains(PairKey(*x, *y))) return true;
+        if (!rules_.Ignored(*x, *y)) return true;
     return false;
   }
   return true;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,6 +10,9 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/ContactBook.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -112,8 +112,8 @@ class PhysicsWorld : public WorldService {
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
 
   // Every enabled collider of the world (for baking and tools).
-  const std::vector<Collider*>& Colliders() const { return colliders_; }
-  size_t BodyCount() const { return bodies_.size(); }
+  const std::vector<Collider*>& Colliders() const { return registry_.Colliders(); }
+  size_t BodyCount() const { return registry_.Bodies().size(); }
 
   btDiscreteDynamicsWorld& DynamicsWorld() { return *dynamics_; }
   void AddAction(btActionInterface* action);
@@ -126,14 +126,7 @@ class PhysicsWorld : public WorldService {
   friend class Rigidbody;
   friend class CharacterController;
   struct PairFilter;
-  // Two colliders touching in the last step; points and impulse seen from `a`.
-  struct ContactPair {
-    Ref<Collider> a;
-    Ref<Collider> b;
-    bool trigger = false;
-    std::vector<ContactPoint> points;
-    Vector3 impulseOnA;
-  };
+  using ContactPair = detail::ContactPair<Collider, ContactPoint>;
 
   void Register(Collider& c);
   void Unregister(Collider& c);
@@ -159,9 +152,9 @@ class PhysicsWorld : public WorldService {
                          int32_t layerMask, QueryTriggerInteraction triggers);
   size_t SweepAll(btConvexShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   std::span<RaycastHit> hits, int32_t layerMask, QueryTriggerInteraction triggers);
-  static uint64_t PairKey(const Collider& a, const Collider& b);
 
   World& world_;
+  detail::PhysicsRegistry<PhysicsWorld, Collider, Rigidbody> registry_;
   std::unique_ptr<PairFilter> filter_;  // outlives the broadphase that calls it
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -171,15 +164,9 @@ class PhysicsWorld : public WorldService {
   std::unique_ptr<btCollisionObject> queryObject_;  // the probe of overlap queries
   Vector3 gravity_{0, -9.81f, 0};
 
-  std::vector<Collider*> colliders_;
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Ref<Collider>> dirtyColliders_;
-  std::vector<Ref<Rigidbody>> dirtyBodies_;
-  std::array<uint32_t, 32> layerMatrix_;
-  std::unordered_set<uint64_t> ignoredPairs_;
+  detail::CollisionMatrix rules_;
 
-  std::unordered_map<uint64_t, ContactPair> current_;
-  std::unordered_map<uint64_t, ContactPair> previous_;
+  detail::ContactBook<Collider, ContactPoint> contacts_;
   std::vector<Collider*> overlapScratch_;
   bool stepping_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include <box2d/box2d.h>
 
@@ -53,22 +52,22 @@ class PhysicsWorld2D::Listener : public b2ContactListener {
 
 PhysicsWorld2D::PhysicsWorld2D(World& world)
     : world_(world),
+      registry_(*this),
       filter_(std::make_unique<Filter>(*this)),
       listener_(std::make_unique<Listener>(*this)),
       world2d_(std::make_unique<b2World>(ToB2(gravity_))) {
   world2d_->SetContactFilter(filter_.get());
   world2d_->SetContactListener(listener_.get());
-  layerMatrix_.fill(~0u);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-  for (Collider2D* c : colliders_) {
+  for (Collider2D* c : registry_.Colliders()) {
     c->fixtures_.clear();
     c->ownBody_ = nullptr;
     c->body_ = nullptr;
     c->physics_ = nullptr;
   }
-  for (Rigidbody2D* b : bodies_) {
+  for (Rigidbody2D* b : registry_.Bodies()) {
     b->body_ = nullptr;
     b->colliders_.clear();
     b->physics_ = nullptr;
@@ -85,39 +84,25 @@ void PhysicsWorld2D::SetGravity(const Vector2& gravity) {
 // --- registration -----------------------------------------------------------------------------
 
 void PhysicsWorld2D::Register(Collider2D& c) {
-  if (c.physics_) return;
-  c.physics_ = this;
-  c.registryIndex_ = static_cast<int32_t>(colliders_.size());
-  colliders_.push_back(&c);
-  Queue(c);
+  if (registry_.Add(c)) Queue(c);
 }
 
 void PhysicsWorld2D::Unregister(Collider2D& c) {
-  if (c.physics_ != this) return;
+  if (!registry_.Holds(c)) return;
   DestroyFixtures(c);
   if (c.body_) std::erase(c.body_->colliders_, &c);
   c.body_ = nullptr;
-  const auto i = static_cast<size_t>(c.registryIndex_);
-  colliders_[i] = colliders_.back();
-  colliders_[i]->registryIndex_ = static_cast<int32_t>(i);
-  colliders_.pop_back();
-  c.registryIndex_ = -1;
-  c.physics_ = nullptr;
-  c.queued_ = false;
+  registry_.Remove(c);
 }
 
 void PhysicsWorld2D::Register(Rigidbody2D& b) {
-  if (b.physics_) return;
-  b.physics_ = this;
-  b.registryIndex_ = static_cast<int32_t>(bodies_.size());
-  bodies_.push_back(&b);
+  if (!registry_.Add(b)) return;
   Queue(b);
-  for (Collider2D* c : b.GetGameObject().GetComponentsInChildren<Collider2D>())
-    if (c->physics_ == this) Queue(*c);
+  registry_.QueueCollidersBelow(b);
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D& b) {
-  if (b.physics_ != this) return;
+  if (!registry_.Holds(b)) return;
   for (Collider2D* c : b.colliders_) {
     c->fixtures_.clear();  // they go with the body
     c->body_ = nullptr;
@@ -125,52 +110,19 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& b) {
   }
   b.colliders_.clear();
   DestroyBody(b);
-  const auto i = static_cast<size_t>(b.registryIndex_);
-  bodies_[i] = bodies_.back();
-  bodies_[i]->registryIndex_ = static_cast<int32_t>(i);
-  bodies_.pop_back();
-  b.registryIndex_ = -1;
-  b.physics_ = nullptr;
-  b.queued_ = false;
+  registry_.Remove(b);
 }
 
-void PhysicsWorld2D::Queue(Collider2D& c) {
-  if (c.queued_) return;
-  c.queued_ = true;
-  dirtyColliders_.emplace_back(&c);
-}
+void PhysicsWorld2D::Queue(Collider2D& c) { registry_.Queue(c); }
 
-void PhysicsWorld2D::Queue(Rigidbody2D& b) {
-  if (b.queued_) return;
-  b.queued_ = true;
-  dirtyBodies_.emplace_back(&b);
-}
+void PhysicsWorld2D::Queue(Rigidbody2D& b) { registry_.Queue(b); }
 
-Rigidbody2D* PhysicsWorld2D::FindBodyFor(const Collider2D& c) const {
-  for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
-    for (const auto& comp : t->GetGameObject().Components())
-      if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->physics_ == this) return b;
-  return nullptr;
-}
+Rigidbody2D* PhysicsWorld2D::FindBodyFor(const Collider2D& c) const { return registry_.FindBodyFor(c); }
 
 // --- building ---------------------------------------------------------------------------------
 
 void PhysicsWorld2D::SyncDirty() {
-  if (dirtyColliders_.empty() && dirtyBodies_.empty()) return;
-  for (size_t i = 0; i < dirtyBodies_.size(); ++i) {
-    Rigidbody2D* b = dirtyBodies_[i].Get();
-    if (!b || b->physics_ != this || !b->queued_) continue;
-    b->queued_ = false;
-    BuildBody(*b);
-  }
-  dirtyBodies_.clear();
-  for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
-    Collider2D* c = dirtyColliders_[i].Get();
-    if (!c || c->physics_ != this || !c->queued_) continue;
-    c->queued_ = false;
-    BuildCollider(*c);
-  }
-  dirtyColliders_.clear();
+  registry_.BuildQueued([this](Collider2D& c) { BuildCollider(c); }, [this](Rigidbody2D& b) { BuildBody(b); });
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
@@ -215,7 +167,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
   DestroyFixtures(c);
   if (c.body_) std::erase(c.body_->colliders_, &c);
   Rigidbody2D* body = FindBodyFor(c);
-  if (body && !body->body_) BuildBody(*body);
+  if (body && !body->body_) BuildBody(*body);  // still queued: colliders are built first
   const Transform& t = c.GetTransform();
   b2Body* target = nullptr;
   b2Transform local;
@@ -257,7 +209,7 @@ void PhysicsWorld2D::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorld2D::SyncAll() {
   SyncDirty();
-  for (Rigidbody2D* b : bodies_) {
+  for (Rigidbody2D* b : registry_.Bodies()) {
     if (!b->body_) continue;
     const Transform& t = b->GetTransform();
     if (t.Version() == b->seenVersion_) continue;
@@ -267,7 +219,7 @@ void PhysicsWorld2D::SyncAll() {
     b->frozenPosition_ = {pose.p.x, pose.p.y};
     b->seenVersion_ = t.Version();
   }
-  for (Collider2D* c : colliders_) {
+  for (Collider2D* c : registry_.Colliders()) {
     const Transform& t = c->GetTransform();
     const int32_t layer = c->GetGameObject().Layer();
     if (t.Version() == c->seenVersion_ && layer == c->seenLayer_) continue;
@@ -289,7 +241,7 @@ void PhysicsWorld2D::SyncAll() {
 }
 
 void PhysicsWorld2D::WriteBack() {
-  for (Rigidbody2D* b : bodies_) {
+  for (Rigidbody2D* b : registry_.Bodies()) {
     if (!b->body_ || b->bodyType_ == RigidbodyType2D::Static) continue;
     if (!b->body_->IsAwake() && !b->hasMoveTarget_) continue;
     b->hasMoveTarget_ = false;
@@ -309,7 +261,7 @@ void PhysicsWorld2D::Simulate(float dt) {
   }
   stepping_ = true;
   SyncAll();
-  for (Rigidbody2D* b : bodies_) {
+  for (Rigidbody2D* b : registry_.Bodies()) {
     if (!b->body_) continue;
     b2Body& body = *b->body_;
     if (b->hasMoveTarget_) {
@@ -327,7 +279,7 @@ void PhysicsWorld2D::Simulate(float dt) {
   }
   impulses_.clear();
   if (dt > 0) world2d_->Step(dt, velocityIterations, positionIterations);
-  for (Rigidbody2D* b : bodies_) {
+  for (Rigidbody2D* b : registry_.Bodies()) {
     if (!b->body_) continue;
     b2Body& body = *b->body_;
     if (b->hasMoveTarget_ && b->bodyType_ == RigidbodyType2D::Kinematic) {
@@ -353,24 +305,12 @@ void PhysicsWorld2D::Simulate(float dt) {
 
 // --- filtering --------------------------------------------------------------------------------
 
-bool PhysicsWorld2D::LayersCollide(int32_t layer1, int32_t layer2) const {
-  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
-  return (layerMatrix_[static_cast<size_t>(layer1)] >> layer2) & 1u;
-}
+bool PhysicsWorld2D::LayersCollide(int32_t layer1, int32_t layer2) const { return rules_.LayersCollide(layer1, layer2); }
 
 bool PhysicsWorld2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const { return !LayersCollide(layer1, layer2); }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
-  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31)
-    throw std::out_of_range("IgnoreLayerCollision: layers are 0 to 31");
-  if (ignore) {
-    layerMatrix_[static_cast<size_t>(layer1)] &= ~(1u << layer2);
-    layerMatrix_[static_cast<size_t>(layer2)] &= ~(1u << layer1);
-  } else {
-    layerMatrix_[static_cast<size_t>(layer1)] |= 1u << layer2;
-    layerMatrix_[static_cast<size_t>(layer2)] |= 1u << layer1;
-  }
-  RefilterAll();
+  if (rules_.SetLayersCollide(layer1, layer2, !ignore)) RefilterAll();
 }
 
 void PhysicsWorld2D::RefilterAll() {
@@ -378,22 +318,13 @@ void PhysicsWorld2D::RefilterAll() {
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
-uint64_t PhysicsWorld2D::PairKey(const Collider2D& a, const Collider2D& b) {
-  auto x = static_cast<uint32_t>(a.InstanceId()), y = static_cast<uint32_t>(b.InstanceId());
-  if (x > y) std::swap(x, y);
-  return (static_cast<uint64_t>(x) << 32) | y;
-}
-
 void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
-  if (ignore) ignoredPairs_.insert(PairKey(a, b));
-  else ignoredPairs_.erase(PairKey(a, b));
+  if (!rules_.SetIgnored(a, b, ignore)) return;
   for (const Collider2D* c : {&a, &b})
     for (b2Fixture* f : c->fixtures_) f->Refilter();
 }
 
-bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
-  return ignoredPairs_.contains(PairKey(a, b));
-}
+bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const { return rules_.Ignored(a, b); }
 
 bool PhysicsWorld2D::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const {
   const Collider2D* ca = ColliderOf(a);
@@ -401,7 +332,7 @@ bool PhysicsWorld2D::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const
   if (!ca || !cb) return true;
   if (ca == cb || &ca->GetGameObject() == &cb->GetGameObject()) return false;
   if (!LayersCollide(ca->GetGameObject().Layer(), cb->GetGameObject().Layer())) return false;
-  return !ignoredPairs_.contains(PairKey(*ca, *cb));
+  return !rules_.Ignored(*ca, *cb);
 }
 
 }  // namespace Engine

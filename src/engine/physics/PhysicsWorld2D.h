@@ -1,17 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/ContactBook.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -74,12 +75,7 @@ class PhysicsWorld2D : public WorldService {
   friend class Rigidbody2D;
   class Filter;
   class Listener;
-  struct ContactPair {
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
-    bool trigger = false;
-    std::vector<ContactPoint2D> points;  // seen from a
-  };
+  using ContactPair = detail::ContactPair<Collider2D, ContactPoint2D>;
 
   void Register(Collider2D& c);
   void Unregister(Collider2D& c);
@@ -100,21 +96,15 @@ class PhysicsWorld2D : public WorldService {
   void GatherContacts();
   void DispatchContacts();
   void RefilterAll();
-  static uint64_t PairKey(const Collider2D& a, const Collider2D& b);
 
   World& world_;
+  detail::PhysicsRegistry<PhysicsWorld2D, Collider2D, Rigidbody2D> registry_;
   Vector2 gravity_{0, -9.81f};
   std::unique_ptr<Filter> filter_;
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<b2World> world2d_;
-  std::vector<Collider2D*> colliders_;
-  std::vector<Rigidbody2D*> bodies_;
-  std::vector<Ref<Collider2D>> dirtyColliders_;
-  std::vector<Ref<Rigidbody2D>> dirtyBodies_;
-  std::array<uint32_t, 32> layerMatrix_;
-  std::unordered_set<uint64_t> ignoredPairs_;
-  std::unordered_map<uint64_t, ContactPair> current_;
-  std::unordered_map<uint64_t, ContactPair> previous_;
+  detail::CollisionMatrix rules_;
+  detail::ContactBook<Collider2D, ContactPoint2D> contacts_;
   std::unordered_map<const void*, float> impulses_;  // per Box2D contact, from the solver
   bool stepping_ = false;
 };

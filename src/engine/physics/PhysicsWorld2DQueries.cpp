@@ -1,15 +1,15 @@
-// Queries and contact reports of PhysicsWorld2D.
+// Queries and contact reports of PhysicsWorld2D: contacts are gathered from Box2D's contact
+// list after each step and dispatched by the contact book once the step is over.
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/NearestHits.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderSink.h"
 #include "engine/physics/PhysicsSort.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -26,7 +26,15 @@ Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+b2AABB BoxAround(const Vector2& centre, float half) {
+  b2AABB box;
+  box.lowerBound = ToB2(centre) - b2Vec2(half, half);
+  box.upperBound = ToB2(centre) + b2Vec2(half, half);
+  return box;
+}
+
 using HitSink2D = detail::NearestHits<RaycastHit2D>;
+using ColliderSink2D = detail::ColliderSink<Collider2D>;
 
 template <class Fn>
 struct AabbQuery : b2QueryCallback {
@@ -63,9 +71,7 @@ size_t PhysicsWorld2D::RaycastNonAlloc(const Vector2& origin, const Vector2& dir
   const float length = std::min(distance, kLongestQuery);
   HitSink2D sink{hits};
   // Box2D misses shapes the ray starts in: those are hits at the origin.
-  b2AABB at;
-  at.lowerBound = ToB2(origin) - b2Vec2(1e-4f, 1e-4f);
-  at.upperBound = ToB2(origin) + b2Vec2(1e-4f, 1e-4f);
+  const b2AABB at = BoxAround(origin, 1e-4f);
   AabbQuery inside([&](b2Fixture* f) {
     Collider2D* c = ColliderOf(f);
     if (!c || !Accepts(*c, layerMask) || !f->TestPoint(ToB2(origin))) return;
@@ -113,24 +119,19 @@ size_t PhysicsWorld2D::OverlapCircleNonAlloc(const Vector2& point, float radius,
   circle.m_radius = std::max(radius, 1e-4f);
   b2Transform at;
   at.Set(ToB2(point), 0);
-  b2AABB box;
-  box.lowerBound = ToB2(point) - b2Vec2(circle.m_radius, circle.m_radius);
-  box.upperBound = ToB2(point) + b2Vec2(circle.m_radius, circle.m_radius);
-  size_t count = 0;
+  const b2AABB box = BoxAround(point, circle.m_radius);
+  ColliderSink2D sink{results};
   AabbQuery query([&](b2Fixture* f) {
     Collider2D* c = ColliderOf(f);
-    if (!c || !Accepts(*c, layerMask) || count >= results.size()) return;
-    if (std::find(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(count), c) !=
-        results.begin() + static_cast<std::ptrdiff_t>(count))
-      return;
+    if (!c || !Accepts(*c, layerMask) || sink.Full() || sink.Holds(c)) return;
     for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
       if (b2TestOverlap(&circle, 0, f->GetShape(), i, at, f->GetBody()->GetTransform())) {
-        results[count++] = c;
+        sink.Add(c);
         return;
       }
   });
   world2d_->QueryAABB(&query, box);
-  return count;
+  return sink.count;
 }
 
 Collider2D* PhysicsWorld2D::OverlapCircle(const Vector2& point, float radius, int32_t layerMask) {
@@ -142,39 +143,28 @@ Collider2D* PhysicsWorld2D::OverlapCircle(const Vector2& point, float radius, in
 size_t PhysicsWorld2D::OverlapPointNonAlloc(const Vector2& point, std::span<Collider2D*> results, int32_t layerMask) {
   if (results.empty()) return 0;
   SyncDirty();
-  b2AABB at;
-  at.lowerBound = ToB2(point) - b2Vec2(1e-4f, 1e-4f);
-  at.upperBound = ToB2(point) + b2Vec2(1e-4f, 1e-4f);
-  size_t count = 0;
+  const b2AABB at = BoxAround(point, 1e-4f);
+  ColliderSink2D sink{results};
   AabbQuery query([&](b2Fixture* f) {
     Collider2D* c = ColliderOf(f);
-    if (!c || !Accepts(*c, layerMask) || count >= results.size() || !f->TestPoint(ToB2(point))) return;
-    if (std::find(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(count), c) ==
-        results.begin() + static_cast<std::ptrdiff_t>(count))
-      results[count++] = c;
+    if (c && Accepts(*c, layerMask) && !sink.Full() && f->TestPoint(ToB2(point))) sink.Add(c);
   });
   world2d_->QueryAABB(&query, at);
-  return count;
+  return sink.count;
 }
 
 // --- contacts ---------------------------------------------------------------------------------
 
 void PhysicsWorld2D::GatherContacts() {
-  current_.clear();
+  contacts_.BeginGather();
   for (b2Contact* contact = world2d_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     Collider2D* c0 = ColliderOf(contact->GetFixtureA());
     Collider2D* c1 = ColliderOf(contact->GetFixtureB());
     if (!c0 || !c1 || c0 == c1) continue;
     const bool trigger = c0->isTrigger_ || c1->isTrigger_;
-    auto [it, inserted] = current_.try_emplace(PairKey(*c0, *c1));
-    ContactPair& pair = it->second;
-    const bool zeroIsA = c0->InstanceId() <= c1->InstanceId();
-    if (inserted) {
-      pair.a = zeroIsA ? c0 : c1;
-      pair.b = zeroIsA ? c1 : c0;
-      pair.trigger = trigger;
-    }
+    bool zeroIsA = true;
+    ContactPair& pair = contacts_.Touch(*c0, *c1, trigger, zeroIsA);
     if (trigger) continue;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -196,97 +186,41 @@ void PhysicsWorld2D::GatherContacts() {
 
 namespace {
 
-template <class Fn>
-void Guard(Behaviour& b, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string(hook) + " of " + b.TypeName() + " on '" + b.Name() + "' failed: " + e.what());
-  }
-}
-
-bool Alive(const Ref<Collider2D>& c) {
-  const Collider2D* p = c.Get();
-  return p && !p->IsDestroyed() && !p->GetGameObject().IsDestroyed();
-}
+constexpr detail::ContactHooks<Collider2D, Collision2D> kHooks{
+    {{{"OnTriggerEnter2D", &Behaviour::OnTriggerEnter2D},
+      {"OnTriggerStay2D", &Behaviour::OnTriggerStay2D},
+      {"OnTriggerExit2D", &Behaviour::OnTriggerExit2D}}},
+    {{{"OnCollisionEnter2D", &Behaviour::OnCollisionEnter2D},
+      {"OnCollisionStay2D", &Behaviour::OnCollisionStay2D},
+      {"OnCollisionExit2D", &Behaviour::OnCollisionExit2D}}},
+};
 
 }  // namespace
 
 void PhysicsWorld2D::DispatchContacts() {
-  enum class Phase : uint8_t { Enter, Stay, Exit };
-  struct Event {
-    const ContactPair* pair;
-    Phase phase;
+  auto bodyOf = [](const Collider2D& c) { return c.body_; };
+  auto makeCollision = [](const ContactPair& pair, int side, detail::ContactPhase phase, Collider2D& me,
+                          Collider2D& o) {
+    Collision2D c;
+    c.collider = &o;
+    c.otherCollider = &me;
+    c.rigidbody = o.body_;
+    c.otherRigidbody = me.body_;
+    c.gameObject = &o.GetGameObject();
+    c.transform = o.body_ ? &o.body_->GetTransform() : &o.GetTransform();
+    if (phase != detail::ContactPhase::Exit)
+      for (ContactPoint2D p : pair.points) {
+        if (side == 1) p.normal = {-p.normal.x, -p.normal.y};
+        p.collider = &me;
+        p.otherCollider = &o;
+        c.contacts.push_back(p);
+      }
+    const Vector2 mine = me.body_ ? me.body_->Velocity() : Vector2::zero;
+    const Vector2 theirs = o.body_ ? o.body_->Velocity() : Vector2::zero;
+    c.relativeVelocity = {theirs.x - mine.x, theirs.y - mine.y};
+    return c;
   };
-  std::vector<Event> events;
-  for (const auto& [key, pair] : previous_) {
-    auto now = current_.find(key);
-    if (now == current_.end() || now->second.trigger != pair.trigger) events.push_back({&pair, Phase::Exit});
-  }
-  for (const auto& [key, pair] : current_) {
-    auto before = previous_.find(key);
-    const bool stays = before != previous_.end() && before->second.trigger == pair.trigger;
-    events.push_back({&pair, stays ? Phase::Stay : Phase::Enter});
-  }
-  previous_.swap(current_);
-  std::unordered_map<uint64_t, ContactPair> exited;
-  exited.swap(current_);
-
-  std::vector<Ref<Behaviour>> targets;
-  for (const Event& e : events) {
-    const ContactPair& pair = *e.pair;
-    for (int side = 0; side < 2; ++side) {
-      const Ref<Collider2D>& self = side == 0 ? pair.a : pair.b;
-      const Ref<Collider2D>& other = side == 0 ? pair.b : pair.a;
-      if (!Alive(self) || !Alive(other)) continue;
-      Collider2D& me = *self.Get();
-      targets.clear();
-      auto add = [&](const GameObject& go) {
-        if (go.IsDestroyed() || !go.ActiveInHierarchy()) return;
-        for (Behaviour* b : go.GetComponents<Behaviour>()) targets.emplace_back(b);
-      };
-      add(me.GetGameObject());
-      if (me.body_ && &me.body_->GetGameObject() != &me.GetGameObject()) add(me.body_->GetGameObject());
-      Collision2D c;
-      if (!pair.trigger) {
-        Collider2D& o = *other.Get();
-        c.collider = &o;
-        c.otherCollider = &me;
-        c.rigidbody = o.body_;
-        c.otherRigidbody = me.body_;
-        c.gameObject = &o.GetGameObject();
-        c.transform = o.body_ ? &o.body_->GetTransform() : &o.GetTransform();
-        if (e.phase != Phase::Exit)
-          for (ContactPoint2D p : pair.points) {
-            if (side == 1) p.normal = {-p.normal.x, -p.normal.y};
-            p.collider = &me;
-            p.otherCollider = &o;
-            c.contacts.push_back(p);
-          }
-        const Vector2 mine = me.body_ ? me.body_->Velocity() : Vector2::zero;
-        const Vector2 theirs = o.body_ ? o.body_->Velocity() : Vector2::zero;
-        c.relativeVelocity = {theirs.x - mine.x, theirs.y - mine.y};
-      }
-      for (const Ref<Behaviour>& t : targets) {
-        Behaviour* b = t.Get();
-        if (!b || b->IsDestroyed() || !Alive(other) || !Alive(self)) continue;
-        Collider2D& o = *other.Get();
-        if (pair.trigger) {
-          switch (e.phase) {
-            case Phase::Enter: Guard(*b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(o); }); break;
-            case Phase::Stay: Guard(*b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(o); }); break;
-            case Phase::Exit: Guard(*b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(o); }); break;
-          }
-        } else {
-          switch (e.phase) {
-            case Phase::Enter: Guard(*b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(c); }); break;
-            case Phase::Stay: Guard(*b, "OnCollisionStay2D", [&] { b->OnCollisionStay2D(c); }); break;
-            case Phase::Exit: Guard(*b, "OnCollisionExit2D", [&] { b->OnCollisionExit2D(c); }); break;
-          }
-        }
-      }
-    }
-  }
+  contacts_.Dispatch(kHooks, bodyOf, makeCollision);
 }
 
 }  // namespace Engine

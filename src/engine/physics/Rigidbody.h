@@ -13,6 +13,11 @@ class btCompoundShape;
 
 namespace Engine {
 
+namespace detail {
+template <class, class, class>
+class PhysicsRegistry;
+}  // namespace detail
+
 class Collider;
 class PhysicsWorld;
 
@@ -77,6 +82,8 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  template <class, class, class>
+  friend class detail::PhysicsRegistry;
   friend class Collider;
   void ApplyProperties();
   float ForceScale(ForceMode mode) const;

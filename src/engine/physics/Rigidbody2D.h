@@ -9,6 +9,11 @@ class b2Body;
 
 namespace Engine {
 
+namespace detail {
+template <class, class, class>
+class PhysicsRegistry;
+}  // namespace detail
+
 class Collider2D;
 class PhysicsWorld2D;
 
@@ -71,6 +76,8 @@ class Rigidbody2D : public Behaviour {
 
  private:
   friend class PhysicsWorld2D;
+  template <class, class, class>
+  friend class detail::PhysicsRegistry;
   void ApplyProperties();
 
   PhysicsWorld2D* physics_ = nullptr;

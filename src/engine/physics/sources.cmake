@@ -3,6 +3,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Collider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Collider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CollisionMatrix.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeshCollider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavMesh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavMeshAgent.cpp

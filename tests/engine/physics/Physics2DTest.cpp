@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -22,6 +26,14 @@ class Recorder2D : public Behaviour {
     ++collisionEnter;
     if (c.ContactCount() > 0) normal = c.contacts[0].normal;
   }
+};
+
+// The trigger calls an object hears, in order.
+class TriggerLog2D : public Behaviour {
+ public:
+  std::vector<std::string> calls;
+  void OnTriggerEnter2D(Collider2D& other) override { calls.push_back("enter " + other.GetGameObject().Name()); }
+  void OnTriggerExit2D(Collider2D& other) override { calls.push_back("exit " + other.GetGameObject().Name()); }
 };
 
 // Ground top at y 0; a box (layer 8) at x 2.5..3.5; a trigger circle (layer 9) round (-3, 2).
@@ -122,6 +134,59 @@ TEST_F(Physics2DTest, TriggerCrossingAndLanding) {
   world.Service<PhysicsWorld2D>().IgnoreLayerCollision(0, 0);
   world.StepSeconds(1, 0.02f);
   EXPECT_LT(crate->GetTransform().Position().y, -1);
+}
+
+TEST_F(Physics2DTest, LeavingOneTriggerIsHeardBeforeEnteringTheNext) {
+  for (const char* name : {"Left", "Right"}) {
+    auto* zone = Make(name, {name[0] == 'L' ? -1.0f : 1.0f, 6}, 0)->AddComponent<BoxCollider2D>();
+    zone->SetIsTrigger(true);
+  }
+  GameObject* ball = Make("Ball", {-1, 6}, 0);
+  ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+  ball->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  auto* log = ball->AddComponent<TriggerLog2D>();
+  world.StepFrames(1, 0.02f);
+  ball->GetTransform().SetPosition({1, 6, 0});
+  world.StepFrames(1, 0.02f);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"enter Left", "exit Left", "enter Right"}));
+}
+
+// Colliders are built before bodies, whichever joined the world first: the body must still carry
+// every collider below it, with the authored mass rather than Box2D's density sum.
+TEST_F(Physics2DTest, BodyAndCollidersAddedInOneFrameAreBuiltTogether) {
+  struct Case {
+    const char* name;
+    bool bodyFirst;
+    bool colliderOnChild;
+  };
+  for (const Case& k : {Case{"body first", true, false}, Case{"collider first", false, false},
+                        Case{"body first, child collider", true, true},
+                        Case{"collider first, child collider", false, true}}) {
+    SCOPED_TRACE(k.name);
+    GameObject* root = Make("Root", {0, 10}, 0);
+    GameObject* holder = root;
+    if (k.colliderOnChild) {
+      holder = Make("Child", {0.5f, 10}, 0);
+      holder->GetTransform().SetParent(&root->GetTransform());
+    }
+    Rigidbody2D* body = nullptr;
+    auto addBody = [&] {
+      body = root->AddComponent<Rigidbody2D>();
+      body->SetMass(3);
+    };
+    if (k.bodyFirst) addBody();
+    auto* box = holder->AddComponent<BoxCollider2D>();
+    box->SetSize({2, 2});
+    if (!k.bodyFirst) addBody();
+    world.Service<PhysicsWorld2D>().SyncTransforms();
+    EXPECT_EQ(box->AttachedRigidbody(), body);
+    ASSERT_NE(body->Box2DBody(), nullptr);
+    int fixtures = 0;
+    for (b2Fixture* f = body->Box2DBody()->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+    EXPECT_EQ(fixtures, 1);
+    EXPECT_NEAR(body->Box2DBody()->GetMass(), 3, 1e-4f);
+    DestroyImmediate(root);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -48,6 +51,25 @@ TEST_F(PhysicsContactTest, TriggerEnterAndExitOncePerCrossing) {
   world.StepFrames(80, 0.02f);
   EXPECT_EQ(zoneLog->triggerEnter, 2);
   EXPECT_EQ(zoneLog->triggerExit, 2);
+}
+
+// The trigger calls an object hears, in order.
+class TriggerLog : public Behaviour {
+ public:
+  std::vector<std::string> calls;
+  void OnTriggerEnter(Collider& other) override { calls.push_back("enter " + other.GetGameObject().Name()); }
+  void OnTriggerExit(Collider& other) override { calls.push_back("exit " + other.GetGameObject().Name()); }
+};
+
+TEST_F(PhysicsContactTest, LeavingOneTriggerIsHeardBeforeEnteringTheNext) {
+  MakeBox(world, "Left", {-1, 0, 0}, {2, 2, 2}, 0, true);
+  MakeBox(world, "Right", {1, 0, 0}, {2, 2, 2}, 0, true);
+  GameObject* ball = MakeBall({-1, 0, 0}, Vector3::zero);
+  auto* log = ball->AddComponent<TriggerLog>();
+  world.StepFrames(1, 0.02f);
+  ball->GetTransform().SetPosition({1, 0, 0});
+  world.StepFrames(1, 0.02f);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"enter Left", "exit Left", "enter Right"}));
 }
 
 TEST_F(PhysicsContactTest, StaticTriggerNeverTalksToStaticColliders) {

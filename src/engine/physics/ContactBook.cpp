@@ -1,0 +1,23 @@
+#include "engine/physics/ContactBook.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace Engine::detail {
+
+void CollectContactTargets(const GameObject& collider, const GameObject* body, std::vector<Ref<Behaviour>>& out) {
+  out.clear();
+  auto add = [&](const GameObject& go) {
+    if (go.IsDestroyed() || !go.ActiveInHierarchy()) return;
+    for (Behaviour* b : go.GetComponents<Behaviour>()) out.emplace_back(b);
+  };
+  add(collider);
+  if (body && body != &collider) add(*body);
+}
+
+void ReportHookFailure(const Behaviour& b, const char* hook, const std::exception& e) {
+  Log::Exception(std::string(hook) + " of " + b.TypeName() + " on '" + b.Name() + "' failed: " + e.what());
+}
+
+}  // namespace Engine::detail
