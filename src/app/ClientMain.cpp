@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an exception that escapes ends the program
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
   app.set_version_flag("--version", Roadhaven::GameVersion());

@@ -5,6 +5,7 @@
 #include "app/GameVersion.h"
 #include "engine/core/Log.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an exception that escapes ends the program
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven server: a headless LAN host or a back-end role"};
   app.set_version_flag("--version", Roadhaven::GameVersion());

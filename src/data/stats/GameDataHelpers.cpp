@@ -31,7 +31,8 @@ Dict& AddArray(const Array& source, Dict& target, Make make, Add add) {
 template <class Dict, class Add>
 Dict& AddDictionary(Dict& target, const Dict& other, Add add) {
   if (&target == &other) {
-    const Dict copy = other;  // combining a dictionary with itself doubles it, safely
+    // Combining a dictionary with itself doubles it, safely.
+    const Dict copy = other;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& entry : copy) add(target, entry);
     return target;
   }

@@ -171,6 +171,8 @@ enum class FieldKind : uint8_t {
 template <class T>
 constexpr FieldKind KindOf() {
   using U = std::remove_cv_t<T>;
+  // sizeof(U) counts only for integers; clang-tidy also reports it for the pointer (reference) kinds.
+  // NOLINTBEGIN(bugprone-sizeof-expression)
   if constexpr (std::is_same_v<U, bool>) return FieldKind::Bool;
   else if constexpr (FieldInteger<U> && std::is_signed_v<U> && sizeof(U) == 1) return FieldKind::Int8;
   else if constexpr (FieldInteger<U> && sizeof(U) == 1) return FieldKind::UInt8;
@@ -180,6 +182,7 @@ constexpr FieldKind KindOf() {
   else if constexpr (FieldInteger<U> && sizeof(U) == 4) return FieldKind::UInt32;
   else if constexpr (FieldInteger<U> && std::is_signed_v<U> && sizeof(U) == 8) return FieldKind::Int64;
   else if constexpr (FieldInteger<U> && sizeof(U) == 8) return FieldKind::UInt64;
+  // NOLINTEND(bugprone-sizeof-expression)
   else if constexpr (std::is_same_v<U, float>) return FieldKind::Float;
   else if constexpr (std::is_same_v<U, double>) return FieldKind::Double;
   else if constexpr (std::is_same_v<U, std::string>) return FieldKind::String;

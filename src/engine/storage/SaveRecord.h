@@ -116,7 +116,7 @@ using SaveList = std::vector<SaveValue>;
 struct SaveMap {
   std::vector<SaveValue> keys;
   std::vector<SaveValue> values;
-  size_t Size() const { return keys.size(); }
+  size_t Size() const;  // defined after SaveValue: vector members need a complete element type
   void Add(SaveValue key, SaveValue value);
 };
 
@@ -165,6 +165,8 @@ struct SaveEntry {
   std::string key;
   SaveValue value;
 };
+
+inline size_t SaveMap::Size() const { return keys.size(); }
 
 // The save type a C++ type is stored as (the exact-width types and the containers above).
 template <class T>

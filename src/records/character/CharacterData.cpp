@@ -13,7 +13,7 @@ void Subscribe(ObservableList<T>& list, CharacterData* owner, void (CharacterDat
 template <class T>
 void Replace(IList<T>& list, const std::vector<T>& values) {
   // Copy first: `values` may have been taken from this very list.
-  const std::vector<T> copy = values;
+  const std::vector<T> copy = values;  // NOLINT(performance-unnecessary-copy-initialization)
   list.Clear();
   for (const T& value : copy) list.Add(value);
 }

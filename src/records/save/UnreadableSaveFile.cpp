@@ -13,7 +13,7 @@ std::string UnreadableSaveFile::KeepAside(const Engine::PersistentDataFolder& fo
   const std::string from = folder.PathOf(fileName).string();
   constexpr int kMaxTries = 1000;
   for (int n = 0; n < kMaxTries; ++n) {
-    const std::string name = n == 0 ? base : base + "-" + std::to_string(n);
+    std::string name = n == 0 ? base : base + "-" + std::to_string(n);
     const std::string to = folder.PathOf(name).string();
     // link + unlink never replaces an existing file, which rename would.
     if (::link(from.c_str(), to.c_str()) == 0) {
