@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "data/core/FilterCategory.h"
+#include "data/base/FilterCategory.h"
 #include "data/core/GameInstanceTypes.h"
 #include "data/core/WarpPortalDatabase.h"
 #include "data/game/GameEnums.h"
