@@ -44,7 +44,8 @@ struct Fixture {
     character.SetLevel(40);
     character.gold = 123456;
     for (int i = 0; i < 100; ++i) {
-      auto item = CharacterItem::Create(1000 + i % 5, static_cast<int16_t>(1 + i % 10), static_cast<int16_t>(1 + i % 20));
+      auto item =
+          CharacterItem::Create(1000 + i % 5, static_cast<int16_t>(1 + i % 10), static_cast<int16_t>(1 + i % 20));
       item->lockRemainsDuration = static_cast<float>(i % 4);
       item->sockets.assign(static_cast<size_t>(i % 3), 1004);
       character.NonEquipItems().Add(item);

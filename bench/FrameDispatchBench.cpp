@@ -33,9 +33,9 @@ void BM_EngineFrame(benchmark::State& state) {
   BuildScene(world, all);
   world.Step(0.02f);
   for (auto _ : state) world.Step(0.02f);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kObjects * kComponents,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kObjects * kComponents,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -51,9 +51,9 @@ void BM_PlainLoop(benchmark::State& state) {
     for (Engine::Behaviour* b : plain) b->LateUpdate();
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kObjects * kComponents,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kObjects * kComponents,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 

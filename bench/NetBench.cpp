@@ -67,8 +67,7 @@ void BM_ManagerReliable(benchmark::State& state) {
       client.world.Step(0.016f);
     }
   }
-  state.counters["msgs_per_s"] =
-      benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
+  state.counters["msgs_per_s"] = benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ManagerReliable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -120,8 +119,7 @@ void BM_RawEnetReliable(benchmark::State& state) {
       enet_host_flush(client);
     }
   }
-  state.counters["msgs_per_s"] =
-      benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
+  state.counters["msgs_per_s"] = benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
   enet_host_destroy(client);
   enet_host_destroy(server);
 }

@@ -26,7 +26,9 @@ void AddTrack(Engine::World& world) {
   ground->AddComponent<Engine::BoxCollider>()->SetSize({6000, 1, 6000});
 }
 
-Engine::Vector3 Slot(int i) { return {static_cast<float>(i % 10) * 12.0f - 54.0f, 0.6f, static_cast<float>(i / 10) * 15.0f}; }
+Engine::Vector3 Slot(int i) {
+  return {static_cast<float>(i % 10) * 12.0f - 54.0f, 0.6f, static_cast<float>(i / 10) * 15.0f};
+}
 
 double RunSeconds(Engine::World& world) {
   const auto t0 = std::chrono::steady_clock::now();

@@ -8,15 +8,15 @@
 #include "data/game/AvatarData.h"
 #include "data/game/CustomizationData.h"
 #include "data/game/LocationData.h"
-#include "progress/map/LocationsManager.h"
 #include "data/game/ReferenceManager.h"
 #include "data/game/VehicleData.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "progress/map/LocationsManager.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -71,10 +71,12 @@ std::string HeadlessGameStart::DescribeGameData(Engine::World& world) {
       << " NPC dialogs, " << GameInstance::GuildSkills().Count() << " guild skills, "
       << GameInstance::MapInfos().Count() << " maps, " << GameInstance::Factions().Count() << " factions, "
       << GameInstance::CharacterEntities().Count() << " character templates, "
-      << GameInstance::VehicleEntities().Count() << " vehicle templates, " << GameInstance::PoolingObjectPrefabs().Count()
-      << " pooled effects, " << GameInstance::CashShopItems().Count() << " cash-shop offers\n";
+      << GameInstance::VehicleEntities().Count() << " vehicle templates, "
+      << GameInstance::PoolingObjectPrefabs().Count() << " pooled effects, " << GameInstance::CashShopItems().Count()
+      << " cash-shop offers\n";
   for (const auto& [id, item] : GameInstance::Items()) out << "  item " << item->Id() << " (" << id << ")\n";
-  for (const auto& [id, type] : GameInstance::WeaponTypes()) out << "  weapon type " << type->Id() << " (" << id << ")\n";
+  for (const auto& [id, type] : GameInstance::WeaponTypes())
+    out << "  weapon type " << type->Id() << " (" << id << ")\n";
 
   const auto count = [&world](auto* tag) {
     using T = std::remove_pointer_t<decltype(tag)>;

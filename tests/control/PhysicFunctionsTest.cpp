@@ -74,8 +74,7 @@ TEST_F(PhysicFunctions3DTest, RaycastGivesHitsNearestFirst) {
     bool trigger;
     const char* object;  // the body's object
   };
-  const Expected expected[] = {
-      {6.5f, false, "Body"}, {4.5f, true, "Zone"}, {2.5f, false, "Low"}, {0, false, "Ground"}};
+  const Expected expected[] = {{6.5f, false, "Body"}, {4.5f, true, "Zone"}, {2.5f, false, "Low"}, {0, false, "Ground"}};
   for (int32_t i = 0; i < count; ++i) {
     const Expected& e = expected[i];
     ExpectNear(functions.GetRaycastPoint(i), {5, e.top, 0}, e.object);
@@ -85,8 +84,7 @@ TEST_F(PhysicFunctions3DTest, RaycastGivesHitsNearestFirst) {
     EXPECT_EQ(functions.GetRaycastIsTrigger(i), e.trigger) << e.object;
     EXPECT_EQ(functions.GetRaycastObject(i)->Name(), e.object);
     EXPECT_EQ(&functions.GetRaycastTransform(i)->GetGameObject(), functions.GetRaycastObject(i));
-    EXPECT_EQ(&functions.GetRaycastColliderTransform(i)->GetGameObject(),
-              functions.GetRaycastColliderGameObject(i));
+    EXPECT_EQ(&functions.GetRaycastColliderTransform(i)->GetGameObject(), functions.GetRaycastColliderGameObject(i));
   }
   EXPECT_EQ(functions.Raycast({5, 10, 0}, Vector3::down, 20, MaskOf({kPropLayer, kGroundLayer})), 2);
   EXPECT_EQ(HitNames(functions, 2), (Names{"Low", "Ground"}));
@@ -197,8 +195,8 @@ TEST_F(PhysicFunctions2DTest, RaycastDownAndPickFindWhatThePointLiesIn) {
   auto* camera = eye->AddComponent<Engine::Camera>();
   camera->orthographic = true;
   Vector3 worldPosition2D;
-  const int32_t count = functions.RaycastPickObjects(
-      *camera, {camera->PixelWidth() / 2, camera->PixelHeight() / 2, 10}, kAll, 0, worldPosition2D);
+  const int32_t count = functions.RaycastPickObjects(*camera, {camera->PixelWidth() / 2, camera->PixelHeight() / 2, 10},
+                                                     kAll, 0, worldPosition2D);
   EXPECT_EQ(HitNames(functions, count), (Names{"C"}));
   ExpectNear(worldPosition2D, {9, 0, 0}, "worldPosition2D");
 }

@@ -179,8 +179,7 @@ TEST_F(PoolSystemTest, RefusedPushBacksWarnAndLeaveTheObjectActive) {
     std::string warning;
   };
   const std::vector<Case> cases = {
-      {"no prefab", false, true,
-       "[PoolSystem] Cannot push back (Spark (GameObject)). The instance's prefab is empty"},
+      {"no prefab", false, true, "[PoolSystem] Cannot push back (Spark (GameObject)). The instance's prefab is empty"},
       {"after clear", true, false,
        "[PoolSystem] Cannot push back (Spark (GameObject)). The instance's prefab does not initailized yet."},
   };
@@ -213,8 +212,7 @@ TEST_F(PoolSystemTest, WarningNamesNothingWhenThereIsNoObject) {
   } detached;
   LogCapture log;
   PoolSystem::PushBack(&detached);
-  EXPECT_TRUE(
-      log.Contains(LogLevel::Warning, "[PoolSystem] Cannot push back (). The instance's prefab is empty"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[PoolSystem] Cannot push back (). The instance's prefab is empty"));
 }
 
 TEST_F(PoolSystemTest, ClearDestroysQueuedInstancesOnlyAndAPoolCanComeBack) {
@@ -240,9 +238,8 @@ TEST_F(PoolSystemTest, ClearDestroysQueuedInstancesOnlyAndAPoolCanComeBack) {
 TEST_F(PoolSystemTest, NullTemplateIsIgnored) {
   PoolSystem::InitPool(nullptr);
   EXPECT_EQ(PoolSystem::GetInstance<CountingEffect>(static_cast<IPoolDescriptor*>(nullptr)), nullptr);
-  EXPECT_EQ(
-      PoolSystem::GetInstance(static_cast<CountingEffect*>(nullptr), Vector3::one, Quaternion::identity),
-      nullptr);
+  EXPECT_EQ(PoolSystem::GetInstance(static_cast<CountingEffect*>(nullptr), Vector3::one, Quaternion::identity),
+            nullptr);
   PoolSystem::PushBack(nullptr);
   EXPECT_EQ(PoolSystem::QueuedCount(nullptr), -1);
 }

@@ -69,8 +69,8 @@ TEST(CharacterStatsTest, AttributeStats) {
 }
 
 CharacterStats::TextFormats Formats() {
-  return {"Hp {0}",     "Mp {0}",     "Acc {0}",   "Eva {0}",   "Cri {0}",  "CriDmg {0}", "Block {0}", "BlockDmg {0}",
-          "Weight {0}", "Slot {0}",   "Move {0}",  "Atk {0}",   "Sta {0}",  "Food {0}",   "Water {0}"};
+  return {"Hp {0}",     "Mp {0}",   "Acc {0}",  "Eva {0}", "Cri {0}", "CriDmg {0}", "Block {0}", "BlockDmg {0}",
+          "Weight {0}", "Slot {0}", "Move {0}", "Atk {0}", "Sta {0}", "Food {0}",   "Water {0}"};
 }
 
 TEST(CharacterStatsTest, TextLines) {

@@ -27,12 +27,12 @@
 #include "data/world/MapInfo.h"
 #include "data/world/NpcDialogTypes.h"
 #include "data/world/QuestTask.h"
+#include "engine/assets/Fields.h"
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterHotkey.h"
 #include "records/character/CharacterSkillUsage.h"
 #include "records/character/CharacterSummon.h"
 #include "rpg_ui/character/UISelectionManager.h"
-#include "engine/assets/Fields.h"
 
 namespace {
 

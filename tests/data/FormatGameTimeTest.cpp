@@ -14,8 +14,8 @@ TEST(FormatGameTimeTest, MinutesSecondsAndMilliseconds) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "00:00.000"},        {83.4567, "01:23.457"}, {3725, "02:05.000"},
-      {59.9996, "01:00.000"},  {3600, "00:00.000"},    {0.0005, "00:00.001"},  // halves away from zero
+      {0, "00:00.000"},       {83.4567, "01:23.457"}, {3725, "02:05.000"},
+      {59.9996, "01:00.000"}, {3600, "00:00.000"},    {0.0005, "00:00.001"},  // halves away from zero
       {61.25, "01:01.250"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatGameTime::ConvertFromSeconds(c.seconds), c.text) << c.seconds;

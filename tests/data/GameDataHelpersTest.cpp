@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "data/skills/BaseSkill.h"
 #include "data/stats/Attribute.h"
 #include "data/stats/DamageElement.h"
 #include "data/stats/GameDataHelpers.h"
-#include "data/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -57,8 +57,7 @@ TEST_F(GameDataHelpersTest, ElementLessEntriesCountForTheDefaultElement) {
   ResistanceDictionary resistances;
   GameDataHelpers::CombineResistances(resistances, {nullptr, 0.5f});  // a bare pair without key is skipped
   EXPECT_TRUE(resistances.empty());
-  GameDataHelpers::CombineResistances(std::vector<ResistanceIncremental>{{{nullptr, {0.1f, 0.1f}}}}, resistances, 3,
-                                      1);
+  GameDataHelpers::CombineResistances(std::vector<ResistanceIncremental>{{{nullptr, {0.1f, 0.1f}}}}, resistances, 3, 1);
   EXPECT_FLOAT_EQ(resistances.at(defaultElement), 0.3f);
 }
 

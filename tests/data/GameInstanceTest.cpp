@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/GameDataTestTypes.h"
 #include "data/core/GameDataConst.h"
 #include "data/core/GameDatabase.h"
 #include "data/core/GameInstance.h"
 #include "data/core/ResourcesFolderGameDatabase.h"
 #include "data/items/ItemExtension.h"
-#include "data/GameDataTestTypes.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 #include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
@@ -182,9 +182,8 @@ TEST_F(GameInstanceTest, AnExplicitDatabaseRegistersWhatItsTemplateReaches) {
   auto* runner = Make<TestPlayerClass>("Runner");
   runner->skills = {skill};
   runner->items = {boots};
-  TestPlayerEntity* player = MakeTemplate<TestPlayerEntity>("PlayerRunner", [runner](TestPlayerEntity& e) {
-    e.playerClass = runner;
-  });
+  TestPlayerEntity* player =
+      MakeTemplate<TestPlayerEntity>("PlayerRunner", [runner](TestPlayerEntity& e) { e.playerClass = runner; });
   TestMonsterEntity* wolf = MakeTemplate<TestMonsterEntity>("Wolf");
   ASSERT_NE(player, nullptr);
   auto* db = Make<GameDatabase>("Db");

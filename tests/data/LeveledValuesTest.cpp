@@ -21,9 +21,9 @@ struct IntCase {
 
 TEST(LeveledValuesTest, IncrementalIntTruncatesOnlyTheProduct) {
   const IntCase cases[] = {
-      {10, 0.5f, 1, 10}, {10, 0.5f, 2, 10},  {10, 0.5f, 3, 11}, {10, 0.5f, 4, 11},
-      {10, 0.5f, 0, 10}, {10, 0.5f, -2, 9},  {5, -0.5f, 2, 5},  {5, -0.5f, 3, 4},
-      {INT32_MAX, 1, 2, INT32_MIN},  // wraps in 32 bits
+      {10, 0.5f, 1, 10}, {10, 0.5f, 2, 10}, {10, 0.5f, 3, 11},
+      {10, 0.5f, 4, 11}, {10, 0.5f, 0, 10}, {10, 0.5f, -2, 9},
+      {5, -0.5f, 2, 5},  {5, -0.5f, 3, 4},  {INT32_MAX, 1, 2, INT32_MIN},  // wraps in 32 bits
   };
   for (const IntCase& c : cases) {
     EXPECT_EQ((IncrementalInt{c.base, c.growth}.GetAmount(c.level)), c.expected)
@@ -94,14 +94,14 @@ struct CurveCase {
 
 TEST(LeveledValuesTest, Int32Curve) {
   const CurveCase cases[] = {
-      {100, 1000, 2, 1, 10, 100},   {100, 1000, 2, 4, 10, 200}, {100, 1000, 2, 10, 10, 1000},
-      {100, 1000, 2, 0, 10, 100},   {100, 1000, 2, -3, 10, 100}, {0, 100, 1, 12, 11, 110},
-      {0, 100, 1, 6, 11, 50},       {0, 5, 1, 2, 3, 2},          // 2.5 rounds to even
-      {0, 7, 1, 2, 3, 4},           // 3.5 rounds to even
-      {0, -5, 1, 2, 3, -2},         // -2.5 rounds to even
-      {100, 1000, 2, 1, 1, 100},    // level 1 is the minimum even with a top level of 1
-      {100, 1000, 2, 5, 1, 1000},   // no span to walk: the top value
-      {100, 1000, 2, 5, 0, 1000},   {100, 1000, 2, 5, -4, 1000},
+      {100, 1000, 2, 1, 10, 100}, {100, 1000, 2, 4, 10, 200},  {100, 1000, 2, 10, 10, 1000},
+      {100, 1000, 2, 0, 10, 100}, {100, 1000, 2, -3, 10, 100}, {0, 100, 1, 12, 11, 110},
+      {0, 100, 1, 6, 11, 50},     {0, 5, 1, 2, 3, 2},  // 2.5 rounds to even
+      {0, 7, 1, 2, 3, 4},                              // 3.5 rounds to even
+      {0, -5, 1, 2, 3, -2},                            // -2.5 rounds to even
+      {100, 1000, 2, 1, 1, 100},                       // level 1 is the minimum even with a top level of 1
+      {100, 1000, 2, 5, 1, 1000},                      // no span to walk: the top value
+      {100, 1000, 2, 5, 0, 1000}, {100, 1000, 2, 5, -4, 1000},
   };
   for (const CurveCase& c : cases) {
     EXPECT_EQ(IntCurve(c.min, c.max, c.growth).Calculate(c.level, c.maxLevel), c.expected)
@@ -166,8 +166,8 @@ TEST_F(WeightedRandomizerTest, DrawsMapToEntries) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {0, 0, "A"}, {0, 1, "B"}, {0, 3, "B"},
-      {2, 0, "A"}, {2, 4, "B"},  // exactly the sum falls back to the heaviest
+      {0, 0, "A"},          {0, 1, "B"}, {0, 3, "B"},
+      {2, 0, "A"},          {2, 4, "B"},  // exactly the sum falls back to the heaviest
       {2, 5, std::nullopt},
   };
   for (const Case& c : cases) {

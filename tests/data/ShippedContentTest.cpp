@@ -2,13 +2,12 @@
 
 #include <set>
 
+#include "app/HeadlessGameStart.h"
 #include "data/core/GameInstance.h"
 #include "data/game/AvatarData.h"
 #include "data/game/EngineCustomizationData.h"
 #include "data/game/FuelStationData.h"
-#include "app/HeadlessGameStart.h"
 #include "data/game/HospitalData.h"
-#include "progress/map/LocationsManager.h"
 #include "data/game/PaintCustomizationData.h"
 #include "data/game/ParkingData.h"
 #include "data/game/PropertyData.h"
@@ -19,10 +18,11 @@
 #include "data/game/VehicleData.h"
 #include "data/game/VehicleSalesData.h"
 #include "data/game/WheelCustomizationData.h"
-#include "progress/map/MapManager.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+#include "progress/map/LocationsManager.h"
+#include "progress/map/MapManager.h"
 
 namespace GameAssets::Scripts::Data {
 namespace {

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "data/core/GameDataKinds.h"
-#include "progress/map/MapComponentKinds.h"
 #include "data/game/FuelStationData.h"
 #include "data/game/HospitalData.h"
-#include "progress/map/LocationsManager.h"
 #include "data/game/ParkingData.h"
 #include "data/game/PropertyData.h"
 #include "data/game/RaceData.h"
 #include "data/game/ReferenceManager.h"
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleSalesData.h"
-#include "progress/map/MapManager.h"
-#include "screens/OptionsScreen.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+#include "progress/map/LocationsManager.h"
+#include "progress/map/MapComponentKinds.h"
+#include "progress/map/MapManager.h"
+#include "screens/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {
@@ -81,18 +81,23 @@ class LocationsManagerTest : public ::testing::Test {
 };
 
 TEST_F(LocationsManagerTest, OneHolderPerLocationNamedByKindAndIndex) {
-  locations->locationsData = {Add<FuelStationData>(3, {10, 0, 0}), nullptr,      Add<LocationData>(4, {0, 0, 0}),
-                              Add<RaceData>(5, {0, 0, 20}),         Add<VehicleSalesData>(6, {}),
-                              Add<HospitalData>(7, {}),             Add<ServiceStationData>(8, {}),
-                              Add<PropertyData>(9, {}),             Add<ParkingData>(10, {})};
+  locations->locationsData = {Add<FuelStationData>(3, {10, 0, 0}),
+                              nullptr,
+                              Add<LocationData>(4, {0, 0, 0}),
+                              Add<RaceData>(5, {0, 0, 20}),
+                              Add<VehicleSalesData>(6, {}),
+                              Add<HospitalData>(7, {}),
+                              Add<ServiceStationData>(8, {}),
+                              Add<PropertyData>(9, {}),
+                              Add<ParkingData>(10, {})};
   locations->Initialize();
   locations->Initialize();  // once only
   std::vector<std::string> names;
   for (auto& h : locations->runtimeLocationsData) names.push_back(h->GetGameObject().Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"FuelStationHolder_ID_3", "VehicleEventHolder_ID_5",
-                                             "VehicleSalesHolder_ID_6", "HospitalHolder_ID_7",
-                                             "ServiceStationHolder_ID_8", "PropertyHolder_ID_9",
-                                             "VehicleEventHolder_ID_10"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"FuelStationHolder_ID_3", "VehicleEventHolder_ID_5", "VehicleSalesHolder_ID_6",
+                                      "HospitalHolder_ID_7", "ServiceStationHolder_ID_8", "PropertyHolder_ID_9",
+                                      "VehicleEventHolder_ID_10"}));
   LocationHolder* fuel = locations->runtimeLocationsData[0].Get();
   EXPECT_EQ(fuel->locationData, locations->locationsData[0]);
   EXPECT_EQ(fuel->GetTransform().Parent(), map->locationsHolder.Get());

@@ -22,7 +22,7 @@ TEST(GenerateHashIdTest, MatchesTheDataIdsOfKnownTexts) {
       {u"ab", 1093630535},
       {u"abc", 1099313834},
       {std::u16string(u"a\0b", 3), 372029373},  // stops at the 0 unit
-      {u"\U0001D11E", 1058752600},                 // two surrogate units at positions 0 and 1
+      {u"\U0001D11E", 1058752600},              // two surrogate units at positions 0 and 1
       {u"x\U0001D11E", -1448828520},
   };
   for (const HashCase& c : cases) {

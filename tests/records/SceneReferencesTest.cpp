@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/storage/StorageService.h"
-#include "records/utils/GameSettings.h"
 #include "records/utils/AnimationClip2D.h"
 #include "records/utils/AuthoringAttributes.h"
+#include "records/utils/GameSettings.h"
 #include "records/utils/SceneReferences.h"
 
 namespace {

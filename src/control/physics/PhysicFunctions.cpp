@@ -10,8 +10,7 @@ using Engine::Vector3;
 
 PhysicFunctions::PhysicFunctions(int32_t allocSize) : BufferedPhysicFunctions(allocSize, "PhysicFunctions") {}
 
-int32_t PhysicFunctions::Raycast(const Vector3& origin, const Vector3& direction, float distance,
-                                 int32_t layerMask) {
+int32_t PhysicFunctions::Raycast(const Vector3& origin, const Vector3& direction, float distance, int32_t layerMask) {
   return PhysicUtils::SortedRaycastNonAlloc3D(origin, direction, hits, distance, layerMask);
 }
 
@@ -22,8 +21,8 @@ int32_t PhysicFunctions::RaycastPickObjects(const Engine::Camera& camera, const 
 }
 
 int32_t PhysicFunctions::RaycastDown(const Vector3& position, int32_t layerMask, float distance) {
-  return PhysicUtils::SortedRaycastNonAlloc3D(position + Vector3::up * (distance * 0.5f), Vector3::down, hits,
-                                              distance, layerMask);
+  return PhysicUtils::SortedRaycastNonAlloc3D(position + Vector3::up * (distance * 0.5f), Vector3::down, hits, distance,
+                                              layerMask);
 }
 
 int32_t PhysicFunctions::OverlapObjects(const Vector3& position, float radius, int32_t layerMask, bool sort) {

@@ -23,8 +23,7 @@ int32_t PointHits(const Vector3& position, std::span<Engine::RaycastHit2D> hits,
 
 PhysicFunctions2D::PhysicFunctions2D(int32_t allocSize) : BufferedPhysicFunctions(allocSize, "PhysicFunctions2D") {}
 
-int32_t PhysicFunctions2D::Raycast(const Vector3& origin, const Vector3& direction, float distance,
-                                   int32_t layerMask) {
+int32_t PhysicFunctions2D::Raycast(const Vector3& origin, const Vector3& direction, float distance, int32_t layerMask) {
   return PhysicUtils::SortedRaycastNonAlloc2D(origin, direction, hits, distance, layerMask);
 }
 

@@ -15,11 +15,10 @@ class PhysicFunctions2D : public BufferedPhysicFunctions<Engine::RaycastHit2D, E
 
   int32_t Raycast(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance,
                   int32_t layerMask) override;
-  int32_t RaycastPickObjects(const Engine::Camera& camera, const Engine::Vector3& screenPosition,
-                             int32_t layerMask, float distance, Engine::Vector3& worldPosition2D) override;
+  int32_t RaycastPickObjects(const Engine::Camera& camera, const Engine::Vector3& screenPosition, int32_t layerMask,
+                             float distance, Engine::Vector3& worldPosition2D) override;
   int32_t RaycastDown(const Engine::Vector3& position, int32_t layerMask, float distance) override;
-  int32_t OverlapObjects(const Engine::Vector3& position, float radius, int32_t layerMask,
-                         bool sort) override;
+  int32_t OverlapObjects(const Engine::Vector3& position, float radius, int32_t layerMask, bool sort) override;
 };
 
 }  // namespace Varkendel

@@ -5,21 +5,13 @@
 
 namespace Varkendel {
 
-Engine::GameObject* PoolDescriptor::PoolObject() const {
-  return IsAttached() ? &GetGameObject() : nullptr;
-}
+Engine::GameObject* PoolDescriptor::PoolObject() const { return IsAttached() ? &GetGameObject() : nullptr; }
 
-Engine::Transform* PoolDescriptor::PoolTransform() const {
-  return IsAttached() ? &GetTransform() : nullptr;
-}
+Engine::Transform* PoolDescriptor::PoolTransform() const { return IsAttached() ? &GetTransform() : nullptr; }
 
-void PoolDescriptor::InitPrefab() {
-  onInitPrefab.Invoke();
-}
+void PoolDescriptor::InitPrefab() { onInitPrefab.Invoke(); }
 
-void PoolDescriptor::OnGetInstance() {
-  onGetInstance.Invoke();
-}
+void PoolDescriptor::OnGetInstance() { onGetInstance.Invoke(); }
 
 void PoolDescriptor::PushBack(float delay) {
   pendingPushBacks_.push_back(Invoke([this] { PushBack(); }, delay));

@@ -42,18 +42,13 @@ class PoolTable : public Engine::WorldService {
   std::unordered_map<const IPoolDescriptor*, std::deque<QueuedInstance>> pools;
 };
 
-PoolTable& Table() {
-  return Engine::World::Current().Service<PoolTable>();
-}
+PoolTable& Table() { return Engine::World::Current().Service<PoolTable>(); }
 
-std::string TextOf(const GameObject* go) {
-  return go ? go->Name() + " (GameObject)" : std::string();
-}
+std::string TextOf(const GameObject* go) { return go ? go->Name() + " (GameObject)" : std::string(); }
 
 // The copy's counterpart of the template component: the same type at the same rank among the
 // root's components of that type (Instantiate keeps their order).
-IPoolDescriptor* Counterpart(const IPoolDescriptor& prefab, const GameObject& source,
-                             const GameObject& copy) {
+IPoolDescriptor* Counterpart(const IPoolDescriptor& prefab, const GameObject& source, const GameObject& copy) {
   const auto* component = dynamic_cast<const Engine::Component*>(&prefab);
   if (!component) return copy.GetComponent<IPoolDescriptor>();
   const std::type_info& type = typeid(*component);
@@ -128,8 +123,7 @@ void PoolSystem::PushBack(IPoolDescriptor* instance) {
   GameObject* go = instance->PoolObject();
   IPoolDescriptor* prefab = instance->ObjectPrefab();
   if (!prefab) {
-    Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) +
-                         "). The instance's prefab is empty");
+    Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) + "). The instance's prefab is empty");
     return;
   }
   if (!Table().pools.contains(prefab)) {

@@ -34,8 +34,7 @@ class PoolSystem {
     return As<T>(TakeInstance(prefab, position, rotation));
   }
   template <PooledKindOtherThanInterface T>
-  static T* GetInstance(IPoolDescriptor* prefab, const Engine::Vector3& position,
-                        const Engine::Quaternion& rotation) {
+  static T* GetInstance(IPoolDescriptor* prefab, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     return As<T>(TakeInstance(prefab, position, rotation));
   }
   // At the origin with no rotation.
@@ -63,10 +62,8 @@ class PoolSystem {
                                        const Engine::Quaternion& rotation);
   template <class T>
   static T* As(IPoolDescriptor* instance) {
-    if constexpr (std::is_same_v<T, IPoolDescriptor>)
-      return instance;
-    else
-      return dynamic_cast<T*>(instance);
+    if constexpr (std::is_same_v<T, IPoolDescriptor>) return instance;
+    else return dynamic_cast<T*>(instance);
   }
 };
 

@@ -3,9 +3,7 @@
 namespace Varkendel {
 
 namespace {
-std::string TypeText(StorageType type) {
-  return std::to_string(static_cast<unsigned>(static_cast<uint8_t>(type)));
-}
+std::string TypeText(StorageType type) { return std::to_string(static_cast<unsigned>(static_cast<uint8_t>(type))); }
 }  // namespace
 
 const StorageId StorageId::Empty{};

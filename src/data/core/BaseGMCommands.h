@@ -18,8 +18,7 @@ class BaseGMCommands : public Engine::DataAsset {
   // `characterEntity` is the sending player's entity (null when it has none).
   virtual bool CanUseGMCommand(const IGMCommandUser* characterEntity, std::string_view command) const = 0;
   // `sender` is the character name of the connection the message came from.
-  virtual void HandleGMCommand(IGMCommandHost& manager, const std::string& sender,
-                               std::string_view chatMessage) = 0;
+  virtual void HandleGMCommand(IGMCommandHost& manager, const std::string& sender, std::string_view chatMessage) = 0;
 
   template <class V>
   void Fields(V&) {}

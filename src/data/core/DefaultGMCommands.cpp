@@ -14,9 +14,7 @@
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
@@ -81,8 +79,7 @@ bool DefaultGMCommands::CanUseGMCommand(const IGMCommandUser* characterEntity, s
 
 bool DefaultGMCommands::IsDataLengthValid(std::string_view command, size_t dataLength) const {
   if (command.empty()) return false;
-  if (command == Level || command == StatPoint || command == SkillPoint || command == Gold)
-    return dataLength == 2;
+  if (command == Level || command == StatPoint || command == SkillPoint || command == Gold) return dataLength == 2;
   if (command == AddItem || command == GiveGold) return dataLength == 3;
   if (command == GiveItem) return dataLength == 4;
   return false;
@@ -90,8 +87,7 @@ bool DefaultGMCommands::IsDataLengthValid(std::string_view command, size_t dataL
 
 const BaseItem* DefaultGMCommands::FindItem(std::string_view id) {
   BaseItem* item = nullptr;
-  if (!Varkendel::GameInstance::Items().TryGetValue(Varkendel::GenericUtils::GenerateHashId(id), item))
-    return nullptr;
+  if (!Varkendel::GameInstance::Items().TryGetValue(Varkendel::GenericUtils::GenerateHashId(id), item)) return nullptr;
   return item;
 }
 
@@ -122,12 +118,9 @@ void DefaultGMCommands::HandleGMCommand(IGMCommandHost& manager, const std::stri
     if (command == Level) {
       if (*number >= 1) character->SetLevel(*number);
     } else if (*number >= 0) {
-      if (command == StatPoint)
-        character->SetStatPoint(*number);
-      else if (command == SkillPoint)
-        character->SetSkillPoint(*number);
-      else
-        character->SetGold(*number);
+      if (command == StatPoint) character->SetStatPoint(*number);
+      else if (command == SkillPoint) character->SetSkillPoint(*number);
+      else character->SetGold(*number);
     }
   } else if (command == AddItem) {
     IPlayerCharacterData* character = findCharacter(sender);
@@ -141,8 +134,7 @@ void DefaultGMCommands::HandleGMCommand(IGMCommandHost& manager, const std::stri
     // Kept within 0 and the 32-bit maximum: taking more than a character has leaves it at 0,
     // and topping up near the maximum cannot wrap it negative.
     const int64_t gold = static_cast<int64_t>(character->Gold()) + *amount;
-    character->SetGold(
-        static_cast<int32_t>(std::clamp<int64_t>(gold, 0, std::numeric_limits<int32_t>::max())));
+    character->SetGold(static_cast<int32_t>(std::clamp<int64_t>(gold, 0, std::numeric_limits<int32_t>::max())));
   } else if (command == GiveItem) {
     IPlayerCharacterData* character = findCharacter(parts[1]);
     const BaseItem* item = FindItem(parts[2]);

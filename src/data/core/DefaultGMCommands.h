@@ -27,8 +27,7 @@ class DefaultGMCommands : public BaseGMCommands {
 
   bool IsGMCommand(std::string_view chatMessage, std::string& command) const override;
   bool CanUseGMCommand(const IGMCommandUser* characterEntity, std::string_view command) const override;
-  void HandleGMCommand(IGMCommandHost& manager, const std::string& sender,
-                       std::string_view chatMessage) override;
+  void HandleGMCommand(IGMCommandHost& manager, const std::string& sender, std::string_view chatMessage) override;
   // Whether `dataLength` is the part count of `command` (the command word included).
   virtual bool IsDataLengthValid(std::string_view command, size_t dataLength) const;
 

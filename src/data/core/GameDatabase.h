@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "data/core/BaseGameDatabase.h"
-#include "entities/types/GameEntityTypes.h"
 #include "data/items/BaseItem.h"
 #include "data/skills/GuildSkill.h"
 #include "data/stats/Attribute.h"
 #include "data/world/BaseMapInfo.h"
 #include "data/world/Faction.h"
+#include "entities/types/GameEntityTypes.h"
 
 // A database that lists its roots explicitly; what they refer to comes with them.
 class GameDatabase : public BaseGameDatabase {

@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "data/core/DefaultGMCommands.h"
-#include "data/core/GameDataConst.h"
 #include "data/core/DefaultGameSaveSystem.h"
+#include "data/core/GameDataConst.h"
 #include "data/core/ResourcesFolderGameDatabase.h"
 #include "data/items/Item.h"
 #include "data/items/ItemExtension.h"
@@ -177,8 +177,8 @@ int32_t GameInstance::GetDamageableLayerMask() const {
 }
 
 int32_t GameInstance::GetBuildLayerMask() const {
-  return Complement(MixWithIgnoreRaycastLayers(characterLayer.Mask() | itemDropLayer.Mask() |
-                                               harvestableLayer.Mask() | kAlwaysExcluded));
+  return Complement(MixWithIgnoreRaycastLayers(characterLayer.Mask() | itemDropLayer.Mask() | harvestableLayer.Mask() |
+                                               kAlwaysExcluded));
 }
 
 int32_t GameInstance::GetItemDropGroundDetectionLayerMask() const {
@@ -195,8 +195,8 @@ int32_t GameInstance::GetHarvestableSpawnGroundDetectionLayerMask() const {
 }
 
 int32_t GameInstance::GetAreaSkillGroundDetectionLayerMask() const {
-  return Complement(MixWithIgnoreRaycastLayers(characterLayer.Mask() | itemDropLayer.Mask() |
-                                               harvestableLayer.Mask() | kAlwaysExcluded));
+  return Complement(MixWithIgnoreRaycastLayers(characterLayer.Mask() | itemDropLayer.Mask() | harvestableLayer.Mask() |
+                                               kAlwaysExcluded));
 }
 
 bool GameInstance::IsFailed(const void* record) {

@@ -11,7 +11,6 @@
 #include "data/core/BaseGMCommands.h"
 #include "data/core/BaseGameDatabase.h"
 #include "data/core/BaseGameSaveSystem.h"
-#include "entities/types/GameEntityTypes.h"
 #include "data/core/GameInstanceTypes.h"
 #include "data/core/GameRegistries.h"
 #include "data/core/NetworkSetting.h"
@@ -43,6 +42,7 @@
 #include "data/world/Quest.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/GameSettings.h"
 #include "records/utils/SceneReferences.h"
 
@@ -236,12 +236,12 @@ class GameInstance : public Engine::Behaviour {
   template <class R, class Seq>
   static void AddManyGameEntity(Registry<int32_t, R*>& registry, const Seq& entities);
 
-#define VARKENDEL_SEQUENCE_ADDER(Name)            \
-  template <class Seq>                            \
-  static void Name(const Seq& seq);               \
-  template <class Seq>                            \
-  static void Name(const Seq* seq) {              \
-    if (seq) Name(*seq);                          \
+#define VARKENDEL_SEQUENCE_ADDER(Name) \
+  template <class Seq>                 \
+  static void Name(const Seq& seq);    \
+  template <class Seq>                 \
+  static void Name(const Seq* seq) {   \
+    if (seq) Name(*seq);               \
   }
   VARKENDEL_SEQUENCE_ADDER(AddAttributes)
   VARKENDEL_SEQUENCE_ADDER(AddItems)
@@ -287,8 +287,8 @@ class GameInstance : public Engine::Behaviour {
   static void RegisterOwnHooks();
   // Logs and remembers a record whose registration failed; true when it had failed before.
   static bool IsFailed(const void* record);
-  static void RecordFailed(const void* record, const std::string& what, const std::string& id,
-                           const std::string& step, const std::string& error);
+  static void RecordFailed(const void* record, const std::string& what, const std::string& id, const std::string& step,
+                           const std::string& error);
   template <class T>
   static std::string DescribeId(T* record);
   void FillCashShopItems();

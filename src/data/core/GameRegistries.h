@@ -6,12 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/core/NpcDatabase.h"
 #include "data/core/Registry.h"
 #include "data/core/WarpPortalDatabase.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/World.h"
+#include "entities/types/GameEntityTypes.h"
 
 class Attribute;
 class BaseItem;

@@ -11,8 +11,7 @@ class IGMCommandHost {
  public:
   virtual ~IGMCommandHost() = default;
   // False when no connected player has that exact name; `character` is then left as it was.
-  virtual bool TryGetPlayerCharacterByName(const std::string& characterName,
-                                           IPlayerCharacterData*& character) = 0;
+  virtual bool TryGetPlayerCharacterByName(const std::string& characterName, IPlayerCharacterData*& character) = 0;
 };
 
 // What the chat-command handler needs of the sending player's live entity: its rights level,

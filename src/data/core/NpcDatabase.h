@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/world/BaseMapInfo.h"
 #include "data/world/BaseNpcDialog.h"
 #include "data/world/NpcDialogGraph.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/math/Vector3.h"
+#include "entities/types/GameEntityTypes.h"
 
 struct Npc {
   Varkendel::NpcEntity* entityPrefab = nullptr;

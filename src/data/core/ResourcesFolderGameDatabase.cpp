@@ -3,7 +3,6 @@
 #include "data/core/GameInstance.h"
 #include "engine/scene/Resources.h"
 
-
 void ResourcesFolderGameDatabase::LoadData(Varkendel::GameInstance& gameInstance) {
   using Varkendel::GameInstance;
   Engine::World& world = gameInstance.GetWorld();

@@ -23,8 +23,7 @@ bool SocialSystemSetting::CanCreateGuild(const IPlayerCharacterData& character) 
   return CanCreateGuild(character, message);
 }
 
-bool SocialSystemSetting::CanCreateGuild(const IPlayerCharacterData& character,
-                                         GameMessage::Type& message) const {
+bool SocialSystemSetting::CanCreateGuild(const IPlayerCharacterData& character, GameMessage::Type& message) const {
   message = GameMessage::Type::None;
   if (!Rule().CurrenciesEnoughToCreateGuild(character, *this)) {
     message = GameMessage::Type::NotEnoughGold;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/base/GameMessage.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/GameDataHelpers.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/assets/DataAsset.h"
-#include "data/base/GameMessage.h"
 #include "records/utils/GraphCalculator.h"
 
 class IPlayerCharacterData;
@@ -134,8 +134,7 @@ class SocialSystemSetting : public Engine::DataAsset {
     int16_t level = 0;
     int32_t remaining = 0;
     int16_t skillPoint = 0;
-    CalculateIncreasedGuildExp(GuildExpTree(), guild.level, total, guild.skillPoint, level, remaining,
-                               skillPoint);
+    CalculateIncreasedGuildExp(GuildExpTree(), guild.level, total, guild.skillPoint, level, remaining, skillPoint);
     guild.level = level;
     guild.exp = remaining;
     guild.skillPoint = skillPoint;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/world/BaseMapInfo.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/math/Vector3.h"
+#include "entities/types/GameEntityTypes.h"
 
 #define WARP_PORTAL_TYPE_VALUES(X) X(Default, 0) X(EnterInstance, 1)
 enum class WarpPortalType : int32_t { WARP_PORTAL_TYPE_VALUES(ENGINE_ENUM_VALUE) };

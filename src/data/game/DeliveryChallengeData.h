@@ -7,7 +7,6 @@ namespace GameAssets::Scripts::Data {
 // A delivery challenge.
 class DeliveryChallengeData : public VehicleEventData {
  public:
-
   template <class V>
   void Fields(V& v) {
     VehicleEventData::Fields(v);

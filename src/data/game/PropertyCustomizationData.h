@@ -7,7 +7,6 @@ namespace GameAssets::Scripts::Data {
 // A furniture set of a home.
 class PropertyCustomizationData : public CustomizationData {
  public:
-
   template <class V>
   void Fields(V& v) {
     CustomizationData::Fields(v);

@@ -7,7 +7,6 @@ namespace GameAssets::Scripts::Data {
 // A set of wheels.
 class WheelCustomizationData : public CustomizationData {
  public:
-
   template <class V>
   void Fields(V& v) {
     CustomizationData::Fields(v);

@@ -2,6 +2,4 @@
 
 #include "data/items/ItemTexts.h"
 
-std::string AmmoItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Ammo);
-}
+std::string AmmoItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Ammo); }

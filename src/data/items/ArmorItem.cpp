@@ -6,9 +6,7 @@
 #include "data/items/ArmorType.h"
 #include "engine/core/Log.h"
 
-std::string ArmorItem::TypeTitle() const {
-  return armorType ? armorType->EntityName() : std::string();
-}
+std::string ArmorItem::TypeTitle() const { return armorType ? armorType->EntityName() : std::string(); }
 
 bool ArmorItem::Validate() {
   // Nothing to repair it with, but the record cannot be worn sensibly: say so.

@@ -41,15 +41,9 @@ class BaseEquipmentItem : public BaseItem, public virtual IEquipmentItem {
   const std::vector<EquipmentModel>& GetEquipmentModels() const override { return equipmentModels; }
   const CharacterStatsIncremental& GetIncreaseStats() const override { return increaseStats; }
   const CharacterStatsIncremental& GetIncreaseStatsRate() const override { return increaseStatsRate; }
-  const std::vector<AttributeIncremental>& GetIncreaseAttributes() const override {
-    return increaseAttributes;
-  }
-  const std::vector<AttributeIncremental>& GetIncreaseAttributesRate() const override {
-    return increaseAttributesRate;
-  }
-  const std::vector<ResistanceIncremental>& GetIncreaseResistances() const override {
-    return increaseResistances;
-  }
+  const std::vector<AttributeIncremental>& GetIncreaseAttributes() const override { return increaseAttributes; }
+  const std::vector<AttributeIncremental>& GetIncreaseAttributesRate() const override { return increaseAttributesRate; }
+  const std::vector<ResistanceIncremental>& GetIncreaseResistances() const override { return increaseResistances; }
   const std::vector<ArmorIncremental>& GetIncreaseArmors() const override { return increaseArmors; }
   const std::vector<DamageIncremental>& GetIncreaseDamages() const override { return increaseDamages; }
   const std::vector<SkillLevel>& GetIncreaseSkillLevels() const override { return increaseSkillLevels; }

@@ -20,16 +20,12 @@ bool BaseItem::IsSingleStackType(ItemType type) {
     case ItemType::Weapon:
     case ItemType::Shield:
     case ItemType::Pet:
-    case ItemType::Mount:
-      return true;
-    default:
-      return false;
+    case ItemType::Mount: return true;
+    default: return false;
   }
 }
 
-bool BaseItem::Validate() {
-  return ValidateMaxStack();
-}
+bool BaseItem::Validate() { return ValidateMaxStack(); }
 
 bool BaseItem::ValidateMaxStack() {
   if (IsSingleStackType(GetItemType())) {
@@ -44,6 +40,4 @@ bool BaseItem::ValidateMaxStack() {
   return true;
 }
 
-void BaseItem::LogRepair(const std::string& what) const {
-  Engine::Log::Write(Engine::LogLevel::Warning, Id(), what);
-}
+void BaseItem::LogRepair(const std::string& what) const { Engine::Log::Write(Engine::LogLevel::Warning, Id(), what); }

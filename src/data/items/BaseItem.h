@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/base/BaseGameData.h"
+#include "data/base/GameMessage.h"
 #include "data/items/IItem.h"
 #include "data/items/ItemType.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/GameObject.h"
-#include "data/base/GameMessage.h"
 
 class CharacterItem;
 class IPlayerCharacterData;
@@ -75,10 +75,8 @@ class BaseItem : public BaseGameData, public virtual IItem {
   static bool RepairNonEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
 
   // ---- sockets: true when the enhancer went in, and then the code is None (no refusal) -------
-  static bool EnhanceSocketRightHandItem(IPlayerCharacterData& character, int32_t enhancerId,
-                                         GameMessage::Type& code);
-  static bool EnhanceSocketLeftHandItem(IPlayerCharacterData& character, int32_t enhancerId,
-                                        GameMessage::Type& code);
+  static bool EnhanceSocketRightHandItem(IPlayerCharacterData& character, int32_t enhancerId, GameMessage::Type& code);
+  static bool EnhanceSocketLeftHandItem(IPlayerCharacterData& character, int32_t enhancerId, GameMessage::Type& code);
   static bool EnhanceSocketEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,
                                      GameMessage::Type& code);
   static bool EnhanceSocketNonEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,

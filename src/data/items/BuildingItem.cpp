@@ -6,9 +6,7 @@
 #include "data/items/IBuildAimController.h"
 #include "data/items/ItemTexts.h"
 
-std::string BuildingItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Building);
-}
+std::string BuildingItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Building); }
 
 void BuildingItem::UseItem(Varkendel::BaseCharacterEntity&, int16_t, const CharacterItem&) {
   // Nothing here: buildings are placed through the player controller's build aiming.

@@ -18,8 +18,7 @@ class BuildingItem : public BaseItem, public virtual IBuildingItem {
                const CharacterItem& characterItem) override;
   bool HasCustomAimControls() const override { return true; }
   // The player controller's placement aim for the building; none until the controller layer exists.
-  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes,
-                                                   const AimControlData& data) override;
+  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) override;
   void FinishAimControls(bool isCancel) override;
 
   template <class V>

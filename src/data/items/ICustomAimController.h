@@ -17,7 +17,6 @@ class ICustomAimController {
   virtual ~ICustomAimController() = default;
   virtual bool HasCustomAimControls() const = 0;
   // Called every frame while aiming: the aimed world position, or none.
-  virtual std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes,
-                                                           const AimControlData& data) = 0;
+  virtual std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) = 0;
   virtual void FinishAimControls(bool isCancel) = 0;
 };

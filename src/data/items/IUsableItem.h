@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/items/ICustomAimController.h"
 #include "data/items/IItem.h"
+#include "entities/types/GameEntityTypes.h"
 
 class CharacterItem;
 

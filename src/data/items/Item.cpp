@@ -29,41 +29,28 @@ Item::Item() {
 
 ItemType Item::ReportedItemType(LegacyItemType legacyType) {
   switch (legacyType) {
-    case LegacyItemType::Junk:
-      return ItemType::Junk;
-    case LegacyItemType::Armor:
-      return ItemType::Armor;
-    case LegacyItemType::Weapon:
-      return ItemType::Weapon;
-    case LegacyItemType::Shield:
-      return ItemType::Shield;
-    case LegacyItemType::Potion:
-      return ItemType::Potion;
-    case LegacyItemType::Ammo:
-      return ItemType::Ammo;
-    case LegacyItemType::Building:
-      return ItemType::Building;
-    case LegacyItemType::Pet:
-      return ItemType::Pet;
-    case LegacyItemType::SocketEnhancer:
-      return ItemType::SocketEnhancer;
-    case LegacyItemType::Mount:
-      return ItemType::Mount;
+    case LegacyItemType::Junk: return ItemType::Junk;
+    case LegacyItemType::Armor: return ItemType::Armor;
+    case LegacyItemType::Weapon: return ItemType::Weapon;
+    case LegacyItemType::Shield: return ItemType::Shield;
+    case LegacyItemType::Potion: return ItemType::Potion;
+    case LegacyItemType::Ammo: return ItemType::Ammo;
+    case LegacyItemType::Building: return ItemType::Building;
+    case LegacyItemType::Pet: return ItemType::Pet;
+    case LegacyItemType::SocketEnhancer: return ItemType::SocketEnhancer;
+    case LegacyItemType::Mount: return ItemType::Mount;
     case LegacyItemType::AttributeIncrease:
     case LegacyItemType::AttributeReset:
     case LegacyItemType::SkillLearn:
-    case LegacyItemType::SkillReset:
-      return ItemType::Potion;
-    case LegacyItemType::Skill:
-      return ItemType::Skill;
+    case LegacyItemType::SkillReset: return ItemType::Potion;
+    case LegacyItemType::Skill: return ItemType::Skill;
   }
   return ItemType::Junk;
 }
 
 std::string Item::TypeTitle() const {
   switch (itemType) {
-    case LegacyItemType::Junk:
-      return ItemTexts::Get(ItemTexts::Junk);
+    case LegacyItemType::Junk: return ItemTexts::Get(ItemTexts::Junk);
     case LegacyItemType::Armor: {
       ArmorType* type = GetArmorType();
       return type ? type->EntityName() : std::string();
@@ -72,26 +59,18 @@ std::string Item::TypeTitle() const {
       WeaponType* type = GetWeaponType();
       return type ? type->EntityName() : std::string();
     }
-    case LegacyItemType::Shield:
-      return ItemTexts::Get(ItemTexts::Shield);
+    case LegacyItemType::Shield: return ItemTexts::Get(ItemTexts::Shield);
     case LegacyItemType::Potion:
     case LegacyItemType::AttributeIncrease:
     case LegacyItemType::AttributeReset:
     case LegacyItemType::SkillLearn:
-    case LegacyItemType::SkillReset:
-      return ItemTexts::Get(ItemTexts::Potion);
-    case LegacyItemType::Ammo:
-      return ItemTexts::Get(ItemTexts::Ammo);
-    case LegacyItemType::Building:
-      return ItemTexts::Get(ItemTexts::Building);
-    case LegacyItemType::Pet:
-      return ItemTexts::Get(ItemTexts::Pet);
-    case LegacyItemType::SocketEnhancer:
-      return ItemTexts::Get(ItemTexts::SocketEnhancer);
-    case LegacyItemType::Mount:
-      return ItemTexts::Get(ItemTexts::Mount);
-    case LegacyItemType::Skill:
-      return ItemTexts::Get(ItemTexts::Skill);
+    case LegacyItemType::SkillReset: return ItemTexts::Get(ItemTexts::Potion);
+    case LegacyItemType::Ammo: return ItemTexts::Get(ItemTexts::Ammo);
+    case LegacyItemType::Building: return ItemTexts::Get(ItemTexts::Building);
+    case LegacyItemType::Pet: return ItemTexts::Get(ItemTexts::Pet);
+    case LegacyItemType::SocketEnhancer: return ItemTexts::Get(ItemTexts::SocketEnhancer);
+    case LegacyItemType::Mount: return ItemTexts::Get(ItemTexts::Mount);
+    case LegacyItemType::Skill: return ItemTexts::Get(ItemTexts::Skill);
   }
   return ItemTexts::Get(ItemTexts::Error);
 }
@@ -175,22 +154,18 @@ void Item::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t item
 
 namespace {
 
-ICustomAimController* SkillAim(BaseSkill* skill) {
-  return dynamic_cast<ICustomAimController*>(skill);
-}
+ICustomAimController* SkillAim(BaseSkill* skill) { return dynamic_cast<ICustomAimController*>(skill); }
 
 }  // namespace
 
 bool Item::HasCustomAimControls() const {
   switch (itemType) {
-    case LegacyItemType::Building:
-      return true;
+    case LegacyItemType::Building: return true;
     case LegacyItemType::Skill: {
       ICustomAimController* aim = SkillAim(skillLevel.skill);
       return aim && aim->HasCustomAimControls();
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -113,15 +113,9 @@ class Item : public BaseItem,
   const std::vector<EquipmentModel>& GetEquipmentModels() const override { return equipmentModels; }
   const CharacterStatsIncremental& GetIncreaseStats() const override { return increaseStats; }
   const CharacterStatsIncremental& GetIncreaseStatsRate() const override { return increaseStatsRate; }
-  const std::vector<AttributeIncremental>& GetIncreaseAttributes() const override {
-    return increaseAttributes;
-  }
-  const std::vector<AttributeIncremental>& GetIncreaseAttributesRate() const override {
-    return increaseAttributesRate;
-  }
-  const std::vector<ResistanceIncremental>& GetIncreaseResistances() const override {
-    return increaseResistances;
-  }
+  const std::vector<AttributeIncremental>& GetIncreaseAttributes() const override { return increaseAttributes; }
+  const std::vector<AttributeIncremental>& GetIncreaseAttributesRate() const override { return increaseAttributesRate; }
+  const std::vector<ResistanceIncremental>& GetIncreaseResistances() const override { return increaseResistances; }
   const std::vector<ArmorIncremental>& GetIncreaseArmors() const override { return increaseArmors; }
   const std::vector<DamageIncremental>& GetIncreaseDamages() const override { return increaseDamages; }
   const std::vector<SkillLevel>& GetIncreaseSkillLevels() const override { return increaseSkillLevels; }
@@ -164,8 +158,7 @@ class Item : public BaseItem,
                const CharacterItem& characterItem) override;
   // Building items aim a placement, skill items their skill's aim; other kinds do not aim.
   bool HasCustomAimControls() const override;
-  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes,
-                                                   const AimControlData& data) override;
+  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) override;
   void FinishAimControls(bool isCancel) override;
 
   template <class V>

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "data/base/GameMessage.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
-#include "data/base/GameMessage.h"
 
 class BaseItem;
 class IPlayerCharacterData;

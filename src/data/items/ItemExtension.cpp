@@ -7,9 +7,7 @@
 
 namespace {
 
-bool IsEquipmentItem(const IEquipmentItem* item) {
-  return item && ItemExtension::IsEquipment(item);
-}
+bool IsEquipmentItem(const IEquipmentItem* item) { return item && ItemExtension::IsEquipment(item); }
 
 }  // namespace
 
@@ -30,16 +28,14 @@ AttributeDictionary ItemExtension::GetIncreaseAttributes(const IEquipmentItem* e
   return result;
 }
 
-AttributeDictionary ItemExtension::GetIncreaseAttributesRate(const IEquipmentItem* equipmentItem,
-                                                             int16_t level) {
+AttributeDictionary ItemExtension::GetIncreaseAttributesRate(const IEquipmentItem* equipmentItem, int16_t level) {
   AttributeDictionary result;
   if (IsEquipmentItem(equipmentItem))
     GameDataHelpers::CombineAttributes(equipmentItem->GetIncreaseAttributesRate(), result, level, 1);
   return result;
 }
 
-ResistanceDictionary ItemExtension::GetIncreaseResistances(const IEquipmentItem* equipmentItem,
-                                                           int16_t level) {
+ResistanceDictionary ItemExtension::GetIncreaseResistances(const IEquipmentItem* equipmentItem, int16_t level) {
   ResistanceDictionary result;
   if (IsEquipmentItem(equipmentItem))
     GameDataHelpers::CombineResistances(equipmentItem->GetIncreaseResistances(), result, level, 1);
@@ -62,20 +58,18 @@ DamageDictionary ItemExtension::GetIncreaseDamages(const IEquipmentItem* equipme
 
 DamageDictionary ItemExtension::GetIncreaseDamages(const IAmmoItem* ammoItem, int16_t level) {
   DamageDictionary result;
-  if (ammoItem && IsAmmo(ammoItem))
-    GameDataHelpers::CombineDamages(ammoItem->GetIncreaseDamages(), result, level, 1);
+  if (ammoItem && IsAmmo(ammoItem)) GameDataHelpers::CombineDamages(ammoItem->GetIncreaseDamages(), result, level, 1);
   return result;
 }
 
 SkillDictionary ItemExtension::GetIncreaseSkills(const IEquipmentItem* equipmentItem) {
   SkillDictionary result;
-  if (IsEquipmentItem(equipmentItem))
-    GameDataHelpers::CombineSkills(equipmentItem->GetIncreaseSkillLevels(), result);
+  if (IsEquipmentItem(equipmentItem)) GameDataHelpers::CombineSkills(equipmentItem->GetIncreaseSkillLevels(), result);
   return result;
 }
 
-std::pair<DamageElement*, float> ItemExtension::GetArmorAmount(const IDefendEquipmentItem* defendItem,
-                                                               int16_t level, float rate) {
+std::pair<DamageElement*, float> ItemExtension::GetArmorAmount(const IDefendEquipmentItem* defendItem, int16_t level,
+                                                               float rate) {
   if (!defendItem || !IsDefendEquipment(defendItem)) return {nullptr, 0.0f};
   return GameDataHelpers::MakeArmor(defendItem->GetArmorAmount(), level, rate);
 }

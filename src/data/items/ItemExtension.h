@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "data/base/GameMessage.h"
 #include "data/items/IItem.h"
 #include "data/items/ItemEnums.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
-#include "data/base/GameMessage.h"
 #include "records/utils/MinMaxFloat.h"
 
 class IEquipmentItem;
@@ -59,15 +59,14 @@ struct ItemExtension {
   static DamageDictionary GetIncreaseDamages(const IAmmoItem* ammoItem, int16_t level);
   static SkillDictionary GetIncreaseSkills(const IEquipmentItem* equipmentItem);
   // (no element, 0) when the item is absent or not defend equipment.
-  static std::pair<DamageElement*, float> GetArmorAmount(const IDefendEquipmentItem* defendItem,
-                                                         int16_t level, float rate);
+  static std::pair<DamageElement*, float> GetArmorAmount(const IDefendEquipmentItem* defendItem, int16_t level,
+                                                         float rate);
   // False and OneHand when the item is absent or not a weapon.
   static bool TryGetWeaponItemEquipType(const IWeaponItem* weaponItem, WeaponItemEquipType& equipType);
 
   // Attribute amounts (with equipment, without buffs), then class, then level; `level` is not
   // consulted. False with code None for a non-equipment item or no character.
-  static bool CanEquip(const IItem* item, const ICharacterData* character, int16_t level,
-                       GameMessage::Type& code);
+  static bool CanEquip(const IItem* item, const ICharacterData* character, int16_t level, GameMessage::Type& code);
   // A weapon whose type needs no ammo, or whose ammo the character carries.
   static bool CanAttack(const IItem* item, const ICharacterData* character);
 

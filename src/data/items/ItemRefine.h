@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/base/BaseGameData.h"
+#include "data/base/GameMessage.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "data/stats/ItemAmount.h"
 #include "engine/core/math/Color.h"
-#include "data/base/GameMessage.h"
 
 class IPlayerCharacterData;
 

@@ -22,8 +22,7 @@ const BaseGameplayRule& Rule() {
 
 }  // namespace
 
-bool ItemRuleCalls::CurrenciesEnoughToRefineItem(const IPlayerCharacterData& character,
-                                                 const ItemRefineLevel& level) {
+bool ItemRuleCalls::CurrenciesEnoughToRefineItem(const IPlayerCharacterData& character, const ItemRefineLevel& level) {
   return Rule().CurrenciesEnoughToRefineItem(character, level);
 }
 
@@ -31,8 +30,7 @@ void ItemRuleCalls::DecreaseCurrenciesWhenRefineItem(IPlayerCharacterData& chara
   Rule().DecreaseCurrenciesWhenRefineItem(character, level);
 }
 
-bool ItemRuleCalls::CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character,
-                                                 const ItemRepairPrice& price) {
+bool ItemRuleCalls::CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character, const ItemRepairPrice& price) {
   return Rule().CurrenciesEnoughToRepairItem(character, price);
 }
 

@@ -15,8 +15,7 @@ using Code = GameMessage::Type;
 
 namespace {
 
-bool EnhanceSocketItem(IPlayerCharacterData& character, const ItemStackPlace& place, int32_t enhancerId,
-                       Code& code) {
+bool EnhanceSocketItem(IPlayerCharacterData& character, const ItemStackPlace& place, int32_t enhancerId, Code& code) {
   code = Code::CannotEnhanceSocket;
   const CharacterItemPtr& stack = place.stack;
   if (CharacterRelatesDataExtension::IsEmptySlot(stack) || !stack->GetEquipmentItem()) return false;
@@ -26,8 +25,7 @@ bool EnhanceSocketItem(IPlayerCharacterData& character, const ItemStackPlace& pl
     return false;
   }
   BaseItem* enhancer = nullptr;
-  if (!Varkendel::GameInstance::Items().TryGetValue(enhancerId, enhancer) ||
-      !ItemExtension::IsSocketEnhancer(enhancer))
+  if (!Varkendel::GameInstance::Items().TryGetValue(enhancerId, enhancer) || !ItemExtension::IsSocketEnhancer(enhancer))
     return false;
   if (CharacterInventoryExtension::CountNonEquipItems(&character, enhancerId) <= 0) {
     code = Code::NotEnoughSocketEnchaner;
@@ -53,8 +51,7 @@ bool BaseItem::EnhanceSocketLeftHandItem(IPlayerCharacterData& character, int32_
   return EnhanceSocketItem(character, ItemStackPlace::LeftHand(character), enhancerId, code);
 }
 
-bool BaseItem::EnhanceSocketEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,
-                                      Code& code) {
+bool BaseItem::EnhanceSocketEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId, Code& code) {
   return EnhanceSocketItem(character, ItemStackPlace::EquipItem(character, index), enhancerId, code);
 }
 
@@ -74,8 +71,8 @@ std::vector<ItemAmount> BaseItem::GetDismantleReturnItems(const CharacterItem& d
     if (!entry.item || entry.amount < 1) continue;
     // Worked wide: a large stack of a generous item must not wrap to a negative count.
     const int32_t total = int32_t{amount} * int32_t{entry.amount};
-    result.push_back(ItemAmount{entry.item, static_cast<int16_t>(std::min<int32_t>(
-                                                total, std::numeric_limits<int16_t>::max()))});
+    result.push_back(
+        ItemAmount{entry.item, static_cast<int16_t>(std::min<int32_t>(total, std::numeric_limits<int16_t>::max()))});
   }
   for (int32_t socketId : dismantlingItem.sockets) {
     BaseItem* socketItem = nullptr;

@@ -38,10 +38,8 @@ ItemStackPlace ListElement(IList<CharacterItemPtr>& list, int32_t index, bool re
   CharacterItemPtr stack = place.stack;
   place.writeBack = [l, i, stack] { l->Set(i, stack); };
   place.destroy = [l, i, removeOnDestroy] {
-    if (removeOnDestroy)
-      l->RemoveAt(i);
-    else
-      l->Set(i, CharacterItem::CreateEmptySlot());
+    if (removeOnDestroy) l->RemoveAt(i);
+    else l->Set(i, CharacterItem::CreateEmptySlot());
   };
   return place;
 }
@@ -53,11 +51,9 @@ ItemStackPlace ItemStackPlace::RightHand(ICharacterData& character) { return Han
 ItemStackPlace ItemStackPlace::LeftHand(ICharacterData& character) { return Hand(character, false); }
 
 ItemStackPlace ItemStackPlace::EquipItem(ICharacterData& character, int32_t index) {
-  return ListElement(character.EquipItems(), index,
-                     !CharacterInventoryExtension::IsLimitInventorySlot());
+  return ListElement(character.EquipItems(), index, !CharacterInventoryExtension::IsLimitInventorySlot());
 }
 
 ItemStackPlace ItemStackPlace::NonEquipItem(ICharacterData& character, int32_t index) {
-  return ListElement(character.NonEquipItems(), index,
-                     !CharacterInventoryExtension::IsLimitInventorySlot());
+  return ListElement(character.NonEquipItems(), index, !CharacterInventoryExtension::IsLimitInventorySlot());
 }

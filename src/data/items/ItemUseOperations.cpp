@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/items/IItemUser.h"
 #include "data/items/Item.h"
-#include "data/stats/Attribute.h"
 #include "data/skills/BaseSkill.h"
+#include "data/stats/Attribute.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/CharacterSummon.h"
 #include "records/character/ICharacterData.h"
@@ -55,8 +55,7 @@ void ItemUseOperations::UsePotion(int32_t dataId, IItemUser& user, int16_t itemI
   user.ApplyBuff(dataId, BuffType::PotionBuff, level);
 }
 
-void ItemUseOperations::UsePet(int32_t dataId, IItemUser& user, int16_t itemIndex,
-                               const CharacterItem& characterItem) {
+void ItemUseOperations::UsePet(int32_t dataId, IItemUser& user, int16_t itemIndex, const CharacterItem& characterItem) {
   if (!user.CanUseItem() || characterItem.level <= 0) return;
   const int16_t level = characterItem.level;
   const int32_t exp = characterItem.exp;
@@ -87,15 +86,9 @@ void ItemUseOperations::UseLegacy(const Item& item, IItemUser& user, int16_t ite
   IPlayerCharacterData* player = user.ItemUserPlayerData();
   GameMessage::Type code = GameMessage::Type::None;
   switch (item.itemType) {
-    case LegacyItemType::Potion:
-      UsePotion(item.DataId(), user, itemIndex, characterItem);
-      break;
-    case LegacyItemType::Pet:
-      UsePet(item.DataId(), user, itemIndex, characterItem);
-      break;
-    case LegacyItemType::Mount:
-      UseMount(item.mountEntity, user, characterItem);
-      break;
+    case LegacyItemType::Potion: UsePotion(item.DataId(), user, itemIndex, characterItem); break;
+    case LegacyItemType::Pet: UsePet(item.DataId(), user, itemIndex, characterItem); break;
+    case LegacyItemType::Mount: UseMount(item.mountEntity, user, characterItem); break;
     case LegacyItemType::AttributeIncrease:
       if (!player || !item.attributeAmount.attribute) break;
       if (!PlayerCharacterProgression::AddAttribute(*player, code, item.attributeAmount.attribute->DataId(),
@@ -107,14 +100,13 @@ void ItemUseOperations::UseLegacy(const Item& item, IItemUser& user, int16_t ite
       break;
     case LegacyItemType::SkillLearn:
       if (!player || !item.skillLevel.skill) break;
-      if (!PlayerCharacterProgression::AddSkill(*player, code, item.skillLevel.skill->DataId(),
-                                                item.skillLevel.level, itemIndex))
+      if (!PlayerCharacterProgression::AddSkill(*player, code, item.skillLevel.skill->DataId(), item.skillLevel.level,
+                                                itemIndex))
         user.SendServerGameMessage(code);
       break;
     case LegacyItemType::SkillReset:
       if (player) PlayerCharacterProgression::ResetSkills(*player, itemIndex);
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -11,7 +11,7 @@ class PotionItem;
 namespace Varkendel {
 class BaseCharacterEntity;
 class VehicleEntity;
-}
+}  // namespace Varkendel
 
 // What using each usable kind does (server side). `itemIndex` is the stack's index in the
 // user's carried items and `characterItem` that stack. Every refusal is silent.

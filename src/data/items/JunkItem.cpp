@@ -2,6 +2,4 @@
 
 #include "data/items/ItemTexts.h"
 
-std::string JunkItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Junk);
-}
+std::string JunkItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Junk); }

@@ -7,9 +7,7 @@
 #include "data/items/ItemTexts.h"
 #include "data/items/ItemUseOperations.h"
 
-std::string PetItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Pet);
-}
+std::string PetItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Pet); }
 
 void PetItem::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
                       const CharacterItem& characterItem) {

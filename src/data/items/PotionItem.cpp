@@ -4,9 +4,7 @@
 #include "data/items/ItemTexts.h"
 #include "data/items/ItemUseOperations.h"
 
-std::string PotionItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Potion);
-}
+std::string PotionItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Potion); }
 
 void PotionItem::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
                          const CharacterItem& characterItem) {

@@ -2,6 +2,4 @@
 
 #include "data/items/ItemTexts.h"
 
-std::string ShieldItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Shield);
-}
+std::string ShieldItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Shield); }

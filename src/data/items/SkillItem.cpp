@@ -6,9 +6,7 @@
 #include "data/items/ItemTexts.h"
 #include "data/skills/BaseSkill.h"
 
-std::string SkillItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::Skill);
-}
+std::string SkillItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Skill); }
 
 void SkillItem::UseItem(Varkendel::BaseCharacterEntity&, int16_t, const CharacterItem&) {
   // Nothing here: the player entity's use-skill-item request runs the skill.
@@ -21,9 +19,7 @@ void SkillItem::PrepareRelatesData() {
 
 namespace {
 
-ICustomAimController* SkillAim(BaseSkill* skill) {
-  return dynamic_cast<ICustomAimController*>(skill);
-}
+ICustomAimController* SkillAim(BaseSkill* skill) { return dynamic_cast<ICustomAimController*>(skill); }
 
 }  // namespace
 

@@ -25,8 +25,7 @@ class SkillItem : public BaseItem, public virtual ISkillItem {
                const CharacterItem& characterItem) override;
   // Those of the skill, at this item's skill level.
   bool HasCustomAimControls() const override;
-  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes,
-                                                   const AimControlData& data) override;
+  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) override;
   void FinishAimControls(bool isCancel) override;
 
   template <class V>

@@ -2,6 +2,4 @@
 
 #include "data/items/ItemTexts.h"
 
-std::string SocketEnhancerItem::TypeTitle() const {
-  return ItemTexts::Get(ItemTexts::SocketEnhancer);
-}
+std::string SocketEnhancerItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::SocketEnhancer); }

@@ -5,9 +5,7 @@
 #include "data/items/WeaponType.h"
 #include "engine/core/Log.h"
 
-std::string WeaponItem::TypeTitle() const {
-  return weaponType ? weaponType->EntityName() : std::string();
-}
+std::string WeaponItem::TypeTitle() const { return weaponType ? weaponType->EntityName() : std::string(); }
 
 WeaponItemEquipType WeaponItem::GetEquipType() const {
   return weaponType ? weaponType->equipType : WeaponItemEquipType::OneHand;

@@ -35,9 +35,7 @@ class WeaponItem : public BaseEquipmentItem, public virtual IWeaponItem {
   WeaponType* GetWeaponType() const override { return weaponType; }
   // The weapon type's; OneHand without a type.
   WeaponItemEquipType GetEquipType() const override;
-  const std::vector<EquipmentModel>& GetOffHandEquipmentModels() const override {
-    return offHandEquipmentModels;
-  }
+  const std::vector<EquipmentModel>& GetOffHandEquipmentModels() const override { return offHandEquipmentModels; }
   const DamageIncremental& GetDamageAmount() const override { return damageAmount; }
   const IncrementalMinMaxFloat& GetHarvestDamageAmount() const override { return harvestDamageAmount; }
   float GetMoveSpeedRateWhileAttacking() const override { return moveSpeedRateWhileAttacking; }

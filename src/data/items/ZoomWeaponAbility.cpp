@@ -21,8 +21,7 @@ float StepFov(float current, float target, float interpTime) {
 void ZoomWeaponAbility::Setup(IWeaponAbilityController* newController, const CharacterItem& newWeapon) {
   if (newController == nullptr) throw std::invalid_argument("ZoomWeaponAbility '" + Name() + "': no controller");
   auto* zoom = dynamic_cast<IZoomWeaponAbilityController*>(newController);
-  if (zoom == nullptr)
-    throw std::invalid_argument("ZoomWeaponAbility '" + Name() + "': the controller cannot zoom");
+  if (zoom == nullptr) throw std::invalid_argument("ZoomWeaponAbility '" + Name() + "': the controller cannot zoom");
   BaseWeaponAbility::Setup(newController, newWeapon);
   zoomWeaponAbilityController = zoom;
   fovMoved_ = false;

@@ -20,7 +20,7 @@ class ZoomWeaponAbility : public BaseWeaponAbility {
 
   float zoomingFov = 20;  // degrees
   float rotationSpeedScaleWhileZooming = 0.5f;
-  bool disableRenderersOnZoom = false;  // hide the character's own model while zoomed
+  bool disableRenderersOnZoom = false;   // hide the character's own model while zoomed
   Engine::AssetReference zoomCrosshair;  // sprite; empty keeps the normal crosshair and view mode
 
   // Run-time state of the current transition; it belongs to the (shared) asset.

@@ -1,9 +1,9 @@
 #include "data/loaders/AddressableHolder.h"
 
-#include "engine/scene/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Addressables.h"
 
 namespace GameAssets::Scripts::Loaders {
 

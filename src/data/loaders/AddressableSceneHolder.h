@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/scene/Addressables.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/scene/Addressables.h"
 
 namespace GameAssets::Scripts::Loaders {
 

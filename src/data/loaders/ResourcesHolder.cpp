@@ -1,9 +1,9 @@
 #include "data/loaders/ResourcesHolder.h"
 
-#include "engine/scene/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 
 namespace GameAssets::Scripts::Loaders {
 

@@ -35,9 +35,8 @@ int32_t RateOf(float rate, int32_t maximum) {
 
 }  // namespace
 
-void SimpleAreaAttackSkill::ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
-                                       bool isLeftHand, const CharacterItem* weapon, int32_t,
-                                       const DamageDictionary& damageAmounts,
+void SimpleAreaAttackSkill::ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand,
+                                       const CharacterItem* weapon, int32_t, const DamageDictionary& damageAmounts,
                                        const Engine::Vector3& aimPosition) const {
   ISkillUser* user = SkillUserOf(skillUser);
   if (!user) return;

@@ -27,8 +27,8 @@ Engine::Vector3 Flattened(Engine::Vector3 v) {
 
 }  // namespace
 
-std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls(Engine::Vector2 aimAxes,
-                                                                    const BaseAreaSkill& skill, int16_t skillLevel,
+std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls(Engine::Vector2 aimAxes, const BaseAreaSkill& skill,
+                                                                    int16_t skillLevel,
                                                                     Engine::GameObject* targetObject) {
   return UpdateAimControls_Mobile(aimAxes, skill, skillLevel, targetObject);
 }
@@ -53,8 +53,7 @@ std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls_Mobile(Engin
 }
 
 std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls_PC(Engine::Vector2 cursorPosition,
-                                                                       const BaseAreaSkill& skill,
-                                                                       int16_t skillLevel,
+                                                                       const BaseAreaSkill& skill, int16_t skillLevel,
                                                                        Engine::GameObject* targetObject) {
   const IAreaAimView* view = AimView();
   if (!view) return std::nullopt;
@@ -67,8 +66,9 @@ std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls_PC(Engine::V
 }
 
 Engine::Vector3 AreaSkillControls::GetDirectionByAxes(const IAreaAimView& view, Engine::Vector2 axes) {
-  Engine::Vector3 direction = Is2D() ? Engine::Vector3{axes.x, axes.y, 0}
-                                     : Flattened(view.CameraForward()) * axes.y + Flattened(view.CameraRight()) * axes.x;
+  Engine::Vector3 direction = Is2D()
+                                  ? Engine::Vector3{axes.x, axes.y, 0}
+                                  : Flattened(view.CameraForward()) * axes.y + Flattened(view.CameraRight()) * axes.x;
   return Engine::Vector3::ClampMagnitude(direction, 1);
 }
 

@@ -33,25 +33,21 @@ class AreaSkillControls {
 
   static std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const BaseAreaSkill& skill,
                                                           int16_t skillLevel, Engine::GameObject* targetObject);
-  static std::optional<Engine::Vector3> UpdateAimControls_Shooter(Engine::Vector2 aimAxes,
-                                                                  const BaseAreaSkill& skill, int16_t skillLevel,
-                                                                  Engine::GameObject* targetObject);
+  static std::optional<Engine::Vector3> UpdateAimControls_Shooter(Engine::Vector2 aimAxes, const BaseAreaSkill& skill,
+                                                                  int16_t skillLevel, Engine::GameObject* targetObject);
   // Stick aiming: a fully pushed stick aims at the cast distance, a stick at rest under the
   // character.
-  static std::optional<Engine::Vector3> UpdateAimControls_Mobile(Engine::Vector2 aimAxes,
-                                                                 const BaseAreaSkill& skill, int16_t skillLevel,
-                                                                 Engine::GameObject* targetObject);
+  static std::optional<Engine::Vector3> UpdateAimControls_Mobile(Engine::Vector2 aimAxes, const BaseAreaSkill& skill,
+                                                                 int16_t skillLevel, Engine::GameObject* targetObject);
   // Cursor aiming: the point under the cursor, pulled back to the cast distance.
-  static std::optional<Engine::Vector3> UpdateAimControls_PC(Engine::Vector2 cursorPosition,
-                                                             const BaseAreaSkill& skill, int16_t skillLevel,
-                                                             Engine::GameObject* targetObject);
+  static std::optional<Engine::Vector3> UpdateAimControls_PC(Engine::Vector2 cursorPosition, const BaseAreaSkill& skill,
+                                                             int16_t skillLevel, Engine::GameObject* targetObject);
 
   // Camera forward and right flattened to the ground and weighted by the axes, no longer than 1;
   // in 2D the axes themselves.
   static Engine::Vector3 GetDirectionByAxes(const IAreaAimView& view, Engine::Vector2 axes);
   // `position` moved to within `distance` of `center`.
-  static Engine::Vector3 ClampPosition(const Engine::Vector3& center, const Engine::Vector3& position,
-                                       float distance);
+  static Engine::Vector3 ClampPosition(const Engine::Vector3& center, const Engine::Vector3& position, float distance);
   // Grounds `point` under the area-skill ground mask and shows the marker there.
   static Engine::Vector3 GroundAndMark(const Engine::Vector3& point, Engine::GameObject* targetObject);
 };

@@ -4,8 +4,8 @@
 // them: skills name their templates and register them for pooling. The entity subsystem builds
 // them out (who is inside, when the effect applies).
 
-#include "entities/types/GameEntityTypes.h"
 #include "engine/core/Behaviour.h"
+#include "entities/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

@@ -4,8 +4,7 @@
 #include "data/skills/ISkillUser.h"
 #include "engine/core/Instantiate.h"
 
-float BaseAreaSkill::GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
-                                     bool) const {
+float BaseAreaSkill::GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool) const {
   const ISkillUser* user = SkillUserOf(skillUser);
   return castDistance.GetAmount(skillLevel) + (user ? user->StoppingDistance() : 0.0f);
 }
@@ -19,8 +18,7 @@ Engine::GameObject* BaseAreaSkill::CacheTargetObject() {
   return cacheTargetObject_.Get();
 }
 
-std::optional<Engine::Vector3> BaseAreaSkill::UpdateAimControls(Engine::Vector2 aimAxes,
-                                                                const AimControlData& data) {
+std::optional<Engine::Vector3> BaseAreaSkill::UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) {
   // The aiming hotkey or skill item passes the level first; anything else aims at level 1.
   int16_t level = 1;
   if (!data.empty())

@@ -7,9 +7,9 @@
 // A skill aimed at a point on the ground, where a pooled area object then acts for a while.
 class BaseAreaSkill : public BaseSkill {
  public:
-  IncrementalFloat castDistance;  // farthest aim point from the user
-  IncrementalFloat areaDuration;  // seconds the area object lives
-  IncrementalFloat applyDuration;  // seconds between two applications of the area's effect
+  IncrementalFloat castDistance;                     // farthest aim point from the user
+  IncrementalFloat areaDuration;                     // seconds the area object lives
+  IncrementalFloat applyDuration;                    // seconds between two applications of the area's effect
   Engine::GameObject* targetObjectPrefab = nullptr;  // aim marker shown on the ground
 
   BaseAreaSkill() { maxLevel = 1; }

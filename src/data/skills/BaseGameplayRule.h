@@ -92,9 +92,8 @@ class BaseGameplayRule : public Engine::DataAsset {
   virtual void OnCharacterRespawn(ICharacterData& character) const = 0;
   // After a hit was applied: wears the attacker's weapons and the receiver's shields and armor.
   virtual void OnCharacterReceivedDamage(ICharacterData* attacker, ICharacterData& damageReceiver,
-                                         CombatAmountType combatAmountType, int32_t damage,
-                                         const CharacterItem* weapon, const BaseSkill* skill,
-                                         int16_t skillLevel) const = 0;
+                                         CombatAmountType combatAmountType, int32_t damage, const CharacterItem* weapon,
+                                         const BaseSkill* skill, int16_t skillLevel) const = 0;
   virtual void OnHarvestableReceivedDamage(ICharacterData* attacker, Varkendel::HarvestableEntity* damageReceiver,
                                            CombatAmountType combatAmountType, int32_t damage,
                                            const CharacterItem* weapon, const BaseSkill* skill,

@@ -19,12 +19,9 @@ std::string Translate(std::string_view term) {
 
 std::string BaseSkill::TypeTitle() const {
   switch (GetSkillType()) {
-    case SkillType::Active:
-      return Translate("_Active");
-    case SkillType::Passive:
-      return Translate("_Passive");
-    case SkillType::CraftItem:
-      return Translate("_Create item");
+    case SkillType::Active: return Translate("_Active");
+    case SkillType::Passive: return Translate("_Passive");
+    case SkillType::CraftItem: return Translate("_Create item");
   }
   return Translate("_Error");
 }
@@ -34,7 +31,7 @@ float BaseSkill::GetCastDistance(const Varkendel::BaseCharacterEntity*, int16_t,
 float BaseSkill::GetCastFov(const Varkendel::BaseCharacterEntity*, int16_t, bool) const { return 0; }
 
 std::pair<DamageElement*, MinMaxFloat> BaseSkill::GetBaseAttackDamageAmount(const ICharacterData*, int16_t,
-                                                                           bool) const {
+                                                                            bool) const {
   return {nullptr, MinMaxFloat{}};
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/base/BaseGameData.h"
-#include "entities/types/GameEntityTypes.h"
+#include "data/base/GameMessage.h"
 #include "data/items/ICustomAimController.h"
 #include "data/items/ItemCraft.h"
 #include "data/skills/SkillMount.h"
@@ -18,7 +18,7 @@
 #include "data/stats/GameDataDictionaries.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "data/base/GameMessage.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/IncrementalValues.h"
 #include "records/utils/MinMaxFloat.h"
 
@@ -60,15 +60,12 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
   virtual float GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
                                 bool isLeftHand) const;
   // Degrees.
-  virtual float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
-                           bool isLeftHand) const;
+  virtual float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand) const;
   virtual std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser,
-                                                                          int16_t skillLevel,
-                                                                          bool isLeftHand) const;
+                                                                           int16_t skillLevel, bool isLeftHand) const;
   virtual DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,
                                                                       int16_t skillLevel) const;
-  virtual DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser,
-                                                            int16_t skillLevel) const;
+  virtual DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser, int16_t skillLevel) const;
   virtual bool RequiredTarget() const { return false; }
   virtual bool IsIncreaseAttackDamageAmountsWithBuffs(const ICharacterData*, int16_t) const { return false; }
   bool HasCustomAimControls() const override { return false; }
@@ -91,8 +88,8 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
   // Whether `character`, holding `level` of the skill now, may raise it by one. Checks in order:
   // class lists the skill (None), attributes, required skills, character level, maximum level,
   // and skill points when `checkSkillPoint`.
-  virtual bool CanLevelUp(const IPlayerCharacterData* character, int16_t level,
-                          GameMessage::Type& gameMessageType, bool checkSkillPoint) const;
+  virtual bool CanLevelUp(const IPlayerCharacterData* character, int16_t level, GameMessage::Type& gameMessageType,
+                          bool checkSkillPoint) const;
   // Whether `character` may use the skill at `level` now; `isItem`: used through an item, which
   // needs no learned level. Players are checked for learning, recipe, kind and weapon; everyone
   // for MP, cool-down, target and ammunition. An entity without a skill side is refused (None).
@@ -105,8 +102,7 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
   // The damage of an attacking use: base damage, the weapon's share, the additional amounts and,
   // when the skill asks for it, the user's cached damage bonuses. Empty for a skill that does not
   // attack.
-  DamageDictionary GetAttackDamages(const ICharacterData* skillUser, int16_t skillLevel,
-                                    bool isLeftHand) const;
+  DamageDictionary GetAttackDamages(const ICharacterData* skillUser, int16_t skillLevel, bool isLeftHand) const;
   // The character's cached skill levels hold this skill above level 0.
   bool IsAvailable(const ICharacterData& character) const;
 

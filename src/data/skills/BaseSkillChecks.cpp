@@ -23,11 +23,9 @@ namespace {
 // Character progression raises skills through this check; installed with the skill code so
 // every program that has skills uses it.
 const bool levelUpCheckInstalled = [] {
-  PlayerCharacterProgression::SetSkillLevelUpCheck([](const BaseSkill& skill,
-                                                      const IPlayerCharacterData& character, int16_t level,
-                                                      Type& gameMessageType, bool checkSkillPoint) {
-    return skill.CanLevelUp(&character, level, gameMessageType, checkSkillPoint);
-  });
+  PlayerCharacterProgression::SetSkillLevelUpCheck(
+      [](const BaseSkill& skill, const IPlayerCharacterData& character, int16_t level, Type& gameMessageType,
+         bool checkSkillPoint) { return skill.CanLevelUp(&character, level, gameMessageType, checkSkillPoint); });
   return true;
 }();
 
@@ -61,8 +59,8 @@ bool BaseSkill::IsAvailable(const ICharacterData& character) const {
   return it != caches->Skills().end() && it->second > 0;
 }
 
-bool BaseSkill::CanUse(Varkendel::BaseCharacterEntity* entity, int16_t level, bool isLeftHand,
-                       Type& gameMessageType, bool isItem) const {
+bool BaseSkill::CanUse(Varkendel::BaseCharacterEntity* entity, int16_t level, bool isLeftHand, Type& gameMessageType,
+                       bool isItem) const {
   gameMessageType = Type::None;
   ISkillUser* user = SkillUserOf(entity);
   if (!user) return false;
@@ -77,8 +75,7 @@ bool BaseSkill::CanUse(Varkendel::BaseCharacterEntity* entity, int16_t level, bo
         if (!craft.CanCraft(*player, gameMessageType)) return false;
         break;
       }
-      case SkillType::Passive:
-        return false;
+      case SkillType::Passive: return false;
       case SkillType::Active:
         if (!availableWeapons.empty() && !CurrentWeaponAllowed(availableWeapons, character))
           return Refuse(gameMessageType, Type::CannotUseSkillByCurrentWeapon);
@@ -91,8 +88,7 @@ bool BaseSkill::CanUse(Varkendel::BaseCharacterEntity* entity, int16_t level, bo
   const int32_t usage = CharacterDataExtension::IndexOfSkillUsage(character, DataId(), SkillUsageType::Skill);
   if (usage >= 0) {
     const CharacterSkillUsagePtr& record = character.SkillUsages().At(static_cast<size_t>(usage));
-    if (record && record->coolDownRemainsDuration > 0)
-      return Refuse(gameMessageType, Type::SkillIsCoolingDown);
+    if (record && record->coolDownRemainsDuration > 0) return Refuse(gameMessageType, Type::SkillIsCoolingDown);
   }
 
   if (RequiredTarget()) {
@@ -118,12 +114,10 @@ bool BaseSkill::CanLevelUp(const IPlayerCharacterData* character, int16_t level,
   BaseCharacter* database = CharacterStatsExtension::GetDatabase(character);
   if (!database || !database->CacheSkillLevels().contains(const_cast<BaseSkill*>(this))) return false;
 
-  const AttributeDictionary attributes =
-      CharacterStatsExtension::GetAttributes(character, false, false, nullptr);
+  const AttributeDictionary attributes = CharacterStatsExtension::GetAttributes(character, false, false, nullptr);
   for (const auto& [attribute, amount] : CacheRequireAttributeAmounts()) {
     auto it = attributes.find(attribute);
-    if (it == attributes.end() || it->second < amount)
-      return Refuse(gameMessageType, Type::NotEnoughAttributeAmounts);
+    if (it == attributes.end() || it->second < amount) return Refuse(gameMessageType, Type::NotEnoughAttributeAmounts);
   }
 
   SkillDictionary learned;
@@ -133,15 +127,12 @@ bool BaseSkill::CanLevelUp(const IPlayerCharacterData* character, int16_t level,
   }
   for (const auto& [skill, required] : CacheRequireSkillLevels()) {
     auto it = learned.find(skill);
-    if (it == learned.end() || it->second < required)
-      return Refuse(gameMessageType, Type::NotEnoughSkillLevels);
+    if (it == learned.end() || it->second < required) return Refuse(gameMessageType, Type::NotEnoughSkillLevels);
   }
 
-  if (character->Level() < GetRequireCharacterLevel(level))
-    return Refuse(gameMessageType, Type::NotEnoughLevel);
+  if (character->Level() < GetRequireCharacterLevel(level)) return Refuse(gameMessageType, Type::NotEnoughLevel);
   if (maxLevel >= 1 && level >= maxLevel) return Refuse(gameMessageType, Type::SkillReachedMaxLevel);
-  if (checkSkillPoint && character->SkillPoint() <= 0)
-    return Refuse(gameMessageType, Type::NotEnoughSkillPoint);
+  if (checkSkillPoint && character->SkillPoint() <= 0) return Refuse(gameMessageType, Type::NotEnoughSkillPoint);
   return true;
 }
 
@@ -159,8 +150,7 @@ DamageDictionary BaseSkill::GetAttackDamages(const ICharacterData* skillUser, in
         CharacterDataExtension::GetWeaponDamage(const_cast<ICharacterData&>(*skillUser), hand).second;
     for (const auto& [element, rate] : inflictions) {
       if (!element) continue;
-      GameDataHelpers::CombineDamages(damages,
-                                      std::pair<DamageElement*, MinMaxFloat>{element, weaponDamage * rate});
+      GameDataHelpers::CombineDamages(damages, std::pair<DamageElement*, MinMaxFloat>{element, weaponDamage * rate});
     }
   }
 

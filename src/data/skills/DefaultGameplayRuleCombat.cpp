@@ -98,14 +98,13 @@ DefaultGameplayRule::DurabilityAmounts DefaultGameplayRule::GetDecreaseDurabilit
       return {criticalDecreaseWeaponDurability, criticalDecreaseShieldDurability, criticalDecreaseArmorDurability};
     case CombatAmountType::BlockedDamage:
       return {blockedDecreaseWeaponDurability, blockedDecreaseShieldDurability, blockedDecreaseArmorDurability};
-    default:
-      return {normalDecreaseWeaponDurability, normalDecreaseShieldDurability, normalDecreaseArmorDurability};
+    default: return {normalDecreaseWeaponDurability, normalDecreaseShieldDurability, normalDecreaseArmorDurability};
   }
 }
 
 void DefaultGameplayRule::OnCharacterReceivedDamage(ICharacterData* attacker, ICharacterData& damageReceiver,
-                                                    CombatAmountType combatAmountType, int32_t,
-                                                    const CharacterItem*, const BaseSkill*, int16_t) const {
+                                                    CombatAmountType combatAmountType, int32_t, const CharacterItem*,
+                                                    const BaseSkill*, int16_t) const {
   const DurabilityAmounts amounts = GetDecreaseDurabilityAmount(combatAmountType);
   if (attacker) DecreaseEquipWeaponsDurability(*attacker, amounts.weapon);
   DecreaseEquipShieldsDurability(damageReceiver, amounts.shield);
@@ -113,8 +112,8 @@ void DefaultGameplayRule::OnCharacterReceivedDamage(ICharacterData* attacker, IC
 }
 
 void DefaultGameplayRule::OnHarvestableReceivedDamage(ICharacterData* attacker, Varkendel::HarvestableEntity*,
-                                                      CombatAmountType combatAmountType, int32_t,
-                                                      const CharacterItem*, const BaseSkill*, int16_t) const {
+                                                      CombatAmountType combatAmountType, int32_t, const CharacterItem*,
+                                                      const BaseSkill*, int16_t) const {
   if (attacker) DecreaseEquipWeaponsDurability(*attacker, GetDecreaseDurabilityAmount(combatAmountType).weapon);
 }
 
@@ -149,10 +148,8 @@ void DefaultGameplayRule::DecreaseEquipItemsDurability(ICharacterData& character
     if (!item || item->GetMaxDurability() <= 0) continue;
     bool destroy = false;
     DecreaseDurability(*item, amount, destroy);
-    if (destroy)
-      items.RemoveAt(i);
-    else
-      items.Set(i, item);
+    if (destroy) items.RemoveAt(i);
+    else items.Set(i, item);
   }
 }
 

@@ -91,7 +91,8 @@ void DefaultGameplayRule::OnCharacterRespawn(ICharacterData& character) const {
 
 float DefaultGameplayRule::GetRecoveryUpdateDuration() const { return 1; }
 
-void DefaultGameplayRule::ApplyFallDamage(ICharacterData& character, const Engine::Vector3& lastGroundedPosition) const {
+void DefaultGameplayRule::ApplyFallDamage(ICharacterData& character,
+                                          const Engine::Vector3& lastGroundedPosition) const {
   IGameplayCharacterEntity* entity = dynamic_cast<IGameplayCharacterEntity*>(&character);
   if (!entity) return;
   const Engine::Vector3 position = entity->GetPosition();
@@ -104,10 +105,10 @@ void DefaultGameplayRule::ApplyFallDamage(ICharacterData& character, const Engin
   const float raw = range > 0 ? (distance - fallDamageMinDistance) * maxHp / range : maxHp;
   // Truncated toward zero and kept inside 32 bits (the damage itself is not capped at max HP).
   const double truncated = std::trunc(static_cast<double>(raw));
-  const int32_t damage = std::isnan(truncated) ? 0
+  const int32_t damage = std::isnan(truncated)       ? 0
                          : truncated >= 2147483647.0 ? INT32_MAX
-                         : truncated <= 0 ? 0
-                                          : static_cast<int32_t>(truncated);
+                         : truncated <= 0            ? 0
+                                                     : static_cast<int32_t>(truncated);
   const int64_t hp = static_cast<int64_t>(character.CurrentHp()) - damage;
   character.SetCurrentHp(static_cast<int32_t>(hp < INT32_MIN ? INT32_MIN : hp));
   entity->ReceivedDamage(position, nullptr, CombatAmountType::NormalDamage, damage, nullptr, nullptr, 0);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/base/GuildData.h"
 #include "data/core/SocialSystemSetting.h"
 #include "data/items/BaseItem.h"
 #include "data/items/ItemCraft.h"
@@ -12,7 +13,6 @@
 #include "data/stats/MonsterCharacter.h"
 #include "data/world/NpcSellItem.h"
 #include "data/world/Quest.h"
-#include "data/base/GuildData.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 
@@ -78,8 +78,7 @@ bool DefaultGameplayRule::RewardExp(ICharacterData& character, const Reward& rew
   IPlayerCharacterData* player = dynamic_cast<IPlayerCharacterData*>(&character);
   if (player) {
     if (const GuildData* guild = FindGuild(*player)) {
-      if (rewardGivenType == RewardGivenType::KillMonster)
-        exp += GuildBonus(guild->IncreaseExpGainPercentage(), exp);
+      if (rewardGivenType == RewardGivenType::KillMonster) exp += GuildBonus(guild->IncreaseExpGainPercentage(), exp);
       else if (rewardGivenType == RewardGivenType::PartyShare)
         exp += GuildBonus(guild->IncreaseShareExpGainPercentage(), exp);
     }
@@ -125,16 +124,15 @@ void DefaultGameplayRule::RewardCurrencies(ICharacterData& character, const Rewa
   IPlayerCharacterData* player = dynamic_cast<IPlayerCharacterData*>(&character);
   if (!player) return;
   if (const GuildData* guild = FindGuild(*player)) {
-    if (rewardGivenType == RewardGivenType::KillMonster)
-      gold += GuildBonus(guild->IncreaseGoldGainPercentage(), gold);
+    if (rewardGivenType == RewardGivenType::KillMonster) gold += GuildBonus(guild->IncreaseGoldGainPercentage(), gold);
     else if (rewardGivenType == RewardGivenType::PartyShare)
       gold += GuildBonus(guild->IncreaseShareGoldGainPercentage(), gold);
   }
   GiveGold(*player, gold);
 }
 
-bool DefaultGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& character,
-                                                    const NpcSellItem& sellItem, int16_t amount) const {
+bool DefaultGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& character, const NpcSellItem& sellItem,
+                                                    int16_t amount) const {
   if (amount < 1) return false;
   return HasGold(character, static_cast<int64_t>(amount) * sellItem.sellPrice);
 }

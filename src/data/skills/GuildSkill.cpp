@@ -15,8 +15,7 @@ bool GuildSkill::CanLevelUp(const IPlayerCharacterData* character, int16_t level
 
 bool GuildSkill::CanUse(const ICharacterData* character, int16_t level) const {
   if (!character || level <= 0) return false;
-  const int32_t index =
-      CharacterDataExtension::IndexOfSkillUsage(*character, DataId(), SkillUsageType::GuildSkill);
+  const int32_t index = CharacterDataExtension::IndexOfSkillUsage(*character, DataId(), SkillUsageType::GuildSkill);
   if (index < 0) return true;
   const CharacterSkillUsagePtr& usage = character->SkillUsages().At(static_cast<size_t>(index));
   return !usage || usage->coolDownRemainsDuration <= 0;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
-#include "data/stats/GameDataDictionaries.h"
 #include "data/base/GameMessage.h"
+#include "data/stats/GameDataDictionaries.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/character/CharacterBuff.h"
 
 class BaseSkill;
@@ -60,8 +60,8 @@ class ISkillUser {
   virtual void UnSummon(CharacterSummon& summon) = 0;
   virtual void Mount(Varkendel::VehicleEntity* mountEntity) = 0;
   virtual void LaunchDamageEntity(const DamageInfo& damageInfo, bool isLeftHand, const CharacterItem* weapon,
-                                  const DamageDictionary& damageAmounts, const BaseSkill& skill,
-                                  int16_t skillLevel, const Engine::Vector3& aimPosition) = 0;
+                                  const DamageDictionary& damageAmounts, const BaseSkill& skill, int16_t skillLevel,
+                                  const Engine::Vector3& aimPosition) = 0;
   // Sends a notice to the user's owning client (players only; others ignore it).
   virtual void SendGameMessage(GameMessage::Type type) = 0;
 
@@ -71,9 +71,7 @@ class ISkillUser {
 };
 
 // The skill side of a character entity, or null when the entity has none.
-inline ISkillUser* SkillUserOf(Varkendel::BaseCharacterEntity* entity) {
-  return dynamic_cast<ISkillUser*>(entity);
-}
+inline ISkillUser* SkillUserOf(Varkendel::BaseCharacterEntity* entity) { return dynamic_cast<ISkillUser*>(entity); }
 inline const ISkillUser* SkillUserOf(const Varkendel::BaseCharacterEntity* entity) {
   return dynamic_cast<const ISkillUser*>(entity);
 }

@@ -5,8 +5,8 @@
 #include "data/stats/GameDataHelpers.h"
 
 std::pair<DamageElement*, MinMaxFloat> SimpleAreaAttackSkill::GetBaseAttackDamageAmount(const ICharacterData*,
-                                                                                       int16_t skillLevel,
-                                                                                       bool) const {
+                                                                                        int16_t skillLevel,
+                                                                                        bool) const {
   if (skillAttackType == SkillAttackType::Normal) {
     // The user's attribute effectiveness joins once the character data cache gives its totals.
     return GameDataHelpers::MakeDamage(damageAmount, skillLevel, 1, GetEffectivenessDamage({}));

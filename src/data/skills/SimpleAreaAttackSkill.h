@@ -33,13 +33,11 @@ class SimpleAreaAttackSkill : public BaseAreaSkill {
   bool IsBuff() const override { return false; }
   bool IsDebuff() const override { return isDebuff; }
   // Normal: `damageAmount` at the level; otherwise no element and (0, 0).
-  std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser,
-                                                                  int16_t skillLevel,
-                                                                  bool isLeftHand) const override;
+  std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser, int16_t skillLevel,
+                                                                   bool isLeftHand) const override;
   DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,
                                                               int16_t skillLevel) const override;
-  DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser,
-                                                    int16_t skillLevel) const override;
+  DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser, int16_t skillLevel) const override;
   bool IsIncreaseAttackDamageAmountsWithBuffs(const ICharacterData*, int16_t) const override {
     return increaseDamageAmountsWithBuffs;
   }

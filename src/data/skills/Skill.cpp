@@ -18,25 +18,17 @@ float Skill::GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, in
   const ISkillUser* user = SkillUserOf(skillUser);
   float distance = 0;
   switch (skillAttackType) {
-    case SkillAttackType::None:
-      distance = buffDistance.GetAmount(skillLevel);
-      break;
-    case SkillAttackType::Normal:
-      distance = damageInfo.GetDistance();
-      break;
-    case SkillAttackType::BasedOnWeapon:
-      distance = user ? user->AttackDistance(isLeftHand) : 0;
-      break;
+    case SkillAttackType::None: distance = buffDistance.GetAmount(skillLevel); break;
+    case SkillAttackType::Normal: distance = damageInfo.GetDistance(); break;
+    case SkillAttackType::BasedOnWeapon: distance = user ? user->AttackDistance(isLeftHand) : 0; break;
   }
   return distance + (user ? user->StoppingDistance() : 0);
 }
 
 float Skill::GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t, bool isLeftHand) const {
   switch (skillAttackType) {
-    case SkillAttackType::None:
-      return 360;
-    case SkillAttackType::Normal:
-      return damageInfo.GetFov();
+    case SkillAttackType::None: return 360;
+    case SkillAttackType::Normal: return damageInfo.GetFov();
     case SkillAttackType::BasedOnWeapon:
       if (const ISkillUser* user = SkillUserOf(skillUser)) return user->AttackFov(isLeftHand);
       break;
@@ -45,14 +37,11 @@ float Skill::GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t
 }
 
 std::pair<DamageElement*, MinMaxFloat> Skill::GetBaseAttackDamageAmount(const ICharacterData* skillUser,
-                                                                        int16_t skillLevel,
-                                                                        bool isLeftHand) const {
+                                                                        int16_t skillLevel, bool isLeftHand) const {
   switch (skillAttackType) {
     case SkillAttackType::Normal: {
-      const CharacterDataCache* caches =
-          skillUser ? CharacterDataCacheManager::GetCaches(skillUser) : nullptr;
-      const float effectiveness =
-          caches ? GetEffectivenessDamage(caches->Attributes()) : GetEffectivenessDamage({});
+      const CharacterDataCache* caches = skillUser ? CharacterDataCacheManager::GetCaches(skillUser) : nullptr;
+      const float effectiveness = caches ? GetEffectivenessDamage(caches->Attributes()) : GetEffectivenessDamage({});
       return GameDataHelpers::MakeDamage(damageAmount, skillLevel, 1, effectiveness);
     }
     case SkillAttackType::BasedOnWeapon:
@@ -62,8 +51,7 @@ std::pair<DamageElement*, MinMaxFloat> Skill::GetBaseAttackDamageAmount(const IC
         return CharacterDataExtension::GetWeaponDamage(const_cast<ICharacterData&>(*skillUser), hand);
       }
       break;
-    case SkillAttackType::None:
-      break;
+    case SkillAttackType::None: break;
   }
   return {nullptr, MinMaxFloat{}};
 }
@@ -86,12 +74,9 @@ Buff Skill::GetDebuff() const { return IsDebuff() ? debuff : Buff{}; }
 
 DamageInfo Skill::GetDamageInfo(const DamageInfo* weaponDamageInfo) const {
   switch (skillAttackType) {
-    case SkillAttackType::BasedOnWeapon:
-      return weaponDamageInfo ? *weaponDamageInfo : DamageInfo{};
-    case SkillAttackType::Normal:
-      return damageInfo;
-    case SkillAttackType::None:
-      break;
+    case SkillAttackType::BasedOnWeapon: return weaponDamageInfo ? *weaponDamageInfo : DamageInfo{};
+    case SkillAttackType::Normal: return damageInfo;
+    case SkillAttackType::None: break;
   }
   return DamageInfo{};
 }

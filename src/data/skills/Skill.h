@@ -20,17 +20,17 @@ class Skill : public BaseSkill {
 #define SKILL_ATTACK_TYPE_VALUES(X) X(None, 0) X(Normal, 1) X(BasedOnWeapon, 2)
   enum class SkillAttackType : uint8_t { SKILL_ATTACK_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 #define SKILL_BUFF_TYPE_VALUES(X) \
-  X(None, 0)                            \
-  X(BuffToUser, 1)                      \
-  X(BuffToNearbyAllies, 2)              \
-  X(BuffToNearbyCharacters, 3)          \
-  X(BuffToTarget, 4)                    \
+  X(None, 0)                      \
+  X(BuffToUser, 1)                \
+  X(BuffToNearbyAllies, 2)        \
+  X(BuffToNearbyCharacters, 3)    \
+  X(BuffToTarget, 4)              \
   X(Toggle, 5)
   enum class SkillBuffType : uint8_t { SKILL_BUFF_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
   SkillType skillType = SkillType::Active;
   SkillAttackType skillAttackType = SkillAttackType::None;
-  DamageInfo damageInfo;        // delivery of a Normal attack
+  DamageInfo damageInfo;           // delivery of a Normal attack
   DamageIncremental damageAmount;  // base damage of a Normal attack
   std::vector<DamageEffectivenessAttribute> effectivenessAttributes;
   std::vector<DamageInflictionIncremental> weaponDamageInflictions;  // shares of the weapon's damage
@@ -64,17 +64,14 @@ class Skill : public BaseSkill {
                         bool isLeftHand) const override;
   // 360 for a skill that does not attack, the damage info's for a Normal attack, the user's
   // weapon attack field of view for BasedOnWeapon.
-  float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
-                   bool isLeftHand) const override;
+  float GetCastFov(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand) const override;
   // None: no element and (0, 0); Normal: `damageAmount` at the level with the user's attribute
   // effectiveness; BasedOnWeapon: the user's weapon damage for that hand.
-  std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser,
-                                                                  int16_t skillLevel,
-                                                                  bool isLeftHand) const override;
+  std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser, int16_t skillLevel,
+                                                                   bool isLeftHand) const override;
   DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,
                                                               int16_t skillLevel) const override;
-  DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser,
-                                                    int16_t skillLevel) const override;
+  DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser, int16_t skillLevel) const override;
   Buff GetBuff() const override;
   Buff GetDebuff() const override;
   SkillSummon GetSummon() const override { return summon; }
@@ -85,8 +82,7 @@ class Skill : public BaseSkill {
                   const Engine::Vector3& aimPosition) const override;
 
   // Not an attack: the user's movement transform; else where the damage leaves the user.
-  Engine::Transform* GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser,
-                                       bool isLeftHand) const override;
+  Engine::Transform* GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser, bool isLeftHand) const override;
 
   // The delivery the skill's damage uses for that user and hand (see the overload below).
   DamageInfo GetDamageInfo(ICharacterData* skillUser, bool isLeftHand) const;

@@ -16,8 +16,7 @@ DamageInfo Skill::GetDamageInfo(ICharacterData* skillUser, bool isLeftHand) cons
   return GetDamageInfo(static_cast<const DamageInfo*>(nullptr));
 }
 
-Engine::Transform* Skill::GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser,
-                                            bool isLeftHand) const {
+Engine::Transform* Skill::GetApplyTransform(Varkendel::BaseCharacterEntity* skillUser, bool isLeftHand) const {
   ISkillUser* user = SkillUserOf(skillUser);
   if (!IsAttack() || !user) return BaseSkill::GetApplyTransform(skillUser, isLeftHand);
   return user->DamageTransform(GetDamageInfo(&user->Character(), isLeftHand), isLeftHand);
@@ -43,8 +42,8 @@ void Skill::ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillL
         if (user->ReduceAmmo(*weapon, isLeftHand, ammo, ammoDamages))
           GameDataHelpers::CombineDamages(amounts, ammoDamages);
       }
-      user->LaunchDamageEntity(GetDamageInfo(&user->Character(), isLeftHand), isLeftHand, weapon, amounts,
-                               *this, skillLevel, aimPosition);
+      user->LaunchDamageEntity(GetDamageInfo(&user->Character(), isLeftHand), isLeftHand, weapon, amounts, *this,
+                               skillLevel, aimPosition);
       break;
     }
     case SkillType::CraftItem: {
@@ -52,34 +51,25 @@ void Skill::ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillL
       if (!player) break;
       ItemCraft craft = GetItemCraft();
       GameMessage::Type gameMessageType = GameMessage::Type::None;
-      if (craft.CanCraft(*player, gameMessageType))
-        craft.CraftItem(*player);
-      else
-        user->SendGameMessage(gameMessageType);
+      if (craft.CanCraft(*player, gameMessageType)) craft.CraftItem(*player);
+      else user->SendGameMessage(gameMessageType);
       break;
     }
-    case SkillType::Passive:
-      break;
+    case SkillType::Passive: break;
   }
 }
 
 void Skill::ApplySkillBuff(ISkillUser& skillUser, int16_t skillLevel) const {
   if (!skillUser.IsServer() || skillUser.IsDead() || skillLevel <= 0) return;
   const int32_t dataId = DataId();
-  auto give = [&](ISkillUser& receiver) {
-    receiver.ApplyBuff(dataId, BuffType::SkillBuff, skillLevel, skillUser);
-  };
+  auto give = [&](ISkillUser& receiver) { receiver.ApplyBuff(dataId, BuffType::SkillBuff, skillLevel, skillUser); };
   switch (skillBuffType) {
-    case SkillBuffType::None:
-      break;
-    case SkillBuffType::BuffToUser:
-      give(skillUser);
-      break;
+    case SkillBuffType::None: break;
+    case SkillBuffType::BuffToUser: give(skillUser); break;
     case SkillBuffType::BuffToNearbyAllies:
     case SkillBuffType::BuffToNearbyCharacters: {
       const bool neutrals = skillBuffType == SkillBuffType::BuffToNearbyCharacters;
-      for (ISkillUser* other :
-           skillUser.FindAliveCharacters(buffDistance.GetAmount(skillLevel), true, false, neutrals))
+      for (ISkillUser* other : skillUser.FindAliveCharacters(buffDistance.GetAmount(skillLevel), true, false, neutrals))
         if (other && other != &skillUser) give(*other);
       give(skillUser);
       break;
@@ -90,10 +80,8 @@ void Skill::ApplySkillBuff(ISkillUser& skillUser, int16_t skillLevel) const {
     case SkillBuffType::Toggle: {
       ICharacterData& character = skillUser.Character();
       const int32_t index = CharacterDataExtension::IndexOfBuff(character, dataId, BuffType::SkillBuff);
-      if (index >= 0)
-        character.Buffs().RemoveAt(static_cast<size_t>(index));
-      else
-        give(skillUser);
+      if (index >= 0) character.Buffs().RemoveAt(static_cast<size_t>(index));
+      else give(skillUser);
       break;
     }
   }

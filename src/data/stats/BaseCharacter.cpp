@@ -22,9 +22,7 @@ void BaseCharacter::PrepareRelatesData() {
   Varkendel::GameInstance::AddSkills(skills);
 }
 
-CharacterStats BaseCharacter::GetCharacterStats(int16_t level) const {
-  return Stats().GetCharacterStats(level);
-}
+CharacterStats BaseCharacter::GetCharacterStats(int16_t level) const { return Stats().GetCharacterStats(level); }
 
 AttributeDictionary BaseCharacter::GetCharacterAttributes(int16_t level) const {
   AttributeDictionary result;

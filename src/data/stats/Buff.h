@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/stats/AttributeAmounts.h"
 #include "data/stats/CharacterStatsIncremental.h"
 #include "data/stats/ElementAmounts.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/IncrementalValues.h"
 
 // A timed effect on a character, written inside the record that grants it and evaluated at a

@@ -9,9 +9,7 @@ int32_t BuffExtension::GetRecoveryStamina(const Buff& buff, int16_t level) {
   return buff.recoveryStamina.GetAmount(level);
 }
 int32_t BuffExtension::GetRecoveryFood(const Buff& buff, int16_t level) { return buff.recoveryFood.GetAmount(level); }
-int32_t BuffExtension::GetRecoveryWater(const Buff& buff, int16_t level) {
-  return buff.recoveryWater.GetAmount(level);
-}
+int32_t BuffExtension::GetRecoveryWater(const Buff& buff, int16_t level) { return buff.recoveryWater.GetAmount(level); }
 CharacterStats BuffExtension::GetIncreaseStats(const Buff& buff, int16_t level) {
   return buff.increaseStats.GetCharacterStats(level);
 }

@@ -6,9 +6,9 @@
 #include "data/stats/GameDataHelpers.h"
 #include "records/character/IPlayerCharacterData.h"
 
-bool CharacterAttributeRules::CanIncreaseAmount(const Attribute& attribute,
-                                                const IPlayerCharacterData* character, int16_t amount,
-                                                GameMessage::Type& gameMessageType, bool checkStatPoint) {
+bool CharacterAttributeRules::CanIncreaseAmount(const Attribute& attribute, const IPlayerCharacterData* character,
+                                                int16_t amount, GameMessage::Type& gameMessageType,
+                                                bool checkStatPoint) {
   gameMessageType = GameMessage::Type::None;
   if (!character) return false;
   if (attribute.maxAmount > 0 && amount >= attribute.maxAmount) {

@@ -18,17 +18,15 @@ Value Lookup(Registry& registry, const Dictionary& dictionary, int32_t dataId) {
   return it == dictionary.end() ? Value{} : it->second;
 }
 
-int32_t Hash(std::string_view id) {
-  return Varkendel::GenericUtils::GenerateHashId(id);
-}
+int32_t Hash(std::string_view id) { return Varkendel::GenericUtils::GenerateHashId(id); }
 }  // namespace
 
 CharacterDataCache* CharacterDataCache::MakeCache(const ICharacterData& characterData) {
   if (!isRecaching_) return this;
   isRecaching_ = false;
-  CharacterStatsExtension::GetAllStats(&characterData, stats_, attributes_, resistances_, armors_,
-                                       increaseDamages_, skills_, equipmentSets_, maxHp_, maxMp_, maxStamina_,
-                                       maxFood_, maxWater_, atkSpeed_, moveSpeed_, false);
+  CharacterStatsExtension::GetAllStats(&characterData, stats_, attributes_, resistances_, armors_, increaseDamages_,
+                                       skills_, equipmentSets_, maxHp_, maxMp_, maxStamina_, maxFood_, maxWater_,
+                                       atkSpeed_, moveSpeed_, false);
   if (const BaseCharacter* database = CharacterStatsExtension::GetDatabase(&characterData))
     baseMoveSpeed_ = database->Stats().baseStats.moveSpeed;
 
@@ -40,8 +38,7 @@ CharacterDataCache* CharacterDataCache::MakeCache(const ICharacterData& characte
     limitItemSlot_ = rule->GetLimitSlot(characterData, stats_);
   }
 
-  disallowMove_ = disallowAttack_ = disallowUseSkill_ = disallowUseItem_ = isHide_ = muteFootstepSound_ =
-      false;
+  disallowMove_ = disallowAttack_ = disallowUseSkill_ = disallowUseItem_ = isHide_ = muteFootstepSound_ = false;
   for (const CharacterBuffPtr& record : characterData.Buffs()) {
     if (!record) continue;
     const Buff& buff = record->GetBuff();
@@ -51,46 +48,31 @@ CharacterDataCache* CharacterDataCache::MakeCache(const ICharacterData& characte
     disallowUseItem_ = disallowUseItem_ || buff.disallowUseItem;
     isHide_ = isHide_ || buff.isHide;
     muteFootstepSound_ = muteFootstepSound_ || buff.muteFootstepSound;
-    if (disallowMove_ && disallowAttack_ && disallowUseSkill_ && disallowUseItem_ && isHide_ &&
-        muteFootstepSound_)
+    if (disallowMove_ && disallowAttack_ && disallowUseSkill_ && disallowUseItem_ && isHide_ && muteFootstepSound_)
       break;
   }
   return this;
 }
 
-float CharacterDataCache::GetAttribute(std::string_view id) const {
-  return GetAttribute(Hash(id));
-}
+float CharacterDataCache::GetAttribute(std::string_view id) const { return GetAttribute(Hash(id)); }
 float CharacterDataCache::GetAttribute(int32_t dataId) const {
   return Lookup(GameInstance::Attributes(), attributes_, dataId);
 }
-int16_t CharacterDataCache::GetSkill(std::string_view id) const {
-  return GetSkill(Hash(id));
-}
-int16_t CharacterDataCache::GetSkill(int32_t dataId) const {
-  return Lookup(GameInstance::Skills(), skills_, dataId);
-}
-float CharacterDataCache::GetResistance(std::string_view id) const {
-  return GetResistance(Hash(id));
-}
+int16_t CharacterDataCache::GetSkill(std::string_view id) const { return GetSkill(Hash(id)); }
+int16_t CharacterDataCache::GetSkill(int32_t dataId) const { return Lookup(GameInstance::Skills(), skills_, dataId); }
+float CharacterDataCache::GetResistance(std::string_view id) const { return GetResistance(Hash(id)); }
 float CharacterDataCache::GetResistance(int32_t dataId) const {
   return Lookup(GameInstance::DamageElements(), resistances_, dataId);
 }
-float CharacterDataCache::GetArmor(std::string_view id) const {
-  return GetArmor(Hash(id));
-}
+float CharacterDataCache::GetArmor(std::string_view id) const { return GetArmor(Hash(id)); }
 float CharacterDataCache::GetArmor(int32_t dataId) const {
   return Lookup(GameInstance::DamageElements(), armors_, dataId);
 }
-MinMaxFloat CharacterDataCache::GetIncreaseDamage(std::string_view id) const {
-  return GetIncreaseDamage(Hash(id));
-}
+MinMaxFloat CharacterDataCache::GetIncreaseDamage(std::string_view id) const { return GetIncreaseDamage(Hash(id)); }
 MinMaxFloat CharacterDataCache::GetIncreaseDamage(int32_t dataId) const {
   return Lookup(GameInstance::DamageElements(), increaseDamages_, dataId);
 }
-int32_t CharacterDataCache::GetEquipmentSet(std::string_view id) const {
-  return GetEquipmentSet(Hash(id));
-}
+int32_t CharacterDataCache::GetEquipmentSet(std::string_view id) const { return GetEquipmentSet(Hash(id)); }
 int32_t CharacterDataCache::GetEquipmentSet(int32_t dataId) const {
   return Lookup(GameInstance::EquipmentSets(), equipmentSets_, dataId);
 }

@@ -39,8 +39,7 @@ CharacterDataCache* CharacterDataCacheManager::MarkToMakeCaches(const ICharacter
 
 void CharacterDataCacheManager::Clear() {
   if (Engine::World* world = Engine::World::CurrentOrNull())
-    if (CharacterDataCacheManager* manager = world->FindService<CharacterDataCacheManager>())
-      manager->DropAll();
+    if (CharacterDataCacheManager* manager = world->FindService<CharacterDataCacheManager>()) manager->DropAll();
 }
 
 void CharacterDataCacheManager::Forget(const ICharacterData& characterData) {
@@ -90,9 +89,7 @@ void CharacterDataCacheManager::OnMarked(const ICharacterData& characterData) {
   if (it != caches_.end()) it->second.cache->MarkToMakeCaches();
 }
 
-void CharacterDataCacheManager::Drop(const ICharacterData& characterData) {
-  caches_.erase(&characterData);
-}
+void CharacterDataCacheManager::Drop(const ICharacterData& characterData) { caches_.erase(&characterData); }
 
 void CharacterDataCacheManager::DropAll() {
   caches_.clear();
@@ -100,6 +97,5 @@ void CharacterDataCacheManager::DropAll() {
 }
 
 void CharacterDataCacheManager::AfterFrame() {
-  for (auto it = caches_.begin(); it != caches_.end();)
-    it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
+  for (auto it = caches_.begin(); it != caches_.end();) it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
 }

@@ -13,17 +13,17 @@ namespace {
 // The fifteen combined fields; armor and testStats stay as they are.
 template <class Op>
 CharacterStats Combine(CharacterStats a, Op op) {
-  float* fields[] = {&a.hp,        &a.mp,        &a.accuracy,  &a.evasion,     &a.criRate,
-                     &a.criDmgRate, &a.blockRate, &a.blockDmgRate, &a.moveSpeed, &a.atkSpeed,
-                     &a.weightLimit, &a.slotLimit, &a.stamina,  &a.food,        &a.water};
+  float* fields[] = {&a.hp,          &a.mp,        &a.accuracy,     &a.evasion,   &a.criRate,
+                     &a.criDmgRate,  &a.blockRate, &a.blockDmgRate, &a.moveSpeed, &a.atkSpeed,
+                     &a.weightLimit, &a.slotLimit, &a.stamina,      &a.food,      &a.water};
   for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = op(i, *fields[i]);
   return a;
 }
 
 float Field(const CharacterStats& s, size_t i) {
-  const float fields[] = {s.hp,        s.mp,        s.accuracy,  s.evasion, s.criRate,
-                          s.criDmgRate, s.blockRate, s.blockDmgRate, s.moveSpeed, s.atkSpeed,
-                          s.weightLimit, s.slotLimit, s.stamina,  s.food,    s.water};
+  const float fields[] = {s.hp,          s.mp,        s.accuracy,     s.evasion,   s.criRate,
+                          s.criDmgRate,  s.blockRate, s.blockDmgRate, s.moveSpeed, s.atkSpeed,
+                          s.weightLimit, s.slotLimit, s.stamina,      s.food,      s.water};
   return fields[i];
 }
 

@@ -37,8 +37,8 @@ struct Line {
 
 }  // namespace
 
-std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, bool isBonus,
-                                    const TextFormats& formats, const TextTargets& targets) {
+std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, bool isBonus, const TextFormats& formats,
+                                    const TextTargets& targets) {
   const Line lines[] = {
       {data.hp, 1, 100, 0, 2, &formats.hp, &targets.hp},
       {data.mp, 1, 100, 0, 2, &formats.mp, &targets.mp},

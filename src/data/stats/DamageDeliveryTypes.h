@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/stats/GameDataDictionaries.h"
+#include "entities/types/GameEntityTypes.h"
 
 class BaseSkill;
 class CharacterItem;

@@ -10,26 +10,20 @@ constexpr float kMissileFov = 10;
 
 float DamageInfo::GetDistance() const {
   switch (damageType) {
-    case DamageType::Melee:
-      return hitDistance;
+    case DamageType::Melee: return hitDistance;
     case DamageType::Missile:
-    case DamageType::Raycast:
-      return missileDistance;
-    case DamageType::Custom:
-      return customDamageInfo ? customDamageInfo->GetDistance() : 0.0f;
+    case DamageType::Raycast: return missileDistance;
+    case DamageType::Custom: return customDamageInfo ? customDamageInfo->GetDistance() : 0.0f;
   }
   return 0;
 }
 
 float DamageInfo::GetFov() const {
   switch (damageType) {
-    case DamageType::Melee:
-      return hitFov;
+    case DamageType::Melee: return hitFov;
     case DamageType::Missile:
-    case DamageType::Raycast:
-      return kMissileFov;
-    case DamageType::Custom:
-      return customDamageInfo ? customDamageInfo->GetFov() : 0.0f;
+    case DamageType::Raycast: return kMissileFov;
+    case DamageType::Custom: return customDamageInfo ? customDamageInfo->GetFov() : 0.0f;
   }
   return 0;
 }

@@ -5,8 +5,8 @@
 #include "data/stats/BaseCustomDamageInfo.h"
 #include "data/stats/DamageDeliveryTypes.h"
 #include "data/stats/DamageType.h"
-#include "data/stats/ImpactEffects.h"
 #include "data/stats/GameDataDictionaries.h"
+#include "data/stats/ImpactEffects.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 

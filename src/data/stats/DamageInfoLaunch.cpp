@@ -68,11 +68,9 @@ struct RayHit {
 
 Engine::Transform* DamageInfo::GetDamageTransform(IDamageAttacker& attacker, bool isLeftHand) const {
   switch (damageType) {
-    case DamageType::Melee:
-      return attacker.MeleeDamageTransform();
+    case DamageType::Melee: return attacker.MeleeDamageTransform();
     case DamageType::Missile:
-    case DamageType::Raycast:
-      return attacker.MissileDamageTransform();
+    case DamageType::Raycast: return attacker.MissileDamageTransform();
     case DamageType::Custom:
       return customDamageInfo ? customDamageInfo->GetDamageTransform(attacker, isLeftHand) : nullptr;
   }
@@ -81,8 +79,7 @@ Engine::Transform* DamageInfo::GetDamageTransform(IDamageAttacker& attacker, boo
 
 Engine::Transform* DamageInfo::GetDamageEffectTransform(IDamageAttacker& attacker, bool isLeftHand) const {
   switch (damageType) {
-    case DamageType::Melee:
-      return attacker.MeleeDamageTransform();
+    case DamageType::Melee: return attacker.MeleeDamageTransform();
     case DamageType::Missile:
     case DamageType::Raycast: {
       IDamageLaunchModel* model = nullptr;
@@ -104,9 +101,8 @@ Engine::Transform* DamageInfo::GetDamageEffectTransform(IDamageAttacker& attacke
 }
 
 void DamageInfo::GetDamagePositionAndRotation(IDamageAttacker& attacker, bool isLeftHand, bool forEffect,
-                                              const Vector3& aimPosition, const Vector3& stagger,
-                                              Vector3& position, Vector3& direction,
-                                              Engine::Quaternion& rotation) const {
+                                              const Vector3& aimPosition, const Vector3& stagger, Vector3& position,
+                                              Vector3& direction, Engine::Quaternion& rotation) const {
   Engine::Transform* from =
       forEffect ? GetDamageEffectTransform(attacker, isLeftHand) : GetDamageTransform(attacker, isLeftHand);
   // An attacker without that transform launches from where it stands.
@@ -133,13 +129,13 @@ Vector3 DamageInfo::HitPoint(IDamageAttacker& attacker, const IDamageableHitBox&
 }
 
 void DamageInfo::LaunchDamageEntity(IDamageAttacker* attacker, bool isLeftHand, const CharacterItem* weapon,
-                                    const DamageDictionary& damageAmounts, const BaseSkill* skill,
-                                    int16_t skillLevel, const Vector3& aimPosition, const Vector3& stagger) {
+                                    const DamageDictionary& damageAmounts, const BaseSkill* skill, int16_t skillLevel,
+                                    const Vector3& aimPosition, const Vector3& stagger) {
   if (!attacker) return;
   if (damageType == DamageType::Custom) {
     if (customDamageInfo)
-      customDamageInfo->LaunchDamageEntity(*attacker, isLeftHand, weapon, damageAmounts, skill, skillLevel,
-                                           aimPosition, stagger);
+      customDamageInfo->LaunchDamageEntity(*attacker, isLeftHand, weapon, damageAmounts, skill, skillLevel, aimPosition,
+                                           stagger);
     return;
   }
   const bool isServer = attacker->IsServer();
@@ -246,7 +242,6 @@ void DamageInfo::LaunchDamageEntity(IDamageAttacker* attacker, bool isLeftHand, 
       }
       break;
     }
-    case DamageType::Custom:
-      break;
+    case DamageType::Custom: break;
   }
 }

@@ -7,9 +7,7 @@
 
 namespace {
 
-DamageElement* OrDefault(DamageElement* element) {
-  return element ? element : GameDataHelpers::DefaultDamageElement();
-}
+DamageElement* OrDefault(DamageElement* element) { return element ? element : GameDataHelpers::DefaultDamageElement(); }
 
 int16_t Add16(int16_t a, int16_t b) { return static_cast<int16_t>(static_cast<uint16_t>(a + b)); }
 
@@ -64,24 +62,22 @@ std::pair<Attribute*, float> GameDataHelpers::MakeAttribute(const AttributeIncre
 std::pair<DamageElement*, float> GameDataHelpers::MakeResistance(const ResistanceAmount& source, float rate) {
   return {OrDefault(source.damageElement), source.amount * rate};
 }
-std::pair<DamageElement*, float> GameDataHelpers::MakeResistance(const ResistanceIncremental& source,
-                                                                 int16_t level, float rate) {
+std::pair<DamageElement*, float> GameDataHelpers::MakeResistance(const ResistanceIncremental& source, int16_t level,
+                                                                 float rate) {
   return {OrDefault(source.damageElement), source.amount.GetAmount(level) * rate};
 }
 std::pair<DamageElement*, float> GameDataHelpers::MakeArmor(const ArmorAmount& source, float rate) {
   return {OrDefault(source.damageElement), source.amount * rate};
 }
-std::pair<DamageElement*, float> GameDataHelpers::MakeArmor(const ArmorIncremental& source, int16_t level,
-                                                            float rate) {
+std::pair<DamageElement*, float> GameDataHelpers::MakeArmor(const ArmorIncremental& source, int16_t level, float rate) {
   return {OrDefault(source.damageElement), source.amount.GetAmount(level) * rate};
 }
 std::pair<DamageElement*, MinMaxFloat> GameDataHelpers::MakeDamage(const DamageAmount& source, float rate,
                                                                    float effectiveness) {
   return {OrDefault(source.damageElement), source.amount * rate + effectiveness};
 }
-std::pair<DamageElement*, MinMaxFloat> GameDataHelpers::MakeDamage(const DamageIncremental& source,
-                                                                   int16_t level, float rate,
-                                                                   float effectiveness) {
+std::pair<DamageElement*, MinMaxFloat> GameDataHelpers::MakeDamage(const DamageIncremental& source, int16_t level,
+                                                                   float rate, float effectiveness) {
   return {OrDefault(source.damageElement), source.amount.GetAmount(level) * rate + effectiveness};
 }
 std::pair<DamageElement*, float> GameDataHelpers::MakeDamageInfliction(const DamageInflictionAmount& source) {
@@ -136,42 +132,49 @@ ItemDictionary& GameDataHelpers::CombineItems(ItemDictionary& target, std::pair<
 AttributeDictionary& GameDataHelpers::CombineAttributes(const std::vector<AttributeIncremental>& source,
                                                         AttributeDictionary& target, int16_t level, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeAttribute(e, level, rate); }, [](auto& t, auto e) { CombineAttributes(t, e); });
+      source, target, [&](const auto& e) { return MakeAttribute(e, level, rate); },
+      [](auto& t, auto e) { CombineAttributes(t, e); });
 }
 ResistanceDictionary& GameDataHelpers::CombineResistances(const std::vector<ResistanceIncremental>& source,
                                                           ResistanceDictionary& target, int16_t level, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeResistance(e, level, rate); }, [](auto& t, auto e) { CombineResistances(t, e); });
+      source, target, [&](const auto& e) { return MakeResistance(e, level, rate); },
+      [](auto& t, auto e) { CombineResistances(t, e); });
 }
-ArmorDictionary& GameDataHelpers::CombineArmors(const std::vector<ArmorIncremental>& source,
-                                                ArmorDictionary& target, int16_t level, float rate) {
+ArmorDictionary& GameDataHelpers::CombineArmors(const std::vector<ArmorIncremental>& source, ArmorDictionary& target,
+                                                int16_t level, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeArmor(e, level, rate); }, [](auto& t, auto e) { CombineArmors(t, e); });
+      source, target, [&](const auto& e) { return MakeArmor(e, level, rate); },
+      [](auto& t, auto e) { CombineArmors(t, e); });
 }
 DamageDictionary& GameDataHelpers::CombineDamages(const std::vector<DamageIncremental>& source,
                                                   DamageDictionary& target, int16_t level, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeDamage(e, level, rate, 0.0f); }, [](auto& t, auto e) { CombineDamages(t, e); });
+      source, target, [&](const auto& e) { return MakeDamage(e, level, rate, 0.0f); },
+      [](auto& t, auto e) { CombineDamages(t, e); });
 }
 AttributeDictionary& GameDataHelpers::CombineAttributes(const std::vector<AttributeAmount>& source,
                                                         AttributeDictionary& target, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeAttribute(e, rate); }, [](auto& t, auto e) { CombineAttributes(t, e); });
+      source, target, [&](const auto& e) { return MakeAttribute(e, rate); },
+      [](auto& t, auto e) { CombineAttributes(t, e); });
 }
 ResistanceDictionary& GameDataHelpers::CombineResistances(const std::vector<ResistanceAmount>& source,
                                                           ResistanceDictionary& target, float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeResistance(e, rate); }, [](auto& t, auto e) { CombineResistances(t, e); });
+      source, target, [&](const auto& e) { return MakeResistance(e, rate); },
+      [](auto& t, auto e) { CombineResistances(t, e); });
 }
 ArmorDictionary& GameDataHelpers::CombineArmors(const std::vector<ArmorAmount>& source, ArmorDictionary& target,
                                                 float rate) {
   return AddArray(
       source, target, [&](const auto& e) { return MakeArmor(e, rate); }, [](auto& t, auto e) { CombineArmors(t, e); });
 }
-DamageDictionary& GameDataHelpers::CombineDamages(const std::vector<DamageAmount>& source,
-                                                  DamageDictionary& target, float rate) {
+DamageDictionary& GameDataHelpers::CombineDamages(const std::vector<DamageAmount>& source, DamageDictionary& target,
+                                                  float rate) {
   return AddArray(
-      source, target, [&](const auto& e) { return MakeDamage(e, rate, 0.0f); }, [](auto& t, auto e) { CombineDamages(t, e); });
+      source, target, [&](const auto& e) { return MakeDamage(e, rate, 0.0f); },
+      [](auto& t, auto e) { CombineDamages(t, e); });
 }
 DamageInflictionDictionary& GameDataHelpers::CombineDamageInflictions(
     const std::vector<DamageInflictionIncremental>& source, DamageInflictionDictionary& target, int16_t level) {
@@ -200,8 +203,7 @@ DamageInflictionDictionary& GameDataHelpers::CombineDamageInflictions(DamageInfl
                                                                       const DamageInflictionDictionary& other) {
   return AddDictionary(target, other, [](auto& t, auto e) { CombineDamageInflictions(t, e); });
 }
-AttributeDictionary& GameDataHelpers::CombineAttributes(AttributeDictionary& target,
-                                                        const AttributeDictionary& other) {
+AttributeDictionary& GameDataHelpers::CombineAttributes(AttributeDictionary& target, const AttributeDictionary& other) {
   return AddDictionary(target, other, [](auto& t, auto e) { CombineAttributes(t, e); });
 }
 ResistanceDictionary& GameDataHelpers::CombineResistances(ResistanceDictionary& target,

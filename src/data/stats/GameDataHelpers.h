@@ -25,10 +25,9 @@ class GameDataHelpers {
                                                          float rate);
   static std::pair<DamageElement*, float> MakeArmor(const ArmorAmount& source, float rate);
   static std::pair<DamageElement*, float> MakeArmor(const ArmorIncremental& source, int16_t level, float rate);
-  static std::pair<DamageElement*, MinMaxFloat> MakeDamage(const DamageAmount& source, float rate,
+  static std::pair<DamageElement*, MinMaxFloat> MakeDamage(const DamageAmount& source, float rate, float effectiveness);
+  static std::pair<DamageElement*, MinMaxFloat> MakeDamage(const DamageIncremental& source, int16_t level, float rate,
                                                            float effectiveness);
-  static std::pair<DamageElement*, MinMaxFloat> MakeDamage(const DamageIncremental& source, int16_t level,
-                                                           float rate, float effectiveness);
   static std::pair<DamageElement*, float> MakeDamageInfliction(const DamageInflictionAmount& source);
   static std::pair<DamageElement*, float> MakeDamageInfliction(const DamageInflictionIncremental& source,
                                                                int16_t level);
@@ -38,8 +37,7 @@ class GameDataHelpers {
 
   // ---- one entry -----------------------------------------------------------------------------
   static AttributeDictionary& CombineAttributes(AttributeDictionary& target, std::pair<Attribute*, float> entry);
-  static ResistanceDictionary& CombineResistances(ResistanceDictionary& target,
-                                                  std::pair<DamageElement*, float> entry);
+  static ResistanceDictionary& CombineResistances(ResistanceDictionary& target, std::pair<DamageElement*, float> entry);
   static ArmorDictionary& CombineArmors(ArmorDictionary& target, std::pair<DamageElement*, float> entry);
   static DamageDictionary& CombineDamages(DamageDictionary& target, std::pair<DamageElement*, MinMaxFloat> entry);
   static DamageInflictionDictionary& CombineDamageInflictions(DamageInflictionDictionary& target,
@@ -57,12 +55,11 @@ class GameDataHelpers {
                                         int16_t level, float rate);
   static DamageDictionary& CombineDamages(const std::vector<DamageIncremental>& source, DamageDictionary& target,
                                           int16_t level, float rate);
-  static AttributeDictionary& CombineAttributes(const std::vector<AttributeAmount>& source,
-                                                AttributeDictionary& target, float rate);
+  static AttributeDictionary& CombineAttributes(const std::vector<AttributeAmount>& source, AttributeDictionary& target,
+                                                float rate);
   static ResistanceDictionary& CombineResistances(const std::vector<ResistanceAmount>& source,
                                                   ResistanceDictionary& target, float rate);
-  static ArmorDictionary& CombineArmors(const std::vector<ArmorAmount>& source, ArmorDictionary& target,
-                                        float rate);
+  static ArmorDictionary& CombineArmors(const std::vector<ArmorAmount>& source, ArmorDictionary& target, float rate);
   static DamageDictionary& CombineDamages(const std::vector<DamageAmount>& source, DamageDictionary& target,
                                           float rate);
   static DamageInflictionDictionary& CombineDamageInflictions(const std::vector<DamageInflictionIncremental>& source,

@@ -35,6 +35,5 @@ void Harvestable::BuildCaches() const {
 
 void Harvestable::PrepareRelatesData() {
   BaseGameData::PrepareRelatesData();
-  for (const HarvestEffectiveness& entry : harvestEffectivenesses)
-    Varkendel::GameInstance::AddItems(entry.items);
+  for (const HarvestEffectiveness& entry : harvestEffectivenesses) Varkendel::GameInstance::AddItems(entry.items);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "engine/assets/DataAsset.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/SceneReferences.h"
 
 struct ImpactEffect {

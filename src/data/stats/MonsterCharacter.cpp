@@ -42,8 +42,7 @@ const std::vector<ResistanceIncremental>& MonsterCharacter::Resistances() const 
   if (!IsShifted()) return resistances;
   if (!adjustResistances_) {
     std::vector<ResistanceIncremental> shifted = resistances;
-    for (ResistanceIncremental& entry : shifted)
-      entry.amount.baseAmount = TruncatedShift(entry.amount, ShiftSteps());
+    for (ResistanceIncremental& entry : shifted) entry.amount.baseAmount = TruncatedShift(entry.amount, ShiftSteps());
     adjustResistances_ = std::move(shifted);
   }
   return *adjustResistances_;
@@ -53,8 +52,7 @@ const std::vector<ArmorIncremental>& MonsterCharacter::Armors() const {
   if (!IsShifted()) return armors;
   if (!adjustArmors_) {
     std::vector<ArmorIncremental> shifted = armors;
-    for (ArmorIncremental& entry : shifted)
-      entry.amount.baseAmount = TruncatedShift(entry.amount, ShiftSteps());
+    for (ArmorIncremental& entry : shifted) entry.amount.baseAmount = TruncatedShift(entry.amount, ShiftSteps());
     adjustArmors_ = std::move(shifted);
   }
   return *adjustArmors_;
@@ -83,8 +81,7 @@ const SkillDictionary& MonsterCharacter::CacheSkillLevels() const {
 const std::vector<ItemDrop>& MonsterCharacter::CacheRandomItems() const {
   if (!cacheRandomItems_) {
     std::vector<ItemDrop> built = randomItems;
-    if (itemDropTable)
-      built.insert(built.end(), itemDropTable->randomItems.begin(), itemDropTable->randomItems.end());
+    if (itemDropTable) built.insert(built.end(), itemDropTable->randomItems.begin(), itemDropTable->randomItems.end());
     cacheRandomItems_ = std::move(built);
   }
   return *cacheRandomItems_;
@@ -100,16 +97,11 @@ int32_t RandomInRange(int32_t min, int32_t max) {
 
 }  // namespace
 
-int32_t MonsterCharacter::RandomExp() const {
-  return RandomInRange(randomExpMin, randomExpMax);
-}
+int32_t MonsterCharacter::RandomExp() const { return RandomInRange(randomExpMin, randomExpMax); }
 
-int32_t MonsterCharacter::RandomGold() const {
-  return RandomInRange(randomGoldMin, randomGoldMax);
-}
+int32_t MonsterCharacter::RandomGold() const { return RandomInRange(randomGoldMin, randomGoldMax); }
 
-void MonsterCharacter::RandomItems(
-    const std::function<void(BaseItem* item, int16_t amount)>& onRandomItem) const {
+void MonsterCharacter::RandomItems(const std::function<void(BaseItem* item, int16_t amount)>& onRandomItem) const {
   const std::vector<ItemDrop>& candidates = CacheRandomItems();
   const auto count = static_cast<int32_t>(candidates.size());
   for (int32_t i = 0; i < count && i < static_cast<int32_t>(maxDropItems); ++i) {

@@ -18,9 +18,7 @@ IWeaponItem* AsWeapon(BaseItem* item) {
   return ItemExtension::IsWeapon(item) ? dynamic_cast<IWeaponItem*>(item) : nullptr;
 }
 
-bool HasWeaponType(const IWeaponItem* weapon) {
-  return weapon && weapon->GetWeaponType();
-}
+bool HasWeaponType(const IWeaponItem* weapon) { return weapon && weapon->GetWeaponType(); }
 
 // A weapon without weapon type has no way of being held.
 std::optional<WeaponItemEquipType> EquipTypeOf(const IWeaponItem* weapon) {
@@ -49,8 +47,7 @@ BaseMapInfo* PlayerCharacter::StartMap() const {
 Engine::Vector3 PlayerCharacter::StartPosition() const {
   if (useOverrideStartPosition) return overrideStartPosition;
   BaseMapInfo* map = StartMap();
-  if (!map)
-    throw std::logic_error("PlayerCharacter " + Id() + ": no start map to take the start position from");
+  if (!map) throw std::logic_error("PlayerCharacter " + Id() + ": no start map to take the start position from");
   return map->StartPosition();
 }
 
@@ -63,9 +60,7 @@ bool PlayerCharacter::Validate() {
 
 bool PlayerCharacter::ValidateHands() {
   bool changed = false;
-  auto warn = [this](std::string_view message) {
-    Engine::Log::Write(Engine::LogLevel::Warning, Name(), message);
-  };
+  auto warn = [this](std::string_view message) { Engine::Log::Write(Engine::LogLevel::Warning, Name(), message); };
 
   IWeaponItem* rightWeapon = AsWeapon(rightHandEquipItem);
   if (rightHandEquipItem && !HasWeaponType(rightWeapon)) {

@@ -11,36 +11,22 @@ bool BaseMapInfo::IsAlly(const IMapCharacter* a, const IMapCharacter* b) const {
   if (a == b) return true;
   if (!a) return false;
   switch (a->GetMapCharacterKind()) {
-    case MapCharacterKind::Player:
-      return IsPlayerAlly(*a, b);
-    case MapCharacterKind::Monster:
-      return IsMonsterAlly(*a, b);
-    default:
-      return false;
+    case MapCharacterKind::Player: return IsPlayerAlly(*a, b);
+    case MapCharacterKind::Monster: return IsMonsterAlly(*a, b);
+    default: return false;
   }
 }
 
 bool BaseMapInfo::IsEnemy(const IMapCharacter* a, const IMapCharacter* b) const {
   if (a == b || !a) return false;
   switch (a->GetMapCharacterKind()) {
-    case MapCharacterKind::Player:
-      return IsPlayerEnemy(*a, b);
-    case MapCharacterKind::Monster:
-      return IsMonsterEnemy(*a, b);
-    default:
-      return false;
+    case MapCharacterKind::Player: return IsPlayerEnemy(*a, b);
+    case MapCharacterKind::Monster: return IsMonsterEnemy(*a, b);
+    default: return false;
   }
 }
 
-bool BaseMapInfo::IsPlayerAlly(const IMapCharacter&, const IMapCharacter*) const {
-  return false;
-}
-bool BaseMapInfo::IsMonsterAlly(const IMapCharacter&, const IMapCharacter*) const {
-  return false;
-}
-bool BaseMapInfo::IsPlayerEnemy(const IMapCharacter&, const IMapCharacter*) const {
-  return false;
-}
-bool BaseMapInfo::IsMonsterEnemy(const IMapCharacter&, const IMapCharacter*) const {
-  return false;
-}
+bool BaseMapInfo::IsPlayerAlly(const IMapCharacter&, const IMapCharacter*) const { return false; }
+bool BaseMapInfo::IsMonsterAlly(const IMapCharacter&, const IMapCharacter*) const { return false; }
+bool BaseMapInfo::IsPlayerEnemy(const IMapCharacter&, const IMapCharacter*) const { return false; }
+bool BaseMapInfo::IsMonsterEnemy(const IMapCharacter&, const IMapCharacter*) const { return false; }

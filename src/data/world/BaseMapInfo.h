@@ -29,8 +29,7 @@ class BaseMapInfo : public BaseGameData {
   // The same for any player record with FactionId, RespawnMapName and RespawnPosition.
   template <class Player>
   void GetRespawnPoint(const Player& player, std::string& outMapName, Engine::Vector3& outPosition) {
-    GetRespawnPoint(player.FactionId(), player.RespawnMapName(), player.RespawnPosition(), outMapName,
-                    outPosition);
+    GetRespawnPoint(player.FactionId(), player.RespawnMapName(), player.RespawnPosition(), outMapName, outPosition);
   }
 
   // The rules a map kind defines. This base takes no sides; MapInfo holds the game's rules.

@@ -33,8 +33,7 @@ Engine::Vector3 GameArea::GetRandomPosition() const {
   }
   if (Is2D()) return {p.x + offsetA, p.y + offsetB, p.z};
   const Engine::Vector3 start(p.x + offsetA, p.y + GROUND_DETECTION_Y_OFFSETS, p.z + offsetB);
-  return PhysicUtils::FindGroundedPosition(start, findGroundRaycastHits, GROUND_DETECTION_DISTANCE,
-                                           GroundLayerMask());
+  return PhysicUtils::FindGroundedPosition(start, findGroundRaycastHits, GROUND_DETECTION_DISTANCE, GroundLayerMask());
 }
 
 Engine::Quaternion GameArea::GetRandomRotation() const {

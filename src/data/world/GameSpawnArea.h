@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/world/GameArea.h"
 #include "data/world/SpawnAreaEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "entities/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/base/StorageId.h"
 #include "data/core/WarpPortalDatabase.h"
 #include "engine/core/math/Vector3.h"
-#include "data/base/StorageId.h"
 
 class BaseNpcDialog;
 class IPlayerCharacterData;

@@ -37,8 +37,7 @@ void MapInfo::GetRespawnPoint(int32_t factionId, const std::string& respawnMapNa
 bool MapInfo::Validate() {
   bool changed = BaseMapInfo::Validate();
   const auto before = overrideRespawnPoints.size();
-  std::erase_if(overrideRespawnPoints,
-                [](const OverrideRespawnPoint& p) { return p.respawnMapInfo == nullptr; });
+  std::erase_if(overrideRespawnPoints, [](const OverrideRespawnPoint& p) { return p.respawnMapInfo == nullptr; });
   if (overrideRespawnPoints.size() != before) {
     Engine::Log::Write(Engine::LogLevel::Warning, Id(),
                        std::to_string(before - overrideRespawnPoints.size()) +
@@ -50,14 +49,10 @@ bool MapInfo::Validate() {
 
 int32_t MapInfo::DecidingId(const IMapCharacter& character) const {
   switch (pvpMode) {
-    case PvpMode::Pvp:
-      return character.PartyId();
-    case PvpMode::FactionPvp:
-      return character.FactionId();
-    case PvpMode::GuildPvp:
-      return character.GuildId();
-    default:
-      return 0;
+    case PvpMode::Pvp: return character.PartyId();
+    case PvpMode::FactionPvp: return character.FactionId();
+    case PvpMode::GuildPvp: return character.GuildId();
+    default: return 0;
   }
 }
 

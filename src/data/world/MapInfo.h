@@ -46,9 +46,8 @@ class MapInfo : public BaseMapInfo {
   using BaseMapInfo::GetRespawnPoint;
   // With the override mode on, a point for the player's faction drawn uniformly from the
   // world's random source; without one for that faction, the player's own.
-  void GetRespawnPoint(int32_t factionId, const std::string& respawnMapName,
-                       const Engine::Vector3& respawnPosition, std::string& outMapName,
-                       Engine::Vector3& outPosition) override;
+  void GetRespawnPoint(int32_t factionId, const std::string& respawnMapName, const Engine::Vector3& respawnPosition,
+                       std::string& outMapName, Engine::Vector3& outPosition) override;
 
   bool IsPlayerAlly(const IMapCharacter& player, const IMapCharacter* target) const override;
   bool IsMonsterAlly(const IMapCharacter& monster, const IMapCharacter* target) const override;

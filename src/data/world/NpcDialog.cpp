@@ -33,8 +33,7 @@ const std::vector<std::string_view>& NpcDialog::OutcomeDialogFieldNames() {
 void NpcDialog::PrepareRelatesData() {
   using Varkendel::GameInstance;
   BaseNpcDialog::PrepareRelatesData();
-  for (const NpcDialogMenu& menu : menus)
-    GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{menu.dialog});
+  for (const NpcDialogMenu& menu : menus) GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{menu.dialog});
   for (const NpcSellItem& sellItem : sellItems) GameInstance::AddItems(std::vector<BaseItem*>{sellItem.item});
   GameInstance::AddItems(std::vector<BaseItem*>{itemCraft.CraftingItem()});
   for (const auto& [item, amount] : itemCraft.CacheCraftRequirements()) {
@@ -88,14 +87,12 @@ BaseNpcDialog** NpcDialog::OutcomeSlot(std::string_view fieldName) {
 void NpcDialog::SetDialogByPort(const NodePort& from, const NodePort* to) {
   if (from.node != this) return;
   BaseNpcDialog* target = to ? dynamic_cast<BaseNpcDialog*>(to->node) : nullptr;
-  if (const int32_t menu = MenuIndexOfPort(from.fieldName); menu >= 0)
-    menus[static_cast<size_t>(menu)].dialog = target;
+  if (const int32_t menu = MenuIndexOfPort(from.fieldName); menu >= 0) menus[static_cast<size_t>(menu)].dialog = target;
   if (BaseNpcDialog** slot = OutcomeSlot(from.fieldName)) *slot = target;
 }
 
 BaseNpcDialog* NpcDialog::GetDialogByPort(std::string_view fieldName) const {
-  if (const int32_t menu = MenuIndexOfPort(fieldName); menu >= 0)
-    return menus[static_cast<size_t>(menu)].dialog;
+  if (const int32_t menu = MenuIndexOfPort(fieldName); menu >= 0) return menus[static_cast<size_t>(menu)].dialog;
   if (BaseNpcDialog* const* slot = OutcomeSlot(fieldName)) return *slot;
   return nullptr;
 }

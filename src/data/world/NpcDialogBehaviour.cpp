@@ -44,20 +44,16 @@ ConfirmTexts ConfirmTextsOf(NpcDialogType type, const NpcDialogWindowInfo& w) {
   switch (type) {
     case NpcDialogType::SaveRespawnPoint:
       return {E::SaveRespawnPoint, &w.messageSaveRespawnPointConfirm, &w.messageSaveRespawnPointCancel};
-    case NpcDialogType::Warp:
-      return {E::Warp, &w.messageWarpConfirm, &w.messageWarpCancel};
-    case NpcDialogType::RefineItem:
-      return {E::RefineItem, &w.messageRefineItemConfirm, &w.messageRefineItemCancel};
+    case NpcDialogType::Warp: return {E::Warp, &w.messageWarpConfirm, &w.messageWarpCancel};
+    case NpcDialogType::RefineItem: return {E::RefineItem, &w.messageRefineItemConfirm, &w.messageRefineItemCancel};
     case NpcDialogType::PlayerStorage:
       return {E::PlayerStorage, &w.messagePlayerStorageConfirm, &w.messagePlayerStorageCancel};
     case NpcDialogType::GuildStorage:
       return {E::GuildStorage, &w.messageGuildStorageConfirm, &w.messageGuildStorageCancel};
     case NpcDialogType::DismantleItem:
       return {E::DismantleItem, &w.messageDismantleItemConfirm, &w.messageDismantleItemCancel};
-    case NpcDialogType::RepairItem:
-      return {E::RepairItem, &w.messageRepairItemConfirm, &w.messageRepairItemCancel};
-    default:
-      return {E::None, nullptr, nullptr};
+    case NpcDialogType::RepairItem: return {E::RepairItem, &w.messageRepairItemConfirm, &w.messageRepairItemCancel};
+    default: return {E::None, nullptr, nullptr};
   }
 }
 
@@ -131,9 +127,7 @@ BaseNpcDialog* NpcDialog::GetNextDialog(INpcDialogUser& user, uint8_t menuIndex)
           user.AcceptQuest(quest->DataId());
           next = questAcceptedDialog;
           break;
-        case QUEST_DECLINE_MENU_INDEX:
-          next = questDeclinedDialog;
-          break;
+        case QUEST_DECLINE_MENU_INDEX: next = questDeclinedDialog; break;
         case QUEST_ABANDON_MENU_INDEX:
           user.AbandonQuest(quest->DataId());
           next = questAbandonedDialog;
@@ -143,12 +137,10 @@ BaseNpcDialog* NpcDialog::GetNextDialog(INpcDialogUser& user, uint8_t menuIndex)
           user.CompleteQuest(quest->DataId());
           next = questCompletedDialog;
           break;
-        default:
-          return nullptr;
+        default: return nullptr;
       }
       break;
-    case NpcDialogType::Shop:
-      return nullptr;
+    case NpcDialogType::Shop: return nullptr;
     default:
       if (menuIndex == CONFIRM_MENU_INDEX) {
         next = Confirm(user);
@@ -180,56 +172,35 @@ BaseNpcDialog* NpcDialog::Confirm(INpcDialogUser& user) {
     case NpcDialogType::Warp:
       if (warpMap) user.WarpCharacter(warpPortalType, warpMap->Id(), warpPosition);
       return nullptr;
-    case NpcDialogType::RefineItem:
-      user.CallOwnerShowNpcRefineItem();
-      return nullptr;
-    case NpcDialogType::PlayerStorage:
-      user.OpenStorage(Varkendel::StorageType::Player);
-      return nullptr;
-    case NpcDialogType::GuildStorage:
-      user.OpenStorage(Varkendel::StorageType::Guild);
-      return nullptr;
-    case NpcDialogType::DismantleItem:
-      user.CallOwnerShowNpcDismantleItem();
-      return nullptr;
-    case NpcDialogType::RepairItem:
-      user.CallOwnerShowNpcRepairItem();
-      return nullptr;
-    default:
-      return nullptr;
+    case NpcDialogType::RefineItem: user.CallOwnerShowNpcRefineItem(); return nullptr;
+    case NpcDialogType::PlayerStorage: user.OpenStorage(Varkendel::StorageType::Player); return nullptr;
+    case NpcDialogType::GuildStorage: user.OpenStorage(Varkendel::StorageType::Guild); return nullptr;
+    case NpcDialogType::DismantleItem: user.CallOwnerShowNpcDismantleItem(); return nullptr;
+    case NpcDialogType::RepairItem: user.CallOwnerShowNpcRepairItem(); return nullptr;
+    default: return nullptr;
   }
 }
 
 BaseNpcDialog* NpcDialog::CancelDialog() const {
   switch (type) {
-    case NpcDialogType::CraftItem:
-      return craftCancelDialog;
-    case NpcDialogType::SaveRespawnPoint:
-      return saveRespawnCancelDialog;
-    case NpcDialogType::Warp:
-      return warpCancelDialog;
-    case NpcDialogType::RefineItem:
-      return refineItemCancelDialog;
+    case NpcDialogType::CraftItem: return craftCancelDialog;
+    case NpcDialogType::SaveRespawnPoint: return saveRespawnCancelDialog;
+    case NpcDialogType::Warp: return warpCancelDialog;
+    case NpcDialogType::RefineItem: return refineItemCancelDialog;
     case NpcDialogType::PlayerStorage:
-    case NpcDialogType::GuildStorage:
-      return storageCancelDialog;
-    case NpcDialogType::DismantleItem:
-      return dismantleItemCancelDialog;
-    case NpcDialogType::RepairItem:
-      return repairItemCancelDialog;
-    default:
-      return nullptr;
+    case NpcDialogType::GuildStorage: return storageCancelDialog;
+    case NpcDialogType::DismantleItem: return dismantleItemCancelDialog;
+    case NpcDialogType::RepairItem: return repairItemCancelDialog;
+    default: return nullptr;
   }
 }
 
-NpcDialogRendering NpcDialog::RenderUI(const IPlayerCharacterData& character,
-                                       const NpcDialogWindowInfo& window) const {
+NpcDialogRendering NpcDialog::RenderUI(const IPlayerCharacterData& character, const NpcDialogWindowInfo& window) const {
   NpcDialogRendering r = Heading(*this);
   switch (type) {
     case NpcDialogType::Normal:
       for (size_t i = 0; i < menus.size(); ++i) {
-        if (menus[i].IsPassConditions(character))
-          r.menuActions.push_back({menus[i].Title(), static_cast<int32_t>(i)});
+        if (menus[i].IsPassConditions(character)) r.menuActions.push_back({menus[i].Title(), static_cast<int32_t>(i)});
       }
       break;
     case NpcDialogType::Quest:

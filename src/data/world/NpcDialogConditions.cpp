@@ -54,23 +54,16 @@ bool NpcDialogCondition::IsPass(const IPlayerCharacterData& character) const {
     }
   }
   switch (conditionType) {
-    case NpcDialogConditionType::LevelMoreThanOrEqual:
-      return character.Level() >= conditionalLevel;
-    case NpcDialogConditionType::LevelLessThanOrEqual:
-      return character.Level() <= conditionalLevel;
-    case NpcDialogConditionType::QuestNotStarted:
-      return !hasQuest;
-    case NpcDialogConditionType::QuestOngoing:
-      return !isAllTasksDone;
-    case NpcDialogConditionType::QuestTasksCompleted:
-      return hasQuest && isAllTasksDone;
-    case NpcDialogConditionType::QuestCompleted:
-      return hasQuest && isComplete;
+    case NpcDialogConditionType::LevelMoreThanOrEqual: return character.Level() >= conditionalLevel;
+    case NpcDialogConditionType::LevelLessThanOrEqual: return character.Level() <= conditionalLevel;
+    case NpcDialogConditionType::QuestNotStarted: return !hasQuest;
+    case NpcDialogConditionType::QuestOngoing: return !isAllTasksDone;
+    case NpcDialogConditionType::QuestTasksCompleted: return hasQuest && isAllTasksDone;
+    case NpcDialogConditionType::QuestCompleted: return hasQuest && isComplete;
     case NpcDialogConditionType::FactionIs:
       // A faction test without a faction is an authoring fault; it admits nobody.
       return faction && character.FactionId() == faction->DataId();
-    case NpcDialogConditionType::Custom:
-      return conditionData.Invoke(character);
+    case NpcDialogConditionType::Custom: return conditionData.Invoke(character);
   }
   return true;
 }

@@ -1,9 +1,9 @@
 #include "data/world/SafeArea.h"
 
-#include "entities/types/GameEntityTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "entities/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

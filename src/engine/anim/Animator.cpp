@@ -201,7 +201,8 @@ bool Animator::CrossFade(std::string_view state, float normalizedDuration, int32
   int32_t s = -1;
   const int32_t l = ResolveLayer(state, layer, s);
   if (l < 0) {
-    kLog.Warning("CrossFade: state '" + std::string(state) + "' could not be found on '" + GetGameObject().Name() + "'");
+    kLog.Warning("CrossFade: state '" + std::string(state) + "' could not be found on '" + GetGameObject().Name() +
+                 "'");
     return false;
   }
   const AnimatorState* from = StateOf(l, layers_[static_cast<size_t>(l)].current);
@@ -212,7 +213,8 @@ bool Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int32
   int32_t s = -1;
   const int32_t l = ResolveLayer(state, layer, s);
   if (l < 0) {
-    kLog.Warning("CrossFade: state '" + std::string(state) + "' could not be found on '" + GetGameObject().Name() + "'");
+    kLog.Warning("CrossFade: state '" + std::string(state) + "' could not be found on '" + GetGameObject().Name() +
+                 "'");
     return false;
   }
   return StartFade(l, s, seconds, normalizedOffset);

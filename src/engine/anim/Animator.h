@@ -21,8 +21,8 @@ struct AnimatorStateInfo {
   int32_t fullPathHash = 0;   // hash of "Layer.State"
   int32_t shortNameHash = 0;  // hash of "State"
   int32_t tagHash = 0;
-  float normalizedTime = 0;   // whole loops plus the fraction
-  float length = 0;           // seconds of the clip now behind the state
+  float normalizedTime = 0;  // whole loops plus the fraction
+  float length = 0;          // seconds of the clip now behind the state
   float speed = 1;
   float speedMultiplier = 1;
   bool loop = false;

@@ -37,15 +37,15 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1;        // normalized time of the source state
-  float duration = 0;        // seconds with fixedDuration, else a fraction of the source's length
+  float exitTime = 1;  // normalized time of the source state
+  float duration = 0;  // seconds with fixedDuration, else a fraction of the source's length
   bool fixedDuration = true;
   bool canTransitionToSelf = false;  // any-state transitions only
 };
 
 struct AnimatorState {
   std::string name;
-  std::string motion;          // clip name: an override table may replace it
+  std::string motion;  // clip name: an override table may replace it
   float speed = 1;
   std::string speedParameter;  // a float multiplying the speed, when set
   std::string tag;

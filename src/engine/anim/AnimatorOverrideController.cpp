@@ -10,10 +10,8 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Ani
 }
 
 void AnimatorOverrideController::Set(const std::string& placeholder, AnimationClipPtr clip) {
-  if (clip)
-    overrides_[placeholder] = std::move(clip);
-  else
-    overrides_.erase(placeholder);
+  if (clip) overrides_[placeholder] = std::move(clip);
+  else overrides_.erase(placeholder);
 }
 
 AnimationClipPtr AnimatorOverrideController::Get(const std::string& placeholder) const {

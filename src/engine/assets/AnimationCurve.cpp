@@ -19,7 +19,8 @@ float AnimationCurve::Evaluate(float t) const {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
   // First key after t: the segment is [i - 1, i].
-  const auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
   const Keyframe& a = *(after - 1);
   const Keyframe& b = *after;
   const float dt = b.time - a.time;
@@ -35,7 +36,8 @@ float AnimationCurve::Evaluate(float t) const {
 }
 
 int32_t AnimationCurve::AddKey(float time, float value) {
-  const auto at = std::upper_bound(keys.begin(), keys.end(), time, [](float x, const Keyframe& k) { return x < k.time; });
+  const auto at =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float x, const Keyframe& k) { return x < k.time; });
   const auto index = at - keys.begin();
   keys.insert(at, Keyframe{time, value, 0.0f, 0.0f});
   return static_cast<int32_t>(index);

@@ -56,12 +56,11 @@ class Content {
   template <class T>
   static void Register(std::string name) {
     static_assert(std::is_base_of_v<DataAsset, T> && HasFields<T>);
-    AddRecordType(RecordType{
-        std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
-        [](const nlohmann::json& j, DataAsset& a, JsonReadContext& ctx) {
-          ReadJsonRecord(j, static_cast<T&>(a), {}, ctx, {"type"});
-        },
-        [](const DataAsset& a) { return dynamic_cast<const T*>(&a) != nullptr; }});
+    AddRecordType(RecordType{std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
+                             [](const nlohmann::json& j, DataAsset& a, JsonReadContext& ctx) {
+                               ReadJsonRecord(j, static_cast<T&>(a), {}, ctx, {"type"});
+                             },
+                             [](const DataAsset& a) { return dynamic_cast<const T*>(&a) != nullptr; }});
   }
 
   // A component templates create by name. With a Fields member, its fields are read from

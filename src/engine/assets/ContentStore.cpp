@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "engine/assets/ContentStore.h"
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -82,7 +82,8 @@ ContentReport ContentStore::LoadFolder(const fs::path& folder, const std::vector
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
     files.emplace_back(fs::relative(it->path(), folder, ec).generic_string(), it->path());
   }
-  if (ec) report.issues.push_back({ContentIssueLevel::Error, folder.string(), {}, "cannot list folder: " + ec.message()});
+  if (ec)
+    report.issues.push_back({ContentIssueLevel::Error, folder.string(), {}, "cannot list folder: " + ec.message()});
   std::sort(files.begin(), files.end());
   for (const auto& [relative, path] : files) ReadFile(path, relative, report, references);
   Finish(report, references);
@@ -115,8 +116,8 @@ void ContentStore::ReadFile(const fs::path& file, const std::string& relative, C
     j = json::parse(text);
   } catch (const json::parse_error& e) {
     const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    return ctx.Error({}, "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                             e.what());
+    return ctx.Error(
+        {}, "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + e.what());
   }
   if (!j.is_object()) return ctx.Error({}, std::string("expected an object at the top, found ") + JsonTypeName(j));
   auto type = j.find("type");
@@ -249,8 +250,10 @@ Template* ContentStore::BuildTemplate(const std::string& name, const std::string
 Template* ContentStore::FindTemplate(std::string_view name) {
   if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
   const std::string n(name);
-  if (auto it = localTemplates_.find(name); it != localTemplates_.end()) return BuildTemplate(n, it->second.key, it->second.build);
-  if (const Content::TemplateBuilderEntry* e = Content::FindTemplateBuilder(name)) return BuildTemplate(n, e->key, e->build);
+  if (auto it = localTemplates_.find(name); it != localTemplates_.end())
+    return BuildTemplate(n, it->second.key, it->second.build);
+  if (const Content::TemplateBuilderEntry* e = Content::FindTemplateBuilder(name))
+    return BuildTemplate(n, e->key, e->build);
   return nullptr;
 }
 

@@ -92,7 +92,8 @@ class ContentStore : public WorldService {
                      JsonReadContext& ctx);
   void Finish(ContentReport& report, std::vector<PendingReference>& references);
   GameObject& NewHolder(const std::string& name);
-  Template* BuildTemplate(const std::string& name, const std::string& key, const std::function<void(GameObject&)>& build);
+  Template* BuildTemplate(const std::string& name, const std::string& key,
+                          const std::function<void(GameObject&)>& build);
   std::vector<DataAsset*> Matching(std::string_view id) const;
   static std::string KindLabel(std::type_index type);
 
@@ -173,8 +174,8 @@ T* ContentStore::ResolveReference(std::string_view text, std::string& why) const
     }
   }
   if (!found) {
-    why = "dangling reference: no " + (kind.empty() ? KindLabel(std::type_index(typeid(T))) : kind) + " named '" +
-          id + "'";
+    why = "dangling reference: no " + (kind.empty() ? KindLabel(std::type_index(typeid(T))) : kind) + " named '" + id +
+          "'";
   }
   return found;
 }

@@ -69,9 +69,9 @@ class GameObject;
 #define ENGINE_ENUM_VALUE(name, value) name = value,
 #define ENGINE_ENUM_NAME(name, value) {Enum::name, #name},
 #define ENGINE_ENUM_NAMES(E, LIST)                                           \
-  template <>                                                              \
-  struct Engine::EnumNames<E> {                                            \
-    using Enum = E;                                                        \
+  template <>                                                                \
+  struct Engine::EnumNames<E> {                                              \
+    using Enum = E;                                                          \
     static constexpr Engine::EnumName<E> items[] = {LIST(ENGINE_ENUM_NAME)}; \
   }
 template <class E>
@@ -83,7 +83,9 @@ template <class E>
 struct EnumNames {};
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::items; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::items;
+};
 
 template <class E>
 std::optional<std::string_view> EnumToName(E e) {
@@ -125,13 +127,15 @@ struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
-concept HasFields = std::is_class_v<T> && requires(T& t, detail::FieldProbe& p) { t.Fields(p); };
+concept HasFields = std::is_class_v<T> && requires(T& t, detail::FieldProbe& p) {
+  t.Fields(p);
+};
 
 template <class T>
 concept FieldInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 template <class T>
-concept FieldScalar = std::is_same_v<T, bool> || FieldInteger<T> || std::is_floating_point_v<T> ||
-                      std::is_same_v<T, std::string>;
+concept FieldScalar =
+    std::is_same_v<T, bool> || FieldInteger<T> || std::is_floating_point_v<T> || std::is_same_v<T, std::string>;
 template <class T>
 concept FieldEnum = std::is_enum_v<T>;
 template <class T>
@@ -143,10 +147,10 @@ concept FieldMap = detail::IsStringMap<T>::value;
 
 // A pointer to another asset (see the list at the top). The pointee may be const.
 template <class T>
-concept FieldReference =
-    std::is_pointer_v<T> && (std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>> ||
-                             std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>> ||
-                             std::is_same_v<GameObject, std::remove_cv_t<std::remove_pointer_t<T>>>);
+concept FieldReference = std::is_pointer_v<T> &&
+    (std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>> ||
+     std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>> ||
+     std::is_same_v<GameObject, std::remove_cv_t<std::remove_pointer_t<T>>>);
 template <class T>
 concept FieldRecordReference =
     FieldReference<T> && std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>;
@@ -158,14 +162,37 @@ concept FieldHandle = detail::IsRef<T>::value && FieldTemplateReference<typename
 
 // Fields a visitor can be handed, for static_asserts in visitors.
 template <class T>
-concept FieldType = FieldScalar<T> || FieldEnum<T> || FieldMath<T> || HasFields<T> || FieldList<T> ||
-                    FieldMap<T> || FieldReference<T> || FieldHandle<T> || std::is_same_v<T, AssetReference>;
+concept FieldType = FieldScalar<T> || FieldEnum<T> || FieldMath<T> || HasFields<T> || FieldList<T> || FieldMap<T> ||
+    FieldReference<T> || FieldHandle<T> || std::is_same_v<T, AssetReference>;
 
 // A run-time tag of a field's type, for walkers that describe rather than convert (save files).
 enum class FieldKind : uint8_t {
-  Bool, Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64, Float, Double, String,
-  Enum, Vector2, Vector3, Vector4, Vector2Int, Vector3Int, Quaternion, Color,
-  Record, List, Map, Reference, AssetReference, Unsupported
+  Bool,
+  Int8,
+  UInt8,
+  Int16,
+  UInt16,
+  Int32,
+  UInt32,
+  Int64,
+  UInt64,
+  Float,
+  Double,
+  String,
+  Enum,
+  Vector2,
+  Vector3,
+  Vector4,
+  Vector2Int,
+  Vector3Int,
+  Quaternion,
+  Color,
+  Record,
+  List,
+  Map,
+  Reference,
+  AssetReference,
+  Unsupported
 };
 
 template <class T>
@@ -206,16 +233,12 @@ constexpr FieldKind KindOf() {
 // Calls the record's Fields with the visitor.
 template <class T, class V>
   requires HasFields<T>
-void VisitFields(T& record, V& visitor) {
-  record.Fields(visitor);
-}
+void VisitFields(T& record, V& visitor) { record.Fields(visitor); }
 // Read-only walk (writers, hashing, comparisons). The visitor must not change what it is handed:
 // Fields is written once for both directions, so the members arrive as non-const references.
 template <class T, class V>
   requires HasFields<T>
-void VisitFields(const T& record, V& visitor) {
-  const_cast<T&>(record).Fields(visitor);
-}
+void VisitFields(const T& record, V& visitor) { const_cast<T&>(record).Fields(visitor); }
 
 // The math types as records, for walkers that store them member by member.
 template <class V, FieldMath T>
@@ -227,12 +250,16 @@ namespace detail {
 struct FieldNameCollector {
   std::vector<std::string> out;
   template <class M>
-  void operator()(std::string_view name, M&) { out.emplace_back(name); }
+  void operator()(std::string_view name, M&) {
+    out.emplace_back(name);
+  }
 };
 struct FieldAddressCollector {
   std::vector<const void*> addresses;
   template <class M>
-  void operator()(std::string_view, M& m) { addresses.push_back(&m); }
+  void operator()(std::string_view, M& m) {
+    addresses.push_back(&m);
+  }
 };
 struct FieldAssigner {
   const std::vector<const void*>& addresses;
@@ -246,12 +273,11 @@ struct FieldAssigner {
 
 // Names of a record's fields in declaration order (tests, tools, diagnostics).
 template <class T>
-  requires HasFields<T>
-std::vector<std::string> FieldNames(const T& record) {
-  detail::FieldNameCollector names;
-  VisitFields(record, names);
-  return names.out;
-}
+  requires HasFields<T> std::vector<std::string> FieldNames(const T& record) {
+    detail::FieldNameCollector names;
+    VisitFields(record, names);
+    return names.out;
+  }
 
 // Copies every authored field of `from` into `to` (same type). Members are matched by visiting
 // order, so the two walks line up exactly; a field is copied by assignment.

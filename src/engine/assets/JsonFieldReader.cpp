@@ -52,8 +52,8 @@ bool ReadInts(const json& j, const char* const* keys, size_t n, int32_t* out, co
   auto readOne = [&](const json& v, const std::string& p, int32_t& dst) {
     int64_t s = 0;
     uint64_t u = 0;
-    if (!ReadJsonInteger(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), true, s, u,
-                         p, ctx))
+    if (!ReadJsonInteger(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), true, s, u, p,
+                         ctx))
       return false;
     dst = static_cast<int32_t>(s);
     return true;
@@ -103,8 +103,8 @@ const char* JsonTypeName(const json& j) {
   }
 }
 
-bool ReadJsonInteger(const json& j, int64_t min, uint64_t max, bool isSigned, int64_t& outSigned,
-                     uint64_t& outUnsigned, const std::string& path, JsonReadContext& ctx) {
+bool ReadJsonInteger(const json& j, int64_t min, uint64_t max, bool isSigned, int64_t& outSigned, uint64_t& outUnsigned,
+                     const std::string& path, JsonReadContext& ctx) {
   const std::string range = "[" + std::to_string(min) + ", " + std::to_string(max) + "]";
   if (j.is_number_unsigned()) {
     const uint64_t v = j.get<uint64_t>();

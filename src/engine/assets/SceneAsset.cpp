@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-SceneAsset::SceneAsset(std::string name, std::string key, std::string source, GameObject* prototypes,
-                       Builder builder, nlohmann::json settings)
+SceneAsset::SceneAsset(std::string name, std::string key, std::string source, GameObject* prototypes, Builder builder,
+                       nlohmann::json settings)
     : name_(std::move(name)),
       key_(std::move(key)),
       source_(std::move(source)),

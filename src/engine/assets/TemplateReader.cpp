@@ -16,11 +16,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kNodeKeys[] = {"name",  "tag",      "layer",      "active",  "position",
+constexpr std::string_view kNodeKeys[] = {"name",     "tag",   "layer",      "active",  "position",
                                           "rotation", "scale", "components", "children"};
 
 void ReadComponent(const json& entry, GameObject& go, const std::string& path, JsonReadContext& ctx) {
-  if (!entry.is_object()) return ctx.Error(path, std::string("expected a component object, found ") + JsonTypeName(entry));
+  if (!entry.is_object())
+    return ctx.Error(path, std::string("expected a component object, found ") + JsonTypeName(entry));
   auto type = entry.find("type");
   if (type == entry.end() || !type->is_string()) return ctx.Error(path + ".type", "missing component type name");
   const std::string name = type->get<std::string>();

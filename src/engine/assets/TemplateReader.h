@@ -15,8 +15,8 @@ class Transform;
 // inactive in its hierarchy while it is built. Node keys: "name", "tag", "layer" (0..31),
 // "active", "position", "rotation", "scale", "components" (objects with "type", optional
 // "enabled" and the component's fields) and "children" (nodes). Keys in `reserved` are skipped.
-GameObject* ReadTemplateNode(const nlohmann::json& node, Transform& parent, Scene& scene, const std::string& defaultName,
-                             const std::string& path, JsonReadContext& ctx,
+GameObject* ReadTemplateNode(const nlohmann::json& node, Transform& parent, Scene& scene,
+                             const std::string& defaultName, const std::string& path, JsonReadContext& ctx,
                              std::initializer_list<std::string_view> reserved = {});
 
 }  // namespace Engine

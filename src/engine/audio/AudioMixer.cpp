@@ -59,7 +59,8 @@ float AudioMixer::EffectiveGain(std::string_view group) const {
   int32_t g = Find(group);
   if (g < 0) g = 0;  // an unknown group plays through the master
   float gain = 1;
-  for (; g >= 0; g = groups_[static_cast<size_t>(g)].parent) gain *= DbToLinear(groups_[static_cast<size_t>(g)].volumeDb);
+  for (; g >= 0; g = groups_[static_cast<size_t>(g)].parent)
+    gain *= DbToLinear(groups_[static_cast<size_t>(g)].volumeDb);
   return gain;
 }
 

@@ -16,7 +16,9 @@ GameObject::~GameObject() {
   for (auto& c : components_) c->ReleaseRefs();
 }
 
-GameObject* GameObject::Create(std::string name, Scene* scene) { return Create(World::Current(), std::move(name), scene); }
+GameObject* GameObject::Create(std::string name, Scene* scene) {
+  return Create(World::Current(), std::move(name), scene);
+}
 
 GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
   Scene& target = scene ? *scene : world.ActiveScene();

@@ -97,7 +97,7 @@ class GameObject : public Object {
   int32_t layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyed_ = false;      // Destroy was called: gone at the end of the frame
+  bool destroyed_ = false;  // Destroy was called: gone at the end of the frame
 };
 
 template <class T>

@@ -98,9 +98,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   std::lock_guard lock(*mutex_);
-  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.level == level && e.message.find(text) != std::string::npos;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const LogEntry& e) { return e.level == level && e.message.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(LogLevel level) const {

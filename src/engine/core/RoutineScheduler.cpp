@@ -53,9 +53,8 @@ void RoutineScheduler::StopAll(const Behaviour* host) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(routines_.begin(), routines_.end(), [&](const auto& s) {
-    return s->id == handle.id && !s->done && !s->stopRequested;
-  });
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [&](const auto& s) { return s->id == handle.id && !s->done && !s->stopRequested; });
 }
 
 // Frees ended routines. A routine is never destroyed while its own code is on the stack.

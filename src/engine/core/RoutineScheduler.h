@@ -15,12 +15,12 @@ namespace detail {
 struct RoutineState {
   uint64_t id = 0;
   Behaviour* host = nullptr;
-  Routine::Handle root;     // owned: destroyed when the routine ends or is stopped
+  Routine::Handle root;  // owned: destroyed when the routine ends or is stopped
   std::coroutine_handle<> current;
   RoutineWait wait = RoutineWait::None;
-  double until = 0;          // game or real time the wait ends at
-  int64_t waitFrame = 0;     // frame the wait began in (waits end in a later frame)
-  int64_t waitStep = 0;      // physics step count when a fixed-update wait began
+  double until = 0;       // game or real time the wait ends at
+  int64_t waitFrame = 0;  // frame the wait began in (waits end in a later frame)
+  int64_t waitStep = 0;   // physics step count when a fixed-update wait began
   std::function<bool()> predicate;
   bool done = false;
   bool running = false;

@@ -47,6 +47,8 @@ void Scene::AddRoot(GameObject* object, int32_t index) {
   }
 }
 
-void Scene::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+void Scene::RemoveRoot(GameObject* object) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+}
 
 }  // namespace Engine

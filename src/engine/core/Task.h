@@ -106,7 +106,8 @@ class Task {
   T await_resume() const { return Result(); }
 
  private:
-  Task(std::shared_ptr<detail::TaskState<T>> s, std::coroutine_handle<promise_type> h) : state_(std::move(s)), handle_(h) {}
+  Task(std::shared_ptr<detail::TaskState<T>> s, std::coroutine_handle<promise_type> h)
+      : state_(std::move(s)), handle_(h) {}
   std::shared_ptr<detail::TaskState<T>> state_;
   std::coroutine_handle<promise_type> handle_;  // valid only while the task runs
 };

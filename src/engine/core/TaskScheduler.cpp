@@ -25,8 +25,8 @@ void TaskScheduler::Pump() {
   std::vector<Waiting> ready;
   for (size_t i = 0; i < waiting_.size();) {
     const Waiting& w = waiting_[i];
-    const bool due = w.cancel.IsCancellationRequested() ||
-                     (w.frame < t.frameCount && (w.at < 0 || t.realtimeSinceStartup >= w.at));
+    const bool due =
+        w.cancel.IsCancellationRequested() || (w.frame < t.frameCount && (w.at < 0 || t.realtimeSinceStartup >= w.at));
     if (due) {
       ready.push_back(w);
       waiting_[i] = waiting_.back();

@@ -16,7 +16,7 @@ struct Time {
   double fixedTime = 0;          // scaled time of the last physics step
   double fixedAccumulator = 0;   // scaled time not yet stepped
   float timeScale = 1;
-  float maximumDeltaTime = 0;    // caps the scaled frame time when positive
+  float maximumDeltaTime = 0;  // caps the scaled frame time when positive
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;
   bool inFixedStep = false;

@@ -147,18 +147,14 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 Vector3 Transform::LossyScale() const {
   if (!parent_) return localScale_;
   return Vector3::Scale(parent_->LossyScale(), localScale_);
 }
 
-void Transform::SetPosition(const Vector3& p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(const Quaternion& r) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * r : r);

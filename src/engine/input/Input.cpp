@@ -74,8 +74,7 @@ const Input::ActionState* Input::State(std::string_view action) {
   EnsureUpdated();
   auto it = states_.find(std::string(action));
   if (it != states_.end()) return &it->second;
-  if (reportedUnknown_.insert(std::string(action)).second)
-    kLog.Error("unknown action '" + std::string(action) + "'");
+  if (reportedUnknown_.insert(std::string(action)).second) kLog.Error("unknown action '" + std::string(action) + "'");
   return nullptr;
 }
 

@@ -20,11 +20,11 @@ class InputDevice : public InputSource {
   void Bind(int32_t control, std::string action, float scale = 1);
   void ClearBindings() { bindings_.clear(); }
 
-  float Value(int32_t control) const;      // as of the last input update
+  float Value(int32_t control) const;  // as of the last input update
   bool Held(int32_t control) const;
-  bool WentDown(int32_t control) const;    // held now, not at the update before
+  bool WentDown(int32_t control) const;  // held now, not at the update before
   bool WentUp(int32_t control) const;
-  float RawValue(int32_t control) const;   // as written, not yet sampled
+  float RawValue(int32_t control) const;  // as written, not yet sampled
 
   void Sample(ActionValues& out) override;
 

@@ -66,8 +66,8 @@ std::unique_ptr<EnetTransport> EnetTransport::Listen(const std::string& bindAddr
   return t;
 }
 
-std::unique_ptr<EnetTransport> EnetTransport::Connect(const std::string& address, uint16_t port,
-                                                      size_t maxMessageSize, std::string& error) {
+std::unique_ptr<EnetTransport> EnetTransport::Connect(const std::string& address, uint16_t port, size_t maxMessageSize,
+                                                      std::string& error) {
   if (!EnsureLibrary(error)) return nullptr;
   ENetAddress to{};
   if (enet_address_set_host(&to, address.c_str()) != 0) {
@@ -153,10 +153,12 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
           const int64_t n = nextPeer_++;
           ev.peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(n));
           peers_[n] = ev.peer;
-          events.push_back({TransportEvent::Type::Connected, n, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});
+          events.push_back(
+              {TransportEvent::Type::Connected, n, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});
         } else {
           clientConnected_ = true;
-          events.push_back({TransportEvent::Type::Connected, 0, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});
+          events.push_back(
+              {TransportEvent::Type::Connected, 0, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});
         }
         break;
       }
@@ -165,14 +167,14 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
           const int64_t n = PeerNumber(ev.peer);
           ev.peer->data = nullptr;
           if (n != 0 && peers_.erase(n) > 0)
-            events.push_back({TransportEvent::Type::Disconnected, n, Delivery::ReliableOrdered,
-                              DecodeReason(ev.data, true), 0, 0});
+            events.push_back(
+                {TransportEvent::Type::Disconnected, n, Delivery::ReliableOrdered, DecodeReason(ev.data, true), 0, 0});
         } else {
           const bool was = clientConnected_;
           clientConnected_ = false;
           serverPeer_ = nullptr;
-          events.push_back({TransportEvent::Type::Disconnected, 0, Delivery::ReliableOrdered,
-                            DecodeReason(ev.data, was), 0, 0});
+          events.push_back(
+              {TransportEvent::Type::Disconnected, 0, Delivery::ReliableOrdered, DecodeReason(ev.data, was), 0, 0});
         }
         break;
       }
@@ -192,8 +194,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
         enet_packet_destroy(ev.packet);
         break;
       }
-      case ENET_EVENT_TYPE_NONE:
-        break;
+      case ENET_EVENT_TYPE_NONE: break;
     }
   }
 }

@@ -53,7 +53,7 @@ class NetGameManager : public Behaviour {
   std::string networkAddress = "127.0.0.1";  // the server a client joins
   uint16_t networkPort = 7770;               // 0 on a server: pick a free port (ServerPort)
   std::string serverBindAddress = "0.0.0.0";
-  int32_t maxConnections = 4;                // remote connections a server accepts
+  int32_t maxConnections = 4;  // remote connections a server accepts
   std::string onlineScene;
   std::string offlineScene;
   bool clientReadyOnConnect = true;  // send the ready message as soon as the server accepted us

@@ -436,8 +436,8 @@ void NetGameManager::SpawnSceneObjects() {
   for (NetworkIdentity* identity : GetWorld().FindObjectsOfType<NetworkIdentity>()) {
     if (!identity->IsSceneObject() || identity->IsSpawned()) continue;
     if (!seen.insert(identity->sceneId_).second) {
-      log.Error("two scene objects share scene id " + std::to_string(identity->sceneId_) + "; " +
-                identity->Name() + " is not spawned");
+      log.Error("two scene objects share scene id " + std::to_string(identity->sceneId_) + "; " + identity->Name() +
+                " is not spawned");
       continue;
     }
     SpawnSceneObject(*identity);

@@ -117,11 +117,8 @@ void NetGameManager::HandleServerEvent(Transport& transport, const TransportEven
 
 void NetGameManager::HandleClientEvent(const TransportEvent& ev, std::span<const uint8_t> bytes) {
   switch (ev.type) {
-    case TransportEvent::Type::Connected:
-      break;  // accepted at the transport level; the server's welcome follows
-    case TransportEvent::Type::Disconnected:
-      ClientGone(ev.reason);
-      break;
+    case TransportEvent::Type::Connected: break;  // accepted at the transport level; the server's welcome follows
+    case TransportEvent::Type::Disconnected: ClientGone(ev.reason); break;
     case TransportEvent::Type::Data:
       if (bytes.size() > maxMessageSize) {
         log.Warning("dropped a message of " + std::to_string(bytes.size()) + " bytes from the server");
@@ -155,8 +152,8 @@ void NetGameManager::Dispatch(bool serverSide, ConnectionId from, Delivery deliv
                 e.what());
     NoteMalformed(serverSide, from);
   } catch (const std::exception& e) {
-    log.Error("the handler of message " + std::to_string(id) + " from " + Who(serverSide, from) + " failed: " +
-              e.what());
+    log.Error("the handler of message " + std::to_string(id) + " from " + Who(serverSide, from) +
+              " failed: " + e.what());
   }
 }
 

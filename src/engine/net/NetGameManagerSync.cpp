@@ -61,7 +61,8 @@ void NetGameManager::SendField(NetworkIdentity& identity, SyncElement& e, bool t
 void NetGameManager::SendListOperation(SyncElement& list, const WriteFn& write) {
   NetworkBehaviour& owner = list.Owner();
   NetworkIdentity* identity = owner.identity_;
-  if (!serverRunning_ || !owner.setUp_ || !identity || identity->manager_ != this || !identity->spawnedByServer_) return;
+  if (!serverRunning_ || !owner.setUp_ || !identity || identity->manager_ != this || !identity->spawnedByServer_)
+    return;
   NetWriter& w = Begin(NetMessageIds::kSyncList);
   w.WritePackedUInt(identity->objectId_);
   w.WritePackedUInt(list.Owner().behaviourIndex_);

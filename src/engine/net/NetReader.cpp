@@ -3,8 +3,8 @@
 namespace Engine {
 
 void NetReader::Fail(size_t n) const {
-  throw DecodeError("message too short: need " + std::to_string(n) + " bytes at " + std::to_string(pos_) +
-                    ", " + std::to_string(Remaining()) + " left");
+  throw DecodeError("message too short: need " + std::to_string(n) + " bytes at " + std::to_string(pos_) + ", " +
+                    std::to_string(Remaining()) + " left");
 }
 
 void NetReader::ExpectEnd() const {
@@ -45,7 +45,8 @@ std::string NetReader::ReadString(size_t maxBytes) {
   const int32_t count = ReadInt32();
   if (count <= 0) return {};
   const auto n = static_cast<size_t>(count);
-  if (n > maxBytes) throw DecodeError("string of " + std::to_string(n) + " bytes over the cap of " + std::to_string(maxBytes));
+  if (n > maxBytes)
+    throw DecodeError("string of " + std::to_string(n) + " bytes over the cap of " + std::to_string(maxBytes));
   Need(n);
   std::string out(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
   pos_ += n;

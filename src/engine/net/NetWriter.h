@@ -68,9 +68,7 @@ class NetWriter {
   ConnectionId ObjectOwner() const { return objectOwner_; }
   // True when the receiver owns the object, or when the receiver is not known (writing for the
   // owner's own use, a save or a whole record).
-  bool IsForObjectOwner() const {
-    return targetConnection_ == kNoConnection || targetConnection_ == objectOwner_;
-  }
+  bool IsForObjectOwner() const { return targetConnection_ == kNoConnection || targetConnection_ == objectOwner_; }
   void SetTarget(ConnectionId target, ConnectionId objectOwner) {
     targetConnection_ = target;
     objectOwner_ = objectOwner;

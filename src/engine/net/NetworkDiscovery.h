@@ -15,7 +15,7 @@ namespace Engine {
 class NetworkDiscovery : public Behaviour {
  public:
   uint16_t discoveryKey = 7770;
-  uint16_t discoveryPort = 7771;               // the port servers listen on (0: pick one, see ServerPort)
+  uint16_t discoveryPort = 7771;                 // the port servers listen on (0: pick one, see ServerPort)
   std::string probeAddress = "255.255.255.255";  // where probes go: the local network by default
   std::string serverBindAddress = "0.0.0.0";
   std::string clientBindAddress = "0.0.0.0";

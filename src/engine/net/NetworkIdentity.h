@@ -70,8 +70,8 @@ class NetworkIdentity : public Behaviour {
   ConnectionId owner_ = kNoConnection;
   NetGameManager* manager_ = nullptr;  // cleared by the manager when it lets go of the object
   bool spawnedByServer_ = false;
-  bool hostVisible_ = false;               // a host's own client receives it
-  std::optional<bool> raisedOwnerState_;   // what OnSetOwnerClient last said on this peer
+  bool hostVisible_ = false;              // a host's own client receives it
+  std::optional<bool> raisedOwnerState_;  // what OnSetOwnerClient last said on this peer
   std::unordered_set<ConnectionId> subscribers_;
   std::vector<NetworkBehaviour*> behaviours_;
 };

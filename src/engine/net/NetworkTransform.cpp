@@ -40,8 +40,8 @@ void NetworkTransform::LateUpdate() {
   if (sentOnce_ && Vector3::Distance(position, lastSentPosition_) < movementThreshold &&
       Quaternion::Angle(rotation, lastSentRotation_) < rotationThreshold)
     return;
-  const bool sent = IsServer() ? Call("NetTransformAll", position, rotation)
-                               : Call("NetTransformServer", position, rotation);
+  const bool sent =
+      IsServer() ? Call("NetTransformAll", position, rotation) : Call("NetTransformServer", position, rotation);
   if (!sent) return;
   sentOnce_ = true;
   lastSendTime_ = now;
@@ -88,9 +88,9 @@ void NetworkTransform::Teleport(const Vector3& position, const Quaternion& rotat
 }
 
 void NetworkTransform::AllTeleport(Vector3 position, Quaternion rotation, bool fromOwner) {
-  if (IsServer() && !fromOwner) return;        // the server placed it already
-  if (fromOwner && IsOwnerClient()) return;    // so did the owner
-  if (fromOwner && !OwnerSends()) return;      // an owner that may not move it
+  if (IsServer() && !fromOwner) return;      // the server placed it already
+  if (fromOwner && IsOwnerClient()) return;  // so did the owner
+  if (fromOwner && !OwnerSends()) return;    // an owner that may not move it
   Apply(position, rotation);
   targetPosition_ = position;
   targetRotation_ = rotation;

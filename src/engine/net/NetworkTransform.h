@@ -14,10 +14,10 @@ class NetworkTransform : public NetworkBehaviour {
  public:
   bool ownerClientCanSendTransform = false;
   bool ownerClientNotInterpolate = false;
-  float sendInterval = 0.01f;       // seconds of real time between sends
-  float snapThreshold = 5.0f;       // a received pose farther than this is taken at once
+  float sendInterval = 0.01f;        // seconds of real time between sends
+  float snapThreshold = 5.0f;        // a received pose farther than this is taken at once
   float movementThreshold = 0.075f;  // smaller moves are not sent
-  float rotationThreshold = 1.0f;   // degrees; smaller turns are not sent
+  float rotationThreshold = 1.0f;    // degrees; smaller turns are not sent
   bool interpolate = true;
   float interpolationRate = 15.0f;  // fraction of the remaining way covered per second (times dt)
 

@@ -17,9 +17,9 @@ namespace Engine {
 class NetworkBehaviour;
 
 enum class RemoteCallDirection : uint8_t {
-  ToServer = 0,    // sent by the owning client; runs on the server (a call made on the server runs there)
+  ToServer = 0,      // sent by the owning client; runs on the server (a call made on the server runs there)
   ToAllClients = 1,  // sent by the server or by the owner (relayed); runs on every client with the object
-  ToOwner = 2,     // sent by the server; runs on the owning client only
+  ToOwner = 2,       // sent by the server; runs on the owning client only
 };
 
 // The remote calls of one networked behaviour, registered by name in the same order on every
@@ -53,13 +53,14 @@ class RemoteCalls {
   template <class... P>
   void Add(std::string name, RemoteCallDirection direction, std::function<void(P...)> fn,
            Delivery d = Delivery::ReliableOrdered) {
-    AddEntry(std::move(name), direction, d, typeid(std::tuple<std::decay_t<P>...>),
-             [fn = std::move(fn)](NetReader& r) {
-               std::tuple<std::decay_t<P>...> args{NetSerializer<std::decay_t<P>>::Read(r)...};
-               r.ExpectEnd();
-               std::apply(fn, std::move(args));
-             },
-             &Check<P...>);
+    AddEntry(
+        std::move(name), direction, d, typeid(std::tuple<std::decay_t<P>...>),
+        [fn = std::move(fn)](NetReader& r) {
+          std::tuple<std::decay_t<P>...> args{NetSerializer<std::decay_t<P>>::Read(r)...};
+          r.ExpectEnd();
+          std::apply(fn, std::move(args));
+        },
+        &Check<P...>);
   }
 
   const Entry* Find(std::string_view name, uint32_t* index = nullptr) const;
@@ -73,11 +74,14 @@ class RemoteCalls {
     static_assert(std::is_base_of_v<NetworkBehaviour, B>);
     B* target = dynamic_cast<B*>(owner_);
     if (!target) throw std::logic_error("remote call " + name + " registered on a behaviour of another class");
-    AddEntry(std::move(name), direction, d, typeid(std::tuple<std::decay_t<P>...>), [target, fn](NetReader& r) {
-      std::tuple<std::decay_t<P>...> args{NetSerializer<std::decay_t<P>>::Read(r)...};
-      r.ExpectEnd();
-      std::apply([&](auto&&... a) { (target->*fn)(std::forward<decltype(a)>(a)...); }, std::move(args));
-    }, &Check<P...>);
+    AddEntry(
+        std::move(name), direction, d, typeid(std::tuple<std::decay_t<P>...>),
+        [target, fn](NetReader& r) {
+          std::tuple<std::decay_t<P>...> args{NetSerializer<std::decay_t<P>>::Read(r)...};
+          r.ExpectEnd();
+          std::apply([&](auto&&... a) { (target->*fn)(std::forward<decltype(a)>(a)...); }, std::move(args));
+        },
+        &Check<P...>);
   }
   template <class... P>
   static void Check(NetReader& r) {

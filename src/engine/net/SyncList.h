@@ -147,9 +147,7 @@ class SyncList : public SyncElement {
         items_.push_back(DeserializeElement(r));
         index = static_cast<int32_t>(items_.size() - 1);
         break;
-      case SyncListOp::Clear:
-        items_.clear();
-        break;
+      case SyncListOp::Clear: items_.clear(); break;
       case SyncListOp::Insert: {
         index = ReadIndex(r, items_.size() + 1);
         T v = DeserializeElement(r);
@@ -187,11 +185,8 @@ class SyncList : public SyncElement {
         items_.push_back(DeserializeElement(r));
         index = static_cast<int32_t>(items_.size() - 1);
         break;
-      case SyncListOp::AddRangeEnd:
-        index = static_cast<int32_t>(items_.size());
-        break;
-      default:
-        throw DecodeError("unknown list operation " + std::to_string(static_cast<int>(op)));
+      case SyncListOp::AddRangeEnd: index = static_cast<int32_t>(items_.size()); break;
+      default: throw DecodeError("unknown list operation " + std::to_string(static_cast<int>(op)));
     }
     onOperation.Invoke(op, index);
   }

@@ -51,7 +51,8 @@ void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clam
 void CharacterController::SetSkinWidth(float width) { skinWidth_ = std::max(1e-4f, width); }
 void CharacterController::SetMinMoveDistance(float distance) { minMoveDistance_ = std::max(0.0f, distance); }
 
-std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale, bool, btTransform& local) const {
+std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale, bool,
+                                                                   btTransform& local) const {
   local.setIdentity();
   const float r = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.z));
   const float h = height_ * std::fabs(scale.y);
@@ -106,7 +107,8 @@ bool MayBlock(const PhysicsWorld& world, const CharacterController& self, const 
 }
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-  ClosestSweep(const PhysicsWorld& w, const CharacterController& s, const btVector3& dir) : world(w), self(s), dir(dir) {}
+  ClosestSweep(const PhysicsWorld& w, const CharacterController& s, const btVector3& dir)
+      : world(w), self(s), dir(dir) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MayBlock(world, self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -118,7 +120,8 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
       const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
       if (Collider* c = detail::ColliderOf(o, child); c && !Blocks(world, self, *c)) return m_closestHitFraction;
     }
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Touching a surface we move away from, or along, does not stop us.
     if (n.dot(dir) >= -1e-4f) return m_closestHitFraction;
     if (r.m_hitFraction < m_closestHitFraction) {

@@ -68,8 +68,8 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   const btVector3 to = ToBt(ray.origin + ray.direction * length);
   btCollisionWorld::ClosestRayResultCallback cb(from, to);
   btCollisionObject* owner = object_ && object_->getBroadphaseHandle() ? object_.get()
-                             : body_ && body_->body_                  ? body_->body_.get()
-                                                                      : nullptr;
+                             : body_ && body_->body_                   ? body_->body_.get()
+                                                                       : nullptr;
   if (!owner) return false;
   btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
   fromT.setOrigin(from);

@@ -51,7 +51,7 @@ class Collider : public Behaviour {
   // The shape for the given (absolute) lossy scale and its pose within the object's frame
   // (centre offset, axis turn). `onDynamicBody` asks for a shape a moving body can carry.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool onDynamicBody,
-                                                       btTransform& local) const = 0;
+                                                        btTransform& local) const = 0;
   // Call after changing what CreateShape depends on.
   void ShapeChanged();
   virtual bool IsCharacterController() const { return false; }

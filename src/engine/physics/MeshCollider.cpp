@@ -14,7 +14,8 @@ MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
-  if (mesh && mesh->triangles.size() % 3 != 0) throw std::invalid_argument("CollisionMesh: triangle list not a multiple of 3");
+  if (mesh && mesh->triangles.size() % 3 != 0)
+    throw std::invalid_argument("CollisionMesh: triangle list not a multiple of 3");
   if (mesh)
     for (int32_t i : mesh->triangles)
       if (i < 0 || static_cast<size_t>(i) >= mesh->vertices.size())

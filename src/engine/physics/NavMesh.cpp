@@ -60,7 +60,8 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, N
   if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polys, count, corners, nullptr, nullptr, &cornerCount,
                                               kMaxCorners)))
     return false;
-  for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
   path.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
   return !path.corners.empty();
 }

@@ -18,11 +18,11 @@ namespace Engine {
 struct NavMeshBuildSettings {
   float agentRadius = 0.5f;
   float agentHeight = 2.0f;
-  float agentClimb = 0.4f;  // highest step walked up
+  float agentClimb = 0.4f;   // highest step walked up
   float agentSlope = 45.0f;  // steepest walkable slope, degrees
   float cellSize = 0.1f;     // horizontal voxel size; about a third of the radius or less
   float cellHeight = 0.1f;
-  int32_t minRegionArea = 8;  // smaller islands (in cells, squared side) are dropped
+  int32_t minRegionArea = 8;                  // smaller islands (in cells, squared side) are dropped
   int32_t layerMask = LayerMasks::AllLayers;  // colliders on these layers shape the mesh
 };
 
@@ -69,7 +69,8 @@ class NavMeshWorld : public WorldService {
   // The nearest point of the mesh within maxDistance of `source`.
   bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int32_t areaMask = AllAreas) const;
   // A path over the mesh; partial (ending as near as it gets) when the target is cut off.
-  bool CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path, int32_t areaMask = AllAreas) const;
+  bool CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path,
+                     int32_t areaMask = AllAreas) const;
 
  private:
   struct MeshDeleter {

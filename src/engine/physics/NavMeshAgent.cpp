@@ -62,7 +62,8 @@ float NavMeshAgent::RemainingDistance() const {
   if (!hasPath_) return Mathf::Infinity;
   if (corner_ >= path_.corners.size()) return 0;
   float d = Vector3::Distance(AgentPosition(), path_.corners[corner_]);
-  for (size_t i = corner_ + 1; i < path_.corners.size(); ++i) d += Vector3::Distance(path_.corners[i - 1], path_.corners[i]);
+  for (size_t i = corner_ + 1; i < path_.corners.size(); ++i)
+    d += Vector3::Distance(path_.corners[i - 1], path_.corners[i]);
   return d;
 }
 
@@ -89,7 +90,8 @@ void NavMeshAgent::Update() {
     return;
   }
   float wanted = speed;
-  if (autoBraking) wanted = std::min(wanted, std::sqrt(2 * acceleration * std::max(0.0f, remaining - stoppingDistance)));
+  if (autoBraking)
+    wanted = std::min(wanted, std::sqrt(2 * acceleration * std::max(0.0f, remaining - stoppingDistance)));
   const float current = Mathf::MoveTowards(velocity_.magnitude(), wanted, acceleration * dt);
   float step = std::min(current * dt, remaining - stoppingDistance);
   const Vector3 before = pos;

@@ -73,7 +73,8 @@ bool NavMeshWorld::BakeTriangles(const std::vector<Vector3>& vertices, const std
   settings_ = settings;
   if (vertices.empty() || indices.size() < 3 || indices.size() % 3 != 0) return false;
   for (int32_t i : indices)
-    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) throw std::invalid_argument("NavMesh: triangle index out of range");
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size())
+      throw std::invalid_argument("NavMesh: triangle index out of range");
   const float* verts = &vertices[0].x;
   const int nverts = static_cast<int>(vertices.size());
   const int ntris = static_cast<int>(indices.size() / 3);

@@ -19,7 +19,9 @@ void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) 
 bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) {
   return Current().GetIgnoreLayerCollision(layer1, layer2);
 }
-void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) { Current().IgnoreCollision(a, b, ignore); }
+void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  Current().IgnoreCollision(a, b, ignore);
+}
 bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) { return Current().GetIgnoreCollision(a, b); }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,

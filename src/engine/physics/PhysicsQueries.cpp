@@ -10,9 +10,9 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSink.h"
+#include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsSort.h"
-#include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -118,8 +118,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const bool single = r.m_hitCollisionObject->getUserIndex() == static_cast<int>(ObjectKind::Collider);
     Collider* c = detail::ColliderOf(r.m_hitCollisionObject, single ? -1 : child);
     if (!c || !world.QueryAccepts(*c, filter.layerMask, filter.triggers)) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit h;
     h.collider = c;
     h.point = FromBt(r.m_hitPointLocal);
@@ -264,7 +265,8 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius
   if (autoSyncTransforms) SyncAll();
   else SyncDirty();
   btSphereShape sphere(std::max(radius, 1e-4f));
-  return CollectOverlaps(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask, triggers);
+  return CollectOverlaps(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask,
+                         triggers);
 }
 
 size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
@@ -272,8 +274,9 @@ size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& ha
                                         QueryTriggerInteraction triggers) {
   if (autoSyncTransforms) SyncAll();
   else SyncDirty();
-  const Vector3 half = Vector3::Max(Vector3{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)},
-                                    Vector3{1e-4f, 1e-4f, 1e-4f});
+  const Vector3 half =
+      Vector3::Max(Vector3{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)},
+                   Vector3{1e-4f, 1e-4f, 1e-4f});
   btBoxShape box(ToBt(half));
   box.setMargin(std::min({0.04f, half.x * 0.5f, half.y * 0.5f, half.z * 0.5f}));
   return CollectOverlaps(box, ToBt(center, orientation.normalized()), results, layerMask, triggers);

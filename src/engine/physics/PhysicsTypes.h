@@ -50,7 +50,9 @@ struct LayerMasks {
   static constexpr int32_t AllLayers = ~0;
   // Every layer but "ignore raycast" (2): what queries see unless told otherwise.
   static constexpr int32_t DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
-  static constexpr int32_t Of(int32_t layer) { return static_cast<int32_t>(1u << (static_cast<uint32_t>(layer) & 31u)); }
+  static constexpr int32_t Of(int32_t layer) {
+    return static_cast<int32_t>(1u << (static_cast<uint32_t>(layer) & 31u));
+  }
   static constexpr bool Contains(int32_t mask, int32_t layer) { return (mask & Of(layer)) != 0; }
 };
 

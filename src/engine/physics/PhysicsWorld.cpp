@@ -25,7 +25,8 @@ Collider* ColliderOf(const btCollisionObject* object, int32_t childIndex) {
     case ObjectKind::Body: {
       const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
       const auto& list = body->AttachedColliders();
-      if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[static_cast<size_t>(childIndex)];
+      if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size())
+        return list[static_cast<size_t>(childIndex)];
       return list.size() == 1 ? list[0] : nullptr;
     }
     case ObjectKind::Foreign: break;
@@ -188,7 +189,8 @@ void PhysicsWorld::BuildCollider(Collider& c) {
   c.seenVersion_ = t.Version();
   c.seenLayer_ = c.GetGameObject().Layer();
   c.body_ = body;
-  if (body) c.bodyLocal_ = std::make_unique<btTransform>(PoseOf(body->GetTransform()).inverse() * PoseOf(t) * *c.localPose_);
+  if (body)
+    c.bodyLocal_ = std::make_unique<btTransform>(PoseOf(body->GetTransform()).inverse() * PoseOf(t) * *c.localPose_);
   if (solidChild) {
     c.object_.reset();
     body->colliders_.push_back(&c);
@@ -213,7 +215,7 @@ void PhysicsWorld::BuildCollider(Collider& c) {
 void PhysicsWorld::PlaceOwnObject(Collider& c) {
   if (!c.object_) return;
   btTransform pose = c.body_ && c.body_->body_ && c.bodyLocal_ ? c.body_->body_->getWorldTransform() * *c.bodyLocal_
-                                                              : PoseOf(c.GetTransform()) * *c.localPose_;
+                                                               : PoseOf(c.GetTransform()) * *c.localPose_;
   // A controller's capsule stays upright whatever its object's rotation.
   if (c.IsCharacterController())
     pose = btTransform(btQuaternion::getIdentity(), ToBt(static_cast<CharacterController&>(c).CapsuleCentre()));
@@ -351,7 +353,8 @@ void PhysicsWorld::SyncAll() {
         if (b->body_) dynamics_->updateSingleAabb(b->body_.get());
       }
     } else if (c->object_ && c->object_->getBroadphaseHandle()) {
-      if (b) c->bodyLocal_ = std::make_unique<btTransform>(PoseOf(b->GetTransform()).inverse() * PoseOf(t) * *c->localPose_);
+      if (b)
+        c->bodyLocal_ = std::make_unique<btTransform>(PoseOf(b->GetTransform()).inverse() * PoseOf(t) * *c->localPose_);
       PlaceOwnObject(*c);
       if (layerChanged) dynamics_->refreshBroadphaseProxy(c->object_.get());
     }
@@ -391,7 +394,9 @@ void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ign
   for (int i = 0; i < all.size(); ++i) dynamics_->refreshBroadphaseProxy(all[i]);
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const { return !LayersCollide(layer1, layer2); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const {
+  return !LayersCollide(layer1, layer2);
+}
 
 bool PhysicsWorld::LayersCollide(int32_t layer1, int32_t layer2) const { return rules_.LayersCollide(layer1, layer2); }
 

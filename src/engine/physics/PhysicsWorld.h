@@ -76,8 +76,8 @@ class PhysicsWorld : public WorldService {
   bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
   // Ray queries. Directions need not be unit length; maxDistance is along the ray.
-  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-               float maxDistance = Mathf::Infinity, int32_t layerMask = LayerMasks::DefaultRaycastLayers,
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+               int32_t layerMask = LayerMasks::DefaultRaycastLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   size_t RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> hits,
                          float maxDistance = Mathf::Infinity, int32_t layerMask = LayerMasks::DefaultRaycastLayers,
@@ -90,9 +90,8 @@ class PhysicsWorld : public WorldService {
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                   float maxDistance = Mathf::Infinity, int32_t layerMask = LayerMasks::DefaultRaycastLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  size_t SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
-                            std::span<RaycastHit> hits, float maxDistance = Mathf::Infinity,
-                            int32_t layerMask = LayerMasks::DefaultRaycastLayers,
+  size_t SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction, std::span<RaycastHit> hits,
+                            float maxDistance = Mathf::Infinity, int32_t layerMask = LayerMasks::DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Overlaps: colliders whose shapes touch the volume, each once, in no particular order.
   size_t OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,

@@ -248,7 +248,8 @@ void PhysicsWorld2D::WriteBack() {
     Transform& t = b->GetTransform();
     const b2Vec2 p = b->body_->GetPosition();
     const Vector3 e = t.EulerAngles();
-    t.SetPositionAndRotation({p.x, p.y, t.Position().z}, Quaternion::Euler(e.x, e.y, b->body_->GetAngle() * Mathf::Rad2Deg));
+    t.SetPositionAndRotation({p.x, p.y, t.Position().z},
+                             Quaternion::Euler(e.x, e.y, b->body_->GetAngle() * Mathf::Rad2Deg));
     b->seenVersion_ = t.Version();
     for (Collider2D* c : b->colliders_) c->seenVersion_ = c->GetTransform().Version();
   }
@@ -305,9 +306,13 @@ void PhysicsWorld2D::Simulate(float dt) {
 
 // --- filtering --------------------------------------------------------------------------------
 
-bool PhysicsWorld2D::LayersCollide(int32_t layer1, int32_t layer2) const { return rules_.LayersCollide(layer1, layer2); }
+bool PhysicsWorld2D::LayersCollide(int32_t layer1, int32_t layer2) const {
+  return rules_.LayersCollide(layer1, layer2);
+}
 
-bool PhysicsWorld2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const { return !LayersCollide(layer1, layer2); }
+bool PhysicsWorld2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const {
+  return !LayersCollide(layer1, layer2);
+}
 
 void PhysicsWorld2D::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
   if (rules_.SetLayersCollide(layer1, layer2, !ignore)) RefilterAll();

@@ -7,9 +7,9 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/NearestHits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderSink.h"
+#include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsSort.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -91,7 +91,8 @@ size_t PhysicsWorld2D::RaycastNonAlloc(const Vector2& origin, const Vector2& dir
   return sink.count;
 }
 
-RaycastHit2D PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int32_t layerMask) {
+RaycastHit2D PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                     int32_t layerMask) {
   RaycastHit2D hit;
   RaycastNonAlloc(origin, direction, {&hit, 1}, distance, layerMask);
   return hit;

@@ -88,15 +88,23 @@ void CapsuleCollider::SetDirection(CapsuleDirection direction) {
   ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& scale, bool,
-                                                               btTransform& local) const {
+std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& scale, bool, btTransform& local) const {
   local.setIdentity();
   local.setOrigin(ToBt(Vector3::Scale(center_, scale)));
   float radiusScale = 1, heightScale = 1;
   switch (direction_) {
-    case CapsuleDirection::X: radiusScale = MaxAbs(scale.y, scale.z); heightScale = std::fabs(scale.x); break;
-    case CapsuleDirection::Y: radiusScale = MaxAbs(scale.x, scale.z); heightScale = std::fabs(scale.y); break;
-    case CapsuleDirection::Z: radiusScale = MaxAbs(scale.x, scale.y); heightScale = std::fabs(scale.z); break;
+    case CapsuleDirection::X:
+      radiusScale = MaxAbs(scale.y, scale.z);
+      heightScale = std::fabs(scale.x);
+      break;
+    case CapsuleDirection::Y:
+      radiusScale = MaxAbs(scale.x, scale.z);
+      heightScale = std::fabs(scale.y);
+      break;
+    case CapsuleDirection::Z:
+      radiusScale = MaxAbs(scale.x, scale.y);
+      heightScale = std::fabs(scale.z);
+      break;
   }
   const float r = std::max(kMinExtent, std::fabs(radius_) * radiusScale);
   const float cylinder = std::max(0.0f, std::fabs(height_) * heightScale - 2 * r);

@@ -50,10 +50,8 @@ void Rigidbody::ApplyProperties() {
     if (colliders_.size() == 1 && colliders_[0]->shape_ && colliders_[0]->shape_->isConvex() &&
         colliders_[0]->bodyLocal_ && colliders_[0]->bodyLocal_->getOrigin().length2() < 1e-12f)
       colliders_[0]->shape_->calculateLocalInertia(mass_, inertia);
-    else if (!colliders_.empty())
-      compound_->calculateLocalInertia(mass_, inertia);
-    else
-      inertia.setValue(mass_ * 0.1f, mass_ * 0.1f, mass_ * 0.1f);
+    else if (!colliders_.empty()) compound_->calculateLocalInertia(mass_, inertia);
+    else inertia.setValue(mass_ * 0.1f, mass_ * 0.1f, mass_ * 0.1f);
   }
   b.setMassProps(isKinematic_ ? 0 : mass_, inertia);
   b.updateInertiaTensor();
@@ -146,10 +144,8 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   btRigidBody* b = BulletBody();
   if (!b || isKinematic_) return;
   const btVector3 f = ToBt(force * ForceScale(mode));
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-    b->applyCentralForce(f);
-  else
-    b->applyCentralImpulse(f);
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->applyCentralForce(f);
+  else b->applyCentralImpulse(f);
   b->activate(true);
 }
 
@@ -164,10 +160,8 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     const btMatrix3x3& invI = b->getInvInertiaTensorWorld();
     if (invI.determinant() != 0) t = invI.inverse() * t;
   }
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-    b->applyTorque(t);
-  else
-    b->applyTorqueImpulse(t);
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->applyTorque(t);
+  else b->applyTorqueImpulse(t);
   b->activate(true);
 }
 
@@ -176,10 +170,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
   if (!b || isKinematic_) return;
   const btVector3 f = ToBt(force * ForceScale(mode));
   const btVector3 rel = ToBt(position) - b->getCenterOfMassPosition();
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-    b->applyForce(f, rel);
-  else
-    b->applyImpulse(f, rel);
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->applyForce(f, rel);
+  else b->applyImpulse(f, rel);
   b->activate(true);
 }
 

@@ -109,7 +109,7 @@ class Rigidbody : public Behaviour {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-  Vector3 velocity_;         // kept while there is no Bullet body
+  Vector3 velocity_;  // kept while there is no Bullet body
   Vector3 angularVelocity_;
   Vector3 stepStartVelocity_;  // velocity before the last step, for collision reports
 };

@@ -40,7 +40,9 @@ class Rigidbody2D : public Behaviour {
   RigidbodyType2D BodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D type);
   bool IsKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
-  void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+  void SetIsKinematic(bool kinematic) {
+    SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+  }
   float Mass() const { return mass_; }
   void SetMass(float mass);
   float GravityScale() const { return gravityScale_; }

@@ -23,9 +23,7 @@ class Texture2D {
   void SetPixel(int32_t x, int32_t y, const Color& color) {
     if (Inside(x, y)) pixels_[Index(x, y)] = color;
   }
-  Color GetPixel(int32_t x, int32_t y) const {
-    return Inside(x, y) ? pixels_[Index(x, y)] : Color{0, 0, 0, 0};
-  }
+  Color GetPixel(int32_t x, int32_t y) const { return Inside(x, y) ? pixels_[Index(x, y)] : Color{0, 0, 0, 0}; }
   // Publishes the pixels written since the last call.
   void Apply() { ++version_; }
   uint32_t Version() const { return version_; }

@@ -86,7 +86,8 @@ class Addressables : public WorldService {
   std::vector<Deferred> deferred_;
   struct Instance {
     Ref<GameObject> object;
-    std::shared_ptr<detail::AsyncOperationState<GameObject*>> state;  // kept: release by instance works without the handle
+    std::shared_ptr<detail::AsyncOperationState<GameObject*>>
+        state;  // kept: release by instance works without the handle
   };
   std::vector<Instance> instances_;
   std::vector<std::pair<std::weak_ptr<detail::AsyncOperationState<SceneInstance>>, SceneLoadOperation>> sceneOps_;

@@ -37,7 +37,9 @@ class Resources {
 
   // The template's root, delivered in a later frame (failed when there is no such template).
   static AsyncOperationHandle<GameObject*> LoadAsync(World& world, std::string_view name);
-  static AsyncOperationHandle<GameObject*> LoadAsync(std::string_view name) { return LoadAsync(World::Current(), name); }
+  static AsyncOperationHandle<GameObject*> LoadAsync(std::string_view name) {
+    return LoadAsync(World::Current(), name);
+  }
 };
 
 template <class T>

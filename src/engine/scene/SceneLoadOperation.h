@@ -19,7 +19,7 @@ struct SceneOperationState {
   enum class Kind : uint8_t { Load, Unload };
   World* world = nullptr;
   Kind kind = Kind::Load;
-  std::string name;       // scene name (or key, when byKey)
+  std::string name;  // scene name (or key, when byKey)
   bool byKey = false;
   LoadSceneMode mode = LoadSceneMode::Single;
   int32_t priority = 0;

@@ -7,7 +7,14 @@
 namespace Engine {
 
 enum class AdsInitializationError : uint8_t { Unknown = 0, InternalError = 1, InvalidArgument = 2 };
-enum class AdsLoadError : uint8_t { Unknown = 0, NotInitialized = 1, InternalError = 2, InvalidArgument = 3, NoFill = 4, Timeout = 5 };
+enum class AdsLoadError : uint8_t {
+  Unknown = 0,
+  NotInitialized = 1,
+  InternalError = 2,
+  InvalidArgument = 3,
+  NoFill = 4,
+  Timeout = 5
+};
 enum class AdsShowError : uint8_t {
   Unknown = 0,
   NotInitialized = 1,

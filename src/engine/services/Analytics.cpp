@@ -29,7 +29,8 @@ bool Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> 
     return false;
   }
   if (parameters.empty() || parameters.size() > kMaxParameters) {
-    log.Error("Event " + std::string(name) + " dropped: it needs 1 to 4 parameters, has " + std::to_string(parameters.size()));
+    log.Error("Event " + std::string(name) + " dropped: it needs 1 to 4 parameters, has " +
+              std::to_string(parameters.size()));
     return false;
   }
   for (const auto& p : parameters) {
@@ -53,7 +54,8 @@ bool Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> 
 
 bool Analytics::LogEarnCurrency(std::string_view currencyName, int64_t value) {
   using namespace AnalyticsNames;
-  return LogEvent(EventEarnCurrency, {{Text(ParameterValue), value}, {Text(ParameterCurrencyName), Text(currencyName)}});
+  return LogEvent(EventEarnCurrency,
+                  {{Text(ParameterValue), value}, {Text(ParameterCurrencyName), Text(currencyName)}});
 }
 
 bool Analytics::LogSpendCurrency(std::string_view itemName, std::string_view currencyName, int64_t value) {

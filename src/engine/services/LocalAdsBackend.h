@@ -10,9 +10,9 @@ namespace Engine {
 
 struct LocalAdsSettings {
   AdsShowCompletionState outcome = AdsShowCompletionState::Completed;  // how every shown ad ends
-  double showSeconds = 5;   // real time from show start to its end
-  double loadSeconds = 0.5;  // real time a load takes
-  bool clickDuringShow = false;  // report a click halfway through
+  double showSeconds = 5;                                              // real time from show start to its end
+  double loadSeconds = 0.5;                                            // real time a load takes
+  bool clickDuringShow = false;                                        // report a click halfway through
 };
 
 // A simulated ad network on this machine: loads and shows take the configured real time of the

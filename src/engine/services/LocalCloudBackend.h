@@ -9,10 +9,10 @@
 namespace Engine {
 
 struct LocalCloudSettings {
-  std::filesystem::path folder;               // the cloud folder (a deployment setting)
+  std::filesystem::path folder;  // the cloud folder (a deployment setting)
   std::string fileName = "cloud_store.json";
-  std::string user = "local";                 // the account the file belongs to
-  double syncDelaySeconds = 0.5;              // simulated network time, in real time
+  std::string user = "local";     // the account the file belongs to
+  double syncDelaySeconds = 0.5;  // simulated network time, in real time
   size_t maxBytes = 4 << 20;
 };
 

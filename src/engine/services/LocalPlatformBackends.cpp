@@ -13,8 +13,8 @@ ShareResultCode LocalShareBackend::Share(const ShareRequest& request) {
     Log::Write(LogLevel::Warning, "Share", "Share sheet: no screenshot file at " + request.screenshot.string());
     return ShareResultCode::Failed;
   }
-  Log::Write(LogLevel::Info, "Share", "Share sheet: " + request.screenshot.string() +
-                                          (request.text.empty() ? "" : " \"" + request.text + "\""));
+  Log::Write(LogLevel::Info, "Share",
+             "Share sheet: " + request.screenshot.string() + (request.text.empty() ? "" : " \"" + request.text + "\""));
   return ShareResultCode::Shared;
 }
 

@@ -25,7 +25,8 @@ std::chrono::seconds RetryAfter(const httplib::Response& response) {
 
 }  // namespace
 
-LocalRemoteConfigBackend::LocalRemoteConfigBackend(LocalRemoteConfigSettings settings) : settings_(std::move(settings)) {
+LocalRemoteConfigBackend::LocalRemoteConfigBackend(LocalRemoteConfigSettings settings)
+    : settings_(std::move(settings)) {
   if (!settings_.endpoint.empty()) {
     std::string error;
     endpoint_ = LoopbackEndpoint::Parse(settings_.endpoint, error);
@@ -43,7 +44,8 @@ RemoteFetchResult LocalRemoteConfigBackend::ParseDocument(const std::string& tex
     return RemoteFetchResult::Failed("the document has no version 1");
   }
   auto values = doc.find("values");
-  if (values == doc.end() || !values->is_object()) return RemoteFetchResult::Failed("the document has no values object");
+  if (values == doc.end() || !values->is_object())
+    return RemoteFetchResult::Failed("the document has no values object");
   return RemoteFetchResult::Ok(std::move(*values));
 }
 
@@ -51,7 +53,8 @@ RemoteFetchResult LocalRemoteConfigBackend::FetchFile() const {
   if (settings_.file.empty()) return RemoteFetchResult::Failed("no remote configuration file is set");
   std::string text;
   std::string error;
-  if (!ServiceFiles::ReadLimited(settings_.file, settings_.maxBytes, text, error)) return RemoteFetchResult::Failed(error);
+  if (!ServiceFiles::ReadLimited(settings_.file, settings_.maxBytes, text, error))
+    return RemoteFetchResult::Failed(error);
   return ParseDocument(text);
 }
 
@@ -71,10 +74,13 @@ RemoteFetchResult LocalRemoteConfigBackend::FetchHttp() const {
     body.append(data, length);
     return true;
   });
-  if (tooLarge) return RemoteFetchResult::Failed("the answer is larger than " + std::to_string(settings_.maxBytes) + " bytes");
+  if (tooLarge)
+    return RemoteFetchResult::Failed("the answer is larger than " + std::to_string(settings_.maxBytes) + " bytes");
   if (!response) return RemoteFetchResult::Failed("request failed: " + httplib::to_string(response.error()));
-  if (response->status == 429) return RemoteFetchResult::ThrottledFor(RetryAfter(*response), "the server throttles fetches");
-  if (response->status != 200) return RemoteFetchResult::Failed("the server answered " + std::to_string(response->status));
+  if (response->status == 429)
+    return RemoteFetchResult::ThrottledFor(RetryAfter(*response), "the server throttles fetches");
+  if (response->status != 200)
+    return RemoteFetchResult::Failed("the server answered " + std::to_string(response->status));
   return ParseDocument(body);
 }
 

@@ -13,10 +13,10 @@ namespace Engine {
 
 // One language's table of terms.
 struct LanguageTable {
-  std::string name;          // "English", "Arabic": the language name callers compare
-  std::string code;          // "en", "ar"
+  std::string name;  // "English", "Arabic": the language name callers compare
+  std::string code;  // "en", "ar"
   bool rightToLeft = false;
-  std::string font;          // the font resource that fits the language; empty when not set
+  std::string font;  // the font resource that fits the language; empty when not set
   std::map<std::string, std::string, std::less<>> terms;
 };
 

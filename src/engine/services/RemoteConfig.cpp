@@ -51,9 +51,7 @@ void RemoteConfig::SetDefaultsAsync(Defaults defaults, Completion done) {
   Finish(std::move(done), AsyncOutcome::Completed);
 }
 
-void RemoteConfig::SetKeyRange(std::string key, double min, double max) {
-  ranges_[std::move(key)] = {min, max};
-}
+void RemoteConfig::SetKeyRange(std::string key, double min, double max) { ranges_[std::move(key)] = {min, max}; }
 
 void RemoteConfig::FetchAsync(std::chrono::seconds cacheAge, Completion done) {
   if (worker_.valid()) {
@@ -179,12 +177,13 @@ std::optional<RemoteValue> RemoteConfig::Check(const std::string& key, const nlo
     case RemoteValueKind::String:
       if (got == RemoteValueKind::String) value = RemoteValue::FromString(raw.get<std::string>());
       break;
-    case RemoteValueKind::None:
-      break;
+    case RemoteValueKind::None: break;
   }
-  if (!value && want == RemoteValueKind::None) return ignore(std::string("a ") + raw.type_name() + " is not a configuration value");
+  if (!value && want == RemoteValueKind::None)
+    return ignore(std::string("a ") + raw.type_name() + " is not a configuration value");
   if (!value) return ignore(std::string("expected ") + ToString(want) + ", got " + std::string(raw.type_name()));
-  if (auto range = ranges_.find(key); range != ranges_.end() && want != RemoteValueKind::String && want != RemoteValueKind::Bool) {
+  if (auto range = ranges_.find(key);
+      range != ranges_.end() && want != RemoteValueKind::String && want != RemoteValueKind::Bool) {
     const double v = value->DoubleValue();
     if (v < range->second.first || v > range->second.second) {
       return ignore(value->StringValue() + " is outside " + RemoteValue::FromDouble(range->second.first).StringValue() +

@@ -14,8 +14,8 @@ struct RemoteFetchResult {
   enum class Kind : uint8_t { Success = 0, Error = 1, Throttled = 2 };
   Kind kind = Kind::Error;
   nlohmann::json values = nlohmann::json::object();  // key -> value, for Success
-  std::chrono::seconds retryAfter{0};                 // for Throttled
-  std::string message;                                // for Error and Throttled
+  std::chrono::seconds retryAfter{0};                // for Throttled
+  std::string message;                               // for Error and Throttled
 
   static RemoteFetchResult Ok(nlohmann::json values) {
     RemoteFetchResult r;

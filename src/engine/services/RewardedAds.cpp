@@ -51,13 +51,15 @@ void RewardedAds::Initialize(const std::string& accountId, bool testMode, AdsIni
   backend_->Initialize(accountId, testMode);
 }
 
-void RewardedAds::RefuseLoad(const std::string& unit, AdsLoadListener listener, AdsLoadError error, std::string message) {
+void RewardedAds::RefuseLoad(const std::string& unit, AdsLoadListener listener, AdsLoadError error,
+                             std::string message) {
   world_.Dispatch([unit, listener = std::move(listener), error, message = std::move(message)] {
     if (listener.onFailed) listener.onFailed(unit, error, message);
   });
 }
 
-void RewardedAds::RefuseShow(const std::string& unit, AdsShowListener listener, AdsShowError error, std::string message) {
+void RewardedAds::RefuseShow(const std::string& unit, AdsShowListener listener, AdsShowError error,
+                             std::string message) {
   world_.Dispatch([unit, listener = std::move(listener), error, message = std::move(message)] {
     if (listener.onFailed) listener.onFailed(unit, error, message);
   });
@@ -77,7 +79,8 @@ void RewardedAds::Show(const std::string& unit, AdsShowListener listener) {
     return RefuseShow(unit, std::move(listener), AdsShowError::NotInitialized, "the ad network is not initialised");
   }
   if (showing_) return RefuseShow(unit, std::move(listener), AdsShowError::AlreadyShowing, "another ad is showing");
-  if (!loaded_.erase(unit)) return RefuseShow(unit, std::move(listener), AdsShowError::NotReady, "the ad unit is not loaded");
+  if (!loaded_.erase(unit))
+    return RefuseShow(unit, std::move(listener), AdsShowError::NotReady, "the ad unit is not loaded");
   showing_ = unit;
   showListener_ = std::move(listener);
   backend_->Show(unit);
@@ -110,8 +113,7 @@ void RewardedAds::Deliver(const AdsReport& r) {
       }
       return;
     }
-    default:
-      break;
+    default: break;
   }
   if (!showing_ || *showing_ != r.unit) {
     log.Warning("Show report for " + r.unit + " ignored: that unit is not showing");
@@ -138,8 +140,7 @@ void RewardedAds::Deliver(const AdsReport& r) {
       if (listener.onFailed) listener.onFailed(r.unit, r.showError, r.message);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -26,7 +26,7 @@ std::string FixLine(std::string_view line) {
   if (line.empty()) return {};
   std::vector<FriBidiChar> logical(line.size() + 1);
   const FriBidiStrIndex length = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(),
-                                                             static_cast<FriBidiStrIndex>(line.size()), logical.data());
+                                                            static_cast<FriBidiStrIndex>(line.size()), logical.data());
   std::vector<FriBidiChar> visual(static_cast<size_t>(length) + 1);
   FriBidiParType base = FRIBIDI_PAR_RTL;
   if (!fribidi_log2vis(logical.data(), length, &base, visual.data(), nullptr, nullptr, nullptr)) {

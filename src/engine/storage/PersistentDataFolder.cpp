@@ -206,9 +206,7 @@ void PersistentDataFolder::Replace(std::string_view name, std::span<const uint8_
   ReplaceFileAtomically(path, bytes, beforeReplaceRename);
 }
 
-void PersistentDataFolder::Replace(std::string_view name, std::string_view text) const {
-  Replace(name, AsBytes(text));
-}
+void PersistentDataFolder::Replace(std::string_view name, std::string_view text) const { Replace(name, AsBytes(text)); }
 
 bool PersistentDataFolder::Delete(std::string_view name) const {
   const fs::path path = PathOf(name);

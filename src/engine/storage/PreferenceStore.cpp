@@ -31,8 +31,7 @@ class Statement {
   void BindBlob(int i, std::string_view v) {
     // A zero-length blob still needs a non-null pointer to bind as a blob rather than NULL.
     static const char kEmpty = 0;
-    Check(sqlite3_bind_blob(stmt_, i, v.empty() ? &kEmpty : v.data(), static_cast<int>(v.size()),
-                            SQLITE_TRANSIENT));
+    Check(sqlite3_bind_blob(stmt_, i, v.empty() ? &kEmpty : v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
   }
   void BindInt(int i, int64_t v) { Check(sqlite3_bind_int64(stmt_, i, v)); }
   void BindDouble(int i, double v) { Check(sqlite3_bind_double(stmt_, i, v)); }

@@ -22,14 +22,38 @@ namespace Engine {
 namespace detail {
 template <size_t N, bool Signed>
 struct SaveIntOf;
-template <> struct SaveIntOf<1, false> { using type = uint8_t; };
-template <> struct SaveIntOf<1, true> { using type = int8_t; };
-template <> struct SaveIntOf<2, false> { using type = uint16_t; };
-template <> struct SaveIntOf<2, true> { using type = int16_t; };
-template <> struct SaveIntOf<4, false> { using type = uint32_t; };
-template <> struct SaveIntOf<4, true> { using type = int32_t; };
-template <> struct SaveIntOf<8, false> { using type = uint64_t; };
-template <> struct SaveIntOf<8, true> { using type = int64_t; };
+template <>
+struct SaveIntOf<1, false> {
+  using type = uint8_t;
+};
+template <>
+struct SaveIntOf<1, true> {
+  using type = int8_t;
+};
+template <>
+struct SaveIntOf<2, false> {
+  using type = uint16_t;
+};
+template <>
+struct SaveIntOf<2, true> {
+  using type = int16_t;
+};
+template <>
+struct SaveIntOf<4, false> {
+  using type = uint32_t;
+};
+template <>
+struct SaveIntOf<4, true> {
+  using type = int32_t;
+};
+template <>
+struct SaveIntOf<8, false> {
+  using type = uint64_t;
+};
+template <>
+struct SaveIntOf<8, true> {
+  using type = int64_t;
+};
 // The exact-width type an integer (or an enum's underlying integer) is stored as.
 template <class T>
 using SaveIntFor = typename SaveIntOf<sizeof(T), std::is_signed_v<T>>::type;
@@ -88,8 +112,7 @@ SaveValue ToSaveValue(const T& value, const SaveAdapters* adapters) {
   static_assert(!std::is_pointer_v<U>, "references to assets are not stored in save files");
   if constexpr (std::is_same_v<U, SaveValue>) {
     return value;
-  } else if constexpr (std::is_same_v<U, SaveRecord> || std::is_same_v<U, SaveList> ||
-                       std::is_same_v<U, SaveMap>) {
+  } else if constexpr (std::is_same_v<U, SaveRecord> || std::is_same_v<U, SaveList> || std::is_same_v<U, SaveMap>) {
     return SaveValue(value);
   } else if constexpr (std::is_same_v<U, bool> || std::is_floating_point_v<U>) {
     if constexpr (std::is_same_v<U, long double>) return SaveValue(static_cast<double>(value));
@@ -110,7 +133,8 @@ SaveValue ToSaveValue(const T& value, const SaveAdapters* adapters) {
   } else if constexpr (detail::IsSaveVector<U>::value) {
     SaveList list;
     list.reserve(value.size());
-    for (const auto& item : value) list.push_back(ToSaveValue(static_cast<const typename U::value_type&>(item), adapters));
+    for (const auto& item : value)
+      list.push_back(ToSaveValue(static_cast<const typename U::value_type&>(item), adapters));
     return SaveValue(std::move(list));
   } else if constexpr (detail::IsSaveMap<U>::value) {
     SaveMap map;
@@ -145,8 +169,7 @@ void FromSaveValue(const SaveValue& value, T& out, const SaveAdapters* adapters,
   static_assert(!std::is_pointer_v<U>, "references to assets are not stored in save files");
   if constexpr (std::is_same_v<U, SaveValue>) {
     out = value;
-  } else if constexpr (std::is_same_v<U, SaveRecord> || std::is_same_v<U, SaveList> ||
-                       std::is_same_v<U, SaveMap>) {
+  } else if constexpr (std::is_same_v<U, SaveRecord> || std::is_same_v<U, SaveList> || std::is_same_v<U, SaveMap>) {
     out = value.As<U>(key);
   } else if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, float> || std::is_same_v<U, double>) {
     out = value.As<U>(key);

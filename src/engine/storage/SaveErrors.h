@@ -15,8 +15,7 @@ class SaveError : public std::runtime_error {
 // A record has no value under the key asked for.
 class SaveKeyError : public SaveError {
  public:
-  explicit SaveKeyError(std::string key)
-      : SaveError("save record has no key '" + key + "'"), key_(std::move(key)) {}
+  explicit SaveKeyError(std::string key) : SaveError("save record has no key '" + key + "'"), key_(std::move(key)) {}
   const std::string& Key() const { return key_; }
 
  private:

@@ -86,7 +86,7 @@ class SaveRecord {
   float GetFloat(std::string_view key) const;
   bool GetBool(std::string_view key) const;
   std::optional<std::string> GetText(std::string_view key) const;  // nullopt for an absent text
-  const SaveRecord* GetRecord(std::string_view key) const;          // nullptr for an absent record
+  const SaveRecord* GetRecord(std::string_view key) const;         // nullptr for an absent record
 
   template <class T>
   void AddValue(std::string key, const T& value);
@@ -122,9 +122,8 @@ struct SaveMap {
 
 template <class T>
 concept SaveScalar = std::same_as<T, uint8_t> || std::same_as<T, int8_t> || std::same_as<T, uint16_t> ||
-                     std::same_as<T, int16_t> || std::same_as<T, uint32_t> || std::same_as<T, int32_t> ||
-                     std::same_as<T, uint64_t> || std::same_as<T, int64_t> || std::same_as<T, float> ||
-                     std::same_as<T, double> || std::same_as<T, bool>;
+    std::same_as<T, int16_t> || std::same_as<T, uint32_t> || std::same_as<T, int32_t> || std::same_as<T, uint64_t> ||
+    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, bool>;
 
 // One typed value. Default-constructed it is the absent value (Null).
 class SaveValue {
@@ -156,8 +155,8 @@ class SaveValue {
 
  private:
   // Alternative order matches SaveType.
-  std::variant<std::monostate, uint8_t, int8_t, uint16_t, int16_t, uint32_t, int32_t, uint64_t, int64_t,
-               float, double, bool, std::string, SaveRecord, SaveList, SaveMap>
+  std::variant<std::monostate, uint8_t, int8_t, uint16_t, int16_t, uint32_t, int32_t, uint64_t, int64_t, float, double,
+               bool, std::string, SaveRecord, SaveList, SaveMap>
       data_;
 };
 

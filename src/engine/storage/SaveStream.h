@@ -22,8 +22,8 @@ namespace Engine {
 //
 // Readers stop at the end record: bytes after it (left by a longer earlier file) are never read.
 // A reader checks the end record and the checksum first, then every length against the bytes
-// left, the nesting depth and unique keys per record, and throws SaveFormatError (SaveVersionError for another version) before
-// returning anything: it never hands out part of a record.
+// left, the nesting depth and unique keys per record, and throws SaveFormatError (SaveVersionError for another version)
+// before returning anything: it never hands out part of a record.
 class SaveStream {
  public:
   static constexpr uint16_t kVersion = 1;

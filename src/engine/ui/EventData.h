@@ -51,7 +51,7 @@ class PointerEventData : public BaseEventData {
   Ref<GameObject> pointerPress;     // the object that took the press
   Ref<GameObject> rawPointerPress;  // the object under the press, handler or not
   Ref<GameObject> lastPress;
-  Ref<GameObject> pointerDrag;      // the object being dragged
+  Ref<GameObject> pointerDrag;  // the object being dragged
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;

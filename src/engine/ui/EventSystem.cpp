@@ -117,14 +117,12 @@ void EventSystem::PointerDown(const Vector2& position, PointerButton button) {
   data.pointerPressRaycast = RaycastResult{current, nullptr, 0, 0, position};
   DeselectIfSelectionChanged(current, data);
 
-  GameObject* pressed =
-      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
   const double now = world_.GetTime().unscaledTime;
-  if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < doubleClickTime)
-    ++data.clickCount;
-  else
-    data.clickCount = 1;
+  if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < doubleClickTime) ++data.clickCount;
+  else data.clickCount = 1;
   data.clickTime = now;
   data.pointerPress = pressed;
   data.rawPointerPress = current;

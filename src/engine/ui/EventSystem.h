@@ -23,8 +23,8 @@ class EventSystem : public WorldService {
   static EventSystem& Of(World& world) { return world.Service<EventSystem>(); }
 
   bool enabled = true;
-  float dragThreshold = 10;       // pixels before a press becomes a drag
-  float doubleClickTime = 0.3f;   // seconds of real time between clicks that count together
+  float dragThreshold = 10;      // pixels before a press becomes a drag
+  float doubleClickTime = 0.3f;  // seconds of real time between clicks that count together
 
   GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
   // Sends deselect to the old and select to the new object. Ignored while a change is running.

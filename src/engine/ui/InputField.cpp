@@ -42,8 +42,7 @@ void InputField::Assign(std::u16string value, bool notify) {
   for (char16_t c : value) {
     if (lineType_ == InputLineType::SingleLine && (c == u'\n' || c == u'\r')) continue;
     char16_t v = c;
-    if (onValidateInput)
-      v = onValidateInput(accepted, static_cast<int32_t>(accepted.size()), c);
+    if (onValidateInput) v = onValidateInput(accepted, static_cast<int32_t>(accepted.size()), c);
     else if (characterValidation_ != CharacterValidation::None)
       v = Validate(characterValidation_, accepted, static_cast<int32_t>(accepted.size()), c);
     if (v != 0) accepted.push_back(v);
@@ -54,10 +53,8 @@ void InputField::Assign(std::u16string value, bool notify) {
   text_ = std::move(accepted);
   caret_ = std::min(caret_, Length());
   anchor_ = std::min(anchor_, Length());
-  if (notify)
-    Changed();
-  else
-    UpdateLabel();
+  if (notify) Changed();
+  else UpdateLabel();
 }
 
 void InputField::SetText(std::string_view utf8) { Assign(Utf8ToUtf16(utf8), true); }
@@ -115,8 +112,7 @@ void InputField::SetContentType(InputContentType type) {
       SetInputType(InputType::Password);
       characterValidation_ = CharacterValidation::Digits;
       break;
-    case InputContentType::Custom:
-      break;
+    case InputContentType::Custom: break;
   }
   Assign(text_, true);
 }
@@ -191,10 +187,8 @@ bool InputField::InsertChar(char16_t c) {
   }
   if (characterLimit_ > 0 && static_cast<int32_t>(without.size()) >= characterLimit_) return false;
   char16_t v = c;
-  if (onValidateInput)
-    v = onValidateInput(without, pos, c);
-  else if (characterValidation_ != CharacterValidation::None)
-    v = Validate(characterValidation_, without, pos, c);
+  if (onValidateInput) v = onValidateInput(without, pos, c);
+  else if (characterValidation_ != CharacterValidation::None) v = Validate(characterValidation_, without, pos, c);
   if (v == 0) return false;
   DeleteSelection();
   text_.insert(text_.begin() + caret_, v);
@@ -244,12 +238,8 @@ bool InputField::ProcessKey(KeyCode key, bool shift) {
       caret_ = std::min(Length(), caret_ + 1);
       if (!shift) anchor_ = caret_;
       return true;
-    case KeyCode::Home:
-      MoveTextStart(shift);
-      return true;
-    case KeyCode::End:
-      MoveTextEnd(shift);
-      return true;
+    case KeyCode::Home: MoveTextStart(shift); return true;
+    case KeyCode::End: MoveTextEnd(shift); return true;
     case KeyCode::Return:
       if (lineType_ == InputLineType::MultiLineNewline) {
         if (!readOnly && InsertChar(u'\n')) Changed();
@@ -263,8 +253,7 @@ bool InputField::ProcessKey(KeyCode key, bool shift) {
       Assign(textAtActivation_, true);
       DeactivateInputField();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

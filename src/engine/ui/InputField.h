@@ -16,7 +16,16 @@ class Graphic;
 class Text;
 
 enum class InputContentType : uint8_t {
-  Standard = 0, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom,
+  Standard = 0,
+  Autocorrected,
+  IntegerNumber,
+  DecimalNumber,
+  Alphanumeric,
+  Name,
+  EmailAddress,
+  Password,
+  Pin,
+  Custom,
 };
 enum class InputLineType : uint8_t { SingleLine = 0, MultiLineSubmit, MultiLineNewline };
 enum class InputType : uint8_t { Standard = 0, AutoCorrect, Password };
@@ -32,8 +41,8 @@ class InputField : public Selectable,
                    public IKeyDownHandler,
                    public ITextInputHandler {
  public:
-  Ref<Text> textComponent;    // shows the (masked) text
-  Ref<Graphic> placeholder;   // active while the text is empty
+  Ref<Text> textComponent;   // shows the (masked) text
+  Ref<Graphic> placeholder;  // active while the text is empty
   char16_t asteriskChar = u'*';
   bool readOnly = false;
   bool onFocusSelectAll = true;  // focusing selects the text, so typing replaces it

@@ -18,22 +18,18 @@ char16_t InputField::Validate(CharacterValidation validation, const std::u16stri
   const char16_t prev = p > 0 && p <= text.size() ? text[p - 1] : 0;
   const char16_t next = p < text.size() ? text[p] : 0;
   switch (validation) {
-    case CharacterValidation::None:
-      return c;
-    case CharacterValidation::Digits:
-      return IsDigit(c) ? c : 0;
+    case CharacterValidation::None: return c;
+    case CharacterValidation::Digits: return IsDigit(c) ? c : 0;
     case CharacterValidation::Integer:
     case CharacterValidation::Decimal: {
       // Nothing goes in front of a leading minus.
       if (p == 0 && !text.empty() && text[0] == u'-') return 0;
       if (IsDigit(c)) return c;
       if (c == u'-' && p == 0) return c;
-      if (validation == CharacterValidation::Decimal && c == u'.' && text.find(u'.') == std::u16string::npos)
-        return c;
+      if (validation == CharacterValidation::Decimal && c == u'.' && text.find(u'.') == std::u16string::npos) return c;
       return 0;
     }
-    case CharacterValidation::Alphanumeric:
-      return IsAsciiLetter(c) || IsDigit(c) ? c : 0;
+    case CharacterValidation::Alphanumeric: return IsAsciiLetter(c) || IsDigit(c) ? c : 0;
     case CharacterValidation::Name:
       if (IsNameLetter(c)) return (p == 0 || prev == u' ') ? Upper(c) : Lower(c);
       if (c == u' ') return (p > 0 && prev != u' ' && next != u' ') ? c : 0;

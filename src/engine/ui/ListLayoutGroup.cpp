@@ -25,7 +25,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   if (reverseArrangement) std::reverse(children.begin(), children.end());
   RectTransform& self = RectTransform::Ensure(GetGameObject());
   const Vector2 size = self.Size();
-  const Vector2 inner{size.x - static_cast<float>(padding.Horizontal()), size.y - static_cast<float>(padding.Vertical())};
+  const Vector2 inner{size.x - static_cast<float>(padding.Horizontal()),
+                      size.y - static_cast<float>(padding.Vertical())};
   const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
   const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
   const bool expandAlong = vertical_ ? childForceExpandHeight : childForceExpandWidth;

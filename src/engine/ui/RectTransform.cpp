@@ -110,10 +110,8 @@ Vector2 RectTransform::Size() {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   const RectTransform* parent = ParentRect();
   const Vector2 parentSize = parent ? const_cast<RectTransform*>(parent)->Size() : Vector2::zero;
-  if (axis == 0)
-    sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
-  else
-    sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
+  if (axis == 0) sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
+  else sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
 }
 
 Rect RectTransform::LocalRect() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, const Vector2& screenPoint, const Camera*) {
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, const Vector2& screenPoint,
+                                                        const Camera*) {
   return rect.ScreenRect().Contains(screenPoint);
 }
 

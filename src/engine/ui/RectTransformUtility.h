@@ -11,7 +11,8 @@ class RectTransform;
 // Screen-space helpers for UI rectangles (overlay canvases: the camera may be null).
 class RectTransformUtility {
  public:
-  static bool RectangleContainsScreenPoint(RectTransform& rect, const Vector2& screenPoint, const Camera* camera = nullptr);
+  static bool RectangleContainsScreenPoint(RectTransform& rect, const Vector2& screenPoint,
+                                           const Camera* camera = nullptr);
   // The point in the rectangle's local space (relative to its pivot); false when it has no area.
   static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
                                                  Vector2& localPoint);

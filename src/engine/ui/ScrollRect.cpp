@@ -113,8 +113,10 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   for (int axis = 0; axis < 2; ++axis) {
     float d = 0;
     const bool larger = Extent(box, axis) >= Extent(view, axis);
-    if (larger ? Min(box, axis) > Min(view, axis) : Min(box, axis) < Min(view, axis)) d = Min(view, axis) - Min(box, axis);
-    else if (larger ? Max(box, axis) < Max(view, axis) : Max(box, axis) > Max(view, axis)) d = Max(view, axis) - Max(box, axis);
+    if (larger ? Min(box, axis) > Min(view, axis) : Min(box, axis) < Min(view, axis))
+      d = Min(view, axis) - Min(box, axis);
+    else if (larger ? Max(box, axis) < Max(view, axis) : Max(box, axis) > Max(view, axis))
+      d = Max(view, axis) - Max(box, axis);
     (axis == 0 ? fix.x : fix.y) = d;
   }
   MoveContent(fix);
@@ -127,7 +129,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
   if (!content.Get()) return;
   // Wheel up shows what is above: the content moves down.
   PointerEventData step = e;
-  step.delta = {horizontal ? -e.scrollDelta.x * scrollSensitivity : 0.0f, vertical ? -e.scrollDelta.y * scrollSensitivity : 0.0f};
+  step.delta = {horizontal ? -e.scrollDelta.x * scrollSensitivity : 0.0f,
+                vertical ? -e.scrollDelta.y * scrollSensitivity : 0.0f};
   step.button = PointerButton::Left;
   OnDrag(step);
 }

@@ -13,7 +13,10 @@ class Scrollbar;
 
 // A scroll view: moves its content inside the viewport, kept within the content's bounds.
 // Normalized positions run 0..1; vertically 0 is the bottom of the content, 1 its top.
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IScrollHandler {
  public:
   Ref<RectTransform> content;

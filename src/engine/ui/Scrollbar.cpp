@@ -11,7 +11,8 @@ namespace Engine {
 
 void Scrollbar::Set(float v, bool notify) {
   float c = Mathf::Clamp01(v);
-  if (numberOfSteps_ > 1) c = std::round(c * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+  if (numberOfSteps_ > 1)
+    c = std::round(c * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
   if (c == value_) return;
   value_ = c;
   if (notify) onValueChanged.Invoke(value_);

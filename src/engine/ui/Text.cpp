@@ -10,8 +10,7 @@ bool IsKnownTag(std::string_view tag) {
   if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
   static const std::array<std::string_view, 6> names{"color", "b", "i", "size", "material", "quad"};
   for (std::string_view n : names) {
-    if (tag.size() >= n.size() && tag.substr(0, n.size()) == n &&
-        (tag.size() == n.size() || tag[n.size()] == '='))
+    if (tag.size() >= n.size() && tag.substr(0, n.size()) == n && (tag.size() == n.size() || tag[n.size()] == '='))
       return true;
   }
   return false;

@@ -57,9 +57,8 @@ void RemapReferences(const T& from, T& to, const RefRemap& map) {
 }
 
 template <class T>
-constexpr bool kHoldsReferences =
-    std::is_base_of_v<Selectable, T> || std::is_same_v<T, ScrollRect> || std::is_same_v<T, Canvas> ||
-    std::is_same_v<T, LocalizedText>;
+constexpr bool kHoldsReferences = std::is_base_of_v<Selectable, T> || std::is_same_v<T, ScrollRect> ||
+                                  std::is_same_v<T, Canvas> || std::is_same_v<T, LocalizedText>;
 
 template <class T>
 void Add(const char* name) {

@@ -35,10 +35,16 @@ size_t DecodeOne(std::string_view s, uint32_t& cp) {
 
 bool Forbidden(uint32_t cp) {
   switch (cp) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-      return true;
-    default:
-      return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|': return true;
+    default: return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
   }
 }
 

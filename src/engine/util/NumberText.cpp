@@ -14,8 +14,8 @@ int ClampDecimals(int decimals) { return std::clamp(decimals, 0, 20); }
 std::string Assemble(bool negative, const std::string& whole, const std::string& fraction, char separator) {
   std::string out;
   out.reserve(whole.size() + whole.size() / 3 + fraction.size() + 2);
-  const bool zero = whole.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   if (negative && !zero) out.push_back('-');
   for (size_t i = 0; i < whole.size(); ++i) {
     if (separator != '\0' && i > 0 && (whole.size() - i) % 3 == 0) out.push_back(separator);

@@ -18,19 +18,13 @@ class NumberText {
  public:
   template <class T>
     requires std::is_arithmetic_v<T>
-  static std::string Grouped(T value, int decimals = 0) {
-    return Format(value, decimals, ',');
-  }
+  static std::string Grouped(T value, int decimals = 0) { return Format(value, decimals, ','); }
   template <class T>
     requires std::is_arithmetic_v<T>
-  static std::string Spaced(T value, int decimals = 0) {
-    return Format(value, decimals, ' ');
-  }
+  static std::string Spaced(T value, int decimals = 0) { return Format(value, decimals, ' '); }
   template <class T>
     requires std::is_arithmetic_v<T>
-  static std::string Fixed(T value, int decimals) {
-    return Format(value, decimals, '\0');
-  }
+  static std::string Fixed(T value, int decimals) { return Format(value, decimals, '\0'); }
   template <class T>
     requires std::is_integral_v<T>
   static std::string Padded(T value, int digits) {

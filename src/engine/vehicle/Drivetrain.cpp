@@ -58,7 +58,9 @@ float Drivetrain::EngineTorqueAt(float engineRpm) const {
 
 float Drivetrain::OverallRatio() const {
   if (gears.empty()) return finalDrive;
-  const size_t i = direction < 0 ? 0 : static_cast<size_t>(std::clamp<int32_t>(currentGear, 0, static_cast<int32_t>(gears.size()) - 1));
+  const size_t i =
+      direction < 0 ? 0
+                    : static_cast<size_t>(std::clamp<int32_t>(currentGear, 0, static_cast<int32_t>(gears.size()) - 1));
   return gears[i].ratio * finalDrive;
 }
 
@@ -126,10 +128,8 @@ float Drivetrain::Step(float dt, const StepInput& in, float speedLimitKmh) {
 
   // The clutch opens at once (driver, shift, neutral) and closes over clutchInertia.
   const float clutchTarget = neutral || changingGear ? 1.0f : std::clamp(in.clutch, 0.0f, 1.0f);
-  if (clutchTarget >= clutch || !(clutchInertia > 0))
-    clutch = clutchTarget;
-  else
-    clutch = std::max(clutchTarget, clutch - dt / clutchInertia);
+  if (clutchTarget >= clutch || !(clutchInertia > 0)) clutch = clutchTarget;
+  else clutch = std::max(clutchTarget, clutch - dt / clutchInertia);
   const float engaged = 1.0f - clutch;
 
   const float overall = OverallRatio();

@@ -18,33 +18,33 @@ class Drivetrain {
     float maxSpeed = 0;  // km/h reached at the shift-up rpm in this gear
   };
   struct StepInput {
-    float throttle = 0;   // 0..1, already in the driving direction
-    float clutch = 0;     // 0 engaged .. 1 pressed
-    float wheelRpm = 0;   // driven wheels, signed (forward positive)
-    float speedKmh = 0;   // signed forward speed of the car
+    float throttle = 0;  // 0..1, already in the driving direction
+    float clutch = 0;    // 0 engaged .. 1 pressed
+    float wheelRpm = 0;  // driven wheels, signed (forward positive)
+    float speedKmh = 0;  // signed forward speed of the car
   };
 
   // Parameters.
-  float maxSpeed = 220;          // km/h: top gear reaches it at the shift-up rpm; a governor holds it
-  float maxReverseSpeed = 40;    // km/h
-  float maxEngineTorque = 400;   // N m
-  float minEngineRpm = 800;      // idle
-  float maxEngineRpm = 7500;     // red line (rev limiter)
-  float maxTorqueRpm = 5000;     // rpm of maximum torque
+  float maxSpeed = 220;         // km/h: top gear reaches it at the shift-up rpm; a governor holds it
+  float maxReverseSpeed = 40;   // km/h
+  float maxEngineTorque = 400;  // N m
+  float minEngineRpm = 800;     // idle
+  float maxEngineRpm = 7500;    // red line (rev limiter)
+  float maxTorqueRpm = 5000;    // rpm of maximum torque
   float shiftUpRpm = 6000;
   float shiftDownRpm = 4000;
   int32_t totalGears = 6;
   float finalDrive = 3.42f;
   float driveEfficiency = 0.9f;
-  float engineInertia = 0.15f;   // seconds in which the rpm closes most of the gap to its target
-  float clutchInertia = 0.25f;   // seconds the automatic clutch takes to engage
+  float engineInertia = 0.15f;      // seconds in which the rpm closes most of the gap to its target
+  float clutchInertia = 0.25f;      // seconds the automatic clutch takes to engage
   float gearShiftingDelay = 0.25f;  // seconds without drive during a shift
-  float engineStartTime = 1.0f;  // seconds a normal (not instant) start takes
+  float engineStartTime = 1.0f;     // seconds a normal (not instant) start takes
   float engineBrakeShare = 0.08f;   // of the maximum torque, resisting while off the throttle
   bool useRevLimiter = true;
   bool automaticGear = true;
   std::vector<Gear> gears;
-  AnimationCurve torqueCurve;     // rpm to N m
+  AnimationCurve torqueCurve;  // rpm to N m
 
   // State.
   float rpm = 0;            // engine rpm (eased)
@@ -54,9 +54,9 @@ class Drivetrain {
   bool engineRunning = false;
   bool engineStarting = false;
   bool changingGear = false;
-  bool neutral = false;     // NGear: no gear engaged
-  float clutch = 0;         // the clutch as applied (0 engaged .. 1 open)
-  float driveTorque = 0;    // at the driven wheels, signed, last step
+  bool neutral = false;   // NGear: no gear engaged
+  float clutch = 0;       // the clutch as applied (0 engaged .. 1 open)
+  float driveTorque = 0;  // at the driven wheels, signed, last step
 
   Drivetrain();
   // Gear ratios from maxSpeed, totalGears and the driven wheels' radius (metres): the gear

@@ -66,10 +66,8 @@ void TractionHelper(btRigidBody& body, const Vector3& up, float expectedYawRate,
   const btVector3 w = body.getAngularVelocity();
   const float yaw = static_cast<float>(w.dot(u));
   float excess = 0;
-  if (yaw * expectedYawRate < 0)
-    excess = yaw;
-  else if (std::fabs(yaw) > std::fabs(expectedYawRate))
-    excess = yaw - expectedYawRate;
+  if (yaw * expectedYawRate < 0) excess = yaw;
+  else if (std::fabs(yaw) > std::fabs(expectedYawRate)) excess = yaw - expectedYawRate;
   if (excess == 0) return;
   body.setAngularVelocity(w - u * (excess * StepShare(share, dt)));
 }

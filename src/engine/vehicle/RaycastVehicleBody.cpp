@@ -16,8 +16,8 @@ namespace Engine::detail {
 namespace {
 
 struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
-  WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody* chassis,
-                   const PhysicsWorld& physics, int32_t layer)
+  WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody* chassis, const PhysicsWorld& physics,
+                   int32_t layer)
       : ClosestRayResultCallback(from, to), chassis(chassis), physics(physics), layer(layer) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -187,8 +187,8 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   return const_cast<btCollisionObject*>(cb.m_collisionObject);
 }
 
-RaycastVehicleBody::RaycastVehicleBody(const btVehicleTuning& tuning, btRigidBody* chassis,
-                                       WheelRaycaster* raycaster, VehicleStepHooks* hooks)
+RaycastVehicleBody::RaycastVehicleBody(const btVehicleTuning& tuning, btRigidBody* chassis, WheelRaycaster* raycaster,
+                                       VehicleStepHooks* hooks)
     : btRaycastVehicle(tuning, chassis, raycaster), raycaster_(raycaster), hooks_(hooks) {}
 
 void RaycastVehicleBody::updateAction(btCollisionWorld* /*world*/, btScalar step) {
@@ -208,8 +208,10 @@ void RaycastVehicleBody::ApplyAntiRoll(btScalar step) {
     btWheelInfo& r = m_wheelInfo[bar.right];
     if (!l.m_raycastInfo.m_isInContact && !r.m_raycastInfo.m_isInContact) continue;
     const float travel = static_cast<float>(l.m_suspensionRestLength1);
-    const float compL = l.m_raycastInfo.m_isInContact ? travel - static_cast<float>(l.m_raycastInfo.m_suspensionLength) : 0.0f;
-    const float compR = r.m_raycastInfo.m_isInContact ? travel - static_cast<float>(r.m_raycastInfo.m_suspensionLength) : 0.0f;
+    const float compL =
+        l.m_raycastInfo.m_isInContact ? travel - static_cast<float>(l.m_raycastInfo.m_suspensionLength) : 0.0f;
+    const float compR =
+        r.m_raycastInfo.m_isInContact ? travel - static_cast<float>(r.m_raycastInfo.m_suspensionLength) : 0.0f;
     const float force = (compL - compR) * bar.stiffness;
     const btVector3 up = -l.m_raycastInfo.m_wheelDirectionWS;
     // The more compressed side is pushed up, the other pulled down: the body rolls less.
@@ -263,7 +265,8 @@ void RaycastVehicleBody::updateFriction(btScalar step) {
     const float vLong = static_cast<float>(vel.dot(heading));
     const float vLat = static_cast<float>(vel.dot(axle));
     const float speed = std::sqrt(vLong * vLong + vLat * vLat);
-    const float load = std::max(0.0f, static_cast<float>(std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce)));
+    const float load =
+        std::max(0.0f, static_cast<float>(std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce)));
     d.load = load;
     d.groundSpeed = vLong;
     d.sidewaysSlip = SafeDiv(std::fabs(vLat), std::max(speed, 2.0f));

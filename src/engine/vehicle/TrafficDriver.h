@@ -14,7 +14,7 @@ class TrafficSystem;
 class TrafficDriver : public Behaviour {
  public:
   uint32_t carId = 0;
-  float lookAhead = 4.0f;      // metres, plus lookAheadTime seconds of travel
+  float lookAhead = 4.0f;  // metres, plus lookAheadTime seconds of travel
   float lookAheadTime = 0.35f;
   float brakeLookAhead = 25.0f;  // metres ahead checked for bends to slow down for
   const VehicleInputs& Inputs() const { return inputs_; }

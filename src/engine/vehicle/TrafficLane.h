@@ -12,8 +12,7 @@ namespace Engine {
 class TrafficLane {
  public:
   TrafficLane() = default;
-  TrafficLane(std::vector<Vector3> waypoints, float speedLimitKmh, bool loop = false,
-              std::vector<int32_t> next = {});
+  TrafficLane(std::vector<Vector3> waypoints, float speedLimitKmh, bool loop = false, std::vector<int32_t> next = {});
 
   const std::vector<Vector3>& Waypoints() const { return waypoints_; }
   float SpeedLimit() const { return speedLimit_; }  // km/h

@@ -11,8 +11,8 @@ namespace Engine {
 
 namespace {
 
-constexpr float kHeadway = 1.0f;   // seconds of travel kept to the car ahead, on top of minGap
-constexpr float kAccel = 2.5f;     // m/s^2 of kinematic cars
+constexpr float kHeadway = 1.0f;  // seconds of travel kept to the car ahead, on top of minGap
+constexpr float kAccel = 2.5f;    // m/s^2 of kinematic cars
 constexpr float kDecel = 6.0f;
 constexpr int kSpawnAttempts = 24;
 
@@ -168,7 +168,8 @@ bool TrafficSystem::AdvanceLane(Car& car) {
   if (car.distance <= lane.Length()) return true;
   std::vector<int32_t> options;
   for (int32_t n : lane.Next())
-    if (n >= 0 && static_cast<size_t>(n) < lanes_.size() && lanes_[static_cast<size_t>(n)].IsValid()) options.push_back(n);
+    if (n >= 0 && static_cast<size_t>(n) < lanes_.size() && lanes_[static_cast<size_t>(n)].IsValid())
+      options.push_back(n);
   if (options.empty()) return false;  // a dead end: the car leaves the traffic
   const float over = car.distance - lane.Length();
   car.lane = options[static_cast<size_t>(world_.Rng().Range(0, static_cast<int32_t>(options.size())))];
@@ -178,10 +179,8 @@ bool TrafficSystem::AdvanceLane(Car& car) {
 
 void TrafficSystem::MoveKinematic(Car& car, float dt) {
   const float wanted = DesiredSpeed(car.id);
-  if (car.speed < wanted)
-    car.speed = std::min(wanted, car.speed + kAccel * dt);
-  else
-    car.speed = std::max(wanted, car.speed - kDecel * dt);
+  if (car.speed < wanted) car.speed = std::min(wanted, car.speed + kAccel * dt);
+  else car.speed = std::max(wanted, car.speed - kDecel * dt);
   car.distance += car.speed * dt;
 }
 
@@ -201,8 +200,8 @@ void TrafficSystem::TrackReal(Car& car) {
 
 void TrafficSystem::MakeReal(Car& car) {
   const Vector3 at = car.position + Vector3::up * 0.6f;
-  GameObject* go = carFactory ? carFactory(world_, at, car.rotation)
-                              : VehicleFactory::CreateCar(world_, carSetup, at, car.rotation);
+  GameObject* go =
+      carFactory ? carFactory(world_, at, car.rotation) : VehicleFactory::CreateCar(world_, carSetup, at, car.rotation);
   if (!go) return;
   auto* controller = go->GetComponent<VehicleController>();
   if (!controller) {
@@ -230,7 +229,8 @@ void TrafficSystem::FixedStep(float dt) {
   const bool following = follow_.Get() != nullptr;
   for (size_t i = cars_.size(); i-- > 0;) {
     Car& car = cars_[i];
-    if (car.lane < 0 || static_cast<size_t>(car.lane) >= lanes_.size() || !lanes_[static_cast<size_t>(car.lane)].IsValid()) {
+    if (car.lane < 0 || static_cast<size_t>(car.lane) >= lanes_.size() ||
+        !lanes_[static_cast<size_t>(car.lane)].IsValid()) {
       Remove(i);
       continue;
     }
@@ -238,10 +238,8 @@ void TrafficSystem::FixedStep(float dt) {
       Remove(i);
       continue;
     }
-    if (car.IsReal())
-      TrackReal(car);
-    else
-      MoveKinematic(car, dt);
+    if (car.IsReal()) TrackReal(car);
+    else MoveKinematic(car, dt);
     if (!AdvanceLane(car)) {
       Remove(i);
       continue;

@@ -40,15 +40,15 @@ class TrafficSystem : public WorldService {
   void FixedStep(float dt) override;
   int Order() const override { return -200; }  // before the physics step
 
-  int32_t maxCars = 20;           // cars at density 1
-  float spawnRadius = 300.0f;     // cars are kept within this distance of the followed transform
-  float minSpawnDistance = 80.0f; // cars added after the first fill appear at least this far away
-  float physicsRadius = 120.0f;   // nearer than this a car is a real vehicle
-  float minGap = 8.0f;            // metres kept to the car ahead (plus a second of travel)
-  float spawnInterval = 0.25f;    // seconds between added cars once filled
-  bool headless = false;          // true: no car objects, every car kinematic
-  VehicleSetup carSetup;          // the default factory's car
-  CarFactory carFactory;          // builds a real car; unset uses VehicleFactory with carSetup
+  int32_t maxCars = 20;            // cars at density 1
+  float spawnRadius = 300.0f;      // cars are kept within this distance of the followed transform
+  float minSpawnDistance = 80.0f;  // cars added after the first fill appear at least this far away
+  float physicsRadius = 120.0f;    // nearer than this a car is a real vehicle
+  float minGap = 8.0f;             // metres kept to the car ahead (plus a second of travel)
+  float spawnInterval = 0.25f;     // seconds between added cars once filled
+  bool headless = false;           // true: no car objects, every car kinematic
+  VehicleSetup carSetup;           // the default factory's car
+  CarFactory carFactory;           // builds a real car; unset uses VehicleFactory with carSetup
 
   int32_t AddLane(TrafficLane lane);
   const std::vector<TrafficLane>& Lanes() const { return lanes_; }

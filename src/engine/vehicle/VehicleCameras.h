@@ -8,7 +8,6 @@
 
 namespace Engine {
 
-
 // The car cameras' own rigs (each a world single while enabled; either may be absent). A game
 // camera may attach to them. The fixed camera stands by the road and watches its target; once
 // the target is `maxDistance` away it moves to a spot ahead of it. The cinematic camera's
@@ -31,9 +30,9 @@ class VehicleCinematicCamera : public Behaviour {
  public:
   static VehicleCinematicCamera* Instance();
   Ref<Transform> target;
-  Ref<GameObject> pivot;          // child object the view hangs from
+  Ref<GameObject> pivot;  // child object the view hangs from
   float targetFieldOfView = 30.0f;
-  float orbitSpeed = 10.0f;       // degrees per second
+  float orbitSpeed = 10.0f;  // degrees per second
 
  protected:
   void OnEnable() override;

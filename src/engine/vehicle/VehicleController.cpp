@@ -125,8 +125,8 @@ void VehicleController::EnsureVehicle() {
 void VehicleController::BuildVehicle(btRigidBody& chassis) {
   physics_ = &GetWorld().Service<PhysicsWorld>();
   const float mass = chassis.getInvMass() > 0 ? static_cast<float>(1.0 / chassis.getInvMass()) : 1.0f;
-  raycaster_ = std::make_unique<detail::WheelRaycaster>(physics_->DynamicsWorld(), *physics_, &chassis,
-                                                        GetGameObject().Layer());
+  raycaster_ =
+      std::make_unique<detail::WheelRaycaster>(physics_->DynamicsWorld(), *physics_, &chassis, GetGameObject().Layer());
   btRaycastVehicle::btVehicleTuning tuning;
   vehicle_ = std::make_unique<detail::RaycastVehicleBody>(tuning, &chassis, raycaster_.get(),
                                                           static_cast<detail::VehicleStepHooks*>(this));

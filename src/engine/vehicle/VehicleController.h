@@ -58,12 +58,12 @@ class VehicleController : public Behaviour, private detail::VehicleStepHooks {
   Drivetrain drivetrain;
 
   bool useNOS = true;
-  bool useTurbo = true;             // effect switches kept for the game
+  bool useTurbo = true;  // effect switches kept for the game
   bool useExhaustFlame = true;
-  float nitroDuration = 5.0f;       // seconds of boost in a full tank
+  float nitroDuration = 5.0f;  // seconds of boost in a full tank
   float nitroTorqueMultiplier = 1.6f;
-  float nitroSpeedBonus = 30.0f;    // km/h over maxSpeed while boosting
-  float nitroRefillRate = 0.0f;     // tank share refilled per second while not boosting
+  float nitroSpeedBonus = 30.0f;  // km/h over maxSpeed while boosting
+  float nitroRefillRate = 0.0f;   // tank share refilled per second while not boosting
 
   const VehicleBehaviour& BehaviourPreset() const { return preset_; }
   void SetBehaviourPreset(const VehicleBehaviour& preset) { preset_ = preset; }

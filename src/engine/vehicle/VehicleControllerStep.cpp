@@ -83,11 +83,9 @@ void VehicleController::StepDriving(btRigidBody& chassis, float dt) {
   brakePedal_ = forward ? brakeInput : throttleInput;
 
   nitroActive_ = useNOS && boostInput > 0.5f && nitro_ > 0 && drivetrain.engineRunning && forward && drive > 0.1f;
-  if (nitroActive_)
-    nitro_ = std::max(0.0f, nitro_ - (nitroDuration > 0 ? dt / nitroDuration : 1.0f));
+  if (nitroActive_) nitro_ = std::max(0.0f, nitro_ - (nitroDuration > 0 ? dt / nitroDuration : 1.0f));
   if (nitro_ < 1e-5f) nitro_ = 0;  // what float steps leave of an emptied tank
-  else
-    nitro_ = std::min(1.0f, nitro_ + std::max(0.0f, nitroRefillRate) * dt);
+  else nitro_ = std::min(1.0f, nitro_ + std::max(0.0f, nitroRefillRate) * dt);
 
   std::vector<detail::WheelDrive>& drives = vehicle_->drive;
   float rpmSum = 0;
@@ -100,7 +98,8 @@ void VehicleController::StepDriving(btRigidBody& chassis, float dt) {
     ++driven;
   }
   const float wheelRpm = driven > 0 ? rpmSum / static_cast<float>(driven) : 0.0f;
-  const float limit = forward ? drivetrain.maxSpeed + (nitroActive_ ? nitroSpeedBonus : 0.0f) : drivetrain.maxReverseSpeed;
+  const float limit =
+      forward ? drivetrain.maxSpeed + (nitroActive_ ? nitroSpeedBonus : 0.0f) : drivetrain.maxReverseSpeed;
   float torque = drivetrain.Step(dt, {drive, clutchInput, wheelRpm, speedKmh_}, limit);
   if (nitroActive_) torque *= nitroTorqueMultiplier;
 
@@ -198,8 +197,8 @@ void VehicleController::StepHelpers(btRigidBody& chassis, float dt, float drive,
     detail::AddYaw(chassis, f.up, steerInput * k * (speedKmh_ / 3.6f), dt);
   }
   if (drifting_ && drive > 0.05f)
-    detail::AddAcceleration(chassis, f.forward * static_cast<float>(drivetrain.direction), preset_.driftAddForce * drive,
-                            dt);
+    detail::AddAcceleration(chassis, f.forward * static_cast<float>(drivetrain.direction),
+                            preset_.driftAddForce * drive, dt);
 }
 
 void VehicleController::ReadWheels(btRigidBody& chassis, float dt) {
@@ -233,9 +232,10 @@ void VehicleController::ReadWheels(btRigidBody& chassis, float dt) {
     w->sidewaysSlip_ = d.sidewaysSlip;
     w->skidding_ = d.skidding;
     const float rest = static_cast<float>(info.getSuspensionRestLength());
-    w->compression_ = w->grounded_ && rest > 0
-                          ? std::clamp(1.0f - static_cast<float>(info.m_raycastInfo.m_suspensionLength) / rest, 0.0f, 1.0f)
-                          : 0.0f;
+    w->compression_ =
+        w->grounded_ && rest > 0
+            ? std::clamp(1.0f - static_cast<float>(info.m_raycastInfo.m_suspensionLength) / rest, 0.0f, 1.0f)
+            : 0.0f;
     const float groundSpeed = w->grounded_ ? d.groundSpeed : speedKmh_ / 3.6f;
     w->rpm_ = d.locked ? 0.0f : groundSpeed / (kTwoPi * std::max(0.05f, w->radius)) * 60.0f;
     w->spin_ = std::fmod(w->spin_ + w->rpm_ * 6.0f * dt, 360.0f);
@@ -243,13 +243,15 @@ void VehicleController::ReadWheels(btRigidBody& chassis, float dt) {
         info.m_chassisConnectionPointCS + info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength));
     const float camber = i < wheelX_.size() && wheelX_[i] < 0 ? w->camber : -w->camber;
     w->wheelRotation_ = rot * Quaternion::AngleAxis(w->steerAngle_, Vector3::up) *
-                        Quaternion::AngleAxis(w->spin_, Vector3::right) * Quaternion::AngleAxis(camber, Vector3::forward);
+                        Quaternion::AngleAxis(w->spin_, Vector3::right) *
+                        Quaternion::AngleAxis(camber, Vector3::forward);
     if (!w->front && w->grounded_) rearSlip_ = std::max(rearSlip_, d.sidewaysSlip);
   }
 
   Vector3 flat = vel - f.up * Vector3::Dot(vel, f.up);
-  driftAngle_ = flat.magnitude() > 3.0f ? Vector3::SignedAngle(f.forward * static_cast<float>(speedKmh_ >= 0 ? 1 : -1), flat, f.up)
-                                       : 0.0f;
+  driftAngle_ = flat.magnitude() > 3.0f
+                    ? Vector3::SignedAngle(f.forward * static_cast<float>(speedKmh_ >= 0 ? 1 : -1), flat, f.up)
+                    : 0.0f;
   if (rearSlip_ > preset_.driftSlipThreshold && std::fabs(speedKmh_) > 15.0f) driftTimer_ = preset_.driftTimer;
   drifting_ = driftTimer_ > 0;
   driftTimer_ = std::max(0.0f, driftTimer_ - dt);

@@ -14,9 +14,9 @@ class GameObject;
 
 // One collision as the damage part reports it.
 struct VehicleCollisionInfo {
-  float impulse = 0;   // magnitude of the collision impulse, N s
-  Vector3 point;       // first contact point, world space
-  Vector3 normal;      // pointing into the car
+  float impulse = 0;            // magnitude of the collision impulse, N s
+  Vector3 point;                // first contact point, world space
+  Vector3 normal;               // pointing into the car
   GameObject* other = nullptr;  // valid during the callback only
   const Collision* collision = nullptr;
 };
@@ -30,17 +30,17 @@ class VehicleDamage : public Behaviour {
   struct Dent {
     Vector3 localPoint;  // in the car's frame
     Vector3 localNormal;
-    float depth = 0;     // metres
+    float depth = 0;  // metres
   };
 
   bool useDamage = true;
   int32_t damageFilter = LayerMasks::AllLayers;
   float damageMultiplier = 1.0f;
-  float minimumImpulse = 500.0f;       // N s: lighter knocks leave no mark
-  float wreckImpulse = 150000.0f;      // N s (after the multiplier) that wreck the body
-  float maximumDentDepth = 0.25f;      // metres
+  float minimumImpulse = 500.0f;   // N s: lighter knocks leave no mark
+  float wreckImpulse = 150000.0f;  // N s (after the multiplier) that wreck the body
+  float maximumDentDepth = 0.25f;  // metres
   size_t maximumDents = 32;
-  bool wheelDetachment = false;        // options kept for the game; wheels are not detached
+  bool wheelDetachment = false;  // options kept for the game; wheels are not detached
   bool wheelDamage = false;
 
   // Raised for each counted collision, before the body deforms.

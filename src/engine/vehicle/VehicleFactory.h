@@ -22,8 +22,8 @@ struct VehicleSetup {
   Vector3 bodySize{1.8f, 0.7f, 4.2f};
   Vector3 bodyCenter{0.0f, 0.25f, 0.0f};
   float wheelRadius = 0.34f;
-  float trackWidth = 1.6f;    // between left and right wheels
-  float wheelbase = 2.6f;     // between front and rear axles
+  float trackWidth = 1.6f;  // between left and right wheels
+  float wheelbase = 2.6f;   // between front and rear axles
   float suspensionDistance = 0.2f;
   float spring = 35000.0f;
   float damper = 3500.0f;

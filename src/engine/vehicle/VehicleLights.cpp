@@ -28,10 +28,8 @@ bool VehicleLights::RightIndicatorLit() const {
 }
 
 void VehicleLights::LateUpdate() {
-  if (indicators == IndicatorMode::Off)
-    blinkClock_ = 0;
-  else
-    blinkClock_ += GetWorld().GetTime().deltaTime;
+  if (indicators == IndicatorMode::Off) blinkClock_ = 0;
+  else blinkClock_ += GetWorld().GetTime().deltaTime;
   const VehicleController* car = GetComponent<VehicleController>();
   if (!car) return;
   brakeOn_ = car->BrakePedal() > brakeThreshold;

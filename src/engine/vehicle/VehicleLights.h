@@ -17,8 +17,8 @@ class VehicleLights : public Behaviour {
   bool lowBeamHeadLightsOn = false;
   bool highBeamHeadLightsOn = false;
   IndicatorMode indicators = IndicatorMode::Off;
-  float indicatorPeriod = 0.8f;   // seconds of one on-off blink
-  float brakeThreshold = 0.1f;    // brake input above which the brake lights are on
+  float indicatorPeriod = 0.8f;  // seconds of one on-off blink
+  float brakeThreshold = 0.1f;   // brake input above which the brake lights are on
 
   bool BrakeLightsOn() const { return brakeOn_; }
   bool ReverseLightsOn() const { return reverseOn_; }

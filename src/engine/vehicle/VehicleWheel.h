@@ -41,10 +41,10 @@ class VehicleWheel : public Behaviour {
   float ForwardSlip() const { return forwardSlip_; }
   float SidewaysSlip() const { return sidewaysSlip_; }
   float Compression() const { return compression_; }  // 0 extended .. 1 fully compressed
-  float SteerAngle() const { return steerAngle_; }     // degrees
-  float MotorTorque() const { return motorTorque_; }   // N m
-  float BrakeTorque() const { return brakeTorque_; }   // N m
-  float Load() const { return load_; }                 // N
+  float SteerAngle() const { return steerAngle_; }    // degrees
+  float MotorTorque() const { return motorTorque_; }  // N m
+  float BrakeTorque() const { return brakeTorque_; }  // N m
+  float Load() const { return load_; }                // N
   bool IsSkidding() const { return skidding_; }
   // The wheel centre and its rotation (steering, rolling, camber) in world space.
   Vector3 WheelPosition() const { return wheelPosition_; }

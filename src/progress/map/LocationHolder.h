@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/game/LocationData.h"
-#include "vehicles/events/RuntimeEventData.h"
 #include "engine/core/Behaviour.h"
+#include "vehicles/events/RuntimeEventData.h"
 
 namespace GameAssets::Scripts::Map {
 

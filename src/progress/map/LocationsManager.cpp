@@ -11,13 +11,13 @@
 #include "data/game/ReferenceManager.h"
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleSalesData.h"
-#include "progress/map/MapManager.h"
-#include "screens/OptionsScreen.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "progress/map/MapManager.h"
+#include "screens/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Managers {
 
@@ -206,9 +206,8 @@ Map::LocationHolder* LocationsManager::GetClosestService(const Engine::Vector3& 
 }
 
 Map::LocationHolder* LocationsManager::GetClosestFuelStation(const Engine::Vector3& point) {
-  return Closest(point, [](const Map::LocationHolder& h) {
-    return dynamic_cast<const Data::FuelStationData*>(h.locationData);
-  });
+  return Closest(
+      point, [](const Map::LocationHolder& h) { return dynamic_cast<const Data::FuelStationData*>(h.locationData); });
 }
 
 }  // namespace GameAssets::Scripts::Managers

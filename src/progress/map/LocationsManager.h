@@ -8,14 +8,14 @@
 #include "data/game/PropertyCustomizationData.h"
 #include "data/game/VehicleEventData.h"
 #include "data/game/WorldPosition.h"
-#include "progress/map/LocationHolder.h"
-#include "vehicles/events/ParkingEvent.h"
-#include "progress/property/PropertyController.h"
-#include "vehicles/events/RaceEvent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
+#include "progress/map/LocationHolder.h"
+#include "progress/property/PropertyController.h"
+#include "vehicles/events/ParkingEvent.h"
+#include "vehicles/events/RaceEvent.h"
 
 namespace GameAssets::Scripts::Loaders {
 class ResourcesHolder;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progress/map/LocationHolder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "progress/map/LocationHolder.h"
 
 namespace Engine {
 class Transform;

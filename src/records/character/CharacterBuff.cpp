@@ -58,8 +58,7 @@ void CharacterBuff::MakeCache() const {
       }
       break;
     }
-    default:
-      break;  // spawn buffs and unknown kinds have no source: the empty buff
+    default: break;  // spawn buffs and unknown kinds have no source: the empty buff
   }
   cacheDuration_ = BuffExtension::GetDuration(cacheBuff_, level);
   cacheRecoveryHp_ = BuffExtension::GetRecoveryHp(cacheBuff_, level);
@@ -158,7 +157,6 @@ void CharacterBuff::Apply(Varkendel::BaseGameEntity* applier) {
 
 std::string CharacterBuff::GetKey() const {
   const auto name = Engine::EnumToName(type);
-  const std::string typeText =
-      name ? std::string(*name) : std::to_string(static_cast<int>(static_cast<uint8_t>(type)));
+  const std::string typeText = name ? std::string(*name) : std::to_string(static_cast<int>(static_cast<uint8_t>(type)));
   return typeText + "_" + std::to_string(dataId);
 }

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/stats/Buff.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
+#include "entities/types/GameEntityTypes.h"
 
 class BaseSkill;
 class BaseItem;

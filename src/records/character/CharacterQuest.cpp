@@ -62,11 +62,9 @@ int32_t CharacterQuest::GetProgress(const ICharacterData* character, int32_t tas
       break;
     case QuestTaskType::CollectItem:
       required = task.itemAmount.amount;
-      if (task.itemAmount.item)
-        progress = CountCarried(*character, task.itemAmount.item->DataId());
+      if (task.itemAmount.item) progress = CountCarried(*character, task.itemAmount.item->DataId());
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   isComplete = progress >= required;
   return progress;

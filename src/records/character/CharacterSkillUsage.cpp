@@ -25,14 +25,9 @@ void CharacterSkillUsage::MakeCache() const {
   cacheSkill_ = nullptr;
   cacheGuildSkill_ = nullptr;
   switch (type) {
-    case SkillUsageType::GuildSkill:
-      cacheGuildSkill_ = GameInstance::GuildSkills().Find(dataId);
-      break;
-    case SkillUsageType::Skill:
-      cacheSkill_ = GameInstance::Skills().Find(dataId);
-      break;
-    default:
-      break;
+    case SkillUsageType::GuildSkill: cacheGuildSkill_ = GameInstance::GuildSkills().Find(dataId); break;
+    case SkillUsageType::Skill: cacheSkill_ = GameInstance::Skills().Find(dataId); break;
+    default: break;
   }
 }
 
@@ -50,7 +45,8 @@ void CharacterSkillUsage::Use(ICharacterData& character, int16_t level) {
   coolDownRemainsDuration = 0;
   switch (type) {
     case SkillUsageType::GuildSkill:
-      if (const GuildSkill* guildSkill = GetGuildSkill()) coolDownRemainsDuration = guildSkill->GetCoolDownDuration(level);
+      if (const GuildSkill* guildSkill = GetGuildSkill())
+        coolDownRemainsDuration = guildSkill->GetCoolDownDuration(level);
       break;
     case SkillUsageType::Skill:
       if (const BaseSkill* skill = GetSkill()) {
@@ -60,7 +56,6 @@ void CharacterSkillUsage::Use(ICharacterData& character, int16_t level) {
         if (character.CurrentMp() >= consume) character.SetCurrentMp(character.CurrentMp() - consume);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -45,8 +45,7 @@ void CharacterSummon::MakeCache() const {
       cacheSkill_ = GameInstance::Skills().Find(dataId);
       if (cacheSkill_) cachePrefab_ = cacheSkill_->GetSummon().MonsterEntity();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

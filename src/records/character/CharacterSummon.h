@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "entities/types/GameEntityTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
+#include "entities/types/GameEntityTypes.h"
 
 class BaseSkill;
 class IPetItem;

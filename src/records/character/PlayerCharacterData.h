@@ -79,7 +79,9 @@ class PlayerCharacterData : public CharacterData, public IPlayerCharacterData {
   const IList<CharacterHotkeyPtr>& Hotkeys() const override { return hotkeys; }
   // The record keeps its list object (a reference someone holds never dangles) and takes the
   // given elements; nothing is marked.
-  void SetHotkeys(const std::vector<CharacterHotkeyPtr>& value) override { hotkeys = PlainList<CharacterHotkeyPtr>(value); }
+  void SetHotkeys(const std::vector<CharacterHotkeyPtr>& value) override {
+    hotkeys = PlainList<CharacterHotkeyPtr>(value);
+  }
   IList<CharacterQuestPtr>& Quests() override { return quests; }
   const IList<CharacterQuestPtr>& Quests() const override { return quests; }
   void SetQuests(const std::vector<CharacterQuestPtr>& value) override { quests = PlainList<CharacterQuestPtr>(value); }

@@ -2,7 +2,8 @@
 
 #include "records/utils/DevExtUtils.h"
 
-IPlayerCharacterData& PlayerCharacterDataExtension::CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to) {
+IPlayerCharacterData& PlayerCharacterDataExtension::CloneTo(const IPlayerCharacterData& from,
+                                                            IPlayerCharacterData& to) {
   to.SetSaveName(from.SaveName());
   to.SetPrefabName(from.PrefabName());
   to.SetId(from.Id());

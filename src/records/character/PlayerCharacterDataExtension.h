@@ -24,9 +24,8 @@ class PlayerCharacterDataExtension {
   // "SetNewCharacterData" hook. It only appends to the lists, so give it an empty record. An
   // unknown class leaves the record untouched. Id, save name, template name and faction are the
   // caller's. Returns `record`. (NewCharacterSetup.cpp)
-  static IPlayerCharacterData& SetNewPlayerCharacterData(IPlayerCharacterData& record,
-                                                         const std::string& characterName, int32_t dataId,
-                                                         int32_t entityId);
+  static IPlayerCharacterData& SetNewPlayerCharacterData(IPlayerCharacterData& record, const std::string& characterName,
+                                                         int32_t dataId, int32_t entityId);
   // Repairs a record against the current game data: unknown or repeated attributes and skills
   // (and skills its class lacks) are removed and refunded as points, missing ones added at 0;
   // items that are no equipment leave the active weapon set and EquipItems for the inventory.

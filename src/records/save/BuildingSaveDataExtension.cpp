@@ -53,8 +53,7 @@ void BuildingSaveDataExtension::SerializeBuildingSaveData(const IBuildingSaveDat
   writer.WriteString(record.CreatorId());
   writer.WriteString(record.CreatorName());
   writer.WriteString(record.ExtraData());
-  DevExtUtils::InvokeStaticDevExtMethods<BuildingSaveDataExtension>(
-      "SerializeBuildingSaveData", {&record, &writer});
+  DevExtUtils::InvokeStaticDevExtMethods<BuildingSaveDataExtension>("SerializeBuildingSaveData", {&record, &writer});
 }
 
 BuildingSaveData BuildingSaveDataExtension::DeserializeBuildingSaveData(Engine::NetReader& reader) {
@@ -78,8 +77,7 @@ BuildingSaveData BuildingSaveDataExtension::DeserializeBuildingSaveData(Engine::
   result.extraData = reader.ReadString();
   // The hook works on a copy: it may read further values, but its changes stay with the copy.
   BuildingSaveData copy = result;
-  DevExtUtils::InvokeStaticDevExtMethods<BuildingSaveDataExtension>("DeserializeBuildingSaveData",
-                                                                    {&copy, &reader});
+  DevExtUtils::InvokeStaticDevExtMethods<BuildingSaveDataExtension>("DeserializeBuildingSaveData", {&copy, &reader});
   return result;
 }
 

@@ -26,7 +26,7 @@ int64_t NowLocalMilliseconds() {
 
 // The record read from `fileName`, fresh; nullopt when there is no such file.
 std::unique_ptr<PlayerCharacterData> ReadCharacterFile(const Engine::PersistentDataFolder& folder,
-                                                      std::string_view fileName) {
+                                                       std::string_view fileName) {
   std::optional<std::vector<uint8_t>> bytes = folder.Read(fileName);
   if (!bytes) return nullptr;
   Engine::SaveAdapters adapters;
@@ -78,13 +78,13 @@ bool PlayerCharacterSaveFiles::SavePersistentCharacterData(const Engine::Persist
 }
 
 IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(IPlayerCharacterData& record,
-                                                                           std::string_view fileName) {
+                                                                            std::string_view fileName) {
   return LoadPersistentCharacterData(SaveFolder::Current(), record, fileName);
 }
 
 IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(const Engine::PersistentDataFolder& folder,
-                                                                           IPlayerCharacterData& record,
-                                                                           std::string_view fileName) {
+                                                                            IPlayerCharacterData& record,
+                                                                            std::string_view fileName) {
   if (!SaveFileNames::IsCharacterFileName(fileName)) {
     Engine::Log::Warning("Character not loaded: file name '" + std::string(fileName) + "' refused");
     return record;

@@ -60,9 +60,7 @@ void PlayerCharacterSerializationSurrogate::GetObjectData(const PlayerCharacterD
 namespace {
 
 // Whether the file holds the list at all (its count key or the whole list under its key).
-bool HasList(const SaveRecord& v, std::string_view key) {
-  return v.Has(List::CountKey(key)) || v.Has(key);
-}
+bool HasList(const SaveRecord& v, std::string_view key) { return v.Has(List::CountKey(key)) || v.Has(key); }
 
 }  // namespace
 

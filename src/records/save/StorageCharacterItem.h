@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "records/character/CharacterItem.h"
 #include "data/base/StorageId.h"
+#include "records/character/CharacterItem.h"
 
 namespace Engine {
 class NetReader;

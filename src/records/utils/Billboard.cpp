@@ -29,8 +29,8 @@ void Billboard::LateUpdate() {
   if (!own || !cam) return;
   // Through Euler angles, so the rotation comes out normalised however the camera's was built.
   const Engine::Quaternion camRotation = Engine::Quaternion::Euler(cam->EulerAngles());
-  own->SetRotation(Engine::Quaternion::LookRotation(camRotation * Engine::Vector3::forward,
-                                                    camRotation * Engine::Vector3::up));
+  own->SetRotation(
+      Engine::Quaternion::LookRotation(camRotation * Engine::Vector3::forward, camRotation * Engine::Vector3::up));
 }
 
 }  // namespace Varkendel::UtilsComponents

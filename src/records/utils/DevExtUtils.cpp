@@ -71,10 +71,8 @@ void Collect(Table& t, std::type_index type, std::string_view name, DevExtKind k
   if (auto it = t.bases.find(type); it != t.bases.end()) {
     for (const BaseLink& link : it->second) {
       auto cast = link.cast;
-      std::function<void*(void*)> chained = adjust ? std::function<void*(void*)>([adjust, cast](void* p) {
-        return cast(adjust(p));
-      })
-                                                   : cast;
+      std::function<void*(void*)> chained =
+          adjust ? std::function<void*(void*)>([adjust, cast](void* p) { return cast(adjust(p)); }) : cast;
       Collect(t, link.base, name, kind, true, chained, out, depth + 1);
     }
   }
@@ -104,8 +102,7 @@ void DevExtUtils::CheckCount(const DevExtArgs& args, size_t expected) {
                                 std::to_string(args.size()));
 }
 
-std::vector<DevExtUtils::Resolved> DevExtUtils::Resolve(std::type_index type, std::string_view name,
-                                                        DevExtKind kind) {
+std::vector<DevExtUtils::Resolved> DevExtUtils::Resolve(std::type_index type, std::string_view name, DevExtKind kind) {
   Table& t = GetTable();
   std::lock_guard lock(t.mutex);
   CacheKey key{type, std::string(name), kind};

@@ -61,12 +61,10 @@ class DevExtUtils {
   }
   // A member function of Owner. Its result (if any) is what the chained form passes on.
   template <class Owner, class R, class... Args>
-  static void AddInstance(std::string name, R (Owner::*method)(Args...),
-                          DevExtAccess access = DevExtAccess::Public) {
+  static void AddInstance(std::string name, R (Owner::*method)(Args...), DevExtAccess access = DevExtAccess::Public) {
     Add(DevExtMethod{std::move(name), DevExtKind::Instance, access, typeid(Owner),
                      [method](void* object, const DevExtArgs& args) -> std::any {
-                       return CallMember(static_cast<Owner*>(object), method, args,
-                                         std::index_sequence_for<Args...>{});
+                       return CallMember(static_cast<Owner*>(object), method, args, std::index_sequence_for<Args...>{});
                      }});
   }
   template <class Owner, class R, class... Args>
@@ -83,9 +81,8 @@ class DevExtUtils {
   template <class Derived, class Base>
   static void DeclareBase() {
     static_assert(std::is_base_of_v<Base, Derived>);
-    AddBase(typeid(Derived), typeid(Base), [](void* p) -> void* {
-      return static_cast<Base*>(static_cast<Derived*>(p));
-    });
+    AddBase(typeid(Derived), typeid(Base),
+            [](void* p) -> void* { return static_cast<Base*>(static_cast<Derived*>(p)); });
   }
 
   // ---- firing -------------------------------------------------------------------------------

@@ -4,8 +4,6 @@
 
 namespace Varkendel::UtilsComponents {
 
-void FixRotation::LateUpdate() {
-  GetTransform().SetEulerAngles(eulerAngles);
-}
+void FixRotation::LateUpdate() { GetTransform().SetEulerAngles(eulerAngles); }
 
 }  // namespace Varkendel::UtilsComponents

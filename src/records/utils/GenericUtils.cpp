@@ -57,17 +57,14 @@ std::string GenericUtils::FormatNumber(double value, bool integral, std::string_
   }
   switch (kind) {
     case 'N':
-    case 'n':
-      return Engine::NumberText::Grouped(value, digits < 0 ? 2 : digits);
+    case 'n': return Engine::NumberText::Grouped(value, digits < 0 ? 2 : digits);
     case 'F':
-    case 'f':
-      return Engine::NumberText::Fixed(value, digits < 0 ? 2 : digits);
+    case 'f': return Engine::NumberText::Fixed(value, digits < 0 ? 2 : digits);
     case 'D':
     case 'd':
       if (!integral) throw std::invalid_argument("ToBonusString: format D needs an integer");
       return Engine::NumberText::Padded(static_cast<int64_t>(value), digits < 0 ? 1 : digits);
-    default:
-      throw std::invalid_argument("ToBonusString: unknown number format '" + std::string(format) + "'");
+    default: throw std::invalid_argument("ToBonusString: unknown number format '" + std::string(format) + "'");
   }
 }
 

@@ -54,9 +54,7 @@ class InputFieldFocusCache : public Engine::WorldService {
 
 }  // namespace
 
-bool GenericUtils::IsFocusInputField() {
-  return Engine::World::Current().Service<InputFieldFocusCache>().IsFocused();
-}
+bool GenericUtils::IsFocusInputField() { return Engine::World::Current().Service<InputFieldFocusCache>().IsFocused(); }
 
 void GenericUtils::SetAndStretchToParentSize(Engine::RectTransform* rect, Engine::RectTransform* parentRect) {
   if (!rect || !parentRect) return;

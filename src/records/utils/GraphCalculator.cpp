@@ -32,8 +32,8 @@ template class GraphCalculator<float>;
 int32_t Int32GraphCalculator::Calculate(int16_t currentLevel, int16_t maxLevel) const {
   int32_t result = 0;
   if (Ends(currentLevel, maxLevel, result)) return result;
-  const float span = static_cast<float>(
-      static_cast<int32_t>(static_cast<uint32_t>(maxValue) - static_cast<uint32_t>(minValue)));
+  const float span =
+      static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(maxValue) - static_cast<uint32_t>(minValue)));
   const float product = Progress(currentLevel, maxLevel) * span;
   return WrapAdd(minValue, RoundHalfEven(static_cast<double>(product)));
 }

@@ -54,8 +54,7 @@ bool RaycastHitComparerWithOrigin::operator()(const RaycastHit& a, const Raycast
   return Engine::DistanceLess(Vector3::Distance(a.point, origin), Vector3::Distance(b.point, origin));
 }
 bool RaycastHitComparerWithOrigin::operator()(const RaycastHit2D& a, const RaycastHit2D& b) const {
-  return Engine::DistanceLess(Vector3::Distance(Vector3(a.point), origin),
-                              Vector3::Distance(Vector3(b.point), origin));
+  return Engine::DistanceLess(Vector3::Distance(Vector3(a.point), origin), Vector3::Distance(Vector3(b.point), origin));
 }
 
 bool ColliderComparer::operator()(const Collider* a, const Collider* b) const {
@@ -71,22 +70,19 @@ int32_t PhysicUtils::SortedRaycastNonAlloc3D(const Vector3& origin, const Vector
   return SortFirst(hits, count, RaycastHitComparer{});
 }
 
-int32_t PhysicUtils::SortedRaycastNonAlloc3D(const Engine::Ray& ray, std::span<RaycastHit> hits,
-                                             float distance, int32_t layerMask) {
+int32_t PhysicUtils::SortedRaycastNonAlloc3D(const Engine::Ray& ray, std::span<RaycastHit> hits, float distance,
+                                             int32_t layerMask) {
   return SortedRaycastNonAlloc3D(ray.origin, ray.direction, hits, distance, layerMask);
 }
 
 int32_t PhysicUtils::SortedSphereCastNonAlloc3D(const Vector3& origin, float radius, const Vector3& direction,
-                                                std::span<RaycastHit> hits, float distance,
-                                                int32_t layerMask) {
-  const size_t count =
-      Engine::Physics::SphereCastNonAlloc(origin, radius, direction, hits, distance, layerMask);
+                                                std::span<RaycastHit> hits, float distance, int32_t layerMask) {
+  const size_t count = Engine::Physics::SphereCastNonAlloc(origin, radius, direction, hits, distance, layerMask);
   return SortFirst(hits, count, RaycastHitComparer{});
 }
 
 int32_t PhysicUtils::SortedRaycastNonAlloc2D(const Vector3& origin, const Vector3& direction,
-                                             std::span<RaycastHit2D> hits, float distance,
-                                             int32_t layerMask) {
+                                             std::span<RaycastHit2D> hits, float distance, int32_t layerMask) {
   const size_t count =
       Engine::Physics2D::RaycastNonAlloc(Vector2(origin), Vector2(direction), hits, distance, layerMask);
   return SortFirst(hits, count, RaycastHitComparer{});
@@ -94,13 +90,12 @@ int32_t PhysicUtils::SortedRaycastNonAlloc2D(const Vector3& origin, const Vector
 
 int32_t PhysicUtils::SortedRaycastNonAlloc2D(const Ray2D& ray, std::span<RaycastHit2D> hits, float distance,
                                              int32_t layerMask) {
-  const size_t count =
-      Engine::Physics2D::RaycastNonAlloc(ray.origin, ray.direction, hits, distance, layerMask);
+  const size_t count = Engine::Physics2D::RaycastNonAlloc(ray.origin, ray.direction, hits, distance, layerMask);
   return SortFirst(hits, count, RaycastHitComparer{});
 }
 
-int32_t PhysicUtils::SortedLinecastNonAlloc2D(const Vector2& start, const Vector2& end,
-                                              std::span<RaycastHit2D> hits, int32_t layerMask) {
+int32_t PhysicUtils::SortedLinecastNonAlloc2D(const Vector2& start, const Vector2& end, std::span<RaycastHit2D> hits,
+                                              int32_t layerMask) {
   const size_t count = Engine::Physics2D::LinecastNonAlloc(start, end, hits, layerMask);
   return SortFirst(hits, count, RaycastHitComparer{});
 }
@@ -113,15 +108,13 @@ int32_t PhysicUtils::SortedOverlapSphereNonAlloc(const Vector3& position, float 
 
 int32_t PhysicUtils::SortedOverlapCircleNonAlloc(const Vector3& position, float distance,
                                                  std::span<Collider2D*> colliders, int32_t layerMask) {
-  const size_t count =
-      Engine::Physics2D::OverlapCircleNonAlloc(Vector2(position), distance, colliders, layerMask);
+  const size_t count = Engine::Physics2D::OverlapCircleNonAlloc(Vector2(position), distance, colliders, layerMask);
   return SortFirst(colliders, count, ColliderComparer{position});
 }
 
-bool PhysicUtils::DetectGround(const Vector3& origin, float radius, std::span<RaycastHit> results,
-                               float distance, int32_t layerMask, int32_t layerId) {
-  const int32_t count =
-      SortedSphereCastNonAlloc3D(origin, radius, Vector3::down, results, distance, layerMask);
+bool PhysicUtils::DetectGround(const Vector3& origin, float radius, std::span<RaycastHit> results, float distance,
+                               int32_t layerMask, int32_t layerId) {
+  const int32_t count = SortedSphereCastNonAlloc3D(origin, radius, Vector3::down, results, distance, layerMask);
   if (count <= 0) return false;
   const Engine::GameObject* nearest = results[0].collider ? &results[0].collider->GetGameObject() : nullptr;
   return nearest && nearest->Layer() == layerId;
@@ -133,8 +126,8 @@ bool PhysicUtils::DetectGround(const Vector3& origin, float radius, int32_t rayc
   return DetectGround(origin, radius, results, distance, layerMask, layerId);
 }
 
-const RaycastHit* PhysicUtils::FindGroundedHit(const Vector3& origin, std::span<RaycastHit> results,
-                                               float distance, int32_t layerMask) {
+const RaycastHit* PhysicUtils::FindGroundedHit(const Vector3& origin, std::span<RaycastHit> results, float distance,
+                                               int32_t layerMask) {
   const Vector3 start = origin + Vector3::up * (distance * 0.5f);
   const int32_t count = SortedRaycastNonAlloc3D(start, Vector3::down, results, distance, layerMask);
   if (count <= 0) return nullptr;
@@ -142,8 +135,8 @@ const RaycastHit* PhysicUtils::FindGroundedHit(const Vector3& origin, std::span<
   return &results[0];
 }
 
-Vector3 PhysicUtils::FindGroundedPosition(const Vector3& origin, std::span<RaycastHit> results,
-                                          float distance, int32_t layerMask) {
+Vector3 PhysicUtils::FindGroundedPosition(const Vector3& origin, std::span<RaycastHit> results, float distance,
+                                          int32_t layerMask) {
   const RaycastHit* hit = FindGroundedHit(origin, results, distance, layerMask);
   return hit ? hit->point : origin;
 }

@@ -52,20 +52,17 @@ struct ColliderComparer {
 class PhysicUtils {
  public:
   static int32_t SortedRaycastNonAlloc3D(const Engine::Vector3& origin, const Engine::Vector3& direction,
-                                         std::span<Engine::RaycastHit> hits, float distance,
+                                         std::span<Engine::RaycastHit> hits, float distance, int32_t layerMask);
+  static int32_t SortedRaycastNonAlloc3D(const Engine::Ray& ray, std::span<Engine::RaycastHit> hits, float distance,
                                          int32_t layerMask);
-  static int32_t SortedRaycastNonAlloc3D(const Engine::Ray& ray, std::span<Engine::RaycastHit> hits,
-                                         float distance, int32_t layerMask);
   static int32_t SortedSphereCastNonAlloc3D(const Engine::Vector3& origin, float radius,
-                                            const Engine::Vector3& direction,
-                                            std::span<Engine::RaycastHit> hits, float distance,
-                                            int32_t layerMask);
+                                            const Engine::Vector3& direction, std::span<Engine::RaycastHit> hits,
+                                            float distance, int32_t layerMask);
   // Only x and y of `origin` and `direction` count.
   static int32_t SortedRaycastNonAlloc2D(const Engine::Vector3& origin, const Engine::Vector3& direction,
-                                         std::span<Engine::RaycastHit2D> hits, float distance,
+                                         std::span<Engine::RaycastHit2D> hits, float distance, int32_t layerMask);
+  static int32_t SortedRaycastNonAlloc2D(const Ray2D& ray, std::span<Engine::RaycastHit2D> hits, float distance,
                                          int32_t layerMask);
-  static int32_t SortedRaycastNonAlloc2D(const Ray2D& ray, std::span<Engine::RaycastHit2D> hits,
-                                         float distance, int32_t layerMask);
   static int32_t SortedLinecastNonAlloc2D(const Engine::Vector2& start, const Engine::Vector2& end,
                                           std::span<Engine::RaycastHit2D> hits, int32_t layerMask);
   // `distance` is the radius; sorted by ColliderComparer(position).
@@ -85,31 +82,27 @@ class PhysicUtils {
 
   // The surface point nearest `origin` (above or below it) along a downward ray covering half of
   // `distance` above the origin to half below; the origin itself when nothing is hit.
-  static Engine::Vector3 FindGroundedPosition(const Engine::Vector3& origin,
-                                              std::span<Engine::RaycastHit> results, float distance,
-                                              int32_t layerMask);
-  static Engine::Vector3 FindGroundedPosition(const Engine::Vector3& origin, int32_t raycastLength,
+  static Engine::Vector3 FindGroundedPosition(const Engine::Vector3& origin, std::span<Engine::RaycastHit> results,
                                               float distance, int32_t layerMask);
+  static Engine::Vector3 FindGroundedPosition(const Engine::Vector3& origin, int32_t raycastLength, float distance,
+                                              int32_t layerMask);
   // The normal of the surface FindGroundedPosition would choose; straight up when nothing is hit,
   // so a caller tilting from up towards it leaves things upright.
-  static Engine::Vector3 FindGroundedNormal(const Engine::Vector3& origin,
-                                            std::span<Engine::RaycastHit> results, float distance,
-                                            int32_t layerMask);
-  static Engine::Vector3 FindGroundedNormal(const Engine::Vector3& origin, int32_t raycastLength,
+  static Engine::Vector3 FindGroundedNormal(const Engine::Vector3& origin, std::span<Engine::RaycastHit> results,
                                             float distance, int32_t layerMask);
+  static Engine::Vector3 FindGroundedNormal(const Engine::Vector3& origin, int32_t raycastLength, float distance,
+                                            int32_t layerMask);
 
   // Distance below `acceptableRange`.
-  static bool ApproximateSimilarPosition(const Engine::Vector3& a, const Engine::Vector3& b,
-                                         float acceptableRange);
+  static bool ApproximateSimilarPosition(const Engine::Vector3& a, const Engine::Vector3& b, float acceptableRange);
   // 1 - |dot(a, b)| below `acceptableRange`: q and -q count as the same rotation.
   static bool ApproximateSimilarRotation(const Engine::Quaternion& a, const Engine::Quaternion& b,
                                          float acceptableRange);
 
  private:
   // The chosen hit of the grounded queries, or null when nothing was hit.
-  static const Engine::RaycastHit* FindGroundedHit(const Engine::Vector3& origin,
-                                                   std::span<Engine::RaycastHit> results, float distance,
-                                                   int32_t layerMask);
+  static const Engine::RaycastHit* FindGroundedHit(const Engine::Vector3& origin, std::span<Engine::RaycastHit> results,
+                                                   float distance, int32_t layerMask);
 };
 
 }  // namespace Varkendel

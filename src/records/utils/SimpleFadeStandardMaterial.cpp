@@ -64,10 +64,8 @@ void SimpleFadeStandardMaterial::SetMaterialsAlpha(float value) {
 }
 
 void SimpleFadeStandardMaterial::ApplyAlpha() {
-  if (alpha >= 1)
-    SetMeterialsToOpaque();
-  else
-    SetMeterialsToFade();
+  if (alpha >= 1) SetMeterialsToOpaque();
+  else SetMeterialsToFade();
   SetMaterialsAlpha(alpha);
 }
 

@@ -24,14 +24,10 @@ void SortSpriteOrderY::Update() {
   const float order = std::trunc(-GetTransform().Position().y * 100.0f);
   // Far-off heights saturate instead of overflowing the integer.
   constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
-  if (std::isnan(order))
-    renderer->sortingOrder = 0;
-  else if (order >= kMax)
-    renderer->sortingOrder = std::numeric_limits<int32_t>::max();
-  else if (order <= -kMax)
-    renderer->sortingOrder = std::numeric_limits<int32_t>::min();
-  else
-    renderer->sortingOrder = static_cast<int32_t>(order);
+  if (std::isnan(order)) renderer->sortingOrder = 0;
+  else if (order >= kMax) renderer->sortingOrder = std::numeric_limits<int32_t>::max();
+  else if (order <= -kMax) renderer->sortingOrder = std::numeric_limits<int32_t>::min();
+  else renderer->sortingOrder = static_cast<int32_t>(order);
 }
 
 }  // namespace Varkendel::UtilsComponents

@@ -51,8 +51,7 @@ void UINpcDialog::UpdateData() {
   if (TextWrapper* text = uiTextTitle.Get())
     text->SetText(UiTexts::Format(UiTexts::kFormatSimple, node ? node->Title() : UiTexts::UnknownTitle()));
   if (TextWrapper* text = uiTextDescription.Get())
-    text->SetText(
-        UiTexts::Format(UiTexts::kFormatSimple, node ? node->Description() : UiTexts::UnknownDescription()));
+    text->SetText(UiTexts::Format(UiTexts::kFormatSimple, node ? node->Description() : UiTexts::UnknownDescription()));
   if (Engine::Image* image = imageIcon.Get()) {
     const bool hasIcon = node && node->icon.RuntimeKeyIsValid();
     image->sprite = hasIcon ? node->icon.key : std::string();

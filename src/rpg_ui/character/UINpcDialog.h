@@ -35,7 +35,7 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   Engine::Ref<Engine::Image> imageIcon;  // its object is active only while the node has an icon
   Engine::Ref<UINpcDialogMenu> uiMenuPrefab;
   Engine::Ref<Engine::Transform> uiMenuContainer;
-  Engine::Ref<Engine::GameObject> uiMenuRoot;  // active only while there is a menu entry
+  Engine::Ref<Engine::GameObject> uiMenuRoot;   // active only while there is a menu entry
   Engine::Ref<UINpcSellItem> uiSellItemDialog;  // detail view of the selected goods
   Engine::Ref<UINpcSellItem> uiSellItemPrefab;
   Engine::Ref<Engine::Transform> uiSellItemContainer;

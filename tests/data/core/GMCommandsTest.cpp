@@ -24,8 +24,7 @@ namespace {
 class TestHost : public IGMCommandHost {
  public:
   std::map<std::string, IPlayerCharacterData*> players;
-  bool TryGetPlayerCharacterByName(const std::string& characterName,
-                                   IPlayerCharacterData*& character) override {
+  bool TryGetPlayerCharacterByName(const std::string& characterName, IPlayerCharacterData*& character) override {
     auto it = players.find(characterName);
     if (it == players.end()) return false;
     character = it->second;
@@ -51,14 +50,13 @@ struct State {
 };
 
 bool operator==(const State& a, const State& b) {
-  return a.level == b.level && a.statPoint == b.statPoint && a.skillPoint == b.skillPoint &&
-         a.gold == b.gold && a.potions == b.potions && a.swords == b.swords && a.stacks == b.stacks;
+  return a.level == b.level && a.statPoint == b.statPoint && a.skillPoint == b.skillPoint && a.gold == b.gold &&
+         a.potions == b.potions && a.swords == b.swords && a.stacks == b.stacks;
 }
 
 std::ostream& operator<<(std::ostream& os, const State& s) {
-  return os << "{level " << s.level << ", statPoint " << s.statPoint << ", skillPoint " << s.skillPoint
-            << ", gold " << s.gold << ", potions " << s.potions << ", swords " << s.swords << ", stacks "
-            << s.stacks << "}";
+  return os << "{level " << s.level << ", statPoint " << s.statPoint << ", skillPoint " << s.skillPoint << ", gold "
+            << s.gold << ", potions " << s.potions << ", swords " << s.swords << ", stacks " << s.stacks << "}";
 }
 
 class GMCommandsTest : public ::testing::Test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
 #include "app/HeadlessGameStart.h"
+#include "data/core/GameInstance.h"
 #include "data/items/AmmoItem.h"
 #include "data/items/AmmoType.h"
 #include "data/items/ArmorItem.h"
@@ -19,8 +19,8 @@
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace ItemTesting {
 namespace {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "data/base/GameMessage.h"
 #include "data/core/GameInstanceTypes.h"
 #include "data/items/ItemCraft.h"
 #include "data/items/ItemExtension.h"
 #include "data/items/ItemOperationsFixture.h"
 #include "data/items/ItemTypeFilterExtension.h"
-#include "data/base/GameMessage.h"
 #include "records/character/CharacterAttribute.h"
 
 namespace ItemOpsTesting {

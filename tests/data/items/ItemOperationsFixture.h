@@ -115,9 +115,9 @@ class ItemOperationsTest : public ::testing::Test {
     potion->maxStack = 10;
 
     using Varkendel::GameInstance;
-    GameInstance::AddItems(std::vector<BaseItem*>{sword.get(), bow.get(), arrows.get(), shield.get(),
-                                                  helmet.get(), ruby.get(), opal.get(), ore.get(), plank.get(),
-                                                  potion.get(), petEgg.get(), carKey.get()});
+    GameInstance::AddItems(std::vector<BaseItem*>{sword.get(), bow.get(), arrows.get(), shield.get(), helmet.get(),
+                                                  ruby.get(), opal.get(), ore.get(), plank.get(), potion.get(),
+                                                  petEgg.get(), carKey.get()});
     GameInstance::AddAttributes(std::vector<Attribute*>{strength.get()});
     GameInstance::AddCharacters(std::vector<BaseCharacter*>{warrior.get(), mage.get()});
     ASSERT_EQ(GameInstance::FailedRecordCount(), 0u);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "data/items/ItemOperationsFixture.h"
 #include "data/base/GameMessage.h"
+#include "data/items/ItemOperationsFixture.h"
 
 namespace ItemOpsTesting {
 namespace {

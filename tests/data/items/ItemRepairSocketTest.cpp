@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "data/items/ItemOperationsFixture.h"
 #include "data/base/GameMessage.h"
+#include "data/items/ItemOperationsFixture.h"
 
 namespace ItemOpsTesting {
 namespace {
@@ -33,16 +33,14 @@ TEST_P(RepairPriceTest, PicksTheFirstBandAboveTheRemainingRate) {
 const std::vector<ItemRepairPrice> kThreeBands{{0.3f, 30}, {0.6f, 60}, {1.0f, 100}};
 const std::vector<ItemRepairPrice> kTwoBands{{0.3f, 30}, {0.6f, 60}};
 
-INSTANTIATE_TEST_SUITE_P(Bands, RepairPriceTest,
-                         ::testing::Values(PriceCase{"Worn20", kThreeBands, 100, 20, 30},
-                                           PriceCase{"Worn50", kThreeBands, 100, 50, 60},
-                                           PriceCase{"Worn98", kThreeBands, 100, 98, 100},
-                                           PriceCase{"Worn99IsFree", kThreeBands, 100, 99, 0},
-                                           PriceCase{"Broken", kThreeBands, 100, 0, 30},
-                                           PriceCase{"PastTheBandsTakesTheLast", kTwoBands, 100, 80, 60},
-                                           PriceCase{"NoBands", {}, 100, 10, 0},
-                                           PriceCase{"NoMaximumIsFree", kThreeBands, 0, 0, 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Bands, RepairPriceTest,
+    ::testing::Values(PriceCase{"Worn20", kThreeBands, 100, 20, 30}, PriceCase{"Worn50", kThreeBands, 100, 50, 60},
+                      PriceCase{"Worn98", kThreeBands, 100, 98, 100},
+                      PriceCase{"Worn99IsFree", kThreeBands, 100, 99, 0}, PriceCase{"Broken", kThreeBands, 100, 0, 30},
+                      PriceCase{"PastTheBandsTakesTheLast", kTwoBands, 100, 80, 60},
+                      PriceCase{"NoBands", {}, 100, 10, 0}, PriceCase{"NoMaximumIsFree", kThreeBands, 0, 0, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ItemOperationsTest, RepairRestoresDurabilityAndCharges) {
   CharacterItemPtr stack = Carry(*sword);
@@ -160,8 +158,7 @@ TEST_F(ItemOperationsTest, DismantleReturns) {
 }
 
 TEST_F(ItemOperationsTest, DismantleReturnsNeverWrap) {
-  sword->dismantleReturnItems = {ItemAmount{ore.get(), 30000}, ItemAmount{plank.get(), 0},
-                                 ItemAmount{nullptr, 5}};
+  sword->dismantleReturnItems = {ItemAmount{ore.get(), 30000}, ItemAmount{plank.get(), 0}, ItemAmount{nullptr, 5}};
   CharacterItemPtr stack = CharacterItem::Create(*sword, 1, 1);
   stack->amount = 3;
   std::vector<ItemAmount> returns = BaseItem::GetDismantleReturnItems(*stack, 3);

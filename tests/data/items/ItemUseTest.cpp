@@ -109,8 +109,7 @@ TEST_P(RefusedUseTest, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedUseTest,
-                         ::testing::Values(RefusedUseCase{"Dead", false, 1, 0},
-                                           RefusedUseCase{"LevelZero", true, 0, 0},
+                         ::testing::Values(RefusedUseCase{"Dead", false, 1, 0}, RefusedUseCase{"LevelZero", true, 0, 0},
                                            // The index names another kind's stack, or none.
                                            RefusedUseCase{"IndexOfAnotherStack", true, 1, 1},
                                            RefusedUseCase{"IndexPastTheEnd", true, 1, 10}),

@@ -46,10 +46,8 @@ class TestZoomController : public Engine::Behaviour, public IZoomWeaponAbilityCo
 
   // IWeaponAbilityController
   void SetOwningCharacterIsHide(uint8_t setter, bool isHide) override {
-    if (isHide)
-      hideRequests.insert(setter);
-    else
-      hideRequests.erase(setter);
+    if (isHide) hideRequests.insert(setter);
+    else hideRequests.erase(setter);
   }
 
   // IShooterWeaponController

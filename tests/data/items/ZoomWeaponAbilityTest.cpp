@@ -131,10 +131,8 @@ TEST_F(ZoomWeaponAbilityTest, ScriptedZoomInOutReversalsAndDeath) {
       case Act::Die: c->driver.OnDead(); break;
     }
     EXPECT_EQ(c->driver.GetWeaponAbilityState(), row.state);
-    if (row.exact)
-      EXPECT_EQ(c->Fov(), row.fov);
-    else
-      EXPECT_NEAR(c->Fov(), row.fov, 1e-3f);
+    if (row.exact) EXPECT_EQ(c->Fov(), row.fov);
+    else EXPECT_NEAR(c->Fov(), row.fov, 1e-3f);
     EXPECT_EQ(c->viewMode, row.view);
     EXPECT_EQ(c->rotationSpeedScale, row.rotation);
     EXPECT_EQ(c->ScopeShown(), row.scope);

@@ -59,8 +59,7 @@ TEST_F(AreaSkillTest, AreaAttackDamageAndDebuff) {
   };
   using T = SimpleAreaAttackSkill::SkillAttackType;
   for (const Case& c : {Case{T::Normal, 1, fire, 20, 30}, Case{T::Normal, 3, fire, 30, 40},
-                        Case{T::BasedOnWeapon, 3, nullptr, 0, 0},
-                        Case{static_cast<T>(7), 3, nullptr, 0, 0}}) {
+                        Case{T::BasedOnWeapon, 3, nullptr, 0, 0}, Case{static_cast<T>(7), 3, nullptr, 0, 0}}) {
     skill.skillAttackType = c.attack;
     const auto [element, range] = skill.GetBaseAttackDamageAmount(nullptr, c.level, false);
     EXPECT_EQ(element, c.element) << c.level;
@@ -117,9 +116,9 @@ TEST_F(AreaSkillTest, ValidationMigratesTheirBuffsLegacyArmor) {
     Buff* buff;
     const char* text;
   };
-  for (const Case& c : {Case{attack, &attack->debuff, "debuff's legacy armor"},
-                        Case{area, &area->buff, "buff's legacy armor"},
-                        Case{revive, &revive->buff, "buff's legacy armor"}}) {
+  for (const Case& c :
+       {Case{attack, &attack->debuff, "debuff's legacy armor"}, Case{area, &area->buff, "buff's legacy armor"},
+        Case{revive, &revive->buff, "buff's legacy armor"}}) {
     EXPECT_FALSE(c.skill->Validate()) << c.skill->Id();
     c.buff->increaseStats.baseStats.armor = 5;
     Engine::LogCapture log;

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/skills/SimpleGameplayRule.h"
 #include "data/skills/GameplayRuleTestFixture.h"
+#include "data/skills/SimpleGameplayRule.h"
 
 namespace GameplayRuleTesting {
 namespace {
@@ -97,9 +97,9 @@ struct HitChanceCase {
 
 TEST_F(GameplayRuleCombatTest, HitChanceFromAccuracyEvasionAndLevels) {
   const HitChanceCase cases[] = {
-      {10, 10, 5, 5, 0.5f},     {30, 10, 10, 30, 0.375f}, {0, 10, 5, 5, 0.95f},  // no accuracy starts from 2
-      {10, 0, 5, 5, 0.95f},     {10, 30, 0, 5, 0.5f},     {10, 30, 5, 0, 0.5f},   // a level 0 skips the factor
-      {1, 99, 1, 99, 0.05f},    {10, 10, 1, 3, 0.25f},
+      {10, 10, 5, 5, 0.5f},  {30, 10, 10, 30, 0.375f}, {0, 10, 5, 5, 0.95f},  // no accuracy starts from 2
+      {10, 0, 5, 5, 0.95f},  {10, 30, 0, 5, 0.5f},     {10, 30, 5, 0, 0.5f},  // a level 0 skips the factor
+      {1, 99, 1, 99, 0.05f}, {10, 10, 1, 3, 0.25f},
   };
   for (const HitChanceCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.accuracy << " vs " << c.evasion << ", levels " << c.attackerLevel << "/"

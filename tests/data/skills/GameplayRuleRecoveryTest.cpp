@@ -66,9 +66,9 @@ TEST_F(GameplayRuleRecoveryTest, SprintingOnTheGroundWhileMovingSpendsStamina) {
   const Case cases[] = {
       {E::MovementForward | E::MovementIsGrounded, E::ExtraMovementIsSprinting, 5},
       {E::MovementRight | E::MovementIsGrounded, E::ExtraMovementIsSprinting, 5},
-      {E::MovementIsGrounded, E::ExtraMovementIsSprinting, 0},        // standing
-      {E::MovementForward, E::ExtraMovementIsSprinting, 0},           // in the air
-      {E::MovementForward | E::MovementIsGrounded, 0, 0},             // not sprinting
+      {E::MovementIsGrounded, E::ExtraMovementIsSprinting, 0},  // standing
+      {E::MovementForward, E::ExtraMovementIsSprinting, 0},     // in the air
+      {E::MovementForward | E::MovementIsGrounded, 0, 0},       // not sprinting
   };
   for (const Case& c : cases) {
     receiver.movementState = c.movement;

@@ -78,7 +78,7 @@ TEST_F(GameplayRuleRewardTest, MultiplierRoundsUpAndGuildBonusFollowsTheRewardKi
     int32_t gained;
   };
   const Case cases[] = {
-      {10, 1.25f, RewardGivenType::Quest, false, 13},   {10, 0.01f, RewardGivenType::Quest, false, 1},
+      {10, 1.25f, RewardGivenType::Quest, false, 13},    {10, 0.01f, RewardGivenType::Quest, false, 1},
       {100, 1, RewardGivenType::KillMonster, true, 110}, {100, 1, RewardGivenType::Quest, true, 100},
       {100, 1, RewardGivenType::PartyShare, true, 125},  {100, 1, RewardGivenType::KillMonster, false, 100},
       {9, 1, RewardGivenType::KillMonster, true, 9},  // 10 % of 9 truncates to 0

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/base/GuildData.h"
 #include "data/core/GameInstance.h"
 #include "data/items/ArmorItem.h"
 #include "data/items/JunkItem.h"
@@ -25,7 +26,6 @@
 #include "data/stats/DamageElement.h"
 #include "data/stats/PlayerCharacter.h"
 #include "engine/core/Engine.h"
-#include "data/base/GuildData.h"
 #include "records/character/CharacterData.h"
 #include "records/character/PlayerCharacterData.h"
 
@@ -130,8 +130,8 @@ class GameplayRuleTest : public ::testing::Test {
 
     sword->weaponType = swordType.get();
     sword->maxSocket = 3;
-    for (BaseEquipmentItem* item : std::initializer_list<BaseEquipmentItem*>{sword.get(), shield.get(), helmet.get(),
-                                                                              boots.get()})
+    for (BaseEquipmentItem* item :
+         std::initializer_list<BaseEquipmentItem*>{sword.get(), shield.get(), helmet.get(), boots.get()})
       item->maxDurability = 10;
     helmet->equipPosition = "HEAD";
     boots->equipPosition = "FEET";

@@ -43,10 +43,8 @@ TEST_F(GuildBehaviourTest, GuildSkillLevelUpNeedsTheGuildAPointAndRoom) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.tableRegistered)
-      world.RegisterSingle<IGuildTable>(&table);
-    else
-      world.UnregisterSingle<IGuildTable>(&table);
+    if (row.tableRegistered) world.RegisterSingle<IGuildTable>(&table);
+    else world.UnregisterSingle<IGuildTable>(&table);
     table.guilds.clear();
     if (row.guildExists) table.guilds[7] = GuildData{7, 2, 0, row.skillPoint, 0, 0, 0, 0};
     skill.maxLevel = row.maxLevel;

@@ -95,8 +95,7 @@ TEST_F(SkillApplyTest, TrimmingStopsWhenOnlyUnremovableSummonsAreLeft) {
   howl->summon.amountEachTime = {1, 0};
   howl->summon.maxStack = {1, 0};
   // Pets that happen to share the skill's data id count toward the stack but are never removed.
-  for (int i = 0; i < 2; ++i)
-    player->record.summons.Add(CharacterSummon::Create(SummonType::Pet, howl->DataId()));
+  for (int i = 0; i < 2; ++i) player->record.summons.Add(CharacterSummon::Create(SummonType::Pet, howl->DataId()));
   Apply(*howl, player, 1);
   ASSERT_EQ(player->record.summons.Count(), 2u);
   EXPECT_EQ(player->unsummoned.size(), 1u);

@@ -18,8 +18,7 @@ class SkillChecksTest : public SkillBehaviourFixture {
     targetMonster = Engine::GameObject::Create(world, "Target")->AddComponent<TestMonster>();
   }
 
-  bool Use(BaseSkill& skill, Varkendel::BaseCharacterEntity* user, int16_t level, Type& code,
-           bool isItem = false) {
+  bool Use(BaseSkill& skill, Varkendel::BaseCharacterEntity* user, int16_t level, Type& code, bool isItem = false) {
     code = Type::InvalidItemData;  // the check must overwrite it
     return skill.CanUse(user, level, false, code, isItem);
   }

@@ -11,8 +11,8 @@
 #include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/Skill.h"
 #include "data/stats/DamageElement.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 

@@ -119,8 +119,8 @@ TEST_F(SkillTest, BaseDamageOfEachAttackType) {
     float min, max;
   };
   const Case cases[] = {
-      {AttackType::Normal, 0, fire, 8, 16},   {AttackType::Normal, 1, fire, 10, 20},
-      {AttackType::Normal, 3, fire, 14, 28},  {AttackType::None, 3, nullptr, 0, 0},
+      {AttackType::Normal, 0, fire, 8, 16},          {AttackType::Normal, 1, fire, 10, 20},
+      {AttackType::Normal, 3, fire, 14, 28},         {AttackType::None, 3, nullptr, 0, 0},
       {AttackType::BasedOnWeapon, 3, nullptr, 0, 0},
   };
   for (const Case& c : cases) {

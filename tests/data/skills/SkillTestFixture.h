@@ -12,8 +12,8 @@
 
 #include "data/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace SkillTesting {
 

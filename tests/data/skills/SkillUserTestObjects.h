@@ -7,12 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
+#include "data/base/GuildData.h"
 #include "data/skills/ISkillUser.h"
 #include "data/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "data/base/GuildData.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterSummon.h"
 #include "records/character/PlayerCharacterData.h"
@@ -66,10 +66,8 @@ class TestSkillUser : public EntityBase, public ISkillUser {
   ICharacterData& Character() override { return record; }
   const ICharacterData& Character() const override { return record; }
   IPlayerCharacterData* PlayerCharacter() override {
-    if constexpr (std::is_base_of_v<IPlayerCharacterData, Record>)
-      return &record;
-    else
-      return nullptr;
+    if constexpr (std::is_base_of_v<IPlayerCharacterData, Record>) return &record;
+    else return nullptr;
   }
   bool IsServer() const override { return server; }
   bool IsDead() const override { return dead; }
@@ -103,9 +101,8 @@ class TestSkillUser : public EntityBase, public ISkillUser {
   }
   void UnSummon(CharacterSummon& summon) override { unsummoned.push_back(&summon); }
   void Mount(Varkendel::VehicleEntity* mountEntity) override { mounts.push_back(mountEntity); }
-  void LaunchDamageEntity(const DamageInfo&, bool, const CharacterItem*,
-                          const DamageDictionary& damageAmounts, const BaseSkill& skill, int16_t level,
-                          const Engine::Vector3&) override {
+  void LaunchDamageEntity(const DamageInfo&, bool, const CharacterItem*, const DamageDictionary& damageAmounts,
+                          const BaseSkill& skill, int16_t level, const Engine::Vector3&) override {
     launches.push_back({damageAmounts, &skill, level});
   }
   void SendGameMessage(GameMessage::Type type) override { messages.push_back(type); }

@@ -22,11 +22,9 @@ TEST_F(SkillValidationTest, MigratesTheLegacyArmorOfBothBuffAndDebuff) {
     bool changed;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, false},
-      {4, 1, 0, 0, true},
-      {0, 0, 6, 0, true},
-      {0, 2, 0, 0, true},  // growth alone is legacy armor too
-      {4, 1, 6, 0.5f, true},  // both: the debuff's armor must not be left behind
+      {0, 0, 0, 0, false},   {4, 1, 0, 0, true},
+      {0, 0, 6, 0, true},    {0, 2, 0, 0, true},  // growth alone is legacy armor too
+      {4, 1, 6, 0.5f, true},                      // both: the debuff's armor must not be left behind
   };
   for (const Case& c : cases) {
     const int row = static_cast<int>(&c - cases);

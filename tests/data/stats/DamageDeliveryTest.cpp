@@ -15,9 +15,9 @@
 #include "data/stats/DamageInfo.h"
 #include "data/stats/ImpactEffects.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Resources.h"
 #include "entities/types/UnHittable.h"
 #include "records/utils/PhysicsSceneFixture.h"
 
@@ -199,8 +199,7 @@ TEST_F(DamageDeliveryTest, ClientStepComesBeforeTheServerStepAndEachRoleRunsOnly
     EventLog expected;
   };
   for (const Case& c : {Case{"host", true, true, {"effects Wolf", "damage Wolf"}},
-                        Case{"server", true, false, {"damage Wolf"}},
-                        Case{"client", false, true, {"effects Wolf"}}}) {
+                        Case{"server", true, false, {"damage Wolf"}}, Case{"client", false, true, {"effects Wolf"}}}) {
     SCOPED_TRACE(c.name);
     log.clear();
     attacker->server = c.server;
@@ -239,9 +238,7 @@ struct RayCase {
   std::vector<std::string> hit;  // hit boxes damaged
   float projectileLength;        // < 0: no projectile at all
 };
-void PrintTo(const RayCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class RayDelivery : public DamageDeliveryTest, public ::testing::WithParamInterface<RayCase> {
  protected:
@@ -301,9 +298,11 @@ TEST_P(RayDelivery, WalksHitsNearestFirstWithinItsPierceBudget) {
 INSTANTIATE_TEST_SUITE_P(
     PhysicsScene, RayDelivery,
     ::testing::Values(
-        RayCase{"PierceTwoHitsThree", 2,
+        RayCase{"PierceTwoHitsThree",
+                2,
                 {{"target", 3}, {"target", 5}, {"target", 7}, {"target", 9}},
-                {"target10", "target11", "target12"}, 2.2f},
+                {"target10", "target11", "target12"},
+                2.2f},
         RayCase{"NoPierceHitsTheFirst", 0, {{"target", 3}, {"target", 5}}, {"target10"}, 2.2f},
         RayCase{"WallBeforeTheFirstStopsIt", 2, {{"wall", 4}, {"target", 6}}, {}, 3.4f},
         RayCase{"WallBetweenStopsTheRest", 2, {{"target", 3}, {"wall", 4}, {"target", 6}}, {"target10"}, 2.2f},
@@ -311,8 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"WaterAfterAHitStillEndsTheLaunch", 2, {{"target", 3}, {"water", 5}}, {"target10"}, -1},
         RayCase{"UnhittableIsSeenThrough", 0, {{"unhittable", 2}, {"target", 4}}, {"target11"}, 3.2f},
         RayCase{"DeadTargetLetsTheRayOn", 0, {{"dead", 3}, {"target", 5}}, {"target11"}, 2.2f},
-        RayCase{"TwoCollidersSpendOnePierce", 1, {{"pair", 3}, {"target", 6}, {"target", 8}},
-                {"pair10A", "target11"}, 2.3f},
+        RayCase{"TwoCollidersSpendOnePierce",
+                1,
+                {{"pair", 3}, {"target", 6}, {"target", 8}},
+                {"pair10A", "target11"},
+                2.3f},
         RayCase{"NothingInRangeShowsTheFullLength", 0, {{"target", 60}}, {}, 40}),
     [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 

@@ -36,9 +36,7 @@ class TestHitBox : public Engine::Behaviour, public IDamageableHitBox {
 
   uint32_t ObjectId() const override { return objectId; }
   bool IsDead() const override { return dead; }
-  Engine::Vector3 EntityPosition() const override {
-    return entity ? entity->Position() : GetTransform().Position();
-  }
+  Engine::Vector3 EntityPosition() const override { return entity ? entity->Position() : GetTransform().Position(); }
   bool CanReceiveDamageFrom(const IDamageAttacker&) const override { return !refuses; }
   void ReceiveDamage(const Engine::Vector3& fromPosition, IDamageAttacker&, const DamageDictionary&,
                      const CharacterItem*, const BaseSkill*, int16_t) override {

@@ -29,9 +29,7 @@ struct GetterCase {
   float distance;
   float fov;
 };
-void PrintTo(const GetterCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const GetterCase& c, std::ostream* os) { *os << c.name; }
 
 class DamageInfoGetters : public ::testing::TestWithParam<GetterCase> {};
 
@@ -55,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(PerDamageType, DamageInfoGetters,
                                            GetterCase{"Custom", DamageType::Custom, true, 7.5f, 33},
                                            GetterCase{"CustomWithoutInfo", DamageType::Custom, false, 0, 0},
                                            GetterCase{"UnknownKind", static_cast<DamageType>(7), true, 0, 0}),
-                         [](const ::testing::TestParamInfo<GetterCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<GetterCase>& info) { return std::string(info.param.name); });
 
 TEST(DamageInfo, IsCopiedByValueSoALaunchCopyLeavesTheGameDataAlone) {
   DamageInfo authored;
@@ -110,10 +106,8 @@ TEST_F(DamageRecordsTest, ImpactEffectsPickByTagALaterEntryWinsAndOtherTagsGetTh
   GameEffect* sparks = effect("Sparks");
   GameEffect* splash = effect("Splash");
   ImpactEffects* impacts = Make<ImpactEffects>("Impacts");
-  impacts->effects = {{TagRef{"Metal"}, dust},
-                      {TagRef{"Metal"}, sparks},
-                      {TagRef{"Water"}, splash},
-                      {TagRef{"Wood"}, nullptr}};
+  impacts->effects = {
+      {TagRef{"Metal"}, dust}, {TagRef{"Metal"}, sparks}, {TagRef{"Water"}, splash}, {TagRef{"Wood"}, nullptr}};
 
   EXPECT_EQ(impacts->TryGetEffect("Metal"), sparks);
   EXPECT_EQ(impacts->TryGetEffect("Water"), splash);

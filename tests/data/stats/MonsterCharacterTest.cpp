@@ -16,9 +16,7 @@ struct HpCase {
   int16_t level;
   float hp;
 };
-void PrintTo(const HpCase& c, std::ostream* os) {
-  *os << "default " << c.defaultLevel << " level " << c.level;
-}
+void PrintTo(const HpCase& c, std::ostream* os) { *os << "default " << c.defaultLevel << " level " << c.level; }
 
 class MonsterLevelShift : public StatsTest, public ::testing::WithParamInterface<HpCase> {};
 
@@ -35,9 +33,8 @@ TEST_P(MonsterLevelShift, StatsAreReadAsWrittenForTheDefaultLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MonsterLevelShift,
                          ::testing::Values(HpCase{10, 10, 500}, HpCase{10, 1, 50}, HpCase{10, 0, 0},
-                                           HpCase{10, 12, 600}, HpCase{2, 2, 500}, HpCase{2, 1, 450},
-                                           HpCase{1, 1, 500}, HpCase{1, 10, 950}, HpCase{0, 1, 500},
-                                           HpCase{-5, 3, 600}));
+                                           HpCase{10, 12, 600}, HpCase{2, 2, 500}, HpCase{2, 1, 450}, HpCase{1, 1, 500},
+                                           HpCase{1, 10, 950}, HpCase{0, 1, 500}, HpCase{-5, 3, 600}));
 
 TEST_F(MonsterCharacterTest, ResistancesAndArmorsShiftToWholeNumbersAttributesDoNot) {
   Attribute* strength = Make<Attribute>("Strength");

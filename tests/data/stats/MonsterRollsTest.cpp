@@ -18,9 +18,7 @@ struct RangeCase {
   std::vector<int32_t> scriptedInts;  // empty: no draw expected
   int32_t expected;
 };
-void PrintTo(const RangeCase& c, std::ostream* os) {
-  *os << c.min << ".." << c.max;
-}
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.min << ".." << c.max; }
 
 class MonsterRewardRanges : public StatsTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -82,8 +80,7 @@ TEST_F(MonsterRollsTest, ACandidateWithoutAmountOrItemIsPickedButNeverRolled) {
   rng->PushInts({0, 1, 0});
   int drops = 0;
   wolf->RandomItems([&](BaseItem*, int16_t) { ++drops; });
-  const std::vector<std::pair<Kind, double>> expected = {
-      {Kind::IntRange, 0}, {Kind::IntRange, 1}, {Kind::IntRange, 0}};
+  const std::vector<std::pair<Kind, double>> expected = {{Kind::IntRange, 0}, {Kind::IntRange, 1}, {Kind::IntRange, 0}};
   EXPECT_EQ(Draws(), expected) << "maxDropItems caps the picks";
   EXPECT_EQ(drops, 0);
 }
@@ -122,8 +119,7 @@ TEST_F(MonsterRollsTest, ASkillWithAnHpThresholdIsUsedOnlyAtOrBelowIt) {
     float hpRate;
     bool used;
   };
-  for (const Case c :
-       {Case{1.0f, false}, Case{0.31f, false}, Case{0.3f, true}, Case{0.1f, true}, Case{0.0f, true}}) {
+  for (const Case c : {Case{1.0f, false}, Case{0.31f, false}, Case{0.3f, true}, Case{0.1f, true}, Case{0.0f, true}}) {
     rng->PushValues({0.5f});
     BaseSkill* skill = nullptr;
     int16_t level = 0;

@@ -68,9 +68,7 @@ struct HandCase {
   bool keepsLeft;
   std::vector<const char*> warnings;
 };
-void PrintTo(const HandCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerHands : public PlayerCharacterTest, public ::testing::WithParamInterface<HandCase> {
  protected:
@@ -102,12 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"DualRightOneHandLeft", "Dagger", "Sword", true, false, {kLeftOneOrTwoHand}},
         HandCase{"DualBoth", "Dagger", "Dagger", true, true, {}},
         HandCase{"OneHandRightDualLeft", "Sword", "Dagger", true, false, {kCannotDual}},
-        HandCase{
-            "OneHandRightTwoHandLeft", "Sword", "Greatsword", true, false, {kCannotDual, kLeftOneOrTwoHand}},
+        HandCase{"OneHandRightTwoHandLeft", "Sword", "Greatsword", true, false, {kCannotDual, kLeftOneOrTwoHand}},
         HandCase{"TwoHandRightShield", "Greatsword", "Shield", true, false, {kTwoHandRight}},
         HandCase{"OneHandRightShield", "Sword", "Shield", true, true, {}},
-        HandCase{"ShieldAlone", "", "Shield", true, true, {}},
-        HandCase{"DualLeftAlone", "", "Dagger", true, true, {}},
+        HandCase{"ShieldAlone", "", "Shield", true, true, {}}, HandCase{"DualLeftAlone", "", "Dagger", true, true, {}},
         HandCase{"JunkRightShield", "Junk", "Shield", false, true, {kRightNotWeapon}},
         HandCase{"ShieldRight", "Shield", "", false, true, {kRightNotWeapon}},
         HandCase{"TypelessRightDualLeft", "Typeless", "Dagger", false, false, {kRightNotWeapon, kCannotDual}},

@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
-#include "data/core/GameInstance.h"
 #include "app/HeadlessGameStart.h"
+#include "data/core/GameInstance.h"
 #include "data/items/ItemExtension.h"
 #include "data/stats/Harvestable.h"
 #include "data/stats/MonsterCharacter.h"
 #include "data/stats/PlayerCharacter.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace Varkendel {
 namespace {

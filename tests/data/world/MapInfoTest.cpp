@@ -46,8 +46,7 @@ TestCharacter Monster(const BaseMapInfo& map, uint16_t allyId, const IMapCharact
   return c;
 }
 
-constexpr std::array<PvpMode, 4> kModes = {PvpMode::None, PvpMode::Pvp, PvpMode::FactionPvp,
-                                           PvpMode::GuildPvp};
+constexpr std::array<PvpMode, 4> kModes = {PvpMode::None, PvpMode::Pvp, PvpMode::FactionPvp, PvpMode::GuildPvp};
 
 class AllyEnemyMatrixTest : public ::testing::Test {
  protected:
@@ -83,9 +82,8 @@ constexpr bool T = true, F = false;
 
 TEST_F(AllyEnemyMatrixTest, EveryPairUnderEveryPvpMode) {
   const std::map<std::string, const IMapCharacter*> who = {
-      {"p1", &p1},       {"p2", &p2},       {"p3", &p3},       {"p0", &p0},
-      {"q0", &q0},       {"wolf", &wolf},   {"wolf2", &wolf2}, {"goblin", &goblin},
-      {"p1Pet", &p1Pet}, {"p2Pet", &p2Pet}, {"prop", &prop},   {"none", nullptr},
+      {"p1", &p1},       {"p2", &p2},         {"p3", &p3},       {"p0", &p0},       {"q0", &q0},     {"wolf", &wolf},
+      {"wolf2", &wolf2}, {"goblin", &goblin}, {"p1Pet", &p1Pet}, {"p2Pet", &p2Pet}, {"prop", &prop}, {"none", nullptr},
   };
   const MatrixCase cases[] = {
       // players by party (Pvp), faction (FactionPvp) and guild (GuildPvp); never in None

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/base/GameMessage.h"
 #include "data/items/ItemOperationsFixture.h"
 #include "data/world/Faction.h"
 #include "data/world/MapInfo.h"
@@ -14,7 +15,6 @@
 #include "data/world/NpcDialogTestUser.h"
 #include "data/world/Quest.h"
 #include "engine/core/Log.h"
-#include "data/base/GameMessage.h"
 
 namespace NpcDialogTesting {
 namespace {
@@ -69,8 +69,8 @@ class NpcDialogBehaviourTest : public ItemOpsTesting::ItemOperationsTest {
       m.dialog = target;
       return m;
     };
-    greeting->menus = {menu("Work", questDialog), menu("Craft", craft), menu("Travel", warp),
-                       menu("Storage", storage), menu("Bye", greeting)};
+    greeting->menus = {menu("Work", questDialog), menu("Craft", craft), menu("Travel", warp), menu("Storage", storage),
+                       menu("Bye", greeting)};
     greeting->menus[0].showConditions = {{NpcDialogConditionType::LevelMoreThanOrEqual, nullptr, nullptr, 2, {}}};
     greeting->menus[4].isCloseMenu = true;
     for (NpcDialog* page : {accepted, abandoned, completed, craftDone, craftFull, craftNotMet})

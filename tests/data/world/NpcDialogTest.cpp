@@ -166,8 +166,7 @@ TEST_F(NpcDialogTest, RegisteringADialogRegistersWhatItLeadsToAndSellsButNotItsO
   EXPECT_TRUE(GameInstance::NpcDialogs().ContainsKey(menuTarget->DataId()));
   EXPECT_FALSE(GameInstance::NpcDialogs().ContainsKey(outcome->DataId()));
   EXPECT_EQ(GameInstance::NpcDialogs().Count(), 2u);
-  for (Item* item : {potion, sword, ore})
-    EXPECT_TRUE(GameInstance::Items().ContainsKey(item->DataId())) << item->Id();
+  for (Item* item : {potion, sword, ore}) EXPECT_TRUE(GameInstance::Items().ContainsKey(item->DataId())) << item->Id();
   EXPECT_EQ(GameInstance::Items().Count(), 3u);
   EXPECT_TRUE(GameInstance::Quests().ContainsKey(quest->DataId()));
 }

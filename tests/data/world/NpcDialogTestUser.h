@@ -49,8 +49,7 @@ class TestDialogUser : public INpcDialogUser {
     const CharacterQuestPtr& entry = data_.quests.At(static_cast<size_t>(index));
     if (!entry->isComplete && entry->IsAllTasksDone(&data_)) entry->isComplete = true;
   }
-  void WarpCharacter(WarpPortalType portalType, const std::string& mapName,
-                     const Engine::Vector3& to) override {
+  void WarpCharacter(WarpPortalType portalType, const std::string& mapName, const Engine::Vector3& to) override {
     actions.push_back("WarpCharacter");
     warpType = portalType;
     warpMap = mapName;
@@ -66,9 +65,7 @@ class TestDialogUser : public INpcDialogUser {
  private:
   PlayerCharacterData& data_;
 
-  int32_t Index(int32_t questDataId) const {
-    return PlayerCharacterDataExtension::IndexOfQuest(data_, questDataId);
-  }
+  int32_t Index(int32_t questDataId) const { return PlayerCharacterDataExtension::IndexOfQuest(data_, questDataId); }
   bool Record(const std::string& action) {
     actions.push_back(action);
     return true;

@@ -67,8 +67,8 @@ TEST_F(SafeAreaTest, EnteringAndLeavingMarksTheEntity) {
 }
 
 TEST_F(SafeAreaTest, LeavingOneOfTwoOverlappingAreasClearsTheMark) {
-  MakeSafeArea("West", {0, 0, 0}, {4, 4, 4});   // x in [-2, 2]
-  MakeSafeArea("East", {3, 0, 0}, {4, 4, 4});   // x in [1, 5]
+  MakeSafeArea("West", {0, 0, 0}, {4, 4, 4});  // x in [-2, 2]
+  MakeSafeArea("East", {3, 0, 0}, {4, 4, 4});  // x in [1, 5]
   TestMonster* walker = MakeWalker({-5, 0, 0}, 5);
   StepTo(walker, 1.5f);
   EXPECT_TRUE(walker->IsInSafeArea());
@@ -121,9 +121,17 @@ TEST(GameAreaTest, RandomPositionsAndRotations) {
   };
   // Area at (10, 5, 20); draws t = 0.75 and 0.25 (Range(a, b) = a + (b - a) t).
   const Case cases[] = {
-      {"3D radius on ground", DimensionType::Dimension3D, GameAreaType::Radius, true, {10 + 0.5f * 4, 0, 20 - 0.5f * 4}},
+      {"3D radius on ground",
+       DimensionType::Dimension3D,
+       GameAreaType::Radius,
+       true,
+       {10 + 0.5f * 4, 0, 20 - 0.5f * 4}},
       {"3D radius, no ground", DimensionType::Dimension3D, GameAreaType::Radius, false, {12, 8, 18}},
-      {"3D square on ground", DimensionType::Dimension3D, GameAreaType::Square, true, {10 + 0.25f * 6, 0, 20 - 0.25f * 8}},
+      {"3D square on ground",
+       DimensionType::Dimension3D,
+       GameAreaType::Square,
+       true,
+       {10 + 0.25f * 6, 0, 20 - 0.25f * 8}},
       {"2D radius", DimensionType::Dimension2D, GameAreaType::Radius, false, {12, 3, 20}},
       {"2D square", DimensionType::Dimension2D, GameAreaType::Square, false, {11.5f, 3, 20}},
   };

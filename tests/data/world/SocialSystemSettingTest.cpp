@@ -60,8 +60,7 @@ TEST(SocialSystemSettingTest, NextLevelExpOfEachLevel) {
   const std::vector<int32_t> tree = {100, 200};
   const std::pair<int16_t, int32_t> cases[] = {{-1, 0},  {0, 0}, {1, 100},
                                                {2, 200}, {3, 0}, {std::numeric_limits<int16_t>::min(), 0}};
-  for (const auto& [level, need] : cases)
-    EXPECT_EQ(SocialSystemSetting::GetNextLevelExp(tree, level), need) << level;
+  for (const auto& [level, need] : cases) EXPECT_EQ(SocialSystemSetting::GetNextLevelExp(tree, level), need) << level;
 }
 
 TEST(SocialSystemSettingTest, CalculatedLevelUps) {
@@ -89,8 +88,8 @@ TEST(SocialSystemSettingTest, CalculatedLevelUps) {
   for (const Case& c : cases) {
     int16_t level = -7, skillPoint = -7;
     int32_t exp = -7;
-    const bool leveled = SocialSystemSetting::CalculateIncreasedGuildExp(c.tree, c.level, c.exp, c.skillPoint,
-                                                                         level, exp, skillPoint);
+    const bool leveled =
+        SocialSystemSetting::CalculateIncreasedGuildExp(c.tree, c.level, c.exp, c.skillPoint, level, exp, skillPoint);
     EXPECT_EQ(leveled, c.leveled) << c.what;
     EXPECT_EQ(level, c.wantLevel) << c.what;
     EXPECT_EQ(exp, c.wantExp) << c.what;

@@ -10,9 +10,9 @@
 #include "data/world/ItemDropSpawnArea.h"
 #include "data/world/MonsterSpawnArea.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "engine/scene/Resources.h"
 
 namespace Varkendel::SpawnTest {
 namespace {
@@ -158,10 +158,8 @@ TEST_F(SpawnAreaTest, EachAreaSpawnsItsOwnCount) {
     for (const auto& ref : network.spawned)
       if (auto* s = dynamic_cast<SpawnedStandIn<BaseMonsterCharacterEntity>*>(ref.Get()); s && s->spawnArea == area)
         ++n;
-      else if (auto* d = dynamic_cast<SpawnedStandIn<ItemDropEntity>*>(ref.Get()); d && d->spawnArea == area)
-        ++n;
-      else if (auto* h = dynamic_cast<SpawnedStandIn<HarvestableEntity>*>(ref.Get()); h && h->spawnArea == area)
-        ++n;
+      else if (auto* d = dynamic_cast<SpawnedStandIn<ItemDropEntity>*>(ref.Get()); d && d->spawnArea == area) ++n;
+      else if (auto* h = dynamic_cast<SpawnedStandIn<HarvestableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
     return n;
   };
   EXPECT_EQ(ownedBy(monsters), 3);
@@ -250,9 +248,8 @@ TEST_F(SpawnAreaTest, HarvestablesKeepClearOfOtherEntities) {
     blocker->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
     w.Step(kDt);
 
-    w.Service<Engine::ContentStore>().RegisterTemplate("Rock", [](GameObject& root) {
-      root.AddComponent<TestHarvestable>()->colliderDetectionRadius = 1.5f;
-    });
+    w.Service<Engine::ContentStore>().RegisterTemplate(
+        "Rock", [](GameObject& root) { root.AddComponent<TestHarvestable>()->colliderDetectionRadius = 1.5f; });
     GameObject* areaObject = GameObject::Create(w, "Quarry");
     auto* area = areaObject->AddComponent<HarvestableSpawnArea>();
     area->randomRadius = 0;
@@ -262,9 +259,10 @@ TEST_F(SpawnAreaTest, HarvestablesKeepClearOfOtherEntities) {
 
     EXPECT_EQ(net.spawned.size(), c.blocks ? 0u : 1u);
     EXPECT_EQ(area->pending, c.blocks ? 1 : 0);
-    EXPECT_EQ(log.Contains(LogLevel::Warning,
-                           "Cannot spawn harvestable, it is collided to another entities, pending harvestable amount 1"),
-              c.blocks);
+    EXPECT_EQ(
+        log.Contains(LogLevel::Warning,
+                     "Cannot spawn harvestable, it is collided to another entities, pending harvestable amount 1"),
+        c.blocks);
     if (!c.blocks) continue;
 
     // Once the place is clear, the retry after the delay succeeds.

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "entities/types/GameEntityTypes.h"
 #include "data/world/GameArea.h"
 #include "data/world/SafeArea.h"
 #include "data/world/SpawnAreaEntity.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "entities/types/GameEntityTypes.h"
 #include "records/utils/PhysicUtils.h"
 
 namespace Varkendel::SpawnTest {
@@ -24,8 +24,8 @@ class RayGroundSearch : public ISpawnGroundSearch {
     std::array<Engine::RaycastHit, 8> hits{};
     // Starts a little above, so a point lying on the ground finds that ground.
     const Engine::Vector3 start = from + Engine::Vector3(0, 1, 0);
-    const int32_t count = PhysicUtils::SortedRaycastNonAlloc3D(start, Engine::Vector3(0, -1, 0), hits,
-                                                               findDistance + 1, -1);
+    const int32_t count =
+        PhysicUtils::SortedRaycastNonAlloc3D(start, Engine::Vector3(0, -1, 0), hits, findDistance + 1, -1);
     if (count <= 0) return false;
     result = hits[0].point;
     return true;
@@ -84,9 +84,7 @@ class TestSpawnNetwork : public ISpawnNetwork {
   std::vector<std::string> registered;
   std::vector<Engine::Ref<BaseGameEntity>> spawned;
 
-  void RegisterSpawnableTemplate(BaseGameEntity& asset) override {
-    registered.push_back(asset.GetGameObject().Name());
-  }
+  void RegisterSpawnableTemplate(BaseGameEntity& asset) override { registered.push_back(asset.GetGameObject().Name()); }
   void SpawnOwnedByServer(BaseGameEntity& entity) override {
     entity.GetGameObject().SetActive(true);
     spawned.emplace_back(&entity);
@@ -102,17 +100,17 @@ class TestSpawnNetwork : public ISpawnNetwork {
 };
 
 inline void RegisterStandIns() {
-  Engine::ComponentTypes::Register<TestMonster>("SpawnTestMonster", [](const Engine::Component& from,
-                                                                      Engine::Component& to) {
-    static_cast<TestMonster&>(to).moves = static_cast<const TestMonster&>(from).moves;
-  });
-  Engine::ComponentTypes::Register<TestHarvestable>("SpawnTestHarvestable", [](const Engine::Component& from,
-                                                                              Engine::Component& to) {
-    const auto& f = static_cast<const TestHarvestable&>(from);
-    auto& t = static_cast<TestHarvestable&>(to);
-    t.moves = f.moves;
-    t.colliderDetectionRadius = f.colliderDetectionRadius;
-  });
+  Engine::ComponentTypes::Register<TestMonster>(
+      "SpawnTestMonster", [](const Engine::Component& from, Engine::Component& to) {
+        static_cast<TestMonster&>(to).moves = static_cast<const TestMonster&>(from).moves;
+      });
+  Engine::ComponentTypes::Register<TestHarvestable>("SpawnTestHarvestable",
+                                                    [](const Engine::Component& from, Engine::Component& to) {
+                                                      const auto& f = static_cast<const TestHarvestable&>(from);
+                                                      auto& t = static_cast<TestHarvestable&>(to);
+                                                      t.moves = f.moves;
+                                                      t.colliderDetectionRadius = f.colliderDetectionRadius;
+                                                    });
   Engine::ComponentTypes::Register<TestItemDrop>("SpawnTestItemDrop");
 }
 

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "app/HeadlessGameStart.h"
 #include "data/core/GameInstance.h"
 #include "data/core/SocialSystemSetting.h"
-#include "app/HeadlessGameStart.h"
 #include "data/world/Faction.h"
 #include "data/world/MapInfo.h"
 #include "data/world/NpcDialog.h"
@@ -38,8 +38,7 @@ class WorldContentTest : public ::testing::Test {
 
 // The items and monsters the world refers to are shipped with the item and class records; the
 // whole-content test asserts that every reference resolves.
-const std::set<std::string> kForeignIds = {"HealthPotion", "ShortSword", "IronSword",
-                                           "IronOre",      "Wood",       "Wolf"};
+const std::set<std::string> kForeignIds = {"HealthPotion", "ShortSword", "IronSword", "IronOre", "Wood", "Wolf"};
 
 TEST_F(WorldContentTest, TheWorldFilesReadCleanly) {
   for (const Engine::ContentIssue& issue : report.issues) {

@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimatorUpdateModes,
                          ::testing::Values(UpdateModeCase{AnimatorUpdateMode::Normal, 1, 0.5f},
                                            UpdateModeCase{AnimatorUpdateMode::Normal, 0, 0},
                                            UpdateModeCase{AnimatorUpdateMode::UnscaledTime, 0, 0.5f},
-                                           UpdateModeCase{AnimatorUpdateMode::AnimatePhysics, 0.9f, 0.44f},  // 22 whole steps
+                                           UpdateModeCase{AnimatorUpdateMode::AnimatePhysics, 0.9f,
+                                                          0.44f},  // 22 whole steps
                                            UpdateModeCase{AnimatorUpdateMode::AnimatePhysics, 0.5f, 0.24f}));
 
 TEST(Animator, RootMotionMovesTheObjectOnlyWhenApplied) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/fixtures/TestContentTypes.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 namespace {
@@ -145,7 +145,7 @@ TEST_P(ContentStoreBrokenFileTest, ReportsTheFileAndField) {
   EXPECT_EQ(issue.field, c.field);
   EXPECT_NE(issue.message.find(c.mentions), std::string::npos) << issue.message;
   EXPECT_EQ(report.Ok(), c.level == ContentIssueLevel::Warning);
-  EXPECT_TRUE(log.Contains("bad/Broken.json"));  // logged as well as returned
+  EXPECT_TRUE(log.Contains("bad/Broken.json"));        // logged as well as returned
   EXPECT_NE(Store().Find<PartData>("Fine"), nullptr);  // the other files still load
 }
 
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"UnknownType", R"({"type": "Nope"})", ContentIssueLevel::Error, "type", "unknown type 'Nope'"},
         BrokenFile{"MissingType", R"({"price": 1})", ContentIssueLevel::Error, "type", "missing"},
         BrokenFile{"NotAnObject", R"([1, 2])", ContentIssueLevel::Error, "", "expected an object"},
-        BrokenFile{"WrongValueType", R"({"type": "TestPartData", "price": "cheap"})", ContentIssueLevel::Error,
-                   "price", "expected an integer"},
+        BrokenFile{"WrongValueType", R"({"type": "TestPartData", "price": "cheap"})", ContentIssueLevel::Error, "price",
+                   "expected an integer"},
         BrokenFile{"Fraction", R"({"type": "TestPartData", "price": 2.5})", ContentIssueLevel::Error, "price",
                    "expected an integer"},
         BrokenFile{"OutOfRange", R"({"type": "TestCarData", "seats": 256})", ContentIssueLevel::Error, "seats",

@@ -25,13 +25,16 @@ TEST(Fields, AWalkerSeesEveryFieldByNameAndKindInOrder) {
   VisitFields(static_cast<const CarData&>(car), d);
   ASSERT_GE(d.out.size(), 20u);
   const std::vector<std::pair<std::string, FieldKind>> expected = {
-      {"title", FieldKind::String},      {"tank", FieldKind::Float},        {"seats", FieldKind::UInt8},
-      {"trim", FieldKind::Int8},         {"serial", FieldKind::Int64},      {"odometer", FieldKind::Double},
-      {"electric", FieldKind::Bool},     {"fuel", FieldKind::Enum},         {"seatOffset", FieldKind::Vector3},
-      {"gridCell", FieldKind::Vector2Int}, {"tilt", FieldKind::Quaternion}, {"paint", FieldKind::Color},
-      {"torque", FieldKind::Record},     {"parts", FieldKind::List},        {"prices", FieldKind::Map},
-      {"tuning", FieldKind::Record},     {"presets", FieldKind::List},      {"rival", FieldKind::Reference},
-      {"model", FieldKind::Reference},   {"showroom", FieldKind::AssetReference}};
+      {"title", FieldKind::String},       {"tank", FieldKind::Float},
+      {"seats", FieldKind::UInt8},        {"trim", FieldKind::Int8},
+      {"serial", FieldKind::Int64},       {"odometer", FieldKind::Double},
+      {"electric", FieldKind::Bool},      {"fuel", FieldKind::Enum},
+      {"seatOffset", FieldKind::Vector3}, {"gridCell", FieldKind::Vector2Int},
+      {"tilt", FieldKind::Quaternion},    {"paint", FieldKind::Color},
+      {"torque", FieldKind::Record},      {"parts", FieldKind::List},
+      {"prices", FieldKind::Map},         {"tuning", FieldKind::Record},
+      {"presets", FieldKind::List},       {"rival", FieldKind::Reference},
+      {"model", FieldKind::Reference},    {"showroom", FieldKind::AssetReference}};
   EXPECT_EQ(d.out, expected);
 }
 

@@ -27,12 +27,12 @@ struct Grip {
 // Refers to objects of its own tree and beyond, in every form a field can take.
 class Rig : public Behaviour {
  public:
-  Ref<Transform> arm;              // a child's transform
-  Marker* handMarker = nullptr;    // a component on a grandchild
-  Ref<GameObject> self;            // the root
-  GameObject* outside = nullptr;   // a scene object outside the tree
-  Ref<Rig> peer;                   // another rig outside the tree
-  const CarData* car = nullptr;    // a record
+  Ref<Transform> arm;             // a child's transform
+  Marker* handMarker = nullptr;   // a component on a grandchild
+  Ref<GameObject> self;           // the root
+  GameObject* outside = nullptr;  // a scene object outside the tree
+  Ref<Rig> peer;                  // another rig outside the tree
+  const CarData* car = nullptr;   // a record
   std::vector<Ref<Marker>> markers;
   std::vector<Grip> grips;
   Grip grip;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Addressables.h"
 #include "engine/assets/ContentStore.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TextHash.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/fixtures/TestContentTypes.h"
+#include "engine/scene/Addressables.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 namespace {
@@ -158,7 +158,8 @@ TEST_F(TemplateTest, AddressableInstanceCompletesInALaterFrameAndReleaseDestroys
   Addressables& addressables = Addressables::Of(world);
   GameObject* parent = GameObject::Create(world, "Holder");
   parent->GetTransform().SetPosition({0, 0, 5});
-  auto handle = addressables.InstantiateAsync("vehicles/truck", {1, 2, 3}, Quaternion::identity, &parent->GetTransform());
+  auto handle =
+      addressables.InstantiateAsync("vehicles/truck", {1, 2, 3}, Quaternion::identity, &parent->GetTransform());
   EXPECT_TRUE(handle.IsValid());
   EXPECT_FALSE(handle.IsDone());
   world.Step(0.016f);

@@ -32,9 +32,13 @@ TEST(TextHash, CharactersOutsideTheBasicPlaneHashAsTwoUnits) {
 }
 
 TEST(Utf, RoundTripsAndReplacesInvalidBytes) {
-  const std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x9A\x97";
+  const std::string text =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE2\x82\xAC \xF0\x9F\x9A\x97";
   EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text);
-  const std::u16string bad = Utf8ToUtf16("a\xFF" "b\xE2\x82");
+  const std::u16string bad = Utf8ToUtf16(
+      "a\xFF"
+      "b\xE2\x82");
   EXPECT_EQ(bad, (std::u16string{u'a', 0xFFFD, u'b', 0xFFFD, 0xFFFD}));
 }
 

@@ -81,7 +81,8 @@ TEST(Input, DevicesFeedTheSameActionsAndReportTheirKind) {
   keys.SetKey(KeyCode::Escape, true);
   world.Step(0.02f);
   EXPECT_NEAR(in.GetAxis("Steering"), 1.35f, 1e-5f);
-  EXPECT_EQ(in.CurrentSourceKinds("Steering"), (std::vector<ControllerKind>{ControllerKind::Joystick, ControllerKind::Custom}));
+  EXPECT_EQ(in.CurrentSourceKinds("Steering"),
+            (std::vector<ControllerKind>{ControllerKind::Joystick, ControllerKind::Custom}));
   EXPECT_TRUE(in.GetButtonDown("Pause"));
   EXPECT_TRUE(in.GetKeyDown(KeyCode::Escape));
   EXPECT_EQ(in.CurrentSourceKinds(1), (std::vector<ControllerKind>{ControllerKind::Keyboard}));

@@ -34,8 +34,9 @@ TEST(NetDiscovery, FindsTheHostOnLoopbackAndReadsItsText) {
     std::string text;
   };
   std::vector<Found> found;
-  client.discovery->onHostFound.Add(
-      [&](const std::string& a, uint16_t p, const std::string& t) { found.push_back({a, p, t}); });
+  client.discovery->onHostFound.Add([&](const std::string& a, uint16_t p, const std::string& t) {
+    found.push_back({a, p, t});
+  });
   client.discovery->discoveryPort = host.discovery->ServerPort();
   ASSERT_TRUE(client.discovery->StartClient());
   for (int i = 0; i < 2000 && found.empty(); ++i) {

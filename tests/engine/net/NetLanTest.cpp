@@ -196,7 +196,8 @@ TEST_F(NetLan, RequestedDestroyAfterADelayOfGameTime) {
   host.manager->NetworkDestroy(*server->Identity(), 0.5f);
   StepFrames(all(), 10);
   EXPECT_NE(a.Find(id), nullptr);
-  ASSERT_TRUE(StepUntil(all(), [&] { return a.Find(id) == nullptr; }, 120));
+  ASSERT_TRUE(StepUntil(
+      all(), [&] { return a.Find(id) == nullptr; }, 120));
   EXPECT_EQ(onA, std::vector<DestroyReason>{DestroyReason::RequestedToDestroy});
   EXPECT_EQ(onServer, std::vector<DestroyReason>{DestroyReason::RequestedToDestroy});
 }
@@ -215,7 +216,8 @@ TEST_F(NetLan, OwnerSentPoseReachesTheOthersAndTeleportsAreAnnounced) {
   EXPECT_FALSE(onB->IsAuthority());
 
   onA->GetTransform().SetPosition(Vector3(1, 0, 0));  // a small move: followed smoothly
-  ASSERT_TRUE(StepUntil(all(), [&] { return Vector3::Distance(onB->GetTransform().Position(), Vector3(1, 0, 0)) < 0.01f; }));
+  ASSERT_TRUE(
+      StepUntil(all(), [&] { return Vector3::Distance(onB->GetTransform().Position(), Vector3(1, 0, 0)) < 0.01f; }));
   EXPECT_LT(Vector3::Distance(go->GetTransform().Position(), Vector3(1, 0, 0)), 0.01f);
 
   std::vector<Vector3> teleports;

@@ -10,11 +10,11 @@ using NetTest::Peer;
 using NetTest::StepFrames;
 using NetTest::StepUntil;
 
-constexpr uint16_t kDouble = 120;        // request: int32; answer 121: int32 doubled
+constexpr uint16_t kDouble = 120;  // request: int32; answer 121: int32 doubled
 constexpr uint16_t kDoubleAnswer = 121;
-constexpr uint16_t kIgnored = 122;       // request nobody answers
-constexpr uint16_t kName = 123;          // a string
-constexpr uint16_t kList = 124;          // a counted array of int32
+constexpr uint16_t kIgnored = 122;  // request nobody answers
+constexpr uint16_t kName = 123;     // a string
+constexpr uint16_t kList = 124;     // a counted array of int32
 
 class NetMessages : public ::testing::Test {
  protected:
@@ -36,7 +36,8 @@ class NetMessages : public ::testing::Test {
     });
     client.manager->RegisterClientResponse(kDoubleAnswer);
     ASSERT_TRUE(client.manager->StartClient("127.0.0.1", server.manager->ServerPort()));
-    ASSERT_TRUE(StepUntil({&server, &client}, [&] { return server.manager->IsReady(client.manager->ClientConnectionId()); }));
+    ASSERT_TRUE(
+        StepUntil({&server, &client}, [&] { return server.manager->IsReady(client.manager->ClientConnectionId()); }));
   }
   void SendRaw(uint16_t id, std::vector<uint8_t> bytes) {
     client.manager->ClientSendMessage(id, Delivery::ReliableOrdered, [&](NetWriter& w) { w.WriteBytes(bytes); });
@@ -51,11 +52,12 @@ class NetMessages : public ::testing::Test {
 TEST_F(NetMessages, AcknowledgedRequestIsAnsweredAndAnotherTimesOutAfter30Seconds) {
   int32_t answer = 0;
   AckResponseCode answered = AckResponseCode::Default;
-  client.manager->ClientSendRequest(kDouble, [](NetWriter& w) { w.WriteInt32(21); },
-                                    [&](AckResponseCode code, NetReader* r) {
-                                      answered = code;
-                                      answer = r->ReadInt32();
-                                    });
+  client.manager->ClientSendRequest(
+      kDouble, [](NetWriter& w) { w.WriteInt32(21); },
+      [&](AckResponseCode code, NetReader* r) {
+        answered = code;
+        answer = r->ReadInt32();
+      });
   std::vector<AckResponseCode> late;
   client.manager->ClientSendRequest(kIgnored, {}, [&](AckResponseCode code, NetReader* r) {
     late.push_back(code);
@@ -82,8 +84,8 @@ TEST_F(NetMessages, AcknowledgedRequestIsAnsweredAndAnotherTimesOutAfter30Second
 
 TEST_F(NetMessages, AnswerNobodyWaitsForIsDropped) {
   LogCapture capture;
-  server.manager->ServerSendResponse(client.manager->ClientConnectionId(), kDoubleAnswer, 777,
-                                     AckResponseCode::Success, [](NetWriter& w) { w.WriteInt32(1); });
+  server.manager->ServerSendResponse(client.manager->ClientConnectionId(), kDoubleAnswer, 777, AckResponseCode::Success,
+                                     [](NetWriter& w) { w.WriteInt32(1); });
   StepFrames({&server, &client}, 5);
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "nobody waits for"));
   EXPECT_TRUE(client.manager->IsClientConnected());
@@ -91,10 +93,10 @@ TEST_F(NetMessages, AnswerNobodyWaitsForIsDropped) {
 
 TEST_F(NetMessages, MalformedMessagesAreDroppedWithALogLine) {
   LogCapture capture;
-  SendRaw(kName, {10, 0, 0, 0, 'a', 'b', 'c'});             // truncated string
-  SendRaw(kList, {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4});     // huge count
-  SendRaw(500, {1, 2, 3});                                   // unknown id
-  SendRaw(kName, {2, 0, 0, 0, 'o', 'k'});                    // and a good one still gets through
+  SendRaw(kName, {10, 0, 0, 0, 'a', 'b', 'c'});          // truncated string
+  SendRaw(kList, {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4});  // huge count
+  SendRaw(500, {1, 2, 3});                               // unknown id
+  SendRaw(kName, {2, 0, 0, 0, 'o', 'k'});                // and a good one still gets through
   StepFrames({&server, &client}, 5);
   EXPECT_EQ(names, std::vector<std::string>{"ok"});
   EXPECT_EQ(lists, 0);

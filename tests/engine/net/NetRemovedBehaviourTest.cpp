@@ -113,7 +113,8 @@ TEST_P(NetRemovedBehaviour, TheOtherBehaviourKeepsItsSlotAndItsSync) {
   serverActor->score = 7;
   serverActor->items.Add(4);
   Actor* clientActor = ActorOf(clientIdentity);
-  ASSERT_TRUE(StepUntil(both(), [&] { return clientActor->score.Value() == 7; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both(), [&] { return clientActor->score.Value() == 7; }, 300));
   EXPECT_EQ(clientActor->items.size(), 1u);
   StepFrames(both(), 12);
   EXPECT_EQ(ExtraOf(clientIdentity)->level.Value(), 0);
@@ -127,7 +128,8 @@ TEST_P(NetRemovedBehaviour, CallsToTheRemovedBehaviourAreDroppedWithoutCountingA
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(clientExtra->Call("ServerPoke", int32_t{1}));
   EXPECT_TRUE(ActorOf(clientIdentity)->Call("ServerAdd", int32_t{5}));
   Actor* serverActor = ActorOf(serverIdentity);
-  ASSERT_TRUE(StepUntil(both(), [&] { return serverActor->serverAdds == 5; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both(), [&] { return serverActor->serverAdds == 5; }, 300));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "dropped a remote call for behaviour 0 of object " +
                                                    std::to_string(objectId) + ": that behaviour was removed"));
   EXPECT_FALSE(capture.Contains("malformed"));
@@ -142,14 +144,16 @@ TEST_P(NetRemovedBehaviour, OwnershipChangeAndNetworkDestroySkipTheRemovedBehavi
   StepFrames(both(), 3);
   ASSERT_TRUE(server.manager->SetOwner(*serverIdentity, clientId));  // the object's state goes out again
   Actor* clientActor = ActorOf(clientIdentity);
-  ASSERT_TRUE(StepUntil(both(), [&] { return clientActor->secret.Value() == "for the owner"; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both(), [&] { return clientActor->secret.Value() == "for the owner"; }, 300));
   EXPECT_EQ(ExtraOf(clientIdentity)->ownerStates, (std::vector<bool>{true, false, true}));
 
   std::vector<DestroyReason> heard;
   clientActor->destroySink = &heard;
   server.manager->NetworkDestroy(*serverIdentity);
   EXPECT_TRUE(server.manager->Spawned().empty());
-  ASSERT_TRUE(StepUntil(both(), [&] { return client.manager->FindSpawned(objectId) == nullptr; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both(), [&] { return client.manager->FindSpawned(objectId) == nullptr; }, 300));
   EXPECT_EQ(heard, std::vector<DestroyReason>{DestroyReason::RequestedToDestroy});
 }
 
@@ -158,7 +162,8 @@ TEST_P(NetRemovedBehaviour, ALateClientStillSpawnsTheObject) {
   RemoveOnServer();
   ASSERT_TRUE(late.manager->StartClient("127.0.0.1", server.manager->ServerPort()));
   std::vector<Peer*> all{&server, &client, &late};
-  ASSERT_TRUE(StepUntil(all, [&] { return late.manager->FindSpawned(objectId) != nullptr; }, 600));
+  ASSERT_TRUE(StepUntil(
+      all, [&] { return late.manager->FindSpawned(objectId) != nullptr; }, 600));
   NetworkIdentity* onLate = late.manager->FindSpawned(objectId);
   EXPECT_EQ(ActorOf(onLate)->score.Value(), 9);
   EXPECT_FALSE(ActorOf(onLate)->IsOwnerClient());
@@ -180,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Removals, NetRemovedBehaviour,
 TEST(NetRemovedBehaviourAtClient, ValuesAndCallsForARemovedSlotAreDroppedWithALogLine) {
   Peer server{"Server"};
   Peer client{"Client"};
-  for (Peer* p : {&server, &client})
-    p->manager->RegisterTemplate("Pair", [](World& w) { return MakePair(w, false); });
+  for (Peer* p : {&server, &client}) p->manager->RegisterTemplate("Pair", [](World& w) { return MakePair(w, false); });
   ASSERT_TRUE(server.manager->StartServer());
   ASSERT_TRUE(client.manager->StartClient("127.0.0.1", server.manager->ServerPort()));
   std::vector<Peer*> both{&server, &client};
@@ -209,14 +213,16 @@ TEST(NetRemovedBehaviourAtClient, ValuesAndCallsForARemovedSlotAreDroppedWithALo
   StepFrames(both, 12);
   ActorOf(serverIdentity)->score = 2;
   Actor* clientActor = ActorOf(clientIdentity);
-  ASSERT_TRUE(StepUntil(both, [&] { return clientActor->score.Value() == 2; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both, [&] { return clientActor->score.Value() == 2; }, 300));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "dropped a remote call for behaviour 0"));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "dropped a synced value for behaviour 0"));
   EXPECT_FALSE(capture.Contains("malformed"));
   EXPECT_TRUE(client.manager->IsClientConnected());
 
   server.manager->NetworkDestroy(*serverIdentity);
-  ASSERT_TRUE(StepUntil(both, [&] { return client.manager->FindSpawned(id) == nullptr; }, 300));
+  ASSERT_TRUE(StepUntil(
+      both, [&] { return client.manager->FindSpawned(id) == nullptr; }, 300));
 }
 
 // An object spawned while inactive never ran its identity's OnDestroy hook; freeing it must still

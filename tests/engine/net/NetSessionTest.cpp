@@ -45,8 +45,8 @@ TEST(NetSession, OfflineHostRunsServerAndClientInOneWorld) {
 
   host.manager->StopHost();
   EXPECT_FALSE(host.manager->IsServer());
-  EXPECT_EQ(events, (std::vector<std::string>{"server started", "client started", "peer connected",
-                                              "client connected", "host stopped"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"server started", "client started", "peer connected", "client connected",
+                                              "host stopped"}));
 }
 
 TEST(NetSession, CallsWithOtherArgumentTypesAreAFault) {

@@ -20,10 +20,10 @@ namespace Engine::NetTest {
 class Actor : public NetworkBehaviour {
  public:
   SyncField<int32_t> score{this};
-  SyncField<std::string> secret{this};     // owner only
-  SyncField<Vector3> aim{this};            // written by the owner, relayed
+  SyncField<std::string> secret{this};  // owner only
+  SyncField<Vector3> aim{this};         // written by the owner, relayed
   SyncList<int32_t> items{this};
-  SyncList<int32_t> ownerItems{this};      // owner only
+  SyncList<int32_t> ownerItems{this};  // owner only
 
   int serverAdds = 0;
   int allPings = 0;

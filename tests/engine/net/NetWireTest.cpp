@@ -49,9 +49,17 @@ TEST(NetWire, PackedIntGoldenBytes) {
 }
 
 TEST(NetWire, PackedUnsignedAtEveryFormBoundary) {
-  const std::vector<std::pair<uint64_t, size_t>> cases = {
-      {240, 1}, {241, 2}, {2287, 2}, {2288, 3}, {67823, 3}, {67824, 4}, {0xFFFFFF, 4}, {0x1000000, 5},
-      {0xFFFFFFFFull, 5}, {0x100000000ull, 6}, {0xFFFFFFFFFFFFFFFFull, 9}};
+  const std::vector<std::pair<uint64_t, size_t>> cases = {{240, 1},
+                                                          {241, 2},
+                                                          {2287, 2},
+                                                          {2288, 3},
+                                                          {67823, 3},
+                                                          {67824, 4},
+                                                          {0xFFFFFF, 4},
+                                                          {0x1000000, 5},
+                                                          {0xFFFFFFFFull, 5},
+                                                          {0x100000000ull, 6},
+                                                          {0xFFFFFFFFFFFFFFFFull, 9}};
   for (auto [value, size] : cases) {
     NetWriter w;
     w.WritePackedUInt(value);

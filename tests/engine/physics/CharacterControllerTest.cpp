@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/PhysicsTestScene.h"
 
 namespace Engine {
 namespace {

@@ -159,9 +159,9 @@ TEST_F(Physics2DTest, BodyAndCollidersAddedInOneFrameAreBuiltTogether) {
     bool bodyFirst;
     bool colliderOnChild;
   };
-  for (const Case& k : {Case{"body first", true, false}, Case{"collider first", false, false},
-                        Case{"body first, child collider", true, true},
-                        Case{"collider first, child collider", false, true}}) {
+  for (const Case& k :
+       {Case{"body first", true, false}, Case{"collider first", false, false},
+        Case{"body first, child collider", true, true}, Case{"collider first, child collider", false, true}}) {
     SCOPED_TRACE(k.name);
     GameObject* root = Make("Root", {0, 10}, 0);
     GameObject* holder = root;

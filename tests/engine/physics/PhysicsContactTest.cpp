@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/PhysicsTestScene.h"
 
 namespace Engine {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSort.h"
+#include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/PhysicsTestScene.h"
 
 namespace Engine {
 namespace {
@@ -61,15 +61,30 @@ struct RayCase {
 TEST_F(PhysicsQueryTest, RayDownSeesLayersTriggersAndLimits) {
   using Q = QueryTriggerInteraction;
   const std::vector<RayCase> cases = {
-      {"default mask hits triggers", 100, LayerMasks::DefaultRaycastLayers, Q::UseGlobal, 8,
-       {"Trigger", "Ledge", "Ground"}, {3.5f, 6.5f, 10}},
+      {"default mask hits triggers",
+       100,
+       LayerMasks::DefaultRaycastLayers,
+       Q::UseGlobal,
+       8,
+       {"Trigger", "Ledge", "Ground"},
+       {3.5f, 6.5f, 10}},
       {"triggers ignored", 100, LayerMasks::DefaultRaycastLayers, Q::Ignore, 8, {"Ledge", "Ground"}, {6.5f, 10}},
-      {"every layer", 100, LayerMasks::AllLayers, Q::Collide, 8,
-       {"Plate", "Trigger", "Ledge", "Ground"}, {1.9f, 3.5f, 6.5f, 10}},
+      {"every layer",
+       100,
+       LayerMasks::AllLayers,
+       Q::Collide,
+       8,
+       {"Plate", "Trigger", "Ledge", "Ground"},
+       {1.9f, 3.5f, 6.5f, 10}},
       {"ground layer only", 100, LayerMasks::Of(0), Q::Collide, 8, {"Ground"}, {10}},
       {"short ray", 5, LayerMasks::DefaultRaycastLayers, Q::UseGlobal, 8, {"Trigger"}, {3.5f}},
-      {"buffer of two keeps the nearest", 100, LayerMasks::DefaultRaycastLayers, Q::UseGlobal, 2,
-       {"Trigger", "Ledge"}, {3.5f, 6.5f}},
+      {"buffer of two keeps the nearest",
+       100,
+       LayerMasks::DefaultRaycastLayers,
+       Q::UseGlobal,
+       2,
+       {"Trigger", "Ledge"},
+       {3.5f, 6.5f}},
       {"empty buffer", 100, LayerMasks::AllLayers, Q::Collide, 0, {}, {}},
   };
   for (const RayCase& c : cases) {
@@ -150,7 +165,8 @@ TEST_F(PhysicsQueryTest, OverlapsFindTouchingShapesOnce) {
   };
   size_t n = Physics::OverlapSphereNonAlloc({0, 3.6f, 0}, 0.3f, found);
   EXPECT_EQ(names(n), std::vector<std::string>{"Ledge"});
-  n = Physics::OverlapSphereNonAlloc({0, 6.4f, 0}, 0.05f, found, LayerMasks::AllLayers, QueryTriggerInteraction::Ignore);
+  n = Physics::OverlapSphereNonAlloc({0, 6.4f, 0}, 0.05f, found, LayerMasks::AllLayers,
+                                     QueryTriggerInteraction::Ignore);
   EXPECT_EQ(n, 0u);
   n = Physics::OverlapSphereNonAlloc({0, 6.4f, 0}, 0.05f, found);
   EXPECT_EQ(names(n), std::vector<std::string>{"Trigger"});

@@ -33,7 +33,8 @@ TEST(Camera, ProjectsAndUnprojectsConsistently) {
   const Ray ray = cam->ScreenPointToRay(screen);
   const Vector3 toPoint = (world3 - ray.origin).normalized();
   ExpectNear(ray.direction, toPoint);
-  EXPECT_NEAR(Vector3::Distance(ray.origin, go->GetTransform().Position()), cam->nearClipPlane / std::cos(Vector3::Angle(ray.direction, Vector3::forward) * Mathf::Deg2Rad), 1e-3f);
+  EXPECT_NEAR(Vector3::Distance(ray.origin, go->GetTransform().Position()),
+              cam->nearClipPlane / std::cos(Vector3::Angle(ray.direction, Vector3::forward) * Mathf::Deg2Rad), 1e-3f);
 
   // A viewport rect shifts and scales the pixels.
   cam->rect = {0.5f, 0, 0.5f, 1};

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/scene/Addressables.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/fixtures/TestContentTypes.h"
+#include "engine/scene/Addressables.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {

@@ -59,7 +59,8 @@ TEST(Analytics, EventsLandInTheJsonLinesFileWithTheirParameters) {
     EXPECT_EQ(lines[i]["seq"], static_cast<int64_t>(i + 1));
   }
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "ANALYTICS: earn_currency value=250 currency_name=Cash"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Info, "ANALYTICS: level_end level=3 success=False level_name=parking value=4"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Info, "ANALYTICS: level_end level=3 success=False level_name=parking value=4"));
 
   // A second backend on the same folder appends (a later run of the game).
   analytics.SetBackend(std::make_unique<LocalAnalyticsBackend>(folder / "persistent"));

@@ -125,7 +125,7 @@ TEST(CloudStore, EventsFollowTheCloudsChanges) {
   store.Synchronize();
   world.Step(0.016f);
   EXPECT_EQ(events.syncs, (std::vector<CloudResult>{CloudResult::Success, CloudResult::Success, CloudResult::Failure,
-                                                   CloudResult::Success}));
+                                                    CloudResult::Success}));
   EXPECT_TRUE(std::get<bool>(fake->cloud.at("Avatar_owned_2"))) << "a failed push is sent again";
 }
 

@@ -66,10 +66,7 @@ TEST(RightToLeftFix, KeepsDigitRunsAndLatinInOrder) {
     const char* logical;
     const char* visual;
   } cases[] = {
-      {"שלום 2024", "2024 םולש"},
-      {"מחיר 1500.5", "1500.5 ריחמ"},
-      {"abc", "abc"},
-      {"", ""},
+      {"שלום 2024", "2024 םולש"},   {"מחיר 1500.5", "1500.5 ריחמ"}, {"abc", "abc"}, {"", ""},
       {"שלום\nעולם", "םולש\nםלוע"},
   };
   for (const auto& c : cases) {

@@ -68,8 +68,8 @@ TEST(UrlOpener, OpensOnlyWebAddressesAndTheConfiguredStorePage) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(urls.OpenUrl(c.url), c.opened);
   }
-  EXPECT_EQ(local->opened,
-            (std::vector<std::string>{"https://store.example/app/roadhaven", "https://example.org/privacy", "http://example.org"}));
+  EXPECT_EQ(local->opened, (std::vector<std::string>{"https://store.example/app/roadhaven",
+                                                     "https://example.org/privacy", "http://example.org"}));
 
   auto fake = std::make_unique<FakeUrlBackend>();
   fake->result = false;

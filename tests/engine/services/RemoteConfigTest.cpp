@@ -152,11 +152,11 @@ struct IgnoredCase {
 TEST_F(RemoteConfigTest, ValuesOfTheWrongTypeOrRangeAreIgnoredWithAWarning) {
   remote.SetKeyRange("trafficCars", 0, 100);
   const IgnoredCase cases[] = {
-      {"fuelCost", "lots", "10"},                     // text in an integer key
-      {"raceMult", true, "1"},                        // a flag in a real key
-      {"overrideVehiclePhysics", 1, "false"},         // a number in a flag key
-      {"storeName", 5, "main"},                       // a number in a text key
-      {"trafficCars", 500, "20"},                     // outside the key's range
+      {"fuelCost", "lots", "10"},                              // text in an integer key
+      {"raceMult", true, "1"},                                 // a flag in a real key
+      {"overrideVehiclePhysics", 1, "false"},                  // a number in a flag key
+      {"storeName", 5, "main"},                                // a number in a text key
+      {"trafficCars", 500, "20"},                              // outside the key's range
       {"unknownList", {1, 2}, "", RemoteValueSource::Static},  // no default and not a value
   };
   nlohmann::json values = nlohmann::json::object();

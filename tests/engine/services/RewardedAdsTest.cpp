@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedAdRun,
                          ::testing::Values(OutcomeCase{AdsShowCompletionState::Completed, 1, true},
                                            OutcomeCase{AdsShowCompletionState::Skipped, 0, false},
                                            OutcomeCase{AdsShowCompletionState::Unknown, 0, false}),
-                         [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(ToString(info.param.outcome)); });
+                         [](const ::testing::TestParamInfo<OutcomeCase>& info) {
+                           return std::string(ToString(info.param.outcome));
+                         });
 
 TEST(RewardedAds, RefusalsAndScriptedFailuresReachTheListeners) {
   World world;

@@ -16,7 +16,8 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("roadhaven_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
+    std::string name =
+        std::string("roadhaven_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/') c = '_';
     }

@@ -47,8 +47,7 @@ TEST_F(PersistentDataFolderTest, ListsMatchingFilesInByteOrder) {
   for (const char* name : {"b.sav", "a.sav", ".sav", "B.sav", "a_world_1.sav", "a.sav.bak", "prefs.db", "x.SAV"})
     folder.Write(name, "x");
   folder.Write("dir.sav/inner.sav", "x");  // a folder named like a file is not listed
-  EXPECT_EQ(folder.List("*.sav"),
-            (std::vector<std::string>{".sav", "B.sav", "a.sav", "a_world_1.sav", "b.sav"}));
+  EXPECT_EQ(folder.List("*.sav"), (std::vector<std::string>{".sav", "B.sav", "a.sav", "a_world_1.sav", "b.sav"}));
   EXPECT_EQ(folder.List("?.sav"), (std::vector<std::string>{"B.sav", "a.sav", "b.sav"}));
   EXPECT_EQ(folder.List("*_world_*"), (std::vector<std::string>{"a_world_1.sav"}));
   EXPECT_EQ(folder.List("prefs.db"), (std::vector<std::string>{"prefs.db"}));
@@ -110,15 +109,16 @@ TEST(NamePattern, Matches) {
     bool match;
   };
   const Case cases[] = {
-      {"*", "", true},          {"*", "anything", true},   {"*.sav", ".sav", true},
-      {"*.sav", "a.sav", true}, {"*.sav", "a.savx", false}, {"*.sav", "a.SAV", false},
-      {"a*b*c", "abc", true},   {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYc!", false},
-      {"?", "", false},         {"?", "a", true},           {"?", "\xC3\xA9", true},
+      {"*", "", true},           {"*", "anything", true},    {"*.sav", ".sav", true},
+      {"*.sav", "a.sav", true},  {"*.sav", "a.savx", false}, {"*.sav", "a.SAV", false},
+      {"a*b*c", "abc", true},    {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYc!", false},
+      {"?", "", false},          {"?", "a", true},           {"?", "\xC3\xA9", true},
       {"??", "\xC3\xA9", false}, {"a?c", "abc", true},       {"a.c", "abc", false},
-      {"**", "x", true},        {"*x", "yyyy", false},      {"[a]", "[a]", true},
-      {"a+", "aa", false},      {"(.*)", "(.*)", true},
+      {"**", "x", true},         {"*x", "yyyy", false},      {"[a]", "[a]", true},
+      {"a+", "aa", false},       {"(.*)", "(.*)", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(Engine::MatchesNamePattern(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(Engine::MatchesNamePattern(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;
 }
 
 }  // namespace

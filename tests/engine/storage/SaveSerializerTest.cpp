@@ -77,8 +77,8 @@ struct Character {
   bool operator==(const Character& o) const {
     return saveName == o.saveName && relateId == o.relateId && level == o.level && lastUpdate == o.lastUpdate &&
            isComplete == o.isComplete && position == o.position && rotation.x == o.rotation.x &&
-           rotation.y == o.rotation.y && rotation.z == o.rotation.z && rotation.w == o.rotation.w &&
-           hands == o.hands && items == o.items && killedMonsters == o.killedMonsters && tuning == o.tuning;
+           rotation.y == o.rotation.y && rotation.z == o.rotation.z && rotation.w == o.rotation.w && hands == o.hands &&
+           items == o.items && killedMonsters == o.killedMonsters && tuning == o.tuning;
   }
 };
 
@@ -91,7 +91,8 @@ Character Sample() {
   c.position = Vector3(1.5f, -2.0f, 3.25f);
   c.rotation = Quaternion(0.0f, 0.7071068f, 0.0f, 0.7071068f);
   c.hands.rightHand = Item{"sword01", 101, 3, 0.5f, ItemKind::Weapon, {7, 8}};
-  for (int i = 0; i < 13; ++i) c.items.push_back(Item{"i" + std::to_string(i), 200 + i, int16_t(i), 1.0f, ItemKind::Armor, {}});
+  for (int i = 0; i < 13; ++i)
+    c.items.push_back(Item{"i" + std::to_string(i), 200 + i, int16_t(i), 1.0f, ItemKind::Armor, {}});
   c.killedMonsters = {{5001, 3}, {-7, 1}};
   c.tuning = {{"grip", 0.8f}};
   return c;
@@ -111,7 +112,8 @@ class ItemAdapter final : public SaveAdapter<Item> {
     values.AddFloat("durability", item.durability);
     values.AddByte("type", static_cast<uint8_t>(item.kind));
     values.AddInt32("sockets_Count", static_cast<int32_t>(item.sockets.size()));
-    for (size_t i = 0; i < item.sockets.size(); ++i) values.AddInt32("sockets_[" + std::to_string(i) + "]", item.sockets[i]);
+    for (size_t i = 0; i < item.sockets.size(); ++i)
+      values.AddInt32("sockets_[" + std::to_string(i) + "]", item.sockets[i]);
   }
   void SetObjectData(Item& item, const SaveRecord& values) const override {
     ++reads;
@@ -122,7 +124,8 @@ class ItemAdapter final : public SaveAdapter<Item> {
     item.kind = static_cast<ItemKind>(values.GetByte("type"));
     int32_t count = 0;
     if (values.TryGetValue("sockets_Count", count))
-      for (int32_t i = 0; i < count; ++i) item.sockets.push_back(values.GetInt32("sockets_[" + std::to_string(i) + "]"));
+      for (int32_t i = 0; i < count; ++i)
+        item.sockets.push_back(values.GetInt32("sockets_[" + std::to_string(i) + "]"));
   }
 };
 

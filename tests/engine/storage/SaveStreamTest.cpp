@@ -155,17 +155,17 @@ std::vector<uint8_t> Frame(const std::vector<uint8_t>& body) {
 
 TEST(SaveStream, CraftedBodiesFailCleanly) {
   const std::vector<std::vector<uint8_t>> bodies = {
-      {0x01, 0xFF, 0xFF, 0xFF, 0xFF},                                      // 4 billion entries
-      {0x01, 1, 0, 0, 0, 0xFF, 0xFF},                                      // key longer than the file
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 14, 0xFF, 0xFF, 0xFF, 0x7F},            // huge list
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 15, 0xFF, 0xFF, 0xFF, 0xFF},            // huge map
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 12, 0xF0, 0xFF, 0xFF, 0xFF, 'x'},       // huge text
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 11, 2},                                 // boolean 2
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 99},                                    // unknown type
-      {0x01, 2, 0, 0, 0, 1, 0, 'k', 0, 1, 0, 'k', 0},                       // key twice
-      {0x01, 0, 0, 0, 0, 0x00},                                             // bytes after the root
-      {0x02, 0, 0, 0, 0},                                                   // no root kind
-      {0x01, 1, 0, 0, 0, 1, 0, 'k', 6, 1, 2},                               // i32 cut short
+      {0x01, 0xFF, 0xFF, 0xFF, 0xFF},                                  // 4 billion entries
+      {0x01, 1, 0, 0, 0, 0xFF, 0xFF},                                  // key longer than the file
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 14, 0xFF, 0xFF, 0xFF, 0x7F},       // huge list
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 15, 0xFF, 0xFF, 0xFF, 0xFF},       // huge map
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 12, 0xF0, 0xFF, 0xFF, 0xFF, 'x'},  // huge text
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 11, 2},                            // boolean 2
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 99},                               // unknown type
+      {0x01, 2, 0, 0, 0, 1, 0, 'k', 0, 1, 0, 'k', 0},                  // key twice
+      {0x01, 0, 0, 0, 0, 0x00},                                        // bytes after the root
+      {0x02, 0, 0, 0, 0},                                              // no root kind
+      {0x01, 1, 0, 0, 0, 1, 0, 'k', 6, 1, 2},                          // i32 cut short
   };
   for (size_t i = 0; i < bodies.size(); ++i) EXPECT_THROW(SaveStream::Read(Frame(bodies[i])), SaveFormatError) << i;
 

@@ -83,8 +83,8 @@ TEST(Slider, ValueChangedAlsoFromCodeAndKeptInRange) {
   s->SetMinValue(-40);
   s->SetMaxValue(0);
   s->SetValue(-15);
-  s->SetValue(5);      // clamped to 0
-  s->SetValue(0);      // unchanged: no event
+  s->SetValue(5);  // clamped to 0
+  s->SetValue(0);  // unchanged: no event
   s->SetValueWithoutNotify(-25);
   s->SetWholeNumbers(true);
   s->SetValue(-2.6f);  // rounded
@@ -134,16 +134,15 @@ TEST_P(InputFieldTypes, TypedCharactersFollowTheContentType) {
   EXPECT_EQ(f->GetText(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InputFieldTypes,
-    ::testing::Values(ValidationCase{InputContentType::Standard, "Hi 5!", "Hi 5!"},
-                      ValidationCase{InputContentType::IntegerNumber, "-12-3.4", "-1234"},
-                      ValidationCase{InputContentType::DecimalNumber, "3.1.4a", "3.14"},
-                      ValidationCase{InputContentType::Pin, "-1a2", "12"},
-                      ValidationCase{InputContentType::Alphanumeric, "ab_C9!", "abC9"},
-                      ValidationCase{InputContentType::Name, "  ann  o'neil", "Ann O'neil"},
-                      ValidationCase{InputContentType::EmailAddress, "@a..b@c.d", "a.b@c.d"},
-                      ValidationCase{InputContentType::Password, "pa ss", "pa ss"}));
+INSTANTIATE_TEST_SUITE_P(Cases, InputFieldTypes,
+                         ::testing::Values(ValidationCase{InputContentType::Standard, "Hi 5!", "Hi 5!"},
+                                           ValidationCase{InputContentType::IntegerNumber, "-12-3.4", "-1234"},
+                                           ValidationCase{InputContentType::DecimalNumber, "3.1.4a", "3.14"},
+                                           ValidationCase{InputContentType::Pin, "-1a2", "12"},
+                                           ValidationCase{InputContentType::Alphanumeric, "ab_C9!", "abC9"},
+                                           ValidationCase{InputContentType::Name, "  ann  o'neil", "Ann O'neil"},
+                                           ValidationCase{InputContentType::EmailAddress, "@a..b@c.d", "a.b@c.d"},
+                                           ValidationCase{InputContentType::Password, "pa ss", "pa ss"}));
 
 TEST(InputField, CaretSelectionAndEscape) {
   World world;

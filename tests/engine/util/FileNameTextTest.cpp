@@ -20,10 +20,10 @@ TEST(FileNameText, ReplacesForbiddenCharacters) {
       {"tab\there", "tab_here"},
       {std::string("nul\0x", 5), "nul_x"},
       {"del\x7F", "del_"},
-      {"c1\xC2\x85", "c1_"},                      // U+0085, a C1 control
+      {"c1\xC2\x85", "c1_"},                                     // U+0085, a C1 control
       {"caf\xC3\xA9 \xE2\x81\x84", "caf\xC3\xA9 \xE2\x81\x84"},  // é and the fraction slash stay
-      {"bad\xFF\xC3", "bad__"},                   // bytes that are not UTF-8
-      {"\xED\xA0\x80", "___"},                    // an encoded surrogate is not UTF-8 either
+      {"bad\xFF\xC3", "bad__"},                                  // bytes that are not UTF-8
+      {"\xED\xA0\x80", "___"},                                   // an encoded surrogate is not UTF-8 either
       {"", "_"},
       {".", "_"},
       {"..", "__"},
@@ -40,8 +40,10 @@ TEST(FileNameText, ReplacesForbiddenCharacters) {
 }
 
 TEST(FileNameText, IsSafe) {
-  for (const char* ok : {"a", "Racer.sav", ".sav", "x_world_1.sav", "\xE2\x80\x99"}) EXPECT_TRUE(FileNameText::IsSafe(ok)) << ok;
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a:b", "a\nb", "\xFF"}) EXPECT_FALSE(FileNameText::IsSafe(bad)) << bad;
+  for (const char* ok : {"a", "Racer.sav", ".sav", "x_world_1.sav", "\xE2\x80\x99"})
+    EXPECT_TRUE(FileNameText::IsSafe(ok)) << ok;
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a:b", "a\nb", "\xFF"})
+    EXPECT_FALSE(FileNameText::IsSafe(bad)) << bad;
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST(NumberText, RealsRoundHalfAwayFromZeroAndGroup) {
       {2.5, 0, "3", "3", "3"},
       {-2.5, 0, "-3", "-3", "-3"},
       {0.125, 2, "0.13", "0.13", "0.13"},
-      {1.005, 2, "1.00", "1.00", "1.00"},  // the double is just below 1.005
+      {1.005, 2, "1.00", "1.00", "1.00"},                        // the double is just below 1.005
       {999999.995, 2, "999,999.99", "999 999.99", "999999.99"},  // just below the half
-      {999999.5, 0, "1,000,000", "1 000 000", "1000000"},  // carry through every digit
+      {999999.5, 0, "1,000,000", "1 000 000", "1000000"},        // carry through every digit
       {-0.4, 0, "0", "0", "0"},
       {-0.0, 2, "0.00", "0.00", "0.00"},
       {123.0, 0, "123", "123", "123"},
@@ -67,8 +67,8 @@ TEST(NumberText, Padded) {
     int digits;
     const char* text;
   };
-  const Case cases[] = {{5, 2, "05"}, {5, 3, "005"}, {123, 2, "123"}, {0, 2, "00"},
-                        {-5, 2, "-05"}, {-123, 2, "-123"}, {7, 0, "7"}, {42, 1, "42"}};
+  const Case cases[] = {{5, 2, "05"},   {5, 3, "005"},     {123, 2, "123"}, {0, 2, "00"},
+                        {-5, 2, "-05"}, {-123, 2, "-123"}, {7, 0, "7"},     {42, 1, "42"}};
   for (const Case& c : cases) EXPECT_EQ(NumberText::Padded(c.value, c.digits), c.text) << c.value;
   EXPECT_EQ(NumberText::Padded(uint8_t{9}, 3), "009");
 }

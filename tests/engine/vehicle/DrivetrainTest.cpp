@@ -52,7 +52,9 @@ TEST(Drivetrain, ShiftsUpAndDownWithTheShaftRpm) {
   d.gearShiftingDelay = 0.2f;
   d.RebuildGears(kRadius);
   d.StartEngine(true);
-  auto step = [&](float kmh, float throttle = 1) { return d.Step(0.02f, {throttle, 0, WheelRpm(kmh), kmh}, d.maxSpeed); };
+  auto step = [&](float kmh, float throttle = 1) {
+    return d.Step(0.02f, {throttle, 0, WheelRpm(kmh), kmh}, d.maxSpeed);
+  };
   EXPECT_GT(step(5), 0);
   EXPECT_EQ(d.currentGear, 0);
   step(d.gears[0].maxSpeed + 1);

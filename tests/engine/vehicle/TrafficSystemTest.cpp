@@ -20,9 +20,7 @@ TrafficLane RoundedLoop(float half = 200, float radius = 25, float speedKmh = 50
   std::vector<Vector3> points;
   const float c = half - radius;
   // Corner centres in driving order and the heading angle each corner starts from.
-  const struct {
-    float x, z, start;
-  } corners[] = {{-c, c, 180}, {c, c, 90}, {c, -c, 0}, {-c, -c, 270}};
+  const struct { float x, z, start; } corners[] = {{-c, c, 180}, {c, c, 90}, {c, -c, 0}, {-c, -c, 270}};
   for (const auto& k : corners) {
     for (int i = 0; i <= 6; ++i) {
       const float a = (k.start - 90.0f * static_cast<float>(i) / 6.0f) * 0.0174533f;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/vehicle/VehicleLights.h"
 #include "VehicleTestWorld.h"
+#include "engine/vehicle/VehicleLights.h"
 #include "engine/vehicle/VehicleWheel.h"
 
 namespace Engine::test {
@@ -84,8 +84,8 @@ TEST(VehicleController, BrakingStopsTheCar) {
       ++steps;
     }
     const float distance = car->GetTransform().Position().z - start;
-    EXPECT_LT(steps, 350);        // under 7 s from 100 km/h
-    EXPECT_GT(distance, 25.0f);   // a tyre's grip, not a wall
+    EXPECT_LT(steps, 350);       // under 7 s from 100 km/h
+    EXPECT_GT(distance, 25.0f);  // a tyre's grip, not a wall
     EXPECT_LT(distance, 110.0f);
     EXPECT_TRUE(car->GetComponent<VehicleLights>() != nullptr);
     t.Step(1);
@@ -135,7 +135,7 @@ TEST(VehicleController, SteeringTurnsWithinTheSpeedCurve) {
       }
     }
     EXPECT_LE(maxSeenRatio, 1.05f);
-    EXPECT_GT(maxSeenRatio, 0.8f);  // it does reach the curve's angle
+    EXPECT_GT(maxSeenRatio, 0.8f);       // it does reach the curve's angle
     EXPECT_GT(turned * c.steer, 15.0f);  // positive steer turns right (clockwise from above)
     // No tighter than the curve's angle allows: yaw rate <= v / wheelbase x tan(angle).
     const float limitAtSpeed = car->BehaviourPreset().MaxSteerAngle(c.speed * 0.8f);

@@ -56,7 +56,7 @@ TEST(VehicleDamage, FilteredLayersAndLightKnocksLeaveNoMark) {
   };
   const Case cases[] = {
       {0, LayerMasks::AllLayers, 500, true},
-      {9, ~LayerMasks::Of(9), 500, false},    // the wall's layer is not in the filter
+      {9, ~LayerMasks::Of(9), 500, false},      // the wall's layer is not in the filter
       {0, LayerMasks::AllLayers, 1e9f, false},  // too light to count
   };
   for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 #include "records/character/CharacterData.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/CharacterTestFixture.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
-#include "records/character/CharacterTestFixture.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST_F(CharacterRecordsTest, ListsAreNeverNullAndKeepTheirObject) {
 TEST_F(CharacterRecordsTest, MembershipChangesMarkTheCache) {
   CharacterData data;
   EXPECT_EQ(Marks(data), 0);
-  const std::vector<CharacterItemPtr> three = {CharacterItem::Create(*potion, 1, 1), CharacterItem::Create(*sword, 1, 1),
-                                               CharacterItem::Create(*shield, 1, 1)};
+  const std::vector<CharacterItemPtr> three = {
+      CharacterItem::Create(*potion, 1, 1), CharacterItem::Create(*sword, 1, 1), CharacterItem::Create(*shield, 1, 1)};
   data.SetNonEquipItems(three);
   EXPECT_EQ(Marks(data), 4) << "one clear and three appends";
 

@@ -146,8 +146,8 @@ TEST_F(CharacterRecordsTest, EquipmentStatsRateFollowsWear) {
     float durability;
     float rate;
   };
-  const Case cases[] = {{100, 1}, {51, 1}, {50, 0.75f}, {31, 0.75f}, {30, 0.5f}, {16, 0.5f},
-                        {15, 0.25f}, {6, 0.25f}, {5, 0}, {0, 0}};
+  const Case cases[] = {{100, 1},   {51, 1},     {50, 0.75f}, {31, 0.75f}, {30, 0.5f},
+                        {16, 0.5f}, {15, 0.25f}, {6, 0.25f},  {5, 0},      {0, 0}};
   CharacterItem blade;
   blade.dataId = sword->DataId();
   for (const Case& c : cases) {
@@ -165,8 +165,11 @@ TEST_F(CharacterRecordsTest, PetNextLevelExp) {
     int16_t level;
     int32_t exp;
   };
-  const Case cases[] = {{petEgg->DataId(), 1, 10}, {petEgg->DataId(), 3, 30}, {petEgg->DataId(), 4, 0},
-                        {petEgg->DataId(), 0, 0},  {sword->DataId(), 1, 0}};
+  const Case cases[] = {{petEgg->DataId(), 1, 10},
+                        {petEgg->DataId(), 3, 30},
+                        {petEgg->DataId(), 4, 0},
+                        {petEgg->DataId(), 0, 0},
+                        {sword->DataId(), 1, 0}};
   for (const Case& c : cases) {
     CharacterItem item;
     item.dataId = c.dataId;
@@ -193,9 +196,12 @@ TEST_F(CharacterRecordsTest, NotEmptySlotCases) {
   const auto unknown = make(999, 3);
   const auto lookalike = std::make_shared<CharacterItem>(CharacterItem::Empty());
   const Case cases[] = {
-      {"null", nullptr, false},          {"Empty", &CharacterItem::Empty(), false},
-      {"filled", filled.get(), true},    {"amount 0", zero.get(), false},
-      {"amount -1", negative.get(), false}, {"unregistered", unknown.get(), false},
+      {"null", nullptr, false},
+      {"Empty", &CharacterItem::Empty(), false},
+      {"filled", filled.get(), true},
+      {"amount 0", zero.get(), false},
+      {"amount -1", negative.get(), false},
+      {"unregistered", unknown.get(), false},
       {"copy of Empty", lookalike.get(), false},
   };
   for (const Case& c : cases) {

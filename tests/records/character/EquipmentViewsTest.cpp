@@ -123,7 +123,8 @@ TEST_F(EquipmentViewsTest, ArmorByEquipPosition) {
 }
 
 TEST_F(EquipmentViewsTest, LookUps) {
-  data.SetAttributes({CharacterAttribute::Create(1, 1), CharacterAttribute::Create(2, 1), CharacterAttribute::Create(2, 5)});
+  data.SetAttributes(
+      {CharacterAttribute::Create(1, 1), CharacterAttribute::Create(2, 1), CharacterAttribute::Create(2, 5)});
   data.SetSkills({CharacterSkill::Create(3, 1)});
   data.SetSkillUsages({CharacterSkillUsage::Create(SkillUsageType::GuildSkill, 4),
                        CharacterSkillUsage::Create(SkillUsageType::Skill, 4)});

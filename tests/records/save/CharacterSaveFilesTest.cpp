@@ -149,20 +149,52 @@ TEST_F(CharacterSaveFilesTest, KeysInWriteOrder) {
   std::vector<std::string> keys;
   for (const Engine::SaveEntry& e : root.Entries())
     if (e.key.find("_[") == std::string::npos) keys.push_back(e.key);
-  const std::vector<std::string> want = {
-      "saveName", "prefabName", "id", "dataId", "entityId", "factionId", "characterName", "level", "exp",
-      "currentHp", "currentMp", "currentStamina", "currentFood", "currentWater", "equipWeapons",
-      "equipWeaponSet", "selectableWeaponSets_Count", "attributes_Count", "skills_Count", "skillUsages_Count",
-      "buffs_Count", "equipItems_Count", "nonEquipItems_Count", "summons_Count", "statPoint", "skillPoint",
-      "gold", "userGold", "userCash", "currentMapName", "currentPosition", "currentRotation", "respawnMapName",
-      "respawnPosition", "mountDataId", "lastUpdate", "hotkeys_Count", "quests_Count"};
+  const std::vector<std::string> want = {"saveName",
+                                         "prefabName",
+                                         "id",
+                                         "dataId",
+                                         "entityId",
+                                         "factionId",
+                                         "characterName",
+                                         "level",
+                                         "exp",
+                                         "currentHp",
+                                         "currentMp",
+                                         "currentStamina",
+                                         "currentFood",
+                                         "currentWater",
+                                         "equipWeapons",
+                                         "equipWeaponSet",
+                                         "selectableWeaponSets_Count",
+                                         "attributes_Count",
+                                         "skills_Count",
+                                         "skillUsages_Count",
+                                         "buffs_Count",
+                                         "equipItems_Count",
+                                         "nonEquipItems_Count",
+                                         "summons_Count",
+                                         "statPoint",
+                                         "skillPoint",
+                                         "gold",
+                                         "userGold",
+                                         "userCash",
+                                         "currentMapName",
+                                         "currentPosition",
+                                         "currentRotation",
+                                         "respawnMapName",
+                                         "respawnPosition",
+                                         "mountDataId",
+                                         "lastUpdate",
+                                         "hotkeys_Count",
+                                         "quests_Count"};
   EXPECT_EQ(keys, want);
   const Engine::SaveRecord weapons = SaveFileEdit::Nested(root, "equipWeapons");
   EXPECT_EQ(weapons.Entries().at(0).key, "rightHand");
   EXPECT_EQ(weapons.Entries().at(1).key, "leftHand");
   const Engine::SaveRecord item = SaveFileEdit::Nested(root, "nonEquipItems_[0]");
-  const char* itemKeys[] = {"id", "dataId", "level", "amount", "equipSlotIndex", "durability", "exp",
-                            "lockRemainsDuration", "ammo", "sockets"};
+  const char* itemKeys[] = {
+      "id",   "dataId", "level", "amount", "equipSlotIndex", "durability", "exp", "lockRemainsDuration",
+      "ammo", "sockets"};
   ASSERT_EQ(item.Size(), std::size(itemKeys));
   for (size_t i = 0; i < std::size(itemKeys); ++i) EXPECT_EQ(item.Entries()[i].key, itemKeys[i]);
   EXPECT_EQ(root.At("equipWeaponSet").Type(), Engine::SaveType::UInt8);
@@ -179,9 +211,9 @@ TEST_F(CharacterSaveFilesTest, OptionalKeysRemovedLoadWithDefaults) {
     Engine::SaveRecord hotkey = SaveFileEdit::Without(SaveFileEdit::Nested(root, "hotkeys_[0]"), {"relateId"});
     root = SaveFileEdit::With(root, "nonEquipItems_[0]", item);
     root = SaveFileEdit::With(root, "hotkeys_[0]", hotkey);
-    return SaveFileEdit::Without(root, {"factionId", "userGold", "userCash", "equipWeaponSet", "selectableWeaponSets_Count",
-                                        "selectableWeaponSets_[0]", "selectableWeaponSets_[1]", "currentRotation",
-                                        "mountDataId"});
+    return SaveFileEdit::Without(
+        root, {"factionId", "userGold", "userCash", "equipWeaponSet", "selectableWeaponSets_Count",
+               "selectableWeaponSets_[0]", "selectableWeaponSets_[1]", "currentRotation", "mountDataId"});
   });
   PlayerCharacterData c;
   Files::LoadPersistentCharacterData(c, "Alpha.sav");
@@ -235,13 +267,25 @@ TEST_F(CharacterSaveFilesTest, MissingRequiredKeyFailsAndLeavesTheRecordUnchange
     const char* key;
   };
   const Case cases[] = {
-      {nullptr, "saveName"},        {nullptr, "id"},           {nullptr, "level"},
-      {nullptr, "equipWeapons"},    {nullptr, "statPoint"},    {nullptr, "gold"},
-      {nullptr, "currentMapName"},  {nullptr, "currentPosition"}, {nullptr, "respawnPosition"},
-      {nullptr, "lastUpdate"},      {nullptr, "nonEquipItems_[2]"},
-      {"attributes_[0]", "amount"}, {"buffs_[0]", "level"},    {"skills_[0]", "dataId"},
-      {"skillUsages_[0]", "type"},  {"summons_[0]", "exp"},    {"quests_[0]", "isComplete"},
-      {"hotkeys_[0]", "type"},      {"nonEquipItems_[1]", "durability"},
+      {nullptr, "saveName"},
+      {nullptr, "id"},
+      {nullptr, "level"},
+      {nullptr, "equipWeapons"},
+      {nullptr, "statPoint"},
+      {nullptr, "gold"},
+      {nullptr, "currentMapName"},
+      {nullptr, "currentPosition"},
+      {nullptr, "respawnPosition"},
+      {nullptr, "lastUpdate"},
+      {nullptr, "nonEquipItems_[2]"},
+      {"attributes_[0]", "amount"},
+      {"buffs_[0]", "level"},
+      {"skills_[0]", "dataId"},
+      {"skillUsages_[0]", "type"},
+      {"summons_[0]", "exp"},
+      {"quests_[0]", "isComplete"},
+      {"hotkeys_[0]", "type"},
+      {"nonEquipItems_[1]", "durability"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.element ? c.element : "root") + " without " + c.key);

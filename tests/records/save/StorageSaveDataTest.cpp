@@ -2,14 +2,14 @@
 
 #include <unordered_set>
 
+#include "data/base/StorageId.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 #include "records/save/SaveFileNames.h"
-#include "data/base/StorageId.h"
+#include "records/save/SaveTestSupport.h"
 #include "records/save/StorageSaveData.h"
 #include "records/save/UnreadableSaveFile.h"
-#include "records/save/SaveTestSupport.h"
 
 namespace Varkendel {
 namespace {
@@ -107,8 +107,8 @@ TEST_F(StorageSaveFileTest, EntryLayoutIsFlat) {
   const Engine::SaveRecord root = SaveFileEdit::Read(folder, "Racer_storage.sav");
   EXPECT_EQ(root.GetInt32("storageItems_Count"), 1);
   const Engine::SaveRecord entry = SaveFileEdit::Nested(root, "storageItems_[0]");
-  const char* keys[] = {"storageType", "storageId", "id", "dataId", "level", "amount",
-                        "durability", "exp", "lockRemainsDuration", "ammo", "sockets"};
+  const char* keys[] = {"storageType", "storageId",           "id",   "dataId", "level", "amount", "durability",
+                        "exp",         "lockRemainsDuration", "ammo", "sockets"};
   ASSERT_EQ(entry.Size(), std::size(keys));
   for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(entry.Entries()[i].key, keys[i]);
   EXPECT_EQ(entry.At("storageType").Type(), Engine::SaveType::UInt8);

@@ -131,13 +131,13 @@ TEST_F(WorldSaveFileTest, OptionalKeysReadTheirDefaults) {
   ASSERT_TRUE(data.SavePersistentData(folder, "Racer", "Map01"));
   Engine::SaveRecord root = SaveFileEdit::Read(folder, "Racer_world_Map01.sav");
   const Engine::SaveRecord stored = SaveFileEdit::Nested(root, "buildings_[0]");
-  const char* order[] = {"id", "parentId", "entityId", "currentHp", "remainsLifeTime", "position",
-                         "rotation", "isLocked", "lockPassword", "creatorId", "creatorName", "extraData"};
+  const char* order[] = {"id",       "parentId", "entityId",     "currentHp", "remainsLifeTime", "position",
+                         "rotation", "isLocked", "lockPassword", "creatorId", "creatorName",     "extraData"};
   ASSERT_EQ(stored.Size(), std::size(order));
   for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(stored.Entries()[i].key, order[i]);
-  root = SaveFileEdit::With(root, "buildings_[0]",
-                            SaveFileEdit::Without(stored, {"entityId", "remainsLifeTime", "isLocked", "lockPassword",
-                                                           "extraData"}));
+  root = SaveFileEdit::With(
+      root, "buildings_[0]",
+      SaveFileEdit::Without(stored, {"entityId", "remainsLifeTime", "isLocked", "lockPassword", "extraData"}));
   SaveFileEdit::Write(folder, "Racer_world_Map01.sav", root);
   WorldSaveData back;
   ASSERT_TRUE(back.LoadPersistentData(folder, "Racer", "Map01"));
@@ -192,7 +192,8 @@ TEST_F(WorldSaveFileTest, MissingRequiredKeyFailsAndKeepsTheFileAside) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(data.SavePersistentData(folder, "Racer", "Map01"));
     Engine::SaveRecord root = SaveFileEdit::Read(folder, "Racer_world_Map01.sav");
-    root = SaveFileEdit::With(root, "buildings_[0]", SaveFileEdit::Without(SaveFileEdit::Nested(root, "buildings_[0]"), {key}));
+    root = SaveFileEdit::With(root, "buildings_[0]",
+                              SaveFileEdit::Without(SaveFileEdit::Nested(root, "buildings_[0]"), {key}));
     SaveFileEdit::Write(folder, "Racer_world_Map01.sav", root);
     WorldSaveData host;
     host.buildings = {Building("in-memory")};

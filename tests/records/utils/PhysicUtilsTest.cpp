@@ -40,9 +40,7 @@ class PhysicUtilsTest : public ::testing::Test {
     MakeBox(world, "Zone", {-10, 4, 0}, {1, 1, 1}, kTriggerLayer, true);
     MakeBox(world, "High", {-10, 6, 0}, {1, 1, 1}, kOtherLayer);
     Sphere("Near", {21, 5, 0}, kPropLayer);
-    Sphere("ZoneBall", {20, 3.5f, 0}, kTriggerLayer)
-        ->GetComponent<Engine::SphereCollider>()
-        ->SetIsTrigger(true);
+    Sphere("ZoneBall", {20, 3.5f, 0}, kTriggerLayer)->GetComponent<Engine::SphereCollider>()->SetIsTrigger(true);
     Sphere("Mid", {20, 5, 2}, kOtherLayer);
     Sphere("Far", {17, 5, 0}, kPropLayer);
     Engine::GameObject* ramp = MakeBox(world, "Ramp", {30, 0.5f, 0}, {4, 0.2f, 4}, kGroundLayer);
@@ -59,15 +57,13 @@ class PhysicUtilsTest : public ::testing::Test {
   template <class Hit>
   static std::vector<std::string> HitNames(std::span<Hit> hits, int32_t count) {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < count; ++i)
-      out.push_back(hits[static_cast<size_t>(i)].collider->GetGameObject().Name());
+    for (int32_t i = 0; i < count; ++i) out.push_back(hits[static_cast<size_t>(i)].collider->GetGameObject().Name());
     return out;
   }
   template <class C>
   static std::vector<std::string> ColliderNames(std::span<C*> colliders, int32_t count) {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < count; ++i)
-      out.push_back(colliders[static_cast<size_t>(i)]->GetGameObject().Name());
+    for (int32_t i = 0; i < count; ++i) out.push_back(colliders[static_cast<size_t>(i)]->GetGameObject().Name());
     return out;
   }
 
@@ -101,8 +97,7 @@ TEST_F(PhysicUtilsTest, RaycastDownTheColumnIsSortedAndFiltered) {
     SCOPED_TRACE(c.what);
     world.Service<Engine::PhysicsWorld>().queriesHitTriggers = c.queriesHitTriggers;
     std::span<RaycastHit> buffer(hits.data(), c.buffer);
-    const int32_t count =
-        PhysicUtils::SortedRaycastNonAlloc3D({-10, 10, 0}, Vector3::down, buffer, 20, c.mask);
+    const int32_t count = PhysicUtils::SortedRaycastNonAlloc3D({-10, 10, 0}, Vector3::down, buffer, 20, c.mask);
     ASSERT_EQ(count, static_cast<int32_t>(c.names.size()));
     EXPECT_EQ(HitNames(buffer, count), c.names);
     for (int32_t i = 0; i < count; ++i)
@@ -117,8 +112,8 @@ TEST_F(PhysicUtilsTest, RayFormAndDistanceLimit) {
 }
 
 TEST_F(PhysicUtilsTest, SphereCastSortsByHitDistance) {
-  const int32_t count = PhysicUtils::SortedSphereCastNonAlloc3D(
-      {-10, 10, 0}, 0.3f, Vector3::down, hits, 20, MaskOf({kPropLayer, kOtherLayer, kGroundLayer}));
+  const int32_t count = PhysicUtils::SortedSphereCastNonAlloc3D({-10, 10, 0}, 0.3f, Vector3::down, hits, 20,
+                                                                MaskOf({kPropLayer, kOtherLayer, kGroundLayer}));
   ASSERT_EQ(count, 3);
   EXPECT_EQ(HitNames(std::span<RaycastHit>(hits), count), (Names{"High", "Low", "Ground"}));
   EXPECT_NEAR(hits[0].distance, 3.2f, 0.01f);
@@ -194,11 +189,9 @@ TEST_F(PhysicUtilsTest, GroundedPositionIsTheSurfaceNearestTheOrigin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Vector3 p =
-        PhysicUtils::FindGroundedPosition(c.origin, hits, c.distance, Engine::LayerMasks::AllLayers);
+    const Vector3 p = PhysicUtils::FindGroundedPosition(c.origin, hits, c.distance, Engine::LayerMasks::AllLayers);
     EXPECT_NEAR(Vector3::Distance(p, c.expected), 0, kEps) << p.x << " " << p.y << " " << p.z;
-    const Vector3 q =
-        PhysicUtils::FindGroundedPosition(c.origin, 3, c.distance, Engine::LayerMasks::AllLayers);
+    const Vector3 q = PhysicUtils::FindGroundedPosition(c.origin, 3, c.distance, Engine::LayerMasks::AllLayers);
     EXPECT_NEAR(Vector3::Distance(q, c.expected), 0, kEps);
   }
 }
@@ -246,8 +239,7 @@ class PhysicUtils2DTest : public ::testing::Test {
   }
   static Names HitNames(std::span<RaycastHit2D> hits, int32_t count) {
     Names out;
-    for (int32_t i = 0; i < count; ++i)
-      out.push_back(hits[static_cast<size_t>(i)].collider->GetGameObject().Name());
+    for (int32_t i = 0; i < count; ++i) out.push_back(hits[static_cast<size_t>(i)].collider->GetGameObject().Name());
     return out;
   }
 
@@ -276,8 +268,7 @@ TEST_F(PhysicUtils2DTest, RaycastsAndLinecastsAreSortedAndFiltered) {
     world.Service<Engine::PhysicsWorld2D>().queriesHitTriggers = c.triggers;
     std::span<RaycastHit2D> buffer(hits.data(), c.buffer);
     // z of the 3D form does not count.
-    int32_t count =
-        PhysicUtils::SortedRaycastNonAlloc2D(Vector3{0, 0, 9}, Vector3{1, 0, 5}, buffer, 20, c.mask);
+    int32_t count = PhysicUtils::SortedRaycastNonAlloc2D(Vector3{0, 0, 9}, Vector3{1, 0, 5}, buffer, 20, c.mask);
     EXPECT_EQ(HitNames(buffer, count), c.names);
     count = PhysicUtils::SortedRaycastNonAlloc2D(Ray2D({0, 0}, {3, 0}), buffer, 20, c.mask);
     EXPECT_EQ(HitNames(buffer, count), c.names);
@@ -295,13 +286,11 @@ TEST_F(PhysicUtils2DTest, OverlapCircleSortsByDistanceToTheObjects) {
   std::array<Collider2D*, 8> colliders{};
   auto names = [&](int32_t count) {
     Names out;
-    for (int32_t i = 0; i < count; ++i)
-      out.push_back(colliders[static_cast<size_t>(i)]->GetGameObject().Name());
+    for (int32_t i = 0; i < count; ++i) out.push_back(colliders[static_cast<size_t>(i)]->GetGameObject().Name());
     return out;
   };
   // From x 4.8 the boxes are 0.8 (T), 1.2 (B), 2.8 (A) and 3.2 (C) away.
-  int32_t count =
-      PhysicUtils::SortedOverlapCircleNonAlloc({4.8f, 0, 0}, 3, colliders, Engine::LayerMasks::AllLayers);
+  int32_t count = PhysicUtils::SortedOverlapCircleNonAlloc({4.8f, 0, 0}, 3, colliders, Engine::LayerMasks::AllLayers);
   EXPECT_EQ(names(count), (Names{"T", "B", "A", "C"}));
   count = PhysicUtils::SortedOverlapCircleNonAlloc({4.8f, 0, 0}, 3, colliders, MaskOf({kPropLayer}));
   EXPECT_EQ(names(count), (Names{"A", "C"}));

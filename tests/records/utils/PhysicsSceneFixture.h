@@ -21,17 +21,16 @@ inline int32_t MaskOf(std::initializer_list<int32_t> layers) {
   return mask;
 }
 
-inline Engine::GameObject* MakeObject(Engine::World& world, const std::string& name,
-                                      const Engine::Vector3& at, int32_t layer) {
+inline Engine::GameObject* MakeObject(Engine::World& world, const std::string& name, const Engine::Vector3& at,
+                                      int32_t layer) {
   Engine::GameObject* go = Engine::GameObject::Create(world, name);
   go->SetLayer(layer);
   go->GetTransform().SetPosition(at);
   return go;
 }
 
-inline Engine::GameObject* MakeBox(Engine::World& world, const std::string& name,
-                                   const Engine::Vector3& centre, const Engine::Vector3& size, int32_t layer,
-                                   bool trigger = false) {
+inline Engine::GameObject* MakeBox(Engine::World& world, const std::string& name, const Engine::Vector3& centre,
+                                   const Engine::Vector3& size, int32_t layer, bool trigger = false) {
   Engine::GameObject* go = MakeObject(world, name, centre, layer);
   auto* box = go->AddComponent<Engine::BoxCollider>();
   box->SetSize(size);
@@ -39,8 +38,8 @@ inline Engine::GameObject* MakeBox(Engine::World& world, const std::string& name
   return go;
 }
 
-inline Engine::GameObject* MakeBox2D(Engine::World& world, const std::string& name,
-                                     const Engine::Vector2& centre, int32_t layer, bool trigger = false) {
+inline Engine::GameObject* MakeBox2D(Engine::World& world, const std::string& name, const Engine::Vector2& centre,
+                                     int32_t layer, bool trigger = false) {
   Engine::GameObject* go = MakeObject(world, name, Engine::Vector3(centre), layer);
   go->AddComponent<Engine::BoxCollider2D>()->SetIsTrigger(trigger);
   return go;

@@ -65,24 +65,24 @@ TEST_F(UtilsComponentsTest, BillboardFollowsTheMainCameraOrTheGivenOne) {
   camObject->GetTransform().SetRotation(Quaternion::Euler(20, 45, 0));
   auto* board = Make("Board")->AddComponent<Billboard>();
   world.Step(0.02f);
-  EXPECT_TRUE(PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(),
-                                                      Quaternion::Euler(20, 45, 0), 1e-5f));
+  EXPECT_TRUE(
+      PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(), Quaternion::Euler(20, 45, 0), 1e-5f));
   EXPECT_EQ(board->CacheCameraTransform(), &camObject->GetTransform());
 
   GameObject* other = Make("Other");
   board->targetCamera = other->AddComponent<Engine::Camera>();
   other->GetTransform().SetRotation(Quaternion::Euler(0, -90, 10));
   world.Step(0.02f);
-  EXPECT_TRUE(PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(),
-                                                      Quaternion::Euler(0, -90, 10), 1e-5f));
+  EXPECT_TRUE(
+      PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(), Quaternion::Euler(0, -90, 10), 1e-5f));
 }
 
 TEST_F(UtilsComponentsTest, BillboardWithoutACameraLeavesTheRotation) {
   auto* board = Make("Board")->AddComponent<Billboard>();
   board->GetTransform().SetRotation(Quaternion::Euler(0, 30, 0));
   world.StepFrames(2, 0.02f);
-  EXPECT_TRUE(PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(),
-                                                      Quaternion::Euler(0, 30, 0), 1e-6f));
+  EXPECT_TRUE(
+      PhysicUtils::ApproximateSimilarRotation(board->GetTransform().Rotation(), Quaternion::Euler(0, 30, 0), 1e-6f));
   EXPECT_EQ(board->CacheCameraTransform(), nullptr);
   EXPECT_EQ(board->CacheTransform(), &board->GetTransform());
 }
@@ -171,8 +171,8 @@ TEST_F(UtilsComponentsTest, FixRotationHoldsTheWorldRotationUnderATurningParent)
   child->GetTransform().SetParent(&parent->GetTransform());
   child->AddComponent<FixRotation>()->eulerAngles = {0, 10, 0};
   world.StepFrames(3, 0.1f);
-  EXPECT_TRUE(PhysicUtils::ApproximateSimilarRotation(child->GetTransform().Rotation(),
-                                                      Quaternion::Euler(0, 10, 0), 1e-5f));
+  EXPECT_TRUE(
+      PhysicUtils::ApproximateSimilarRotation(child->GetTransform().Rotation(), Quaternion::Euler(0, 10, 0), 1e-5f));
   ExpectNear(parent->GetTransform().EulerAngles(), {0, 30, 0});
 }
 
@@ -336,8 +336,8 @@ TEST_F(UtilsComponentsTest, TemplatesCreateAndCopyThemByName) {
   RegisterUtilsComponentKinds();
   RegisterUtilsComponentKinds();
   for (const char* name :
-       {"AutoRotate", "Billboard", "CollisionIgnore", "CopyCamera", "FixRotation", "FixScale",
-        "OnDisableEvent", "OnEnableEvent", "SimpleFade", "SimpleFadeStandardMaterial", "SortSpriteOrderY"})
+       {"AutoRotate", "Billboard", "CollisionIgnore", "CopyCamera", "FixRotation", "FixScale", "OnDisableEvent",
+        "OnEnableEvent", "SimpleFade", "SimpleFadeStandardMaterial", "SortSpriteOrderY"})
     EXPECT_NE(Engine::ComponentTypes::Find(name), nullptr) << name;
 
   GameObject* original = Make("Original", false);

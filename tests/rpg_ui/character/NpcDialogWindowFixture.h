@@ -53,7 +53,9 @@ struct Row {
   int32_t menuIndex;
   bool operator==(const Row&) const = default;
 };
-inline std::ostream& operator<<(std::ostream& os, const Row& r) { return os << "(" << r.text << ", " << r.menuIndex << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const Row& r) {
+  return os << "(" << r.text << ", " << r.menuIndex << ")";
+}
 
 class NpcDialogWindowTest : public ItemOpsTesting::ItemOperationsTest {
  protected:

@@ -43,13 +43,11 @@ struct Bounds {
   // Boxes that touch intersect.
   constexpr bool Intersects(const Bounds& other) const {
     const Vector3 lo = min(), hi = max(), otherLo = other.min(), otherHi = other.max();
-    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
-           lo.z <= otherHi.z && hi.z >= otherLo.z;
+    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
+           hi.z >= otherLo.z;
   }
   // The point of the box nearest to p (p itself when inside).
-  constexpr Vector3 ClosestPoint(const Vector3& p) const {
-    return Vector3::Min(Vector3::Max(p, min()), max());
-  }
+  constexpr Vector3 ClosestPoint(const Vector3& p) const { return Vector3::Min(Vector3::Max(p, min()), max()); }
   // Squared distance from p to the box; 0 inside.
   constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
   // Whether the ray from origin along direction (need not be unit) meets the box. distance is
@@ -62,8 +60,6 @@ struct Bounds {
 };
 
 // Approximate, as Vector3 ==.
-constexpr bool operator==(const Bounds& a, const Bounds& b) {
-  return a.center == b.center && a.extents == b.extents;
-}
+constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
 
 }  // namespace Engine

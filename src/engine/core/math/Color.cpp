@@ -13,9 +13,7 @@ int32_t HexDigit(char c) {
   return -1;
 }
 
-uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
-}
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f)); }
 
 std::string ToHex(const Color32& c, bool withAlpha) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -54,11 +52,7 @@ bool Color::FromHtml(std::string_view html, Color& color) {
   return true;
 }
 
-std::string Color::ToHtmlRGB(const Color& color) {
-  return ToHex(Color32(color), false);
-}
-std::string Color::ToHtmlRGBA(const Color& color) {
-  return ToHex(Color32(color), true);
-}
+std::string Color::ToHtmlRGB(const Color& color) { return ToHex(Color32(color), false); }
+std::string Color::ToHtmlRGBA(const Color& color) { return ToHex(Color32(color), true); }
 
 }  // namespace Engine

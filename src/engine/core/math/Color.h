@@ -41,7 +41,10 @@ struct Color {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("r", r); v("g", g); v("b", b); v("a", a);
+    v("r", r);
+    v("g", g);
+    v("b", b);
+    v("a", a);
   }
   // Widening from 8-bit channels is lossless, so it is implicit.
   constexpr Color(const Color32& c)  // NOLINT(google-explicit-constructor)
@@ -104,28 +107,14 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
-constexpr Color operator+(const Color& x, const Color& y) {
-  return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-constexpr Color operator-(const Color& x, const Color& y) {
-  return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
-}
+constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
 // Channel by channel (tinting).
-constexpr Color operator*(const Color& x, const Color& y) {
-  return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
-}
-constexpr Color operator*(const Color& x, float d) {
-  return {x.r * d, x.g * d, x.b * d, x.a * d};
-}
-constexpr Color operator*(float d, const Color& x) {
-  return {x.r * d, x.g * d, x.b * d, x.a * d};
-}
-constexpr Color operator/(const Color& x, float d) {
-  return {x.r / d, x.g / d, x.b / d, x.a / d};
-}
+constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+constexpr Color operator*(const Color& x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
+constexpr Color operator*(float d, const Color& x) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
+constexpr Color operator/(const Color& x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }
 // Approximate, as Vector4: equal when the difference is shorter than 1e-5.
-constexpr bool operator==(const Color& x, const Color& y) {
-  return Vector4(x) == Vector4(y);
-}
+constexpr bool operator==(const Color& x, const Color& y) { return Vector4(x) == Vector4(y); }
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ namespace Engine {
 // save files and on the network. Bounds, Rect and Matrix4x4 have no such form.
 template <class T>
 concept MathValue = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                    std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int> ||
-                    std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>;
+    std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int> || std::is_same_v<T, Quaternion> ||
+    std::is_same_v<T, Color>;
 
 }  // namespace Engine

@@ -36,28 +36,14 @@ int32_t SaturateToInt(double integral) {
 
 }  // namespace
 
-float Mathf::Min(std::initializer_list<float> values) {
-  return values.size() == 0 ? 0.0f : std::min(values);
-}
-float Mathf::Max(std::initializer_list<float> values) {
-  return values.size() == 0 ? 0.0f : std::max(values);
-}
-int32_t Mathf::Min(std::initializer_list<int32_t> values) {
-  return values.size() == 0 ? 0 : std::min(values);
-}
-int32_t Mathf::Max(std::initializer_list<int32_t> values) {
-  return values.size() == 0 ? 0 : std::max(values);
-}
+float Mathf::Min(std::initializer_list<float> values) { return values.size() == 0 ? 0.0f : std::min(values); }
+float Mathf::Max(std::initializer_list<float> values) { return values.size() == 0 ? 0.0f : std::max(values); }
+int32_t Mathf::Min(std::initializer_list<int32_t> values) { return values.size() == 0 ? 0 : std::min(values); }
+int32_t Mathf::Max(std::initializer_list<int32_t> values) { return values.size() == 0 ? 0 : std::max(values); }
 
-int32_t Mathf::FloorToInt(float f) {
-  return SaturateToInt(std::floor(static_cast<double>(f)));
-}
-int32_t Mathf::CeilToInt(float f) {
-  return SaturateToInt(std::ceil(static_cast<double>(f)));
-}
-int32_t Mathf::RoundToInt(float f) {
-  return SaturateToInt(RoundHalfToEven(f));
-}
+int32_t Mathf::FloorToInt(float f) { return SaturateToInt(std::floor(static_cast<double>(f))); }
+int32_t Mathf::CeilToInt(float f) { return SaturateToInt(std::ceil(static_cast<double>(f))); }
+int32_t Mathf::RoundToInt(float f) { return SaturateToInt(RoundHalfToEven(f)); }
 
 float Mathf::LerpAngle(float a, float b, float t) {
   float delta = Repeat(b - a, 360.0f);

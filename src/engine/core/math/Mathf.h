@@ -34,13 +34,13 @@ struct Mathf {
   static constexpr int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
 
   template <class A, class B>
-  requires Detail::MixableArithmetic<A, B>
+    requires Detail::MixableArithmetic<A, B>
   static constexpr auto Min(A a, B b) {
     using T = std::common_type_t<A, B>;
     return static_cast<T>(a) < static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
   }
   template <class A, class B>
-  requires Detail::MixableArithmetic<A, B>
+    requires Detail::MixableArithmetic<A, B>
   static constexpr auto Max(A a, B b) {
     using T = std::common_type_t<A, B>;
     return static_cast<T>(a) > static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
@@ -78,8 +78,7 @@ struct Mathf {
   static int32_t RoundToInt(float f);
 
   template <class V, class L, class H>
-  requires Detail::MixableArithmetic<V, L> && Detail::MixableArithmetic<V, H> &&
-      Detail::MixableArithmetic<L, H>
+    requires Detail::MixableArithmetic<V, L> && Detail::MixableArithmetic<V, H> && Detail::MixableArithmetic<L, H>
   static constexpr auto Clamp(V value, L min, H max) {
     using T = std::common_type_t<V, L, H>;
     const T v = static_cast<T>(value);
@@ -103,8 +102,8 @@ struct Mathf {
   // Critically damped spring towards target; updates currentVelocity. The change per call is
   // limited to maxSpeed * smoothTime and the result never passes the target. A deltaTime of
   // zero or less leaves both the value and the velocity as they are.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
   // Shortest difference between two angles, in (-180, 180].
   static float DeltaAngle(float current, float target);
   // t wrapped into [0, length) (length itself only by rounding of tiny negatives); 0 when length is 0.

@@ -16,8 +16,7 @@ struct Matrix4x4 {
 
   // All zero.
   constexpr Matrix4x4() = default;
-  constexpr Matrix4x4(const Vector4& column0, const Vector4& column1, const Vector4& column2,
-                      const Vector4& column3) {
+  constexpr Matrix4x4(const Vector4& column0, const Vector4& column1, const Vector4& column2, const Vector4& column3) {
     SetColumn(0, column0);
     SetColumn(1, column1);
     SetColumn(2, column2);
@@ -29,12 +28,8 @@ struct Matrix4x4 {
 
   constexpr float operator()(int32_t row, int32_t col) const { return m[Index(row, col)]; }
   constexpr float& operator()(int32_t row, int32_t col) { return m[Index(row, col)]; }
-  constexpr Vector4 GetColumn(int32_t i) const {
-    return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)};
-  }
-  constexpr Vector4 GetRow(int32_t i) const {
-    return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)};
-  }
+  constexpr Vector4 GetColumn(int32_t i) const { return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)}; }
+  constexpr Vector4 GetRow(int32_t i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
   constexpr void SetColumn(int32_t i, const Vector4& v) {
     (*this)(0, i) = v.x;
     (*this)(1, i) = v.y;
@@ -89,9 +84,8 @@ struct Matrix4x4 {
 };
 
 inline constexpr Matrix4x4 Matrix4x4::zero{};
-inline constexpr Matrix4x4 Matrix4x4::identity{
-    Vector4{1.0f, 0.0f, 0.0f, 0.0f}, Vector4{0.0f, 1.0f, 0.0f, 0.0f}, Vector4{0.0f, 0.0f, 1.0f, 0.0f},
-    Vector4{0.0f, 0.0f, 0.0f, 1.0f}};
+inline constexpr Matrix4x4 Matrix4x4::identity{Vector4{1.0f, 0.0f, 0.0f, 0.0f}, Vector4{0.0f, 1.0f, 0.0f, 0.0f},
+                                               Vector4{0.0f, 0.0f, 1.0f, 0.0f}, Vector4{0.0f, 0.0f, 0.0f, 1.0f}};
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 Vector4 operator*(const Matrix4x4& a, const Vector4& v);

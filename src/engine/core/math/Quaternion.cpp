@@ -59,8 +59,8 @@ Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
 }  // namespace
 
 Vector3 Quaternion::eulerAngles() const {
-  const double length = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +
-                                  static_cast<double>(z) * z + static_cast<double>(w) * w);
+  const double length = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z +
+                                  static_cast<double>(w) * w);
   if (!(length > 0.0)) return Vector3::zero;
   const double qx = x / length, qy = y / length, qz = z / length, qw = w / length;
 
@@ -123,9 +123,8 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
-  const double length =
-      std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
-                static_cast<double>(axis.z) * axis.z);
+  const double length = std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
+                                  static_cast<double>(axis.z) * axis.z);
   if (!(length > 0.0)) return identity;
   const double half = angle * kDegToRad * 0.5;
   const double s = std::sin(half) / length;
@@ -184,8 +183,7 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     wa = std::sin((1.0f - t) * theta) / sinTheta;
     wb = std::sin(t * theta) / sinTheta;
   }
-  return Quaternion{wa * a.x + wb * end.x, wa * a.y + wb * end.y, wa * a.z + wb * end.z,
-                    wa * a.w + wb * end.w}
+  return Quaternion{wa * a.x + wb * end.x, wa * a.y + wb * end.y, wa * a.z + wb * end.z, wa * a.w + wb * end.w}
       .normalized();
 }
 
@@ -197,8 +195,7 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
   const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
   const float wa = 1.0f - t;
   const float wb = t * sign;
-  return Quaternion{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w}
-      .normalized();
+  return Quaternion{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w}.normalized();
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {

@@ -26,7 +26,10 @@ struct Quaternion {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y); v("z", z); v("w", w);
+    v("x", x);
+    v("y", y);
+    v("z", z);
+    v("w", w);
   }
 
   static const Quaternion identity;
@@ -60,9 +63,7 @@ struct Quaternion {
   void Normalize() { *this = normalized(); }
   // Angle in degrees in [0, 360] and unit axis; identity gives 0 about right.
   void ToAngleAxis(float& angle, Vector3& axis) const;
-  void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::up) {
-    *this = LookRotation(view, up);
-  }
+  void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::up) { *this = LookRotation(view, up); }
   void SetFromToRotation(const Vector3& from, const Vector3& to) { *this = FromToRotation(from, to); }
 
   static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
@@ -109,9 +110,7 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
   return v + q.w * t + Vector3::Cross(u, t);
 }
 
-constexpr Quaternion& operator*=(Quaternion& a, const Quaternion& b) {
-  return a = a * b;
-}
+constexpr Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
 
 // Same rotation within about 0.16 degrees; q and -q are the same rotation.
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -47,9 +47,7 @@ struct Rect {
   }
   constexpr void SetXMax(float value) { width = value - x; }
   constexpr void SetYMax(float value) { height = value - y; }
-  constexpr void SetMinMax(const Vector2& min, const Vector2& max) {
-    *this = MinMaxRect(min.x, min.y, max.x, max.y);
-  }
+  constexpr void SetMinMax(const Vector2& min, const Vector2& max) { *this = MinMaxRect(min.x, min.y, max.x, max.y); }
   constexpr void SetPosition(const Vector2& p) {
     x = p.x;
     y = p.y;

@@ -19,7 +19,8 @@ struct Vector2 {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y);
+    v("x", x);
+    v("y", y);
   }
 
   static const Vector2 zero;
@@ -87,49 +88,25 @@ inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
 inline constexpr Vector2 Vector2::positiveInfinity{Mathf::Infinity, Mathf::Infinity};
 inline constexpr Vector2 Vector2::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 
-constexpr Vector2 operator+(const Vector2& a, const Vector2& b) {
-  return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(const Vector2& a, const Vector2& b) {
-  return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(const Vector2& a) {
-  return {-a.x, -a.y};
-}
-constexpr Vector2 operator*(const Vector2& a, float d) {
-  return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator*(float d, const Vector2& a) {
-  return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator/(const Vector2& a, float d) {
-  return {a.x / d, a.y / d};
-}
-constexpr Vector2& operator+=(Vector2& a, const Vector2& b) {
-  return a = a + b;
-}
-constexpr Vector2& operator-=(Vector2& a, const Vector2& b) {
-  return a = a - b;
-}
-constexpr Vector2& operator*=(Vector2& a, float d) {
-  return a = a * d;
-}
-constexpr Vector2& operator/=(Vector2& a, float d) {
-  return a = a / d;
-}
+constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
+constexpr Vector2 operator*(const Vector2& a, float d) { return {a.x * d, a.y * d}; }
+constexpr Vector2 operator*(float d, const Vector2& a) { return {a.x * d, a.y * d}; }
+constexpr Vector2 operator/(const Vector2& a, float d) { return {a.x / d, a.y / d}; }
+constexpr Vector2& operator+=(Vector2& a, const Vector2& b) { return a = a + b; }
+constexpr Vector2& operator-=(Vector2& a, const Vector2& b) { return a = a - b; }
+constexpr Vector2& operator*=(Vector2& a, float d) { return a = a * d; }
+constexpr Vector2& operator/=(Vector2& a, float d) { return a = a / d; }
 // Approximate: equal when the difference is shorter than 1e-5.
-constexpr bool operator==(const Vector2& a, const Vector2& b) {
-  return (a - b).sqrMagnitude() < 9.99999944e-11f;
-}
+constexpr bool operator==(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
 inline Vector2 Vector2::normalized() const {
   const float m = magnitude();
   return m > 1e-5f ? *this / m : zero;
 }
 
-inline float Vector2::Distance(const Vector2& a, const Vector2& b) {
-  return (a - b).magnitude();
-}
+inline float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
 
 inline float Vector2::Angle(const Vector2& from, const Vector2& to) {
   if (std::sqrt(from.sqrMagnitude() * to.sqrMagnitude()) < 1e-15f) return 0.0f;
@@ -149,8 +126,7 @@ constexpr Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, flo
 inline Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
   const Vector2 delta = target - current;
   const float sqrDistance = delta.sqrMagnitude();
-  if (sqrDistance == 0.0f ||
-      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+  if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
     return target;
   }
   return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;

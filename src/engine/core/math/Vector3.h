@@ -22,7 +22,9 @@ struct Vector3 {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y); v("z", z);
+    v("x", x);
+    v("y", y);
+    v("z", z);
   }
   // z becomes 0.
   explicit constexpr Vector3(const Vector2& v) : x(v.x), y(v.y) {}
@@ -99,12 +101,10 @@ struct Vector3 {
   static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
   }
-  static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z};
-  }
+  static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   // Vector form of Mathf::SmoothDamp: the change is limited in length to maxSpeed * smoothTime.
-  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
   // Turns current towards target by at most maxRadiansDelta (negative turns away, stopping when
   // opposite) and moves its length towards target's by at most maxMagnitudeDelta.
   static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
@@ -123,49 +123,25 @@ inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infin
 inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity};
 
-constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3 operator-(const Vector3& a) {
-  return {-a.x, -a.y, -a.z};
-}
-constexpr Vector3 operator*(const Vector3& a, float d) {
-  return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator*(float d, const Vector3& a) {
-  return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator/(const Vector3& a, float d) {
-  return {a.x / d, a.y / d, a.z / d};
-}
-constexpr Vector3& operator+=(Vector3& a, const Vector3& b) {
-  return a = a + b;
-}
-constexpr Vector3& operator-=(Vector3& a, const Vector3& b) {
-  return a = a - b;
-}
-constexpr Vector3& operator*=(Vector3& a, float d) {
-  return a = a * d;
-}
-constexpr Vector3& operator/=(Vector3& a, float d) {
-  return a = a / d;
-}
+constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
+constexpr Vector3 operator*(const Vector3& a, float d) { return {a.x * d, a.y * d, a.z * d}; }
+constexpr Vector3 operator*(float d, const Vector3& a) { return {a.x * d, a.y * d, a.z * d}; }
+constexpr Vector3 operator/(const Vector3& a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+constexpr Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; }
+constexpr Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
+constexpr Vector3& operator*=(Vector3& a, float d) { return a = a * d; }
+constexpr Vector3& operator/=(Vector3& a, float d) { return a = a / d; }
 // Approximate: equal when the difference is shorter than 1e-5.
-constexpr bool operator==(const Vector3& a, const Vector3& b) {
-  return (a - b).sqrMagnitude() < 9.99999944e-11f;
-}
+constexpr bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
 inline Vector3 Vector3::normalized() const {
   const float m = magnitude();
   return m > 1e-5f ? *this / m : zero;
 }
 
-inline float Vector3::Distance(const Vector3& a, const Vector3& b) {
-  return (a - b).magnitude();
-}
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 constexpr Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};

@@ -25,7 +25,10 @@ struct Vector4 {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y); v("z", z); v("w", w);
+    v("x", x);
+    v("y", y);
+    v("z", z);
+    v("w", w);
   }
   explicit constexpr Vector4(const Vector3& v, float w = 0.0f) : x(v.x), y(v.y), z(v.z), w(w) {}
   explicit constexpr Vector4(const Vector2& v) : x(v.x), y(v.y) {}
@@ -96,60 +99,34 @@ struct Vector4 {
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity,
-                                                   Mathf::Infinity};
+inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
 inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 
-constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-constexpr Vector4 operator-(const Vector4& a) {
-  return {-a.x, -a.y, -a.z, -a.w};
-}
-constexpr Vector4 operator*(const Vector4& a, float d) {
-  return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator*(float d, const Vector4& a) {
-  return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator/(const Vector4& a, float d) {
-  return {a.x / d, a.y / d, a.z / d, a.w / d};
-}
-constexpr Vector4& operator+=(Vector4& a, const Vector4& b) {
-  return a = a + b;
-}
-constexpr Vector4& operator-=(Vector4& a, const Vector4& b) {
-  return a = a - b;
-}
-constexpr Vector4& operator*=(Vector4& a, float d) {
-  return a = a * d;
-}
-constexpr Vector4& operator/=(Vector4& a, float d) {
-  return a = a / d;
-}
+constexpr Vector4 operator+(const Vector4& a, const Vector4& b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+constexpr Vector4 operator-(const Vector4& a, const Vector4& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+constexpr Vector4 operator-(const Vector4& a) { return {-a.x, -a.y, -a.z, -a.w}; }
+constexpr Vector4 operator*(const Vector4& a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
+constexpr Vector4 operator*(float d, const Vector4& a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
+constexpr Vector4 operator/(const Vector4& a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
+constexpr Vector4& operator+=(Vector4& a, const Vector4& b) { return a = a + b; }
+constexpr Vector4& operator-=(Vector4& a, const Vector4& b) { return a = a - b; }
+constexpr Vector4& operator*=(Vector4& a, float d) { return a = a * d; }
+constexpr Vector4& operator/=(Vector4& a, float d) { return a = a / d; }
 // Approximate: equal when the difference is shorter than 1e-5.
-constexpr bool operator==(const Vector4& a, const Vector4& b) {
-  return (a - b).sqrMagnitude() < 9.99999944e-11f;
-}
+constexpr bool operator==(const Vector4& a, const Vector4& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
 inline Vector4 Vector4::normalized() const {
   const float m = magnitude();
   return m > 1e-5f ? *this / m : zero;
 }
 
-inline float Vector4::Distance(const Vector4& a, const Vector4& b) {
-  return (a - b).magnitude();
-}
+inline float Vector4::Distance(const Vector4& a, const Vector4& b) { return (a - b).magnitude(); }
 
 inline Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
   const Vector4 delta = target - current;
   const float sqrDistance = delta.sqrMagnitude();
-  if (sqrDistance == 0.0f ||
-      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+  if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
     return target;
   }
   return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;

@@ -23,7 +23,8 @@ struct Vector2Int {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y);
+    v("x", x);
+    v("y", y);
   }
   // Widening to float loses nothing for grid-sized values, so it is implicit.
   constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
@@ -49,18 +50,14 @@ struct Vector2Int {
   constexpr int32_t sqrMagnitude() const { return x * x + y * y; }
   float magnitude() const { return std::sqrt(static_cast<float>(x) * x + static_cast<float>(y) * y); }
 
-  static float Distance(const Vector2Int& a, const Vector2Int& b) {
-    return Vector2::Distance(Vector2(a), Vector2(b));
-  }
+  static float Distance(const Vector2Int& a, const Vector2Int& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
   static constexpr Vector2Int Min(const Vector2Int& a, const Vector2Int& b) {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
   }
   static constexpr Vector2Int Max(const Vector2Int& a, const Vector2Int& b) {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
   }
-  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
-    return {a.x * b.x, a.y * b.y};
-  }
+  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
   static Vector2Int FloorToInt(const Vector2& v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
   static Vector2Int CeilToInt(const Vector2& v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
   // Halves to even, as Mathf::RoundToInt.
@@ -74,36 +71,16 @@ inline constexpr Vector2Int Vector2Int::down{0, -1};
 inline constexpr Vector2Int Vector2Int::left{-1, 0};
 inline constexpr Vector2Int Vector2Int::right{1, 0};
 
-constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) {
-  return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) {
-  return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2Int operator-(const Vector2Int& a) {
-  return {-a.x, -a.y};
-}
-constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) {
-  return {a.x * b.x, a.y * b.y};
-}
-constexpr Vector2Int operator*(const Vector2Int& a, int32_t d) {
-  return {a.x * d, a.y * d};
-}
-constexpr Vector2Int operator*(int32_t d, const Vector2Int& a) {
-  return {a.x * d, a.y * d};
-}
-constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b) {
-  return a = a + b;
-}
-constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b) {
-  return a = a - b;
-}
-constexpr Vector2Int& operator*=(Vector2Int& a, int32_t d) {
-  return a = a * d;
-}
-constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) {
-  return a.x == b.x && a.y == b.y;
-}
+constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2Int operator-(const Vector2Int& a) { return {-a.x, -a.y}; }
+constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vector2Int operator*(const Vector2Int& a, int32_t d) { return {a.x * d, a.y * d}; }
+constexpr Vector2Int operator*(int32_t d, const Vector2Int& a) { return {a.x * d, a.y * d}; }
+constexpr Vector2Int& operator+=(Vector2Int& a, const Vector2Int& b) { return a = a + b; }
+constexpr Vector2Int& operator-=(Vector2Int& a, const Vector2Int& b) { return a = a - b; }
+constexpr Vector2Int& operator*=(Vector2Int& a, int32_t d) { return a = a * d; }
+constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
 
 struct Vector3Int {
   int32_t x = 0;
@@ -116,11 +93,11 @@ struct Vector3Int {
   // The members in stored order: save-file keys and network order both follow this list.
   template <class V>
   constexpr void Fields(V& v) {
-    v("x", x); v("y", y); v("z", z);
+    v("x", x);
+    v("y", y);
+    v("z", z);
   }
-  constexpr operator Vector3() const {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  }
+  constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
   static const Vector3Int zero;
   static const Vector3Int one;
@@ -147,9 +124,7 @@ struct Vector3Int {
   constexpr int32_t sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return Vector3(*this).magnitude(); }
 
-  static float Distance(const Vector3Int& a, const Vector3Int& b) {
-    return Vector3::Distance(Vector3(a), Vector3(b));
-  }
+  static float Distance(const Vector3Int& a, const Vector3Int& b) { return Vector3::Distance(Vector3(a), Vector3(b)); }
   static constexpr Vector3Int Min(const Vector3Int& a, const Vector3Int& b) {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
   }
@@ -180,44 +155,23 @@ inline constexpr Vector3Int Vector3Int::right{1, 0, 0};
 inline constexpr Vector3Int Vector3Int::forward{0, 0, 1};
 inline constexpr Vector3Int Vector3Int::back{0, 0, -1};
 
-constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3Int operator-(const Vector3Int& a) {
-  return {-a.x, -a.y, -a.z};
-}
-constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x * b.x, a.y * b.y, a.z * b.z};
-}
-constexpr Vector3Int operator*(const Vector3Int& a, int32_t d) {
-  return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3Int operator*(int32_t d, const Vector3Int& a) {
-  return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b) {
-  return a = a + b;
-}
-constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b) {
-  return a = a - b;
-}
-constexpr Vector3Int& operator*=(Vector3Int& a, int32_t d) {
-  return a = a * d;
-}
-constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Vector3Int operator-(const Vector3Int& a) { return {-a.x, -a.y, -a.z}; }
+constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vector3Int operator*(const Vector3Int& a, int32_t d) { return {a.x * d, a.y * d, a.z * d}; }
+constexpr Vector3Int operator*(int32_t d, const Vector3Int& a) { return {a.x * d, a.y * d, a.z * d}; }
+constexpr Vector3Int& operator+=(Vector3Int& a, const Vector3Int& b) { return a = a + b; }
+constexpr Vector3Int& operator-=(Vector3Int& a, const Vector3Int& b) { return a = a - b; }
+constexpr Vector3Int& operator*=(Vector3Int& a, int32_t d) { return a = a * d; }
+constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace Engine
 
 template <>
 struct std::hash<Engine::Vector2Int> {
   size_t operator()(const Engine::Vector2Int& v) const noexcept {
-    const uint64_t packed =
-        (static_cast<uint64_t>(static_cast<uint32_t>(v.x)) << 32) | static_cast<uint32_t>(v.y);
+    const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(v.x)) << 32) | static_cast<uint32_t>(v.y);
     return std::hash<uint64_t>{}(packed);
   }
 };

@@ -21,7 +21,8 @@ namespace {
 template <class E>
 E ReadEnum(Engine::NetReader& r, E last, const char* what) {
   const uint8_t v = r.ReadByte();
-  if (v > static_cast<uint8_t>(last)) throw Engine::DecodeError(std::string("unknown ") + what + " " + std::to_string(v));
+  if (v > static_cast<uint8_t>(last))
+    throw Engine::DecodeError(std::string("unknown ") + what + " " + std::to_string(v));
   return static_cast<E>(v);
 }
 

@@ -22,6 +22,6 @@ struct CharacterNetLimits {
   static constexpr size_t kMinHotkeyBytes = 9;      // two empty texts and the type byte
   static constexpr size_t kMinQuestBytes = 3;       // packed int, bool, kill count byte
   static constexpr size_t kMinWeaponSetBytes = 2 * kMinItemBytes;
-  static constexpr size_t kMinKillBytes = 2;        // two packed ints
-  static constexpr size_t kMinSocketBytes = 1;      // one packed int
+  static constexpr size_t kMinKillBytes = 2;    // two packed ints
+  static constexpr size_t kMinSocketBytes = 1;  // one packed int
 };

@@ -174,8 +174,8 @@ void PlayerCharacterDataNetForm::SerializeCharacterData(const IPlayerCharacterDa
     writer.Truncate(start);  // an element refused (a text, sockets or kills over their limit)
     throw;
   }
-  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
-      "SerializeCharacterData", {&characterData, &writer});
+  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("SerializeCharacterData",
+                                                                                  {&characterData, &writer});
 }
 
 std::unique_ptr<PlayerCharacterData> PlayerCharacterDataNetForm::DeserializeCharacterData(Engine::NetReader& reader) {
@@ -190,7 +190,7 @@ std::unique_ptr<PlayerCharacterData> PlayerCharacterDataNetForm::DeserializeChar
 }
 
 IPlayerCharacterData& PlayerCharacterDataNetForm::DeserializeCharacterData(IPlayerCharacterData& characterData,
-                                                                          Engine::NetReader& reader) {
+                                                                           Engine::NetReader& reader) {
   const std::unique_ptr<PlayerCharacterData> read = DeserializeCharacterData(reader);
   return PlayerCharacterDataExtension::CloneTo(*read, characterData);
 }

@@ -32,8 +32,7 @@ void SyncListCharacterSkillUsage::SerializeValueForSetOrDirty(Engine::NetWriter&
   w.WriteFloat(v ? v->coolDownRemainsDuration : 0.0f);
 }
 
-CharacterSkillUsagePtr SyncListCharacterSkillUsage::DeserializeValueForSetOrDirty(Engine::NetReader& r,
-                                                                                  int32_t index) {
+CharacterSkillUsagePtr SyncListCharacterSkillUsage::DeserializeValueForSetOrDirty(Engine::NetReader& r, int32_t index) {
   const float remains = r.ReadFloat();
   const CharacterSkillUsagePtr& element = Held(ItemAt(index), index);
   element->coolDownRemainsDuration = remains;

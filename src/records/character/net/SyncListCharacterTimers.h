@@ -24,8 +24,7 @@ class SyncListCharacterSkillUsage : public Engine::SyncList<CharacterSkillUsageP
   explicit SyncListCharacterSkillUsage(Engine::NetworkBehaviour* owner) : SyncList(owner) {}
 
  protected:
-  void SerializeValueForSetOrDirty(Engine::NetWriter& w, int32_t index,
-                                   const CharacterSkillUsagePtr& v) const override;
+  void SerializeValueForSetOrDirty(Engine::NetWriter& w, int32_t index, const CharacterSkillUsagePtr& v) const override;
   CharacterSkillUsagePtr DeserializeValueForSetOrDirty(Engine::NetReader& r, int32_t index) override;
 };
 

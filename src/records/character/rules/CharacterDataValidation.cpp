@@ -117,7 +117,6 @@ IPlayerCharacterData& PlayerCharacterDataExtension::ValidateCharacterData(IPlaye
   for (const CharacterItemPtr& item : removed) CharacterInventoryExtension::AddOrSetNonEquipItems(record, item);
   CharacterInventoryExtension::FillEmptySlots(record, false);
 
-  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("ValidateCharacterData",
-                                                                                  {&record});
+  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("ValidateCharacterData", {&record});
   return record;
 }

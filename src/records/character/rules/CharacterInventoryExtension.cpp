@@ -19,13 +19,9 @@ namespace {
 using Relates = CharacterRelatesDataExtension;
 
 // The stacking rules need a maximum stack of at least 1 to end.
-int32_t MaxStackOf(const CharacterItem& item) {
-  return std::max<int32_t>(1, item.GetMaxStack());
-}
+int32_t MaxStackOf(const CharacterItem& item) { return std::max<int32_t>(1, item.GetMaxStack()); }
 
-int16_t ClampToInt16(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
+int16_t ClampToInt16(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
 
 struct Limits {
   float weightLimit = 0;
@@ -58,8 +54,7 @@ bool CharacterInventoryExtension::IsLimitInventorySlot() {
 float CharacterInventoryExtension::GetTotalItemWeight(const ItemList& itemList) {
   float result = 0;
   for (const CharacterItemPtr& item : itemList)
-    if (Relates::NotEmptySlot(item))
-      result += item->GetItem()->GetWeight() * static_cast<float>(item->amount);
+    if (Relates::NotEmptySlot(item)) result += item->GetItem()->GetWeight() * static_cast<float>(item->amount);
   return result;
 }
 
@@ -99,8 +94,7 @@ int32_t CharacterInventoryExtension::IndexOfEmptyNonEquipItemSlot(const ICharact
   return IndexOfEmptyItemSlot(data.NonEquipItems());
 }
 
-void CharacterInventoryExtension::AddOrSetItems(ItemList& itemList, CharacterItemPtr characterItem,
-                                                int32_t& index) {
+void CharacterInventoryExtension::AddOrSetItems(ItemList& itemList, CharacterItemPtr characterItem, int32_t& index) {
   index = IndexOfEmptyItemSlot(itemList);
   if (index >= 0) {
     itemList.Set(static_cast<size_t>(index), std::move(characterItem));
@@ -120,15 +114,14 @@ void CharacterInventoryExtension::AddOrSetNonEquipItems(ICharacterData& data, Ch
   AddOrSetItems(data.NonEquipItems(), std::move(characterItem), index);
 }
 
-void CharacterInventoryExtension::AddOrSetNonEquipItems(ICharacterData& data,
-                                                        CharacterItemPtr characterItem) {
+void CharacterInventoryExtension::AddOrSetNonEquipItems(ICharacterData& data, CharacterItemPtr characterItem) {
   AddOrSetItems(data.NonEquipItems(), std::move(characterItem));
 }
 
 bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(const ItemList& itemList, int32_t dataId,
-                                                                  int32_t amount, bool isLimitWeight,
-                                                                  float weightLimit, float totalItemWeight,
-                                                                  bool isLimitSlot, int16_t slotLimit) {
+                                                                  int32_t amount, bool isLimitWeight, float weightLimit,
+                                                                  float totalItemWeight, bool isLimitSlot,
+                                                                  int16_t slotLimit) {
   BaseItem* item = nullptr;
   if (amount < 1 || !GameInstance::Items().TryGetValue(dataId, item) || !item) return false;
   // Only a character already over its limit is refused; what is being added is not weighed.
@@ -163,41 +156,45 @@ bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(const ICharact
                                          limits.totalItemWeight, limits.isLimitSlot, limits.slotLimit);
 }
 
-bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(
-    ItemList& characterItems, const std::vector<ItemAmount>* increasingItems, bool isLimitWeight,
-    float weightLimit, float totalItemWeight, bool isLimitSlot, int16_t slotLimit) {
+bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(ItemList& characterItems,
+                                                                  const std::vector<ItemAmount>* increasingItems,
+                                                                  bool isLimitWeight, float weightLimit,
+                                                                  float totalItemWeight, bool isLimitSlot,
+                                                                  int16_t slotLimit) {
   if (!increasingItems) return false;
   for (const ItemAmount& entry : *increasingItems) {
     if (!entry.item || entry.amount <= 0) continue;
-    if (IncreasingItemsWillOverwhelming(characterItems, entry.item->DataId(), entry.amount, isLimitWeight,
-                                        weightLimit, totalItemWeight, isLimitSlot, slotLimit))
+    if (IncreasingItemsWillOverwhelming(characterItems, entry.item->DataId(), entry.amount, isLimitWeight, weightLimit,
+                                        totalItemWeight, isLimitSlot, slotLimit))
       return true;
     AddOrSetItems(characterItems, CharacterItem::Create(*entry.item, 1, entry.amount));
   }
   return false;
 }
 
-bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(
-    ItemList& characterItems, const std::vector<CharacterItemPtr>* increasingItems, bool isLimitWeight,
-    float weightLimit, float totalItemWeight, bool isLimitSlot, int16_t slotLimit) {
+bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(ItemList& characterItems,
+                                                                  const std::vector<CharacterItemPtr>* increasingItems,
+                                                                  bool isLimitWeight, float weightLimit,
+                                                                  float totalItemWeight, bool isLimitSlot,
+                                                                  int16_t slotLimit) {
   if (!increasingItems) return false;
   for (const CharacterItemPtr& entry : *increasingItems) {
     if (!Relates::NotEmptySlot(entry)) continue;
-    if (IncreasingItemsWillOverwhelming(characterItems, entry->dataId, entry->amount, isLimitWeight,
-                                        weightLimit, totalItemWeight, isLimitSlot, slotLimit))
+    if (IncreasingItemsWillOverwhelming(characterItems, entry->dataId, entry->amount, isLimitWeight, weightLimit,
+                                        totalItemWeight, isLimitSlot, slotLimit))
       return true;
     AddOrSetItems(characterItems, CharacterItem::Create(entry->dataId, entry->level, entry->amount));
   }
   return false;
 }
 
-bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(
-    const ICharacterData& data, const std::vector<ItemAmount>* increasingItems) {
+bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(const ICharacterData& data,
+                                                                  const std::vector<ItemAmount>* increasingItems) {
   if (!increasingItems) return false;
   const Limits limits = LimitsOf(data);
   PlainList<CharacterItemPtr> scratch = CopyOf(data.NonEquipItems());
-  return IncreasingItemsWillOverwhelming(scratch, increasingItems, true, limits.weightLimit,
-                                         limits.totalItemWeight, limits.isLimitSlot, limits.slotLimit);
+  return IncreasingItemsWillOverwhelming(scratch, increasingItems, true, limits.weightLimit, limits.totalItemWeight,
+                                         limits.isLimitSlot, limits.slotLimit);
 }
 
 bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(
@@ -205,17 +202,15 @@ bool CharacterInventoryExtension::IncreasingItemsWillOverwhelming(
   if (!increasingItems) return false;
   const Limits limits = LimitsOf(data);
   PlainList<CharacterItemPtr> scratch = CopyOf(data.NonEquipItems());
-  return IncreasingItemsWillOverwhelming(scratch, increasingItems, true, limits.weightLimit,
-                                         limits.totalItemWeight, limits.isLimitSlot, limits.slotLimit);
+  return IncreasingItemsWillOverwhelming(scratch, increasingItems, true, limits.weightLimit, limits.totalItemWeight,
+                                         limits.isLimitSlot, limits.slotLimit);
 }
 
-bool CharacterInventoryExtension::UnEquipItemWillOverwhelming(const ICharacterData& data,
-                                                              int32_t unEquipCount) {
+bool CharacterInventoryExtension::UnEquipItemWillOverwhelming(const ICharacterData& data, int32_t unEquipCount) {
   if (!IsLimitInventorySlot()) return false;
   const CharacterDataCache* cache = CharacterDataCacheManager::GetCaches(&data);
   if (!cache) return false;
-  return static_cast<int32_t>(cache->LimitItemSlot()) <
-         static_cast<int32_t>(cache->TotalItemSlot()) + unEquipCount;
+  return static_cast<int32_t>(cache->LimitItemSlot()) < static_cast<int32_t>(cache->TotalItemSlot()) + unEquipCount;
 }
 
 bool CharacterInventoryExtension::IncreaseItems(ItemList& itemList, const CharacterItem& addingItem) {
@@ -278,8 +273,7 @@ bool CharacterInventoryExtension::IncreaseItems(ICharacterData& data, const Char
   return true;
 }
 
-void CharacterInventoryExtension::IncreaseItems(ICharacterData& data,
-                                                const std::vector<ItemAmount>& increasingItems,
+void CharacterInventoryExtension::IncreaseItems(ICharacterData& data, const std::vector<ItemAmount>& increasingItems,
                                                 const OnIncrease& onIncrease) {
   for (const ItemAmount& entry : increasingItems) {
     if (!entry.item || entry.amount <= 0) continue;

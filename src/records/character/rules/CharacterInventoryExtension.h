@@ -54,14 +54,13 @@ class CharacterInventoryExtension {
                                               bool isLimitSlot, int16_t slotLimit);
   static bool IncreasingItemsWillOverwhelming(const ICharacterData& data, int32_t dataId, int32_t amount);
   // Sequential: every accepted entry is added to `characterItems` (pass a scratch copy).
-  static bool IncreasingItemsWillOverwhelming(ItemList& characterItems,
-                                              const std::vector<ItemAmount>* increasingItems,
+  static bool IncreasingItemsWillOverwhelming(ItemList& characterItems, const std::vector<ItemAmount>* increasingItems,
                                               bool isLimitWeight, float weightLimit, float totalItemWeight,
                                               bool isLimitSlot, int16_t slotLimit);
   static bool IncreasingItemsWillOverwhelming(ItemList& characterItems,
-                                              const std::vector<CharacterItemPtr>* increasingItems,
-                                              bool isLimitWeight, float weightLimit, float totalItemWeight,
-                                              bool isLimitSlot, int16_t slotLimit);
+                                              const std::vector<CharacterItemPtr>* increasingItems, bool isLimitWeight,
+                                              float weightLimit, float totalItemWeight, bool isLimitSlot,
+                                              int16_t slotLimit);
   // On a copy of NonEquipItems with the character's limits.
   static bool IncreasingItemsWillOverwhelming(const ICharacterData& data,
                                               const std::vector<ItemAmount>* increasingItems);
@@ -74,8 +73,7 @@ class CharacterInventoryExtension {
   // Tops up stacks of the item, then fills empty slots, then appends; new stacks are clones of
   // `addingItem` with new ids. False only when `addingItem` occupies no slot.
   static bool IncreaseItems(ItemList& itemList, const CharacterItem& addingItem);
-  static bool IncreaseItems(ICharacterData& data, const CharacterItem& addingItem,
-                            const OnIncrease& onIncrease = {});
+  static bool IncreaseItems(ICharacterData& data, const CharacterItem& addingItem, const OnIncrease& onIncrease = {});
   static void IncreaseItems(ICharacterData& data, const std::vector<ItemAmount>& increasingItems,
                             const OnIncrease& onIncrease = {});
   static void IncreaseItems(ICharacterData& data, const std::vector<CharacterItemPtr>& increasingItems,
@@ -89,8 +87,7 @@ class CharacterInventoryExtension {
                             DecreasedSlots& decreaseItems);
   static bool DecreaseItems(ICharacterData& data, int32_t dataId, int32_t amount, bool isLimitInventorySlot);
   // A stack taken out entirely leaves an empty slot in slot-limit mode and is removed otherwise.
-  static bool DecreaseItemsByIndex(ItemList& itemList, int32_t index, int32_t amount,
-                                   bool isLimitInventorySlot);
+  static bool DecreaseItemsByIndex(ItemList& itemList, int32_t index, int32_t amount, bool isLimitInventorySlot);
   static bool DecreaseItemsByIndex(ICharacterData& data, int32_t index, int32_t amount);
   static bool DecreaseAmmos(ICharacterData& data, const AmmoType* ammoType, int32_t amount,
                             DecreasedAmmos& decreaseItems);

@@ -88,8 +88,8 @@ bool CharacterInventoryExtension::DecreaseItemsByIndex(ICharacterData& data, int
   return DecreaseItemsByIndex(data.NonEquipItems(), index, amount, IsLimitInventorySlot());
 }
 
-bool CharacterInventoryExtension::DecreaseAmmos(ICharacterData& data, const AmmoType* ammoType,
-                                                int32_t amount, DecreasedAmmos& decreaseItems) {
+bool CharacterInventoryExtension::DecreaseAmmos(ICharacterData& data, const AmmoType* ammoType, int32_t amount,
+                                                DecreasedAmmos& decreaseItems) {
   decreaseItems.clear();
   ItemList& list = data.NonEquipItems();
   DecreasedSlots plan;
@@ -104,8 +104,7 @@ bool CharacterInventoryExtension::DecreaseAmmos(ICharacterData& data, const Ammo
   return true;
 }
 
-bool CharacterInventoryExtension::DecreaseAmmos(ICharacterData& data, const AmmoType* ammoType,
-                                                int32_t amount) {
+bool CharacterInventoryExtension::DecreaseAmmos(ICharacterData& data, const AmmoType* ammoType, int32_t amount) {
   DecreasedAmmos ignored;
   return DecreaseAmmos(data, ammoType, amount, ignored);
 }

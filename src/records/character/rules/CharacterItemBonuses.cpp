@@ -84,43 +84,39 @@ CharacterStats CharacterItemBonuses::GetSocketsIncreaseStatsRate(const Character
 
 AttributeDictionary CharacterItemBonuses::GetSocketsIncreaseAttributes(const CharacterItem& item) {
   AttributeDictionary result;
-  ForEachSocketEffect(
-      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineAttributes(e.attributes, result, 1); });
+  ForEachSocketEffect(item,
+                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineAttributes(e.attributes, result, 1); });
   return result;
 }
 
 AttributeDictionary CharacterItemBonuses::GetSocketsIncreaseAttributesRate(const CharacterItem& item) {
   AttributeDictionary result;
-  ForEachSocketEffect(item, [&](const EquipmentBonus& e) {
-    GameDataHelpers::CombineAttributes(e.attributesRate, result, 1);
-  });
+  ForEachSocketEffect(
+      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineAttributes(e.attributesRate, result, 1); });
   return result;
 }
 
 ResistanceDictionary CharacterItemBonuses::GetSocketsIncreaseResistances(const CharacterItem& item) {
   ResistanceDictionary result;
-  ForEachSocketEffect(
-      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineResistances(e.resistances, result, 1); });
+  ForEachSocketEffect(item,
+                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineResistances(e.resistances, result, 1); });
   return result;
 }
 
 ArmorDictionary CharacterItemBonuses::GetSocketsIncreaseArmors(const CharacterItem& item) {
   ArmorDictionary result;
-  ForEachSocketEffect(item,
-                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineArmors(e.armors, result, 1); });
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineArmors(e.armors, result, 1); });
   return result;
 }
 
 DamageDictionary CharacterItemBonuses::GetSocketsIncreaseDamages(const CharacterItem& item) {
   DamageDictionary result;
-  ForEachSocketEffect(
-      item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineDamages(e.damages, result, 1); });
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineDamages(e.damages, result, 1); });
   return result;
 }
 
 SkillDictionary CharacterItemBonuses::GetSocketsIncreaseSkills(const CharacterItem& item) {
   SkillDictionary result;
-  ForEachSocketEffect(item,
-                      [&](const EquipmentBonus& e) { GameDataHelpers::CombineSkills(e.skills, result); });
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineSkills(e.skills, result); });
   return result;
 }

@@ -19,8 +19,7 @@ BaseCharacter* CharacterStatsExtension::GetDatabase(const ICharacterData* data) 
   if (!data || data->DataId() == 0) return nullptr;
   BaseCharacter* result = nullptr;
   if (!GameInstance::Characters().TryGetValue(data->DataId(), result) || !result) {
-    Engine::Log::Warning("[GetDatabase] Cannot find character database with id: " +
-                         std::to_string(data->DataId()));
+    Engine::Log::Warning("[GetDatabase] Cannot find character database with id: " + std::to_string(data->DataId()));
     return nullptr;
   }
   return result;
@@ -30,8 +29,7 @@ Varkendel::BaseCharacterEntity* CharacterStatsExtension::GetEntityPrefab(const I
   if (!data) return nullptr;
   Varkendel::BaseCharacterEntity* result = nullptr;
   if (!GameInstance::CharacterEntities().TryGetValue(data->EntityId(), result) || !result) {
-    Engine::Log::Warning("[GetEntityPrefab] Cannot find character entity with id: " +
-                         std::to_string(data->EntityId()));
+    Engine::Log::Warning("[GetEntityPrefab] Cannot find character entity with id: " + std::to_string(data->EntityId()));
     return nullptr;
   }
   return result;
@@ -46,8 +44,7 @@ const EquipWeapons* CharacterStatsExtension::GetActiveWeaponSet(const ICharacter
 AttributeDictionary CharacterStatsExtension::GetCharacterAttributes(const ICharacterData* data) {
   AttributeDictionary result;
   if (!data) return result;
-  if (const BaseCharacter* database = GetDatabase(data))
-    result = database->GetCharacterAttributes(data->Level());
+  if (const BaseCharacter* database = GetDatabase(data)) result = database->GetCharacterAttributes(data->Level());
   for (const CharacterAttributePtr& attribute : data->Attributes()) {
     if (!attribute) continue;
     if (Attribute* definition = attribute->GetAttribute())
@@ -63,8 +60,7 @@ SkillDictionary CharacterStatsExtension::GetCharacterSkills(const ICharacterData
   result = database->CacheSkillLevels();
   for (const CharacterSkillPtr& skill : data->Skills()) {
     if (!skill) continue;
-    if (BaseSkill* definition = skill->GetSkill())
-      GameDataHelpers::CombineSkills(result, {definition, skill->level});
+    if (BaseSkill* definition = skill->GetSkill()) GameDataHelpers::CombineSkills(result, {definition, skill->level});
   }
   return result;
 }
@@ -82,8 +78,7 @@ ArmorDictionary CharacterStatsExtension::GetCharacterArmors(const ICharacterData
 CharacterStats CharacterStatsExtension::GetCharacterStats(const ICharacterData* data) {
   CharacterStats result;
   if (!data) return result;
-  if (const BaseCharacter* database = GetDatabase(data))
-    result = result + database->GetCharacterStats(data->Level());
+  if (const BaseCharacter* database = GetDatabase(data)) result = result + database->GetCharacterStats(data->Level());
   return result + GameDataHelpers::GetStatsFromAttributes(GetCharacterAttributes(data));
 }
 
@@ -98,16 +93,14 @@ AttributeDictionary CharacterStatsExtension::GetAttributes(const ICharacterData*
   AttributeDictionary result = GetCharacterAttributes(data);
   if (!data || (!sumWithEquipments && !sumWithBuffs)) return result;
   const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
-  if (sumWithEquipments)
-    GameDataHelpers::CombineAttributes(result, GetEquipmentAttributes(data, baseAttributes));
+  if (sumWithEquipments) GameDataHelpers::CombineAttributes(result, GetEquipmentAttributes(data, baseAttributes));
   if (sumWithBuffs) GameDataHelpers::CombineAttributes(result, GetBuffAttributes(data, baseAttributes));
   if (skills) GameDataHelpers::CombineAttributes(result, GetPassiveSkillAttributes(skills, baseAttributes));
   return result;
 }
 
-ResistanceDictionary CharacterStatsExtension::GetResistances(const ICharacterData* data,
-                                                             bool sumWithEquipments, bool sumWithBuffs,
-                                                             const SkillDictionary* skills) {
+ResistanceDictionary CharacterStatsExtension::GetResistances(const ICharacterData* data, bool sumWithEquipments,
+                                                             bool sumWithBuffs, const SkillDictionary* skills) {
   ResistanceDictionary result = GetCharacterResistances(data);
   if (!data) return result;
   if (sumWithEquipments) GameDataHelpers::CombineResistances(result, GetEquipmentResistances(data));
@@ -126,9 +119,8 @@ ArmorDictionary CharacterStatsExtension::GetArmors(const ICharacterData* data, b
   return result;
 }
 
-DamageDictionary CharacterStatsExtension::GetIncreaseDamages(const ICharacterData* data,
-                                                             bool sumWithEquipments, bool sumWithBuffs,
-                                                             const SkillDictionary* skills) {
+DamageDictionary CharacterStatsExtension::GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments,
+                                                             bool sumWithBuffs, const SkillDictionary* skills) {
   DamageDictionary result;
   if (!data) return result;
   if (sumWithEquipments) GameDataHelpers::CombineDamages(result, GetEquipmentIncreaseDamages(data));
@@ -137,8 +129,8 @@ DamageDictionary CharacterStatsExtension::GetIncreaseDamages(const ICharacterDat
   return result;
 }
 
-CharacterStats CharacterStatsExtension::GetStats(const ICharacterData* data, bool sumWithEquipments,
-                                                 bool sumWithBuffs, const SkillDictionary* skills) {
+CharacterStats CharacterStatsExtension::GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                                 const SkillDictionary* skills) {
   CharacterStats result = GetCharacterStats(data);
   if (!data || (!sumWithEquipments && !sumWithBuffs && !skills)) return result;
   const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
@@ -155,9 +147,7 @@ CharacterStats CharacterStatsExtension::GetStats(const ICharacterData* data, boo
 int32_t CharacterStatsExtension::TruncateToInt32(float value) {
   if (std::isnan(value)) return 0;
   const double truncated = std::trunc(static_cast<double>(value));
-  if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
+  if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(truncated);
 }

@@ -55,8 +55,7 @@ class CharacterStatsExtension {
                                           const AttributeDictionary& baseAttributes);
 
   // ---- buff part -----------------------------------------------------------------------------
-  static AttributeDictionary GetBuffAttributes(const ICharacterData* data,
-                                               const AttributeDictionary& baseAttributes);
+  static AttributeDictionary GetBuffAttributes(const ICharacterData* data, const AttributeDictionary& baseAttributes);
   static ResistanceDictionary GetBuffResistances(const ICharacterData* data);
   static ArmorDictionary GetBuffArmors(const ICharacterData* data);
   static DamageDictionary GetBuffIncreaseDamages(const ICharacterData* data);
@@ -81,14 +80,14 @@ class CharacterStatsExtension {
 
   // ---- sums (`skills` may be null: no passive-skill part) ------------------------------------
   static SkillDictionary GetSkills(const ICharacterData* data, bool sumWithEquipments);
-  static AttributeDictionary GetAttributes(const ICharacterData* data, bool sumWithEquipments,
-                                           bool sumWithBuffs, const SkillDictionary* skills);
-  static ResistanceDictionary GetResistances(const ICharacterData* data, bool sumWithEquipments,
-                                             bool sumWithBuffs, const SkillDictionary* skills);
+  static AttributeDictionary GetAttributes(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                           const SkillDictionary* skills);
+  static ResistanceDictionary GetResistances(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                             const SkillDictionary* skills);
   static ArmorDictionary GetArmors(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
                                    const SkillDictionary* skills);
-  static DamageDictionary GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments,
-                                             bool sumWithBuffs, const SkillDictionary* skills);
+  static DamageDictionary GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                             const SkillDictionary* skills);
   static CharacterStats GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
                                  const SkillDictionary* skills);
 
@@ -96,10 +95,9 @@ class CharacterStatsExtension {
   // Counts worn set pieces into `equipmentSets` (first piece 0, each further one +1) and adds
   // effects[0..count-1] of each set to the containers. `combine` false starts from zero.
   static void GetEquipmentSetBonus(const ICharacterData* data, CharacterStats& bonusStats,
-                                   AttributeDictionary& bonusAttributes,
-                                   ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors,
-                                   DamageDictionary& bonusDamages, SkillDictionary& bonusSkills,
-                                   EquipmentSetDictionary& equipmentSets, bool combine);
+                                   AttributeDictionary& bonusAttributes, ResistanceDictionary& bonusResistances,
+                                   ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
+                                   SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine);
   // Everything the character is, into the caller's containers (reused, not reallocated): skills,
   // attributes, resistances, armors, damage bonuses, stats, the set bonus; then the maxima
   // (truncated toward zero), the two speeds, and last the cap of each attribute at its maxAmount
@@ -108,9 +106,8 @@ class CharacterStatsExtension {
                           AttributeDictionary& resultAttributes, ResistanceDictionary& resultResistances,
                           ArmorDictionary& resultArmors, DamageDictionary& resultIncreaseDamages,
                           SkillDictionary& resultSkills, EquipmentSetDictionary& resultEquipmentSets,
-                          int32_t& resultMaxHp, int32_t& resultMaxMp, int32_t& resultMaxStamina,
-                          int32_t& resultMaxFood, int32_t& resultMaxWater, float& resultAtkSpeed,
-                          float& resultMoveSpeed, bool combine);
+                          int32_t& resultMaxHp, int32_t& resultMaxMp, int32_t& resultMaxStamina, int32_t& resultMaxFood,
+                          int32_t& resultMaxWater, float& resultAtkSpeed, float& resultMoveSpeed, bool combine);
 
   // A float stat as a whole number: truncated toward zero, NaN as 0, kept inside 32 bits.
   static int32_t TruncateToInt32(float value);

@@ -7,8 +7,7 @@
 #include "records/character/rules/CharacterStatsExtension.h"
 
 namespace {
-AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes,
-                                    const AttributeDictionary& rates) {
+AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes, const AttributeDictionary& rates) {
   AttributeDictionary copy = baseAttributes;
   return GameDataHelpers::MultiplyAttributes(copy, rates);
 }
@@ -37,8 +36,7 @@ AttributeDictionary CharacterStatsExtension::GetBuffAttributes(const ICharacterD
   AttributeDictionary result;
   ForEachBuff(data, [&](const CharacterBuff& buff) {
     GameDataHelpers::CombineAttributes(result, buff.GetIncreaseAttributes());
-    GameDataHelpers::CombineAttributes(result,
-                                       RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
+    GameDataHelpers::CombineAttributes(result, RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
   });
   return result;
 }
@@ -53,42 +51,39 @@ ResistanceDictionary CharacterStatsExtension::GetBuffResistances(const ICharacte
 
 ArmorDictionary CharacterStatsExtension::GetBuffArmors(const ICharacterData* data) {
   ArmorDictionary result;
-  ForEachBuff(data, [&](const CharacterBuff& buff) {
-    GameDataHelpers::CombineArmors(result, buff.GetIncreaseArmors());
-  });
+  ForEachBuff(data,
+              [&](const CharacterBuff& buff) { GameDataHelpers::CombineArmors(result, buff.GetIncreaseArmors()); });
   return result;
 }
 
 DamageDictionary CharacterStatsExtension::GetBuffIncreaseDamages(const ICharacterData* data) {
   DamageDictionary result;
-  ForEachBuff(data, [&](const CharacterBuff& buff) {
-    GameDataHelpers::CombineDamages(result, buff.GetIncreaseDamages());
-  });
+  ForEachBuff(data,
+              [&](const CharacterBuff& buff) { GameDataHelpers::CombineDamages(result, buff.GetIncreaseDamages()); });
   return result;
 }
 
-CharacterStats CharacterStatsExtension::GetBuffStats(const ICharacterData* data,
-                                                     const CharacterStats& baseStats,
+CharacterStats CharacterStatsExtension::GetBuffStats(const ICharacterData* data, const CharacterStats& baseStats,
                                                      const AttributeDictionary& baseAttributes) {
   CharacterStats result;
   ForEachBuff(data, [&](const CharacterBuff& buff) {
     result = result + buff.GetIncreaseStats();
     result = result + GameDataHelpers::GetStatsFromAttributes(buff.GetIncreaseAttributes());
     result = result + baseStats * buff.GetIncreaseStatsRate();
-    result = result + GameDataHelpers::GetStatsFromAttributes(
-                          RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
+    result = result +
+             GameDataHelpers::GetStatsFromAttributes(RatedAttributes(baseAttributes, buff.GetIncreaseAttributesRate()));
   });
   return result;
 }
 
-AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(
-    const ICharacterData* data, const AttributeDictionary& baseAttributes) {
+AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(const ICharacterData* data,
+                                                                       const AttributeDictionary& baseAttributes) {
   const SkillDictionary skills = GetSkills(data, true);
   return GetPassiveSkillAttributes(&skills, baseAttributes);
 }
 
-AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(
-    const SkillDictionary* skills, const AttributeDictionary& baseAttributes) {
+AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(const SkillDictionary* skills,
+                                                                       const AttributeDictionary& baseAttributes) {
   AttributeDictionary result;
   ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
     GameDataHelpers::CombineAttributes(result, BuffExtension::GetIncreaseAttributes(buff, level));
@@ -153,8 +148,8 @@ CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const SkillDictiona
     result = result + BuffExtension::GetIncreaseStats(buff, level);
     result = result + GameDataHelpers::GetStatsFromAttributes(attributes);
     result = result + baseStats * BuffExtension::GetIncreaseStatsRate(buff, level);
-    result = result + GameDataHelpers::GetStatsFromAttributes(RatedAttributes(
-                          baseAttributes, BuffExtension::GetIncreaseAttributesRate(buff, level)));
+    result = result + GameDataHelpers::GetStatsFromAttributes(
+                          RatedAttributes(baseAttributes, BuffExtension::GetIncreaseAttributesRate(buff, level)));
   });
   return result;
 }

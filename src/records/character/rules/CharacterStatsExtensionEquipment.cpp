@@ -23,24 +23,22 @@ void ForEachEquipped(const ICharacterData& data, Visit visit) {
 }
 
 // What a rate dictionary grants on the base attributes: base x rate for each rated attribute.
-AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes,
-                                    const AttributeDictionary& rates) {
+AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes, const AttributeDictionary& rates) {
   AttributeDictionary copy = baseAttributes;
   return GameDataHelpers::MultiplyAttributes(copy, rates);
 }
 }  // namespace
 
-AttributeDictionary CharacterStatsExtension::GetEquipmentAttributes(
-    const ICharacterData* data, const AttributeDictionary& baseAttributes) {
+AttributeDictionary CharacterStatsExtension::GetEquipmentAttributes(const ICharacterData* data,
+                                                                    const AttributeDictionary& baseAttributes) {
   AttributeDictionary result;
   if (!data) return result;
   ForEachEquipped(*data, [&](const CharacterItem& item, bool) {
     GameDataHelpers::CombineAttributes(result, Bonus::GetIncreaseAttributes(item));
     GameDataHelpers::CombineAttributes(result, Bonus::GetSocketsIncreaseAttributes(item));
-    GameDataHelpers::CombineAttributes(
-        result, RatedAttributes(baseAttributes, Bonus::GetIncreaseAttributesRate(item)));
-    GameDataHelpers::CombineAttributes(
-        result, RatedAttributes(baseAttributes, Bonus::GetSocketsIncreaseAttributesRate(item)));
+    GameDataHelpers::CombineAttributes(result, RatedAttributes(baseAttributes, Bonus::GetIncreaseAttributesRate(item)));
+    GameDataHelpers::CombineAttributes(result,
+                                       RatedAttributes(baseAttributes, Bonus::GetSocketsIncreaseAttributesRate(item)));
   });
   return result;
 }
@@ -90,8 +88,7 @@ DamageDictionary CharacterStatsExtension::GetEquipmentIncreaseDamages(const ICha
   return result;
 }
 
-CharacterStats CharacterStatsExtension::GetEquipmentStats(const ICharacterData* data,
-                                                          const CharacterStats& baseStats,
+CharacterStats CharacterStatsExtension::GetEquipmentStats(const ICharacterData* data, const CharacterStats& baseStats,
                                                           const AttributeDictionary& baseAttributes) {
   CharacterStats result;
   if (!data) return result;

@@ -19,17 +19,16 @@ void CountPiece(const CharacterItem& item, EquipmentSetDictionary& equipmentSets
   EquipmentSet* set = equipment ? equipment->GetEquipmentSet() : nullptr;
   if (!set) return;
   auto it = equipmentSets.find(set);
-  if (it == equipmentSets.end())
-    equipmentSets.emplace(set, 0);
-  else
-    ++it->second;
+  if (it == equipmentSets.end()) equipmentSets.emplace(set, 0);
+  else ++it->second;
 }
 }  // namespace
 
-void CharacterStatsExtension::GetEquipmentSetBonus(
-    const ICharacterData* data, CharacterStats& bonusStats, AttributeDictionary& bonusAttributes,
-    ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
-    SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine) {
+void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, CharacterStats& bonusStats,
+                                                   AttributeDictionary& bonusAttributes,
+                                                   ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors,
+                                                   DamageDictionary& bonusDamages, SkillDictionary& bonusSkills,
+                                                   EquipmentSetDictionary& equipmentSets, bool combine) {
   if (!combine) {
     bonusStats = CharacterStats{};
     bonusAttributes.clear();
@@ -44,10 +43,8 @@ void CharacterStatsExtension::GetEquipmentSetBonus(
   for (const CharacterItemPtr& item : data->EquipItems())
     if (item) CountPiece(*item, equipmentSets);
   if (const EquipWeapons* weapons = GetActiveWeaponSet(*data)) {
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand))
-      CountPiece(*weapons->rightHand, equipmentSets);
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand))
-      CountPiece(*weapons->leftHand, equipmentSets);
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) CountPiece(*weapons->rightHand, equipmentSets);
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) CountPiece(*weapons->leftHand, equipmentSets);
   }
 
   const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
@@ -77,8 +74,7 @@ void CharacterStatsExtension::GetEquipmentSetBonus(
       AttributeDictionary rated = baseAttributes;
       GameDataHelpers::MultiplyAttributes(rated, attributeRates);
       const CharacterStats setStats = effect.stats + GameDataHelpers::GetStatsFromAttributes(attributes) +
-                                      baseStats * effect.statsRate +
-                                      GameDataHelpers::GetStatsFromAttributes(rated);
+                                      baseStats * effect.statsRate + GameDataHelpers::GetStatsFromAttributes(rated);
       GameDataHelpers::CombineAttributes(attributes, rated);
 
       GameDataHelpers::CombineAttributes(bonusAttributes, attributes);
@@ -91,13 +87,14 @@ void CharacterStatsExtension::GetEquipmentSetBonus(
   }
 }
 
-void CharacterStatsExtension::GetAllStats(
-    const ICharacterData* data, CharacterStats& resultStats, AttributeDictionary& resultAttributes,
-    ResistanceDictionary& resultResistances, ArmorDictionary& resultArmors,
-    DamageDictionary& resultIncreaseDamages, SkillDictionary& resultSkills,
-    EquipmentSetDictionary& resultEquipmentSets, int32_t& resultMaxHp, int32_t& resultMaxMp,
-    int32_t& resultMaxStamina, int32_t& resultMaxFood, int32_t& resultMaxWater, float& resultAtkSpeed,
-    float& resultMoveSpeed, bool combine) {
+void CharacterStatsExtension::GetAllStats(const ICharacterData* data, CharacterStats& resultStats,
+                                          AttributeDictionary& resultAttributes,
+                                          ResistanceDictionary& resultResistances, ArmorDictionary& resultArmors,
+                                          DamageDictionary& resultIncreaseDamages, SkillDictionary& resultSkills,
+                                          EquipmentSetDictionary& resultEquipmentSets, int32_t& resultMaxHp,
+                                          int32_t& resultMaxMp, int32_t& resultMaxStamina, int32_t& resultMaxFood,
+                                          int32_t& resultMaxWater, float& resultAtkSpeed, float& resultMoveSpeed,
+                                          bool combine) {
   if (!combine) {
     resultStats = CharacterStats{};
     resultAttributes.clear();
@@ -113,8 +110,8 @@ void CharacterStatsExtension::GetAllStats(
   GameDataHelpers::CombineArmors(resultArmors, GetArmors(data, true, true, &resultSkills));
   GameDataHelpers::CombineDamages(resultIncreaseDamages, GetIncreaseDamages(data, true, true, &resultSkills));
   resultStats = resultStats + GetStats(data, true, true, &resultSkills);
-  GetEquipmentSetBonus(data, resultStats, resultAttributes, resultResistances, resultArmors,
-                       resultIncreaseDamages, resultSkills, resultEquipmentSets, true);
+  GetEquipmentSetBonus(data, resultStats, resultAttributes, resultResistances, resultArmors, resultIncreaseDamages,
+                       resultSkills, resultEquipmentSets, true);
 
   resultMaxHp = TruncateToInt32(resultStats.hp);
   resultMaxMp = TruncateToInt32(resultStats.mp);

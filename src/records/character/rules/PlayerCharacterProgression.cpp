@@ -15,8 +15,7 @@ using Varkendel::GameInstance;
 
 namespace {
 PlayerCharacterProgression::SkillLevelUpCheck& LevelUpCheck() {
-  static PlayerCharacterProgression::SkillLevelUpCheck check =
-      &PlayerCharacterProgression::DefaultSkillLevelUpCheck;
+  static PlayerCharacterProgression::SkillLevelUpCheck check = &PlayerCharacterProgression::DefaultSkillLevelUpCheck;
   return check;
 }
 
@@ -37,8 +36,7 @@ void PlayerCharacterProgression::SetSkillLevelUpCheck(SkillLevelUpCheck check) {
   LevelUpCheck() = check ? std::move(check) : SkillLevelUpCheck(&DefaultSkillLevelUpCheck);
 }
 
-bool PlayerCharacterProgression::DefaultSkillLevelUpCheck(const BaseSkill& skill,
-                                                          const IPlayerCharacterData& character,
+bool PlayerCharacterProgression::DefaultSkillLevelUpCheck(const BaseSkill& skill, const IPlayerCharacterData& character,
                                                           int16_t level, GameMessage::Type& gameMessageType,
                                                           bool checkSkillPoint) {
   gameMessageType = GameMessage::Type::None;
@@ -53,9 +51,8 @@ bool PlayerCharacterProgression::DefaultSkillLevelUpCheck(const BaseSkill& skill
   return true;
 }
 
-bool PlayerCharacterProgression::AddAttribute(IPlayerCharacterData& characterData,
-                                              GameMessage::Type& gameMessageType, int32_t dataId,
-                                              int16_t amount, int16_t itemIndex) {
+bool PlayerCharacterProgression::AddAttribute(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType,
+                                              int32_t dataId, int16_t amount, int16_t itemIndex) {
   gameMessageType = GameMessage::Type::None;
   Attribute* attribute = nullptr;
   if (!GameInstance::Attributes().TryGetValue(dataId, attribute) || !attribute) return false;
@@ -70,10 +67,8 @@ bool PlayerCharacterProgression::AddAttribute(IPlayerCharacterData& characterDat
     return false;
   if (itemIndex >= 0 && !PayWithItem(characterData, itemIndex)) return false;
   record->amount = static_cast<int16_t>(std::clamp<int32_t>(record->amount + amount, INT16_MIN, INT16_MAX));
-  if (index >= 0)
-    characterData.Attributes().Set(static_cast<size_t>(index), record);
-  else
-    characterData.Attributes().Add(record);
+  if (index >= 0) characterData.Attributes().Set(static_cast<size_t>(index), record);
+  else characterData.Attributes().Add(record);
   return true;
 }
 
@@ -87,9 +82,8 @@ bool PlayerCharacterProgression::ResetAttributes(IPlayerCharacterData& character
   return true;
 }
 
-bool PlayerCharacterProgression::AddSkill(IPlayerCharacterData& characterData,
-                                          GameMessage::Type& gameMessageType, int32_t dataId, int16_t level,
-                                          int16_t itemIndex) {
+bool PlayerCharacterProgression::AddSkill(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType,
+                                          int32_t dataId, int16_t level, int16_t itemIndex) {
   gameMessageType = GameMessage::Type::None;
   BaseSkill* skill = nullptr;
   if (!GameInstance::Skills().TryGetValue(dataId, skill) || !skill) return false;
@@ -98,16 +92,13 @@ bool PlayerCharacterProgression::AddSkill(IPlayerCharacterData& characterData,
   CharacterSkillPtr record =
       index >= 0 ? characterData.Skills().At(static_cast<size_t>(index)) : CharacterSkill::Create(*skill, 0);
   const int32_t asked = static_cast<int32_t>(record->level) + level - 1;
-  if (!LevelUpCheck()(*skill, characterData,
-                      static_cast<int16_t>(std::clamp<int32_t>(asked, INT16_MIN, INT16_MAX)), gameMessageType,
-                      checkSkillPoint))
+  if (!LevelUpCheck()(*skill, characterData, static_cast<int16_t>(std::clamp<int32_t>(asked, INT16_MIN, INT16_MAX)),
+                      gameMessageType, checkSkillPoint))
     return false;
   if (itemIndex >= 0 && !PayWithItem(characterData, itemIndex)) return false;
   record->level = static_cast<int16_t>(std::clamp<int32_t>(record->level + level, INT16_MIN, INT16_MAX));
-  if (index >= 0)
-    characterData.Skills().Set(static_cast<size_t>(index), record);
-  else
-    characterData.Skills().Add(record);
+  if (index >= 0) characterData.Skills().Set(static_cast<size_t>(index), record);
+  else characterData.Skills().Add(record);
   return true;
 }
 

@@ -18,11 +18,11 @@ class PlayerCharacterProgression {
       std::function<bool(const BaseSkill& skill, const IPlayerCharacterData& character, int16_t level,
                          GameMessage::Type& gameMessageType, bool checkSkillPoint)>;
 
-  static bool AddAttribute(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType,
-                           int32_t dataId, int16_t amount, int16_t itemIndex);
+  static bool AddAttribute(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType, int32_t dataId,
+                           int16_t amount, int16_t itemIndex);
   static bool ResetAttributes(IPlayerCharacterData& characterData, int16_t itemIndex);
-  static bool AddSkill(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType,
-                       int32_t dataId, int16_t level, int16_t itemIndex);
+  static bool AddSkill(IPlayerCharacterData& characterData, GameMessage::Type& gameMessageType, int32_t dataId,
+                       int16_t level, int16_t itemIndex);
   static bool ResetSkills(IPlayerCharacterData& characterData, int16_t itemIndex);
 
   // The check AddSkill asks. It stands in for the skill's own level-up check (class, required
@@ -30,7 +30,6 @@ class PlayerCharacterProgression {
   // maximum level with SkillReachedMaxLevel and, when points are checked, without skill points
   // with NotEnoughSkillPoint.
   static void SetSkillLevelUpCheck(SkillLevelUpCheck check);
-  static bool DefaultSkillLevelUpCheck(const BaseSkill& skill, const IPlayerCharacterData& character,
-                                       int16_t level, GameMessage::Type& gameMessageType,
-                                       bool checkSkillPoint);
+  static bool DefaultSkillLevelUpCheck(const BaseSkill& skill, const IPlayerCharacterData& character, int16_t level,
+                                       GameMessage::Type& gameMessageType, bool checkSkillPoint);
 };

@@ -38,8 +38,7 @@ TEST(ColorTest, HtmlRoundTrip) {
 }
 
 TEST(ColorTest, MalformedHtmlIsRefusedAndLeavesTheColour) {
-  const char* cases[] = {"",        "#",        "#12345", "#1234567", "#123456789",
-                         "#GG0000", "##FF0000", "red",    "#FF 000"};
+  const char* cases[] = {"", "#", "#12345", "#1234567", "#123456789", "#GG0000", "##FF0000", "red", "#FF 000"};
   for (const char* html : cases) {
     SCOPED_TRACE(html);
     Color color = Color::cyan;

@@ -10,12 +10,8 @@
 // Readable failure output and tolerance checks for the math tests.
 namespace Engine {
 
-inline void PrintTo(const Vector2& v, std::ostream* os) {
-  *os << "(" << v.x << ", " << v.y << ")";
-}
-inline void PrintTo(const Vector3& v, std::ostream* os) {
-  *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
+inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
 inline void PrintTo(const Vector4& v, std::ostream* os) {
   *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }
@@ -32,8 +28,8 @@ inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& exp
   if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
-                                       << " of " << ::testing::PrintToString(expected);
+  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance << " of "
+                                       << ::testing::PrintToString(expected);
 }
 
 inline ::testing::AssertionResult Near(const Vector2& actual, const Vector2& expected, float tolerance) {
@@ -48,18 +44,16 @@ inline ::testing::AssertionResult SameRotation(const Quaternion& actual, const Q
   const float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
   const float angle = 2.0f * std::atan2(s, std::fabs(r.w)) * Mathf::Rad2Deg;
   if (angle <= degrees) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is " << angle
-                                       << " degrees from " << ::testing::PrintToString(expected);
+  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is " << angle << " degrees from "
+                                       << ::testing::PrintToString(expected);
 }
 
 // Angles compared on the circle (359.9999 is near 0).
-inline ::testing::AssertionResult NearAngles(const Vector3& actual, const Vector3& expected,
-                                             float tolerance) {
+inline ::testing::AssertionResult NearAngles(const Vector3& actual, const Vector3& expected, float tolerance) {
   for (int32_t i = 0; i < 3; ++i) {
     if (std::fabs(Mathf::DeltaAngle(actual[i], expected[i])) > tolerance) {
-      return ::testing::AssertionFailure()
-             << ::testing::PrintToString(actual) << " is not within " << tolerance << " degrees of "
-             << ::testing::PrintToString(expected);
+      return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
+                                           << " degrees of " << ::testing::PrintToString(expected);
     }
   }
   return ::testing::AssertionSuccess();

@@ -58,8 +58,7 @@ TEST(MathfTest, AnglesWrapTheShortWay) {
   struct Case {
     float current, target, delta;
   };
-  const Case cases[] = {{350, 10, 20},  {10, 350, -20}, {0, 180, 180},
-                        {0, 190, -170}, {720, 0, 0},    {-90, 90, 180}};
+  const Case cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 190, -170}, {720, 0, 0}, {-90, 90, 180}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.delta);
@@ -74,8 +73,7 @@ TEST(MathfTest, RepeatAndPingPong) {
   struct Case {
     float t, length, repeat, pingPong;
   };
-  const Case cases[] = {{-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3},
-                        {0, 2, 0, 0},  {3, 2, 1, 1}, {4.5f, 2, 0.5f, 0.5f}};
+  const Case cases[] = {{-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3}, {0, 2, 0, 0}, {3, 2, 1, 1}, {4.5f, 2, 0.5f, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.t << " / " << c.length);
     EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat);
@@ -115,8 +113,7 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot) {
     const float direction = Mathf::Sign(c.target - c.start);
     for (int32_t step = 0; step < 60 * 60; ++step) {
       const float next = Mathf::SmoothDamp(value, c.target, velocity, c.smoothTime, c.maxSpeed, kDt);
-      ASSERT_LE((c.target - next) * direction, (c.target - value) * direction)
-          << "moved away at step " << step;
+      ASSERT_LE((c.target - next) * direction, (c.target - value) * direction) << "moved away at step " << step;
       ASSERT_GE((c.target - next) * direction, 0.0f) << "passed the target at step " << step;
       ASSERT_LE(Mathf::Abs(next - value), c.maxSpeed * kDt * 1.01f) << "too fast at step " << step;
       value = next;
@@ -152,10 +149,9 @@ TEST(MathfTest, PowersOfTwo) {
     bool isPower;
     int32_t next, closest;
   };
-  const Case cases[] = {{0, false, 0, 0},    {1, true, 1, 1},          {2, true, 2, 2},
-                        {3, false, 4, 4},    {5, false, 8, 4},         {6, false, 8, 8},
-                        {12, false, 16, 16}, {1024, true, 1024, 1024}, {1000, false, 1024, 1024},
-                        {-4, false, 0, 0}};
+  const Case cases[] = {{0, false, 0, 0},          {1, true, 1, 1},  {2, true, 2, 2},     {3, false, 4, 4},
+                        {5, false, 8, 4},          {6, false, 8, 8}, {12, false, 16, 16}, {1024, true, 1024, 1024},
+                        {1000, false, 1024, 1024}, {-4, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower);

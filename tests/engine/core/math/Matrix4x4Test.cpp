@@ -15,8 +15,7 @@ struct Pose {
 // Float keeps about 7 digits: a far, small object's inverse holds large translations, so
 // tolerances grow with distance over scale.
 float Tolerance(const Pose& p) {
-  const float minScale =
-      std::fmin(std::fabs(p.scale.x), std::fmin(std::fabs(p.scale.y), std::fabs(p.scale.z)));
+  const float minScale = std::fmin(std::fabs(p.scale.x), std::fmin(std::fabs(p.scale.y), std::fabs(p.scale.z)));
   return 1e-5f + 2e-7f * (1.0f + p.position.magnitude() / minScale);
 }
 
@@ -66,9 +65,7 @@ TEST(Matrix4x4Test, ProductComposesLikeQuaternions) {
   const Quaternion b = Quaternion::Euler(-40, 100, 5);
   EXPECT_EQ(Matrix4x4::Rotate(a) * Matrix4x4::Rotate(b), Matrix4x4::Rotate(a * b));
   const Matrix4x4 trs = Matrix4x4::TRS(Vector3(1, 2, 3), a, Vector3(2, 2, 2));
-  EXPECT_EQ(
-      Matrix4x4::Translate(Vector3(1, 2, 3)) * Matrix4x4::Rotate(a) * Matrix4x4::Scale(Vector3(2, 2, 2)),
-      trs);
+  EXPECT_EQ(Matrix4x4::Translate(Vector3(1, 2, 3)) * Matrix4x4::Rotate(a) * Matrix4x4::Scale(Vector3(2, 2, 2)), trs);
   EXPECT_EQ(Matrix4x4::identity * trs, trs);
   EXPECT_EQ(trs.transpose().transpose(), trs);
   EXPECT_EQ(trs.GetColumn(3), Vector4(1, 2, 3, 1));

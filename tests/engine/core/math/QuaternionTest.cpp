@@ -13,10 +13,14 @@ TEST(QuaternionTest, EulerAppliesRollThenPitchThenYaw) {
     Vector3 euler, input, output;
   };
   const Case cases[] = {
-      {{0, 90, 0}, Vector3::forward, Vector3::right},  {{90, 0, 0}, Vector3::forward, Vector3::down},
-      {{0, 0, 90}, Vector3::right, Vector3::up},       {{0, -90, 0}, Vector3::forward, Vector3::left},
-      {{0, 180, 0}, Vector3::right, Vector3::left},    {{-90, 0, 0}, Vector3::forward, Vector3::up},
-      {{90, 90, 0}, Vector3::forward, Vector3::down},  {{0, 90, 90}, Vector3::right, Vector3::up},
+      {{0, 90, 0}, Vector3::forward, Vector3::right},
+      {{90, 0, 0}, Vector3::forward, Vector3::down},
+      {{0, 0, 90}, Vector3::right, Vector3::up},
+      {{0, -90, 0}, Vector3::forward, Vector3::left},
+      {{0, 180, 0}, Vector3::right, Vector3::left},
+      {{-90, 0, 0}, Vector3::forward, Vector3::up},
+      {{90, 90, 0}, Vector3::forward, Vector3::down},
+      {{0, 90, 90}, Vector3::right, Vector3::up},
       // Roll turns right into up, then pitch turns up into forward.
       {{90, 0, 90}, Vector3::right, Vector3::forward},
   };
@@ -24,8 +28,7 @@ TEST(QuaternionTest, EulerAppliesRollThenPitchThenYaw) {
     SCOPED_TRACE(testing::PrintToString(c.euler));
     EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.output, 1e-6f));
   }
-  const Quaternion composed = Quaternion::AngleAxis(45, Vector3::up) *
-                              Quaternion::AngleAxis(30, Vector3::right) *
+  const Quaternion composed = Quaternion::AngleAxis(45, Vector3::up) * Quaternion::AngleAxis(30, Vector3::right) *
                               Quaternion::AngleAxis(60, Vector3::forward);
   EXPECT_TRUE(SameRotation(Quaternion::Euler(30, 45, 60), composed, 1e-4f));
 }
@@ -107,8 +110,7 @@ TEST(QuaternionTest, LookRotationMatchesHandWorkedAngles) {
 
 TEST(QuaternionTest, LookRotationKeepsUpAsCloseAsItCan) {
   const Vector3 ups[] = {Vector3::up, Vector3::right, Vector3(0.3f, 1, -0.2f), Vector3::down};
-  const Vector3 forwards[] = {Vector3::forward, Vector3(1, 2, 3), Vector3(-4, -1, 0.5f),
-                              Vector3(0, 0.2f, -1)};
+  const Vector3 forwards[] = {Vector3::forward, Vector3(1, 2, 3), Vector3(-4, -1, 0.5f), Vector3(0, 0.2f, -1)};
   for (const Vector3& up : ups) {
     for (const Vector3& forward : forwards) {
       SCOPED_TRACE(testing::PrintToString(forward) + " up " + testing::PrintToString(up));

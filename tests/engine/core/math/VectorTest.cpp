@@ -102,8 +102,7 @@ TEST(VectorTest, RotateTowardsTurnsByTheStepAndStopsAtTarget) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.current) + " to " + testing::PrintToString(c.target));
-    EXPECT_TRUE(
-        Near(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude), c.expected, 1e-5f));
+    EXPECT_TRUE(Near(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude), c.expected, 1e-5f));
   }
   // Opposite directions span no plane; the turn still takes exactly the step.
   const Vector3 turned = Vector3::RotateTowards(Vector3::forward, Vector3::back, 0.5f, 0);

@@ -292,8 +292,8 @@ B Cat(std::initializer_list<B> parts) {
 TEST_F(CharacterElementForm, ItemFormsForOwnerAndOtherReceivers) {
   // Every item: id "abcdefgh", level 2, amount 1, slot 3, lock 0.5, durability 99, exp 900,
   // ammo 6, one socket (gem).
-  const B head = {0x04, 0x02, 0x03};                 // level, amount, slot
-  const B lock = {0x00, 0x00, 0x00, 0x3F};           // 0.5f
+  const B head = {0x04, 0x02, 0x03};                             // level, amount, slot
+  const B lock = {0x00, 0x00, 0x00, 0x3F};                       // 0.5f
   const B durabilityExp = {0x00, 0x00, 0xC6, 0x42, 0xF7, 0x18};  // 99.0f, 900
   const B sockets = {0x01, 0x32};
   const ItemCase cases[] = {

@@ -116,7 +116,8 @@ TEST_F(CharacterNetFuzz, EveryTruncationOfACharacterIsRefused) {
   NetWriter w;
   PlayerCharacterDataNetForm::SerializeCharacterData(*MakeFullCharacter(8), w);
   const B valid = Bytes(w);
-  for (size_t n = 0; n < valid.size(); ++n) CheckCharacter(B(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(n)));
+  for (size_t n = 0; n < valid.size(); ++n)
+    CheckCharacter(B(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(n)));
   EXPECT_EQ(accepted, 0);
 }
 

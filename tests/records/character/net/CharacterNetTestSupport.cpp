@@ -131,8 +131,7 @@ void ExpectSameItem(const CharacterItem& a, const CharacterItem& b, const std::s
 namespace {
 
 template <class T, class Fn>
-void ExpectSameList(const IList<std::shared_ptr<T>>& a, const IList<std::shared_ptr<T>>& b, const char* what,
-                    Fn same) {
+void ExpectSameList(const IList<std::shared_ptr<T>>& a, const IList<std::shared_ptr<T>>& b, const char* what, Fn same) {
   ASSERT_EQ(a.Count(), b.Count()) << what;
   for (size_t i = 0; i < a.Count(); ++i) {
     ASSERT_TRUE(a[i] && b[i]) << what << " " << i;
@@ -184,16 +183,18 @@ void ExpectSameCharacter(const PlayerCharacterData& a, const PlayerCharacterData
                    EXPECT_EQ(x.dataId, y.dataId) << w;
                    EXPECT_EQ(x.amount, y.amount) << w;
                  });
-  ExpectSameList(a.Buffs(), b.Buffs(), "buff", [](const CharacterBuff& x, const CharacterBuff& y, const std::string& w) {
-    EXPECT_EQ(x.type, y.type) << w;
-    EXPECT_EQ(x.dataId, y.dataId) << w;
-    EXPECT_EQ(x.level, y.level) << w;
-    EXPECT_TRUE(SameFloat(x.buffRemainsDuration, y.buffRemainsDuration)) << w;
-  });
-  ExpectSameList(a.Skills(), b.Skills(), "skill", [](const CharacterSkill& x, const CharacterSkill& y, const std::string& w) {
-    EXPECT_EQ(x.dataId, y.dataId) << w;
-    EXPECT_EQ(x.level, y.level) << w;
-  });
+  ExpectSameList(a.Buffs(), b.Buffs(), "buff",
+                 [](const CharacterBuff& x, const CharacterBuff& y, const std::string& w) {
+                   EXPECT_EQ(x.type, y.type) << w;
+                   EXPECT_EQ(x.dataId, y.dataId) << w;
+                   EXPECT_EQ(x.level, y.level) << w;
+                   EXPECT_TRUE(SameFloat(x.buffRemainsDuration, y.buffRemainsDuration)) << w;
+                 });
+  ExpectSameList(a.Skills(), b.Skills(), "skill",
+                 [](const CharacterSkill& x, const CharacterSkill& y, const std::string& w) {
+                   EXPECT_EQ(x.dataId, y.dataId) << w;
+                   EXPECT_EQ(x.level, y.level) << w;
+                 });
   ExpectSameList(a.SkillUsages(), b.SkillUsages(), "skill usage",
                  [](const CharacterSkillUsage& x, const CharacterSkillUsage& y, const std::string& w) {
                    EXPECT_EQ(x.type, y.type) << w;
@@ -219,11 +220,12 @@ void ExpectSameCharacter(const PlayerCharacterData& a, const PlayerCharacterData
                    EXPECT_EQ(x.type, y.type) << w;
                    EXPECT_EQ(x.relateId, y.relateId) << w;
                  });
-  ExpectSameList(a.Quests(), b.Quests(), "quest", [](const CharacterQuest& x, const CharacterQuest& y, const std::string& w) {
-    EXPECT_EQ(x.dataId, y.dataId) << w;
-    EXPECT_EQ(x.isComplete, y.isComplete) << w;
-    EXPECT_EQ(x.killedMonsters, y.killedMonsters) << w;
-  });
+  ExpectSameList(a.Quests(), b.Quests(), "quest",
+                 [](const CharacterQuest& x, const CharacterQuest& y, const std::string& w) {
+                   EXPECT_EQ(x.dataId, y.dataId) << w;
+                   EXPECT_EQ(x.isComplete, y.isComplete) << w;
+                   EXPECT_EQ(x.killedMonsters, y.killedMonsters) << w;
+                 });
   ExpectSameList(a.SelectableWeaponSets(), b.SelectableWeaponSets(), "weapon set",
                  [](const EquipWeapons& x, const EquipWeapons& y, const std::string& w) {
                    ASSERT_TRUE(x.rightHand && y.rightHand && x.leftHand && y.leftHand) << w;

@@ -189,8 +189,7 @@ struct ListPeer {
            const std::vector<int32_t>& dataIds) {
     Engine::World::Scope scope(world);
     // Each peer has its own registries, holding the same game data.
-    for (size_t i = 0; i < items.size(); ++i)
-      Varkendel::GameInstance::Items().TryAdd(dataIds[i], items[i].get());
+    for (size_t i = 0; i < items.size(); ++i) Varkendel::GameInstance::Items().TryAdd(dataIds[i], items[i].get());
     manager = Engine::GameObject::Create(world, name)->AddComponent<Engine::NetGameManager>();
     manager->serverBindAddress = "127.0.0.1";
     manager->networkPort = 0;

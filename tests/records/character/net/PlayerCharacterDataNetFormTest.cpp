@@ -63,7 +63,8 @@ TEST_F(PlayerCharacterDataNetFormTest, PositionIsThreeFloatsInOrder) {
   // After 2 empty texts, the empty id, 3 packed zeros, the empty name, 14 packed zeros, the
   // guild role byte, a packed zero and the empty map name.
   const size_t at = 4 * 3 + 3 + 4 + 14 + 1 + 1 + 4;
-  const B position(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + 12));
+  const B position(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(at + 12));
   EXPECT_EQ(position, (B{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}));
 }
 
@@ -96,25 +97,31 @@ TEST_F(PlayerCharacterDataNetFormTest, WriterRefusesListsOverTheirCountsAndWrite
     std::function<void(PlayerCharacterData&)> grow;
   };
   const Case cases[] = {
-      {"256 attributes", [](PlayerCharacterData& c) {
+      {"256 attributes",
+       [](PlayerCharacterData& c) {
          for (int i = 0; i < 256; ++i) c.Attributes().Add(CharacterAttribute::Create(i, 1));
        }},
-      {"256 equipped items", [](PlayerCharacterData& c) {
+      {"256 equipped items",
+       [](PlayerCharacterData& c) {
          for (int i = 0; i < 256; ++i) c.EquipItems().Add(std::make_shared<CharacterItem>());
        }},
-      {"32768 skills", [](PlayerCharacterData& c) {
+      {"32768 skills",
+       [](PlayerCharacterData& c) {
          std::vector<CharacterSkillPtr> skills(32768, CharacterSkill::Create(1, 1));
          c.SetSkills(skills);
        }},
-      {"256 weapon sets", [](PlayerCharacterData& c) {
+      {"256 weapon sets",
+       [](PlayerCharacterData& c) {
          for (int i = 0; i < 256; ++i) c.SelectableWeaponSets().Add(std::make_shared<EquipWeapons>());
        }},
-      {"a quest with 256 kill entries", [](PlayerCharacterData& c) {
+      {"a quest with 256 kill entries",
+       [](PlayerCharacterData& c) {
          auto q = std::make_shared<CharacterQuest>();
          for (int i = 0; i < 256; ++i) q->killedMonsters[i] = 1;
          c.Quests().Add(q);
        }},
-      {"an inventory item with 256 sockets", [](PlayerCharacterData& c) {
+      {"an inventory item with 256 sockets",
+       [](PlayerCharacterData& c) {
          auto item = MakeItem("abcdefgh", plate, 1, 1);
          item->sockets.assign(256, gem);
          c.NonEquipItems().Add(item);

@@ -196,9 +196,8 @@ struct WearCase {
 };
 
 TEST_F(CacheTest, EquipmentStatsRateFollowsWear) {
-  const WearCase cases[] = {{0, 0, 1},        {100, 100, 1},   {100, 51, 1},    {100, 50, 0.75f},
-                            {100, 31, 0.75f}, {100, 30, 0.5f}, {100, 16, 0.5f}, {100, 15, 0.25f},
-                            {100, 6, 0.25f},  {100, 5, 0}};
+  const WearCase cases[] = {{0, 0, 1},       {100, 100, 1},   {100, 51, 1},     {100, 50, 0.75f}, {100, 31, 0.75f},
+                            {100, 30, 0.5f}, {100, 16, 0.5f}, {100, 15, 0.25f}, {100, 6, 0.25f},  {100, 5, 0}};
   const BaseGameplayRule& rule = *gameInstance->GameplayRule();
   for (const WearCase& c : cases) {
     SCOPED_TRACE(c.durability);

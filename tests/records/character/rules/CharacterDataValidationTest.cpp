@@ -37,8 +37,8 @@ class CharacterDataValidationTest : public NewCharacterTest {
     c.SetStatPoint(2);
     c.SetSkillPoint(1);
     c.SetAttributes({Attr(strength->DataId(), 3), Attr(kUnknownId, 4), Attr(strength->DataId(), 5)});
-    c.SetSkills({Skl(toughness->DataId(), 2), Skl(oldSkill->DataId(), 3), Skl(kUnknownId, 1),
-                 Skl(toughness->DataId(), 1)});
+    c.SetSkills(
+        {Skl(toughness->DataId(), 2), Skl(oldSkill->DataId(), 3), Skl(kUnknownId, 1), Skl(toughness->DataId(), 1)});
     auto hands = std::make_shared<EquipWeapons>();
     hands->rightHand = CharacterItem::Create(*ore, 1, 3);
     hands->leftHand = CharacterItem::Create(*shield, 1, 1);

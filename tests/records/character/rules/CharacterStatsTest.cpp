@@ -18,8 +18,7 @@ struct SetCase {
 };
 
 TEST_F(StatsTest, SetPiecesGrantTheirStepsAtTwoPiecesAndStopAtTheLastStep) {
-  for (const SetCase& c :
-       {SetCase{1, 0, 100}, SetCase{2, 1, 200}, SetCase{3, 2, 1200}, SetCase{5, 4, 1200}}) {
+  for (const SetCase& c : {SetCase{1, 0, 100}, SetCase{2, 1, 200}, SetCase{3, 2, 1200}, SetCase{5, 4, 1200}}) {
     SCOPED_TRACE(c.pieces);
     data.equipItems.Clear();
     for (int i = 0; i < c.pieces; ++i) Equip(*guardPieces[static_cast<size_t>(i)]);

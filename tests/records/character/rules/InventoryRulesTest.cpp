@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "data/base/GameMessage.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
-#include "data/base/GameMessage.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {
@@ -17,8 +17,7 @@ class InventoryTest : public CharacterRulesTest {
   PlainList<CharacterItemPtr> List(const std::vector<int>& amounts) {
     PlainList<CharacterItemPtr> list;
     for (int a : amounts) {
-      if (a == 0)
-        list.Add(CharacterItem::CreateEmptySlot());
+      if (a == 0) list.Add(CharacterItem::CreateEmptySlot());
       else
         list.Add(CharacterItem::Create(a > 0 ? *static_cast<BaseItem*>(ore.get()) : *rock, 1,
                                        static_cast<int16_t>(a > 0 ? a : -a)));
@@ -28,10 +27,8 @@ class InventoryTest : public CharacterRulesTest {
   static std::vector<int> Shape(const IList<CharacterItemPtr>& list) {
     std::vector<int> out;
     for (const CharacterItemPtr& item : list) {
-      if (CharacterRelatesDataExtension::IsEmptySlot(item))
-        out.push_back(0);
-      else
-        out.push_back(item->GetItem()->GetWeight() > 1 ? -item->amount : item->amount);
+      if (CharacterRelatesDataExtension::IsEmptySlot(item)) out.push_back(0);
+      else out.push_back(item->GetItem()->GetWeight() > 1 ? -item->amount : item->amount);
     }
     return out;
   }
@@ -42,8 +39,7 @@ class InventoryTest : public CharacterRulesTest {
   }
   // The pattern of a server handler giving items to the character.
   GameMessage::Type Give(const BaseItem& item, int16_t amount) {
-    if (Inv::IncreasingItemsWillOverwhelming(data, item.DataId(), amount))
-      return GameMessage::Type::CannotCarryAnymore;
+    if (Inv::IncreasingItemsWillOverwhelming(data, item.DataId(), amount)) return GameMessage::Type::CannotCarryAnymore;
     Inv::IncreaseItems(data, *CharacterItem::Create(item, 1, amount));
     Inv::FillEmptySlots(data, true);
     return GameMessage::Type::None;
@@ -144,8 +140,8 @@ TEST_F(InventoryTest, OverwhelmingTests) {
   for (const OverwhelmCase& c : cases) {
     SCOPED_TRACE(c.name);
     PlainList<CharacterItemPtr> list = List(c.list);
-    EXPECT_EQ(Inv::IncreasingItemsWillOverwhelming(list, ore->DataId(), c.adding, true, c.weightLimit,
-                                                   c.totalWeight, c.limitSlot, c.slotLimit),
+    EXPECT_EQ(Inv::IncreasingItemsWillOverwhelming(list, ore->DataId(), c.adding, true, c.weightLimit, c.totalWeight,
+                                                   c.limitSlot, c.slotLimit),
               c.overwhelmed);
   }
   PlainList<CharacterItemPtr> list;
@@ -175,8 +171,7 @@ TEST_F(InventoryTest, SequentialTestCountsEarlierEntries) {
   EXPECT_FALSE(Inv::IncreasingItemsWillOverwhelming(data, &two));
   EXPECT_TRUE(Inv::IncreasingItemsWillOverwhelming(data, &three));
   EXPECT_EQ(data.nonEquipItems.Count(), 0u);  // the test works on a copy
-  EXPECT_FALSE(
-      Inv::IncreasingItemsWillOverwhelming(data, static_cast<const std::vector<ItemAmount>*>(nullptr)));
+  EXPECT_FALSE(Inv::IncreasingItemsWillOverwhelming(data, static_cast<const std::vector<ItemAmount>*>(nullptr)));
 }
 
 struct DecreaseCase {

@@ -64,10 +64,9 @@ TEST_F(NewCharacterSetupTest, ClassGivesSkillsEquipmentStartItemsGoldMapAndPosit
   // The missing armor entry is skipped.
   EXPECT_EQ(DataIds(fresh.EquipItems()), (std::vector<int32_t>{guardPieces[0]->DataId(), guardPieces[1]->DataId()}));
   // Game-wide items first, then the class's, split at the maximum stack.
-  EXPECT_EQ(Stacks(fresh.NonEquipItems()), (std::vector<Stack>{{ore->DataId(), 5},
-                                                               {arrow->DataId(), 99},
-                                                               {arrow->DataId(), 99},
-                                                               {arrow->DataId(), 52}}));
+  EXPECT_EQ(
+      Stacks(fresh.NonEquipItems()),
+      (std::vector<Stack>{{ore->DataId(), 5}, {arrow->DataId(), 99}, {arrow->DataId(), 99}, {arrow->DataId(), 52}}));
 
   // Full vitals, counted with the start equipment: 120 of the class, +100 and +1000 of the two
   // guard-set steps the sword and two guard pieces complete, +5 of the class's passive skill.
@@ -107,10 +106,9 @@ TEST_F(NewCharacterSetupTest, NewCharacterSettingReplacesTheGameInstancesStartGo
   MakeNew(*ranger);
 
   EXPECT_EQ(fresh.Gold(), 700);
-  EXPECT_EQ(Stacks(fresh.NonEquipItems()), (std::vector<Stack>{{rock->DataId(), 1},
-                                                               {arrow->DataId(), 99},
-                                                               {arrow->DataId(), 99},
-                                                               {arrow->DataId(), 52}}));
+  EXPECT_EQ(
+      Stacks(fresh.NonEquipItems()),
+      (std::vector<Stack>{{rock->DataId(), 1}, {arrow->DataId(), 99}, {arrow->DataId(), 99}, {arrow->DataId(), 52}}));
   gameInstance->newCharacterSetting = nullptr;
 }
 
@@ -141,12 +139,8 @@ TEST_F(NewCharacterSetupTest, StartItemEntriesSplitAtTheMaximumStack) {
     std::vector<int16_t> stacks;
   };
   const std::vector<Case> cases{
-      {250, 99, {99, 99, 52}},
-      {99, 99, {99}},
-      {100, 99, {99, 1}},
-      {1, 99, {1}},
-      {3, 1, {1, 1, 1}},
-      {3, 0, {1, 1, 1}},  // a maximum stack below 1 counts as 1
+      {250, 99, {99, 99, 52}}, {99, 99, {99}},    {100, 99, {99, 1}}, {1, 99, {1}},
+      {3, 1, {1, 1, 1}},       {3, 0, {1, 1, 1}},  // a maximum stack below 1 counts as 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.amount << " of stack " << c.maxStack);

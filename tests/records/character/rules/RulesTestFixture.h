@@ -139,9 +139,7 @@ class CharacterRulesTest : public ::testing::Test {
   void AddBuff(const BaseItem& potion) {
     data.buffs.Add(CharacterBuff::Create(BuffType::PotionBuff, potion.DataId(), 1));
   }
-  void Carry(const BaseItem& item, int16_t amount) {
-    data.nonEquipItems.Add(CharacterItem::Create(item, 1, amount));
-  }
+  void Carry(const BaseItem& item, int16_t amount) { data.nonEquipItems.Add(CharacterItem::Create(item, 1, amount)); }
 };
 
 }  // namespace RulesTesting
