@@ -12,6 +12,7 @@
 #include "engine/net/NetSerializer.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/SyncList.h"
+#include "support/BitExact.h"
 
 namespace Engine {
 namespace {
@@ -179,7 +180,7 @@ void ExpectMathWire(const T& value, const std::vector<uint8_t>& bytes) {
   NetReader r(w.Bytes());
   const T back = r.Read<T>();
   EXPECT_TRUE(r.AtEnd()) << typeid(T).name();
-  EXPECT_EQ(std::memcmp(&back, &value, sizeof(T)), 0) << typeid(T).name();
+  EXPECT_EQ(TestSupport::ObjectBits(back), TestSupport::ObjectBits(value)) << typeid(T).name();
 }
 
 TEST(NetWire, MathTypesGoldenBytes) {

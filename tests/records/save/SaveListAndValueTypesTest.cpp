@@ -9,6 +9,7 @@
 #include "engine/storage/SaveSerializer.h"
 #include "records/save/SerializationInfoExtension.h"
 #include "records/save/ValueTypeSurrogates.h"
+#include "support/BitExact.h"
 
 namespace Varkendel {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(ValueTypeSurrogatesTest, EveryTypeKeysOrderAndExactRoundTrip) {
       EXPECT_EQ(stored.Entries()[i].value.Type(), type) << what;
     }
     const T back = root.GetValue<T>("v");
-    EXPECT_EQ(std::memcmp(&back, &value, sizeof(T)), 0) << what;
+    EXPECT_EQ(TestSupport::ObjectBits(back), TestSupport::ObjectBits(value)) << what;
 
     SaveRecord plain;
     plain.AddValue("v", value);
