@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "app/GameVersion.h"
@@ -8,20 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-// NOLINTNEXTLINE(bugprone-exception-escape): an exception that escapes ends the program
-int main(int argc, char** argv) {
-  CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
-  app.set_version_flag("--version", Roadhaven::GameVersion());
-  bool headless = false;
-  std::string config;
-  std::string contentDir = ROADHAVEN_CONTENT_DIR;
-  int frames = 60;
-  app.add_flag("--headless", headless, "Run without a window and print what happens");
-  app.add_option("--config", config, "Settings file")->check(CLI::ExistingFile);
-  app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
-  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
-  CLI11_PARSE(app, argc, argv);
+namespace {
 
+int RunHeadless(const std::string& contentDir, int frames) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   Engine::World world;
   Engine::World::Scope scope(world);
@@ -35,4 +26,33 @@ int main(int argc, char** argv) {
   world.StepFrames(frames, 1.0f / 60.0f);
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
+  app.set_version_flag("--version", Roadhaven::GameVersion());
+  bool headless = false;
+  std::string contentDir = ROADHAVEN_CONTENT_DIR;
+  int frames = 60;
+  app.add_flag("--headless", headless, "Run without a window and print what happens");
+  // The settings file holds the same options, one "name = value" line each (INI or TOML).
+  app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
+  app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
+  CLI11_PARSE(app, argc, argv);
+
+  // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
+  // without saying why.
+  try {
+    return RunHeadless(contentDir, frames);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "roadhaven: cannot start: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "roadhaven: cannot start: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "roadhaven: cannot start: unknown error\n";
+  }
+  return 1;
 }

@@ -1,8 +1,12 @@
 #include "engine/assets/ContentStore.h"
 #include <algorithm>
 
+#include <cstdint>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Content.h"
 #include "engine/assets/JsonFieldReader.h"
@@ -17,6 +21,15 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const Logger kLog{"Content"};
+
+// Content files are small; a larger one is refused before it is parsed.
+constexpr uintmax_t kMaxFileBytes = uintmax_t{16} << 20;
+// Far deeper than any authored file, shallow enough for every recursive walk of a document.
+constexpr int kMaxJsonDepth = 256;
+
+struct JsonTooDeep : std::runtime_error {
+  JsonTooDeep() : std::runtime_error("JSON nested too deep") {}
+};
 
 // Line and column (from 1) of a byte offset, for parse errors people can find.
 std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t byte) {
@@ -104,20 +117,58 @@ ContentReport ContentStore::LoadFile(const fs::path& file, const fs::path& root)
 void ContentStore::ReadFile(const fs::path& file, const std::string& relative, ContentReport& report,
                             std::vector<PendingReference>& references) {
   JsonReadContext ctx(relative, report.issues, references);
+  const size_t referencesBefore = references.size();
+  // Whatever a file makes a reader throw (a type error, a number out of range, no memory) is
+  // that file's issue. What it had begun to build goes, with the references into it.
+  const auto drop = [&](const std::string& why) {
+    references.erase(references.begin() + static_cast<std::ptrdiff_t>(referencesBefore), references.end());
+    if (GameObject* unfinished = std::exchange(unfinishedHolder_, nullptr)) world_.DestroyImmediate(unfinished);
+    ctx.Error({}, "cannot be read: " + why);
+  };
+  try {
+    ReadFileContent(file, relative, ctx);
+  } catch (const std::bad_alloc&) {
+    drop("out of memory");
+  } catch (const std::exception& e) {
+    drop(e.what());
+  } catch (...) {
+    drop("unknown error");
+  }
+}
+
+void ContentStore::ReadFileContent(const fs::path& file, const std::string& relative, JsonReadContext& ctx) {
+  std::error_code ec;
+  if (const auto size = fs::file_size(file, ec); !ec && size > kMaxFileBytes) {
+    return ctx.Error({}, "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) return ctx.Error({}, "cannot open file");
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) return ctx.Error({}, "cannot read file");
   const std::string text = buffer.str();
+  if (text.size() > kMaxFileBytes) {
+    return ctx.Error({}, "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  }
 
   json j;
   try {
-    j = json::parse(text);
+    // The parser itself does not recurse, but copying, comparing and reading a document do.
+    j = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+      if (depth >= kMaxJsonDepth &&
+          (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
+        throw JsonTooDeep();
+      return true;
+    });
+  } catch (const JsonTooDeep&) {
+    return ctx.Error({}, "malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   } catch (const json::parse_error& e) {
     const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
     return ctx.Error(
         {}, "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + e.what());
+  } catch (const json::exception& e) {
+    // A number too large for a double (1e400) and the like.
+    return ctx.Error({}, std::string("malformed JSON: ") + e.what());
   }
   if (!j.is_object()) return ctx.Error({}, std::string("expected an object at the top, found ") + JsonTypeName(j));
   auto type = j.find("type");
@@ -154,9 +205,14 @@ void ContentStore::ReadTemplateFile(const std::string& id, const std::string& re
     return ctx.Error({}, "a template named '" + id + "' is already loaded from " + existing->second->SourcePath());
   }
   GameObject& holder = NewHolder(id);
+  unfinishedHolder_ = &holder;
   GameObject* root = ReadTemplateNode(j, holder.GetTransform(), PrototypeScene(), id, {}, ctx, {"type", "address"});
-  if (!root) return;
+  if (!root) {
+    unfinishedHolder_ = nullptr;
+    return;
+  }
   templates_.emplace(id, std::make_unique<Template>(id, key, relative, *root));
+  unfinishedHolder_ = nullptr;
 }
 
 void ContentStore::ReadSceneFile(const std::string& id, const std::string& relative, const json& j,
@@ -178,6 +234,7 @@ void ContentStore::ReadSceneFile(const std::string& id, const std::string& relat
     return ctx.Error({}, "a scene named '" + id + "' is already loaded from " + existing->second->SourcePath());
   }
   GameObject& holder = NewHolder("scene " + id);
+  unfinishedHolder_ = &holder;
   if (auto objects = j.find("objects"); objects != j.end()) {
     if (!objects->is_array()) {
       ctx.Error("objects", std::string("expected a list, found ") + JsonTypeName(*objects));
@@ -188,6 +245,7 @@ void ContentStore::ReadSceneFile(const std::string& id, const std::string& relat
     }
   }
   scenes_.emplace(id, std::make_unique<SceneAsset>(id, key, relative, &holder, nullptr, std::move(settings)));
+  unfinishedHolder_ = nullptr;
 }
 
 void ContentStore::Finish(ContentReport& report, std::vector<PendingReference>& references) {

@@ -39,6 +39,8 @@ class ContentStore : public WorldService {
   // references they make. Several folders may be loaded one after another; a later folder may
   // refer to what an earlier one holds. Every issue is also logged. Top-level sub-folders named
   // in `skipFolders` hold files other services read (translations) and are passed over.
+  // A file that cannot be read, whatever the reason (malformed or too deep JSON, a value out of
+  // range, a file too large), is an issue of that file and adds nothing; the others still load.
   ContentReport LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& skipFolders = {});
   // Reads one file as if it were the only file of a folder rooted at `root`.
   ContentReport LoadFile(const std::filesystem::path& file, const std::filesystem::path& root);
@@ -86,6 +88,7 @@ class ContentStore : public WorldService {
  private:
   void ReadFile(const std::filesystem::path& file, const std::string& relative, ContentReport& report,
                 std::vector<PendingReference>& references);
+  void ReadFileContent(const std::filesystem::path& file, const std::string& relative, JsonReadContext& ctx);
   void ReadTemplateFile(const std::string& id, const std::string& relative, const nlohmann::json& json,
                         JsonReadContext& ctx);
   void ReadSceneFile(const std::string& id, const std::string& relative, const nlohmann::json& json,
@@ -99,6 +102,8 @@ class ContentStore : public WorldService {
 
   World& world_;
   Scene* prototypes_ = nullptr;
+  // The holder of the template or scene file being read, until it is stored.
+  GameObject* unfinishedHolder_ = nullptr;
   std::vector<std::unique_ptr<DataAsset>> records_;  // sorted by (name, source)
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::unique_ptr<SceneAsset>, std::less<>> scenes_;

@@ -3,9 +3,27 @@
 #include <cmath>
 
 namespace Engine {
+
+bool JsonNumberFitsFloat(const nlohmann::json& j) {
+  return std::fabs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 namespace {
 
 using nlohmann::json;
+
+bool ReadFloatElement(const json& j, float& out, const std::string& path, JsonReadContext& ctx) {
+  if (!j.is_number()) {
+    ctx.Error(path, std::string("expected a number, found ") + JsonTypeName(j));
+    return false;
+  }
+  if (!JsonNumberFitsFloat(j)) {
+    ctx.Error(path, "number " + j.dump() + " is out of range for the field");
+    return false;
+  }
+  out = j.get<float>();
+  return true;
+}
 
 // Reads n floats from an array [a, b, ...] or from an object with the given keys.
 bool ReadFloats(const json& j, const char* const* keys, size_t n, float* out, const std::string& path,
@@ -17,13 +35,8 @@ bool ReadFloats(const json& j, const char* const* keys, size_t n, float* out, co
                           std::to_string(j.size()));
       return false;
     }
-    for (size_t i = 0; i < n; ++i) {
-      if (!j[i].is_number()) {
-        ctx.Error(path + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + JsonTypeName(j[i]));
-        return false;
-      }
-      values[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < n; ++i)
+      if (!ReadFloatElement(j[i], values[i], path + "[" + std::to_string(i) + "]", ctx)) return false;
   } else if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       size_t k = 0;
@@ -32,11 +45,7 @@ bool ReadFloats(const json& j, const char* const* keys, size_t n, float* out, co
         ctx.Warning(path + "." + it.key(), "unknown field");
         continue;
       }
-      if (!it->is_number()) {
-        ctx.Error(path + "." + it.key(), std::string("expected a number, found ") + JsonTypeName(*it));
-        return false;
-      }
-      values[k] = it->get<float>();
+      if (!ReadFloatElement(*it, values[k], path + "." + it.key(), ctx)) return false;
     }
   } else {
     ctx.Error(path, std::string("expected ") + what + ", found " + JsonTypeName(j));
@@ -222,13 +231,8 @@ bool ReadJsonKeyframe(const json& j, Keyframe& out, const std::string& path, Jso
       return false;
     }
     float v[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) {
-        ctx.Error(path + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + JsonTypeName(j[i]));
-        return false;
-      }
-      v[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!ReadFloatElement(j[i], v[i], path + "[" + std::to_string(i) + "]", ctx)) return false;
     out = Keyframe{v[0], v[1], v[2], v[3]};
     return true;
   }

@@ -6,7 +6,7 @@
 //
 // JSON forms accepted per field type:
 //   bool true/false; integers (range-checked for the field's width; 3.0 is 3); float/double any
-//   number; std::string a string; enums a name from EnumNames<E> or a number; Vector2/3/4 and
+//   number within the type's range; std::string a string; enums a name from EnumNames<E> or a number; Vector2/3/4 and
 //   Vector2Int/3Int [x, y, ...] or {"x":..}; Quaternion [x, y, z, w], {"x":..,"w":..} or Euler
 //   degrees [x, y, z]; Color [r, g, b(, a)], {"r":..} or "#RRGGBB(AA)"; records an object;
 //   AnimationCurve {"keys":[...]} or the key list alone, a key {"time":..} or [time, value(, in, out)];
@@ -58,6 +58,9 @@ class JsonReadContext {
   std::vector<ContentIssue>& issues_;
   std::vector<PendingReference>& references_;
 };
+
+// True when the number (is_number()) converts to a float without overflow.
+bool JsonNumberFitsFloat(const nlohmann::json& j);
 
 // Non-template readers (JsonFieldReader.cpp). Each returns false after reporting the problem.
 bool ReadJsonMath(const nlohmann::json& j, Vector2& out, const std::string& path, JsonReadContext& ctx);
@@ -150,6 +153,9 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const std::string& path, Jso
       out = isSigned ? static_cast<T>(s) : static_cast<T>(u);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return ctx.Error(path, std::string("expected a number, found ") + JsonTypeName(j));
+    if constexpr (std::is_same_v<T, float>) {
+      if (!JsonNumberFitsFloat(j)) return ctx.Error(path, "number " + j.dump() + " is out of range for the field");
+    }
     out = j.get<T>();
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return ctx.Error(path, std::string("expected a string, found ") + JsonTypeName(j));

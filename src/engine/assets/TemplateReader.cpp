@@ -16,6 +16,9 @@ namespace {
 
 using nlohmann::json;
 
+// Authored hierarchies are a few levels deep; every walk of an object tree recurses.
+constexpr int kMaxTemplateDepth = 64;
+
 constexpr std::string_view kNodeKeys[] = {"name",     "tag",   "layer",      "active",  "position",
                                           "rotation", "scale", "components", "children"};
 
@@ -46,11 +49,13 @@ void ReadComponent(const json& entry, GameObject& go, const std::string& path, J
     if (it.key() != "type" && it.key() != "enabled") ctx.Warning(path + "." + it.key(), "unknown field");
 }
 
-}  // namespace
-
-GameObject* ReadTemplateNode(const json& node, Transform& parent, Scene& scene, const std::string& defaultName,
-                             const std::string& path, JsonReadContext& ctx,
-                             std::initializer_list<std::string_view> reserved) {
+GameObject* ReadNode(const json& node, Transform& parent, Scene& scene, const std::string& defaultName,
+                     const std::string& path, JsonReadContext& ctx, std::initializer_list<std::string_view> reserved,
+                     int depth) {
+  if (depth > kMaxTemplateDepth) {
+    ctx.Error(path, "objects nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels");
+    return nullptr;
+  }
   if (!node.is_object()) {
     ctx.Error(path, std::string("expected an object node, found ") + JsonTypeName(node));
     return nullptr;
@@ -113,10 +118,18 @@ GameObject* ReadTemplateNode(const json& node, Transform& parent, Scene& scene, 
       ctx.Error(sub("children"), std::string("expected a list, found ") + JsonTypeName(*it));
     } else {
       for (size_t i = 0; i < it->size(); ++i)
-        ReadTemplateNode((*it)[i], t, scene, "GameObject", sub("children") + "[" + std::to_string(i) + "]", ctx);
+        ReadNode((*it)[i], t, scene, "GameObject", sub("children") + "[" + std::to_string(i) + "]", ctx, {}, depth + 1);
     }
   }
   return go;
+}
+
+}  // namespace
+
+GameObject* ReadTemplateNode(const json& node, Transform& parent, Scene& scene, const std::string& defaultName,
+                             const std::string& path, JsonReadContext& ctx,
+                             std::initializer_list<std::string_view> reserved) {
+  return ReadNode(node, parent, scene, defaultName, path, ctx, reserved, 1);
 }
 
 }  // namespace Engine

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/storage/NamePattern.h"
 #include "engine/storage/StorageError.h"
 
@@ -139,6 +143,10 @@ std::vector<std::string> PersistentDataFolder::List(std::string_view pattern) co
 }
 
 std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view name) const {
+  return Read(name, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view name, size_t maxBytes) const {
   const fs::path path = PathOf(name);
   FileHandle f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (f.Get() < 0) {
@@ -148,6 +156,10 @@ std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view 
   struct stat st {};
   if (::fstat(f.Get(), &st) != 0) ThrowErrno("cannot stat", path, errno);
   if (!S_ISREG(st.st_mode)) throw StorageError("not a file: '" + path.string() + "'");
+  const auto tooLarge = [&] {
+    throw StorageError("file '" + path.string() + "' is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) tooLarge();
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
   uint8_t chunk[65536];
@@ -158,6 +170,7 @@ std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view 
       ThrowErrno("cannot read", path, errno);
     }
     if (n == 0) break;
+    if (static_cast<size_t>(n) > maxBytes - bytes.size()) tooLarge();  // grown since the stat
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
   return bytes;
@@ -186,6 +199,8 @@ void ReplaceFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
   if (f.Get() < 0) ThrowErrno("cannot create temporary file", temp, errno);
   const fs::path tempPath(temp);
   try {
+    // Held while the temporary is written, so a cleanup at another start passes it over.
+    ::flock(f.Get(), LOCK_EX | LOCK_NB);
     ::fchmod(f.Get(), 0644);
     WriteAll(f.Get(), bytes, tempPath);
     if (::fsync(f.Get()) != 0) ThrowErrno("cannot flush", tempPath, errno);
@@ -213,6 +228,52 @@ bool PersistentDataFolder::Delete(std::string_view name) const {
   if (::unlink(path.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   ThrowErrno("cannot delete", path, errno);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+bool PersistentDataFolder::IsReplaceTemporaryName(std::string_view name) {
+  // "." + at least one character + "." + 6 + ".tmp" (see ReplaceFileAtomically).
+  constexpr std::string_view kSuffix = ".tmp";
+  constexpr size_t kUnique = 6;
+  if (name.size() < 1 + 1 + 1 + kUnique + kSuffix.size()) return false;
+  if (name.front() != '.' || !name.ends_with(kSuffix)) return false;
+  const size_t uniqueAt = name.size() - kSuffix.size() - kUnique;
+  if (name[uniqueAt - 1] != '.') return false;
+  for (size_t i = uniqueAt; i < uniqueAt + kUnique; ++i) {
+    const char c = name[i];
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+size_t PersistentDataFolder::RemoveStaleTemporaryFiles() const {
+  static const Logger log{"Storage"};
+  size_t removed = 0;
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) return 0;
+  // Symbolic links to folders are not followed: only what lies in this folder is cleaned.
+  fs::recursive_directory_iterator it(root_, fs::directory_options::skip_permission_denied, ec);
+  for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+    const fs::path& path = it->path();
+    if (!IsReplaceTemporaryName(path.filename().string())) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    FileHandle f(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (f.Get() < 0) continue;
+    if (::flock(f.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a writer still has it
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+      log.Info("removed the stale temporary file '" + path.string() + "'");
+    } else {
+      log.Warning("cannot remove the stale temporary file '" + path.string() + "': " + std::strerror(errno));
+    }
+  }
+  if (ec) log.Warning("cannot look for stale temporary files in '" + root_.string() + "': " + ec.message());
+  return removed;
 }
 
 }  // namespace Engine

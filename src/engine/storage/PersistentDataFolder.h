@@ -38,6 +38,9 @@ class PersistentDataFolder {
   std::vector<std::string> List(std::string_view pattern) const;
   // The file's bytes; nullopt when there is no such file.
   std::optional<std::vector<uint8_t>> Read(std::string_view name) const;
+  // The same for a file from outside: one larger than `maxBytes` throws StorageError before
+  // anything is read.
+  std::optional<std::vector<uint8_t>> Read(std::string_view name, size_t maxBytes) const;
   // Writes the file in place (created or truncated). A crash meanwhile can leave a partial file;
   // anything that must stay whole goes through Replace.
   void Write(std::string_view name, std::span<const uint8_t> bytes) const;
@@ -48,6 +51,15 @@ class PersistentDataFolder {
   void Replace(std::string_view name, std::string_view text) const;
   // True when a file was removed; a missing file is not an error.
   bool Delete(std::string_view name) const;
+
+  // Removes the temporaries an interrupted Replace left behind (IsReplaceTemporaryName), in the
+  // folder and its sub-folders, except one a writer still holds. Nothing else is touched. Run
+  // once when the folder is taken into use; returns how many were removed. Never throws: a
+  // failure is logged.
+  size_t RemoveStaleTemporaryFiles() const;
+  // True for the exact name Replace gives its temporary sibling: "." + file name + "." + six
+  // letters or digits + ".tmp".
+  static bool IsReplaceTemporaryName(std::string_view name);
 
   // Test hook: called with the temporary file just before Replace renames it; throwing from it
   // simulates a failure at that point (the temporary file is removed, the old file is untouched).

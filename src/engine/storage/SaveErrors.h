@@ -45,6 +45,13 @@ class SaveFormatError : public SaveError {
   using SaveError::SaveError;
 };
 
+// A save file that would take more memory to read than a reader allows (a hostile or damaged
+// file claiming huge counts, or one far larger than any this game writes).
+class SaveLimitError : public SaveFormatError {
+ public:
+  using SaveFormatError::SaveFormatError;
+};
+
 // A save stream of a format version this build does not read.
 class SaveVersionError : public SaveFormatError {
  public:

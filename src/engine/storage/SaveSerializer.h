@@ -63,10 +63,11 @@ class SaveSerializer {
   void Save(const PersistentDataFolder& folder, std::string_view name, const T& root) const {
     folder.Replace(name, Serialize(root));
   }
-  // nullopt when there is no such file; SaveError when there is one that cannot be read.
+  // nullopt when there is no such file; SaveError when there is one that cannot be read
+  // (StorageError when it cannot be opened, or is larger than any readable save file).
   template <class T>
   std::optional<T> Load(const PersistentDataFolder& folder, std::string_view name) const {
-    std::optional<std::vector<uint8_t>> bytes = folder.Read(name);
+    std::optional<std::vector<uint8_t>> bytes = folder.Read(name, SaveStream::kMaxReadMemory);
     if (!bytes) return std::nullopt;
     return Deserialize<T>(*bytes);
   }

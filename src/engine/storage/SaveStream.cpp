@@ -102,8 +102,8 @@ class Writer {
 class Reader {
  public:
   // `base` is where `bytes` start in the file, for the messages.
-  Reader(std::span<const uint8_t> bytes, const SaveAdapters* adapters, size_t base = 0)
-      : bytes_(bytes), adapters_(adapters), base_(base) {}
+  Reader(std::span<const uint8_t> bytes, const SaveAdapters* adapters, size_t base = 0, size_t budget = 0)
+      : bytes_(bytes), adapters_(adapters), base_(base), budget_(budget) {}
 
   size_t Position() const { return pos_; }
   size_t Left() const { return bytes_.size() - pos_; }
@@ -117,6 +117,7 @@ class Reader {
   uint64_t U64() { return Le(8); }
   std::string Bytes(size_t n) {
     Need(n);
+    Charge(n, 1);
     std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
     pos_ += n;
     return s;
@@ -127,6 +128,8 @@ class Reader {
     SaveRecord record(adapters_);
     const uint32_t count = U32();
     if (count > Left() / kMinEntryBytes) Fail("record entry count larger than the file");
+    // The look-up index a larger record builds later is charged here too.
+    Charge(count, sizeof(SaveEntry) + sizeof(uint32_t));
     record.Reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       std::string key = Bytes(U16());
@@ -162,6 +165,7 @@ class Reader {
         if (depth + 1 > SaveStream::kMaxDepth) Fail("lists nested too deep", at);
         const uint32_t count = U32();
         if (count > Left() / kMinValueBytes) Fail("list count larger than the file", at);
+        Charge(count, sizeof(SaveValue));
         SaveList list;
         list.reserve(count);
         for (uint32_t i = 0; i < count; ++i) list.push_back(Value(depth + 1));
@@ -171,6 +175,7 @@ class Reader {
         if (depth + 1 > SaveStream::kMaxDepth) Fail("maps nested too deep", at);
         const uint32_t count = U32();
         if (count > Left() / (2 * kMinValueBytes)) Fail("map count larger than the file", at);
+        Charge(count, 2 * sizeof(SaveValue));
         SaveMap map;
         map.keys.reserve(count);
         map.values.reserve(count);
@@ -193,6 +198,14 @@ class Reader {
       throw SaveFormatError("save file truncated: " + std::to_string(n) + " bytes needed at byte " +
                             std::to_string(base_ + pos_) + ", " + std::to_string(Left()) + " left");
   }
+  // Charged before the allocation it stands for, so a refused read never makes it.
+  void Charge(size_t count, size_t bytesEach) {
+    const size_t bytes = count * bytesEach;  // count is below the file size: no overflow
+    if (bytes > budget_)
+      throw SaveLimitError("save file needs more than " + std::to_string(limit_) +
+                           " bytes of memory to read (at byte " + std::to_string(base_ + pos_) + ")");
+    budget_ -= bytes;
+  }
   uint64_t Le(int n) {
     Need(static_cast<size_t>(n));
     uint64_t v = 0;
@@ -204,6 +217,8 @@ class Reader {
   std::span<const uint8_t> bytes_;
   const SaveAdapters* adapters_;
   size_t base_;
+  size_t budget_;
+  size_t limit_ = budget_;
   size_t pos_ = 0;
 };
 
@@ -233,7 +248,7 @@ std::vector<uint8_t> SaveStream::Write(const SaveRecord& root) {
   return out;
 }
 
-SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters) {
+SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters, size_t maxMemory) {
   // The header, the end record and the checksum are checked before the body is parsed, so a
   // damaged file fails before anything is built from it.
   Reader header(bytes, adapters);
@@ -251,7 +266,7 @@ SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* 
   if (tail.U8() != kEndKind) FailAt("no end record after the root record", endAt);
   if (tail.U32() != Crc32(bytes.subspan(0, endAt))) throw SaveFormatError("save file corrupt: checksum mismatch");
 
-  Reader body(bytes.subspan(bodyAt, bodyLength), adapters, bodyAt);
+  Reader body(bytes.subspan(bodyAt, bodyLength), adapters, bodyAt, maxMemory);
   if (body.U8() != kRootKind) FailAt("no root record", bodyAt);
   SaveRecord root = body.Record(0);
   if (body.Left() != 0) body.Fail("bytes between the root record and the end record");

@@ -24,17 +24,27 @@ namespace Engine {
 // A reader checks the end record and the checksum first, then every length against the bytes
 // left, the nesting depth and unique keys per record, and throws SaveFormatError (SaveVersionError for another version)
 // before returning anything: it never hands out part of a record.
+//
+// A file is outside input: what a read builds is charged, before it is allocated, against a
+// memory budget (entries, values and text by their size in memory), so a small hostile file
+// cannot make a reader allocate much more than the budget; past it the read throws
+// SaveLimitError.
 class SaveStream {
  public:
   static constexpr uint16_t kVersion = 1;
   static constexpr int kMaxDepth = 64;
+  // Generous for any save this game writes (a character with thousands of items takes a few MiB).
+  // Every byte of a file is charged at least once, so a file larger than this cannot be read
+  // either: loaders refuse one before reading it.
+  static constexpr size_t kMaxReadMemory = size_t{32} << 20;
 
   // Throws SaveError for a record it cannot write (a key twice, a key over 65,535 bytes, nesting
   // deeper than kMaxDepth).
   static std::vector<uint8_t> Write(const SaveRecord& root);
   static void Write(const SaveRecord& root, std::vector<uint8_t>& out);
-  // Every record read points at `adapters` (may be null).
-  static SaveRecord Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters = nullptr);
+  // Every record read points at `adapters` (may be null). `maxMemory` is the budget above.
+  static SaveRecord Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters = nullptr,
+                         size_t maxMemory = kMaxReadMemory);
 };
 
 }  // namespace Engine

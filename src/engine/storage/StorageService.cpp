@@ -19,10 +19,14 @@ StorageService::~StorageService() = default;
 void StorageService::SetRoot(std::filesystem::path root) {
   preferences_.reset();
   folder_.emplace(std::move(root));
+  folder_->RemoveStaleTemporaryFiles();
 }
 
 PersistentDataFolder& StorageService::Folder() {
-  if (!folder_) folder_.emplace(PersistentDataFolder::DefaultRoot());
+  if (!folder_) {
+    folder_.emplace(PersistentDataFolder::DefaultRoot());
+    folder_->RemoveStaleTemporaryFiles();
+  }
   return *folder_;
 }
 

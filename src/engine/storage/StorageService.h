@@ -21,7 +21,8 @@ class StorageService : public WorldService {
   ~StorageService() override;
 
   // Points the world at another folder (tests use a temporary one). An open preference store is
-  // flushed and closed; the next Preferences() opens the one in the new folder.
+  // flushed and closed; the next Preferences() opens the one in the new folder. Taking a folder
+  // into use (here or on the first Folder()) removes the temporaries an interrupted save left.
   void SetRoot(std::filesystem::path root);
   PersistentDataFolder& Folder();
   // Opened on first use; StorageError when the database cannot be opened.

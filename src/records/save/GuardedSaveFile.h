@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,7 +20,8 @@ namespace Varkendel {
 class GuardedSaveFile {
  public:
   // The root read from `fileName`; nullopt when there is no such file. A file that cannot be
-  // read is moved aside, remembered as failed and reported with UnreadableSaveFileError.
+  // read, whatever the reader throws, is moved aside, remembered as failed and reported with
+  // UnreadableSaveFileError.
   template <class T>
   std::optional<T> Load(const Engine::SaveSerializer& serializer, const Engine::PersistentDataFolder& folder,
                         const std::string& fileName) {
@@ -29,6 +32,11 @@ class GuardedSaveFile {
     } catch (const Engine::SaveError& e) {
       Fail(folder, fileName, e.what());
     } catch (const Engine::StorageError& e) {
+      Fail(folder, fileName, e.what());
+    } catch (const std::bad_alloc&) {
+      Fail(folder, fileName, "out of memory while reading it");
+    } catch (const std::exception& e) {
+      // Whatever else a reader of outside bytes throws, the file is no more readable.
       Fail(folder, fileName, e.what());
     }
   }

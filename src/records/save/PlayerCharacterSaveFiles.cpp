@@ -1,10 +1,13 @@
 #include "records/save/PlayerCharacterSaveFiles.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentDataFolder.h"
+#include "engine/storage/SaveErrors.h"
 #include "engine/storage/SaveSerializer.h"
 #include "engine/storage/SaveStream.h"
 #include "engine/storage/StorageError.h"
@@ -24,17 +27,26 @@ int64_t NowLocalMilliseconds() {
   return SaveClock::SystemLocalMilliseconds();
 }
 
-// The record read from `fileName`, fresh; nullopt when there is no such file.
+// The record read from `fileName`, fresh; nullopt when there is no such file. Any failure to
+// decode the file comes out as a SaveError, so callers report it like a bad format.
 std::unique_ptr<PlayerCharacterData> ReadCharacterFile(const Engine::PersistentDataFolder& folder,
                                                        std::string_view fileName) {
-  std::optional<std::vector<uint8_t>> bytes = folder.Read(fileName);
+  std::optional<std::vector<uint8_t>> bytes = folder.Read(fileName, Engine::SaveStream::kMaxReadMemory);
   if (!bytes) return nullptr;
-  Engine::SaveAdapters adapters;
-  CharacterSaveSurrogates::AddCharacterFileSurrogates(adapters);
-  const Engine::SaveRecord root = Engine::SaveStream::Read(*bytes, &adapters);
-  auto data = std::make_unique<PlayerCharacterData>();
-  adapters.Find<PlayerCharacterData>()->SetObjectData(*data, root);
-  return data;
+  try {
+    Engine::SaveAdapters adapters;
+    CharacterSaveSurrogates::AddCharacterFileSurrogates(adapters);
+    const Engine::SaveRecord root = Engine::SaveStream::Read(*bytes, &adapters);
+    auto data = std::make_unique<PlayerCharacterData>();
+    adapters.Find<PlayerCharacterData>()->SetObjectData(*data, root);
+    return data;
+  } catch (const Engine::SaveError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw Engine::SaveLimitError("character file '" + std::string(fileName) + "': out of memory while reading it");
+  } catch (const std::exception& e) {
+    throw Engine::SaveFormatError("character file '" + std::string(fileName) + "': " + e.what());
+  }
 }
 
 }  // namespace
@@ -115,6 +127,9 @@ std::vector<std::shared_ptr<PlayerCharacterData>> PlayerCharacterSaveFiles::Load
     } catch (const Engine::SaveError& e) {
       Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());
     } catch (const Engine::StorageError& e) {
+      Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());
+    } catch (const std::exception& e) {
+      // One character that cannot be taken in never hides the others.
       Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());
     }
   }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/storage/SaveErrors.h"
 #include "engine/storage/SaveRecord.h"
 
 namespace Varkendel {
@@ -36,12 +37,17 @@ class SerializationInfoExtension {
   }
 
   // Never fails for a missing count or fallback key; a missing or mistyped element under a count
-  // fails the read (SaveError), as an absent element does for a value record.
+  // fails the read (SaveError), as an absent element does for a value record. The count is read
+  // from the file: one larger than the record's entries cannot be whole and fails before
+  // anything is reserved for it.
   template <class T>
   static std::vector<T> GetListValue(const Engine::SaveRecord& values, std::string_view key) {
     std::vector<T> out;
     int32_t count = 0;
     if (values.TryGetValue(CountKey(key), count)) {
+      if (count > 0 && static_cast<size_t>(count) > values.Size())
+        throw Engine::SaveFormatError("save list '" + std::string(key) + "' counts " + std::to_string(count) +
+                                      " elements in a record of " + std::to_string(values.Size()) + " entries");
       if (count > 0) out.reserve(static_cast<size_t>(count));
       for (int32_t i = 0; i < count; ++i) {
         const std::string indexKey = IndexKey(key, static_cast<size_t>(i));

@@ -1,6 +1,8 @@
 list(APPEND ENGINE_TEST_SOURCES
+  storage/HostileSaveStreamTest.cpp
   storage/PersistentDataFolderTest.cpp
   storage/PreferenceStoreTest.cpp
   storage/SaveSerializerTest.cpp
   storage/SaveStreamTest.cpp
+  storage/StaleTemporaryFilesTest.cpp
 )
