@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -50,7 +51,7 @@ struct AsyncOperationStateBase {
     error = std::move(why);
     auto listeners = std::move(completed);
     completed.clear();
-    for (auto& fn : listeners) fn();
+    for (auto& fn : listeners) Guarded(nullptr, "A load's completion listener", fn);
   }
   void Release() {
     if (!valid) return;

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -17,15 +18,15 @@ void Behaviour::SetEnabled(bool enabled) {
   if (enabled) {
     if (!awoken_) {
       awoken_ = true;
-      Awake();
+      Guarded(this, "Awake", [&] { Awake(); });
     }
     if (enabled_ && !enabledCalled_) {
       world.OnBehaviourEnabled(*this);
-      OnEnable();
+      Guarded(this, "OnEnable", [&] { OnEnable(); });
     }
   } else if (enabledCalled_) {
     world.OnBehaviourDisabled(*this);
-    OnDisable();
+    Guarded(this, "OnDisable", [&] { OnDisable(); });
   }
 }
 

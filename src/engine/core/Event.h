@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guarded.h"
+
 namespace Engine {
 
 // Ordered listeners. Listeners added during Invoke wait for the next Invoke; removal during
-// Invoke takes effect at once (a removed listener is not called afterwards).
+// Invoke takes effect at once (a removed listener is not called afterwards). A listener that
+// throws is logged and the others are still called.
 template <class... Args>
 class Event {
  public:
@@ -51,7 +54,7 @@ class Event {
     for (size_t i = 0; i < n; ++i) {
       if (listeners_[i].handle == 0) continue;
       Listener fn = listeners_[i].fn;  // a copy: the listener may remove itself
-      fn(args...);
+      Guarded(nullptr, "An event listener", [&] { fn(args...); });
     }
     if (--depth_ == 0) Compact();
   }

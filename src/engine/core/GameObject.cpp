@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -56,10 +58,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_ && !destroyed_) {
     b->awoken_ = true;
-    b->Awake();
+    const Ref<Behaviour> alive(b);
+    Guarded(b, "Awake", [&] { b->Awake(); });
+    if (!alive) return nullptr;  // its Awake removed it at once
     if (b->enabled_ && !b->destroyed_ && !b->enabledCalled_ && activeInHierarchy_) {
       world_->OnBehaviourEnabled(*b);
-      b->OnEnable();
+      Guarded(b, "OnEnable", [&] { b->OnEnable(); });
     }
   }
   return raw;
@@ -98,11 +102,11 @@ void GameObject::ActivateComponents() {
     if (!b || b->destroyed_) continue;
     if (!b->awoken_) {
       b->awoken_ = true;
-      b->Awake();
+      Guarded(b, "Awake", [&] { b->Awake(); });
     }
     if (b->enabled_ && !b->enabledCalled_ && activeInHierarchy_ && !b->destroyed_) {
       world_->OnBehaviourEnabled(*b);
-      b->OnEnable();
+      Guarded(b, "OnEnable", [&] { b->OnEnable(); });
     }
   }
 }
@@ -113,7 +117,7 @@ void GameObject::DeactivateComponents() {
     if (!b || b->destroyed_) continue;
     if (b->enabledCalled_) {
       world_->OnBehaviourDisabled(*b);
-      b->OnDisable();
+      Guarded(b, "OnDisable", [&] { b->OnDisable(); });
     }
     // Routines do not survive their object being deactivated.
     world_->Routines().StopAll(b);

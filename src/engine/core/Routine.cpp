@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
@@ -51,13 +52,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 }
 
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Routine failed: ") + e.what());
-  } catch (...) {
-    Log::Exception("Routine failed with an unknown exception");
-  }
+  Guarded(state ? state->host : nullptr, "Routine", [] { throw; });
   // The whole routine ends, including the routines waiting on this one.
   if (state) state->stopRequested = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -71,6 +72,17 @@ void RoutineScheduler::Sweep() {
   std::erase_if(routines_, [](const auto& s) { return s->done && !s->root; });
 }
 
+// A wait's condition is game code: one that throws ends its routine.
+bool RoutineScheduler::Test(const detail::RoutineState& s) const {
+  if (!s.predicate) return false;
+  bool result = false;
+  if (!Guarded(s.host, "A routine's wait condition", [&] { result = s.predicate(); })) {
+    const_cast<detail::RoutineState&>(s).stopRequested = true;
+    return false;
+  }
+  return result;
+}
+
 bool RoutineScheduler::Ready(const detail::RoutineState& s) const {
   const Time& t = world_.GetTime();
   if (s.done || s.stopRequested) return false;
@@ -78,8 +90,8 @@ bool RoutineScheduler::Ready(const detail::RoutineState& s) const {
     case RoutineWait::NextFrame: return s.waitFrame < t.frameCount;
     case RoutineWait::Seconds: return s.waitFrame < t.frameCount && t.time >= s.until;
     case RoutineWait::SecondsRealtime: return s.waitFrame < t.frameCount && t.realtimeSinceStartup >= s.until;
-    case RoutineWait::Until: return s.waitFrame < t.frameCount && s.predicate && s.predicate();
-    case RoutineWait::While: return s.waitFrame < t.frameCount && !(s.predicate && s.predicate());
+    case RoutineWait::Until: return s.waitFrame < t.frameCount && Test(s);
+    case RoutineWait::While: return s.waitFrame < t.frameCount && !Test(s);
     default: return false;
   }
 }
@@ -102,7 +114,7 @@ void RoutineScheduler::ResumeAfterFrame() {
     } else {
       invocations_[i].cancelled = true;
     }
-    fn();
+    Guarded(invocations_[i].host, "Invoke", fn);
   }
   std::erase_if(invocations_, [](const Invocation& v) { return v.cancelled; });
 }

@@ -63,6 +63,7 @@ class RoutineScheduler {
 
   void Resume(detail::RoutineState& s);
   bool Ready(const detail::RoutineState& s) const;
+  bool Test(const detail::RoutineState& s) const;
   void Finish(size_t index);
   void Sweep();
 

@@ -1,5 +1,6 @@
 #include "engine/core/TaskScheduler.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -35,7 +36,7 @@ void TaskScheduler::Pump() {
       ++i;
     }
   }
-  for (auto& w : ready) w.handle.resume();
+  for (auto& w : ready) Guarded(nullptr, "A task continuation", [&] { w.handle.resume(); });
 }
 
 }  // namespace Engine

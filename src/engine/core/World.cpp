@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
@@ -12,16 +13,6 @@ namespace Engine {
 namespace {
 
 thread_local World* current = nullptr;
-
-// A hook that throws is logged; the frame goes on with the next one.
-template <class Fn>
-void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string(hook) + " of " + b.TypeName() + " on '" + b.Name() + "' failed: " + e.what());
-  }
-}
 
 }  // namespace
 
@@ -86,13 +77,7 @@ void World::DrainDispatch() {
     std::lock_guard lock(dispatchMutex_);
     work.swap(dispatch_);
   }
-  for (auto& fn : work) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Dispatched work failed: ") + e.what());
-    }
-  }
+  for (auto& fn : work) Guarded(nullptr, "Dispatched work", fn);
 }
 
 void World::Step(float realDt) {
@@ -111,15 +96,15 @@ void World::Step(float realDt) {
   RunStarts();
   RunFixedSteps();
   time_.deltaTime = dt;
-  ForEachLive([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+  ForEachLive([](Behaviour& b) { Guarded(&b, "Update", [&] { b.Update(); }); });
   routines_.ResumeAfterFrame();
   tasks_.Pump();
-  ForEachLive([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  ForEachLive([](Behaviour& b) { Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
   // A snapshot: a service made during this loop steps from the next frame on.
   const std::vector<WorldService*> services = serviceOrder_;
-  for (WorldService* s : services) s->AfterFrame();
+  for (WorldService* s : services) Guarded(nullptr, "A world service's after-frame work", [&] { s->AfterFrame(); });
   ProcessDestroyQueue();
 }
 
@@ -144,7 +129,7 @@ void World::RunStarts() {
       b->startQueued_ = false;
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
       b->started_ = true;
-      Guarded(*b, "Start", [&] { b->Start(); });
+      Guarded(b, "Start", [&] { b->Start(); });
       if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0) {
         b->liveIndex_ = static_cast<int32_t>(live_.size());
         live_.push_back(b);
@@ -163,9 +148,10 @@ void World::RunFixedSteps() {
     ++time_.fixedStepCount;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachLive([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachLive([](Behaviour& b) { Guarded(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     const std::vector<WorldService*> services = serviceOrder_;
-    for (WorldService* s : services) s->FixedStep(time_.fixedDeltaTime);
+    for (WorldService* s : services)
+      Guarded(nullptr, "A world service's fixed step", [&] { s->FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     routines_.ResumeAfterFixedStep();
   }
@@ -348,10 +334,10 @@ void World::DestroyComponentNow(Component& c) {
     if (b->destroyed_) return;
     if (b->enabledCalled_) {
       OnBehaviourDisabled(*b);
-      Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+      Guarded(b, "OnDisable", [&] { b->OnDisable(); });
     }
     b->destroyed_ = true;
-    if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
     routines_.StopAll(b);
     routines_.CancelInvokes(b);
     if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -386,7 +372,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     for (Behaviour* b : behaviours(*g)) {
       if (b->enabledCalled_) {
         OnBehaviourDisabled(*b);
-        Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+        Guarded(b, "OnDisable", [&] { b->OnDisable(); });
       }
     }
   }
@@ -394,7 +380,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     for (Behaviour* b : behaviours(*g)) {
       if (b->destroyed_) continue;
       b->destroyed_ = true;
-      if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
       routines_.StopAll(b);
       routines_.CancelInvokes(b);
       if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));

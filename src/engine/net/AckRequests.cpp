@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Guarded.h"
+
 namespace Engine {
 
 uint32_t AckRequests::Add(Callback callback, ConnectionId peer, double now) {
@@ -19,6 +21,8 @@ bool AckRequests::Resolve(uint32_t ackId, AckResponseCode code, NetReader* messa
   if (it == pending_.end() || it->second.peer != from) return false;
   Callback cb = std::move(it->second.callback);
   pending_.erase(it);
+  // Not guarded here: an answer its callback cannot read is the answering peer's fault, and the
+  // message pump counts it so.
   if (cb) cb(code, message);
   return true;
 }
@@ -33,15 +37,14 @@ void AckRequests::Update(double now) {
     if (it == pending_.end()) continue;
     Callback cb = std::move(it->second.callback);
     pending_.erase(it);
-    if (cb) cb(AckResponseCode::Timeout, nullptr);
+    TimedOut(cb);
   }
 }
 
 void AckRequests::FailAll() {
   auto all = std::move(pending_);
   pending_.clear();
-  for (auto& [id, p] : all)
-    if (p.callback) p.callback(AckResponseCode::Timeout, nullptr);
+  for (auto& [id, p] : all) TimedOut(p.callback);
 }
 
 void AckRequests::FailPeer(ConnectionId peer) {
@@ -50,10 +53,15 @@ void AckRequests::FailPeer(ConnectionId peer) {
     if (p.peer == peer) ids.push_back(id);
   for (uint32_t id : ids) {
     auto it = pending_.find(id);
+    if (it == pending_.end()) continue;  // an earlier callback ended it
     Callback cb = std::move(it->second.callback);
     pending_.erase(it);
-    if (cb) cb(AckResponseCode::Timeout, nullptr);
+    TimedOut(cb);
   }
+}
+
+void AckRequests::TimedOut(const Callback& cb) {
+  if (cb) Guarded(nullptr, "A request's time-out callback", [&] { cb(AckResponseCode::Timeout, nullptr); });
 }
 
 }  // namespace Engine

@@ -49,6 +49,7 @@ class AckRequests {
   double timeoutSeconds = kDefaultTimeoutSeconds;
 
  private:
+  static void TimedOut(const Callback& cb);
   struct Pending {
     Callback callback;
     ConnectionId peer;

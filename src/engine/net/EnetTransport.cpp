@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Engine {
@@ -13,12 +14,26 @@ constexpr uint8_t kSequencedChannel = 1;
 // Our reasons travel in ENet's disconnect data, offset by one so 0 stays "no reason given".
 enet_uint32 EncodeReason(DisconnectReason r) { return static_cast<enet_uint32>(r) + 1; }
 DisconnectReason DecodeReason(enet_uint32 data, bool wasConnected) {
-  if (data == 0 || data > static_cast<enet_uint32>(DisconnectReason::ServerStopped) + 1)
+  if (data == 0 || data > static_cast<enet_uint32>(kLastDisconnectReason) + 1)
     return wasConnected ? DisconnectReason::Timeout : DisconnectReason::ConnectionFailed;
   const auto r = static_cast<DisconnectReason>(data - 1);
   // What the far side called "I closed it" is, seen from here, the remote closing.
   return r == DisconnectReason::DisconnectPeerCalled ? DisconnectReason::RemoteConnectionClose : r;
 }
+
+// ENet drops a packet over its host's limit inside the protocol, unseen by the layer above. The
+// limit is set above the layer's own, so an oversized message still arrives and is counted as
+// malformed there; only one past this margin is lost unseen (a reliable one then stalls its
+// sender, whom ENet times out).
+size_t ReceiveLimit(size_t maxMessageSize) {
+  constexpr size_t kEnetCeiling = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
+  const size_t doubled = maxMessageSize > kEnetCeiling / 2 ? kEnetCeiling : maxMessageSize * 2;
+  return std::max(doubled, std::min(maxMessageSize + 4096, kEnetCeiling));
+}
+
+// A peer being dropped gets a few seconds to answer the disconnect before its slot is freed
+// anyway, so one that never answers cannot keep holding it.
+constexpr enet_uint32 kDroppedPeerTimeoutMs = 3000;
 
 int64_t PeerNumber(ENetPeer* p) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(p->data)); }
 }  // namespace
@@ -58,7 +73,7 @@ std::unique_ptr<EnetTransport> EnetTransport::Listen(const std::string& bindAddr
     error = "cannot listen on " + bindAddress + ":" + std::to_string(port);
     return nullptr;
   }
-  host->maximumPacketSize = maxMessageSize;
+  host->maximumPacketSize = ReceiveLimit(maxMessageSize);
   std::unique_ptr<EnetTransport> t(new EnetTransport());
   t->host_ = host;
   t->serverSide_ = true;
@@ -80,7 +95,7 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const std::string& address
     error = "cannot open a client socket";
     return nullptr;
   }
-  host->maximumPacketSize = maxMessageSize;
+  host->maximumPacketSize = ReceiveLimit(maxMessageSize);
   ENetPeer* peer = enet_host_connect(host, &to, kChannelCount, 0);
   if (!peer) {
     enet_host_destroy(host);
@@ -129,6 +144,7 @@ void EnetTransport::Disconnect(int64_t peer, DisconnectReason reason) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
     // Queued messages still go out first; the peer slot is freed when the far side answers.
+    enet_peer_timeout(it->second, 0, kDroppedPeerTimeoutMs, kDroppedPeerTimeoutMs);
     enet_peer_disconnect_later(it->second, EncodeReason(reason));
     it->second->data = nullptr;
     peers_.erase(it);
@@ -147,6 +163,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
         if (serverSide_) {
           if (static_cast<int32_t>(peers_.size()) >= maxConnections_) {
             ev.peer->data = nullptr;
+            enet_peer_timeout(ev.peer, 0, kDroppedPeerTimeoutMs, kDroppedPeerTimeoutMs);
             enet_peer_disconnect_later(ev.peer, EncodeReason(DisconnectReason::ConnectionRejected));
             break;
           }

@@ -1,6 +1,7 @@
 #include "engine/net/NetGameManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/World.h"
@@ -22,9 +23,22 @@ const char* DisconnectReasonName(DisconnectReason reason) {
     case DisconnectReason::ConnectionRejected: return "ConnectionRejected";
     case DisconnectReason::MalformedData: return "MalformedData";
     case DisconnectReason::ServerStopped: return "ServerStopped";
+    case DisconnectReason::VersionMismatch: return "VersionMismatch";
+    case DisconnectReason::ReadyTimeout: return "ReadyTimeout";
   }
   return "Unknown";
 }
+
+namespace NetMessageIds {
+const char* SessionStateName(SessionState state) {
+  switch (state) {
+    case SessionState::Connected: return "connected";
+    case SessionState::Welcomed: return "welcomed";
+    case SessionState::Ready: return "ready";
+  }
+  return "unknown";
+}
+}  // namespace NetMessageIds
 
 NetGameManager::NetGameManager() = default;
 NetGameManager::~NetGameManager() = default;
@@ -44,11 +58,14 @@ void NetGameManager::OnDestroy() {
 
 // The world is going away or the manager is: close everything without raising events.
 void NetGameManager::ShutdownQuietly() {
-  for (auto& [id, identity] : spawned_) {
-    identity->manager_ = nullptr;
-    identity->subscribers_.clear();
+  for (auto& [id, ref] : spawned_) {
+    if (NetworkIdentity* identity = ref.Get()) {
+      identity->manager_.Reset();
+      identity->subscribers_.clear();
+    }
   }
   spawned_.clear();
+  hostLoopback_ = nullptr;
   if (clientTransport_) clientTransport_->Stop();
   clientTransport_.reset();
   for (auto& t : serverTransports_) t->Stop();
@@ -75,13 +92,13 @@ void NetGameManager::LoadScene(const std::string& name) {
   world.SetActiveScene(*scene);
 }
 
-void NetGameManager::RegisterServerMessage(uint16_t id, MessageHandler handler) {
+void NetGameManager::RegisterServerMessage(uint16_t id, MessageHandler handler, NetMessageIds::SessionState needs) {
   if (NetMessageIds::IsReserved(id)) throw std::logic_error("message id " + std::to_string(id) + " is the engine's");
-  serverHandlers_[id] = std::move(handler);
+  serverHandlers_[id] = Handler{std::move(handler), needs};
 }
-void NetGameManager::RegisterClientMessage(uint16_t id, MessageHandler handler) {
+void NetGameManager::RegisterClientMessage(uint16_t id, MessageHandler handler, NetMessageIds::SessionState needs) {
   if (NetMessageIds::IsReserved(id)) throw std::logic_error("message id " + std::to_string(id) + " is the engine's");
-  clientHandlers_[id] = std::move(handler);
+  clientHandlers_[id] = Handler{std::move(handler), needs};
 }
 void NetGameManager::UnregisterServerMessage(uint16_t id) {
   if (!NetMessageIds::IsReserved(id)) serverHandlers_.erase(id);
@@ -135,11 +152,11 @@ bool NetGameManager::StartServerCore(bool withSockets) {
   serverRunning_ = true;
   requests_.timeoutSeconds = requestTimeoutSeconds;
   RegisterEngineHandlers();
-  RegisterServerMessages();
+  Guarded(this, "RegisterServerMessages", [&] { RegisterServerMessages(); });
   LoadScene(onlineScene);
-  OnStartServer();
+  Guarded(this, "OnStartServer", [&] { OnStartServer(); });
   SpawnSceneObjects();
-  OnServerOnlineSceneLoaded();
+  Guarded(this, "OnServerOnlineSceneLoaded", [&] { OnServerOnlineSceneLoaded(); });
   return true;
 }
 
@@ -168,16 +185,40 @@ bool NetGameManager::StartClient(const std::string& address, uint16_t port) {
   return StartClientCore(std::move(enet));
 }
 
+bool NetGameManager::StartClient(std::unique_ptr<Transport> transport) {
+  if (clientRunning_) {
+    lastError_ = "the client is already running";
+    log.Warning(lastError_);
+    return false;
+  }
+  if (!transport || transport->IsServerSide()) {
+    lastError_ = "a client needs the client end of a transport";
+    log.Error(lastError_);
+    return false;
+  }
+  return StartClientCore(std::move(transport));
+}
+
+bool NetGameManager::AddServerTransport(std::unique_ptr<Transport> transport) {
+  if (!serverRunning_ || !transport || !transport->IsServerSide()) {
+    log.Error("a server transport is added to a running server only, and must be a server end");
+    return false;
+  }
+  serverTransports_.push_back(std::move(transport));
+  return true;
+}
+
 bool NetGameManager::StartClientCore(std::unique_ptr<Transport> transport) {
   clientTransport_ = std::move(transport);
   clientRunning_ = true;
   clientConnectionId_ = kNoConnection;
   readySent_ = false;
   serverMalformedAt_.clear();
+  clientRefusal_ = {};
   requests_.timeoutSeconds = requestTimeoutSeconds;
   RegisterEngineHandlers();
-  RegisterClientMessages();
-  OnStartClient();
+  Guarded(this, "RegisterClientMessages", [&] { RegisterClientMessages(); });
+  Guarded(this, "OnStartClient", [&] { OnStartClient(); });
   return true;
 }
 
@@ -185,6 +226,7 @@ bool NetGameManager::StartHost() {
   offline_ = false;
   if (!StartServerCore(true)) return false;
   auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+  hostLoopback_ = serverEnd.get();
   serverTransports_.push_back(std::move(serverEnd));
   return StartClientCore(std::move(clientEnd));
 }
@@ -193,6 +235,7 @@ bool NetGameManager::StartOfflineHost() {
   offline_ = true;
   if (!StartServerCore(false)) return false;
   auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+  hostLoopback_ = serverEnd.get();
   serverTransports_.push_back(std::move(serverEnd));
   return StartClientCore(std::move(clientEnd));
 }
@@ -206,7 +249,7 @@ void NetGameManager::StopClient() {
   readySent_ = false;
   requests_.FailPeer(kNoConnection);
   if (!serverRunning_) ReleaseClientObjects();
-  OnStopClient();
+  Guarded(this, "OnStopClient", [&] { OnStopClient(); });
   if (!serverRunning_) LoadScene(offlineScene);
 }
 
@@ -220,8 +263,9 @@ void NetGameManager::StopServer() {
   ReleaseServerObjects();
   serverTransports_.clear();
   enetServer_ = nullptr;
+  hostLoopback_ = nullptr;
   serverRunning_ = false;
-  OnStopServer();
+  Guarded(this, "OnStopServer", [&] { OnStopServer(); });
   if (!clientRunning_) LoadScene(offlineScene);
 }
 
@@ -229,7 +273,7 @@ void NetGameManager::StopHost() {
   StopClient();
   StopServer();
   offline_ = false;
-  OnStopHost();
+  Guarded(this, "OnStopHost", [&] { OnStopHost(); });
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/net/AckRequests.h"
+#include "engine/net/NetMessageIds.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"
@@ -60,6 +61,9 @@ class NetGameManager : public Behaviour {
   size_t maxMessageSize = 4u << 20;
   int32_t maxMalformedMessages = 5;  // within malformedWindowSeconds; more disconnects the peer
   float malformedWindowSeconds = 10.0f;
+  // Server: a remote client that has not sent its ready message this many seconds of unscaled
+  // time after connecting is dropped and its slot freed (0 or less: no deadline).
+  float readyTimeoutSeconds = 5.0f;
   // Loads a scene by name; when empty, the world's scene of that name is made active (made first
   // when missing).
   std::function<void(const std::string&)> loadScene;
@@ -71,6 +75,11 @@ class NetGameManager : public Behaviour {
   bool StartServer();
   bool StartClient();
   bool StartClient(const std::string& address, uint16_t port);
+  // Joins over a transport made elsewhere (an in-process pair's client end).
+  bool StartClient(std::unique_ptr<Transport> transport);
+  // Server: serves peers over one more transport besides its sockets (an in-process pair's
+  // server end). Its peers are remote clients like any other.
+  bool AddServerTransport(std::unique_ptr<Transport> transport);
   bool StartHost();
   bool StartOfflineHost();
   void StopServer();
@@ -90,12 +99,20 @@ class NetGameManager : public Behaviour {
   // The port the server listens on (the chosen one when networkPort was 0).
   uint16_t ServerPort() const;
   const std::string& LastError() const { return lastError_; }
+  // Client: why the server turned this client away (code None while it was not), kept after the
+  // client stopped until it starts again.
+  const Refusal& ClientRefusal() const { return clientRefusal_; }
   // Server: closes one connection.
   void Disconnect(ConnectionId connection, DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
 
-  // Message handlers, per side, by 16-bit id (the id travels as a packed unsigned integer).
-  void RegisterServerMessage(uint16_t id, MessageHandler handler);
-  void RegisterClientMessage(uint16_t id, MessageHandler handler);
+  // Message handlers, per side, by 16-bit id (the id travels as a packed unsigned integer). A
+  // message arriving before the session reached `needs` is malformed: by default a server takes
+  // game messages from ready clients only, a client takes them once welcomed. A handler that
+  // throws is logged and the message counts as malformed for its sender.
+  void RegisterServerMessage(uint16_t id, MessageHandler handler,
+                             NetMessageIds::SessionState needs = NetMessageIds::SessionState::Ready);
+  void RegisterClientMessage(uint16_t id, MessageHandler handler,
+                             NetMessageIds::SessionState needs = NetMessageIds::SessionState::Welcomed);
   void UnregisterServerMessage(uint16_t id);
   void UnregisterClientMessage(uint16_t id);
 
@@ -138,7 +155,7 @@ class NetGameManager : public Behaviour {
   NetworkIdentity* FindSpawned(uint32_t objectId) const;
   template <class T>
   T* FindSpawned(uint32_t objectId) const;
-  const std::unordered_map<uint32_t, NetworkIdentity*>& Spawned() const { return spawned_; }
+  const std::unordered_map<uint32_t, Ref<NetworkIdentity>>& Spawned() const { return spawned_; }
   std::vector<NetworkIdentity*> OwnedObjects(ConnectionId owner) const;
   // Server: asks the object's interest hooks who receives it, and spawns or removes it there.
   void RebuildSubscribers(NetworkIdentity& identity, bool initialize = false);
@@ -148,6 +165,7 @@ class NetGameManager : public Behaviour {
   Event<ConnectionId> onPeerConnected, onClientReady;
   Event<ConnectionId, DisconnectInfo> onPeerDisconnected;
   Event<DisconnectInfo> onClientDisconnected;
+  Event<const Refusal&> onClientRefused;  // raised before the disconnect that follows
   Event<const std::string&> onServerOnlineSceneLoaded, onClientOnlineSceneLoaded;
   Event<NetworkIdentity&> onObjectSetUp;  // an object was set up on this peer
 
@@ -195,7 +213,12 @@ class NetGameManager : public Behaviour {
     int64_t peer = 0;
     bool local = false;  // a host's own client
     bool ready = false;
+    double connectedAt = 0;
     std::vector<double> malformedAt;
+  };
+  struct Handler {
+    MessageHandler fn;
+    NetMessageIds::SessionState needs = NetMessageIds::SessionState::Ready;
   };
   struct PendingDestroy {
     Ref<NetworkIdentity> identity;
@@ -225,6 +248,13 @@ class NetGameManager : public Behaviour {
   void FlushTransports();
   void HandleWelcome(NetMessage& m);
   void HandleClientReady(NetMessage& m);
+  void HandleRefused(NetMessage& m);
+  void Refuse(ConnectionId connection, RefusalCode code, const std::string& text, DisconnectReason reason);
+  void ClientRefused(RefusalCode code, std::string text, DisconnectReason reason);
+  void DropLateConnections();
+  NetMessageIds::SessionState StateOf(bool serverSide, ConnectionId from) const;
+  bool Admits(bool serverSide, ConnectionId from, uint16_t id, NetMessageIds::SessionState needsForGame);
+  bool FitsMessageSize(const NetWriter& frame);
 
   // Objects (NetGameManagerObjects.cpp)
   bool SpawnCore(NetworkIdentity& identity, ConnectionId owner, uint32_t objectId);
@@ -279,18 +309,21 @@ class NetGameManager : public Behaviour {
   ConnectionId nextConnectionId_ = 1;
   ConnectionId localConnectionId_ = kNoConnection;  // a host's own client, as the server knows it
 
+  Transport* hostLoopback_ = nullptr;  // the server end of a host's own client
+
   std::unique_ptr<Transport> clientTransport_;
   ConnectionId clientConnectionId_ = kNoConnection;
   std::string clientOnlineScene_;
   bool readySent_ = false;
   std::vector<double> serverMalformedAt_;
+  Refusal clientRefusal_;
 
-  std::unordered_map<uint16_t, MessageHandler> serverHandlers_;
-  std::unordered_map<uint16_t, MessageHandler> clientHandlers_;
+  std::unordered_map<uint16_t, Handler> serverHandlers_;
+  std::unordered_map<uint16_t, Handler> clientHandlers_;
   AckRequests requests_;
 
   std::unordered_map<int32_t, TemplateFactory> templates_;
-  std::unordered_map<uint32_t, NetworkIdentity*> spawned_;
+  std::unordered_map<uint32_t, Ref<NetworkIdentity>> spawned_;
   std::unordered_map<uint32_t, Ref<NetworkIdentity>> sceneObjects_;  // client: scene objects by scene id
   std::vector<PendingDestroy> pendingDestroys_;
   uint32_t nextObjectId_ = 1;

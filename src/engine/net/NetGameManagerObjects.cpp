@@ -13,14 +13,14 @@ namespace Engine {
 
 NetworkIdentity* NetGameManager::FindSpawned(uint32_t objectId) const {
   auto it = spawned_.find(objectId);
-  return it == spawned_.end() ? nullptr : it->second;
+  return it == spawned_.end() ? nullptr : it->second.Get();
 }
 
 std::vector<NetworkIdentity*> NetGameManager::OwnedObjects(ConnectionId owner) const {
   std::vector<NetworkIdentity*> out;
   if (owner == kNoConnection) return out;
-  for (const auto& [id, identity] : spawned_)
-    if (identity->owner_ == owner) out.push_back(identity);
+  for (const auto& [id, ref] : spawned_)
+    if (NetworkIdentity* identity = ref.Get(); identity && identity->owner_ == owner) out.push_back(identity);
   std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->objectId_ < b->objectId_; });
   return out;
 }
@@ -73,7 +73,8 @@ bool NetGameManager::SpawnCore(NetworkIdentity& identity, ConnectionId owner, ui
   SetUp(identity, objectId, owner, true);
   if (clientRunning_) {
     // A host shows an object only while its own player receives it (objects start hidden there).
-    identity.ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
+    identity.ForEachBehaviour("OnServerSubscribingRemoved",
+                              [](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
   }
   RaiseOwnerState(identity);
   onObjectSetUp.Invoke(identity);
@@ -84,36 +85,39 @@ bool NetGameManager::SpawnCore(NetworkIdentity& identity, ConnectionId owner, ui
 void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, ConnectionId owner, bool byServer) {
   identity.objectId_ = objectId;
   identity.owner_ = owner;
-  identity.manager_ = this;
+  identity.manager_ = Ref<NetGameManager>(this);
   identity.spawnedByServer_ = byServer;
   identity.raisedOwnerState_.reset();
   identity.subscribers_.clear();
-  identity.behaviours_ = identity.GetGameObject().GetComponentsInChildren<NetworkBehaviour>(true);
-  spawned_[objectId] = &identity;
+  identity.behaviours_.clear();
+  for (NetworkBehaviour* b : identity.GetGameObject().GetComponentsInChildren<NetworkBehaviour>(true))
+    identity.behaviours_.emplace_back(b);
+  spawned_[objectId] = Ref<NetworkIdentity>(&identity);
   // Every behaviour knows its slot before any hook runs, so one destroyed by a hook empties it.
   for (size_t i = 0; i < identity.behaviours_.size(); ++i) {
-    NetworkBehaviour* b = identity.behaviours_[i];
-    b->identity_ = &identity;
+    NetworkBehaviour* b = identity.behaviours_[i].Get();
+    b->identity_ = Ref<NetworkIdentity>(&identity);
     b->behaviourIndex_ = static_cast<uint32_t>(i);
   }
-  identity.ForEachBehaviour([](NetworkBehaviour& b) {
+  identity.ForEachBehaviour("RegisterRemoteCalls", [](NetworkBehaviour& b) {
     b.calls_.Clear();
-    b.RegisterRemoteCalls(b.calls_);
     b.setUp_ = true;
+    b.RegisterRemoteCalls(b.calls_);
   });
-  identity.ForEachBehaviour([](NetworkBehaviour& b) { b.OnSetup(); });
+  identity.ForEachBehaviour("OnSetup", [](NetworkBehaviour& b) { b.OnSetup(); });
 }
 
 void NetGameManager::Unspawn(NetworkIdentity& identity) {
   spawned_.erase(identity.objectId_);
-  for (NetworkBehaviour* b : identity.behaviours_) {
+  for (const Ref<NetworkBehaviour>& ref : identity.behaviours_) {
+    NetworkBehaviour* b = ref.Get();
     if (!b) continue;
     b->setUp_ = false;
-    b->identity_ = nullptr;
+    b->identity_.Reset();
   }
   identity.behaviours_.clear();
   identity.subscribers_.clear();
-  identity.manager_ = nullptr;
+  identity.manager_.Reset();
   identity.hostVisible_ = false;
   if (!identity.IsSceneObject()) identity.objectId_ = 0;  // a scene object keeps its id to come back under
 }
@@ -122,14 +126,14 @@ void NetGameManager::RaiseOwnerState(NetworkIdentity& identity) {
   const bool now = identity.IsOwnerClient();
   if (identity.raisedOwnerState_ && *identity.raisedOwnerState_ == now) return;
   identity.raisedOwnerState_ = now;
-  identity.ForEachBehaviour([now](NetworkBehaviour& b) { b.OnSetOwnerClient(now); });
+  identity.ForEachBehaviour("OnSetOwnerClient", [now](NetworkBehaviour& b) { b.OnSetOwnerClient(now); });
 }
 
 // A behaviour destroyed while its object stays spawned keeps its slot as null: behaviour indices
 // travel in messages, so the others must keep theirs.
 void NetGameManager::BehaviourRemoved(NetworkIdentity& identity, NetworkBehaviour& behaviour, bool elementsAlive) {
   const uint32_t i = behaviour.behaviourIndex_;
-  if (i < identity.behaviours_.size() && identity.behaviours_[i] == &behaviour) identity.behaviours_[i] = nullptr;
+  if (i < identity.behaviours_.size() && identity.behaviours_[i] == &behaviour) identity.behaviours_[i].Reset();
   if (elementsAlive)
     for (SyncElement* e : behaviour.syncElements_) {
       e->dirty_ = false;
@@ -138,7 +142,7 @@ void NetGameManager::BehaviourRemoved(NetworkIdentity& identity, NetworkBehaviou
 }
 
 void NetGameManager::NetworkDestroy(NetworkIdentity& identity, float delay) {
-  if (!serverRunning_ || identity.manager_ != this || !identity.spawnedByServer_) {
+  if (!serverRunning_ || identity.Manager() != this || !identity.spawnedByServer_) {
     log.Warning("NetworkDestroy of " + identity.Name() + " ignored: not spawned by this server");
     return;
   }
@@ -159,7 +163,7 @@ void NetGameManager::ProcessPendingDestroys() {
     return true;
   });
   for (auto& p : due)
-    if (NetworkIdentity* identity = p.identity.Get(); identity && identity->manager_ == this)
+    if (NetworkIdentity* identity = p.identity.Get(); identity && identity->Manager() == this)
       DestroyNow(*identity, DestroyReason::RequestedToDestroy);
 }
 
@@ -169,8 +173,8 @@ void NetGameManager::DestroyNow(NetworkIdentity& identity, DestroyReason reason)
   w.WriteByte(static_cast<uint8_t>(reason));
   for (ConnectionId c : identity.subscribers_) SendFrame(c, Delivery::ReliableOrdered, w);
   const Ref<NetworkIdentity> alive(&identity);
-  identity.ForEachBehaviour([reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
-  if (!alive || identity.manager_ != this) return;  // a hook destroyed the object itself
+  identity.ForEachBehaviour("OnNetworkDestroy", [reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
+  if (!alive || identity.Manager() != this) return;  // a hook destroyed the object itself
   const bool scene = identity.IsSceneObject();
   Unspawn(identity);
   GameObject& go = identity.GetGameObject();
@@ -190,7 +194,7 @@ void NetGameManager::IdentityDestroyed(NetworkIdentity& identity) {
 }
 
 bool NetGameManager::SetOwner(NetworkIdentity& identity, ConnectionId owner) {
-  if (!serverRunning_ || identity.manager_ != this || !identity.spawnedByServer_) return false;
+  if (!serverRunning_ || identity.Manager() != this || !identity.spawnedByServer_) return false;
   if (owner != kNoConnection && !connections_.count(owner)) return false;
   if (identity.owner_ == owner) return true;
   identity.owner_ = owner;
@@ -213,15 +217,19 @@ bool NetGameManager::SetOwner(NetworkIdentity& identity, ConnectionId owner) {
 
 bool NetGameManager::Votes(NetworkIdentity& identity, ConnectionId connection) {
   bool yes = true;
-  identity.ForEachBehaviour([&](NetworkBehaviour& b) { yes = yes && b.ShouldAddSubscriber(connection); });
+  identity.ForEachBehaviour("ShouldAddSubscriber", [&](NetworkBehaviour& b) {
+    if (!yes) return;
+    yes = false;  // a hook that throws votes no
+    yes = b.ShouldAddSubscriber(connection);
+  });
   return yes;
 }
 
 void NetGameManager::RebuildSubscribers(NetworkIdentity& identity, bool initialize) {
-  if (!serverRunning_ || identity.manager_ != this) return;
+  if (!serverRunning_ || identity.Manager() != this) return;
   std::unordered_set<ConnectionId> next;
   bool custom = false;
-  identity.ForEachBehaviour([&](NetworkBehaviour& b) {
+  identity.ForEachBehaviour("RebuildSubscribers", [&](NetworkBehaviour& b) {
     if (b.RebuildSubscribers(next, initialize)) custom = true;
   });
   if (!custom) {
@@ -276,7 +284,8 @@ void NetGameManager::WriteState(NetWriter& w, NetworkIdentity& identity, Connect
     SyncElement* element;
   };
   std::vector<Item> items;
-  for (NetworkBehaviour* b : identity.behaviours_) {
+  for (const Ref<NetworkBehaviour>& ref : identity.behaviours_) {
+    NetworkBehaviour* b = ref.Get();
     if (!b) continue;
     for (SyncElement* e : b->syncElements_)
       if (e->Reaches(to, identity.owner_) && !(spawn && e->holdInitial)) items.push_back({b->behaviourIndex_, e});
@@ -291,7 +300,8 @@ void NetGameManager::WriteState(NetWriter& w, NetworkIdentity& identity, Connect
   w.SetTarget(kNoConnection, kNoConnection);
   // A held-back value follows at its first send.
   if (spawn)
-    for (NetworkBehaviour* b : identity.behaviours_) {
+    for (const Ref<NetworkBehaviour>& ref : identity.behaviours_) {
+      NetworkBehaviour* b = ref.Get();
       if (!b) continue;
       for (SyncElement* e : b->syncElements_)
         if (e->holdInitial && !e->IsList()) e->dirty_ = true;
@@ -322,7 +332,7 @@ NetworkIdentity& NetGameManager::ReadIdentity(NetReader& r) {
 NetworkBehaviour* NetGameManager::ReadBehaviour(NetReader& r, NetworkIdentity& identity, std::string_view what) {
   const uint32_t i = r.ReadPackedUInt();
   if (i >= identity.behaviours_.size()) throw DecodeError("no behaviour " + std::to_string(i) + " on the object");
-  NetworkBehaviour* b = identity.behaviours_[i];
+  NetworkBehaviour* b = identity.behaviours_[i].Get();
   if (!b)
     log.Info("dropped " + std::string(what) + " for behaviour " + std::to_string(i) + " of object " +
              std::to_string(identity.objectId_) + ": that behaviour was removed");
@@ -349,7 +359,7 @@ void NetGameManager::HandleSpawn(NetMessage& m) {
     NetworkIdentity* identity = FindSpawned(objectId);
     if (!identity || identity->hostVisible_) return;
     identity->hostVisible_ = true;
-    identity->ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingAdded(); });
+    identity->ForEachBehaviour("OnServerSubscribingAdded", [](NetworkBehaviour& b) { b.OnServerSubscribingAdded(); });
     RaiseOwnerState(*identity);
     return;
   }
@@ -405,13 +415,14 @@ void NetGameManager::HandleDestroy(NetMessage& m) {
   if (serverRunning_) {
     if (reason == DestroyReason::RemovedFromSubscribing && identity->hostVisible_) {
       identity->hostVisible_ = false;
-      identity->ForEachBehaviour([](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
+      identity->ForEachBehaviour("OnServerSubscribingRemoved",
+                                 [](NetworkBehaviour& b) { b.OnServerSubscribingRemoved(); });
     }
     return;
   }
   const Ref<NetworkIdentity> alive(identity);
-  identity->ForEachBehaviour([reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
-  if (!alive || identity->manager_ != this) return;  // a hook destroyed the object itself
+  identity->ForEachBehaviour("OnNetworkDestroy", [reason](NetworkBehaviour& b) { b.OnNetworkDestroy(reason); });
+  if (!alive || identity->Manager() != this) return;  // a hook destroyed the object itself
   const bool scene = identity->IsSceneObject();
   Unspawn(*identity);
   if (scene) identity->GetGameObject().SetActive(false);
@@ -455,8 +466,10 @@ void NetGameManager::CollectSceneObjects() {
 
 void NetGameManager::ReleaseClientObjects() {
   std::vector<NetworkIdentity*> all;
-  for (auto& [id, identity] : spawned_) all.push_back(identity);
+  for (auto& [id, ref] : spawned_) all.push_back(ref.Get());
+  spawned_.clear();  // freed objects leave empty handles behind; the live ones unspawn below
   for (NetworkIdentity* identity : all) {
+    if (!identity) continue;
     const bool scene = identity->IsSceneObject();
     Unspawn(*identity);
     if (!scene) GetWorld().Destroy(&identity->GetGameObject());
@@ -468,8 +481,10 @@ void NetGameManager::ReleaseClientObjects() {
 
 void NetGameManager::ReleaseServerObjects() {
   std::vector<NetworkIdentity*> all;
-  for (auto& [id, identity] : spawned_) all.push_back(identity);
+  for (auto& [id, ref] : spawned_) all.push_back(ref.Get());
+  spawned_.clear();
   for (NetworkIdentity* identity : all) {
+    if (!identity) continue;
     const bool scene = identity->IsSceneObject();
     const bool ours = identity->spawnedByServer_;
     Unspawn(*identity);

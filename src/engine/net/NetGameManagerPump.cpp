@@ -1,6 +1,8 @@
 // The message pump: polling the transports, dispatching by message id, sending, requests.
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/net/LoopbackTransport.h"
 #include "engine/net/NetGameManager.h"
@@ -10,6 +12,12 @@
 namespace Engine {
 
 namespace {
+std::string Seconds(float s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(s));
+  return text;
+}
+
 std::string Who(bool serverSide, ConnectionId from) {
   return serverSide ? "connection " + std::to_string(from) : std::string("the server");
 }
@@ -17,6 +25,7 @@ std::string Who(bool serverSide, ConnectionId from) {
 
 void NetGameManager::OnAfterFrame() {
   if (serverRunning_) PollServer();
+  if (serverRunning_) DropLateConnections();
   if (clientRunning_) PollClient();
   if (serverRunning_) ProcessPendingDestroys();
   if (serverRunning_ || clientRunning_) SendDirtyFields();
@@ -27,19 +36,21 @@ void NetGameManager::OnAfterFrame() {
 void NetGameManager::RegisterEngineHandlers() {
   using namespace NetMessageIds;
   if (serverRunning_) {
-    serverHandlers_[kClientReady] = [this](NetMessage& m) { HandleClientReady(m); };
-    serverHandlers_[kSyncField] = [this](NetMessage& m) { HandleSyncFieldAtServer(m); };
-    serverHandlers_[kRemoteCall] = [this](NetMessage& m) { HandleRemoteCallAtServer(m); };
+    // The session states engine messages need are in NetMessageIds::kRules.
+    serverHandlers_[kClientReady].fn = [this](NetMessage& m) { HandleClientReady(m); };
+    serverHandlers_[kSyncField].fn = [this](NetMessage& m) { HandleSyncFieldAtServer(m); };
+    serverHandlers_[kRemoteCall].fn = [this](NetMessage& m) { HandleRemoteCallAtServer(m); };
   }
   if (clientRunning_) {
-    clientHandlers_[kWelcome] = [this](NetMessage& m) { HandleWelcome(m); };
-    clientHandlers_[kSpawn] = [this](NetMessage& m) { HandleSpawn(m); };
-    clientHandlers_[kDestroy] = [this](NetMessage& m) { HandleDestroy(m); };
-    clientHandlers_[kOwnerChange] = [this](NetMessage& m) { HandleOwnerChange(m); };
-    clientHandlers_[kSyncField] = [this](NetMessage& m) { HandleSyncFieldAtClient(m); };
-    clientHandlers_[kSyncList] = [this](NetMessage& m) { HandleSyncListAtClient(m); };
-    clientHandlers_[kRemoteCall] = [this](NetMessage& m) { HandleRemoteCallAtClient(m); };
-    clientHandlers_[kObjectState] = [this](NetMessage& m) { HandleObjectState(m); };
+    clientHandlers_[kWelcome].fn = [this](NetMessage& m) { HandleWelcome(m); };
+    clientHandlers_[kSpawn].fn = [this](NetMessage& m) { HandleSpawn(m); };
+    clientHandlers_[kDestroy].fn = [this](NetMessage& m) { HandleDestroy(m); };
+    clientHandlers_[kOwnerChange].fn = [this](NetMessage& m) { HandleOwnerChange(m); };
+    clientHandlers_[kSyncField].fn = [this](NetMessage& m) { HandleSyncFieldAtClient(m); };
+    clientHandlers_[kSyncList].fn = [this](NetMessage& m) { HandleSyncListAtClient(m); };
+    clientHandlers_[kRemoteCall].fn = [this](NetMessage& m) { HandleRemoteCallAtClient(m); };
+    clientHandlers_[kObjectState].fn = [this](NetMessage& m) { HandleObjectState(m); };
+    clientHandlers_[kRefused].fn = [this](NetMessage& m) { HandleRefused(m); };
   }
 }
 
@@ -84,15 +95,17 @@ void NetGameManager::HandleServerEvent(Transport& transport, const TransportEven
       c.id = nextConnectionId_++;
       c.transport = &transport;
       c.peer = ev.peer;
-      c.local = dynamic_cast<LoopbackTransport*>(&transport) != nullptr;
+      c.local = &transport == hostLoopback_;
+      c.connectedAt = Now();
       if (c.local) localConnectionId_ = c.id;
       connections_[c.id] = c;
       peerIndex_[key] = c.id;
       NetWriter& w = Begin(NetMessageIds::kWelcome);
       w.WriteInt64(c.id);
       w.WriteString(onlineScene);
+      w.WritePackedUInt(NetMessageIds::kProtocolVersion);
       SendFrame(c.id, Delivery::ReliableOrdered, w);
-      OnPeerConnected(c.id);
+      Guarded(this, "OnPeerConnected", [&] { OnPeerConnected(c.id); });
       break;
     }
     case TransportEvent::Type::Disconnected: {
@@ -139,22 +152,68 @@ void NetGameManager::Dispatch(bool serverSide, ConnectionId from, Delivery deliv
     if (id > 0xFFFF) throw DecodeError("message id " + std::to_string(id) + " is not 16-bit");
     auto& handlers = serverSide ? serverHandlers_ : clientHandlers_;
     auto it = handlers.find(static_cast<uint16_t>(id));
-    if (it == handlers.end()) {
+    if (it == handlers.end() || !it->second.fn) {
       log.Warning("dropped a message with unknown id " + std::to_string(id) + " from " + Who(serverSide, from));
       NoteMalformed(serverSide, from);
       return;
     }
+    if (!Admits(serverSide, from, static_cast<uint16_t>(id), it->second.needs)) return;
     NetMessage message{from, static_cast<uint16_t>(id), delivery, reader};
-    MessageHandler handler = it->second;  // a copy: the handler may change the table
+    MessageHandler handler = it->second.fn;  // a copy: the handler may change the table
     handler(message);
   } catch (const DecodeError& e) {
     log.Warning("dropped a malformed message " + std::to_string(id) + " from " + Who(serverSide, from) + ": " +
                 e.what());
     NoteMalformed(serverSide, from);
   } catch (const std::exception& e) {
+    // Whatever the handler met, the message it was given is what the sender answers for.
     log.Error("the handler of message " + std::to_string(id) + " from " + Who(serverSide, from) +
               " failed: " + e.what());
+    NoteMalformed(serverSide, from);
+  } catch (...) {
+    log.Error("the handler of message " + std::to_string(id) + " from " + Who(serverSide, from) +
+              " failed with an exception of unknown type");
+    NoteMalformed(serverSide, from);
   }
+}
+
+NetMessageIds::SessionState NetGameManager::StateOf(bool serverSide, ConnectionId from) const {
+  using NetMessageIds::SessionState;
+  if (serverSide) {
+    auto it = connections_.find(from);
+    if (it == connections_.end()) return SessionState::Connected;
+    return it->second.ready ? SessionState::Ready : SessionState::Welcomed;
+  }
+  if (clientConnectionId_ == kNoConnection) return SessionState::Connected;
+  return readySent_ ? SessionState::Ready : SessionState::Welcomed;
+}
+
+// Checks a message against the session it arrives in: engine messages by their rule, the game's
+// by the state their handler was registered with. One out of place counts as malformed.
+bool NetGameManager::Admits(bool serverSide, ConnectionId from, uint16_t id, NetMessageIds::SessionState gameNeeds) {
+  using namespace NetMessageIds;
+  SessionState lowest = gameNeeds;
+  SessionState highest = SessionState::Ready;
+  const Rule* rule = nullptr;
+  if (IsReserved(id)) {
+    rule = FindRule(id, serverSide ? Sender::Client : Sender::Server);
+    if (!rule) {
+      log.Warning("dropped message " + std::to_string(id) + " from " + Who(serverSide, from) +
+                  ": that side never sends it");
+      NoteMalformed(serverSide, from);
+      return false;
+    }
+    lowest = rule->from;
+    highest = rule->until;
+  }
+  const SessionState state = StateOf(serverSide, from);
+  if (state >= lowest && state <= highest) return true;
+  const std::string name =
+      rule ? std::string(rule->name) + " (" + std::to_string(id) + ")" : "game message " + std::to_string(id);
+  log.Warning("dropped " + name + " from " + Who(serverSide, from) + ": out of place while the session is " +
+              SessionStateName(state));
+  NoteMalformed(serverSide, from);
+  return false;
 }
 
 void NetGameManager::NoteMalformed(bool serverSide, ConnectionId from) {
@@ -190,12 +249,14 @@ void NetGameManager::Disconnect(ConnectionId connection, DisconnectReason reason
 void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) {
   auto it = connections_.find(connection);
   if (it == connections_.end()) return;
-  OnPeerDisconnected(connection, DisconnectInfo{reason});
+  Guarded(this, "OnPeerDisconnected", [&] { OnPeerDisconnected(connection, DisconnectInfo{reason}); });
   // The connection's objects go after the game's handling (it may still read them there).
-  std::vector<NetworkIdentity*> spawned;
-  for (auto& [oid, identity] : spawned_) spawned.push_back(identity);
-  for (NetworkIdentity* identity : spawned) {
-    if (!identity->IsSpawned()) continue;
+  // Handles: a destroy hook may take other objects with it.
+  std::vector<Ref<NetworkIdentity>> spawned;
+  for (auto& [oid, ref] : spawned_) spawned.push_back(ref);
+  for (const Ref<NetworkIdentity>& ref : spawned) {
+    NetworkIdentity* identity = ref.Get();
+    if (!identity || !identity->IsSpawned()) continue;
     identity->subscribers_.erase(connection);
     if (identity->owner_ == connection) DestroyNow(*identity, DestroyReason::RequestedToDestroy);
   }
@@ -210,7 +271,7 @@ void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) 
 
 void NetGameManager::ClientGone(DisconnectReason reason) {
   if (!clientRunning_) return;
-  OnClientDisconnected(DisconnectInfo{reason});
+  Guarded(this, "OnClientDisconnected", [&] { OnClientDisconnected(DisconnectInfo{reason}); });
   StopClient();
 }
 
@@ -221,14 +282,22 @@ NetWriter& NetGameManager::Begin(uint16_t id) {
   return writer_;
 }
 
+// A frame over the limit would only be counted against us as malformed by the peer.
+bool NetGameManager::FitsMessageSize(const NetWriter& frame) {
+  if (frame.Length() <= maxMessageSize) return true;
+  log.Error("not sending a message of " + std::to_string(frame.Length()) + " bytes: the limit is " +
+            std::to_string(maxMessageSize));
+  return false;
+}
+
 bool NetGameManager::SendFrame(ConnectionId to, Delivery delivery, const NetWriter& frame) {
   auto it = connections_.find(to);
-  if (it == connections_.end()) return false;
+  if (it == connections_.end() || !FitsMessageSize(frame)) return false;
   return it->second.transport->Send(it->second.peer, delivery, frame.Bytes());
 }
 
 bool NetGameManager::SendFrameToServer(Delivery delivery, const NetWriter& frame) {
-  if (!clientTransport_ || clientConnectionId_ == kNoConnection) return false;
+  if (!clientTransport_ || clientConnectionId_ == kNoConnection || !FitsMessageSize(frame)) return false;
   return clientTransport_->Send(0, delivery, frame.Bytes());
 }
 
@@ -248,6 +317,7 @@ void NetGameManager::ServerSendMessageToAll(uint16_t id, Delivery delivery, cons
   if (!serverRunning_) return;
   NetWriter& w = Begin(id);
   if (write) write(w);
+  if (!FitsMessageSize(w)) return;
   for (auto& [cid, c] : connections_) c.transport->Send(c.peer, delivery, w.Bytes());
 }
 
@@ -318,32 +388,51 @@ void NetGameManager::RegisterServerResponse(uint16_t id) {
 void NetGameManager::HandleWelcome(NetMessage& m) {
   const ConnectionId id = m.reader.ReadInt64();
   std::string scene = m.reader.ReadString();
+  // A server from before the version was sent ends its welcome here.
+  const uint32_t version = m.reader.AtEnd() ? 0 : m.reader.ReadPackedUInt();
   if (clientConnectionId_ != kNoConnection) throw DecodeError("a second welcome");
   if (id < 0) throw DecodeError("negative connection id");
+  if (version != NetMessageIds::kProtocolVersion) {
+    ClientRefused(RefusalCode::VersionMismatch,
+                  "the server speaks network protocol " + std::to_string(version) + ", this game speaks " +
+                      std::to_string(NetMessageIds::kProtocolVersion),
+                  DisconnectReason::VersionMismatch);
+    return;
+  }
   clientConnectionId_ = id;
   clientOnlineScene_ = std::move(scene);
   if (!serverRunning_) {
     LoadScene(clientOnlineScene_);
     CollectSceneObjects();
   }
-  OnClientConnected();
+  Guarded(this, "OnClientConnected", [&] { OnClientConnected(); });
   if (!clientRunning_) return;
-  OnClientOnlineSceneLoaded();
+  Guarded(this, "OnClientOnlineSceneLoaded", [&] { OnClientOnlineSceneLoaded(); });
   if (clientRunning_ && clientReadyOnConnect) SendClientReady();
 }
 
 void NetGameManager::SendClientReady() {
   if (!clientRunning_ || clientConnectionId_ == kNoConnection || readySent_) return;
   readySent_ = true;
-  ClientSendMessage(NetMessageIds::kClientReady, Delivery::ReliableOrdered,
-                    [this](NetWriter& w) { SerializeClientReadyExtra(w); });
+  ClientSendMessage(NetMessageIds::kClientReady, Delivery::ReliableOrdered, [this](NetWriter& w) {
+    w.WritePackedUInt(NetMessageIds::kProtocolVersion);
+    const size_t before = w.Length();
+    // The game's extra data is its own; a throw there sends the ready without it.
+    if (!Guarded(this, "SerializeClientReadyExtra", [&] { SerializeClientReadyExtra(w); })) w.Truncate(before);
+  });
 }
 
 void NetGameManager::HandleClientReady(NetMessage& m) {
   auto it = connections_.find(m.connection);
   if (it == connections_.end()) return;
-  if (it->second.ready) {
-    log.Warning("ignored a second ready message from connection " + std::to_string(m.connection));
+  if (it->second.ready) throw DecodeError("a second ready message");  // the rules turn it away first
+  const uint32_t version = m.reader.ReadPackedUInt();
+  if (version != NetMessageIds::kProtocolVersion) {
+    Refuse(m.connection, RefusalCode::VersionMismatch,
+           // Worded for the client, which shows it.
+           "the server speaks network protocol " + std::to_string(NetMessageIds::kProtocolVersion) +
+               ", this game speaks " + std::to_string(version),
+           DisconnectReason::VersionMismatch);
     return;
   }
   // A ready record that cannot be read leaves the connection waiting (the decode error is logged).
@@ -352,13 +441,60 @@ void NetGameManager::HandleClientReady(NetMessage& m) {
   if (it == connections_.end()) return;
   it->second.ready = true;
   onClientReady.Invoke(m.connection);
-  std::vector<NetworkIdentity*> spawned;
-  for (auto& [oid, identity] : spawned_) spawned.push_back(identity);
-  std::sort(spawned.begin(), spawned.end(),
-            [](const NetworkIdentity* a, const NetworkIdentity* b) { return a->objectId_ < b->objectId_; });
-  for (NetworkIdentity* identity : spawned) {
-    if (!identity->IsSpawned() || !IsReady(m.connection)) continue;
+  std::vector<std::pair<uint32_t, Ref<NetworkIdentity>>> spawned(spawned_.begin(), spawned_.end());
+  std::sort(spawned.begin(), spawned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [oid, ref] : spawned) {
+    NetworkIdentity* identity = ref.Get();  // the interest hooks may destroy objects
+    if (!identity || !identity->IsSpawned() || !IsReady(m.connection)) continue;
     if (identity->owner_ == m.connection || Votes(*identity, m.connection)) AddSubscriber(*identity, m.connection);
+  }
+}
+
+void NetGameManager::Refuse(ConnectionId connection, RefusalCode code, const std::string& text,
+                            DisconnectReason reason) {
+  if (!connections_.count(connection)) return;
+  log.Warning("refused connection " + std::to_string(connection) + ": " + text);
+  NetWriter& w = Begin(NetMessageIds::kRefused);
+  w.WriteByte(static_cast<uint8_t>(code));
+  w.WriteString(text);
+  SendFrame(connection, Delivery::ReliableOrdered, w);
+  Disconnect(connection, reason);  // queued messages, the refusal among them, still go out first
+}
+
+void NetGameManager::HandleRefused(NetMessage& m) {
+  const uint8_t code = m.reader.ReadByte();
+  std::string text = m.reader.ReadString();
+  if (code == 0 || code > static_cast<uint8_t>(RefusalCode::ReadyTimeout))
+    throw DecodeError("refusal code " + std::to_string(code));
+  const auto refusal = static_cast<RefusalCode>(code);
+  ClientRefused(
+      refusal, std::move(text),
+      refusal == RefusalCode::VersionMismatch ? DisconnectReason::VersionMismatch : DisconnectReason::ReadyTimeout);
+}
+
+void NetGameManager::ClientRefused(RefusalCode code, std::string text, DisconnectReason reason) {
+  if (!clientRunning_) return;
+  log.Warning("the server turned this client away: " + text);
+  clientRefusal_ = Refusal{code, std::move(text)};
+  onClientRefused.Invoke(clientRefusal_);
+  if (!clientRunning_) return;
+  if (clientTransport_) clientTransport_->Disconnect(0, reason);
+  ClientGone(reason);
+}
+
+// Connections that never say they are ready would hold their slots for good.
+void NetGameManager::DropLateConnections() {
+  if (readyTimeoutSeconds <= 0) return;
+  const double now = Now();
+  std::vector<ConnectionId> late;
+  for (const auto& [id, c] : connections_)
+    if (!c.ready && !c.local && now - c.connectedAt >= readyTimeoutSeconds) late.push_back(id);
+  std::sort(late.begin(), late.end());
+  for (ConnectionId id : late) {
+    if (!serverRunning_) return;
+    Refuse(id, RefusalCode::ReadyTimeout,
+           "no ready message within " + Seconds(readyTimeoutSeconds) + " seconds of connecting",
+           DisconnectReason::ReadyTimeout);
   }
 }
 

@@ -9,11 +9,14 @@ namespace Engine {
 
 void NetGameManager::SendDirtyFields() {
   const double now = Now();
-  for (auto& [oid, identity] : spawned_) {
+  for (auto& [oid, ref] : spawned_) {
+    NetworkIdentity* identity = ref.Get();
+    if (!identity) continue;
     const bool server = serverRunning_ && identity->spawnedByServer_;
     const bool owner = !serverRunning_ && identity->IsOwnerClient();
     if (!server && !owner) continue;
-    for (NetworkBehaviour* b : identity->behaviours_) {
+    for (const Ref<NetworkBehaviour>& behaviourRef : identity->behaviours_) {
+      NetworkBehaviour* b = behaviourRef.Get();
       if (!b) continue;
       for (SyncElement* e : b->syncElements_) {
         if (e->IsList()) continue;
@@ -60,8 +63,8 @@ void NetGameManager::SendField(NetworkIdentity& identity, SyncElement& e, bool t
 
 void NetGameManager::SendListOperation(SyncElement& list, const WriteFn& write) {
   NetworkBehaviour& owner = list.Owner();
-  NetworkIdentity* identity = owner.identity_;
-  if (!serverRunning_ || !owner.setUp_ || !identity || identity->manager_ != this || !identity->spawnedByServer_)
+  NetworkIdentity* identity = owner.identity_.Get();
+  if (!serverRunning_ || !owner.setUp_ || !identity || identity->Manager() != this || !identity->spawnedByServer_)
     return;
   NetWriter& w = Begin(NetMessageIds::kSyncList);
   w.WritePackedUInt(identity->objectId_);
@@ -127,7 +130,7 @@ void NetGameManager::WriteCallHeader(NetWriter& w, NetworkBehaviour& behaviour, 
 
 bool NetGameManager::RouteCall(NetworkBehaviour& behaviour, const RemoteCalls::Entry& entry, uint32_t index,
                                std::span<const uint8_t> args) {
-  NetworkIdentity* identity = behaviour.identity_;
+  NetworkIdentity* identity = behaviour.identity_.Get();
   auto runHere = [&] {
     NetReader r(args);
     entry.invoke(r);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class NetPumpService : public WorldService {
   void Remove(NetGameManager* manager);
 
  private:
-  std::vector<NetGameManager*> managers_;
+  std::vector<Ref<NetGameManager>> managers_;  // a manager freed without its OnDestroy reads as null
 };
 
 }  // namespace Engine

@@ -25,13 +25,27 @@ enum class DisconnectReason : uint8_t {
   ConnectionRejected = 5,  // the server was full
   MalformedData = 6,       // the peer kept sending messages that could not be read
   ServerStopped = 7,
+  VersionMismatch = 8,  // the peers speak different protocol versions
+  ReadyTimeout = 9,     // the client did not say it was ready in time
 };
+inline constexpr DisconnectReason kLastDisconnectReason = DisconnectReason::ReadyTimeout;
 
 struct DisconnectInfo {
   DisconnectReason reason = DisconnectReason::None;
 };
 
 const char* DisconnectReasonName(DisconnectReason reason);
+
+// Why a server turned this client away, as the client can show it.
+enum class RefusalCode : uint8_t {
+  None = 0,
+  VersionMismatch = 1,
+  ReadyTimeout = 2,
+};
+struct Refusal {
+  RefusalCode code = RefusalCode::None;
+  std::string text;
+};
 
 // Why a networked object went away on a peer.
 enum class DestroyReason : uint8_t {

@@ -17,7 +17,7 @@ Logger& NetLog() {
 }  // namespace
 
 NetworkIdentity* NetworkBehaviour::Identity() const {
-  if (identity_) return identity_;
+  if (NetworkIdentity* id = identity_.Get()) return id;
   return IsAttached() ? GetGameObject().GetComponentInParent<NetworkIdentity>(true) : nullptr;
 }
 NetGameManager* NetworkBehaviour::Manager() const {
@@ -53,15 +53,16 @@ NetworkBehaviour::~NetworkBehaviour() { LeaveNetwork(false); }
 void NetworkBehaviour::OnDestroy() { LeaveNetwork(true); }
 
 void NetworkBehaviour::LeaveNetwork(bool elementsAlive) {
-  NetworkIdentity* id = identity_;
+  NetworkIdentity* id = identity_.Get();
+  identity_.Reset();
   if (!id) return;
   if (NetGameManager* m = id->Manager()) m->BehaviourRemoved(*id, *this, elementsAlive);
-  identity_ = nullptr;
   setUp_ = false;
 }
 
 bool NetworkBehaviour::FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args) {
-  NetGameManager* manager = identity_ ? identity_->Manager() : nullptr;
+  NetworkIdentity* id = identity_.Get();
+  NetGameManager* manager = id ? id->Manager() : nullptr;
   if (!setUp_ || !manager) {
     NetLog().Warning("remote call " + entry.name + " made before " + Name() + " was set up on the network");
     return false;
@@ -75,13 +76,13 @@ SyncElement::SyncElement(NetworkBehaviour* owner) : owner_(owner) {
 }
 
 bool SyncElement::IsNetworked() const {
-  NetworkIdentity* id = owner_->identity_;
+  NetworkIdentity* id = owner_->identity_.Get();
   return owner_->setUp_ && id && id->IsSpawned();
 }
 
 bool SyncElement::CanWrite() const {
   if (!IsNetworked()) return true;
-  NetworkIdentity* id = owner_->identity_;
+  NetworkIdentity* id = owner_->identity_.Get();
   if (id->IsServer()) return true;
   return mode == SyncMode::OwnerToServerRelay && id->IsOwnerClient();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"
 #include "engine/net/RemoteCalls.h"
@@ -87,7 +88,7 @@ class NetworkBehaviour : public Behaviour {
 
   std::vector<SyncElement*> syncElements_;
   RemoteCalls calls_{this};
-  NetworkIdentity* identity_ = nullptr;  // set while set up; the identity outlives its behaviours' network life
+  Ref<NetworkIdentity> identity_;  // set while set up
   uint32_t behaviourIndex_ = 0;
   bool setUp_ = false;
 };

@@ -7,6 +7,8 @@ namespace Engine {
 
 void NetworkIdentity::SetAssetId(std::string_view assetIdText) { assetId_ = TextHash32(assetIdText); }
 
+NetGameManager* NetworkIdentity::Manager() const { return manager_.Get(); }
+
 bool NetworkIdentity::IsServer() const { return manager_ && spawnedByServer_ && manager_->IsServer(); }
 bool NetworkIdentity::IsClient() const { return manager_ && manager_->IsClient(); }
 bool NetworkIdentity::IsOwnerClient() const {
@@ -20,11 +22,11 @@ void NetworkIdentity::RebuildSubscribers() {
 // An identity freed without its OnDestroy (its object was never active) still lets go of the
 // network, so neither the manager nor its behaviours keep a pointer to it.
 NetworkIdentity::~NetworkIdentity() {
-  if (manager_) manager_->IdentityDestroyed(*this);
+  if (NetGameManager* m = manager_.Get()) m->IdentityDestroyed(*this);
 }
 
 void NetworkIdentity::OnDestroy() {
-  if (manager_) manager_->IdentityDestroyed(*this);
+  if (NetGameManager* m = manager_.Get()) m->IdentityDestroyed(*this);
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 #include "engine/net/NetTypes.h"
 
@@ -32,11 +33,11 @@ class NetworkIdentity : public Behaviour {
   // Marks a scene object; the id must be the same on every peer and unique in the scene.
   void SetSceneId(uint32_t sceneId) { sceneId_ = sceneId; }
 
-  bool IsSpawned() const { return manager_ != nullptr; }
+  bool IsSpawned() const { return manager_.RawObject() != nullptr; }
   bool IsServer() const;
   bool IsClient() const;
   bool IsOwnerClient() const;
-  NetGameManager* Manager() const { return manager_; }
+  NetGameManager* Manager() const;
 
   // Server: the connections that receive the object.
   const std::unordered_set<ConnectionId>& Subscribers() const { return subscribers_; }
@@ -47,33 +48,33 @@ class NetworkIdentity : public Behaviour {
   // The networked behaviours by behaviour index (the index peers address them by). A behaviour
   // destroyed while the object stays spawned leaves its slot as null, so the others keep their
   // indices.
-  const std::vector<NetworkBehaviour*>& Behaviours() const { return behaviours_; }
+  const std::vector<Ref<NetworkBehaviour>>& Behaviours() const { return behaviours_; }
 
   ~NetworkIdentity() override;
   void OnDestroy() override;
 
  private:
   friend class NetGameManager;
-  // Calls fn(NetworkBehaviour&) for every behaviour still present. Hooks run by fn may remove
-  // behaviours or destroy the whole object; the walk re-reads the list and stops once the object
-  // is gone.
+  // Calls fn(NetworkBehaviour&), the game's `hook`, for every behaviour still present, each
+  // through the guarded path. Hooks may remove behaviours or destroy the whole object; the walk
+  // re-reads the list and stops once the object is gone.
   template <class F>
-  void ForEachBehaviour(F&& fn) {
+  void ForEachBehaviour(const char* hook, F&& fn) {
     const Ref<NetworkIdentity> self(this);
     for (size_t i = 0; self && i < behaviours_.size(); ++i)
-      if (NetworkBehaviour* b = behaviours_[i]) fn(*b);
+      if (NetworkBehaviour* b = behaviours_[i].Get()) Guarded(b, hook, [&] { fn(*b); });
   }
 
   uint32_t objectId_ = 0;
   int32_t assetId_ = 0;
   uint32_t sceneId_ = 0;
   ConnectionId owner_ = kNoConnection;
-  NetGameManager* manager_ = nullptr;  // cleared by the manager when it lets go of the object
+  Ref<NetGameManager> manager_;  // cleared by the manager when it lets go of the object
   bool spawnedByServer_ = false;
   bool hostVisible_ = false;              // a host's own client receives it
   std::optional<bool> raisedOwnerState_;  // what OnSetOwnerClient last said on this peer
   std::unordered_set<ConnectionId> subscribers_;
-  std::vector<NetworkBehaviour*> behaviours_;
+  std::vector<Ref<NetworkBehaviour>> behaviours_;
 };
 
 }  // namespace Engine

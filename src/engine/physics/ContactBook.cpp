@@ -1,9 +1,5 @@
 #include "engine/physics/ContactBook.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
-
 namespace Engine::detail {
 
 void CollectContactTargets(const GameObject& collider, const GameObject* body, std::vector<Ref<Behaviour>>& out) {
@@ -14,10 +10,6 @@ void CollectContactTargets(const GameObject& collider, const GameObject* body, s
   };
   add(collider);
   if (body && body != &collider) add(*body);
-}
-
-void ReportHookFailure(const Behaviour& b, const char* hook, const std::exception& e) {
-  Log::Exception(std::string(hook) + " of " + b.TypeName() + " on '" + b.Name() + "' failed: " + e.what());
 }
 
 }  // namespace Engine::detail

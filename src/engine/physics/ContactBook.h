@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CollisionMatrix.h"
 
@@ -43,7 +43,6 @@ struct ContactHooks {
 // Behaviours that hear about a collider's contacts: those on its object, and on its body's
 // object when that is another one. Kept as refs: a handler may destroy any of them.
 void CollectContactTargets(const GameObject& collider, const GameObject* body, std::vector<Ref<Behaviour>>& out);
-void ReportHookFailure(const Behaviour& b, const char* hook, const std::exception& e);
 
 // The contacts of a world's steps: gathered during a step, reported after it, so handlers may
 // move, add or destroy objects. The library-specific parts (reading the library's contacts,
@@ -131,11 +130,7 @@ class ContactBook {
 
   template <class Hook, class Arg>
   static void Call(Behaviour& b, const Hook& hook, Arg& arg) {
-    try {
-      (b.*hook.call)(arg);
-    } catch (const std::exception& e) {
-      ReportHookFailure(b, hook.name, e);
-    }
+    Guarded(&b, hook.name, [&] { (b.*hook.call)(arg); });
   }
 
   std::unordered_map<uint64_t, Pair> current_;

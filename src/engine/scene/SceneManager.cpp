@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -24,7 +25,7 @@ void detail::SceneOperationState::Finish(bool ok, std::string why) {
   if (ok) progress = 1.0f;
   auto listeners = std::move(completed);
   completed.clear();
-  for (auto& fn : listeners) fn();
+  for (auto& fn : listeners) Guarded(nullptr, "A scene operation's completion listener", fn);
 }
 
 const std::string& SceneLoadOperation::Error() const {

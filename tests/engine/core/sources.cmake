@@ -1,4 +1,5 @@
 list(APPEND ENGINE_TEST_SOURCES
+  core/GuardedHooksTest.cpp
   core/LifecycleTest.cpp
   core/RoutineTest.cpp
   core/TaskTest.cpp
