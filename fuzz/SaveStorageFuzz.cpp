@@ -1,0 +1,20 @@
+// A storage file through the game's loader (a fresh loader each time: it remembers failed files).
+
+#include "SaveFileFuzz.h"
+#include "engine/storage/SaveErrors.h"
+#include "engine/storage/StorageError.h"
+#include "records/save/SaveFileNames.h"
+#include "records/save/StorageSaveData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Fuzz::SaveFileWorld env("storage");
+  env.Put(Varkendel::SaveFileNames::StorageFileName("Fuzz"), data, size);
+  try {
+    Varkendel::StorageSaveData storage;
+    storage.LoadPersistentData(env.Folder(), "Fuzz");
+  } catch (const Engine::SaveError&) {
+  } catch (const Engine::StorageError&) {
+  }
+  env.Clear();
+  return 0;
+}

@@ -1,0 +1,416 @@
+// Writes the seed corpora of the fuzz targets with the project's own writers:
+//
+//   fuzz_seed_writer <corpus folder> <content folder>
+//
+// (fuzz/corpus and content/ for the checked-in seeds). Every seed is what a writer of the game
+// makes: save files of a few characters, storages and worlds, shipped content files and
+// templates, network messages from NetWriter, discovery datagrams and character forms.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "NetMessageFuzz.h"
+#include "engine/net/AckRequests.h"
+#include "engine/net/NetMessageIds.h"
+#include "engine/storage/SaveStream.h"
+#include "engine/storage/StorageService.h"
+#include "records/character/net/CharacterNetForm.h"
+#include "records/save/CharacterFixture.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "records/save/SaveClock.h"
+#include "records/save/SaveFileNames.h"
+#include "records/save/StorageSaveData.h"
+#include "records/save/WorldSaveData.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+fs::path gOut;
+size_t gCount = 0;
+
+void Seed(const std::string& target, const std::string& name, const Bytes& bytes) {
+  fs::create_directories(gOut / target);
+  std::ofstream out(gOut / target / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ++gCount;
+}
+void Seed(const std::string& target, const std::string& name, const std::string& text) {
+  Seed(target, name, Bytes(text.begin(), text.end()));
+}
+Bytes Of(const Engine::NetWriter& w) { return {w.Data(), w.Data() + w.Length()}; }
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Save files --------------------------------------------------------------------------------
+
+void SaveStreams() {
+  Engine::SaveRecord empty;
+  Seed("save_stream", "empty.sav", Engine::SaveStream::Write(empty));
+
+  Engine::SaveRecord every;
+  every.Add("null", Engine::SaveValue());
+  every.Add("u8", uint8_t{200});
+  every.Add("i8", int8_t{-5});
+  every.Add("u16", uint16_t{60000});
+  every.Add("i16", int16_t{-300});
+  every.Add("u32", uint32_t{4000000000u});
+  every.Add("i32", int32_t{-70000});
+  every.Add("u64", uint64_t{1} << 40);
+  every.Add("i64", int64_t{-1} << 40);
+  every.Add("f32", 1.5f);
+  every.Add("f64", -2.25);
+  every.Add("bool", true);
+  every.Add("text", "Harbour");
+  Engine::SaveRecord inner;
+  inner.AddInt32("level", 3);
+  every.Add("record", inner);
+  every.Add("list", Engine::SaveList{int32_t{1}, int32_t{2}, std::string("three")});
+  Engine::SaveMap map;
+  map.Add(int32_t{1}, std::string("one"));
+  map.Add(int32_t{2}, Engine::SaveRecord());
+  every.Add("map", map);
+  Seed("save_stream", "every-type.sav", Engine::SaveStream::Write(every));
+
+  Engine::SaveRecord nested;
+  for (int i = 0; i < 8; ++i) {
+    Engine::SaveRecord outer;
+    outer.Add("list", Engine::SaveList{Engine::SaveValue(nested)});
+    outer.AddText("at", "depth " + std::to_string(i));
+    nested = outer;
+  }
+  Seed("save_stream", "nested.sav", Engine::SaveStream::Write(nested));
+}
+
+void SaveFiles() {
+  const fs::path scratch = Fuzz::ScratchFolder() / "seeds";
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  world.Service<Varkendel::SaveClock>().SetSource([] { return int64_t{63'900'000'000'000}; });
+  world.Service<Engine::StorageService>().SetRoot(scratch);
+  Engine::PersistentDataFolder& folder = world.Service<Engine::StorageService>().Folder();
+  using Files = Varkendel::PlayerCharacterSaveFiles;
+
+  PlayerCharacterData bare;
+  bare.SetId("id000000");
+  bare.SetSaveName("Bare");
+  bare.SetCharacterName("Bare");
+  PlayerCharacterData full, packed;
+  FillCharacter(full, "Alpha", "id000001");
+  FillCharacter(packed, "Packed", "id000002", 24);
+  packed.NonEquipItems()[0]->dataId = 21;  // the registered weapon, gem and pet
+  packed.NonEquipItems()[1]->dataId = 25;
+  packed.NonEquipItems()[2]->dataId = 23;
+  for (PlayerCharacterData* c : {&bare, &full, &packed}) {
+    Files::SavePersistentCharacterData(folder, *c);
+    const std::string file = Varkendel::SaveFileNames::CharacterFileName(c->SaveName());
+    const Bytes bytes = *folder.Read(file);
+    Seed("save_character", file, bytes);
+    Seed("save_stream", "character-" + file, bytes);
+  }
+
+  Varkendel::StorageSaveData storage;
+  for (int i = 0; i < 4; ++i) {
+    Varkendel::StorageCharacterItem kept;
+    kept.storageType = static_cast<Varkendel::StorageType>(i);
+    kept.storageOwnerId = "owner" + std::to_string(i);
+    kept.characterItem = full.NonEquipItems()[static_cast<size_t>(i % 3)];
+    storage.storageItems.push_back(kept);
+    storage.SavePersistentData(folder, "Alpha");
+    const std::string file = Varkendel::SaveFileNames::StorageFileName("Alpha");
+    Seed("save_storage", "items-" + std::to_string(i + 1) + ".sav", *folder.Read(file));
+  }
+  Seed("save_stream", "storage.sav", *folder.Read(Varkendel::SaveFileNames::StorageFileName("Alpha")));
+
+  Varkendel::WorldSaveData placed;
+  for (int i = 0; i < 3; ++i) {
+    Varkendel::BuildingSaveData b;
+    b.id = "building" + std::to_string(i);
+    b.parentId = i ? "building0" : "";
+    b.entityId = 900 + i;
+    b.currentHp = 100 - i;
+    b.remainsLifeTime = 60.0f * static_cast<float>(i);
+    b.isLocked = i == 2;
+    b.lockPassword = i == 2 ? "1234" : "";
+    b.position = {float(i), 0.5f, -float(i)};
+    b.rotation = {0, 0.7071f, 0, 0.7071f};
+    b.creatorId = "id000001";
+    b.creatorName = "Alpha";
+    b.extraData = "{\"color\":\"red\"}";
+    placed.buildings.push_back(b);
+    placed.SavePersistentData(folder, "Alpha", "Harbour");
+    const std::string file = Varkendel::SaveFileNames::WorldFileName("Alpha", "Harbour");
+    Seed("save_world", "buildings-" + std::to_string(i + 1) + ".sav", *folder.Read(file));
+  }
+  Seed("save_stream", "world.sav", *folder.Read(Varkendel::SaveFileNames::WorldFileName("Alpha", "Harbour")));
+  // A file of another kind where one was expected: each loader sees the others' files too.
+  Seed("save_storage", "character.sav", *folder.Read("Alpha.sav"));
+  Seed("save_world", "storage.sav", *folder.Read(Varkendel::SaveFileNames::StorageFileName("Alpha")));
+  fs::remove_all(scratch);
+}
+
+// Content -----------------------------------------------------------------------------------
+
+// The first file of every folder of records (the kinds differ by folder), and the templates.
+void Content(const fs::path& content) {
+  std::map<fs::path, fs::path> firstOfFolder;
+  std::vector<fs::path> templates;
+  for (const auto& e : fs::recursive_directory_iterator(content)) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    const std::string relative = fs::relative(e.path(), content).generic_string();
+    if (relative.rfind("translations/", 0) == 0) continue;
+    if (relative.rfind("templates/", 0) == 0) {
+      templates.push_back(e.path());
+      continue;
+    }
+    auto [it, added] = firstOfFolder.try_emplace(e.path().parent_path(), e.path());
+    if (!added && e.path() < it->second) it->second = e.path();
+  }
+  for (const auto& [folder, file] : firstOfFolder) {
+    std::string name = fs::relative(file, content).generic_string();
+    std::replace(name.begin(), name.end(), '/', '-');
+    Seed("content", name, ReadFile(file));
+  }
+  for (const fs::path& file : templates) Seed("templates", file.filename().string(), ReadFile(file));
+
+  using nlohmann::json;
+  json tree = {{"type", "Template"},
+               {"address", "fuzz/tree"},
+               {"name", "Tree"},
+               {"tag", "Untagged"},
+               {"layer", 8},
+               {"active", true},
+               {"position", {1, 2, 3}},
+               {"rotation", {0, 90, 0}},
+               {"scale", {1, 1, 1}},
+               {"children",
+                {{{"name", "Trunk"}, {"position", {0, 1, 0}}, {"children", {{{"name", "Leaf"}, {"active", false}}}}},
+                 {{"name", "Root"}, {"layer", 3}, {"rotation", {0, 0, 0, 1}}}}}};
+  Seed("templates", "tree.json", tree.dump(2));
+  json scene = {{"type", "Scene"},
+                {"address", "fuzz/scene"},
+                {"settings", {{"ambient", "#808080"}, {"gravity", {0, -9.81, 0}}}},
+                {"objects", {{{"name", "Sun"}, {"position", {0, 50, 0}}}, tree}}};
+  scene["objects"][1].erase("type");
+  scene["objects"][1].erase("address");
+  Seed("templates", "scene.json", scene.dump(2));
+}
+
+// Network messages --------------------------------------------------------------------------
+
+// A message for the net target: direction byte (0: client to server, 1: server to client), then
+// the frame as the manager writes it (packed id, payload).
+void Message(const std::string& name, int direction, uint16_t id, const std::function<void(Engine::NetWriter&)>& body) {
+  Engine::NetWriter w;
+  w.WriteByte(static_cast<uint8_t>(direction));
+  w.WritePackedUInt(id);
+  body(w);
+  Seed("net_message", name, Of(w));
+}
+
+void NetMessages() {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  using namespace Engine::NetMessageIds;
+  using Actor = Fuzz::FuzzActor;
+  constexpr uint32_t kObject = 1;  // the first object the server spawns
+  constexpr uint32_t kBehaviour = 0;
+  PlayerCharacterData full;
+  FillCharacter(full, "Alpha", "id000001");
+  const auto header = [](Engine::NetWriter& w, uint32_t index) {
+    w.WritePackedUInt(kObject);
+    w.WritePackedUInt(kBehaviour);
+    w.WritePackedUInt(index);
+  };
+
+  Message("ready-full-character", 0, kClientReady,
+          [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(full, w); });
+  Message("ready-new-character", 0, kClientReady,
+          [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(PlayerCharacterData(), w); });
+  Message("field-aim", 0, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kAim);
+    w.Write(Engine::Vector3{1, 2, 3});
+  });
+  Message("field-speed", 0, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kSpeed);
+    w.WriteFloat(12.5f);
+  });
+  Message("field-note", 0, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kNote);
+    w.WriteString("hello");
+  });
+  Message("field-held-item", 0, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kHeld);
+    CharacterNetForm::Write(w, *full.NonEquipItems()[0]);
+  });
+  Message("field-score-refused", 0, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kScore);
+    w.WriteInt32(7);
+  });
+  Message("call-add", 0, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kServerAdd);
+    w.WriteInt32(5);
+  });
+  Message("call-say", 0, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kServerSay);
+    w.WriteString("a line");
+  });
+  Message("call-list", 0, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kServerList);
+    w.Write(std::vector<int32_t>{1, 2, 3});
+  });
+  Message("call-aim", 0, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kServerAim);
+    w.Write(Engine::Vector3{0, 1, 0});
+    w.WriteFloat(0.5f);
+  });
+  Message("call-ping-relayed", 0, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kAllPing);
+    w.WriteInt32(1);
+  });
+  Message("game-answer", 0, Fuzz::FuzzGameManager::kGameRequest, [&](Engine::NetWriter& w) {
+    Engine::AckHeader{1, Engine::AckResponseCode::Success}.Serialize(w);
+    w.WriteInt32(42);
+  });
+  Message("game-text", 0, Fuzz::FuzzGameManager::kGameText, [&](Engine::NetWriter& w) { w.WriteString("hi"); });
+  Message("unknown-id", 0, 500, [&](Engine::NetWriter& w) { w.WriteInt32(1); });
+
+  Message("welcome-again", 1, kWelcome, [&](Engine::NetWriter& w) {
+    w.WriteInt64(2);
+    w.WriteString("Town");
+  });
+  Message("spawn", 1, kSpawn, [&](Engine::NetWriter& w) {
+    w.WritePackedUInt(kObject);
+    w.WriteInt32(0);
+    w.WritePackedLong(1);
+    w.WriteUInt32(0);
+    w.Write(Engine::Vector3{1, 0, 1});
+    w.Write(Engine::Quaternion{0, 0, 0, 1});
+    w.WritePackedUInt(0);
+  });
+  Message("destroy", 1, kDestroy, [&](Engine::NetWriter& w) {
+    w.WritePackedUInt(kObject);
+    w.WriteByte(0);
+  });
+  Message("owner-change", 1, kOwnerChange, [&](Engine::NetWriter& w) {
+    w.WritePackedUInt(kObject);
+    w.WritePackedLong(0);
+  });
+  Message("field-at-client", 1, kSyncField, [&](Engine::NetWriter& w) {
+    header(w, Actor::kScore);
+    w.WriteInt32(9);
+  });
+  Message("list-at-client", 1, kSyncList, [&](Engine::NetWriter& w) {
+    header(w, Actor::kItems);
+    w.WriteByte(0);
+    w.WriteInt32(4);
+  });
+  Message("call-at-client", 1, kRemoteCall, [&](Engine::NetWriter& w) {
+    header(w, Actor::kTargetHello);
+    w.WriteString("hello owner");
+  });
+  Message("object-state", 1, kObjectState, [&](Engine::NetWriter& w) {
+    w.WritePackedUInt(kObject);
+    w.WritePackedUInt(1);
+    w.WritePackedUInt(kBehaviour);
+    w.WritePackedUInt(Actor::kScore);
+    w.WriteInt32(3);
+  });
+}
+
+// Discovery ---------------------------------------------------------------------------------
+
+// Direction byte (0: to the client as an answer, 1: to the server as a probe), then the datagram.
+void Discovery() {
+  const auto datagram = [](const std::string& name, int direction,
+                           const std::function<void(Engine::NetWriter&)>& body) {
+    Engine::NetWriter w;
+    w.WriteByte(static_cast<uint8_t>(direction));
+    body(w);
+    Seed("discovery", name, Of(w));
+  };
+  constexpr uint16_t kKey = 7770;  // NetworkDiscovery's default key
+  datagram("answer", 0, [](Engine::NetWriter& w) {
+    w.WriteUInt16(kKey);
+    w.WriteString(R"({"id":"c1","characterName":"Ann","level":3})");
+  });
+  datagram("answer-empty", 0, [](Engine::NetWriter& w) {
+    w.WriteUInt16(kKey);
+    w.WriteString("");
+  });
+  datagram("answer-other-key", 0, [](Engine::NetWriter& w) {
+    w.WriteUInt16(kKey + 1);
+    w.WriteString("elsewhere");
+  });
+  datagram("probe", 1, [](Engine::NetWriter& w) { w.WriteUInt16(kKey); });
+  datagram("probe-other-key", 1, [](Engine::NetWriter& w) { w.WriteUInt16(kKey + 1); });
+}
+
+// Character forms ---------------------------------------------------------------------------
+
+// Form byte (as the character_net target numbers them), then the form.
+void CharacterForms() {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  PlayerCharacterData full;
+  FillCharacter(full, "Alpha", "id000001");
+  const auto form = [](const std::string& name, int which, const std::function<void(Engine::NetWriter&)>& body) {
+    Engine::NetWriter w;
+    w.WriteByte(static_cast<uint8_t>(which));
+    body(w);
+    Seed("character_net", name, Of(w));
+  };
+  form("attribute", 0, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Attributes()[0]); });
+  form("buff", 1, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Buffs()[0]); });
+  form("skill", 2, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Skills()[0]); });
+  form("skill-usage", 3, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.SkillUsages()[0]); });
+  form("summon", 4, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Summons()[0]); });
+  form("hotkey", 5, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Hotkeys()[0]); });
+  form("quest", 6, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.Quests()[0]); });
+  const int32_t kinds[] = {21, 22, 23, 24, 25};  // weapon, armor, pet, potion, gem
+  for (int32_t dataId : kinds) {
+    CharacterItem item = *full.NonEquipItems()[0];
+    item.dataId = dataId;
+    form("item-" + std::to_string(dataId), 7, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, item); });
+    form("item-" + std::to_string(dataId) + "-not-owner", 7,
+         [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, item, false); });
+  }
+  form("weapons", 8, [&](Engine::NetWriter& w) { CharacterNetForm::Write(w, *full.EquipWeapons()); });
+  form("character-full", 9, [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(full, w); });
+  form("character-new", 9,
+       [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(PlayerCharacterData(), w); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
+    return 2;
+  }
+  Fuzz::QuietLog();
+  gOut = argv[1];
+  SaveStreams();
+  SaveFiles();
+  Content(argv[2]);
+  NetMessages();
+  Discovery();
+  CharacterForms();
+  std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
+  return 0;
+}
