@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "data/stats/CharacterStats.h"
 #include "data/stats/CharacterStatsIncremental.h"
 #include "data/stats/GameDataMigration.h"
+#include "data/stats/ITextTarget.h"
+#include "engine/core/World.h"
+#include "engine/services/Localization.h"
 
 namespace {
 
@@ -68,12 +72,42 @@ TEST(CharacterStatsTest, AttributeStats) {
   EXPECT_FLOAT_EQ(AttributeExtension::GetStats(AttributeIncremental{nullptr, {1, 2}}, 3).hp, 0);
 }
 
-CharacterStats::TextFormats Formats() {
-  return {"Hp {0}",     "Mp {0}",   "Acc {0}",  "Eva {0}", "Cri {0}", "CriDmg {0}", "Block {0}", "BlockDmg {0}",
-          "Weight {0}", "Slot {0}", "Move {0}", "Atk {0}", "Sta {0}", "Food {0}",   "Water {0}"};
-}
+// A world whose language gives each stat line a short format.
+struct StatTextWorld {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  StatTextWorld() {
+    using T = CharacterStats::TextTerms;
+    Engine::LanguageTable table;
+    table.name = "Test";
+    table.code = "tt";
+    table.terms = {{T::hp, "Hp {0}"},
+                   {T::mp, "Mp {0}"},
+                   {T::accuracy, "Acc {0}"},
+                   {T::evasion, "Eva {0}"},
+                   {T::criRate, "Cri {0}"},
+                   {T::criDmgRate, "CriDmg {0}"},
+                   {T::blockRate, "Block {0}"},
+                   {T::blockDmgRate, "BlockDmg {0}"},
+                   {T::weightLimit, "Weight {0}"},
+                   {T::slotLimit, "Slot {0}"},
+                   {T::moveSpeed, "Move {0}"},
+                   {T::atkSpeed, "Atk {0}"},
+                   {T::stamina, "Sta {0}"},
+                   {T::food, "Food {0}"},
+                   {T::water, "Water {0}"}};
+    world.Service<Engine::Localization>().AddLanguage(std::move(table));
+  }
+};
+
+// A window's label as the data layer sees it.
+struct RecordedText : ITextTarget {
+  std::string text = "unset";
+  void SetText(std::string value) override { text = std::move(value); }
+};
 
 TEST(CharacterStatsTest, TextLines) {
+  StatTextWorld texts;
   CharacterStats cri;
   cri.criRate = 0.05f;
   CharacterStats hp;
@@ -106,22 +140,47 @@ TEST(CharacterStatsTest, TextLines) {
       {CharacterStats{}, false, true, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CharacterStats::GetText(c.stats, c.isRate, c.isBonus, Formats()), c.expected) << c.expected;
+    EXPECT_EQ(CharacterStats::GetText(c.stats, c.isRate, c.isBonus), c.expected) << c.expected;
   }
 }
 
 TEST(CharacterStatsTest, TextTargetsGetTheirLineEvenForZero) {
+  StatTextWorld texts;
   CharacterStats stats;
   stats.mp = 3;
-  std::string hpLine = "unset", mpLine = "unset", armorLine = "unset";
+  RecordedText hpLine, mpLine, armorLine;
   CharacterStats::TextTargets targets;
-  targets.hp = [&](const std::string& line) { hpLine = line; };
-  targets.mp = [&](const std::string& line) { mpLine = line; };
-  targets.armor = [&](const std::string& line) { armorLine = line; };
-  EXPECT_EQ(CharacterStats::GetText(stats, false, false, Formats(), targets), "Mp 3");
-  EXPECT_EQ(hpLine, "Hp 0");
-  EXPECT_EQ(mpLine, "Mp 3");
-  EXPECT_EQ(armorLine, "unset");
+  targets.hp = &hpLine;
+  targets.mp = &mpLine;
+  targets.armor = &armorLine;
+  EXPECT_EQ(CharacterStats::GetText(stats, false, false, targets), "Mp 3");
+  EXPECT_EQ(hpLine.text, "Hp 0");
+  EXPECT_EQ(mpLine.text, "Mp 3");
+  EXPECT_EQ(armorLine.text, "unset");
+}
+
+TEST(CharacterStatsTest, TextFormatsAreTheShippedTranslations) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Localization& localization = world.Service<Engine::Localization>();
+  localization.LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations");
+  ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+  CharacterStats stats;
+  stats.hp = 1500;
+  stats.criRate = 0.05f;
+  EXPECT_EQ(CharacterStats::GetText(stats, false, true), "Health: +1 500\nCritical damage rate: +5.00");
+  ASSERT_TRUE(localization.SetCurrentLanguage("German"));
+  EXPECT_EQ(CharacterStats::GetText(stats, false, false), "Gesundheit: 1 500\nChance auf kritischen Schaden: 5.00");
+  // Every stat has its line in every shipped language.
+  for (const std::string& language : localization.LanguageNames()) {
+    SCOPED_TRACE(language);
+    localization.SetCurrentLanguage(language);
+    const CharacterStats::TextFormats f = CharacterStats::TextFormats::Translated();
+    for (const std::string* format :
+         {&f.hp, &f.mp, &f.accuracy, &f.evasion, &f.criRate, &f.criDmgRate, &f.blockRate, &f.blockDmgRate,
+          &f.weightLimit, &f.slotLimit, &f.moveSpeed, &f.atkSpeed, &f.stamina, &f.food, &f.water})
+      EXPECT_NE(format->find("{0}"), std::string::npos) << *format;
+  }
 }
 
 TEST(CharacterStatsTest, ArmorMigration) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/core/GameInstance.h"
+#include "data/core/GameInstanceTools.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {
@@ -83,6 +84,28 @@ TEST(GameInstanceSettingsTest, HomeSceneName) {
   EXPECT_EQ(gi.HomeSceneName(true), "HomeMobile");
   gi.testInEditorMode = TestInEditorMode::Mobile;
   EXPECT_EQ(gi.HomeSceneName(), "HomeMobile");
+}
+
+}  // namespace
+}  // namespace Varkendel
+
+namespace Varkendel {
+namespace {
+
+TEST(GameInstanceToolsTest, FindsTheGameInstanceBesideItAndKeepsIt) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::GameObject* holder = Engine::GameObject::Create(world, "GameInstance");
+  auto* tools = holder->AddComponent<GameInstanceTools>();
+  EXPECT_EQ(tools->maxLevel, 0);
+  EXPECT_FALSE(tools->calculateExp);
+  EXPECT_EQ(tools->CacheGameInstance(), nullptr);  // none yet
+
+  auto* instance = holder->AddComponent<GameInstance>();
+  Engine::GameObject* other = Engine::GameObject::Create(world, "Elsewhere");
+  other->AddComponent<GameInstance>();  // a later duplicate, on another object
+  EXPECT_EQ(tools->CacheGameInstance(), instance);
+  EXPECT_EQ(tools->CacheGameInstance(), instance);
 }
 
 }  // namespace

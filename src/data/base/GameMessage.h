@@ -36,5 +36,12 @@ struct GameMessage {
     NotEnoughSkillPoint = 79,
     AttributeReachedMaxAmount = 80,
     SkillReachedMaxLevel = 81,
+    // A socket enhancer was set into an item; the codes above have no success of their own for it.
+    EnhanceSocketSuccess = 82,
   };
+
+  // The notices a client shows as a success; every other code explains a refusal or a failure.
+  static constexpr bool IsSuccess(Type type) {
+    return type == Type::RefineSuccess || type == Type::RepairSuccess || type == Type::EnhanceSocketSuccess;
+  }
 };

@@ -7,6 +7,7 @@
 #include "data/core/DefaultGameSaveSystem.h"
 #include "data/core/GameDatabase.h"
 #include "data/core/GameInstance.h"
+#include "data/core/GameInstanceTools.h"
 #include "data/core/NetworkSetting.h"
 #include "data/core/NewCharacterSetting.h"
 #include "data/core/NpcDatabase.h"
@@ -104,6 +105,7 @@ void RegisterGameDataKinds() {
     RegisterUtilsComponentKinds();
     RegisterControlComponentKinds();
     Content::RegisterComponent<GameInstance>("GameInstance");
+    Content::RegisterComponent<GameInstanceTools>("GameInstanceTools");
     Content::RegisterComponent<UnHittable>("UnHittable");
     // Pooled objects attacks and skills take out of their pools.
     Content::RegisterComponent<GameEffect>("GameEffect");

@@ -4,6 +4,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameDataKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameInstance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameInstanceTools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRegistries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GmCommandSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesFolderGameDatabase.cpp

@@ -74,7 +74,7 @@ class BaseItem : public BaseGameData, public virtual IItem {
   static bool RepairEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
   static bool RepairNonEquipItem(IPlayerCharacterData& character, int32_t index, GameMessage::Type& code);
 
-  // ---- sockets: true when the enhancer went in, and then the code is None (no refusal) -------
+  // ---- sockets: true when the enhancer went in (code EnhanceSocketSuccess) ----------------------
   static bool EnhanceSocketRightHandItem(IPlayerCharacterData& character, int32_t enhancerId, GameMessage::Type& code);
   static bool EnhanceSocketLeftHandItem(IPlayerCharacterData& character, int32_t enhancerId, GameMessage::Type& code);
   static bool EnhanceSocketEquipItem(IPlayerCharacterData& character, int32_t index, int32_t enhancerId,

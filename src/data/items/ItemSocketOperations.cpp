@@ -36,8 +36,7 @@ bool EnhanceSocketItem(IPlayerCharacterData& character, const ItemStackPlace& pl
   CharacterInventoryExtension::DecreaseItems(character, enhancerId, 1,
                                              CharacterInventoryExtension::IsLimitInventorySlot());
   CharacterInventoryExtension::FillEmptySlots(character, false);
-  // No notice code means success here: the code set has none of its own for a socket.
-  code = Code::None;
+  code = Code::EnhanceSocketSuccess;
   return true;
 }
 

@@ -2,16 +2,26 @@
 
 #include "data/core/GameInstance.h"
 #include "data/skills/SkillValidation.h"
+#include "data/stats/CharacterAttributeRules.h"
 #include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterDataExtension.h"
 
-std::pair<DamageElement*, MinMaxFloat> SimpleAreaAttackSkill::GetBaseAttackDamageAmount(const ICharacterData*,
+std::pair<DamageElement*, MinMaxFloat> SimpleAreaAttackSkill::GetBaseAttackDamageAmount(const ICharacterData* skillUser,
                                                                                         int16_t skillLevel,
-                                                                                        bool) const {
-  if (skillAttackType == SkillAttackType::Normal) {
-    // The user's attribute effectiveness joins once the character data cache gives its totals.
-    return GameDataHelpers::MakeDamage(damageAmount, skillLevel, 1, GetEffectivenessDamage({}));
+                                                                                        bool isLeftHand) const {
+  switch (skillAttackType) {
+    case SkillAttackType::Normal:
+      return GameDataHelpers::MakeDamage(
+          damageAmount, skillLevel, 1,
+          CharacterAttributeRules::GetEffectivenessDamage(&CacheEffectivenessAttributes(), skillUser));
+    case SkillAttackType::BasedOnWeapon:
+      if (skillUser) {
+        bool hand = isLeftHand;
+        // Choosing the weapon may only append the empty weapon sets up to the active index.
+        return CharacterDataExtension::GetWeaponDamage(const_cast<ICharacterData&>(*skillUser), hand);
+      }
+      break;
   }
-  // BasedOnWeapon: the weapon's damage comes from the entity layer.
   return {nullptr, MinMaxFloat{}};
 }
 

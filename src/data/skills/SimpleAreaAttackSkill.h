@@ -32,7 +32,9 @@ class SimpleAreaAttackSkill : public BaseAreaSkill {
   bool IsAttack() const override { return true; }
   bool IsBuff() const override { return false; }
   bool IsDebuff() const override { return isDebuff; }
-  // Normal: `damageAmount` at the level; otherwise no element and (0, 0).
+  // Normal: `damageAmount` at the level, raised by the user's attribute effectiveness;
+  // BasedOnWeapon: the damage of the user's weapon for that hand; otherwise (or without a user
+  // for a weapon attack) no element and (0, 0).
   std::pair<DamageElement*, MinMaxFloat> GetBaseAttackDamageAmount(const ICharacterData* skillUser, int16_t skillLevel,
                                                                    bool isLeftHand) const override;
   DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,

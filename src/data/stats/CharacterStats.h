@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+class ITextTarget;
 
 // The flat character numbers of the RPG layer. Add and the two products combine the first
 // fifteen fields, then run the "Add", "Multiply" and "MultiplyStats" extension hooks; armor is a
@@ -42,21 +43,42 @@ struct CharacterStats {
   // Registers the three above once; the operations call it before their first firing.
   static void RegisterOwnHooks();
 
-  // The stat line formats, composite formats with the number text as {0} (the translated ones).
+  // The stat line formats, composite formats with the number text as {0}: the translations of
+  // the terms below in the current world's language (the term itself where there is none).
   struct TextFormats {
     std::string hp, mp, accuracy, evasion, criRate, criDmgRate, blockRate, blockDmgRate, weightLimit, slotLimit,
         moveSpeed, atkSpeed, stamina, food, water;
+    static TextFormats Translated();
   };
-  // Where a window shows one stat's line (its text wrapper's setter); absent ones are skipped.
-  using TextTarget = std::function<void(const std::string& line)>;
+  struct TextTerms {
+    static constexpr const char* hp = "_Health:";
+    static constexpr const char* mp = "_Energy:";
+    static constexpr const char* accuracy = "_Accuracy:";
+    static constexpr const char* evasion = "_Evasion:";
+    static constexpr const char* criRate = "_Critical damage rate:";
+    static constexpr const char* criDmgRate = "_Critical damage:";
+    static constexpr const char* blockRate = "_Block rate:";
+    static constexpr const char* blockDmgRate = "_Block damage:";
+    static constexpr const char* weightLimit = "_Weight:";
+    static constexpr const char* slotLimit = "_Slots:";
+    static constexpr const char* moveSpeed = "_Move speed:";
+    static constexpr const char* atkSpeed = "_Attack speed:";
+    static constexpr const char* stamina = "_Stamina:";
+    static constexpr const char* food = "_Hunger:";
+    static constexpr const char* water = "_Thirst:";
+  };
+  // Where a window shows one stat's line (its text wrapper); absent ones are skipped.
   struct TextTargets {
-    TextTarget hp, mp, armor, accuracy, evasion, criRate, criDmgRate, blockRate, blockDmgRate, moveSpeed, atkSpeed,
-        weightLimit, slotLimit, stamina, food, water;
+    ITextTarget *hp = nullptr, *mp = nullptr, *armor = nullptr, *accuracy = nullptr, *evasion = nullptr,
+                *criRate = nullptr, *criDmgRate = nullptr, *blockRate = nullptr, *blockDmgRate = nullptr,
+                *moveSpeed = nullptr, *atkSpeed = nullptr, *weightLimit = nullptr, *slotLimit = nullptr,
+                *stamina = nullptr, *food = nullptr, *water = nullptr;
   };
-  // The lines of the non-zero stats joined by "\n", numbers grouped with spaces. Each present
-  // target gets its line, also for a zero value; there is no armor line, so that target is never set.
-  static std::string GetText(const CharacterStats& data, bool isRate, bool isBonus, const TextFormats& formats,
-                             const TextTargets& targets = {});
+  // The lines of the non-zero stats joined by "\n", each the stat's translated format with the
+  // number grouped by spaces. Each present target gets its line, also for a zero value; there is
+  // no armor line, so that target is never set.
+  static std::string GetText(const CharacterStats& data, bool isRate, bool isBonus, const TextTargets& targets);
+  static std::string GetText(const CharacterStats& data, bool isRate, bool isBonus);
 
   template <class V>
   void Fields(V& v) {

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "data/stats/CharacterStats.h"
+#include "data/stats/ITextTarget.h"
+#include "engine/core/World.h"
+#include "engine/services/Localization.h"
 #include "engine/util/NumberText.h"
 
 namespace {
@@ -32,29 +35,39 @@ struct Line {
   int decimals;
   int rateDecimals;
   const std::string* format;
-  const CharacterStats::TextTarget* target;
+  ITextTarget* target;
 };
 
 }  // namespace
 
-std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, bool isBonus, const TextFormats& formats,
-                                    const TextTargets& targets) {
+CharacterStats::TextFormats CharacterStats::TextFormats::Translated() {
+  const Engine::World* world = Engine::World::CurrentOrNull();
+  const Engine::Localization* texts = world ? world->FindService<Engine::Localization>() : nullptr;
+  auto get = [&](const char* term) { return texts ? texts->GetTranslation(term) : std::string(term); };
+  using T = TextTerms;
+  return {get(T::hp),         get(T::mp),        get(T::accuracy),     get(T::evasion),     get(T::criRate),
+          get(T::criDmgRate), get(T::blockRate), get(T::blockDmgRate), get(T::weightLimit), get(T::slotLimit),
+          get(T::moveSpeed),  get(T::atkSpeed),  get(T::stamina),      get(T::food),        get(T::water)};
+}
+
+std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, bool isBonus, const TextTargets& targets) {
+  const TextFormats formats = TextFormats::Translated();
   const Line lines[] = {
-      {data.hp, 1, 100, 0, 2, &formats.hp, &targets.hp},
-      {data.mp, 1, 100, 0, 2, &formats.mp, &targets.mp},
-      {data.accuracy, 1, 100, 0, 2, &formats.accuracy, &targets.accuracy},
-      {data.evasion, 1, 100, 0, 2, &formats.evasion, &targets.evasion},
-      {data.criRate, 100, 10000, 2, 2, &formats.criRate, &targets.criRate},
-      {data.criDmgRate, 100, 10000, 2, 2, &formats.criDmgRate, &targets.criDmgRate},
-      {data.blockRate, 100, 10000, 2, 2, &formats.blockRate, &targets.blockRate},
-      {data.blockDmgRate, 100, 10000, 2, 2, &formats.blockDmgRate, &targets.blockDmgRate},
-      {data.weightLimit, 1, 100, 2, 2, &formats.weightLimit, &targets.weightLimit},
-      {data.slotLimit, 1, 100, 0, 2, &formats.slotLimit, &targets.slotLimit},
-      {data.moveSpeed, 1, 100, 2, 2, &formats.moveSpeed, &targets.moveSpeed},
-      {data.atkSpeed, 1, 100, 2, 2, &formats.atkSpeed, &targets.atkSpeed},
-      {data.stamina, 1, 100, 0, 2, &formats.stamina, &targets.stamina},
-      {data.food, 1, 100, 0, 2, &formats.food, &targets.food},
-      {data.water, 1, 100, 0, 2, &formats.water, &targets.water},
+      {data.hp, 1, 100, 0, 2, &formats.hp, targets.hp},
+      {data.mp, 1, 100, 0, 2, &formats.mp, targets.mp},
+      {data.accuracy, 1, 100, 0, 2, &formats.accuracy, targets.accuracy},
+      {data.evasion, 1, 100, 0, 2, &formats.evasion, targets.evasion},
+      {data.criRate, 100, 10000, 2, 2, &formats.criRate, targets.criRate},
+      {data.criDmgRate, 100, 10000, 2, 2, &formats.criDmgRate, targets.criDmgRate},
+      {data.blockRate, 100, 10000, 2, 2, &formats.blockRate, targets.blockRate},
+      {data.blockDmgRate, 100, 10000, 2, 2, &formats.blockDmgRate, targets.blockDmgRate},
+      {data.weightLimit, 1, 100, 2, 2, &formats.weightLimit, targets.weightLimit},
+      {data.slotLimit, 1, 100, 0, 2, &formats.slotLimit, targets.slotLimit},
+      {data.moveSpeed, 1, 100, 2, 2, &formats.moveSpeed, targets.moveSpeed},
+      {data.atkSpeed, 1, 100, 2, 2, &formats.atkSpeed, targets.atkSpeed},
+      {data.stamina, 1, 100, 0, 2, &formats.stamina, targets.stamina},
+      {data.food, 1, 100, 0, 2, &formats.food, targets.food},
+      {data.water, 1, 100, 0, 2, &formats.water, targets.water},
   };
   std::string result;
   for (const Line& line : lines) {
@@ -66,7 +79,11 @@ std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, boo
       if (!result.empty()) result += "\n";
       result += text;
     }
-    if (*line.target) (*line.target)(text);
+    if (line.target) line.target->SetText(text);
   }
   return result;
+}
+
+std::string CharacterStats::GetText(const CharacterStats& data, bool isRate, bool isBonus) {
+  return GetText(data, isRate, isBonus, TextTargets{});
 }

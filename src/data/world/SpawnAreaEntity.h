@@ -4,6 +4,10 @@
 
 #include "engine/core/math/Vector3.h"
 
+namespace Engine {
+class NetGameManager;
+}
+
 namespace Varkendel {
 
 class GameArea;
@@ -58,6 +62,9 @@ class ISpawnNetwork {
   // Spawns an instance (made inactive by the caller) on every peer, owned by the server; it is
   // active afterwards.
   virtual void SpawnOwnedByServer(BaseGameEntity& entity) = 0;
+  // The networking manager whose spawned objects (by object id) this peer sees; null when the
+  // game is not networked.
+  virtual Engine::NetGameManager* GameManager() = 0;
 };
 
 }  // namespace Varkendel

@@ -28,10 +28,20 @@ class IGameEntity {
 // scene; anything else is a scene object.
 class BaseGameEntity : public Engine::Behaviour, public IGameEntity {
  public:
+  // Shown only on the owning client, and only on the other peers.
+  std::vector<Engine::GameObject*> ownerObjects;
+  std::vector<Engine::GameObject*> nonOwnerObjects;
+
   bool IsSceneObject() const override;
   // The hash of the root object's name, which for a template is the template's name.
   int32_t AssetId() const override;
   void PrepareRelatesData() override {}
+
+  template <class V>
+  void Fields(V& v) {
+    v("ownerObjects", ownerObjects);
+    v("nonOwnerObjects", nonOwnerObjects);
+  }
 };
 
 class BaseCharacterEntity : public BaseGameEntity {};

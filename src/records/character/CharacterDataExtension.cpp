@@ -7,6 +7,7 @@
 #include "data/items/IWeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "data/stats/GameDataHelpers.h"
+#include "data/stats/IDamageAttacker.h"
 #include "data/stats/MonsterCharacter.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 
@@ -93,6 +94,15 @@ std::pair<DamageElement*, MinMaxFloat> CharacterDataExtension::GetWeaponDamage(I
     return GameDataHelpers::MakeDamage(monsterClass->GetDamageAmount(), data.Level(), 1, 0);
   }
   return GetAvailableWeapon(data, isLeftHand)->GetDamageAmount(data);
+}
+
+Engine::Transform* CharacterDataExtension::GetWeaponDamageTransform(Varkendel::BaseCharacterEntity& characterEntity,
+                                                                    bool& isLeftHand) {
+  auto* data = dynamic_cast<ICharacterData*>(&characterEntity);
+  auto* attacker = dynamic_cast<IDamageAttacker*>(&characterEntity);
+  if (!data || !attacker) return nullptr;
+  const DamageInfo damageInfo = GetWeaponDamageInfo(*data, isLeftHand);
+  return damageInfo.GetDamageTransform(*attacker, isLeftHand);
 }
 
 int32_t CharacterDataExtension::IndexOfEquipItemByEquipPosition(const ICharacterData& data,

@@ -36,6 +36,10 @@ class CharacterDataExtension {
   static CharacterItemPtr GetAvailableWeapon(ICharacterData& data, bool& isLeftHand);
   static DamageInfo GetWeaponDamageInfo(ICharacterData& data, bool& isLeftHand);
   static std::pair<DamageElement*, MinMaxFloat> GetWeaponDamage(ICharacterData& data, bool& isLeftHand);
+  // Where the attack's damage leaves the entity: the delivery GetWeaponDamageInfo chooses, asked
+  // for its damage transform on the entity for the hand used. Null for an entity that is not a
+  // character that attacks (its record and attacker sides), or when the delivery has none.
+  static Engine::Transform* GetWeaponDamageTransform(Varkendel::BaseCharacterEntity& characterEntity, bool& isLeftHand);
   // Index into EquipItems of the armor at that equip position and slot, or -1.
   static int32_t IndexOfEquipItemByEquipPosition(const ICharacterData& data, std::string_view equipPosition,
                                                  uint8_t equipSlotIndex);

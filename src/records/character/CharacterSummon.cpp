@@ -4,7 +4,17 @@
 #include "data/items/IPetItem.h"
 #include "data/items/ItemExtension.h"
 #include "data/skills/BaseSkill.h"
+#include "data/world/SpawnAreaEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
+#include "records/character/CharacterItem.h"
 #include "records/character/ICharacterData.h"
+#include "records/character/SummonEntities.h"
+#include "records/character/rules/CharacterInventoryExtension.h"
 
 using Varkendel::BaseMonsterCharacterEntity;
 using Varkendel::GameInstance;
@@ -13,6 +23,11 @@ namespace {
 // The live monster entities implement the character interface; until then they answer nothing.
 const ICharacterData* LiveData(const BaseMonsterCharacterEntity* entity) {
   return dynamic_cast<const ICharacterData*>(entity);
+}
+
+Varkendel::ISpawnNetwork* Network() {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  return world ? world->Single<Varkendel::ISpawnNetwork>() : nullptr;
 }
 }  // namespace
 
@@ -91,4 +106,70 @@ bool CharacterSummon::ShouldRemove() const {
   const ICharacterData* live = LiveData(CacheEntity());
   if (live && live->CurrentHp() <= 0) return true;
   return type == SummonType::Skill && summonRemainsDuration <= 0;
+}
+
+BaseMonsterCharacterEntity* CharacterSummon::CacheEntity() const {
+  if (!cacheEntity_ && objectId != 0) {
+    Varkendel::ISpawnNetwork* network = Network();
+    Engine::NetGameManager* manager = network ? network->GameManager() : nullptr;
+    if (manager) cacheEntity_ = manager->FindSpawned<BaseMonsterCharacterEntity>(objectId);
+  }
+  return cacheEntity_.Get();
+}
+
+void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration) {
+  BaseMonsterCharacterEntity* prefab = GetPrefab();
+  auto* placer = dynamic_cast<ISummoner*>(summoner);
+  if (!prefab || !placer) return;
+  Varkendel::ISpawnNetwork* network = Network();
+  if (!network) {
+    Engine::Log::Error("Cannot summon '" + prefab->GetGameObject().Name() + "', no network manager");
+    return;
+  }
+  Engine::GameObject* made =
+      Engine::Instantiate(prefab->GetGameObject(), placer->GetSummonPosition(), placer->GetSummonRotation());
+  made->SetActive(false);
+  auto* entity = made->GetComponent<BaseMonsterCharacterEntity>();
+  if (!entity) {
+    made->GetWorld().DestroyImmediate(made);
+    return;
+  }
+  network->SpawnOwnedByServer(*entity);
+  cacheEntity_ = entity;
+  if (auto* monster = dynamic_cast<ISummonedMonster*>(entity)) monster->Summon(summoner, type, summonLevel);
+  const Engine::NetworkIdentity* identity = made->GetComponent<Engine::NetworkIdentity>();
+  objectId = identity ? identity->ObjectId() : 0;
+  summonRemainsDuration = duration;
+}
+
+void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration,
+                             int32_t summonExp) {
+  Summon(summoner, summonLevel, duration);
+  if (auto* live = dynamic_cast<ICharacterData*>(cacheEntity_.Get())) live->SetExp(summonExp);
+}
+
+void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration,
+                             int32_t summonExp, int32_t summonCurrentHp, int32_t summonCurrentMp) {
+  Summon(summoner, summonLevel, duration);
+  if (auto* live = dynamic_cast<ICharacterData*>(cacheEntity_.Get())) {
+    live->SetExp(summonExp);
+    live->SetCurrentHp(summonCurrentHp);
+    live->SetCurrentMp(summonCurrentMp);
+  }
+}
+
+void CharacterSummon::UnSummon(Varkendel::BaseCharacterEntity* summoner) {
+  BaseMonsterCharacterEntity* live = CacheEntity();
+  if (type == SummonType::Pet) {
+    if (auto* owner = dynamic_cast<ICharacterData*>(summoner)) {
+      CharacterItemPtr item = CharacterItem::Create(dataId, Level(), 1);
+      item->exp = Exp();
+      const GameInstance* instance = GameInstance::Instance();
+      const bool dead = LiveData(live) && CurrentHp() <= 0;
+      item->lockRemainsDuration =
+          instance ? (dead ? instance->petDeadLockDuration : instance->petUnSummonLockDuration) : 0;
+      CharacterInventoryExtension::AddOrSetNonEquipItems(*owner, std::move(item));
+    }
+  }
+  if (auto* monster = dynamic_cast<ISummonedMonster*>(live)) monster->UnSummon();
 }

@@ -40,10 +40,25 @@ class CharacterSummon {
   IPetItem* GetPetItem() const;
   Varkendel::BaseMonsterCharacterEntity* GetPrefab() const;
 
-  // The live monster spawned for this record on this machine, or null. The entity layer binds it
-  // (SetCacheEntity) when it spawns or finds the monster by `objectId`.
-  Varkendel::BaseMonsterCharacterEntity* CacheEntity() const { return cacheEntity_.Get(); }
+  // The live monster of this record on this machine, or null: the one Summon spawned, else the
+  // network's spawned object under `objectId` (looked up again while none is bound, or after
+  // the bound one was destroyed).
+  Varkendel::BaseMonsterCharacterEntity* CacheEntity() const;
   void SetCacheEntity(Varkendel::BaseMonsterCharacterEntity* entity) { cacheEntity_ = entity; }
+
+  // Server: spawns the monster of this record's template at the summoner's summon position and
+  // rotation, owned by no connection, tells it it is summoned and keeps its object id and
+  // `duration` (a pet's never runs down). Nothing happens without a template, a summoner that
+  // places summons or a network to spawn on.
+  void Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration);
+  // The same, then the live monster takes `summonExp` (and the pools, when given).
+  void Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration, int32_t summonExp);
+  void Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration, int32_t summonExp,
+              int32_t summonCurrentHp, int32_t summonCurrentMp);
+  // Server: a pet goes back into the summoner's inventory as a new item at the pet's level with
+  // its experience, locked for the pet-dead time when the monster died and the pet-unsummon
+  // time otherwise; then the live monster, if any, is destroyed. The caller removes the record.
+  void UnSummon(Varkendel::BaseCharacterEntity* summoner);
 
   // The live entity's values when it exists, else the stored fields.
   int16_t Level() const;
@@ -61,7 +76,7 @@ class CharacterSummon {
   mutable BaseSkill* cacheSkill_ = nullptr;
   mutable IPetItem* cachePetItem_ = nullptr;
   mutable Varkendel::BaseMonsterCharacterEntity* cachePrefab_ = nullptr;
-  Engine::Ref<Varkendel::BaseMonsterCharacterEntity> cacheEntity_;
+  mutable Engine::Ref<Varkendel::BaseMonsterCharacterEntity> cacheEntity_;
 };
 
 using CharacterSummonPtr = std::shared_ptr<CharacterSummon>;

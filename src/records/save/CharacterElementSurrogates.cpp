@@ -1,13 +1,30 @@
 #include "records/save/CharacterElementSurrogates.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/storage/SaveErrors.h"
 #include "engine/storage/SaveRecord.h"
 #include "records/utils/GenericUtils.h"
 
 namespace Varkendel {
 
 using Engine::SaveRecord;
+
+namespace {
+
+// One byte naming an enumeration value. A value the enumeration does not have fails the load, as
+// the network reader refuses it, so whatever loads can also be sent to a host.
+template <class E>
+E GetEnum(const SaveRecord& v, std::string_view key, E last, const char* what) {
+  const uint8_t value = v.GetByte(key);
+  if (value > static_cast<uint8_t>(last))
+    throw Engine::SaveTypeError(std::string(key), std::string(what) + " 0 to " + std::to_string(static_cast<int>(last)),
+                                "byte " + std::to_string(value));
+  return static_cast<E>(value);
+}
+
+}  // namespace
 
 void CharacterAttributeSerializationSurrogate::GetObjectData(const CharacterAttribute& r, SaveRecord& v) const {
   v.AddInt32("dataId", r.dataId);
@@ -25,7 +42,7 @@ void CharacterBuffSerializationSurrogate::GetObjectData(const CharacterBuff& r, 
   v.AddFloat("buffRemainsDuration", r.buffRemainsDuration);
 }
 void CharacterBuffSerializationSurrogate::SetObjectData(CharacterBuff& r, const SaveRecord& v) const {
-  r.type = static_cast<BuffType>(v.GetByte("type"));
+  r.type = GetEnum(v, "type", BuffType::SpawnBuff, "buff type");
   r.dataId = v.GetInt32("dataId");
   r.level = v.GetInt16("level");
   r.buffRemainsDuration = v.GetFloat("buffRemainsDuration");
@@ -38,7 +55,7 @@ void CharacterHotkeySerializationSurrogate::GetObjectData(const CharacterHotkey&
 }
 void CharacterHotkeySerializationSurrogate::SetObjectData(CharacterHotkey& r, const SaveRecord& v) const {
   r.hotkeyId = v.GetValue<std::string>("hotkeyId");
-  r.type = static_cast<HotkeyType>(v.GetByte("type"));
+  r.type = GetEnum(v, "type", HotkeyType::Item, "hotkey type");
   v.TryGetValue("relateId", r.relateId);
 }
 
@@ -95,7 +112,7 @@ void CharacterSkillUsageSerializationSurrogate::GetObjectData(const CharacterSki
   v.AddFloat("coolDownRemainsDuration", r.coolDownRemainsDuration);
 }
 void CharacterSkillUsageSerializationSurrogate::SetObjectData(CharacterSkillUsage& r, const SaveRecord& v) const {
-  r.type = static_cast<SkillUsageType>(v.GetByte("type"));
+  r.type = GetEnum(v, "type", SkillUsageType::GuildSkill, "skill usage type");
   r.dataId = v.GetInt32("dataId");
   r.coolDownRemainsDuration = v.GetFloat("coolDownRemainsDuration");
 }
@@ -110,7 +127,7 @@ void CharacterSummonSerializationSurrogate::GetObjectData(const CharacterSummon&
   v.AddInt32("currentMp", r.CurrentMp());
 }
 void CharacterSummonSerializationSurrogate::SetObjectData(CharacterSummon& r, const SaveRecord& v) const {
-  r.type = static_cast<SummonType>(v.GetByte("type"));
+  r.type = GetEnum(v, "type", SummonType::Pet, "summon type");
   r.dataId = v.GetInt32("dataId");
   r.summonRemainsDuration = v.GetFloat("summonRemainsDuration");
   r.level = v.GetInt16("level");

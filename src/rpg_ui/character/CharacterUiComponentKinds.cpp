@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "rpg_ui/character/DropdownWrapper.h"
+#include "rpg_ui/character/InputFieldWrapper.h"
 #include "rpg_ui/character/TextWrapper.h"
 #include "rpg_ui/character/UICharacterQuest.h"
 #include "rpg_ui/character/UICraftItem.h"
@@ -15,6 +17,7 @@
 #include "rpg_ui/character/UINpcDialogMenu.h"
 #include "rpg_ui/character/UINpcSellItem.h"
 #include "rpg_ui/character/UINpcSellItemSelectionManager.h"
+#include "rpg_ui/character/UiComponentRegisters.h"
 
 namespace Varkendel {
 namespace {
@@ -35,6 +38,11 @@ void RegisterCharacterUiComponentKinds() {
     // Rows carry the engine's texts and images, which copies of them need too.
     Engine::RegisterUiComponentTypes();
     Add<TextWrapper>("TextWrapper");
+    Add<InputFieldWrapper>("InputFieldWrapper");
+    Add<DropdownWrapper>("DropdownWrapper");
+    Add<TextWrapperRegister>("TextWrapperRegister");
+    Add<InputFieldWrapperRegister>("InputFieldWrapperRegister");
+    Add<DropdownWrapperRegister>("DropdownWrapperRegister");
     Add<UIList>("UIList");
     Add<UINpcDialogMenu>("UINpcDialogMenu");
     Add<UINpcSellItem>("UINpcSellItem");

@@ -78,7 +78,7 @@ TEST_F(ItemOperationsTest, RepairRefusals) {
 
 class SocketTest : public ItemOperationsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SocketTest, SuccessIsNoRefusalAndTakesOneEnhancer) {
+TEST_P(SocketTest, SuccessIsReportedAsOneAndTakesOneEnhancer) {
   CharacterItemPtr stack = Carry(*sword);
   CharacterItemPtr gems = Carry(*ruby, 1);
   SetLimitSlots(GetParam());
@@ -86,8 +86,8 @@ TEST_P(SocketTest, SuccessIsNoRefusalAndTakesOneEnhancer) {
 
   Code code = Code::CannotEnhanceSocket;
   EXPECT_TRUE(BaseItem::EnhanceSocketNonEquipItem(data, IndexOf(stack), ruby->DataId(), code));
-  EXPECT_EQ(code, Code::None);
-  EXPECT_NE(code, Code::CannotEnhanceSocket);
+  EXPECT_EQ(code, Code::EnhanceSocketSuccess);
+  EXPECT_TRUE(GameMessage::IsSuccess(code)) << "a client shows it as a success";
   EXPECT_EQ(stack->sockets, std::vector<int32_t>{ruby->DataId()});
   EXPECT_EQ(Count(*ruby), 0);
   EXPECT_EQ(data.gold, 1000) << "sockets cost no currency";
@@ -109,6 +109,16 @@ TEST_F(ItemOperationsTest, SocketInHand) {
   EXPECT_TRUE(BaseItem::EnhanceSocketRightHandItem(data, opal->DataId(), code));
   EXPECT_EQ(data.EquipWeapons()->rightHand->sockets.size(), 2u);
   EXPECT_EQ(Count(*opal), 1);
+  EXPECT_EQ(code, Code::EnhanceSocketSuccess);
+}
+
+TEST(GameMessageTest, OnlyTheThreeSuccessNoticesShowAsSuccesses) {
+  for (int v = 0; v <= 255; ++v) {
+    const auto type = static_cast<Code>(v);
+    const bool success =
+        type == Code::RefineSuccess || type == Code::RepairSuccess || type == Code::EnhanceSocketSuccess;
+    EXPECT_EQ(GameMessage::IsSuccess(type), success) << v;
+  }
 }
 
 TEST_F(ItemOperationsTest, SocketRefusals) {

@@ -206,6 +206,34 @@ class AreaSkillApplyTest : public SkillBehaviourFixture {
   }
 };
 
+TEST_F(AreaSkillApplyTest, AreaAttackBaseDamageCountsAttributesOrTakesTheWeapons) {
+  using T = SimpleAreaAttackSkill::SkillAttackType;
+  attack.damageAmount = {fire, {{20, 30}, {5, 5}}};  // (30, 40) at level 3
+  attack.effectivenessAttributes = {{strength, 2}};  // +2 per strength point
+  Hold(player->record, *bow);                        // physical (10, 20)
+  player->record.attributes.Add(CharacterAttribute::Create(*strength, 3));
+  struct Case {
+    std::string name;
+    T attackType;
+    const ICharacterData* user;
+    DamageElement* element;
+    MinMaxFloat range;
+  };
+  const Case cases[] = {
+      {"normal, with the user's attributes", T::Normal, &player->record, fire, {36, 46}},
+      {"normal, without a user", T::Normal, nullptr, fire, {30, 40}},
+      {"the weapon's damage", T::BasedOnWeapon, &player->record, DefaultElement(), {10, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    attack.skillAttackType = c.attackType;
+    const auto [element, range] = attack.GetBaseAttackDamageAmount(c.user, 3, false);
+    EXPECT_EQ(element, c.element);
+    EXPECT_FLOAT_EQ(range.min, c.range.min);
+    EXPECT_FLOAT_EQ(range.max, c.range.max);
+  }
+}
+
 TEST_F(AreaSkillApplyTest, AreaAttackPlacesItsDamageObject) {
   CharacterItemPtr weapon = CharacterItem::Create(*bow);
   const DamageDictionary damage{{fire, MinMaxFloat{3, 6}}};

@@ -59,6 +59,7 @@ TEST_F(AreaSkillTest, AreaAttackDamageAndDebuff) {
   };
   using T = SimpleAreaAttackSkill::SkillAttackType;
   for (const Case& c : {Case{T::Normal, 1, fire, 20, 30}, Case{T::Normal, 3, fire, 30, 40},
+                        // Without a user there is no weapon to take the damage from.
                         Case{T::BasedOnWeapon, 3, nullptr, 0, 0}, Case{static_cast<T>(7), 3, nullptr, 0, 0}}) {
     skill.skillAttackType = c.attack;
     const auto [element, range] = skill.GetBaseAttackDamageAmount(nullptr, c.level, false);

@@ -175,6 +175,27 @@ TEST_F(GameplayRuleCombatTest, MissingElementCountsAsTheDefaultOne) {
   EXPECT_FLOAT_EQ(rule.GetDamageReducedByResistance(receiver, 100, fire.get()), 100);
 }
 
+TEST_F(GameplayRuleCombatTest, ElementReducesThroughTheGameplayRule) {
+  fire->maxResistanceAmount = 0.3f;
+  fighter->resistances = {ResistanceIncremental{{fire.get(), IncrementalFloat{0.5f, 0}}}};
+  fighter->armors = {ArmorIncremental{{fire.get(), IncrementalFloat{100, 0}}}};
+  Restat();
+  // The element asks the rule it is given, or the game instance's; without either it is unreduced.
+  EXPECT_FLOAT_EQ(fire->GetDamageReducedByResistance(&rule, receiver, 100), 35);
+  EXPECT_FLOAT_EQ(fire->GetDamageReducedByResistance(nullptr, receiver, 100), 100);
+  BaseGameplayRule* const own = gameInstance->gameplayRule;
+  gameInstance->gameplayRule = &rule;
+  EXPECT_FLOAT_EQ(fire->GetDamageReducedByResistance(receiver, 100), 35);
+  gameInstance->gameplayRule = nullptr;
+  EXPECT_FLOAT_EQ(fire->GetDamageReducedByResistance(receiver, 100), 100);
+  gameInstance->gameplayRule = own;
+
+  Varkendel::GameEffect* spark = Engine::GameObject::Create(world, "Spark")->AddComponent<Varkendel::GameEffect>();
+  EXPECT_TRUE(fire->GetDamageHitEffects().empty());
+  fire->damageHitEffects = {spark};
+  EXPECT_EQ(fire->GetDamageHitEffects(), std::vector<Varkendel::GameEffect*>{spark});
+}
+
 // ---- durability -----------------------------------------------------------------------------
 
 class GameplayRuleDurabilityTest : public GameplayRuleCombatTest {

@@ -89,6 +89,7 @@ class TestSpawnNetwork : public ISpawnNetwork {
     entity.GetGameObject().SetActive(true);
     spawned.emplace_back(&entity);
   }
+  Engine::NetGameManager* GameManager() override { return nullptr; }
 
   template <class T>
   std::vector<T*> Spawned() const {

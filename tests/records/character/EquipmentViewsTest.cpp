@@ -1,10 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "control/BaseCharacterModel.h"
+#include "control/physics/PhysicFunctions.h"
+#include "data/core/GameInstance.h"
 #include "data/items/IWeaponItem.h"
+#include "data/items/WeaponType.h"
+#include "data/stats/IDamageAttacker.h"
+#include "data/stats/MonsterCharacter.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/scene/Resources.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterTestFixture.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
+#include "records/character/rules/CharacterStatsExtension.h"
 
 namespace {
 
@@ -105,6 +121,141 @@ TEST_F(EquipmentViewsTest, MonstersFightWithTheirClass) {
   isLeftHand = true;
   EXPECT_FLOAT_EQ(Ext::GetWeaponDamageInfo(*monster, isLeftHand).missileDistance, 1.5f);
   EXPECT_FALSE(isLeftHand);
+}
+
+// A character entity that attacks: its record, and the transforms damage leaves it from.
+template <class Entity>
+class LiveFighter : public Entity, public CharacterData, public IDamageAttacker {
+ public:
+  Engine::Transform* melee = nullptr;
+  Engine::Transform* missile = nullptr;
+  Varkendel::PhysicFunctions physics{8};
+
+  uint32_t ObjectId() const override { return 1; }
+  bool IsServer() const override { return true; }
+  bool IsClient() const override { return true; }
+  Engine::Vector3 Position() const override { return this->GetTransform().Position(); }
+  Engine::Vector2 Direction2D() const override { return {1, 0}; }
+  Engine::Transform* MeleeDamageTransform() override { return melee; }
+  Engine::Transform* MissileDamageTransform() override { return missile; }
+  bool IsFps() const override { return false; }
+  IDamageLaunchModel* FpsModel() override { return nullptr; }
+  IDamageLaunchModel* CharacterModel() override { return nullptr; }
+  IDamageableHitBox* SelectedDamageableTarget() override { return nullptr; }
+  bool IsPositionInFov(float, const Engine::Vector3&) const override { return true; }
+  Varkendel::IPhysicFunctions& AttackPhysicFunctions() override { return physics; }
+};
+
+TEST_F(EquipmentViewsTest, DamageTransformOfTheChosenDelivery) {
+  auto* fighter =
+      Engine::GameObject::Create(world, "Fighter")->AddComponent<LiveFighter<Varkendel::BaseCharacterEntity>>();
+  auto* rat =
+      Engine::GameObject::Create(world, "Rat")->AddComponent<LiveFighter<Varkendel::BaseMonsterCharacterEntity>>();
+  rat->SetDataId(ratClass->DataId());
+  rat->SetLevel(1);
+  for (auto* who : std::initializer_list<IDamageAttacker*>{fighter, rat}) {
+    auto* f = dynamic_cast<Engine::Behaviour*>(who);
+    auto* melee = Engine::GameObject::Create(world, "Melee");
+    auto* missile = Engine::GameObject::Create(world, "Missile");
+    melee->GetTransform().SetParent(&f->GetTransform());
+    missile->GetTransform().SetParent(&f->GetTransform());
+    if (who == fighter) {
+      fighter->melee = &melee->GetTransform();
+      fighter->missile = &missile->GetTransform();
+    } else {
+      rat->melee = &melee->GetTransform();
+      rat->missile = &missile->GetTransform();
+    }
+  }
+  EquipWeaponsPtr set = fighter->EquipWeapons();
+  set->rightHand = CharacterItem::Create(*sword, 1, 1);
+  set->leftHand = CharacterItem::Create(*shield, 1, 1);
+
+  struct Case {
+    std::string name;
+    Varkendel::BaseCharacterEntity* entity;
+    DamageType swordDelivery, ratDelivery;
+    Engine::Transform* expected;
+  };
+  const Case cases[] = {
+      {"sword swung", fighter, DamageType::Melee, DamageType::Melee, fighter->melee},
+      {"sword shooting", fighter, DamageType::Raycast, DamageType::Melee, fighter->missile},
+      {"monster by its class, not its held sword", rat, DamageType::Missile, DamageType::Melee, rat->melee},
+      {"monster class shooting", rat, DamageType::Melee, DamageType::Missile, rat->missile},
+      {"no delivery of that kind", fighter, static_cast<DamageType>(9), DamageType::Melee, nullptr},
+  };
+  rat->EquipWeapons()->rightHand = CharacterItem::Create(*sword, 1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    swordType->damageInfo.damageType = c.swordDelivery;
+    ratClass->damageInfo.damageType = c.ratDelivery;
+    bool isLeftHand = true;  // the shield hand: the sword answers and the hand flips
+    EXPECT_EQ(Ext::GetWeaponDamageTransform(*c.entity, isLeftHand), c.expected);
+    EXPECT_FALSE(isLeftHand);
+  }
+  // An entity without a character record or attacker side has no damage transform.
+  auto* bare = Engine::GameObject::Create(world, "Bare")->AddComponent<Varkendel::BaseCharacterEntity>();
+  bool isLeftHand = false;
+  EXPECT_EQ(Ext::GetWeaponDamageTransform(*bare, isLeftHand), nullptr);
+}
+
+// A character template as the entity layer will make them: an entity with owner-only and
+// non-owner objects, a networked behaviour and a model.
+class ModelEntity : public Varkendel::BaseCharacterEntity {};
+class ModelSync : public Engine::NetworkBehaviour {};
+
+TEST_F(EquipmentViewsTest, InstantiateModelMakesADisplayOnlyCopy) {
+  static const bool registered = [] {
+    Engine::Content::RegisterComponent<ModelEntity>("ModelTestEntity");
+    Engine::ComponentTypes::Register<ModelSync>("ModelTestSync");
+    Engine::ComponentTypes::Register<Varkendel::BaseCharacterModel>("ModelTestCharacterModel");
+    return true;
+  }();
+  (void)registered;
+  world.Service<Engine::ContentStore>().RegisterTemplate("Walker", [](Engine::GameObject& root) {
+    auto* entity = root.AddComponent<ModelEntity>();
+    root.AddComponent<ModelSync>();
+    for (const char* name : {"OwnerMark", "OthersMark", "Body"}) {
+      Engine::GameObject* child = Engine::GameObject::Create(root.GetWorld(), name);
+      child->GetTransform().SetParent(&root.GetTransform());
+      if (std::string(name) == "OwnerMark") entity->ownerObjects.push_back(child);
+      if (std::string(name) == "OthersMark") entity->nonOwnerObjects.push_back(child);
+      if (std::string(name) == "Body") child->AddComponent<Varkendel::BaseCharacterModel>();
+    }
+  });
+  auto* walker = Engine::Resources::Load<ModelEntity>(world, "Walker");
+  ASSERT_NE(walker, nullptr);
+  Varkendel::GameInstance::AddCharacterEntities(std::vector<Varkendel::BaseCharacterEntity*>{walker});
+  gameInstance->characterLayer.Set(9);
+  Engine::GameObject* stage = Engine::GameObject::Create(world, "Stage");
+  stage->GetTransform().SetPosition({5, 0, 5});
+  data.SetEntityId(walker->AssetId());
+
+  Varkendel::BaseCharacterModel* model = CharacterStatsExtension::InstantiateModel(&data, &stage->GetTransform());
+
+  ASSERT_NE(model, nullptr);
+  Engine::Transform* root = model->GetTransform().Parent();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Parent(), &stage->GetTransform());
+  EXPECT_NE(&root->GetGameObject(), &walker->GetGameObject()) << "a copy, not the template";
+  EXPECT_TRUE(root->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(root->LocalPosition(), (Engine::Vector3{0, 0, 0}));
+  EXPECT_FALSE(root->GetGameObject().GetComponent<ModelSync>()->Enabled());
+  auto* copied = root->GetGameObject().GetComponent<ModelEntity>();
+  ASSERT_EQ(copied->ownerObjects.size(), 1u);
+  EXPECT_NE(copied->ownerObjects[0], walker->ownerObjects[0]) << "the copy's own objects";
+  EXPECT_FALSE(copied->ownerObjects[0]->ActiveSelf());
+  EXPECT_FALSE(copied->nonOwnerObjects[0]->ActiveSelf());
+  EXPECT_TRUE(model->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(root->GetGameObject().Layer(), 9);
+  EXPECT_EQ(copied->ownerObjects[0]->Layer(), 9) << "inactive parts too";
+  EXPECT_EQ(model->GetGameObject().Layer(), 9);
+
+  Engine::LogCapture log;
+  data.SetEntityId(walker->AssetId() + 1);
+  EXPECT_EQ(CharacterStatsExtension::InstantiateModel(&data, &stage->GetTransform()), nullptr);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "[GetEntityPrefab] Cannot find character entity with id: "));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "[InstantiateModel] Cannot find character entity with id: "));
 }
 
 TEST_F(EquipmentViewsTest, ArmorByEquipPosition) {

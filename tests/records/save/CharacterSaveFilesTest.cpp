@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/net/NetReader.h"
+#include "engine/net/NetWriter.h"
+#include "records/character/net/PlayerCharacterDataNetForm.h"
 #include "records/save/CharacterFixture.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
 #include "records/save/SaveClock.h"
@@ -301,6 +304,57 @@ TEST_F(CharacterSaveFilesTest, MissingRequiredKeyFailsAndLeavesTheRecordUnchange
     EXPECT_EQ(target.Id(), "target01");
     EXPECT_EQ(target.NonEquipItems().Count(), 1u);
   }
+}
+
+TEST_F(CharacterSaveFilesTest, EnumerationByteOutsideItsTypeIsRefused) {
+  PlayerCharacterData saved;
+  FillCharacter(saved, "Alpha", "id000001");
+  struct Case {
+    const char* element;
+    uint8_t last;  // the highest value of the element's type
+  };
+  const Case cases[] = {{"buffs_[0]", 4}, {"skillUsages_[0]", 1}, {"summons_[0]", 2}, {"hotkeys_[0]", 2}};
+  for (const Case& c : cases) {
+    for (const uint8_t value : {static_cast<uint8_t>(c.last + 1), uint8_t{255}}) {
+      SCOPED_TRACE(std::string(c.element) + " type " + std::to_string(value));
+      ASSERT_TRUE(Files::SavePersistentCharacterData(saved));
+      EditFile("Alpha.sav", [&](const Engine::SaveRecord& root) {
+        return SaveFileEdit::With(
+            root, c.element,
+            SaveFileEdit::With(SaveFileEdit::Nested(root, c.element), "type", Engine::SaveValue(value)));
+      });
+      PlayerCharacterData target;
+      FillCharacter(target, "Target", "target01", 1);
+      EXPECT_THROW(Files::LoadPersistentCharacterData(target, "Alpha.sav"), Engine::SaveTypeError);
+      EXPECT_EQ(target.Id(), "target01") << "the record is left as it was";
+      Engine::LogCapture log;
+      EXPECT_TRUE(Files::LoadAllPersistentCharacterData().empty());
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Alpha.sav"));
+      EXPECT_TRUE(folder.Exists("Alpha.sav"));
+    }
+  }
+
+  // Every element at the top of its type loads, and what loads can be sent to a host.
+  ASSERT_TRUE(Files::SavePersistentCharacterData(saved));
+  for (const Case& c : cases) {
+    EditFile("Alpha.sav", [&](const Engine::SaveRecord& root) {
+      return SaveFileEdit::With(
+          root, c.element,
+          SaveFileEdit::With(SaveFileEdit::Nested(root, c.element), "type", Engine::SaveValue(c.last)));
+    });
+  }
+  PlayerCharacterData loaded;
+  Files::LoadPersistentCharacterData(loaded, "Alpha.sav");
+  EXPECT_EQ(loaded.Buffs().At(0)->type, BuffType::SpawnBuff);
+  EXPECT_EQ(loaded.SkillUsages().At(0)->type, SkillUsageType::GuildSkill);
+  EXPECT_EQ(loaded.Summons().At(0)->type, SummonType::Pet);
+  EXPECT_EQ(loaded.Hotkeys().At(0)->type, HotkeyType::Item);
+  Engine::NetWriter writer;
+  PlayerCharacterDataNetForm::SerializeCharacterData(loaded, writer);
+  Engine::NetReader reader(writer.Bytes());
+  const auto received = PlayerCharacterDataNetForm::DeserializeCharacterData(reader);
+  EXPECT_EQ(received->Buffs().At(0)->type, BuffType::SpawnBuff);
+  EXPECT_EQ(received->Hotkeys().At(0)->type, HotkeyType::Item);
 }
 
 TEST_F(CharacterSaveFilesTest, InterruptedWriteKeepsThePreviousFile) {

@@ -185,6 +185,9 @@ void CharacterNetForm::Read(Engine::NetReader& r, CharacterQuest& v) {
   const size_t n = ReadByteCount(r, CharacterNetLimits::kMinKillBytes);
   for (size_t i = 0; i < n; ++i) {
     const int32_t monsterDataId = r.ReadPackedInt();
-    kills[monsterDataId] = r.ReadPackedInt();
+    const int32_t count = r.ReadPackedInt();
+    // The writer sends each monster once; a repeat would silently drop the earlier count.
+    if (!kills.emplace(monsterDataId, count).second)
+      throw Engine::DecodeError("quest kill entries repeat monster " + std::to_string(monsterDataId));
   }
 }

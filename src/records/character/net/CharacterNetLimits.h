@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "records/character/CharacterListLimits.h"
+
 // Bounds of the character network forms. The count widths fix the list maximums; the smallest
 // encoded size of each form lets a reader refuse a count the bytes left cannot hold before it
 // allocates anything for it.
@@ -9,8 +11,8 @@ struct CharacterNetLimits {
   // Ids, names, map names and hotkey texts are short; a longer text is a malformed message.
   static constexpr size_t kMaxTextBytes = 1024;
 
-  static constexpr size_t kMaxByteCount = 255;
-  static constexpr size_t kMaxShortCount = 32767;
+  static constexpr size_t kMaxByteCount = CharacterListLimits::kMaxByteCount;
+  static constexpr size_t kMaxShortCount = CharacterListLimits::kMaxShortCount;
 
   // Smallest encoded size of one element form, in bytes.
   static constexpr size_t kMinAttributeBytes = 2;   // packed int, packed short

@@ -12,9 +12,12 @@
 #include "data/core/GameInstance.h"
 #include "data/skills/BaseSkill.h"
 #include "data/stats/Attribute.h"
+#include "data/stats/CharacterDataCache.h"
+#include "data/stats/CharacterDataCacheManager.h"
 #include "data/stats/PlayerCharacter.h"
 #include "records/character/CharacterAttribute.h"
 #include "records/character/CharacterItem.h"
+#include "records/character/CharacterListLimits.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/CharacterSkill.h"
 #include "records/character/EquipWeapons.h"
@@ -48,8 +51,10 @@ void ValidateAttributes(IPlayerCharacterData& record) {
     attributes.RemoveAt(i);
   }
   if (refund > 0) record.SetStatPoint(AddPoints(record.StatPoint(), refund));
-  for (const auto& [id, attribute] : GameInstance::Attributes())
+  for (const auto& [id, attribute] : GameInstance::Attributes()) {
+    if (attributes.Count() >= CharacterListLimits::kMaxByteCount) break;
     if (attribute && !kept.count(attribute->DataId())) attributes.Add(CharacterAttribute::Create(*attribute, 0));
+  }
 }
 
 void ValidateSkills(IPlayerCharacterData& record, const PlayerCharacter& playerClass) {
@@ -65,41 +70,85 @@ void ValidateSkills(IPlayerCharacterData& record, const PlayerCharacter& playerC
     skills.RemoveAt(i);
   }
   if (refund > 0) record.SetSkillPoint(AddPoints(record.SkillPoint(), refund));
-  for (const auto& [skill, level] : classSkills)
+  for (const auto& [skill, level] : classSkills) {
+    if (skills.Count() >= CharacterListLimits::kMaxShortCount) break;
     if (skill && !kept.count(skill->DataId())) skills.Add(CharacterSkill::Create(*skill, 0));
+  }
 }
 
 bool IsEquipment(const CharacterItemPtr& item) { return item && item->GetEquipmentItem(); }
 
+// How many taken-off items the carried list can still take: its empty slots, then new entries up
+// to the longest list the network form can carry. An item that finds no room stays where it is,
+// so the character can still be written and nothing is lost.
+class BagRoom {
+ public:
+  explicit BagRoom(const IList<CharacterItemPtr>& bag) {
+    for (const CharacterItemPtr& item : bag)
+      if (Relates::IsEmptySlot(item)) ++left_;
+    if (bag.Count() < CharacterListLimits::kMaxShortCount) left_ += CharacterListLimits::kMaxShortCount - bag.Count();
+  }
+  bool Take() {
+    if (left_ == 0) return false;
+    --left_;
+    return true;
+  }
+
+ private:
+  size_t left_ = 0;
+};
+
 // A hand that holds something other than equipment is emptied; a hand already holding a blank
 // record (no data id) is left alone, so a second run changes nothing. The shared empty item is
 // const and never goes into a hand, so a new blank record stands for it.
-bool ValidateHand(CharacterItemPtr& hand, std::vector<CharacterItemPtr>& removed) {
+bool ValidateHand(CharacterItemPtr& hand, std::vector<CharacterItemPtr>& removed, BagRoom& room) {
   if (IsEquipment(hand)) return false;
   if (hand && hand->dataId == 0) return false;
-  if (Relates::NotEmptySlot(hand)) removed.push_back(hand);
+  if (Relates::NotEmptySlot(hand)) {
+    if (!room.Take()) return false;
+    removed.push_back(hand);
+  }
   hand = std::make_shared<CharacterItem>();
   return true;
 }
 
-void ValidateWeapons(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed) {
+void ValidateWeapons(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed, BagRoom& room) {
   const EquipWeaponsPtr current = record.EquipWeapons();
   // A new set, so a copy of this character that shares the old set keeps its own hands.
   auto weapons = current ? std::make_shared<EquipWeapons>(*current) : std::make_shared<EquipWeapons>();
   bool changed = !current;
-  changed = ValidateHand(weapons->rightHand, removed) || changed;
-  changed = ValidateHand(weapons->leftHand, removed) || changed;
+  changed = ValidateHand(weapons->rightHand, removed, room) || changed;
+  changed = ValidateHand(weapons->leftHand, removed, room) || changed;
   if (changed) record.SetEquipWeapons(weapons);
 }
 
-void ValidateEquipItems(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed) {
+void ValidateEquipItems(IPlayerCharacterData& record, std::vector<CharacterItemPtr>& removed, BagRoom& room) {
   IList<CharacterItemPtr>& equipItems = record.EquipItems();
   for (size_t i = equipItems.Count(); i-- > 0;) {
     const CharacterItemPtr item = equipItems.At(i);
     if (IsEquipment(item)) continue;
-    if (Relates::NotEmptySlot(item)) removed.push_back(item);
+    if (Relates::NotEmptySlot(item)) {
+      if (!room.Take()) continue;
+      removed.push_back(item);
+    }
     equipItems.RemoveAt(i);
   }
+}
+
+// The carried list's shape after the repair. In slot-limit mode every item keeps its slot: the
+// list is padded to the limit and only empty slots after the last item are dropped, so a
+// character read from a file or a peer has its items where they were. Otherwise no empty slot
+// is kept, as everywhere.
+void TidyCarriedItems(IPlayerCharacterData& record) {
+  if (!CharacterInventoryExtension::IsLimitInventorySlot()) {
+    CharacterInventoryExtension::FillEmptySlots(record, false);
+    return;
+  }
+  const CharacterDataCache* cache = CharacterDataCacheManager::GetCaches(&record);
+  const size_t limit = cache && cache->LimitItemSlot() > 0 ? static_cast<size_t>(cache->LimitItemSlot()) : 0;
+  IList<CharacterItemPtr>& bag = record.NonEquipItems();
+  while (bag.Count() < limit) bag.Add(CharacterItem::CreateEmptySlot());
+  while (bag.Count() > limit && Relates::IsEmptySlot(bag.At(bag.Count() - 1))) bag.RemoveAt(bag.Count() - 1);
 }
 
 }  // namespace
@@ -111,11 +160,13 @@ IPlayerCharacterData& PlayerCharacterDataExtension::ValidateCharacterData(IPlaye
   ValidateAttributes(record);
   ValidateSkills(record, *playerClass);
   std::vector<CharacterItemPtr> removed;
-  ValidateWeapons(record, removed);
-  ValidateEquipItems(record, removed);
-  // Taken-off items go back to the inventory whatever its limits: dropping them would lose them.
+  BagRoom room(record.NonEquipItems());
+  ValidateWeapons(record, removed, room);
+  ValidateEquipItems(record, removed, room);
+  // Taken-off items go back to the inventory whatever its slot and weight limits: dropping them
+  // would lose them.
   for (const CharacterItemPtr& item : removed) CharacterInventoryExtension::AddOrSetNonEquipItems(record, item);
-  CharacterInventoryExtension::FillEmptySlots(record, false);
+  TidyCarriedItems(record);
 
   Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("ValidateCharacterData", {&record});
   return record;

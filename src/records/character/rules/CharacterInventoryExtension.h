@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/base/InventoryType.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/RecordList.h"
 
@@ -102,6 +103,16 @@ class CharacterInventoryExtension {
   static int32_t IndexOfNonEquipItem(const ICharacterData& data, std::string_view id);
   static int32_t IndexOfEquipItem(const ICharacterData& data, std::string_view id);
   static int32_t IndexOfAmmoItem(const ICharacterData& data, const AmmoType* ammoType);
+  // The record with that id, looked for in the hands of every weapon set (in set order, right
+  // hand first), then in NonEquipItems, then in EquipItems. A hand reports its set's index and
+  // `itemIndex` -1; a list entry reports its index and set 0. Not found: false, NonEquipItems,
+  // -1, 0 and a null record (which stands for no item). An empty id is never found.
+  static bool FindItemById(const ICharacterData& data, std::string_view id, InventoryType& inventoryType,
+                           int32_t& itemIndex, uint8_t& equipWeaponSet, CharacterItemPtr& characterItem);
+  static bool FindItemById(const ICharacterData& data, std::string_view id);
+  // Found, and held in EquipItems or in a hand of any weapon set.
+  static bool IsEquipped(const ICharacterData& data, std::string_view id, InventoryType& inventoryType,
+                         int32_t& itemIndex, uint8_t& equipWeaponSet, CharacterItemPtr& characterItem);
 
   // The game's slot-limit mode (off without a game instance).
   static bool IsLimitInventorySlot();

@@ -1,9 +1,11 @@
 // Take-outs, counts and look-ups of the inventory rules.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "data/items/IAmmoItem.h"
 #include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/EquipWeapons.h"
 #include "records/character/ICharacterData.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
 
@@ -148,4 +150,58 @@ int32_t CharacterInventoryExtension::IndexOfAmmoItem(const ICharacterData& data,
   for (size_t i = 0; i < list.Count(); ++i)
     if (IsAmmoOf(list.At(i), ammoType)) return static_cast<int32_t>(i);
   return -1;
+}
+
+bool CharacterInventoryExtension::FindItemById(const ICharacterData& data, std::string_view id,
+                                               InventoryType& inventoryType, int32_t& itemIndex,
+                                               uint8_t& equipWeaponSet, CharacterItemPtr& characterItem) {
+  inventoryType = InventoryType::NonEquipItems;
+  itemIndex = -1;
+  equipWeaponSet = 0;
+  characterItem = nullptr;
+  if (id.empty()) return false;
+  const IList<EquipWeaponsPtr>& sets = data.SelectableWeaponSets();
+  // Set indexes are a byte; sets past 255 cannot be named and are not searched.
+  const size_t setCount = std::min<size_t>(sets.Count(), 256);
+  for (size_t set = 0; set < setCount; ++set) {
+    const EquipWeaponsPtr& weapons = sets.At(set);
+    if (!weapons) continue;
+    for (const auto& [hand, type] : {std::pair{weapons->rightHand, InventoryType::EquipWeaponRight},
+                                     std::pair{weapons->leftHand, InventoryType::EquipWeaponLeft}}) {
+      if (hand && !hand->id.empty() && hand->id == id) {
+        inventoryType = type;
+        equipWeaponSet = static_cast<uint8_t>(set);
+        characterItem = hand;
+        return true;
+      }
+    }
+  }
+  if (const int32_t index = IndexOfNonEquipItem(data, id); index >= 0) {
+    itemIndex = index;
+    characterItem = data.NonEquipItems().At(static_cast<size_t>(index));
+    return true;
+  }
+  if (const int32_t index = IndexOfEquipItem(data, id); index >= 0) {
+    inventoryType = InventoryType::EquipItems;
+    itemIndex = index;
+    characterItem = data.EquipItems().At(static_cast<size_t>(index));
+    return true;
+  }
+  return false;
+}
+
+bool CharacterInventoryExtension::FindItemById(const ICharacterData& data, std::string_view id) {
+  InventoryType inventoryType;
+  int32_t itemIndex;
+  uint8_t equipWeaponSet;
+  CharacterItemPtr characterItem;
+  return FindItemById(data, id, inventoryType, itemIndex, equipWeaponSet, characterItem);
+}
+
+bool CharacterInventoryExtension::IsEquipped(const ICharacterData& data, std::string_view id,
+                                             InventoryType& inventoryType, int32_t& itemIndex, uint8_t& equipWeaponSet,
+                                             CharacterItemPtr& characterItem) {
+  if (!FindItemById(data, id, inventoryType, itemIndex, equipWeaponSet, characterItem)) return false;
+  return inventoryType == InventoryType::EquipItems || inventoryType == InventoryType::EquipWeaponRight ||
+         inventoryType == InventoryType::EquipWeaponLeft;
 }

@@ -10,9 +10,13 @@ class BaseCharacter;
 class EquipWeapons;
 class EquipmentSet;
 class ICharacterData;
+namespace Engine {
+class Transform;
+}
 namespace Varkendel {
 class BaseCharacterEntity;
-}
+class BaseCharacterModel;
+}  // namespace Varkendel
 
 // Worn pieces per equipment set, as counted by GetEquipmentSetBonus (pieces minus one).
 using EquipmentSetDictionary = std::map<EquipmentSet*, int32_t>;
@@ -32,6 +36,11 @@ class CharacterStatsExtension {
   static BaseCharacter* GetDatabase(const ICharacterData* data);
   // The entity template of the character's EntityId, or null with a warning.
   static Varkendel::BaseCharacterEntity* GetEntityPrefab(const ICharacterData* data);
+  // A display-only copy of the character's entity template under `parent`, for menus and
+  // character lists: it takes no part in the network game, shows neither its owner-only nor its
+  // non-owner objects, sits on the game's character layer at the parent's origin and is active.
+  // Its character model, or null (logged) when there is no template.
+  static Varkendel::BaseCharacterModel* InstantiateModel(const ICharacterData* data, Engine::Transform* parent);
   // The active weapon set without growing the sets: null when the index has no set yet (which
   // holds two empty hands once made).
   static const EquipWeapons* GetActiveWeaponSet(const ICharacterData& data);

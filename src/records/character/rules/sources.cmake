@@ -4,6 +4,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterInventoryExtensionTakeOut.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterItemBonuses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterModelCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionBuffs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionEquipment.cpp

@@ -220,14 +220,19 @@ TEST_F(CharacterElementForm, HotkeyAndQuest) {
   EXPECT_TRUE(Decode<CharacterQuest>({0x0E, 0x07, 0x00}).isComplete);
 }
 
-TEST_F(CharacterElementForm, RepeatedKillIdOverwritesTheEarlierEntry) {
+TEST_F(CharacterElementForm, RepeatedKillIdFailsAtTheSecondEntry) {
   const B bytes = {0x0E, 0x00, 0x03, 0x06, 0x04, 0x06, 0x0A, 0x08, 0x02};  // 3:2, 3:5, 4:1
   CharacterQuest q;
-  q.killedMonsters = {{99, 9}};  // what was there before is replaced
+  q.killedMonsters = {{99, 9}};
   NetReader r(bytes);
-  CharacterNetForm::Read(r, q);
-  EXPECT_TRUE(r.AtEnd());
-  EXPECT_EQ(q.killedMonsters, (std::map<int32_t, int32_t>{{3, 5}, {4, 1}}));
+  EXPECT_THROW(CharacterNetForm::Read(r, q), Engine::DecodeError);
+
+  // Distinct ids still replace what the record held before.
+  const B distinct = {0x0E, 0x00, 0x02, 0x06, 0x04, 0x08, 0x02};  // 3:2, 4:1
+  NetReader ok(distinct);
+  CharacterNetForm::Read(ok, q);
+  EXPECT_TRUE(ok.AtEnd());
+  EXPECT_EQ(q.killedMonsters, (std::map<int32_t, int32_t>{{3, 2}, {4, 1}}));
 }
 
 TEST_F(CharacterElementForm, WritersRefuseListsTheirCountsCannotHold) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/net/NetWriter.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
+#include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/character/net/PlayerCharacterDataNetForm.h"
 #include "records/character/rules/NewCharacterTestFixture.h"
@@ -154,6 +156,98 @@ TEST_F(CharacterDataValidationTest, InSlotLimitModeTheInventoryIsPaddedToTheLimi
   EXPECT_EQ(data.NonEquipItems().Count(), 6u);
   EXPECT_EQ(Stacks(data.NonEquipItems()).size(), 6u);
   EXPECT_EQ(data.NonEquipItems()[2]->dataId, stonePotion->DataId());
+}
+
+TEST_F(CharacterDataValidationTest, RepairsNeverGrowAListPastWhatTheNetworkFormCarries) {
+  struct Case {
+    std::string name;
+    bool oneEmptySlot;
+    int32_t rightHand;                // data id left in the right hand
+    std::vector<int32_t> equipItems;  // data ids left worn
+  };
+  const Case cases[] = {
+      // No room: the taken-off items stay where they are rather than being lost.
+      {"full bag", false, ore->DataId(), {guardPieces[0]->DataId(), stonePotion->DataId(), guardPieces[1]->DataId()}},
+      // One empty slot: the ore takes it (hands come first), the potion stays worn.
+      {"one empty slot", true, 0, {guardPieces[0]->DataId(), stonePotion->DataId(), guardPieces[1]->DataId()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerCharacterData record;
+    MakeBroken(record);
+    std::vector<CharacterItemPtr> bag(32767);
+    for (CharacterItemPtr& item : bag) item = CharacterItem::Create(*rock, 1, 1);
+    if (c.oneEmptySlot) bag[100] = CharacterItem::CreateEmptySlot();
+    record.SetNonEquipItems(bag);
+
+    PlayerCharacterDataExtension::ValidateCharacterData(record);
+
+    EXPECT_EQ(record.NonEquipItems().Count(), 32767u);
+    EXPECT_EQ(record.EquipWeapons()->rightHand->dataId, c.rightHand);
+    EXPECT_EQ(DataIds(record.EquipItems()), c.equipItems);
+    if (c.oneEmptySlot) EXPECT_EQ(record.NonEquipItems()[100]->dataId, ore->DataId());
+    Engine::NetWriter writer;
+    EXPECT_NO_THROW(PlayerCharacterDataNetForm::SerializeCharacterData(record, writer));
+  }
+}
+
+TEST_F(CharacterDataValidationTest, InSlotLimitModeEveryItemKeepsItsSlotThroughAFile) {
+  TempFolder temp;
+  world.Service<Engine::StorageService>().SetRoot(temp.Path());
+  Engine::PersistentDataFolder& folder = world.Service<Engine::StorageService>().Folder();
+  gameInstance->inventorySystem = InventorySystem::LimitSlots;
+  gameInstance->baseSlotLimit = 1250;
+
+  struct Case {
+    std::string name;
+    std::vector<size_t> occupied;  // slots holding an item in a 1500-entry bag
+    size_t loadedCount;
+  };
+  const Case cases[] = {
+      {"items past the limit", {0, 3, 700, 1249, 1300, 1499}, 1500},
+      // Empty slots after the last item and past the limit hold nothing and are dropped.
+      {"empty tail past the limit", {0, 1300}, 1301},
+      {"all within the limit", {5, 1000}, 1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerCharacterData saved;
+    MakeBroken(saved);
+    std::vector<CharacterItemPtr> bag(1500);
+    for (CharacterItemPtr& item : bag) item = CharacterItem::CreateEmptySlot();
+    for (size_t slot : c.occupied) bag[slot] = CharacterItem::Create(*rock, 1, static_cast<int16_t>(1 + slot % 7));
+    saved.SetNonEquipItems(bag);
+    saved.SetEquipWeapons(std::make_shared<EquipWeapons>());
+    saved.SetEquipItems({});
+    ASSERT_TRUE(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, saved));
+
+    PlayerCharacterData loaded;
+    Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(folder, loaded, "Broken.sav");
+
+    const IList<CharacterItemPtr>& back = loaded.NonEquipItems();
+    ASSERT_EQ(back.Count(), c.loadedCount);
+    size_t items = 0;
+    for (size_t i = 0; i < back.Count(); ++i) {
+      if (CharacterRelatesDataExtension::IsEmptySlot(back[i])) continue;
+      ++items;
+      EXPECT_EQ(back[i]->id, bag[i]->id) << "slot " << i;
+      EXPECT_EQ(back[i]->amount, bag[i]->amount) << "slot " << i;
+    }
+    EXPECT_EQ(items, c.occupied.size());
+  }
+
+  // Without slot limits there are no slots to keep: the empty entries go, the order stays.
+  gameInstance->inventorySystem = InventorySystem::Simple;
+  PlayerCharacterData saved;
+  MakeBroken(saved);
+  saved.SetNonEquipItems({CharacterItem::CreateEmptySlot(), CharacterItem::Create(*rock, 1, 2),
+                          CharacterItem::CreateEmptySlot(), CharacterItem::Create(*ore, 1, 4)});
+  saved.SetEquipWeapons(std::make_shared<EquipWeapons>());
+  saved.SetEquipItems({});
+  ASSERT_TRUE(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, saved));
+  PlayerCharacterData loaded;
+  Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(folder, loaded, "Broken.sav");
+  EXPECT_EQ(Stacks(loaded.NonEquipItems()), (std::vector<Stack>{{rock->DataId(), 2}, {ore->DataId(), 4}}));
 }
 
 TEST_F(CharacterDataValidationTest, UnknownClassLeavesTheRecordUntouched) {

@@ -245,5 +245,53 @@ TEST_F(InventoryTest, UnEquipChecksSlotsOnlyInSlotLimitMode) {
   EXPECT_TRUE(Inv::UnEquipItemWillOverwhelming(data, 2));
 }
 
+TEST_F(InventoryTest, FindItemByIdLooksInEveryWeaponSetThenTheBagThenTheWornItems) {
+  auto set0 = std::make_shared<EquipWeapons>();
+  auto set1 = std::make_shared<EquipWeapons>();
+  set1->rightHand = CharacterItem::Create(*sword);
+  set1->leftHand = CharacterItem::Create(*shield);
+  data.SetSelectableWeaponSets({set0, set1});
+  data.SetEquipWeaponSet(0);  // the sets searched are not only the active one
+  Carry(*ore, 3);
+  CharacterItemPtr carried = data.nonEquipItems.At(0);
+  CharacterItemPtr worn = CharacterItem::Create(*shield);
+  data.equipItems.Add(CharacterItem::Create(*sword));
+  data.equipItems.Add(worn);
+  set0->rightHand->id = "";  // a blank hand never matches an empty id
+
+  struct Case {
+    std::string name;
+    std::string id;
+    bool found;
+    InventoryType type;
+    int32_t index;
+    uint8_t set;
+    CharacterItemPtr record;
+    bool equipped;
+  };
+  const Case cases[] = {
+      {"right hand of set 1", set1->rightHand->id, true, InventoryType::EquipWeaponRight, -1, 1, set1->rightHand, true},
+      {"left hand of set 1", set1->leftHand->id, true, InventoryType::EquipWeaponLeft, -1, 1, set1->leftHand, true},
+      {"carried", carried->id, true, InventoryType::NonEquipItems, 0, 0, carried, false},
+      {"worn", worn->id, true, InventoryType::EquipItems, 1, 0, worn, true},
+      {"unknown", "nobody00", false, InventoryType::NonEquipItems, -1, 0, nullptr, false},
+      {"empty id", "", false, InventoryType::NonEquipItems, -1, 0, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InventoryType type = InventoryType::StorageItems;
+    int32_t index = 99;
+    uint8_t set = 9;
+    CharacterItemPtr record = CharacterItem::CreateEmptySlot();
+    EXPECT_EQ(Inv::FindItemById(data, c.id, type, index, set, record), c.found);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(set, c.set);
+    EXPECT_EQ(record, c.record);
+    EXPECT_EQ(Inv::FindItemById(data, c.id), c.found);
+    EXPECT_EQ(Inv::IsEquipped(data, c.id, type, index, set, record), c.equipped);
+  }
+}
+
 }  // namespace
 }  // namespace RulesTesting
