@@ -30,6 +30,7 @@ int RunHeadless(const std::string& contentDir, int frames) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
   app.set_version_flag("--version", Roadhaven::GameVersion());

@@ -7,7 +7,7 @@
 #include "app/GameVersion.h"
 #include "engine/core/Log.h"
 
-// NOLINTNEXTLINE(bugprone-exception-escape): an exception that escapes ends the program
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven server: a headless LAN host or a back-end role"};
   app.set_version_flag("--version", Roadhaven::GameVersion());
