@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -403,14 +404,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
     return 2;
   }
-  Fuzz::QuietLog();
-  gOut = argv[1];
-  SaveStreams();
-  SaveFiles();
-  Content(argv[2]);
-  NetMessages();
-  Discovery();
-  CharacterForms();
-  std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
+  try {
+    Fuzz::QuietLog();
+    gOut = argv[1];
+    SaveStreams();
+    SaveFiles();
+    Content(argv[2]);
+    NetMessages();
+    Discovery();
+    CharacterForms();
+    std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "seed writer: %s\n", e.what());
+    return 1;
+  }
   return 0;
 }
