@@ -103,19 +103,21 @@ void RoutineScheduler::Free(detail::RoutineState& s) {
 void RoutineScheduler::Sweep() {
   if (depth_ > 0) return;
   // Freeing runs the routines' destructors, which may end or start routines: take the list first.
-  while (!ended_.empty()) {
+  std::vector<detail::RoutineState*> stillRunning;
+  while (!ended_.empty() && depth_ == 0) {
     std::vector<detail::RoutineState*> ended;
     ended.swap(ended_);
     for (detail::RoutineState* s : ended) {
-      s->sweepQueued = false;
       if (s->running) {
-        QueueSweep(*s);
-      } else if (s->root || !s->done) {
-        Free(*s);
+        stillRunning.push_back(s);  // stays queued for a later sweep
+      } else {
+        s->sweepQueued = false;
+        if (s->root || !s->done) Free(*s);
       }
     }
-    if (depth_ > 0) return;
   }
+  ended_.insert(ended_.end(), stillRunning.begin(), stillRunning.end());
+  if (depth_ > 0) return;
   if (freed_ * 2 > routines_.size()) {
     std::erase_if(routines_, [](const auto& s) { return s->done && !s->root; });
     freed_ = 0;
