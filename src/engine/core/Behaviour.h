@@ -65,7 +65,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  int32_t liveIndex_ = -1;  // slot in the world's list of running behaviours
+  int32_t liveIndex_ = -1;   // slot in the world's list of running behaviours
+  int32_t startIndex_ = -1;  // slot in the world's list waiting for Start while queued
 };
 
 }  // namespace Engine

@@ -90,7 +90,8 @@ class GameObject : public Object {
 
   World* world_;
   Scene* scene_ = nullptr;
-  size_t sceneIndex_ = 0;  // slot in the scene's object list
+  size_t sceneIndex_ = 0;   // slot in the scene's object list
+  int32_t rootIndex_ = -1;  // slot in the scene's root list while a root
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";

@@ -23,10 +23,15 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   s->root.promise().state = s;
   s->current = s->root;
   routines_.push_back(std::move(owned));
+  byId_.emplace(s->id, s);
+  auto& mine = byHost_[host];
+  s->hostSlot = mine.size();
+  mine.push_back(s);
   const RoutineHandle handle{s->id};
   Resume(*s);
+  const bool running = !s->done && !s->stopRequested;
   Sweep();
-  return IsRunning(handle) ? handle : RoutineHandle{};
+  return running ? handle : RoutineHandle{};
 }
 
 void RoutineScheduler::Resume(detail::RoutineState& s) {
@@ -39,37 +44,84 @@ void RoutineScheduler::Resume(detail::RoutineState& s) {
   h.resume();
   --depth_;
   s.running = false;
+  if (s.done || s.stopRequested) QueueSweep(s);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto& s : routines_)
-    if (s->id == handle.id) s->stopRequested = true;
+  auto it = byId_.find(handle.id);
+  if (it != byId_.end()) {
+    it->second->stopRequested = true;
+    QueueSweep(*it->second);
+  }
   Sweep();
 }
 
 void RoutineScheduler::StopAll(const Behaviour* host) {
-  for (auto& s : routines_)
-    if (s->host == host) s->stopRequested = true;
+  auto it = byHost_.find(host);
+  if (it != byHost_.end()) {
+    for (detail::RoutineState* s : it->second) {
+      s->stopRequested = true;
+      QueueSweep(*s);
+    }
+  }
   Sweep();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(routines_.begin(), routines_.end(),
-                     [&](const auto& s) { return s->id == handle.id && !s->done && !s->stopRequested; });
+  auto it = byId_.find(handle.id);
+  return it != byId_.end() && !it->second->done && !it->second->stopRequested;
+}
+
+void RoutineScheduler::QueueSweep(detail::RoutineState& s) const {
+  if (s.sweepQueued) return;
+  s.sweepQueued = true;
+  ended_.push_back(&s);
+}
+
+void RoutineScheduler::Free(detail::RoutineState& s) {
+  if (s.root) s.root.destroy();
+  s.root = {};
+  s.current = {};
+  s.done = true;
+  s.wait = RoutineWait::None;
+  s.predicate = nullptr;
+  byId_.erase(s.id);
+  auto it = byHost_.find(s.host);
+  if (it != byHost_.end()) {
+    auto& mine = it->second;
+    if (s.hostSlot < mine.size() && mine[s.hostSlot] == &s) {
+      mine[s.hostSlot] = mine.back();
+      mine[s.hostSlot]->hostSlot = s.hostSlot;
+      mine.pop_back();
+    }
+    if (mine.empty()) byHost_.erase(it);
+  }
+  ++freed_;
 }
 
 // Frees ended routines. A routine is never destroyed while its own code is on the stack.
 void RoutineScheduler::Sweep() {
   if (depth_ > 0) return;
-  for (auto& s : routines_) {
-    if ((s->done || s->stopRequested) && !s->running) {
-      if (s->root) s->root.destroy();
-      s->root = {};
-      s->current = {};
-      s->done = true;
+  // Freeing runs the routines' destructors, which may end or start routines: take the list first.
+  std::vector<detail::RoutineState*> stillRunning;
+  while (!ended_.empty() && depth_ == 0) {
+    std::vector<detail::RoutineState*> ended;
+    ended.swap(ended_);
+    for (detail::RoutineState* s : ended) {
+      if (s->running) {
+        stillRunning.push_back(s);  // stays queued for a later sweep
+      } else {
+        s->sweepQueued = false;
+        if (s->root || !s->done) Free(*s);
+      }
     }
   }
-  std::erase_if(routines_, [](const auto& s) { return s->done && !s->root; });
+  ended_.insert(ended_.end(), stillRunning.begin(), stillRunning.end());
+  if (depth_ > 0) return;
+  if (freed_ * 2 > routines_.size()) {
+    std::erase_if(routines_, [](const auto& s) { return s->done && !s->root; });
+    freed_ = 0;
+  }
 }
 
 // A wait's condition is game code: one that throws ends its routine.
@@ -77,7 +129,9 @@ bool RoutineScheduler::Test(const detail::RoutineState& s) const {
   if (!s.predicate) return false;
   bool result = false;
   if (!Guarded(s.host, "A routine's wait condition", [&] { result = s.predicate(); })) {
-    const_cast<detail::RoutineState&>(s).stopRequested = true;
+    auto& mutableState = const_cast<detail::RoutineState&>(s);
+    mutableState.stopRequested = true;
+    QueueSweep(mutableState);
     return false;
   }
   return result;
@@ -112,7 +166,7 @@ void RoutineScheduler::ResumeAfterFrame() {
     if (invocations_[i].repeat > 0) {
       invocations_[i].at += invocations_[i].repeat;
     } else {
-      invocations_[i].cancelled = true;
+      Cancel(invocations_[i]);
     }
     Guarded(invocations_[i].host, "Invoke", fn);
   }
@@ -141,22 +195,29 @@ void RoutineScheduler::ResumeEndOfFrame() {
 uint64_t RoutineScheduler::Invoke(Behaviour* host, std::function<void()> fn, float delay, float repeat) {
   const uint64_t id = nextId_++;
   invocations_.push_back({id, host, std::move(fn), world_.GetTime().time + std::max(0.0f, delay), repeat});
+  ++invokingHosts_[host];
   return id;
+}
+
+void RoutineScheduler::Cancel(Invocation& v) {
+  if (v.cancelled) return;
+  v.cancelled = true;
+  auto it = invokingHosts_.find(v.host);
+  if (it != invokingHosts_.end() && --it->second == 0) invokingHosts_.erase(it);
 }
 
 void RoutineScheduler::CancelInvoke(uint64_t id) {
   for (auto& v : invocations_)
-    if (v.id == id) v.cancelled = true;
+    if (v.id == id) Cancel(v);
 }
 
+// Hosts without pending calls (most, when a world is torn down) cost no walk of the calls.
 void RoutineScheduler::CancelInvokes(const Behaviour* host) {
+  if (!invokingHosts_.contains(host)) return;
   for (auto& v : invocations_)
-    if (v.host == host) v.cancelled = true;
+    if (v.host == host) Cancel(v);
 }
 
-bool RoutineScheduler::IsInvoking(const Behaviour* host) const {
-  return std::any_of(invocations_.begin(), invocations_.end(),
-                     [&](const Invocation& v) { return v.host == host && !v.cancelled; });
-}
+bool RoutineScheduler::IsInvoking(const Behaviour* host) const { return invokingHosts_.contains(host); }
 
 }  // namespace Engine

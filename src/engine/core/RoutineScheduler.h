@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -25,6 +26,8 @@ struct RoutineState {
   bool done = false;
   bool running = false;
   bool stopRequested = false;
+  bool sweepQueued = false;  // listed among the ended routines the next sweep frees
+  size_t hostSlot = 0;       // slot in the scheduler's list of its host's routines
 };
 }  // namespace detail
 
@@ -49,7 +52,7 @@ class RoutineScheduler {
   void ResumeAfterFixedStep();  // fixed-update waits
   void ResumeEndOfFrame();      // end-of-frame waits
 
-  size_t Count() const { return routines_.size(); }
+  size_t Count() const { return routines_.size() - freed_; }
 
  private:
   struct Invocation {
@@ -65,11 +68,21 @@ class RoutineScheduler {
   bool Ready(const detail::RoutineState& s) const;
   bool Test(const detail::RoutineState& s) const;
   void Finish(size_t index);
+  void QueueSweep(detail::RoutineState& s) const;
+  void Free(detail::RoutineState& s);
   void Sweep();
+  void Cancel(Invocation& v);
 
   World& world_;
   std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+  // Ended routines are freed from this list and dropped from routines_ once half of it is
+  // freed, so starting and stopping never walk every routine.
+  mutable std::vector<detail::RoutineState*> ended_;
+  size_t freed_ = 0;
+  std::unordered_map<uint64_t, detail::RoutineState*> byId_;
+  std::unordered_map<const Behaviour*, std::vector<detail::RoutineState*>> byHost_;
   std::vector<Invocation> invocations_;
+  std::unordered_map<const Behaviour*, size_t> invokingHosts_;  // pending calls per host
   uint64_t nextId_ = 1;
   int depth_ = 0;
 };

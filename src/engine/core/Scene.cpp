@@ -11,6 +11,7 @@ Scene::Scene(World& world, std::string name, int32_t handle) : world_(world), na
 Scene::~Scene() = default;
 
 GameObject* Scene::FindRoot(std::string_view name) const {
+  CompactRoots();
   for (GameObject* go : roots_)
     if (go->Name() == name) return go;
   return nullptr;
@@ -40,15 +41,38 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::AddRoot(GameObject* object, int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(roots_.size())) {
+  if (!object) return;
+  if (index < 0 || index >= static_cast<int32_t>(roots_.size() - deadRoots_)) {
+    object->rootIndex_ = static_cast<int32_t>(roots_.size());
     roots_.push_back(object);
-  } else {
-    roots_.insert(roots_.begin() + index, object);
+    return;
   }
+  CompactRoots();
+  roots_.insert(roots_.begin() + index, object);
+  for (size_t i = static_cast<size_t>(index); i < roots_.size(); ++i) roots_[i]->rootIndex_ = static_cast<int32_t>(i);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  if (!object) return;
+  const auto i = static_cast<size_t>(object->rootIndex_);
+  if (object->rootIndex_ < 0 || i >= roots_.size() || roots_[i] != object) return;
+  roots_[i] = nullptr;
+  object->rootIndex_ = -1;
+  ++deadRoots_;
+  // Squeezing once half the slots are dead keeps removal amortised O(1).
+  if (deadRoots_ * 2 > roots_.size()) CompactRoots();
+}
+
+void Scene::CompactRoots() const {
+  if (deadRoots_ == 0) return;
+  size_t w = 0;
+  for (GameObject* go : roots_) {
+    if (!go) continue;
+    go->rootIndex_ = static_cast<int32_t>(w);
+    roots_[w++] = go;
+  }
+  roots_.resize(w);
+  deadRoots_ = 0;
 }
 
 }  // namespace Engine

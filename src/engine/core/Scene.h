@@ -26,7 +26,10 @@ class Scene {
   void SetLoaded(bool loaded) { loaded_ = loaded; }
   World& GetWorld() const { return world_; }
 
-  const std::vector<GameObject*>& RootObjects() const { return roots_; }
+  const std::vector<GameObject*>& RootObjects() const {
+    CompactRoots();
+    return roots_;
+  }
   size_t ObjectCount() const { return objects_.size(); }
   GameObject* FindRoot(std::string_view name) const;
 
@@ -38,6 +41,7 @@ class Scene {
   std::unique_ptr<GameObject> Release(GameObject* object);
   void AddRoot(GameObject* object, int32_t index = -1);
   void RemoveRoot(GameObject* object);
+  void CompactRoots() const;
 
   World& world_;
   std::string name_;
@@ -45,7 +49,9 @@ class Scene {
   int32_t handle_;
   bool loaded_ = true;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  // Removed roots leave a null slot, squeezed out (order kept) before the list is next read.
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t deadRoots_ = 0;
 };
 
 }  // namespace Engine

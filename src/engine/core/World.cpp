@@ -127,6 +127,7 @@ void World::RunStarts() {
     for (Behaviour* b : batch) {
       if (!b) continue;
       b->startQueued_ = false;
+      b->startIndex_ = -1;
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
       b->started_ = true;
       Guarded(b, "Start", [&] { b->Start(); });
@@ -168,8 +169,10 @@ void World::ForEachLive(Fn&& fn) {
   if (--iterating_ == 0) CompactLive();
 }
 
+// Disabling only clears a slot; the squeeze keeps the update order and runs once a loop ends
+// or once half the slots are dead, so a disable costs amortised O(1).
 void World::CompactLive() {
-  if (!liveDirty_ || iterating_ > 0) return;
+  if (liveDead_ == 0 || iterating_ > 0) return;
   size_t w = 0;
   for (size_t r = 0; r < live_.size(); ++r) {
     if (Behaviour* b = live_[r]) {
@@ -178,7 +181,7 @@ void World::CompactLive() {
     }
   }
   live_.resize(w);
-  liveDirty_ = false;
+  liveDead_ = 0;
 }
 
 void World::OnBehaviourEnabled(Behaviour& b) {
@@ -186,6 +189,7 @@ void World::OnBehaviourEnabled(Behaviour& b) {
   if (!b.started_) {
     if (!b.startQueued_) {
       b.startQueued_ = true;
+      b.startIndex_ = static_cast<int32_t>(starting_.size());
       starting_.push_back(&b);
     }
   } else if (b.liveIndex_ < 0) {
@@ -199,14 +203,20 @@ void World::OnBehaviourDisabled(Behaviour& b) {
   if (b.liveIndex_ >= 0) {
     live_[static_cast<size_t>(b.liveIndex_)] = nullptr;
     b.liveIndex_ = -1;
-    liveDirty_ = true;
-    CompactLive();
+    ++liveDead_;
+    if (liveDead_ * 2 > live_.size()) CompactLive();
   }
 }
 
-size_t World::LiveBehaviourCount() const {
-  return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](const Behaviour* b) { return b; }));
+// A destroyed behaviour must not stay in the start queue; its stored slot finds it at once.
+void World::UnqueueStart(Behaviour& b) {
+  if (!b.startQueued_) return;
+  const auto i = static_cast<size_t>(b.startIndex_);
+  // Not at its slot means it sits in the batch RunStarts is working through, not in starting_.
+  if (b.startIndex_ >= 0 && i < starting_.size() && starting_[i] == &b) starting_[i] = nullptr;
 }
+
+size_t World::LiveBehaviourCount() const { return live_.size() - liveDead_; }
 
 Scene& World::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), nextSceneHandle_++));
@@ -303,18 +313,21 @@ void World::Destroy(Object* object, float delay) {
   destroyQueue_.push_back({object->RefSlotHandle(), object, time_.time + std::max(0.0f, delay)});
 }
 
+// One pass: due entries are taken in queue order (entries queued meanwhile are reached by the
+// same pass) and the rest are kept in order, instead of erasing each from the middle.
 void World::ProcessDestroyQueue() {
-  for (size_t i = 0; i < destroyQueue_.size();) {
-    PendingDestroy& p = destroyQueue_[i];
-    if (p.at > time_.time + 1e-9) {
-      ++i;
+  size_t kept = 0;
+  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    if (destroyQueue_[i].at > time_.time + 1e-9) {
+      if (kept != i) destroyQueue_[kept] = std::move(destroyQueue_[i]);
+      ++kept;
       continue;
     }
-    auto slot = p.slot;
-    Object* object = p.object;
-    destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::shared_ptr<detail::RefSlot> slot = std::move(destroyQueue_[i].slot);
+    Object* object = destroyQueue_[i].object;
     if (slot->object == object) DestroyImmediate(object);
   }
+  destroyQueue_.resize(kept);
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -340,7 +353,7 @@ void World::DestroyComponentNow(Component& c) {
     if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
     routines_.StopAll(b);
     routines_.CancelInvokes(b);
-    if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
+    UnqueueStart(*b);
   }
   c.ReleaseRefs();
   auto& list = go.components_;
@@ -383,7 +396,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
       if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
       routines_.StopAll(b);
       routines_.CancelInvokes(b);
-      if (b->startQueued_) std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
+      UnqueueStart(*b);
     }
   }
   for (GameObject* g : subtree) {

@@ -153,6 +153,7 @@ class World {
   template <class Fn>
   void ForEachLive(Fn&& fn);
   void CompactLive();
+  void UnqueueStart(Behaviour& b);
   void ProcessDestroyQueue();
   void DrainDispatch();
   void DestroyGameObjectNow(GameObject& go);
@@ -174,7 +175,7 @@ class World {
 
   std::vector<Behaviour*> live_;      // enabled, active and started: get the frame hooks
   std::vector<Behaviour*> starting_;  // enabled since the last step, waiting for Start
-  bool liveDirty_ = false;
+  size_t liveDead_ = 0;               // null slots in live_, squeezed out (order kept) when no loop runs
   int iterating_ = 0;
 
   struct PendingDestroy {

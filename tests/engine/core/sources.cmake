@@ -1,6 +1,7 @@
 list(APPEND ENGINE_TEST_SOURCES
   core/GuardedHooksTest.cpp
   core/LifecycleTest.cpp
+  core/LiveListTest.cpp
   core/RoutineTest.cpp
   core/TaskTest.cpp
   core/WorldTest.cpp
