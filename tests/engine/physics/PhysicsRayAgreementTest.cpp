@@ -107,11 +107,11 @@ class PhysicsRayAgreementTest : public ::testing::Test {
       GameObject* go = nullptr;
       if (s.sphere) {
         s.radius = range(0.2f, 2.0f);
-        go = Test::MakeSphere(world, "Sphere", s.centre, s.radius);
+        go = Engine::Test::MakeSphere(world, "Sphere", s.centre, s.radius);
       } else {
         const Vector3 size{range(0.2f, 4.0f), range(0.2f, 4.0f), range(0.2f, 4.0f)};
         s.half = size * 0.5f;
-        go = Test::MakeBox(world, "Box", s.centre, size);
+        go = Engine::Test::MakeBox(world, "Box", s.centre, size);
         if (i % 2 == 0) {
           s.rotation = Quaternion::Euler(range(0, 180), range(0, 180), range(0, 180));
           go->GetTransform().SetRotation(s.rotation);
@@ -176,8 +176,8 @@ class PhysicsRayAgreementTest : public ::testing::Test {
       if (!ok) {
         ++bad;
         ADD_FAILURE() << "ray " << i << " from (" << r.origin.x << ", " << r.origin.y << ", " << r.origin.z
-                      << ") along (" << r.direction.x << ", " << r.direction.y << ", " << r.direction.z
-                      << ") reach " << r.reach << ": brute force " << (want.shape ? want.distance : -1.0f)
+                      << ") along (" << r.direction.x << ", " << r.direction.y << ", " << r.direction.z << ") reach "
+                      << r.reach << ": brute force " << (want.shape ? want.distance : -1.0f)
                       << (want.shape && want.shape->sphere ? " sphere" : " box") << ", Raycast "
                       << (got ? hit.distance : -1.0f) << ", RaycastNonAlloc " << (n > 0 ? all[0].distance : -1.0f);
       }
@@ -209,7 +209,7 @@ TEST_F(PhysicsRayAgreementTest, StillMatchesAfterStepsMoveObjectsWithinTheBroadp
 
 TEST_F(PhysicsRayAgreementTest, ObjectsAddedAfterABulkAreStillHit) {
   for (int step = 0; step < 3; ++step) physics->Simulate(0.02f);
-  GameObject* late = Test::MakeBox(world, "Late", {100, 0, 0}, {2, 2, 2});
+  GameObject* late = Engine::Test::MakeBox(world, "Late", {100, 0, 0}, {2, 2, 2});
   RaycastHit hit;
   ASSERT_TRUE(physics->Raycast({90, 0, 0}, {3, 0, 0}, hit, 20, LayerMasks::AllLayers));
   EXPECT_EQ(hit.GetGameObject(), late);
