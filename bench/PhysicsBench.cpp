@@ -1,9 +1,13 @@
 // Physics: 100,000 closest-hit rays against 10,000 static boxes through Bullet's broadphase,
-// against a brute-force loop over the same boxes' bounds (exact for these axis-aligned boxes);
+// against a brute-force loop over the same boxes' bounds (exact for these axis-aligned boxes), which
+// must agree ray for ray;
 // and one physics step of 1,000 bodies piling on a floor. The ratio is what matters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -23,6 +27,7 @@ struct RayScene {
   World world;
   PhysicsWorld* physics = nullptr;
   std::vector<Bounds> bounds;
+  std::vector<Collider*> colliders;  // the owner of each of `bounds`
   std::vector<Ray> rays;
 
   RayScene() {
@@ -37,7 +42,10 @@ struct RayScene {
     }
     physics = &world.Service<PhysicsWorld>();
     physics->SyncTransforms();
-    for (Collider* c : physics->Colliders()) bounds.push_back(c->GetBounds());
+    for (Collider* c : physics->Colliders()) {
+      bounds.push_back(c->GetBounds());
+      colliders.push_back(c);
+    }
     for (int i = 0; i < kRays; ++i) {
       // From above the tallest box (a ray starting inside one differs between the two ways).
       const Vector3 origin{rng.Range(0.0f, 400.0f), rng.Range(4.5f, 8.0f), rng.Range(0.0f, 400.0f)};
@@ -46,29 +54,65 @@ struct RayScene {
     }
   }
 
+  // The nearest collider each ray hits within reach, or null.
+  Collider* CastOne(size_t i, RaycastHit& hit) {
+    return physics->Raycast(rays[i].origin, rays[i].direction, hit, kReach, LayerMasks::AllLayers) ? hit.collider
+                                                                                                   : nullptr;
+  }
+
   size_t CastBroadphase(size_t from, size_t count) {
     size_t hits = 0;
     RaycastHit hit;
-    for (size_t i = from; i < from + count; ++i)
-      hits += physics->Raycast(rays[i].origin, rays[i].direction, hit, kReach, LayerMasks::AllLayers) ? 1 : 0;
+    for (size_t i = from; i < from + count; ++i) hits += CastOne(i, hit) ? 1 : 0;
     return hits;
+  }
+
+  // Slab test of every box's bounds; the ray is normalised once, not once per box. Returns the
+  // index of the nearest box hit within reach, or -1.
+  int NearestBruteForce(size_t i, float& distance) const {
+    const Vector3 o = rays[i].origin;
+    const Vector3 d = rays[i].direction.normalized();
+    const Vector3 inv{1 / d.x, 1 / d.y, 1 / d.z};
+    float best = kReach;
+    int nearest = -1;
+    for (size_t k = 0; k < bounds.size(); ++k) {
+      const Vector3 lo = bounds[k].min(), hi = bounds[k].max();
+      float enter = 0, exit = best;
+      for (int axis = 0; axis < 3; ++axis) {
+        float t0 = (lo[axis] - o[axis]) * inv[axis], t1 = (hi[axis] - o[axis]) * inv[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+      }
+      if (enter <= exit) {
+        best = enter;
+        nearest = static_cast<int>(k);
+      }
+    }
+    distance = best;
+    return nearest;
   }
 
   size_t CastBruteForce(size_t from, size_t count) const {
     size_t hits = 0;
-    for (size_t i = from; i < from + count; ++i) {
-      float best = kReach;
-      bool any = false;
-      for (const Bounds& b : bounds) {
-        float d = 0;
-        if (b.IntersectRay(rays[i].origin, rays[i].direction, d) && d <= best) {
-          best = d;
-          any = true;
-        }
-      }
-      hits += any ? 1 : 0;
-    }
+    float d = 0;
+    for (size_t i = from; i < from + count; ++i) hits += NearestBruteForce(i, d) >= 0 ? 1 : 0;
     return hits;
+  }
+
+  // Rays whose hit differs between the two ways: hit or miss, collider, or distance.
+  size_t Disagreements(size_t from, size_t count) {
+    size_t differ = 0;
+    RaycastHit hit;
+    for (size_t i = from; i < from + count; ++i) {
+      float d = 0;
+      const int k = NearestBruteForce(i, d);
+      Collider* c = CastOne(i, hit);
+      const bool same =
+          k < 0 ? c == nullptr : c == colliders[static_cast<size_t>(k)] && std::fabs(hit.distance - d) < 1e-3f;
+      differ += same ? 0 : 1;
+    }
+    return differ;
   }
 };
 
@@ -98,29 +142,34 @@ void BM_Raycast_BruteForce(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast_BruteForce)->Unit(benchmark::kMillisecond);
 
-// Both in one run on the same rays; `brute_per_broadphase` is how many times slower the loop is.
+// Both in one run on the same rays; `brute_per_broadphase` is how many times slower the loop is,
+// and `rays_differing` counts rays whose hit (collider and distance) is not the same both ways.
 void BM_Raycast_Ratio(benchmark::State& state) {
   RayScene& s = Scene();
   World::Scope scope(s.world);
   using Clock = std::chrono::steady_clock;
+  constexpr size_t bruteRays = 2000;
   double broad = 0, brute = 0;
-  size_t agree = 0, checked = 0;
+  size_t checked = 0, broadHits = 0, bruteHits = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     const size_t a = s.CastBroadphase(0, kRays);
     const auto t1 = Clock::now();
-    const size_t b = s.CastBruteForce(0, 2000);
+    const size_t b = s.CastBruteForce(0, bruteRays);
     const auto t2 = Clock::now();
     broad += std::chrono::duration<double>(t1 - t0).count() / kRays;
-    brute += std::chrono::duration<double>(t2 - t1).count() / 2000;
-    agree += s.CastBroadphase(0, 2000) == b ? 1 : 0;
+    brute += std::chrono::duration<double>(t2 - t1).count() / bruteRays;
+    broadHits = s.CastBroadphase(0, bruteRays);
+    bruteHits = b;
     ++checked;
     benchmark::DoNotOptimize(a);
   }
   state.counters["broadphase_ns_per_ray"] = broad / static_cast<double>(checked) * 1e9;
   state.counters["brute_ns_per_ray"] = brute / static_cast<double>(checked) * 1e9;
   state.counters["brute_per_broadphase"] = brute / broad;
-  state.counters["hit_counts_agree"] = static_cast<double>(agree) / static_cast<double>(checked);
+  state.counters["broadphase_hits"] = static_cast<double>(broadHits);
+  state.counters["brute_hits"] = static_cast<double>(bruteHits);
+  state.counters["rays_differing"] = static_cast<double>(s.Disagreements(0, bruteRays));
 }
 BENCHMARK(BM_Raycast_Ratio)->Iterations(3)->Unit(benchmark::kMillisecond);
 

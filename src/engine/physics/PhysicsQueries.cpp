@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -164,6 +166,151 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   detail::ColliderSink<Collider> sink;
 };
 
+// Where a ray from `from` to `to` (in the shape's frame) first meets a box of half extents
+// `half` or a sphere, as a fraction of the ray, with the outward normal there. A ray starting
+// inside reports a hit at once when it heads deeper in, as Bullet's cast does.
+bool RayBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction, btVector3& normal) {
+  const btVector3 d = to - from;
+  btScalar enter = 0, exit = 1;
+  int enterAxis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0) {
+      if (from[i] < -half[i] || from[i] > half[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[i] - from[i]) / d[i], t1 = (half[i] - from[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      enterAxis = i;
+    }
+    exit = std::min(exit, t1);
+    if (enter > exit) return false;
+  }
+  normal.setZero();
+  if (enterAxis >= 0) {
+    normal[enterAxis] = d[enterAxis] > 0 ? -1 : 1;
+  } else {
+    // Inside (or on the surface at the start): the nearest face's way out.
+    int axis = 0;
+    btScalar least = BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i)
+      if (const btScalar depth = half[i] - std::fabs(from[i]); depth < least) {
+        least = depth;
+        axis = i;
+      }
+    normal[axis] = from[axis] < 0 ? -1 : 1;
+    if (normal.dot(d) >= 0) return false;
+  }
+  fraction = enter;
+  return true;
+}
+
+bool RaySphere(const btVector3& from, const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal) {
+  const btVector3 d = to - from;
+  const btScalar a = d.length2();
+  if (!(a > 0)) return false;
+  const btScalar b = from.dot(d);
+  const btScalar c = from.length2() - radius * radius;
+  if (c <= 0) {
+    // Inside: Bullet's cast reports a hit at once when the ray heads deeper in.
+    if (b >= 0 || from.length2() == 0) return false;
+    fraction = 0;
+    normal = from.normalized();
+    return true;
+  }
+  const btScalar disc = b * b - a * c;
+  if (b >= 0 || disc < 0) return false;
+  const btScalar t = (-b - std::sqrt(disc)) / a;
+  if (t > 1) return false;
+  fraction = std::max(btScalar(0), t);
+  normal = (from + d * fraction).normalized();
+  return true;
+}
+
+// Bullet's ray test of a convex shape is an iterative cast that stops short of the surface and
+// rounds a box's edges by its margin, so it misses rays clipping a corner; boxes and spheres
+// are tested exactly here instead, and everything else the way Bullet tests it.
+void RayTestObject(const btTransform& fromT, const btTransform& toT, btCollisionObject* object,
+                   btCollisionWorld::RayResultCallback& cb) {
+  const btCollisionShape* shape = object->getCollisionShape();
+  const int type = shape->getShapeType();
+  if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) {
+    btCollisionWorld::rayTestSingle(fromT, toT, object, shape, object->getWorldTransform(), cb);
+    return;
+  }
+  const btTransform& pose = object->getWorldTransform();
+  const btTransform toLocal = pose.inverse();
+  const btVector3 from = toLocal * fromT.getOrigin(), to = toLocal * toT.getOrigin();
+  btScalar fraction = 0;
+  btVector3 normal;
+  const bool hit =
+      type == BOX_SHAPE_PROXYTYPE
+          ? RayBox(from, to, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), fraction, normal)
+          : RaySphere(from, to, static_cast<const btSphereShape*>(shape)->getRadius(), fraction, normal);
+  if (!hit || !(fraction < cb.m_closestHitFraction)) return;
+  btCollisionWorld::LocalRayResult r(object, nullptr, pose.getBasis() * normal, fraction);
+  cb.addSingleResult(r, true);
+}
+
+// Walks the broadphase trees nearest node first; once a callback that keeps only the closest hit
+// has one, every node starting beyond it is skipped (Bullet's own walk tests each object whose
+// box the whole ray touches).
+void RayWalk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& cb) {
+  const btVector3 d = to - from;
+  btVector3 inv;
+  for (int i = 0; i < 3; ++i) inv[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
+  // Where the ray enters a node's box, as a fraction of the ray; negative when it misses.
+  const auto enter = [&](const btDbvtNode* n) -> btScalar {
+    const btVector3& lo = n->volume.Mins();
+    const btVector3& hi = n->volume.Maxs();
+    btScalar in = 0, out = cb.m_closestHitFraction;
+    for (int i = 0; i < 3; ++i) {
+      btScalar t0 = (lo[i] - from[i]) * inv[i], t1 = (hi[i] - from[i]) * inv[i];
+      if (t0 > t1) std::swap(t0, t1);
+      in = std::max(in, t0);
+      out = std::min(out, t1);
+    }
+    return in <= out ? in : btScalar(-1);
+  };
+  btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
+  fromT.setOrigin(from);
+  toT.setOrigin(to);
+  struct Entry {
+    const btDbvtNode* node;
+    btScalar at;
+  };
+  thread_local std::vector<Entry> stack;
+  stack.clear();
+  for (const btDbvt& set : broadphase.m_sets)
+    if (set.m_root)
+      if (const btScalar at = enter(set.m_root); at >= 0) stack.push_back({set.m_root, at});
+  while (!stack.empty()) {
+    const Entry e = stack.back();
+    stack.pop_back();
+    if (e.at > cb.m_closestHitFraction) continue;
+    if (e.node->isleaf()) {
+      auto* proxy = static_cast<btBroadphaseProxy*>(e.node->data);
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!cb.needsCollision(proxy)) continue;
+      RayTestObject(fromT, toT, object, cb);
+      if (cb.m_closestHitFraction == 0) return;
+      continue;
+    }
+    const btDbvtNode* a = e.node->childs[0];
+    const btDbvtNode* b = e.node->childs[1];
+    btScalar ta = enter(a), tb = enter(b);
+    if (ta >= 0 && tb >= 0 && tb < ta) {
+      std::swap(a, b);
+      std::swap(ta, tb);
+    }
+    // The nearer child is pushed last so it is walked first.
+    if (tb >= 0) stack.push_back({b, tb});
+    if (ta >= 0) stack.push_back({a, ta});
+  }
+}
+
 }  // namespace
 
 size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> hits,
@@ -176,7 +323,7 @@ size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direc
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   HitSink sink{hits};
   RayCollector cb(*this, {this, layerMask, triggers}, from, to, length, sink, false);
-  dynamics_->rayTest(from, to, cb);
+  RayWalk(static_cast<const btDbvtBroadphase&>(*broadphase_), from, to, cb);
   SortByDistance(hits, sink.count);
   return sink.count;
 }
@@ -192,7 +339,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   RaycastHit found;
   HitSink sink{{&found, 1}};
   RayCollector cb(*this, {this, layerMask, triggers}, from, to, length, sink, true);
-  dynamics_->rayTest(from, to, cb);
+  RayWalk(static_cast<const btDbvtBroadphase&>(*broadphase_), from, to, cb);
   if (sink.count == 0) return false;
   hit = found;
   return true;

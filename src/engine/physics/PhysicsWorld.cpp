@@ -95,7 +95,10 @@ void PhysicsWorld::Simulate(float dt) {
     if (b->isKinematic_ && b->hasMoveTarget_)
       b->body_->setWorldTransform(ToBt(b->moveTargetPosition_, b->moveTargetRotation_));
   }
-  if (dt > 0) dynamics_->stepSimulation(dt, 0, dt);
+  if (dt > 0) {
+    dynamics_->stepSimulation(dt, 0, dt);
+    RebuildTreeAfterBulk();
+  }
   WriteBack();
   GatherContacts();
   stepping_ = false;
@@ -159,8 +162,35 @@ Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const { return registry_
 
 // --- building ---------------------------------------------------------------------------------
 
+namespace {
+
+// Static objects added one by one build the broadphase tree by insertion, which makes rays walk
+// several times more nodes than a tree built top-down once; past this many in one go, rebuild it.
+constexpr size_t kBulkStatic = 256;
+
+btDbvtBroadphase& TreeOf(btBroadphaseInterface& b) { return static_cast<btDbvtBroadphase&>(b); }
+
+}  // namespace
+
 void PhysicsWorld::SyncDirty() {
+  const size_t before = staticBuilt_;
   registry_.BuildQueued([this](Collider& c) { BuildCollider(c); }, [this](Rigidbody& b) { BuildBody(b); });
+  if (staticBuilt_ - before >= kBulkStatic) {
+    TreeOf(*broadphase_).optimize();
+    // Steps move resting objects into the broadphase's fixed tree one insert at a time; that
+    // tree is rebuilt again once they have all moved over.
+    treeRebuildSteps_ = btDbvtBroadphase::STAGECOUNT;
+    fixedLeavesAtRebuild_ = TreeOf(*broadphase_).m_sets[1].m_leaves;
+  }
+}
+
+void PhysicsWorld::RebuildTreeAfterBulk() {
+  if (treeRebuildSteps_ <= 0) return;
+  --treeRebuildSteps_;
+  btDbvt& fixed = TreeOf(*broadphase_).m_sets[1];
+  if (fixed.m_leaves < fixedLeavesAtRebuild_ + static_cast<int32_t>(kBulkStatic)) return;
+  fixed.optimizeTopDown();
+  fixedLeavesAtRebuild_ = fixed.m_leaves;
 }
 
 namespace {
@@ -210,6 +240,7 @@ void PhysicsWorld::BuildCollider(Collider& c) {
   o.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   PlaceOwnObject(c);
   AddObject(o);
+  if (!moving) ++staticBuilt_;
 }
 
 void PhysicsWorld::PlaceOwnObject(Collider& c) {

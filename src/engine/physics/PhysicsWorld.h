@@ -135,6 +135,7 @@ class PhysicsWorld : public WorldService {
   void Queue(Rigidbody& b);
   void SyncDirty();
   void SyncAll();
+  void RebuildTreeAfterBulk();
   void BuildCollider(Collider& c);
   void BuildBody(Rigidbody& b);
   void DetachFromBody(Collider& c);
@@ -168,6 +169,9 @@ class PhysicsWorld : public WorldService {
   detail::ContactBook<Collider, ContactPoint> contacts_;
   std::vector<Collider*> overlapScratch_;
   bool stepping_ = false;
+  size_t staticBuilt_ = 0;        // static objects ever added, to spot a bulk of them
+  int32_t treeRebuildSteps_ = 0;  // steps after a bulk whose static migration gets the tree rebuilt
+  int32_t fixedLeavesAtRebuild_ = 0;
 };
 
 }  // namespace Engine

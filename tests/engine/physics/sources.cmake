@@ -4,4 +4,5 @@ list(APPEND ENGINE_TEST_SOURCES
   physics/Physics2DTest.cpp
   physics/PhysicsContactTest.cpp
   physics/PhysicsQueryTest.cpp
+  physics/PhysicsRayAgreementTest.cpp
 )
