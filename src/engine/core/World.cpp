@@ -122,9 +122,14 @@ void World::StepSeconds(float seconds, float realDt) {
 
 void World::RunStarts() {
   for (int round = 0; round < 64 && !starting_.empty(); ++round) {
-    std::vector<Behaviour*> batch;
-    batch.swap(starting_);
-    for (Behaviour* b : batch) {
+    // Handles, not pointers: a Start may destroy at once another behaviour of the same batch.
+    std::vector<Ref<Behaviour>> batch;
+    batch.reserve(starting_.size());
+    for (Behaviour* queued : starting_)
+      if (queued) batch.emplace_back(queued);
+    starting_.clear();
+    for (const Ref<Behaviour>& handle : batch) {
+      Behaviour* b = handle.Get();
       if (!b) continue;
       b->startQueued_ = false;
       b->startIndex_ = -1;

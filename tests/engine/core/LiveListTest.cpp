@@ -30,6 +30,28 @@ Recorder* Make(World& world, const std::string& name, std::vector<std::string>& 
   return r;
 }
 
+struct Starter : Behaviour {
+  std::function<void()> onStart;
+  bool started = false;
+  void Start() override {
+    started = true;
+    if (onStart) onStart();
+  }
+};
+
+TEST(LiveList, AStartThatDestroysAnotherOfItsBatchAtOnceSkipsIt) {
+  World world;
+  Starter* first = GameObject::Create(world, "first")->AddComponent<Starter>();
+  GameObject* second = GameObject::Create(world, "second");
+  second->AddComponent<Starter>();
+  Starter* third = GameObject::Create(world, "third")->AddComponent<Starter>();
+  first->onStart = [second] { DestroyImmediate(second); };
+  world.Step(0.01f);
+  EXPECT_TRUE(first->started);
+  EXPECT_TRUE(third->started);
+  EXPECT_EQ(world.LiveBehaviourCount(), 2u);
+}
+
 TEST(LiveList, DisableAndReenableDuringUpdateMovesToTheEnd) {
   World world;
   std::vector<std::string> log;
