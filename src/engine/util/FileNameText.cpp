@@ -33,20 +33,7 @@ size_t DecodeOne(std::string_view s, uint32_t& cp) {
   return length;
 }
 
-bool Forbidden(uint32_t cp) {
-  switch (cp) {
-    case '/':
-    case '\\':
-    case ':':
-    case '*':
-    case '?':
-    case '"':
-    case '<':
-    case '>':
-    case '|': return true;
-    default: return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-  }
-}
+bool Forbidden(uint32_t cp) { return FileNameText::IsReservedAscii(cp) || (cp >= 0x80 && cp <= 0x9F); }
 
 }  // namespace
 
@@ -84,6 +71,21 @@ bool FileNameText::IsSafe(std::string_view name) {
     name.remove_prefix(n);
   }
   return true;
+}
+
+bool FileNameText::IsReservedAscii(uint32_t c) {
+  switch (c) {
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|': return true;
+    default: return c < 0x20 || c == 0x7F;
+  }
 }
 
 }  // namespace Engine

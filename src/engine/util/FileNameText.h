@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ class FileNameText {
   static std::string MakeSafe(std::string_view text, char replacement = '_');
   // True for a non-empty name other than "." and ".." without any forbidden character.
   static bool IsSafe(std::string_view name);
+  // True for the ASCII characters some file system refuses in a name: / \ : * ? " < > | and the
+  // ASCII controls (U+0000..U+001F, U+007F).
+  static bool IsReservedAscii(uint32_t c);
 };
 
 }  // namespace Engine

@@ -3,28 +3,14 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/util/FileNameText.h"
+
 namespace Varkendel {
 
 namespace {
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-bool IsRefusedChar(unsigned char c) {
-  if (c < 0x20 || c == 0x7F) return true;
-  switch (c) {
-    case '/':
-    case '\\':
-    case ':':
-    case '*':
-    case '?':
-    case '"':
-    case '<':
-    case '>':
-    case '|': return true;
-    default: return false;
-  }
 }
 
 bool Refuse(std::string* reason, const char* why) {
@@ -37,7 +23,7 @@ bool IsSafePart(std::string_view part, std::string* reason) {
   if (part.empty()) return Refuse(reason, "empty name");
   if (part.size() > SaveFileNames::kMaxNameBytes) return Refuse(reason, "name too long");
   for (unsigned char c : part)
-    if (IsRefusedChar(c)) return Refuse(reason, "separator or control character in name");
+    if (Engine::FileNameText::IsReservedAscii(c)) return Refuse(reason, "separator or control character in name");
   if (part.front() == '.') return Refuse(reason, "name starts with '.'");
   return true;
 }
@@ -62,7 +48,7 @@ std::optional<std::string> SaveFileNames::MakeSafeSaveName(std::string_view name
   out.reserve(name.size());
   bool anyKept = false;
   for (unsigned char c : name) {
-    if (IsRefusedChar(c)) {
+    if (Engine::FileNameText::IsReservedAscii(c)) {
       out.push_back('_');
     } else {
       out.push_back(static_cast<char>(c));
