@@ -124,20 +124,25 @@ void RoutineScheduler::Sweep() {
   }
 }
 
-// A wait's condition is game code: one that throws ends its routine.
-bool RoutineScheduler::Test(const detail::RoutineState& s) const {
+// A wait's condition is game code: one that throws ends its routine. It may stop or start
+// routines, its own included, so it counts as running code: nothing is freed until it returns.
+bool RoutineScheduler::Test(detail::RoutineState& s) {
   if (!s.predicate) return false;
   bool result = false;
-  if (!Guarded(s.host, "A routine's wait condition", [&] { result = s.predicate(); })) {
-    auto& mutableState = const_cast<detail::RoutineState&>(s);
-    mutableState.stopRequested = true;
-    QueueSweep(mutableState);
+  ++depth_;
+  s.running = true;
+  const bool ok = Guarded(s.host, "A routine's wait condition", [&] { result = s.predicate(); });
+  s.running = false;
+  --depth_;
+  if (!ok) {
+    s.stopRequested = true;
+    QueueSweep(s);
     return false;
   }
-  return result;
+  return result && !s.stopRequested;
 }
 
-bool RoutineScheduler::Ready(const detail::RoutineState& s) const {
+bool RoutineScheduler::Ready(detail::RoutineState& s) {
   const Time& t = world_.GetTime();
   if (s.done || s.stopRequested) return false;
   switch (s.wait) {

@@ -65,8 +65,8 @@ class RoutineScheduler {
   };
 
   void Resume(detail::RoutineState& s);
-  bool Ready(const detail::RoutineState& s) const;
-  bool Test(const detail::RoutineState& s) const;
+  bool Ready(detail::RoutineState& s);
+  bool Test(detail::RoutineState& s);
   void Finish(size_t index);
   void QueueSweep(detail::RoutineState& s) const;
   void Free(detail::RoutineState& s);

@@ -106,6 +106,40 @@ TEST(Routines, WaitUntilWhileAndEndOfFrameAndFixedUpdate) {
   EXPECT_EQ(log.back(), "fixed");
 }
 
+// A wait condition may end its own routine, or every routine of its host, and start others: the
+// condition (and what it captured) stays alive until it has returned.
+TEST(Routines, WaitConditionThatStopsItsOwnRoutine) {
+  World world;
+  Host* host = GameObject::Create(world, "h")->AddComponent<Host>();
+  std::vector<std::string> log;
+  for (int round = 0; round < 2; ++round) {
+    RoutineHandle self;
+    const bool stopAll = round == 1;
+    self = host->StartCoroutine([](Host* h, RoutineHandle& me, bool all, std::vector<std::string>& l) -> Routine {
+      std::string captured(64, 'x');  // heap-held, so a freed condition shows under the sanitizer
+      // Named, not written inside the co_await: the compiler destroys temporaries of a co_await
+      // expression twice.
+      auto condition = [h, &me, all, &l, captured] {
+        if (all) h->StopAllCoroutines();
+        else h->StopCoroutine(me);
+        h->StartCoroutine([](std::vector<std::string>& log2) -> Routine {
+          co_await WaitForNextFrame();
+          log2.push_back("started by the condition");
+        }(l));
+        l.push_back("condition " + captured.substr(0, 1));
+        return true;
+      };
+      co_await WaitUntil(condition);
+      l.push_back("resumed after being stopped");
+    }(host, self, stopAll, log));
+    world.Step(0.01f);
+    world.Step(0.01f);
+    EXPECT_FALSE(host->IsRoutineRunning(self));
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"condition x", "started by the condition", "condition x",
+                                           "started by the condition"}));
+}
+
 TEST(Routines, StopAndHostDestructionEndRoutines) {
   World world;
   GameObject* go = GameObject::Create(world, "h");
