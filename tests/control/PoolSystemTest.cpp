@@ -161,14 +161,23 @@ TEST_F(PoolSystemTest, EmptyPoolMakesNewInstancesUntilSomeComeBack) {
   EXPECT_EQ(Take(prefab), a);
 }
 
-TEST_F(PoolSystemTest, PushedBackTwiceIsQueuedTwice) {
-  CountingEffect* prefab = MakeTemplate(0);
-  CountingEffect* a = Take(prefab);
-  a->PushBack();
-  a->PushBack();
-  EXPECT_EQ(PoolSystem::QueuedCount(prefab), 2);
-  EXPECT_EQ(Take(prefab), a);
-  EXPECT_EQ(Take(prefab), a);
+// A second push back, by the object itself or straight to the pool, would hand it to two users.
+TEST_F(PoolSystemTest, PushedBackTwiceIsQueuedOnce) {
+  for (bool throughThePool : {false, true}) {
+    CountingEffect* prefab = MakeTemplate(0);
+    CountingEffect* a = Take(prefab);
+    a->PushBack();
+    LogCapture log;
+    if (throughThePool) PoolSystem::PushBack(a);
+    else a->PushBack();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "[PoolSystem] Cannot push back (Spark (GameObject)). The instance is already in its pool"));
+    EXPECT_EQ(PoolSystem::QueuedCount(prefab), 1);
+    EXPECT_EQ(a->pushBackHooks, 1);
+    EXPECT_EQ(Take(prefab), a);
+    EXPECT_NE(Take(prefab), a);
+  }
 }
 
 TEST_F(PoolSystemTest, RefusedPushBacksWarnAndLeaveTheObjectActive) {
@@ -289,6 +298,30 @@ TEST_F(PoolSystemTest, AnEarlierPushBackDropsThePendingDelayedOne) {
   world.StepSeconds(1.5f, 0.02f);
   EXPECT_TRUE(instance->GetGameObject().ActiveSelf());
   EXPECT_EQ(instance->pushBackHooks, 1);
+}
+
+// A timer from an earlier use stays dropped whatever way that use ended.
+TEST_F(PoolSystemTest, AStaleDelayedPushBackNeverEndsTheNextUse) {
+  CountingEffect* prefab = MakeTemplate(1);
+  CountingEffect* instance = Take(prefab);
+  instance->PushBack(1.0f);
+  world.StepSeconds(0.2f, 0.02f);
+  PoolSystem::PushBack(instance);  // straight to the pool, past the object's own push back
+  ASSERT_EQ(Take(prefab), instance);
+  world.StepSeconds(1.5f, 0.02f);
+  EXPECT_TRUE(instance->GetGameObject().ActiveSelf());
+  EXPECT_EQ(PoolSystem::QueuedCount(prefab), 0);
+}
+
+TEST_F(PoolSystemTest, RebuildMakesFreshPoolsOfTheGivenTemplatesOnly) {
+  CountingEffect* kept = MakeTemplate(2, "Kept");
+  CountingEffect* dropped = MakeTemplate(1, "Dropped");
+  PoolSystem::InitPool(dropped);
+  CountingEffect* inUse = Take(kept);
+  PoolSystem::Rebuild(std::vector<IPoolDescriptor*>{kept, nullptr});
+  EXPECT_EQ(PoolSystem::QueuedCount(kept), 2);
+  EXPECT_EQ(PoolSystem::QueuedCount(dropped), -1);
+  EXPECT_NE(Take(kept), inUse);  // an instance out of the old pool is not among the new ones
 }
 
 TEST_F(PoolSystemTest, EachWorldHasItsOwnPools) {

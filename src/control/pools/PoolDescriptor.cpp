@@ -11,18 +11,29 @@ Engine::Transform* PoolDescriptor::PoolTransform() const { return IsAttached() ?
 
 void PoolDescriptor::InitPrefab() { onInitPrefab.Invoke(); }
 
-void PoolDescriptor::OnGetInstance() { onGetInstance.Invoke(); }
+void PoolDescriptor::OnGetInstance() {
+  // A timer left from an earlier use, however that use ended, must not end this one.
+  CancelPendingPushBacks();
+  onGetInstance.Invoke();
+}
 
 void PoolDescriptor::PushBack(float delay) {
   pendingPushBacks_.push_back(Invoke([this] { PushBack(); }, delay));
 }
 
 void PoolDescriptor::PushBack() {
-  // A timer left from this use must not return the instance in the middle of its next use.
-  for (uint64_t id : pendingPushBacks_) CancelInvoke(id);
-  pendingPushBacks_.clear();
+  CancelPendingPushBacks();
+  if (PoolSystem::IsQueued(this)) {
+    PoolSystem::PushBack(this);  // refused with a warning; the object is already stopped
+    return;
+  }
   OnPushBack();
   PoolSystem::PushBack(this);
+}
+
+void PoolDescriptor::CancelPendingPushBacks() {
+  for (uint64_t id : pendingPushBacks_) CancelInvoke(id);
+  pendingPushBacks_.clear();
 }
 
 }  // namespace Varkendel

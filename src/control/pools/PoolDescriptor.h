@@ -27,7 +27,8 @@ class PoolDescriptor : public Engine::Behaviour, public IPoolDescriptor {
   // Returns the object to its template's pool after `delay` seconds of game time.
   virtual void PushBack(float delay);
   // Stops the object (OnPushBack) and returns it to its template's pool now. Delayed push
-  // backs still pending for this use are dropped.
+  // backs still pending for this use are dropped. An object already back in its pool is left as
+  // it is (with a warning).
   virtual void PushBack();
 
   template <class V>
@@ -40,6 +41,8 @@ class PoolDescriptor : public Engine::Behaviour, public IPoolDescriptor {
   virtual void OnPushBack() {}
 
  private:
+  void CancelPendingPushBacks();
+
   IPoolDescriptor* objectPrefab_ = nullptr;
   std::vector<uint64_t> pendingPushBacks_;  // Invoke ids of PushBack(delay)
 };

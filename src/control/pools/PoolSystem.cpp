@@ -131,6 +131,11 @@ void PoolSystem::PushBack(IPoolDescriptor* instance) {
                          "). The instance's prefab does not initailized yet.");
     return;
   }
+  if (IsQueued(instance)) {
+    // Queued twice, it would be handed to two users at once.
+    Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) + "). The instance is already in its pool");
+    return;
+  }
   if (go) go->SetActive(false);
   // Looked up again: the object's disable hooks may have changed the table.
   if (auto it = Table().pools.find(prefab); it != Table().pools.end()) it->second.emplace_back(instance);
@@ -151,6 +156,15 @@ void PoolSystem::Clear() {
       }
     }
   }
+}
+
+bool PoolSystem::IsQueued(const IPoolDescriptor* instance) {
+  if (!instance || !instance->ObjectPrefab()) return false;
+  auto it = Table().pools.find(instance->ObjectPrefab());
+  if (it == Table().pools.end()) return false;
+  for (const QueuedInstance& entry : it->second)
+    if (entry.instance == instance && entry.Alive()) return true;
+  return false;
 }
 
 int32_t PoolSystem::QueuedCount(const IPoolDescriptor* prefab) {

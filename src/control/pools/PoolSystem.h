@@ -48,11 +48,23 @@ class PoolSystem {
   }
 
   // Deactivates the instance and queues it in its template's pool. An instance with no template,
-  // or whose template has no pool (e.g. after Clear), is only warned about and stays as it is.
+  // or whose template has no pool (e.g. after Clear), is only warned about and stays as it is; so
+  // is one already waiting in its pool, which must not go to two users.
   static void PushBack(IPoolDescriptor* instance);
 
   // Destroys every queued instance and forgets every pool; instances in use are not touched.
   static void Clear();
+
+  // Every pool made again before a server or client starts: Clear, then a pool for each of the
+  // templates (a range of IPoolDescriptor pointers; null entries are skipped).
+  template <class Templates>
+  static void Rebuild(const Templates& templates) {
+    Clear();
+    for (IPoolDescriptor* prefab : templates) InitPool(prefab);
+  }
+
+  // Whether the instance waits in its template's pool.
+  static bool IsQueued(const IPoolDescriptor* instance);
 
   // Queued instances of the template's pool; -1 when it has none.
   static int32_t QueuedCount(const IPoolDescriptor* prefab);
