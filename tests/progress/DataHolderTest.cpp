@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -132,11 +133,11 @@ TEST_F(DataHolderTest, BuildsOnceAndCallsTheViewsInOrder) {
   game->holder->LoadData();
   game->holder->RefreshData();
   game->holder->SaveData();
-  EXPECT_EQ(game->calls, (std::vector<std::string>{"LoadCurrentCharacterData", "OverlayScreen.ShowLoadingIcon",
-                                                   "AvatarSelectionMenu.RefreshSelectionButtons",
-                                                   "VehicleSelectionMenu.RefreshSelectionButtons",
-                                                   "ProgressScreen.CalculateProgress", "SaveCharacterStats",
-                                                   "OverlayScreen.ShowLoadingIcon"}));
+  EXPECT_EQ(game->calls,
+            (std::vector<std::string>{
+                "LoadCurrentCharacterData", "OverlayScreen.ShowLoadingIcon",
+                "AvatarSelectionMenu.RefreshSelectionButtons", "VehicleSelectionMenu.RefreshSelectionButtons",
+                "ProgressScreen.CalculateProgress", "SaveCharacterStats", "OverlayScreen.ShowLoadingIcon"}));
 }
 
 TEST_F(DataHolderTest, ASecondProfileFillsTheSameRecordsAndDerivesLevelPointsAgain) {

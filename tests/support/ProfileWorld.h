@@ -28,6 +28,7 @@
 #include "engine/storage/StorageService.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
@@ -99,7 +100,8 @@ struct ProfileRecords {
     }
     r->defaultFurniture = r->furniture[0];
 
-    r->paints = {r->Make<PaintCustomizationData>("PaintFactory", 10), r->Make<PaintCustomizationData>("PaintOcean", 11)};
+    r->paints = {r->Make<PaintCustomizationData>("PaintFactory", 10),
+                 r->Make<PaintCustomizationData>("PaintOcean", 11)};
     r->vinyls = {r->Make<PaintCustomizationData>("VinylNone", 20), r->Make<PaintCustomizationData>("VinylFlames", 21)};
     r->wheels = {r->Make<WheelCustomizationData>("WheelsStock", 50), r->Make<WheelCustomizationData>("WheelsRace", 51)};
     auto* engine = r->Make<EngineCustomizationData>("EngineStock", 30);
@@ -135,6 +137,7 @@ class ProfileWorld {
   ProfileWorld(const std::filesystem::path& dataFolder, const ProfileRecords& records)
       : economy(world), player(world, calls), views(world, calls) {
     using namespace GameAssets::Scripts;
+    Map::RegisterMapComponentKinds();
     world.Service<Engine::StorageService>().SetRoot(dataFolder);
     auto& content = world.Service<Engine::ContentStore>();
     content.RegisterTemplate("MapHolder", [](Engine::GameObject& root) { root.AddComponent<Map::LocationHolder>(); });

@@ -183,9 +183,11 @@ void GameData::SetPropertyOwned(int32_t index, bool newValue, std::string_view p
   Keys::Store().SetBool(Keys::PerProfileItem("Property_owned_", profile, index), newValue);
 }
 
-int32_t GameData::GetPropertyCustomizationActive(int32_t propertyIndex, int32_t defaultIndex, std::string_view profile) {
+int32_t GameData::GetPropertyCustomizationActive(int32_t propertyIndex, int32_t defaultIndex,
+                                                 std::string_view profile) {
   Keys::Trace("LOAD: GetPropertyCustomizationActive");
-  return Keys::Store().GetInt(Keys::PerProfileItem("Property_customization_active_", profile, propertyIndex), defaultIndex);
+  return Keys::Store().GetInt(Keys::PerProfileItem("Property_customization_active_", profile, propertyIndex),
+                              defaultIndex);
 }
 
 void GameData::SetPropertyCustomizationActive(int32_t propertyIndex, int32_t newValue, std::string_view profile) {
