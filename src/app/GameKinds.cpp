@@ -2,6 +2,7 @@
 
 #include "data/core/GameDataKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
@@ -9,6 +10,7 @@ namespace GameAssets::Scripts::Data {
 void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Map::RegisterMapComponentKinds();
+  Progress::RegisterSaveComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
 }
 
