@@ -1,6 +1,7 @@
 #include "app/GameKinds.h"
 
 #include "data/core/GameDataKinds.h"
+#include "net/interest/InterestComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 
@@ -10,6 +11,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Map::RegisterMapComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
+  Porvane::RegisterInterestComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
