@@ -2,7 +2,7 @@
 
 // A host (a server with its own client) and clients joined over in-process loopback transports,
 // each peer its own world stepped by hand. The host's network manager carries the registry and
-// a grid manager, and its scene a ground whose renderer spans [0, groundSize] on x and z.
+// a grid manager, and its scene a ground whose renderer spans [0, groundSize] on every axis.
 
 #include <functional>
 #include <memory>
@@ -58,6 +58,7 @@ class GridInterestNetwork {
   struct Options {
     GridCarSettings car;
     float groundSize = 1000;
+    Porvane::EAxisMode axis = Porvane::EAxisMode::XZ;
     int clients = 2;
     bool clientsReady = true;  // clients say they are ready as soon as they are welcomed
   };
@@ -68,11 +69,13 @@ class GridInterestNetwork {
       Engine::GameObject* ground = Engine::GameObject::Create(host.world, "Ground");
       auto* renderer = ground->AddComponent<Engine::Renderer>();
       const float half = options.groundSize / 2;
-      renderer->localBounds = Engine::Bounds({half, 0, half}, {options.groundSize, 2, options.groundSize});
+      renderer->localBounds =
+          Engine::Bounds({half, half, half}, {options.groundSize, options.groundSize, options.groundSize});
       Engine::GameObject& managerObject = host.manager->GetGameObject();
       assets = managerObject.AddComponent<FakeNetworkAssets>();
       assets->InitializeOnServerStart(*host.manager);
       gridManager = managerObject.AddComponent<Porvane::GridManager>();
+      gridManager->axisMode = options.axis;
     }
     ok_ = host.manager->StartHost();
     for (int i = 0; ok_ && i < options.clients; ++i) {

@@ -104,6 +104,23 @@ TEST(GridInterest, TheVoteAtReadyAgainstTheRebuildAtTheBoundary) {
   }
 }
 
+TEST(GridInterest, InTheXYPlaneDepthIsWhatTheRebuildIgnores) {
+  GridInterestNetwork::Options options = Options();
+  options.axis = EAxisMode::XY;
+  GridInterestNetwork net(options);
+  ASSERT_TRUE(net.Ok());
+  const ConnectionId a = net.Connection(0), b = net.Connection(1);
+  GridVisibleChecker* carA = net.Spawn({100, 100, 0}, a);
+  GridVisibleChecker* carB = net.Spawn({100, 108, 300}, b);
+  GridVisibleChecker* carFar = net.Spawn({100, 300, 0}, b);
+  ASSERT_TRUE(carA && carB && carFar);
+  EXPECT_FLOAT_EQ(carB->GetPosition().y, 108);
+  EXPECT_FALSE(carA->ShouldAddSubscriber(b)) << "300 deep";
+  net.StepSeconds(1.1f);
+  EXPECT_EQ(GridInterestNetwork::Subscribers(*carA), (Set{a, b}));
+  EXPECT_EQ(GridInterestNetwork::Subscribers(*carFar), Set{b});
+}
+
 TEST(GridInterest, RebuildsGoOnAtANearZeroTimeScale) {
   GridInterestNetwork net(Options());
   ASSERT_TRUE(net.Ok());

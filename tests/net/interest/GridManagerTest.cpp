@@ -102,8 +102,10 @@ TEST_F(GridManagerScene, EachInitialisationReplacesTheGridByAnEmptyOne) {
   ASSERT_NE(first, nullptr);
   first->Add(7, {}, Point(Vector2(100, 200)));
   int replaced = 0;
-  world.Service<InterestGrid>().replaced.Add([&] { ++replaced; });
+  Engine::Event<>& event = world.Service<InterestGrid>().replaced;
+  const auto listener = event.Add([&] { ++replaced; });
   assets->Initialize();
+  event.Remove(listener);
   ASSERT_NE(Grid(), nullptr);
   EXPECT_EQ(Grid()->Count(), 0);
   EXPECT_FALSE(Grid()->Contains(7));
