@@ -117,12 +117,13 @@ void BM_Contact_GridAgainstBruteForce(benchmark::State& state) {
 }
 BENCHMARK(BM_Contact_GridAgainstBruteForce)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// 100 players' cars, stored by object id with their owner connection, and 10,000 objects whose
+// Players' cars, stored by object id with their owner connection, and 10,000 objects whose
 // subscribers are rebuilt: the owners within `range` in the plane, boundary included.
+template <size_t kPlayers>
 struct RebuildScene {
   static constexpr float kRange = 50;
   static constexpr float kMap = 2000;
-  std::vector<Vector2> players = RandomPositions(100, kMap, 3);
+  std::vector<Vector2> players = RandomPositions(kPlayers, kMap, 3);
   std::vector<Vector2> objects = RandomPositions(10000, kMap, 4);
   DynamicGrid2D<uint32_t, int64_t> grid{Vector2(0, 0), kMap, kMap, kCellSize};
   RebuildScene() {
@@ -149,13 +150,18 @@ struct RebuildScene {
   }
 };
 
-void BM_Rebuild_100Players10000Objects(benchmark::State& state) {
-  static RebuildScene s;
+template <size_t kPlayers>
+void Rebuild(benchmark::State& state) {
+  static RebuildScene<kPlayers> s;
   const size_t n = s.objects.size();
   Ratio(
       state, n, n, [&](size_t i) { return s.RebuildGrid(i); }, [&](size_t i) { return s.RebuildAllPairs(i); },
       "rebuilds_differing");
 }
+void BM_Rebuild_100Players10000Objects(benchmark::State& state) { Rebuild<100>(state); }
 BENCHMARK(BM_Rebuild_100Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
+// The same with ten times the players: all pairs grow with them, the grid's walk hardly does.
+void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>(state); }
+BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
