@@ -1,6 +1,7 @@
 #include "app/GameKinds.h"
 
 #include "data/core/GameDataKinds.h"
+#include "net/interest/InterestComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
@@ -12,6 +13,7 @@ void RegisterGameKinds() {
   Map::RegisterMapComponentKinds();
   Progress::RegisterSaveComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
+  Porvane::RegisterInterestComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -4,20 +4,32 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/math/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
 
 // Something drawn for its object: its own material instances (changing one changes only this
 // renderer) and, for sprites, the order among renderers of one sorting layer (higher on top).
+// `localBounds` is the drawn shape's box in the object's own frame (a mesh's bounds); headless it
+// is what the content or the game set. `forceRenderingOff` skips drawing while the object and
+// its other components go on as before.
 class Renderer : public Behaviour {
  public:
   std::vector<Material> materials;
   int32_t sortingOrder = 0;
+  Bounds localBounds;
+  bool forceRenderingOff = false;
+
+  // The world-space axis-aligned box around `localBounds` as the object's transform places it.
+  Bounds GetBounds() const;
 
   template <class V>
   void Fields(V& v) {
     v("sortingOrder", sortingOrder);
+    v("boundsCenter", localBounds.center);
+    v("boundsExtents", localBounds.extents);
+    v("forceRenderingOff", forceRenderingOff);
   }
 };
 

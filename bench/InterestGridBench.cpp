@@ -1,0 +1,167 @@
+// The interest grid against brute force over the same positions, both in one run: nearest-unit
+// and contact queries among 10,000 point units, and the subscriber rebuild of 10,000 networked
+// objects against 100 players (owned objects, the only units the grid stores). Each pair must
+// agree; the ratio is what matters.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "net/grid/DynamicGrid2D.h"
+#include "net/grid/Shapes.h"
+
+namespace {
+
+using Porvane::Circle;
+using Porvane::DynamicGrid2D;
+using Porvane::Point;
+using Porvane::Vector2;
+
+constexpr float kMapSize = 10000;
+constexpr float kCellSize = 100;
+
+std::vector<Vector2> RandomPositions(size_t count, float size, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> coordinate(0, size);
+  std::vector<Vector2> out(count);
+  for (Vector2& p : out) p = {coordinate(rng), coordinate(rng)};
+  return out;
+}
+
+float DistanceSquared(Vector2 a, Vector2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// 10,000 units and 10,000 query points over a 10,000 x 10,000 map.
+struct QueryScene {
+  std::vector<Vector2> units = RandomPositions(10000, kMapSize, 1);
+  std::vector<Vector2> queries = RandomPositions(10000, kMapSize, 2);
+  DynamicGrid2D<int32_t, int32_t> grid{Vector2(0, 0), kMapSize, kMapSize, kCellSize};
+  QueryScene() {
+    for (int32_t i = 0; i < static_cast<int32_t>(units.size()); ++i) grid.Add(i, i, Point(units[i]));
+  }
+
+  int32_t NearestGrid(Vector2 q, float maxDistance) const { return grid.GetNearest(q, maxDistance).value_or(-1); }
+  int32_t NearestBrute(Vector2 q, float maxDistance) const {
+    float best = maxDistance * maxDistance;
+    int32_t nearest = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(units.size()); ++i)
+      if (const float d = DistanceSquared(units[i], q); d < best) {
+        best = d;
+        nearest = i;
+      }
+    return nearest;
+  }
+  size_t ContactGrid(Vector2 q, float radius) {
+    size_t n = 0;
+    for (int32_t unit : grid.Contact(Circle(q, radius))) n += static_cast<size_t>(unit) & 1u ? 2 : 1;
+    return n;
+  }
+  size_t ContactBrute(Vector2 q, float radius) const {
+    size_t n = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(units.size()); ++i)
+      if (DistanceSquared(units[i], q) <= radius * radius) n += static_cast<size_t>(i) & 1u ? 2 : 1;
+    return n;
+  }
+};
+
+QueryScene& Queries() {
+  static QueryScene scene;
+  return scene;
+}
+
+// Processor time of this process: a loaded machine that takes the processor away between the two
+// loops slows neither.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Times `grid` over every query and `brute` over a slice of them, per query, in one iteration.
+template <class G, class B>
+void Ratio(benchmark::State& state, size_t queries, size_t bruteQueries, G grid, B brute, const char* what) {
+  double gridSeconds = 0, bruteSeconds = 0;
+  size_t rounds = 0;
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    for (size_t i = 0; i < queries; ++i) benchmark::DoNotOptimize(grid(i));
+    const double t1 = CpuSeconds();
+    for (size_t i = 0; i < bruteQueries; ++i) benchmark::DoNotOptimize(brute(i));
+    const double t2 = CpuSeconds();
+    gridSeconds += (t1 - t0) / static_cast<double>(queries);
+    bruteSeconds += (t2 - t1) / static_cast<double>(bruteQueries);
+    ++rounds;
+  }
+  size_t differing = 0;
+  for (size_t i = 0; i < bruteQueries; ++i) differing += grid(i) == brute(i) ? 0 : 1;
+  state.counters["grid_ns_per_query"] = gridSeconds / static_cast<double>(rounds) * 1e9;
+  state.counters["brute_ns_per_query"] = bruteSeconds / static_cast<double>(rounds) * 1e9;
+  state.counters["brute_per_grid"] = bruteSeconds / gridSeconds;
+  state.counters[what] = static_cast<double>(differing);
+}
+
+void BM_Nearest_GridAgainstBruteForce(benchmark::State& state) {
+  QueryScene& s = Queries();
+  const float maxDistance = 300;
+  Ratio(
+      state, s.queries.size(), 1000, [&](size_t i) { return s.NearestGrid(s.queries[i], maxDistance); },
+      [&](size_t i) { return s.NearestBrute(s.queries[i], maxDistance); }, "queries_differing");
+}
+BENCHMARK(BM_Nearest_GridAgainstBruteForce)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_Contact_GridAgainstBruteForce(benchmark::State& state) {
+  QueryScene& s = Queries();
+  const float radius = 150;
+  Ratio(
+      state, s.queries.size(), 1000, [&](size_t i) { return s.ContactGrid(s.queries[i], radius); },
+      [&](size_t i) { return s.ContactBrute(s.queries[i], radius); }, "queries_differing");
+}
+BENCHMARK(BM_Contact_GridAgainstBruteForce)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Players' cars, stored by object id with their owner connection, and 10,000 objects whose
+// subscribers are rebuilt: the owners within `range` in the plane, boundary included.
+template <size_t kPlayers>
+struct RebuildScene {
+  static constexpr float kRange = 50;
+  static constexpr float kMap = 2000;
+  std::vector<Vector2> players = RandomPositions(kPlayers, kMap, 3);
+  std::vector<Vector2> objects = RandomPositions(10000, kMap, 4);
+  DynamicGrid2D<uint32_t, int64_t> grid{Vector2(0, 0), kMap, kMap, kCellSize};
+  RebuildScene() {
+    for (uint32_t i = 0; i < players.size(); ++i) grid.Add(i + 1, static_cast<int64_t>(i) + 1, Point(players[i]));
+  }
+  // Both return a checksum of the set they filled, so that the two ways can be compared.
+  static int64_t Checksum(const std::unordered_set<int64_t>& subscribers) {
+    int64_t sum = 0;
+    for (int64_t owner : subscribers) sum += owner * owner;
+    return sum;
+  }
+  // Each rebuild fills a new set, as the networking layer hands its hook one.
+  int64_t RebuildGrid(size_t object) {
+    std::unordered_set<int64_t> subscribers;
+    for (int64_t owner : grid.Contact(Circle(objects[object], kRange))) subscribers.insert(owner);
+    return Checksum(subscribers);
+  }
+  int64_t RebuildAllPairs(size_t object) const {
+    std::unordered_set<int64_t> subscribers;
+    const Vector2 at = objects[object];
+    for (size_t i = 0; i < players.size(); ++i)
+      if (DistanceSquared(players[i], at) <= kRange * kRange) subscribers.insert(static_cast<int64_t>(i) + 1);
+    return Checksum(subscribers);
+  }
+};
+
+template <size_t kPlayers>
+void Rebuild(benchmark::State& state) {
+  static RebuildScene<kPlayers> s;
+  const size_t n = s.objects.size();
+  Ratio(
+      state, n, n, [&](size_t i) { return s.RebuildGrid(i); }, [&](size_t i) { return s.RebuildAllPairs(i); },
+      "rebuilds_differing");
+}
+void BM_Rebuild_100Players10000Objects(benchmark::State& state) { Rebuild<100>(state); }
+BENCHMARK(BM_Rebuild_100Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
+// The same with ten times the players: all pairs grow with them, the grid's walk hardly does.
+void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>(state); }
+BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "net/grid/CellSequence.h"
+#include "net/grid/GridTypes.h"
+
+// Grid-space arithmetic the shapes share; inline, since every query walks a cover.
+namespace Porvane::CoverMath {
+
+// Truncation toward zero, held to the 32-bit range (the value is never not-a-number here).
+inline int32_t Trunc(float value) {
+  if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+  if (value < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+// Below the smallest positive single-precision value.
+inline bool IsZero(float value) { return value < std::numeric_limits<float>::denorm_min(); }
+
+inline float GridX(const IGridDimensions2D& grid, float x) { return (x - grid.TopLeft().x) / grid.CellSize().x; }
+inline float GridY(const IGridDimensions2D& grid, float y) { return (y - grid.TopLeft().y) / grid.CellSize().y; }
+
+// The cells of a grid-space rectangle, clipped to the grid: the clipping happens in floats,
+// before the truncation, so a rectangle left of the grid by less than a cell still covers
+// column 0.
+inline CellSequence RectangleCover(const IGridDimensions2D& grid, float loX, float loY, float hiX, float hiY) {
+  if (std::isnan(loX) || std::isnan(loY) || std::isnan(hiX) || std::isnan(hiY)) return {};
+  const int32_t minX = Trunc(std::max(0.0f, loX));
+  const int32_t minY = Trunc(std::max(0.0f, loY));
+  const int32_t maxX = Trunc(std::min(static_cast<float>(grid.Columns() - 1), hiX));
+  const int32_t maxY = Trunc(std::min(static_cast<float>(grid.Rows() - 1), hiY));
+  return CellSequence::Box(minX, maxX, minY, maxY);
+}
+
+}  // namespace Porvane::CoverMath

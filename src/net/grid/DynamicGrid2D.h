@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "net/grid/GridBase2D.h"
+
+namespace Porvane {
+
+template <class TKey, class T>
+class DynamicCell2D;
+
+// A grid of units kept under a key: they are added, moved and removed for as long as the grid
+// lives. Every stored unit sits, under its key, in every cell its shape covers and in no other;
+// a unit whose shape covers no cell is still stored and counted, and no query finds it.
+template <class TKey, class T>
+class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
+  using Base = GridBase2D<T, DynamicCell2D<TKey, T>>;
+
+ public:
+  using typename Base::Wrapper;
+
+  DynamicGrid2D(Vector2 topLeft, float width, float height, Vector2 cellSize)
+      : Base(topLeft, width, height, cellSize) {}
+  DynamicGrid2D(Vector2 center, float radius, float cellSize) : Base(center, radius, cellSize) {}
+  DynamicGrid2D(Vector2 topLeft, float width, float height, float cellSize) : Base(topLeft, width, height, cellSize) {}
+
+  // A key already present is a caller fault; the grid is left as it was.
+  template <ConvexShape S>
+  void Add(const TKey& key, T unit, const S& shape) {
+    AddShared(key, std::move(unit), std::make_shared<const S>(shape));
+  }
+  // False when no unit is stored under the key.
+  bool Remove(const TKey& key) {
+    auto it = wrappers_.find(key);
+    if (it == wrappers_.end()) return false;
+    this->ForEachCoverCell(*it->second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
+    wrappers_.erase(it);
+    --this->count_;
+    return true;
+  }
+  // Moves the unit to a new shape: it leaves all its old cells and enters all its new ones, also
+  // when they are the same. A missing key is a caller fault; the grid is left as it was.
+  template <ConvexShape S>
+  void Update(const TKey& key, const S& newShape) {
+    UpdateShared(key, std::make_shared<const S>(newShape));
+  }
+  bool Contains(const TKey& key) const { return wrappers_.count(key) > 0; }
+  // The unit under the key; a missing key is a caller fault.
+  const T& operator[](const TKey& key) const { return Find(key).Unit; }
+
+  void Clear() override {
+    Base::Clear();
+    wrappers_.clear();
+  }
+
+  // Every stored unit, in the order of the key map.
+  template <class F>
+  void ForEach(F&& fn) const {
+    for (const auto& [key, wrapper] : wrappers_) fn(static_cast<const T&>(wrapper->Unit));
+  }
+  std::vector<T> Units() const {
+    std::vector<T> out;
+    out.reserve(wrappers_.size());
+    ForEach([&](const T& unit) { out.push_back(unit); });
+    return out;
+  }
+
+ private:
+  void AddShared(const TKey& key, T unit, std::shared_ptr<const IConvex2D> shape) {
+    if (wrappers_.count(key)) throw std::invalid_argument("An item with the same key has already been added");
+    auto wrapper = std::make_unique<Wrapper>(std::move(unit), std::move(shape));
+    this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
+    wrappers_.emplace(key, std::move(wrapper));
+    ++this->count_;
+  }
+  void UpdateShared(const TKey& key, std::shared_ptr<const IConvex2D> shape) {
+    auto it = wrappers_.find(key);
+    if (it == wrappers_.end()) throw std::out_of_range("The given key was not present in the grid");
+    this->ForEachCoverCell(*it->second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
+    auto wrapper = std::make_unique<Wrapper>(it->second->Unit, std::move(shape));
+    this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
+    it->second = std::move(wrapper);
+  }
+  const Wrapper& Find(const TKey& key) const {
+    auto it = wrappers_.find(key);
+    if (it == wrappers_.end()) throw std::out_of_range("The given key was not present in the grid");
+    return *it->second;
+  }
+
+  std::unordered_map<TKey, std::unique_ptr<Wrapper>> wrappers_;
+};
+
+// A cell of a dynamic grid: its units under their keys. A key map into a packed list lets a unit
+// leave without a search and queries walk a plain array.
+template <class TKey, class T>
+class DynamicCell2D {
+ public:
+  using Wrapper = UnitWrapper<T>;
+
+  std::span<Wrapper* const> Wrappers() const { return units_; }
+  int32_t Count() const { return static_cast<int32_t>(units_.size()); }
+
+  void Add(const TKey& key, Wrapper* wrapper) {
+    if (!index_.emplace(key, units_.size()).second)
+      throw std::invalid_argument("An item with the same key has already been added");
+    units_.push_back(wrapper);
+    keys_.push_back(key);
+  }
+  bool Remove(const TKey& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    const size_t i = it->second;
+    index_.erase(it);
+    if (i + 1 != units_.size()) {
+      units_[i] = units_.back();
+      keys_[i] = keys_.back();
+      index_[keys_[i]] = i;
+    }
+    units_.pop_back();
+    keys_.pop_back();
+    return true;
+  }
+
+ private:
+  std::vector<Wrapper*> units_;
+  std::vector<TKey> keys_;
+  std::unordered_map<TKey, size_t> index_;
+};
+
+}  // namespace Porvane

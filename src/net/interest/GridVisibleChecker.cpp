@@ -1,0 +1,122 @@
+#include "net/interest/GridVisibleChecker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/render/Renderer.h"
+#include "net/grid/Shapes.h"
+#include "net/interest/GridManager.h"
+#include "net/interest/IGraphicsDeviceQuery.h"
+#include "net/interest/InterestGrid.h"
+
+namespace Porvane {
+
+Vector2 GridVisibleChecker::GetPosition() const {
+  const Engine::Vector3 p = GetTransform().Position();
+  switch (GridManager::AxisMode(GetWorld())) {
+    case EAxisMode::XZ: return {p.x, p.z};
+    case EAxisMode::XY: return {p.x, p.y};
+  }
+  return {0, 0};
+}
+
+void GridVisibleChecker::OnSetup() {
+  if (IsServer() && replacedHandle_ == 0) {
+    // A new grid starts empty: owned objects enter it at once, not at their next update.
+    replacedHandle_ = GetWorld().Service<InterestGrid>().replaced.Add([self = Engine::Ref<GridVisibleChecker>(this)] {
+      if (self) self->UpdatePosition();
+    });
+  }
+  UpdatePosition();
+}
+
+void GridVisibleChecker::UpdatePosition() {
+  if (!IsSetUp() || !IsServer()) return;
+  ObjectGrid* grid = GridManager::Grid(GetWorld());
+  const bool owned = OwnerConnectionId() >= 0;
+  if (owned != previouslyHasPlayer) {
+    previouslyHasPlayer = owned;
+    if (!owned && grid) grid->Remove(gridKey_);
+  }
+  if (!previouslyHasPlayer || !grid) return;
+  gridKey_ = ObjectId();
+  const Point at(GetPosition());
+  // A key the grid lacks (a grid built since the last update) is added again.
+  if (grid->Contains(gridKey_)) grid->Update(gridKey_, at);
+  else grid->Add(gridKey_, Engine::Ref<Engine::NetworkIdentity>(Identity()), at);
+}
+
+void GridVisibleChecker::Start() { updateCountDown = updateInterval; }
+
+void GridVisibleChecker::Update() {
+  if (!IsSetUp() || !IsServer()) return;
+  // Real time: rebuilds go on while the game is paused by its time scale.
+  updateCountDown -= GetWorld().GetTime().unscaledDeltaTime;
+  if (updateCountDown > 0) return;
+  updateCountDown = updateInterval;
+  Identity()->RebuildSubscribers();
+}
+
+void GridVisibleChecker::LateUpdate() { UpdatePosition(); }
+
+void GridVisibleChecker::LeaveGrid() {
+  if (previouslyHasPlayer)
+    if (ObjectGrid* grid = GridManager::Grid(GetWorld())) grid->Remove(gridKey_);
+  previouslyHasPlayer = false;
+  if (replacedHandle_ != 0)
+    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->replaced.Remove(replacedHandle_);
+  replacedHandle_ = 0;
+}
+
+// An object that leaves the network leaves the grid with it (a scene object stays, inactive).
+void GridVisibleChecker::OnNetworkDestroy(Engine::DestroyReason /*reason*/) { LeaveGrid(); }
+
+void GridVisibleChecker::OnDestroy() {
+  LeaveGrid();
+  NetworkBehaviour::OnDestroy();
+}
+
+bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
+  Engine::NetGameManager* manager = Manager();
+  if (!manager || !manager->IsReady(connection)) return false;
+  if (connection == OwnerConnectionId()) return true;
+  const Engine::Vector3 here = GetTransform().Position();
+  // Squared distances against the squared range: the vote measures in 3D.
+  const auto rangeSquared = static_cast<float>(static_cast<int64_t>(range) * range);
+  for (Engine::NetworkIdentity* owned : manager->OwnedObjects(connection)) {
+    const Engine::Vector3 d = owned->GetTransform().Position() - here;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < rangeSquared) return true;
+  }
+  return false;
+}
+
+bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
+                                            bool /*initialize*/) {
+  ObjectGrid* grid = GridManager::Grid(GetWorld());
+  if (!grid) return false;  // no grid yet: the votes decide
+  for (const Engine::Ref<Engine::NetworkIdentity>& unit :
+       grid->Contact(Circle(GetPosition(), static_cast<float>(range))))
+    if (Engine::NetworkIdentity* identity = unit.Get(); identity && identity->IsSpawned())
+      if (identity->OwnerConnectionId() >= 0) subscribers.insert(identity->OwnerConnectionId());
+  return true;
+}
+
+void GridVisibleChecker::OnServerSubscribingAdded() {
+  NetworkBehaviour::OnServerSubscribingAdded();
+  SetRenderingOff(false);
+}
+
+void GridVisibleChecker::OnServerSubscribingRemoved() {
+  NetworkBehaviour::OnServerSubscribingRemoved();
+  SetRenderingOff(true);
+}
+
+void GridVisibleChecker::SetRenderingOff(bool off) {
+  if (const auto* device = GetWorld().Single<IGraphicsDeviceQuery>(); device && device->IsNullDevice()) return;
+  for (Engine::Renderer* renderer : GetGameObject().GetComponentsInChildren<Engine::Renderer>(false))
+    renderer->forceRenderingOff = off;
+}
+
+}  // namespace Porvane
