@@ -76,16 +76,18 @@ struct NotingService : WorldService {
 };
 
 TEST(World, ServicesAndSinglesAreKeptPerTypeAndServicesGoInReverseStepOrder) {
-  EXPECT_EQ(TypeIdOf<const NotingService<1, 5>>(), TypeIdOf<NotingService<1, 5>>());
-  EXPECT_NE((TypeIdOf<NotingService<1, 5>>()), (TypeIdOf<NotingService<2, 0>>()));
+  using One = NotingService<1, 5>;  // made first, steps last
+  using Two = NotingService<2, 0>;
+  EXPECT_EQ(TypeIdOf<const One>(), TypeIdOf<One>());
+  EXPECT_NE(TypeIdOf<One>(), TypeIdOf<Two>());
   TeardownLog log;
   {
     World world;
-    EXPECT_EQ((world.FindService<NotingService<1, 5>>()), nullptr);
-    auto& one = world.Service<NotingService<1, 5>>();  // made first, steps last
-    auto& two = world.Service<NotingService<2, 0>>();
-    EXPECT_EQ(&world.Service<NotingService<1, 5>>(), &one);
-    EXPECT_EQ((world.FindService<NotingService<2, 0>>()), &two);
+    EXPECT_EQ(world.FindService<One>(), nullptr);
+    auto& one = world.Service<One>();
+    auto& two = world.Service<Two>();
+    EXPECT_EQ(&world.Service<One>(), &one);
+    EXPECT_EQ(world.FindService<Two>(), &two);
     one.log = two.log = &log;
 
     int a = 0, b = 0;
