@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/net/NetTypes.h"
@@ -17,6 +18,24 @@ namespace Engine {
 class NetWriter {
  public:
   NetWriter() { storage_.resize(kInitialCapacity); }
+  NetWriter(const NetWriter&) = default;
+  NetWriter& operator=(const NetWriter&) = default;
+  // A writer moved from is empty and may be written again.
+  NetWriter(NetWriter&& other) noexcept
+      : storage_(std::move(other.storage_)),
+        length_(std::exchange(other.length_, 0)),
+        targetConnection_(other.targetConnection_),
+        objectOwner_(other.objectOwner_) {}
+  NetWriter& operator=(NetWriter&& other) noexcept {
+    if (this == &other) return *this;
+    storage_ = std::move(other.storage_);
+    length_ = std::exchange(other.length_, 0);
+    other.storage_.clear();
+    targetConnection_ = other.targetConnection_;
+    objectOwner_ = other.objectOwner_;
+    return *this;
+  }
+  ~NetWriter() = default;
 
   void Reset() { length_ = 0; }
   size_t Length() const { return length_; }

@@ -116,6 +116,12 @@ TEST(NetWire, RunWritesTheWritersBytesAndMessagesGrowPastTheirFirstRoom) {
   viaRuns.Truncate(3);
   viaRuns.WriteByte(7);
   EXPECT_EQ(Bytes(viaRuns), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x07}));
+  // A writer moved from is empty and takes new bytes.
+  NetWriter moved = std::move(viaRuns);
+  EXPECT_EQ(Bytes(moved), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x07}));
+  EXPECT_EQ(viaRuns.Length(), 0u);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+  viaRuns.WriteUInt16(0x0102);
+  EXPECT_EQ(Bytes(viaRuns), (std::vector<uint8_t>{0x02, 0x01}));
 }
 
 TEST(NetWire, PackedShortNarrowsAndLongRoundTrips) {

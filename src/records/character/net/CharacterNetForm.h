@@ -42,7 +42,7 @@ class CharacterNetForm {
   static void Read(Engine::NetReader& r, CharacterSummon& v);
   static void Write(Engine::NetWriter& w, const CharacterHotkey& v);
   static void Read(Engine::NetReader& r, CharacterHotkey& v);
-  // A repeated monster id in the arriving kill list overwrites the earlier entry.
+  // A monster id repeated in the arriving kill list is malformed (Engine::DecodeError).
   static void Write(Engine::NetWriter& w, const CharacterQuest& v);
   static void Read(Engine::NetReader& r, CharacterQuest& v);
 
