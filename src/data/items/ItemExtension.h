@@ -34,6 +34,10 @@ struct ItemExtension {
   static bool IsSkill(const IItem* item) { return Is(item, ItemType::Skill); }
   static bool IsDefendEquipment(const IItem* item) { return IsArmor(item) || IsShield(item); }
   static bool IsEquipment(const IItem* item) { return IsDefendEquipment(item) || IsWeapon(item); }
+  // The same test on a kind already asked of the item (one virtual call for several tests).
+  static constexpr bool IsEquipment(ItemType type) {
+    return type == ItemType::Armor || type == ItemType::Shield || type == ItemType::Weapon;
+  }
   static bool IsUsable(const IItem* item) {
     return IsPotion(item) || IsBuilding(item) || IsPet(item) || IsMount(item) || IsSkill(item);
   }

@@ -32,12 +32,17 @@ World::~World() {
     for (GameObject* go : roots) DestroyGameObjectNow(*go);
   }
   scenes_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-    for (auto s = services_.begin(); s != services_.end(); ++s) {
-      if (s->second.get() == *it) {
-        services_.erase(s);
-        break;
-      }
+  // Services in the reverse of their step order. Each is unlisted before it is destroyed, so its
+  // destructor finds neither itself nor those gone before it; one made meanwhile goes too.
+  while (!serviceOrder_.empty()) {
+    WorldService* dying = serviceOrder_.back();
+    serviceOrder_.pop_back();
+    for (OwnedService& owned : services_) {
+      if (owned.service.get() != dying) continue;
+      servicesById_[owned.id] = nullptr;
+      std::unique_ptr<WorldService> service = std::move(owned.service);
+      service.reset();  // may add services: `owned` is not touched again
+      break;
     }
   }
   current = previous == this ? nullptr : previous;
@@ -53,12 +58,21 @@ World* World::CurrentOrNull() { return current; }
 World::Scope::Scope(World& world) : previous_(current) { current = &world; }
 World::Scope::~Scope() { current = previous_; }
 
-void World::AddService(std::type_index key, std::unique_ptr<WorldService> service) {
+WorldService& World::AddService(TypeId id, std::unique_ptr<WorldService> service) {
+  if (id >= servicesById_.size()) servicesById_.resize(id + 1, nullptr);
+  if (WorldService* existing = servicesById_[id]) return *existing;
   WorldService* raw = service.get();
-  services_.emplace(key, std::move(service));
+  services_.push_back({id, std::move(service)});
+  servicesById_[id] = raw;
   serviceOrder_.push_back(raw);
   std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
                    [](const WorldService* a, const WorldService* b) { return a->Order() < b->Order(); });
+  return *raw;
+}
+
+void*& World::SingleSlot(TypeId id) {
+  if (id >= singles_.size()) singles_.resize(id + 1, nullptr);
+  return singles_[id];
 }
 
 void World::Dispatch(std::function<void()> fn) {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -13,6 +11,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeId.h"
 
 namespace Engine {
 
@@ -78,40 +77,36 @@ class World {
   void Dispatch(std::function<void()> fn);
   size_t PendingDispatches() const;
 
-  // Single instances: the first registered instance of a type wins.
+  // Single instances: the first registered instance of a type wins. Looked up by the type's
+  // TypeId (an array index), never by its name.
   template <class T>
   T* Single() const {
-    auto it = singles_.find(std::type_index(typeid(T)));
-    return it == singles_.end() ? nullptr : static_cast<T*>(it->second);
+    const TypeId id = TypeIdOf<T>();
+    return id < singles_.size() ? static_cast<T*>(singles_[id]) : nullptr;
   }
   template <class T>
   bool RegisterSingle(T* instance) {
-    auto [it, inserted] = singles_.try_emplace(std::type_index(typeid(T)), instance);
-    return inserted || it->second == instance;
+    void*& slot = SingleSlot(TypeIdOf<T>());
+    if (!slot) slot = instance;
+    return slot == instance;
   }
   template <class T>
   void UnregisterSingle(T* instance) {
-    auto it = singles_.find(std::type_index(typeid(T)));
-    if (it != singles_.end() && it->second == instance) singles_.erase(it);
+    const TypeId id = TypeIdOf<T>();
+    if (id < singles_.size() && singles_[id] == instance) singles_[id] = nullptr;
   }
 
   // Services are made on first use and live as long as the world.
   template <class T>
   T& Service() {
-    auto key = std::type_index(typeid(T));
-    auto it = services_.find(key);
-    if (it == services_.end()) {
-      auto owned = std::make_unique<T>(*this);
-      T* raw = owned.get();
-      AddService(key, std::move(owned));
-      return *raw;
-    }
-    return static_cast<T&>(*it->second);
+    const TypeId id = TypeIdOf<T>();
+    if (id < servicesById_.size() && servicesById_[id]) return static_cast<T&>(*servicesById_[id]);
+    return static_cast<T&>(AddService(id, std::make_unique<T>(*this)));
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const TypeId id = TypeIdOf<T>();
+    return id < servicesById_.size() ? static_cast<T*>(servicesById_[id]) : nullptr;
   }
 
   // Scenes. The persistent scene holds the objects kept across loads.
@@ -147,7 +142,10 @@ class World {
   size_t LiveBehaviourCount() const;
 
  private:
-  void AddService(std::type_index key, std::unique_ptr<WorldService> service);
+  // Keeps `service` under `id` and returns the one kept: when the service's own construction
+  // already made one of its type, that first one stays and `service` is dropped.
+  WorldService& AddService(TypeId id, std::unique_ptr<WorldService> service);
+  void*& SingleSlot(TypeId id);
   void RunStarts();
   void RunFixedSteps();
   template <class Fn>
@@ -169,9 +167,14 @@ class World {
   Scene* persistentScene_ = nullptr;
   int32_t nextSceneHandle_ = 1;
 
-  std::unordered_map<std::type_index, void*> singles_;
-  std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
-  std::vector<WorldService*> serviceOrder_;
+  std::vector<void*> singles_;  // by TypeId; null where none is registered
+  struct OwnedService {
+    TypeId id;
+    std::unique_ptr<WorldService> service;
+  };
+  std::vector<OwnedService> services_;       // in the order they were made
+  std::vector<WorldService*> servicesById_;  // by TypeId; null where none was made (or it is gone)
+  std::vector<WorldService*> serviceOrder_;  // by Order()
 
   std::vector<Behaviour*> live_;      // enabled, active and started: get the frame hooks
   std::vector<Behaviour*> starting_;  // enabled since the last step, waiting for Start

@@ -11,7 +11,7 @@ void NetReader::ExpectEnd() const {
   if (!AtEnd()) throw DecodeError(std::to_string(Remaining()) + " unexpected trailing bytes");
 }
 
-uint64_t NetReader::ReadPackedULong() {
+uint64_t NetReader::ReadPackedLarge() {
   const uint8_t b0 = ReadByte();
   if (b0 <= 240) return b0;
   if (b0 <= 248) {
@@ -29,16 +29,6 @@ uint64_t NetReader::ReadPackedULong() {
   for (int i = 0; i < n; ++i) v |= static_cast<uint64_t>(bytes_[pos_ + i]) << (8 * i);
   pos_ += static_cast<size_t>(n);
   return v;
-}
-
-int32_t NetReader::ReadPackedInt() {
-  const uint32_t z = ReadPackedUInt();
-  return static_cast<int32_t>((z >> 1) ^ (0u - (z & 1u)));
-}
-
-int64_t NetReader::ReadPackedLong() {
-  const uint64_t z = ReadPackedULong();
-  return static_cast<int64_t>((z >> 1) ^ (0ull - (z & 1ull)));
 }
 
 std::string NetReader::ReadString(size_t maxBytes) {

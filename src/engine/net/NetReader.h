@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -43,12 +44,21 @@ class NetReader {
   float ReadFloat() { return std::bit_cast<float>(ReadLE<uint32_t>()); }
   double ReadDouble() { return std::bit_cast<double>(ReadLE<uint64_t>()); }
 
-  uint64_t ReadPackedULong();
+  uint64_t ReadPackedULong() {
+    if (pos_ < bytes_.size() && bytes_[pos_] <= 240) return bytes_[pos_++];
+    return ReadPackedLarge();
+  }
   // The 32-bit readers keep the low 32 bits.
   uint32_t ReadPackedUInt() { return static_cast<uint32_t>(ReadPackedULong()); }
-  int32_t ReadPackedInt();
+  int32_t ReadPackedInt() {
+    const uint32_t z = ReadPackedUInt();
+    return static_cast<int32_t>((z >> 1) ^ (0u - (z & 1u)));
+  }
   int16_t ReadPackedShort() { return static_cast<int16_t>(ReadPackedInt()); }
-  int64_t ReadPackedLong();
+  int64_t ReadPackedLong() {
+    const uint64_t z = ReadPackedULong();
+    return static_cast<int64_t>((z >> 1) ^ (0ull - (z & 1ull)));
+  }
 
   // A count of 0 or less is the empty text; a count over the bytes left or `maxBytes` fails.
   std::string ReadString(size_t maxBytes = kDefaultMaxString);
@@ -78,11 +88,17 @@ class NetReader {
     if (n > Remaining()) Fail(n);
   }
   [[noreturn]] void Fail(size_t n) const;
+  // The packed forms that take more than their first byte (or a short message).
+  uint64_t ReadPackedLarge();
   template <class U>
   U ReadLE() {
     Need(sizeof(U));
     U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(bytes_[pos_ + i]) << (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, bytes_.data() + pos_, sizeof(U));
+    } else {
+      for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(bytes_[pos_ + i]) << (8 * i));
+    }
     pos_ += sizeof(U);
     return v;
   }

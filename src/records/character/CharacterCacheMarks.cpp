@@ -10,7 +10,11 @@ void CharacterCacheMarks::Forget(const ICharacterData& data) {
 }
 
 void CharacterCacheMarks::Mark(const ICharacterData& data) {
-  ++marks_[&data];
+  if (lastMarked_ != &data) {
+    lastCount_ = &marks_[&data];
+    lastMarked_ = &data;
+  }
+  ++*lastCount_;
   if (onMark) onMark(data);
 }
 
@@ -19,9 +23,13 @@ uint32_t CharacterCacheMarks::MarkCount(const ICharacterData& data) const {
   return it == marks_.end() ? 0 : it->second;
 }
 
-bool CharacterCacheMarks::TakeMark(const ICharacterData& data) { return marks_.erase(&data) != 0; }
+bool CharacterCacheMarks::TakeMark(const ICharacterData& data) {
+  if (lastMarked_ == &data) lastMarked_ = nullptr;
+  return marks_.erase(&data) != 0;
+}
 
 void CharacterCacheMarks::Drop(const ICharacterData& data) {
+  if (lastMarked_ == &data) lastMarked_ = nullptr;
   marks_.erase(&data);
   if (onForget) onForget(data);
 }

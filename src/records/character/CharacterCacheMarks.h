@@ -35,4 +35,8 @@ class CharacterCacheMarks : public Engine::WorldService {
 
  private:
   std::unordered_map<const ICharacterData*, uint32_t> marks_;
+  // The count of the character marked last: marks come in runs (a list filled element by
+  // element), and a map entry stays put until it is erased.
+  const ICharacterData* lastMarked_ = nullptr;
+  uint32_t* lastCount_ = nullptr;
 };

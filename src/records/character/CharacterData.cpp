@@ -4,11 +4,6 @@
 #include "records/character/CharacterDataExtension.h"
 
 namespace {
-template <class T>
-void Subscribe(ObservableList<T>& list, CharacterData* owner, void (CharacterData::*handler)(const ListChange&)) {
-  list.SetHandler([owner, handler](const ObservableList<T>&, const ListChange& change) { (owner->*handler)(change); });
-}
-
 // Clear, then append each element: the record keeps its own list object.
 template <class T>
 void Replace(IList<T>& list, const std::vector<T>& values) {
@@ -20,13 +15,17 @@ void Replace(IList<T>& list, const std::vector<T>& values) {
 }  // namespace
 
 CharacterData::CharacterData() {
-  Subscribe(selectableEquipWeapons, this, &CharacterData::List_CollectionChanged);
-  Subscribe(attributes, this, &CharacterData::List_CollectionChanged);
-  Subscribe(skills, this, &CharacterData::List_CollectionChanged);
-  Subscribe(buffs, this, &CharacterData::List_CollectionChanged);
-  Subscribe(equipItems, this, &CharacterData::List_CollectionChanged);
-  Subscribe(nonEquipItems, this, &CharacterData::List_CollectionChanged);
-  Subscribe(summons, this, &CharacterData::List_CollectionChanged);
+  // Each handler captures the record alone, so it fits in its std::function without a heap block.
+  const auto subscribe = [this](auto& list) {
+    list.SetHandler([this](const auto&, const ListChange& change) { List_CollectionChanged(change); });
+  };
+  subscribe(selectableEquipWeapons);
+  subscribe(attributes);
+  subscribe(skills);
+  subscribe(buffs);
+  subscribe(equipItems);
+  subscribe(nonEquipItems);
+  subscribe(summons);
 }
 
 CharacterData::~CharacterData() { CharacterCacheMarks::Forget(*this); }

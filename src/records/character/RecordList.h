@@ -42,6 +42,9 @@ class IList {
   virtual void RemoveAt(size_t index) = 0;
   virtual void Set(size_t index, T value) = 0;
   virtual void Clear() = 0;
+  // Room for `count` elements in all, so that adding up to that many allocates no more (a hint:
+  // it changes no content and reports nothing).
+  virtual void Reserve(size_t /*count*/) {}
 
   const T& operator[](size_t index) const { return At(index); }
   bool Empty() const { return Count() == 0; }
@@ -116,6 +119,7 @@ class PlainList : public IList<T> {
     items_.clear();
     Changed({ListChangeAction::Reset, -1, -1});
   }
+  void Reserve(size_t count) override { items_.reserve(count); }
   void Move(size_t oldIndex, size_t newIndex) {
     CheckIndex(oldIndex);
     CheckIndex(newIndex);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace Engine {
@@ -53,6 +56,53 @@ TEST(World, SecondInstanceDestroysItself) {
   world.Step(0.01f);
   EXPECT_EQ(world.Find("second"), nullptr);
   EXPECT_EQ(Manager::Instance(), first);
+}
+
+// Services that note their teardown: each must no longer find itself, nor the ones gone before.
+struct TeardownLog {
+  std::vector<std::string> lines;
+};
+template <int N, int StepOrder>
+struct NotingService : WorldService {
+  World& world;
+  TeardownLog* log = nullptr;
+  explicit NotingService(World& w) : world(w) {}
+  int Order() const override { return StepOrder; }
+  ~NotingService() override {
+    if (!log) return;
+    log->lines.push_back(std::to_string(N) + (world.FindService<NotingService>() ? " sees itself" : "") +
+                         (world.FindService<NotingService<1, 5>>() ? " sees 1" : ""));
+  }
+};
+
+TEST(World, ServicesAndSinglesAreKeptPerTypeAndServicesGoInReverseStepOrder) {
+  using One = NotingService<1, 5>;  // made first, steps last
+  using Two = NotingService<2, 0>;
+  EXPECT_EQ(TypeIdOf<const One>(), TypeIdOf<One>());
+  EXPECT_NE(TypeIdOf<One>(), TypeIdOf<Two>());
+  TeardownLog log;
+  {
+    World world;
+    EXPECT_EQ(world.FindService<One>(), nullptr);
+    auto& one = world.Service<One>();
+    auto& two = world.Service<Two>();
+    EXPECT_EQ(&world.Service<One>(), &one);
+    EXPECT_EQ(world.FindService<Two>(), &two);
+    one.log = two.log = &log;
+
+    int a = 0, b = 0;
+    EXPECT_TRUE(world.RegisterSingle(&a));
+    EXPECT_FALSE(world.RegisterSingle(&b));
+    EXPECT_TRUE(world.RegisterSingle(&a));
+    EXPECT_EQ(world.Single<int>(), &a);
+    EXPECT_EQ(world.Single<long>(), nullptr);
+    world.UnregisterSingle(&b);  // not the registered one: no change
+    EXPECT_EQ(world.Single<int>(), &a);
+    world.UnregisterSingle(&a);
+    EXPECT_EQ(world.Single<int>(), nullptr);
+    EXPECT_TRUE(world.RegisterSingle(&b));
+  }
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(World, FixedStepsFollowScaledTime) {

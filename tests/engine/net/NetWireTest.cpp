@@ -74,6 +74,56 @@ TEST(NetWire, PackedUnsignedAtEveryFormBoundary) {
   EXPECT_EQ(Bytes(w), (std::vector<uint8_t>{0xF9, 0xF7, 0x0F}));
 }
 
+TEST(NetWire, RunWritesTheWritersBytesAndMessagesGrowPastTheirFirstRoom) {
+  // Each field of a run beside the writer's own call for it, over the packed forms' boundaries.
+  const int32_t ints[] = {0, -1, 120, 121, 1143, 1144, 33911, 33912, 2147483647, -2147483647 - 1};
+  const int16_t shorts[] = {0, -121, 32767, -32768};
+  NetWriter plain;
+  NetWriter viaRuns;
+  for (int round = 0; round < 40; ++round) {  // several times the first room of a writer
+    Engine::NetWriter::Run run = viaRuns.BeginRun(64 + 2 * NetWriter::kMaxPackedIntBytes * std::size(ints));
+    for (int32_t v : ints) {
+      plain.WritePackedInt(v);
+      run.PackedInt(v);
+      plain.WriteInt32(v);
+      run.Int32(v);
+    }
+    for (int16_t v : shorts) {
+      plain.WritePackedShort(v);
+      run.PackedShort(v);
+      plain.WriteInt16(v);
+      run.Int16(v);
+    }
+    plain.WriteByte(0xAB);
+    run.Byte(0xAB);
+    plain.WriteBool(true);
+    run.Bool(true);
+    plain.WriteFloat(-2.5f);
+    run.Float(-2.5f);
+    plain.WriteString(round % 2 ? "é" : "");
+    run.String(round % 2 ? "é" : "");
+    plain.WritePackedUInt(0xFFFFFFFFull);
+    run.PackedUInt(0xFFFFFFFFull);
+    viaRuns.EndRun(run);
+  }
+  EXPECT_GT(plain.Length(), 2000u);
+  EXPECT_EQ(Bytes(viaRuns), Bytes(plain));
+  NetReader r(viaRuns.Bytes());
+  EXPECT_EQ(r.ReadPackedInt(), 0);
+  EXPECT_EQ(r.ReadInt32(), 0);
+  EXPECT_EQ(r.ReadPackedInt(), -1);
+  // Truncating and writing on keeps what stood before the cut.
+  viaRuns.Truncate(3);
+  viaRuns.WriteByte(7);
+  EXPECT_EQ(Bytes(viaRuns), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x07}));
+  // A writer moved from is empty and takes new bytes.
+  NetWriter moved = std::move(viaRuns);
+  EXPECT_EQ(Bytes(moved), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x07}));
+  EXPECT_EQ(viaRuns.Length(), 0u);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+  viaRuns.WriteUInt16(0x0102);
+  EXPECT_EQ(Bytes(viaRuns), (std::vector<uint8_t>{0x02, 0x01}));
+}
+
 TEST(NetWire, PackedShortNarrowsAndLongRoundTrips) {
   NetWriter w;
   w.WritePackedShort(-300);

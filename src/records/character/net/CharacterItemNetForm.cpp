@@ -2,64 +2,66 @@
 // receiver (owner or not) and on the item's kind in the local items registry.
 #include <memory>
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
-#include "data/items/ItemExtension.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/EquipWeapons.h"
 #include "records/character/net/CharacterNetForm.h"
 #include "records/character/net/CharacterNetLimits.h"
+#include "records/character/net/ItemKindLookup.h"
 
 namespace {
 
-// The kinds that decide which fields follow, by the item's kind in this side's registry (the
-// tests every other rule uses). Asked directly rather than through the record's caches: a
-// record read from the network resolves its definition only when something first uses it, which
-// keeps decoding a whole inventory cheap. Data id 0 is never resolved, as in the record.
-struct ItemKind {
-  bool equipment = false;
-  bool weapon = false;
-  bool pet = false;
-};
-
-ItemKind KindOf(int32_t dataId) {
-  BaseItem* item = nullptr;
-  if (dataId == 0 || !Varkendel::GameInstance::Items().TryGetValue(dataId, item) || !item) return {};
-  return {ItemExtension::IsEquipment(item), ItemExtension::IsWeapon(item), ItemExtension::IsPet(item)};
-}
-
 // Refused before any byte is written, so a message is never left half-written.
-void CheckWritable(const CharacterItem& v, const ItemKind& kind, bool isOwnerClient) {
+void CheckWritable(const CharacterItem& v, const NetItemKind& kind, bool isOwnerClient) {
   if (kind.equipment) CharacterNetForm::CheckByteCount(v.Sockets().size(), "item sockets");
   if (isOwnerClient) CharacterNetForm::CheckText(v.id, "item id");
 }
 
 const CharacterItem& HandOrEmpty(const CharacterItemPtr& hand) { return hand ? *hand : CharacterItem::Empty(); }
 
+// The longest item form of `v`: fixed fields at their longest, the id text, every socket.
+size_t MaxItemBytes(const CharacterItem& v) {
+  using W = Engine::NetWriter;
+  constexpr size_t kFixed = 1 + 4 + W::kMaxPackedIntBytes + 2 * W::kMaxPackedShortBytes + 1 + 4 + 4 +
+                            W::kMaxPackedIntBytes + W::kMaxPackedShortBytes + 1 + W::kMaxPackedIntBytes;
+  return kFixed + v.id.size() + v.Sockets().size() * W::kMaxPackedIntBytes;
+}
+
+// The item form once the record was checked against its kind, written as one run.
+void WriteChecked(Engine::NetWriter& w, const CharacterItem& v, const NetItemKind& kind, bool isOwnerClient) {
+  Engine::NetWriter::Run run = w.BeginRun(MaxItemBytes(v));
+  run.Bool(isOwnerClient);
+  if (isOwnerClient) run.String(v.id);
+  run.PackedInt(v.dataId);
+  run.PackedShort(v.level);
+  run.PackedShort(v.amount);
+  run.Byte(v.equipSlotIndex);
+  if (isOwnerClient) run.Float(v.lockRemainsDuration);
+  if (kind.equipment) {
+    if (isOwnerClient) {
+      run.Float(v.durability);
+      run.PackedInt(v.exp);
+    }
+    if (kind.weapon) run.PackedShort(v.ammo);
+    run.Byte(static_cast<uint8_t>(v.Sockets().size()));
+    for (int32_t socket : v.Sockets()) run.PackedInt(socket);
+  }
+  if (isOwnerClient && kind.pet) run.PackedInt(v.exp);
+  w.EndRun(run);
+}
+
 }  // namespace
 
 void CharacterNetForm::Write(Engine::NetWriter& w, const CharacterItem& v, bool isOwnerClient) {
-  const ItemKind kind = KindOf(v.dataId);
+  ItemKindLookup kinds;
+  Write(w, v, isOwnerClient, kinds);
+}
+
+void CharacterNetForm::Write(Engine::NetWriter& w, const CharacterItem& v, bool isOwnerClient, ItemKindLookup& kinds) {
+  const NetItemKind kind = kinds.Of(v.dataId);
   CheckWritable(v, kind, isOwnerClient);
-  w.WriteBool(isOwnerClient);
-  if (isOwnerClient) WriteText(w, v.id);
-  w.WritePackedInt(v.dataId);
-  w.WritePackedShort(v.level);
-  w.WritePackedShort(v.amount);
-  w.WriteByte(v.equipSlotIndex);
-  if (isOwnerClient) w.WriteFloat(v.lockRemainsDuration);
-  if (kind.equipment) {
-    if (isOwnerClient) {
-      w.WriteFloat(v.durability);
-      w.WritePackedInt(v.exp);
-    }
-    if (kind.weapon) w.WritePackedShort(v.ammo);
-    w.WriteByte(static_cast<uint8_t>(v.Sockets().size()));
-    for (int32_t socket : v.Sockets()) w.WritePackedInt(socket);
-  }
-  if (isOwnerClient && kind.pet) w.WritePackedInt(v.exp);
+  WriteChecked(w, v, kind, isOwnerClient);
 }
 
 void CharacterNetForm::WriteForReceiver(Engine::NetWriter& w, const CharacterItem& v) {
@@ -67,6 +69,11 @@ void CharacterNetForm::WriteForReceiver(Engine::NetWriter& w, const CharacterIte
 }
 
 void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v) {
+  ItemKindLookup kinds;
+  Read(r, v, kinds);
+}
+
+void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v, ItemKindLookup& kinds) {
   const bool isOwnerClient = r.ReadBool();
   if (isOwnerClient) v.id = ReadText(r);
   v.dataId = r.ReadPackedInt();
@@ -75,7 +82,7 @@ void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v) {
   v.equipSlotIndex = r.ReadByte();
   if (isOwnerClient) v.lockRemainsDuration = r.ReadFloat();
   // The kind comes from this side's registry, looked up for the data id just read.
-  const ItemKind kind = KindOf(v.dataId);
+  const NetItemKind kind = kinds.Of(v.dataId);
   if (kind.equipment) {
     if (isOwnerClient) {
       v.durability = r.ReadFloat();
@@ -92,12 +99,19 @@ void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v) {
 }
 
 void CharacterNetForm::Write(Engine::NetWriter& w, const EquipWeapons& v, bool isOwnerClient) {
+  ItemKindLookup kinds;
+  Write(w, v, isOwnerClient, kinds);
+}
+
+void CharacterNetForm::Write(Engine::NetWriter& w, const EquipWeapons& v, bool isOwnerClient, ItemKindLookup& kinds) {
   const CharacterItem& right = HandOrEmpty(v.rightHand);
   const CharacterItem& left = HandOrEmpty(v.leftHand);
-  CheckWritable(right, KindOf(right.dataId), isOwnerClient);
-  CheckWritable(left, KindOf(left.dataId), isOwnerClient);
-  Write(w, right, isOwnerClient);
-  Write(w, left, isOwnerClient);
+  const NetItemKind rightKind = kinds.Of(right.dataId);
+  const NetItemKind leftKind = kinds.Of(left.dataId);
+  CheckWritable(right, rightKind, isOwnerClient);
+  CheckWritable(left, leftKind, isOwnerClient);
+  WriteChecked(w, right, rightKind, isOwnerClient);
+  WriteChecked(w, left, leftKind, isOwnerClient);
 }
 
 void CharacterNetForm::WriteForReceiver(Engine::NetWriter& w, const EquipWeapons& v) {
@@ -105,7 +119,12 @@ void CharacterNetForm::WriteForReceiver(Engine::NetWriter& w, const EquipWeapons
 }
 
 void CharacterNetForm::Read(Engine::NetReader& r, EquipWeapons& v) {
+  ItemKindLookup kinds;
+  Read(r, v, kinds);
+}
+
+void CharacterNetForm::Read(Engine::NetReader& r, EquipWeapons& v, ItemKindLookup& kinds) {
   v.Validate();
-  Read(r, *v.rightHand);
-  Read(r, *v.leftHand);
+  Read(r, *v.rightHand, kinds);
+  Read(r, *v.leftHand, kinds);
 }

@@ -18,6 +18,7 @@ class CharacterHotkey;
 class CharacterQuest;
 class CharacterItem;
 class EquipWeapons;
+class ItemKindLookup;
 
 // The network forms of a character's element records. The same bytes travel inside the
 // whole-character form and in the replicated lists of live characters, so both ends must share
@@ -41,7 +42,7 @@ class CharacterNetForm {
   static void Read(Engine::NetReader& r, CharacterSummon& v);
   static void Write(Engine::NetWriter& w, const CharacterHotkey& v);
   static void Read(Engine::NetReader& r, CharacterHotkey& v);
-  // A repeated monster id in the arriving kill list overwrites the earlier entry.
+  // A monster id repeated in the arriving kill list is malformed (Engine::DecodeError).
   static void Write(Engine::NetWriter& w, const CharacterQuest& v);
   static void Read(Engine::NetReader& r, CharacterQuest& v);
 
@@ -54,6 +55,10 @@ class CharacterNetForm {
   static void WriteForReceiver(Engine::NetWriter& w, const CharacterItem& v);
   // Takes the owner flag from the bytes; without it the record's id is left as it was.
   static void Read(Engine::NetReader& r, CharacterItem& v);
+  // The same, with the kinds taken from `kinds`: a list or a whole character passes one lookup
+  // to all of its items.
+  static void Write(Engine::NetWriter& w, const CharacterItem& v, bool isOwnerClient, ItemKindLookup& kinds);
+  static void Read(Engine::NetReader& r, CharacterItem& v, ItemKindLookup& kinds);
 
   // A weapon set: the right hand's item form, then the left hand's. A missing hand is written
   // as an empty item and made (Validate) before reading.
@@ -61,6 +66,8 @@ class CharacterNetForm {
   static void Write(Engine::NetWriter& w, const EquipWeapons& v) { Write(w, v, true); }
   static void WriteForReceiver(Engine::NetWriter& w, const EquipWeapons& v);
   static void Read(Engine::NetReader& r, EquipWeapons& v);
+  static void Write(Engine::NetWriter& w, const EquipWeapons& v, bool isOwnerClient, ItemKindLookup& kinds);
+  static void Read(Engine::NetReader& r, EquipWeapons& v, ItemKindLookup& kinds);
 
   // Text: int32 UTF-8 byte count and the bytes; the empty text is the count 0 alone, and any
   // count of 0 or less reads as the empty text.

@@ -1,15 +1,19 @@
 #include "records/character/net/PlayerCharacterDataNetForm.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/net/NetReader.h"
 #include "engine/net/NetSerializer.h"
 #include "engine/net/NetWriter.h"
 #include "records/character/CharacterDataExtension.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/EquipWeapons.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/character/net/CharacterNetForm.h"
 #include "records/character/net/CharacterNetLimits.h"
+#include "records/character/net/ItemKindLookup.h"
 #include "records/utils/DevExtUtils.h"
 
 namespace {
@@ -27,17 +31,41 @@ const EquipWeapons& OrEmpty(const EquipWeaponsPtr& set) {
   return set ? *set : empty;
 }
 
+// The element forms; items and weapon sets in their owner's form, their kinds from one lookup.
+struct ElementForm {
+  ItemKindLookup kinds;
+
+  template <class T>
+  void Write(Engine::NetWriter& w, const T& v) {
+    if constexpr (std::is_same_v<T, CharacterItem> || std::is_same_v<T, EquipWeapons>) {
+      Form::Write(w, v, true, kinds);
+    } else {
+      Form::Write(w, v);
+    }
+  }
+  template <class T>
+  void Read(Engine::NetReader& r, T& v) {
+    if constexpr (std::is_same_v<T, CharacterItem> || std::is_same_v<T, EquipWeapons>) {
+      Form::Read(r, v, kinds);
+    } else {
+      Form::Read(r, v);
+    }
+  }
+};
+
 template <class T>
-void WriteList(Engine::NetWriter& w, const IList<std::shared_ptr<T>>& list) {
-  for (const auto& element : list) Form::Write(w, OrEmpty(element));
+void WriteList(Engine::NetWriter& w, const IList<std::shared_ptr<T>>& list, ElementForm& form) {
+  const size_t n = list.Count();
+  for (size_t i = 0; i < n; ++i) form.Write(w, OrEmpty(list.At(i)));
 }
 
 // Reads `count` elements, each into a new record, and appends them to `list`.
 template <class T>
-void ReadList(Engine::NetReader& r, size_t count, IList<std::shared_ptr<T>>& list) {
+void ReadList(Engine::NetReader& r, size_t count, IList<std::shared_ptr<T>>& list, ElementForm& form) {
+  list.Reserve(list.Count() + count);
   for (size_t i = 0; i < count; ++i) {
     auto element = std::make_shared<T>();
-    Form::Read(r, *element);
+    form.Read(r, *element);
     list.Add(std::move(element));
   }
 }
@@ -90,27 +118,28 @@ void WriteFields(const IPlayerCharacterData& d, Engine::NetWriter& w) {
 }
 
 void WriteLists(const IPlayerCharacterData& d, Engine::NetWriter& w) {
+  ElementForm form;
   w.WriteByte(static_cast<uint8_t>(d.Attributes().Count()));
-  WriteList(w, d.Attributes());
+  WriteList(w, d.Attributes(), form);
   w.WriteByte(static_cast<uint8_t>(d.Buffs().Count()));
-  WriteList(w, d.Buffs());
+  WriteList(w, d.Buffs(), form);
   w.WriteInt16(static_cast<int16_t>(d.Skills().Count()));
-  WriteList(w, d.Skills());
+  WriteList(w, d.Skills(), form);
   w.WriteByte(static_cast<uint8_t>(d.SkillUsages().Count()));
-  WriteList(w, d.SkillUsages());
+  WriteList(w, d.SkillUsages(), form);
   w.WriteByte(static_cast<uint8_t>(d.Summons().Count()));
-  WriteList(w, d.Summons());
+  WriteList(w, d.Summons(), form);
   w.WriteByte(static_cast<uint8_t>(d.EquipItems().Count()));
-  WriteList(w, d.EquipItems());  // the owner's form: the record goes to (or comes from) its owner
+  WriteList(w, d.EquipItems(), form);  // the owner's form: the record goes to (or comes from) its owner
   w.WriteInt16(static_cast<int16_t>(d.NonEquipItems().Count()));
-  WriteList(w, d.NonEquipItems());
+  WriteList(w, d.NonEquipItems(), form);
   w.WriteByte(static_cast<uint8_t>(d.Hotkeys().Count()));
-  WriteList(w, d.Hotkeys());
+  WriteList(w, d.Hotkeys(), form);
   w.WriteInt16(static_cast<int16_t>(d.Quests().Count()));
-  WriteList(w, d.Quests());
+  WriteList(w, d.Quests(), form);
   w.WriteByte(d.EquipWeaponSet());
   w.WriteByte(static_cast<uint8_t>(d.SelectableWeaponSets().Count()));
-  WriteList(w, d.SelectableWeaponSets());
+  WriteList(w, d.SelectableWeaponSets(), form);
 }
 
 void ReadFields(Engine::NetReader& r, PlayerCharacterData& d) {
@@ -147,18 +176,19 @@ void ReadFields(Engine::NetReader& r, PlayerCharacterData& d) {
 }
 
 void ReadLists(Engine::NetReader& r, PlayerCharacterData& d) {
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinAttributeBytes), d.Attributes());
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinBuffBytes), d.Buffs());
-  ReadList(r, Form::ReadShortCount(r, Limits::kMinSkillBytes), d.Skills());
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinSkillUsageBytes), d.SkillUsages());
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinSummonBytes), d.Summons());
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinItemBytes), d.EquipItems());
-  ReadList(r, Form::ReadShortCount(r, Limits::kMinItemBytes), d.NonEquipItems());
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinHotkeyBytes), d.Hotkeys());
-  ReadList(r, Form::ReadShortCount(r, Limits::kMinQuestBytes), d.Quests());
+  ElementForm form;
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinAttributeBytes), d.Attributes(), form);
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinBuffBytes), d.Buffs(), form);
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinSkillBytes), d.Skills(), form);
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinSkillUsageBytes), d.SkillUsages(), form);
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinSummonBytes), d.Summons(), form);
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinItemBytes), d.EquipItems(), form);
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinItemBytes), d.NonEquipItems(), form);
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinHotkeyBytes), d.Hotkeys(), form);
+  ReadList(r, Form::ReadShortCount(r, Limits::kMinQuestBytes), d.Quests(), form);
   d.SetEquipWeaponSet(r.ReadByte());
   // Each set is a new one with fresh empty hands, never the shared empty item.
-  ReadList(r, Form::ReadByteCount(r, Limits::kMinWeaponSetBytes), d.SelectableWeaponSets());
+  ReadList(r, Form::ReadByteCount(r, Limits::kMinWeaponSetBytes), d.SelectableWeaponSets(), form);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/net/DecodeError.h"
@@ -77,6 +79,42 @@ TEST_F(PlayerCharacterDataNetFormTest, EveryItemTravelsInTheOwnersForm) {
   const auto read = PlayerCharacterDataNetForm::DeserializeCharacterData(r);
   EXPECT_EQ(read->NonEquipItems()[0]->id, c->NonEquipItems()[0]->id);
   EXPECT_EQ(read->SelectableWeaponSets()[0]->rightHand->id, "rightHnd");
+}
+
+TEST_F(PlayerCharacterDataNetFormTest, InventoryItemsTakeEachTheirOwnKind) {
+  // Data ids 16 apart, of kinds with different fields, in turn: each item of the whole form must
+  // be its own element form, and read back as it was.
+  AddItem("Flask", LegacyItemType::Potion, sword + 16);
+  AddItem("Hound", LegacyItemType::Pet, plate + 16);
+  PlayerCharacterData c;
+  const int32_t ids[] = {sword, sword + 16, plate, plate + 16, sword, sword + 16, 0, plate + 16};
+  B items;
+  for (int32_t dataId : ids) {
+    auto item = MakeItem("it" + std::to_string(dataId), dataId, 2, 3);
+    item->ammo = 4;
+    item->exp = 5;
+    item->sockets = {gem};
+    NetWriter w;
+    CharacterNetForm::Write(w, *item);
+    items.insert(items.end(), w.Data(), w.Data() + w.Length());
+    c.NonEquipItems().Add(item);
+  }
+  const B bytes = Encode(c);
+  EXPECT_NE(std::search(bytes.begin(), bytes.end(), items.begin(), items.end()), bytes.end());
+  const auto read = Decode(bytes);
+  B readItems;
+  for (const auto& item : read->NonEquipItems()) {
+    NetWriter w;
+    CharacterNetForm::Write(w, *item);
+    readItems.insert(readItems.end(), w.Data(), w.Data() + w.Length());
+  }
+  EXPECT_EQ(readItems, items);
+  // What only some kinds carry: a weapon's ammunition, a pet's experience.
+  EXPECT_EQ(read->NonEquipItems()[0]->ammo, 4);
+  EXPECT_EQ(read->NonEquipItems()[1]->ammo, 0);
+  EXPECT_EQ(read->NonEquipItems()[1]->exp, 0);
+  EXPECT_EQ(read->NonEquipItems()[3]->exp, 5);
+  EXPECT_EQ(read->NonEquipItems()[3]->sockets, std::vector<int32_t>{});
 }
 
 TEST_F(PlayerCharacterDataNetFormTest, ReceivedCharacterIsSanitized) {
