@@ -15,7 +15,11 @@ class DriftUi : public Engine::Behaviour {
 // The character list's dialog: a screen that adds nothing to ScreenBase.
 class CharactersDialog : public ScreenBase {};
 
-// The big map's screen object: a screen that adds nothing to ScreenBase.
-class BigMapScreen : public ScreenBase {};
+// The big map's screen object: a screen that adds nothing to ScreenBase. The big map stops
+// time unless its scene says otherwise.
+class BigMapScreen : public ScreenBase {
+ public:
+  BigMapScreen() { stopTime = true; }
+};
 
 }  // namespace GameAssets::Scripts::Interface

@@ -19,14 +19,10 @@ namespace {
 
 float FirstAlpha(size_t count) {
   switch (count) {
-    case 2:
-      return 0.7f;
-    case 3:
-      return 0.4f;
-    case 4:
-      return 0.1f;
-    default:
-      return 1.0f;
+    case 2: return 0.7f;
+    case 3: return 0.4f;
+    case 4: return 0.1f;
+    default: return 1.0f;
   }
 }
 
@@ -61,20 +57,11 @@ void NotificationUi::ShowNotification(bool add, float value, NotificationLabelTy
 void NotificationUi::ShowWarning(NotificationLabelType label) {
   std::string text;
   switch (label) {
-    case NotificationLabelType::NoEnergy:
-      text = TranslationManager::noEnergy;
-      break;
-    case NotificationLabelType::NoFuel:
-      text = TranslationManager::noFuel;
-      break;
-    case NotificationLabelType::HighDamage:
-      text = TranslationManager::highDamage;
-      break;
-    case NotificationLabelType::LowHealth:
-      text = TranslationManager::lowHealth;
-      break;
-    default:
-      break;
+    case NotificationLabelType::NoEnergy: text = TranslationManager::noEnergy; break;
+    case NotificationLabelType::NoFuel: text = TranslationManager::noFuel; break;
+    case NotificationLabelType::HighDamage: text = TranslationManager::highDamage; break;
+    case NotificationLabelType::LowHealth: text = TranslationManager::lowHealth; break;
+    default: break;
   }
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();
   AddWarningMessage({std::move(text), {}});

@@ -74,15 +74,9 @@ void OverlayScreen::SetLoadingScreenArt(LoadingScreenState state) {
   Engine::Image* art = loadingScreen.Get();
   if (!art) return;
   switch (state) {
-    case LoadingScreenState::NormalState:
-      art->sprite = normalStateArt;
-      return;
-    case LoadingScreenState::EmergencyState:
-      art->sprite = emergencyCarArt;
-      return;
-    case LoadingScreenState::EvacuationState:
-      art->sprite = evacuationCarArt;
-      return;
+    case LoadingScreenState::NormalState: art->sprite = normalStateArt; return;
+    case LoadingScreenState::EmergencyState: art->sprite = emergencyCarArt; return;
+    case LoadingScreenState::EvacuationState: art->sprite = evacuationCarArt; return;
   }
 }
 

@@ -31,17 +31,14 @@ void Run(const ScreenInstances& instances, ScreenType type, bool open) {
 void ScreenInstanceButton::OpenScreenInstance() {
   if (Loading()) return;
   switch (screenType) {
-    case ScreenType::None:
-      return;
+    case ScreenType::None: return;
     case ScreenType::Options:
     case ScreenType::Store:
     case ScreenType::WorldMap:
     case ScreenType::MainMenu:
     case ScreenType::Help:
     case ScreenType::Progress:
-    case ScreenType::CrossPromo:
-      Run(ScreenInstances::Of(GetWorld()), screenType, true);
-      return;
+    case ScreenType::CrossPromo: Run(ScreenInstances::Of(GetWorld()), screenType, true); return;
   }
   throw OutOfRange(screenType);
 }
@@ -51,15 +48,12 @@ void ScreenInstanceButton::CloseScreenInstance() {
   switch (screenType) {
     case ScreenType::None:
     case ScreenType::MainMenu:
-    case ScreenType::Help:
-      return;
+    case ScreenType::Help: return;
     case ScreenType::Options:
     case ScreenType::Store:
     case ScreenType::WorldMap:
     case ScreenType::Progress:
-    case ScreenType::CrossPromo:
-      Run(ScreenInstances::Of(GetWorld()), screenType, false);
-      return;
+    case ScreenType::CrossPromo: Run(ScreenInstances::Of(GetWorld()), screenType, false); return;
   }
   throw OutOfRange(screenType);
 }

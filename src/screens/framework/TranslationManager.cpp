@@ -173,7 +173,8 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::uiErrorUsernameTooLong, Form::Term, "_Username is too long"},
       {&TranslationManager::uiErrorPasswordTooShort, Form::Term, "_Password is too short"},
       {&TranslationManager::uiErrorUsernameExisted, Form::Term, "_Username is already exists"},
-      {&TranslationManager::uiErrorNoChosenCharacterToStart, Form::Term, "_Please choose player character to start game"},
+      {&TranslationManager::uiErrorNoChosenCharacterToStart, Form::Term,
+       "_Please choose player character to start game"},
       {&TranslationManager::uiErrorNoChosenCharacterToDelete, Form::Term, "_Please choose player character to delete"},
       {&TranslationManager::uiErrorAlreadySelectCharacter, Form::Term, "_Character is already selected"},
       {&TranslationManager::uiErrorMapServerNotReady, Form::Term, "_Server isn't ready"},
@@ -253,7 +254,8 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::uiGuildChangeLeaderDescription, Form::Suffix, "_Are you sure you want to promote?", "{0}"},
       {&TranslationManager::uiGuildKickMemberDescription, Form::Suffix, "_Are you sure you want to kick out?", "{0}"},
       {&TranslationManager::uiFriendAddDescription, Form::Suffix, "_Are you sure you want to add to friends?", "{0}"},
-      {&TranslationManager::uiFriendRemoveDescription, Form::Suffix, "_Are sure you want to remove from friends?", "{0}"},
+      {&TranslationManager::uiFriendRemoveDescription, Form::Suffix, "_Are sure you want to remove from friends?",
+       "{0}"},
       {&TranslationManager::uiFormatHpRate, Form::Format, "_Health:"},
       {&TranslationManager::uiFormatMpRate, Form::Format, "_Energy:"},
       {&TranslationManager::uiFormatStaminaRate, Form::Format, "_Stamina:"},
@@ -309,18 +311,10 @@ void TranslationManager::LoadLanguage() {
   for (const Label& l : labels) {
     switch (l.form) {
       case Form::Term:
-      case Form::Format:
-        *l.label = GetTranslation(l.text);
-        break;
-      case Form::Suffix:
-        *l.label = GetTranslation(l.text) + l.suffix;
-        break;
-      case Form::Capitals:
-        *l.label = ToUpper(GetTranslation(l.text));
-        break;
-      case Form::Fixed:
-        *l.label = l.text;
-        break;
+      case Form::Format: *l.label = GetTranslation(l.text); break;
+      case Form::Suffix: *l.label = GetTranslation(l.text) + l.suffix; break;
+      case Form::Capitals: *l.label = ToUpper(GetTranslation(l.text)); break;
+      case Form::Fixed: *l.label = l.text; break;
     }
   }
 }

@@ -18,18 +18,10 @@ void UiSlideInEffect::Prepare() {
   const float dy = useCustomY ? customOffset.y : static_cast<float>(screen.Height());
   const float dx = useCustomX ? customOffset.x : static_cast<float>(screen.Width());
   switch (slideType) {
-    case SlideType::FromBottom:
-      offscreenPosition.y = anchored.y - dy;
-      break;
-    case SlideType::FromTop:
-      offscreenPosition.y = anchored.y + dy;
-      break;
-    case SlideType::FromLeft:
-      offscreenPosition.x = anchored.x - dx;
-      break;
-    case SlideType::FromRight:
-      offscreenPosition.x = anchored.x + dx;
-      break;
+    case SlideType::FromBottom: offscreenPosition.y = anchored.y - dy; break;
+    case SlideType::FromTop: offscreenPosition.y = anchored.y + dy; break;
+    case SlideType::FromLeft: offscreenPosition.x = anchored.x - dx; break;
+    case SlideType::FromRight: offscreenPosition.x = anchored.x + dx; break;
   }
   isInitialized_ = true;
 }

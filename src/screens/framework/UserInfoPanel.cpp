@@ -121,7 +121,7 @@ void UserInfoPanel::SetPlayerVehicleFuel(float value) {
 void UserInfoPanel::SetPlayerVehicleDamage(int32_t value) {
   Engine::Text* text = playerVehicleDamageText.Get();
   if (!text) return;
-  text->SetText(std::to_string(value) + " %");
+  text->SetText(Engine::NumberText::Fixed(value, 0) + " %");
   SetActiveIfChanged(damageWarning, value < 10);
 }
 
