@@ -7,8 +7,8 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/TermLookup.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/ScreenWorld.h"
+#include "screens/framework/ChildBinding.h"
 #include "screens/framework/FailScreen.h"
 #include "screens/framework/NotificationMessageUi.h"
 #include "screens/framework/NotificationUi.h"
@@ -155,7 +155,8 @@ TEST(NotificationUi, WarningsReplaceEachOtherAndOutliveAClear) {
 
 TEST(FullScreenNotification, ShowsATermAndClosesAfterItsSecondsOfRealTime) {
   ScreenWorld w;
-  w.world.Service<Engine::Localization>().AddLanguage({"English", "en", false, "", {{"_Transaction failed!", "Transaction failed!"}}});
+  w.world.Service<Engine::Localization>().AddLanguage(
+      {"English", "en", false, "", {{"_Transaction failed!", "Transaction failed!"}}});
   Engine::TermLookup::Of(w.world).SetLookup([&](std::string_view term) -> std::optional<std::string> {
     return w.world.Service<Engine::Localization>().GetTranslation(term);
   });

@@ -21,7 +21,8 @@ namespace {
 using Testing::ScreenWorld;
 
 float WorldVolume(Engine::World& world) {
-  const Engine::AudioEvent* e = Engine::Audio::Of(world).Recorder()->Last(Engine::AudioEvent::Kind::MixerVolume, "World");
+  const Engine::AudioEvent* e =
+      Engine::Audio::Of(world).Recorder()->Last(Engine::AudioEvent::Kind::MixerVolume, "World");
   return e ? e->volume : 0.0f;
 }
 

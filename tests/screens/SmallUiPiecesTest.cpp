@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Toggle.h"
 #include "screens/ScreenWorld.h"
 #include "screens/framework/BestRankUi.h"
 #include "screens/framework/ButtonController.h"
@@ -8,7 +9,6 @@
 #include "screens/framework/UiPointEffect.h"
 #include "screens/framework/UiPulseEffect.h"
 #include "screens/framework/UiSlideInEffect.h"
-#include "engine/ui/Toggle.h"
 #include "support/FakeAudioManager.h"
 
 namespace GameAssets::Scripts::Interface {

@@ -48,13 +48,27 @@ TEST(TranslationManager, LabelsAreEmptyUntilTheFirstFrameThenComposed) {
   EXPECT_EQ(TM::normal, "Regular");
 
   // The windows fill these with values: every shipped English text of them carries a placeholder.
-  for (const std::string* format :
-       {&TM::uiFormatCurrentWeight, &TM::uiFormatCurrentSlot, &TM::uiFormatItemDurability,
-        &TM::uiFormatSocialMemberAmount, &TM::uiFormatDamageAmount, &TM::uiFormatDamageInflictionAsElemental,
-        &TM::uiFormatEquipmentSocketEmpty, &TM::uiFormatIncreaseExpGainPercentage, &TM::uiFormatQuestTaskKillMonster,
-        &TM::uiFormatQuestTaskCollectItem, &TM::uiFormatHpRate, &TM::uiFormatMpRate, &TM::uiFormatStaminaRate,
-        &TM::uiFormatFoodRate, &TM::uiFormatWaterRate, &TM::uiFormatAccuracyRate, &TM::uiFormatEvasionRate,
-        &TM::uiFormatMoveSpeedRate, &TM::uiFormatAttackSpeedRate, &TM::uiFormatItemSkill, &TM::uiFormatSkillSummon})
+  for (const std::string* format : {&TM::uiFormatCurrentWeight,
+                                    &TM::uiFormatCurrentSlot,
+                                    &TM::uiFormatItemDurability,
+                                    &TM::uiFormatSocialMemberAmount,
+                                    &TM::uiFormatDamageAmount,
+                                    &TM::uiFormatDamageInflictionAsElemental,
+                                    &TM::uiFormatEquipmentSocketEmpty,
+                                    &TM::uiFormatIncreaseExpGainPercentage,
+                                    &TM::uiFormatQuestTaskKillMonster,
+                                    &TM::uiFormatQuestTaskCollectItem,
+                                    &TM::uiFormatHpRate,
+                                    &TM::uiFormatMpRate,
+                                    &TM::uiFormatStaminaRate,
+                                    &TM::uiFormatFoodRate,
+                                    &TM::uiFormatWaterRate,
+                                    &TM::uiFormatAccuracyRate,
+                                    &TM::uiFormatEvasionRate,
+                                    &TM::uiFormatMoveSpeedRate,
+                                    &TM::uiFormatAttackSpeedRate,
+                                    &TM::uiFormatItemSkill,
+                                    &TM::uiFormatSkillSummon})
     EXPECT_NE(format->find("{0}"), std::string::npos) << *format;
 
   ASSERT_TRUE(w.texts.SetCurrentLanguage("German"));
@@ -90,10 +104,10 @@ TEST(TranslationManager, FontsByExactLanguageNameLoadedOncePerChange) {
   const struct {
     const char* language;
     const char* font;
-  } cases[] = {{"Arabic", "NotoSansAr"},  {"Persian", "NotoSansAr"}, {"persian", "NotoSansIn"},
-               {"Hebrew", "NotoSansHe"},  {"Thai", "NotoSansTh"},    {"Chinese", "NotoSansCn"},
+  } cases[] = {{"Arabic", "NotoSansAr"},   {"Persian", "NotoSansAr"}, {"persian", "NotoSansIn"},
+               {"Hebrew", "NotoSansHe"},   {"Thai", "NotoSansTh"},    {"Chinese", "NotoSansCn"},
                {"Japanese", "NotoSansJp"}, {"Hindi", "NotoSansHi"},   {"Korean", "NotoSansKo"},
-               {"English", "NotoSansIn"}, {"Klingon", "NotoSansIn"}};
+               {"English", "NotoSansIn"},  {"Klingon", "NotoSansIn"}};
   for (const auto& c : cases) EXPECT_STREQ(TM::FontNameFor(c.language), c.font) << c.language;
 
   TextWorld w;

@@ -77,10 +77,8 @@ TEST(UserInfoPanel, FuelTextsByFuelTypeAndUnitSystem) {
     int32_t measurement;
     const char* text;
   } cases[] = {
-      {VehicleFuelType::PetrolEngine, 1, "9.9 L"},
-      {VehicleFuelType::PetrolEngine, 0, "2.6 Gal"},  // 9.9 x 0.26
-      {VehicleFuelType::PetrolEngine, 2, "unchanged"},
-      {VehicleFuelType::ElectricEngine, 0, "9.9 kWh"},
+      {VehicleFuelType::PetrolEngine, 1, "9.9 L"},     {VehicleFuelType::PetrolEngine, 0, "2.6 Gal"},  // 9.9 x 0.26
+      {VehicleFuelType::PetrolEngine, 2, "unchanged"}, {VehicleFuelType::ElectricEngine, 0, "9.9 kWh"},
       {VehicleFuelType::ElectricEngine, 1, "9.9 kWh"},
   };
   for (const Case& c : cases) {

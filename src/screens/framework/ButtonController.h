@@ -16,10 +16,22 @@ struct BaseEventData;
 namespace GameAssets::Scripts::Interface {
 
 // The look of a button by scheme; the scene set-up decides how each looks.
-#define BUTTON_COLOR_SCHEME_VALUES(X)                                                                       \
-  X(Default, 0)                                                                                             \
-  X(Primary, 1) X(Secondary, 2) X(Accept, 3) X(Decline, 4) X(Warning, 5) X(Info, 6) X(Cash, 7) X(Crypto, 8) \
-      X(Energy, 9) X(Health, 10) X(Fuel, 11) X(Locked, 12) X(Selected, 13) X(Transparent, 14)
+#define BUTTON_COLOR_SCHEME_VALUES(X) \
+  X(Default, 0)                       \
+  X(Primary, 1)                       \
+  X(Secondary, 2)                     \
+  X(Accept, 3)                        \
+  X(Decline, 4)                       \
+  X(Warning, 5)                       \
+  X(Info, 6)                          \
+  X(Cash, 7)                          \
+  X(Crypto, 8)                        \
+  X(Energy, 9)                        \
+  X(Health, 10)                       \
+  X(Fuel, 11)                         \
+  X(Locked, 12)                       \
+  X(Selected, 13)                     \
+  X(Transparent, 14)
 enum class ButtonColorScheme : int32_t { BUTTON_COLOR_SCHEME_VALUES(ENGINE_ENUM_VALUE) };
 
 // The click sound and the selection marker of a button or toggle. The look fields are the scene
