@@ -3,12 +3,12 @@
 #include "app/HeadlessGameStart.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "progress/save/DataHolder.h"
 #include "screens/ScreenWorld.h"
 #include "screens/framework/NotificationUi.h"
 #include "screens/framework/OverlayScreen.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakePlayerManager.h"
-#include "support/FakeProfileProgress.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {
@@ -67,9 +67,9 @@ TEST(ShippedScreenTemplates, ToastsAndWarningsComeFromTheirTemplates) {
 TEST(ShippedScreenTemplates, TheStatsBarAndTwoStackedScreens) {
   ShippedScreens w;
   auto* player = w.Persistent<FakePlayerManager>("PlayerManager");
-  auto* progress = w.Persistent<FakeProfileProgress>("Progress");
+  auto* progress = w.Persistent<Progress::DataHolder>("DataHolder");
   player->hp = 3;
-  progress->cash = 12345;
+  progress->playerCash = 12345;
   w.Make("StatsBar");
   ASSERT_NE(UserInfoPanel::Instance(), nullptr);
   EXPECT_FALSE(w.ui.IsActive("StatsBar/Info"));

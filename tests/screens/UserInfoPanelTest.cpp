@@ -4,11 +4,11 @@
 
 #include "data/game/AvatarData.h"
 #include "data/game/VehicleData.h"
+#include "progress/save/DataHolder.h"
 #include "screens/OptionsScreen.h"
 #include "screens/ScreenWorld.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakePlayerManager.h"
-#include "support/FakeProfileProgress.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {
@@ -19,7 +19,7 @@ using Testing::ScreenWorld;
 struct BarWorld : ScreenWorld {
   FakeAudioManager* audio = Persistent<FakeAudioManager>("AudioManager");
   FakePlayerManager* player = Persistent<FakePlayerManager>("PlayerManager");
-  FakeProfileProgress* progress = Persistent<FakeProfileProgress>("Progress");
+  Progress::DataHolder* holder = Persistent<Progress::DataHolder>("DataHolder");
   OptionsScreen* options = Persistent<OptionsScreen>("Options");
   Data::VehicleData car;
   Data::AvatarData avatar;
@@ -31,7 +31,9 @@ struct BarWorld : ScreenWorld {
     avatar.entityIcon.key = "AvatarIcon";
     player->vehicle = &car;
     player->avatar = &avatar;
+    holder->runtimeVehicleData.push_back({.vehicleIndex = 7});
   }
+  Progress::RuntimeVehicleData& Car() { return holder->runtimeVehicleData.front(); }
   std::string Text(const char* value) { return ui.ReadText(std::string("StatsBar/Info/") + value); }
   bool Warning(const char* value) { return ui.IsActive(std::string("StatsBar/Info/") + value + "/Warning"); }
 };
@@ -51,10 +53,10 @@ TEST(UserInfoPanel, ShowReadsEveryValueWithWarningsAtTheirThresholds) {
     BarWorld w;
     w.player->hp = c.hp;
     w.player->mp = c.mp;
-    w.progress->fuel[7] = c.fuel;
-    w.progress->health[7] = c.condition;
-    w.progress->cash = 1500000;
-    w.progress->crypto = 25;
+    w.Car().vehicleFuel = c.fuel;
+    w.Car().vehicleHealth = c.condition;
+    w.holder->playerCash = 1500000;
+    w.holder->playerCrypto = 25;
     w.options->measurement = 1;
     w.bar->Show();
     EXPECT_TRUE(w.ui.IsActive("StatsBar/Info"));
@@ -86,7 +88,7 @@ TEST(UserInfoPanel, FuelTextsByFuelTypeAndUnitSystem) {
     BarWorld w;
     w.car.vehicleFuelType = c.type;
     w.options->measurement = c.measurement;
-    w.progress->fuel[7] = 9.9f;
+    w.Car().vehicleFuel = 9.9f;
     w.bar->playerFuelText->text = "unchanged";
     w.bar->Show();
     EXPECT_EQ(w.Text("Fuel"), c.text);
@@ -96,7 +98,7 @@ TEST(UserInfoPanel, FuelTextsByFuelTypeAndUnitSystem) {
 
 TEST(UserInfoPanel, CountingAnimationsStepThenJumpAndEndOnTheNewValue) {
   BarWorld w;
-  w.progress->cash = 1000;
+  w.holder->playerCash = 1000;
   w.bar->Show();
   w.world.GetTime().timeScale = InterfaceManager::kPausedTimeScale;
   w.bar->AnimateAddCash(1000, 1500);
@@ -112,7 +114,7 @@ TEST(UserInfoPanel, CountingAnimationsStepThenJumpAndEndOnTheNewValue) {
   EXPECT_EQ(seen.size(), 303u) << "1 000, each of 1 001..1 301, 1 500";
 
   // Down, and onto the fuel text: a bare grouped integer without unit until the next Show.
-  w.progress->fuel[7] = 7.9f;
+  w.Car().vehicleFuel = 7.9f;
   w.options->measurement = 1;
   w.bar->AnimateDeductFuel(9.9f, 7.9f);
   EXPECT_EQ(w.audio->Count("AddCoins"), 1u) << "fuel counts silently";
@@ -148,7 +150,7 @@ TEST(UserInfoPanel, NothingAnimatesWhileHiddenAndTheNextShowReadsTheValues) {
   BarWorld w;
   w.bar->Show();
   w.bar->Hide();
-  w.progress->cash = 2000;
+  w.holder->playerCash = 2000;
   w.bar->AnimateAddCash(1000, 2000);
   w.world.StepSeconds(1.0f);
   EXPECT_EQ(w.Text("Cash"), "0");

@@ -2,7 +2,7 @@
 
 #include "data/game/LocationData.h"
 #include "engine/core/Behaviour.h"
-#include "vehicles/events/RuntimeEventData.h"
+#include "progress/runtime/RuntimeEventData.h"
 
 namespace GameAssets::Scripts::Map {
 

@@ -24,6 +24,7 @@ void OverlayScreen::Awake() {
     Engine::Destroy(&GetGameObject());
     return;
   }
+  GetWorld().RegisterSingle<Progress::ILoadingIconView>(this);
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(loadingScreenPanel, self, "LoadingScreen");
@@ -44,7 +45,10 @@ void OverlayScreen::Awake() {
   SetActive(loadingIcon, false);
 }
 
-void OverlayScreen::OnDestroy() { GetWorld().UnregisterSingle(this); }
+void OverlayScreen::OnDestroy() {
+  GetWorld().UnregisterSingle<Progress::ILoadingIconView>(this);
+  GetWorld().UnregisterSingle(this);
+}
 
 void OverlayScreen::EnableLoadingScreen() {
   FadeOut();

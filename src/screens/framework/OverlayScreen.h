@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Color.h"
+#include "progress/save/ProfileViews.h"
 #include "screens/framework/LoadingScreenState.h"
 
 namespace Engine {
@@ -20,8 +21,9 @@ namespace GameAssets::Scripts::Interface {
 // overlay, the saving icon, a full-screen fade and a damage flash. Not a screen. Everything here
 // runs on real time. Created behind the loading screen, which stays up until the first
 // DisableLoadingScreen. One per process, kept across scene loads; a later instance destroys its
-// own object. The interface manager and the audio manager must exist before it.
-class OverlayScreen : public Engine::Behaviour {
+// own object. The interface manager and the audio manager must exist before it. It is the
+// profile's loading-icon view.
+class OverlayScreen : public Engine::Behaviour, public Progress::ILoadingIconView {
  public:
   static constexpr float kFadeHoldSeconds = 0.3f;
   static constexpr float kLoadingIconSeconds = 1.0f;
@@ -68,7 +70,7 @@ class OverlayScreen : public Engine::Behaviour {
   void EnableLoadingOverlay();
   void DisableLoadingOverlay();
   // Shows the saving icon; each call hides it 1 s of real time later.
-  void ShowLoadingIcon();
+  void ShowLoadingIcon() override;
   void DisableLoadingIcon();
   // Opaque at once, held 0.3 s, then transparent over 1 s.
   void FadeOut();

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
+#include "progress/save/DataHolder.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/ChildBinding.h"
-#include "screens/framework/IProfileProgress.h"
 #include "vehicles/audio/IAudioManager.h"
 #include "vehicles/player/IPlayerManager.h"
 
@@ -72,7 +72,7 @@ void UserInfoPanel::BlockInput(bool block) {
 
 void UserInfoPanel::RefreshData() {
   const Managers::IPlayerManager* player = Managers::IPlayerManager::Instance();
-  const IProfileProgress* progress = IProfileProgress::Instance();
+  Progress::DataHolder* progress = Progress::DataHolder::Instance();
   if (player) {
     SetPlayerStat(player->CurrentHp(), player->CurrentMp());
     SetPlayerPortrait(player->CurrentAvatarData());
@@ -83,8 +83,8 @@ void UserInfoPanel::RefreshData() {
       SetPlayerVehicleFuel(progress->GetVehicleFuel(car->entityIndex));
       SetPlayerVehicleDamage(progress->GetVehicleHealth(car->entityIndex));
     }
-    SetPlayerCash(FormatNumber(progress->Cash()));
-    SetPlayerCrypto(FormatNumber(progress->Crypto()));
+    SetPlayerCash(FormatNumber(progress->GetPlayerCash()));
+    SetPlayerCrypto(FormatNumber(progress->GetPlayerCrypto()));
   }
 }
 

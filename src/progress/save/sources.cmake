@@ -1,0 +1,13 @@
+# Sources of src/progress/save.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ClubEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataHolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataHolderEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataHolderLookups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataHolderRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameDataEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameDataKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameDataProfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileSeams.cpp
+)
