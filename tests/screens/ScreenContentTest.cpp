@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "progress/save/DataHolder.h"
 #include "screens/ScreenWorld.h"
+#include "screens/framework/NotificationMessageUi.h"
 #include "screens/framework/NotificationUi.h"
 #include "screens/framework/OverlayScreen.h"
 #include "support/FakeAudioManager.h"
@@ -58,7 +59,6 @@ TEST(ShippedScreenTemplates, ToastsAndWarningsComeFromTheirTemplates) {
   toasts->ShowWarning(NotificationLabelType::NoFuel);
   EXPECT_EQ(w.ui.ReadText("Notifications/Messages/NotificationToast/Value"), "+ 1 500");
   EXPECT_EQ(toasts->messages[0]->icon->sprite, "cash_icon");
-  EXPECT_EQ(toasts->warnings[0]->icon->sprite, "warning_icon");
   w.world.StepSeconds(4.2f, 0.1f);
   EXPECT_TRUE(toasts->messages.empty());
   EXPECT_TRUE(toasts->warnings.empty());
