@@ -160,6 +160,7 @@ TEST(OverlayScreen, ASecondOverlayDestroysItselfAndLeavesTheFirstAlone) {
   auto* second = Engine::GameObject::Create(w.world, "Overlay2")->AddComponent<OverlayScreen>();
   w.world.Step(0.02f);
   EXPECT_EQ(OverlayScreen::Instance(), w.overlay);
+  EXPECT_EQ(w.world.Single<Progress::ILoadingIconView>(), w.overlay) << "the profile's saves show its icon";
   EXPECT_EQ(w.world.Find("Overlay2"), nullptr);
   EXPECT_FALSE(w.Loading()) << "the duplicate did not raise the loading screen";
   (void)second;
