@@ -1,19 +1,49 @@
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/StorageService.h"
 
 namespace {
 
-int RunHeadless(const std::string& contentDir, int frames) {
+// A fresh folder for a run given no data folder, removed when the run ends.
+class TemporaryDataFolder {
+ public:
+  TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "roadhaven-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    path_ = pattern;
+  }
+  ~TemporaryDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
+  std::optional<TemporaryDataFolder> temporary;
+  if (dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
+
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
@@ -22,8 +52,11 @@ int RunHeadless(const std::string& contentDir, int frames) {
     Engine::Log::Error("The content has errors:\n" + report.ToString());
     return 1;
   }
+  world.Service<Engine::StorageService>().SetRoot(data);
   HeadlessGameStart::CreateManagers(world);
-  world.StepFrames(frames, 1.0f / 60.0f);
+  world.Step(1.0f / 60.0f);  // the managers start
+  Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
   return 0;
 }
@@ -37,17 +70,23 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string contentDir = ROADHAVEN_CONTENT_DIR;
   int frames = 60;
+  std::string dataDir;
+  std::string profile = "Player";
   app.add_flag("--headless", headless, "Run without a window and print what happens");
   // The settings file holds the same options, one "name = value" line each (INI or TOML).
   app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
   app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
+  app.add_option("--data", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
+  app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
+      ->check(
+          [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why.
   try {
-    return RunHeadless(contentDir, frames);
+    return RunHeadless(contentDir, dataDir, profile, frames);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {

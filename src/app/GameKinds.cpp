@@ -2,6 +2,7 @@
 
 #include "data/core/GameDataKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 
@@ -10,6 +11,7 @@ namespace GameAssets::Scripts::Data {
 void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Map::RegisterMapComponentKinds();
+  Progress::RegisterSaveComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Interface::RegisterScreenComponentKinds();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/GameKinds.h"
 #include "data/core/GameInstance.h"
@@ -17,6 +18,10 @@
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/map/MapManager.h"
+#include "progress/save/DataHolder.h"
+#include "progress/save/DefaultGameData.h"
+#include "progress/save/GameData.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -50,13 +55,35 @@ Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const
 Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world) {
   Engine::World::Scope scope(world);
   Create<Managers::ReferenceManager>(world, "ReferenceManager");
+  Create<Map::MapManager>(world, "MapManager");
   Create<Managers::LocationsManager>(world, "LocationsManager");
+  Create<Progress::DataHolder>(world, "DataHolder");
   Varkendel::GameInstance* gameInstance = Create<Varkendel::GameInstance>(world, "GameInstance");
   gameInstance->SetOnGameDataLoadedCallback([&world] {
     std::istringstream lines(DescribeGameData(world));
     for (std::string line; std::getline(lines, line);) StartLog().Info(line);
   });
   return gameInstance;
+}
+
+std::string HeadlessGameStart::LoadProfile(Engine::World& world, const std::string& newProfileName) {
+  Engine::World::Scope scope(world);
+  using Progress::GameData;
+  Progress::DataHolder* holder = world.Single<Progress::DataHolder>();
+  if (!holder) throw std::logic_error("LoadProfile: there is no DataHolder");
+  const bool created = GameData::GetProfile1Name() == Progress::DefaultGameData::ProfileName;
+  if (created) {
+    GameData::SetProfileName(newProfileName);
+    GameData::SetProfile1Name(newProfileName);
+  }
+  holder->LoadData();
+  std::ostringstream line;
+  line << "Profile '" << holder->ProfileName() << "' " << (created ? "created" : "loaded") << ": " << holder->playerCash
+       << " cash, " << holder->playerCrypto << " crypto, car " << holder->playerVehicleIndex << ", avatar "
+       << holder->playerAvatarIndex << "; " << holder->runtimeVehicleData.size() << " cars, "
+       << holder->runtimePropertyData.size() << " homes, " << holder->runtimeRaceData.size() << " race and "
+       << holder->runtimeParkingData.size() << " parking records";
+  return line.str();
 }
 
 std::string HeadlessGameStart::DescribeGameData(Engine::World& world) {

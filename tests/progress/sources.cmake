@@ -1,6 +1,9 @@
 # Tests of src/progress.
 list(APPEND GAME_TEST_SOURCES
+  progress/ClubEventRecordsTest.cpp
+  progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
   progress/GameDataTest.cpp
+  progress/HeadlessProfileTest.cpp
   progress/LocationsManagerTest.cpp
 )

@@ -28,6 +28,7 @@
 #include "engine/storage/StorageService.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
@@ -136,6 +137,7 @@ class ProfileWorld {
   ProfileWorld(const std::filesystem::path& dataFolder, const ProfileRecords& records)
       : economy(world), player(world, calls), views(world, calls) {
     using namespace GameAssets::Scripts;
+    Map::RegisterMapComponentKinds();
     world.Service<Engine::StorageService>().SetRoot(dataFolder);
     auto& content = world.Service<Engine::ContentStore>();
     content.RegisterTemplate("MapHolder", [](Engine::GameObject& root) { root.AddComponent<Map::LocationHolder>(); });
