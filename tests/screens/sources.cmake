@@ -4,7 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   screens/OverlayScreenTest.cpp
   screens/ScreenContentTest.cpp
   screens/ScreenFrameworkTest.cpp
-  screens/SmallUiPiecesTest.cpp
+  screens/SmallUiComponentsTest.cpp
   screens/TranslationManagerTest.cpp
   screens/UserInfoPanelTest.cpp
 )
