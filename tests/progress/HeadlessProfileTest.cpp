@@ -42,6 +42,7 @@ TEST(HeadlessProfileTest, TheFirstRunCreatesTheProfileAndTheNextLoadsIt) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No economy manager"));
   const std::string second = run("Other", 4321);
   EXPECT_EQ(second.rfind("Profile 'Racer' loaded: 4321 cash", 0), 0u) << second;
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);  // every shipped event keeps its clubs apart
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ Managers::LocationsManager& DataHolder::Locations() const {
 }
 
 void DataHolder::Initialize() {
+  if (wasInitialized) return;  // the records handed out must stay where they are
   Managers::LocationsManager& locations = Locations();
   const ProfileSeams seams = ProfileSeams::Find(GetWorld());
   if (!seams.player) DataHolderLog().Warning("No player manager: the profile holds no cars, avatars or parts");

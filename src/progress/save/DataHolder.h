@@ -51,7 +51,7 @@ class DataHolder : public Engine::Behaviour {
   std::vector<RuntimeAvatarData> runtimeAvatarData;
   std::vector<RuntimeCustomizationData> runtimeCustomizationData;  // paints, then vinyls, then wheels
 
-  // Builds the records, then the views over them. Run by the first LoadData.
+  // Builds the records, then the views over them; once (the first LoadData runs it).
   void Initialize();
   // Loads the profile named by the "ProfileName" key.
   void LoadData();
