@@ -122,6 +122,10 @@ TEST(UserInfoPanel, CountingAnimationsStepThenJumpAndEndOnTheNewValue) {
   EXPECT_EQ(w.Text("Fuel"), "8");
   w.bar->Show();
   EXPECT_EQ(w.Text("Fuel"), "7.9 L");
+  w.bar->AnimateAddFuel(7.9f, 9.9f);
+  w.world.StepSeconds(1.0f);
+  EXPECT_EQ(w.Text("Fuel"), "10");
+  EXPECT_EQ(w.audio->Count("AddCoins"), 1u);
 
   const struct {
     void (UserInfoPanel::*animate)(int32_t, int32_t);
