@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "screens/ScreenWorld.h"
 #include "screens/framework/ScreenInstanceButton.h"
 #include "screens/framework/ScreenInstances.h"
@@ -88,6 +89,25 @@ TEST(ScreenFramework, ANonStoppingScreenThenAStoppingOneClosedInBothOrders) {
     EXPECT_FALSE(b->canvas->Enabled());
   }
   EXPECT_EQ(recorder->Count(Engine::AudioEvent::Kind::PlayOneShot, "OpenWindow"), 4u);
+}
+
+TEST(ScreenFramework, AFirstSelectionOnAnInputFieldOpensItForTyping) {
+  ScreenWorld w;
+  w.Persistent<FakeAudioManager>("AudioManager");
+  auto* input = w.Persistent<Input::PlayerInputManager>("PlayerInputManager");
+  w.Start();
+  ScreenBase* login = w.MakeScreen("Login", false);
+  Engine::GameObject& name = Testing::Child(*login->screenObject, "Name");
+  Engine::RectTransform::Ensure(name);
+  auto* field = name.AddComponent<Engine::InputField>();
+  field->textComponent = &Testing::TextChild(name, "Text");
+  login->firstButtonSelection = &name;
+  login->Show();
+  EXPECT_EQ(input->Selected(), &name);
+  EXPECT_EQ(Engine::EventSystem::Of(w.world).CurrentSelectedGameObject(), &name);
+  EXPECT_TRUE(field->IsFocused());
+  EXPECT_EQ(w.ui.Type("Login/Window/Name", "Racer"), 5);
+  EXPECT_EQ(w.ui.InputText("Login/Window/Name"), "Racer");
 }
 
 TEST(ScreenFramework, EdgeCases) {
