@@ -25,7 +25,7 @@ TEST(HeadlessProfileTest, TheFirstRunCreatesTheProfileAndTheNextLoadsIt) {
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);
     world.Step(1.0f / 60);
-    const std::string line = HeadlessGameStart::LoadProfile(world, name);
+    std::string line = HeadlessGameStart::LoadProfile(world, name);
     auto* holder = world.Single<Progress::DataHolder>();
     EXPECT_EQ(holder->runtimePropertyData.size(), 2u);
     EXPECT_EQ(holder->runtimeRaceData.size(), 9u * 2u);
