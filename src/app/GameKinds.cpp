@@ -5,6 +5,7 @@
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
+#include "screens/framework/ScreenComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -14,6 +15,7 @@ void RegisterGameKinds() {
   Progress::RegisterSaveComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Porvane::RegisterInterestComponentKinds();
+  Interface::RegisterScreenComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

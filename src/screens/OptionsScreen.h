@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 
@@ -14,7 +16,12 @@ class OptionsScreen : public Engine::Behaviour {
     return w ? w->Single<OptionsScreen>() : nullptr;
   }
 
+  static constexpr float MilesMultiplier = 0.62f;
+  static constexpr float GallonMultiplier = 0.26f;
+
   bool navigationAssistant = true;
+  // The unit system: 0 imperial (mph, gallons), 1 metric (km/h, litres).
+  int32_t measurement = 0;
 
  protected:
   void Awake() override { GetWorld().RegisterSingle(this); }

@@ -1,0 +1,61 @@
+#include "screens/framework/ScreenInstanceButton.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "screens/framework/InterfaceManager.h"
+#include "screens/framework/ScreenInstances.h"
+
+namespace GameAssets::Scripts::Interface {
+
+namespace {
+
+bool Loading() {
+  const InterfaceManager* manager = InterfaceManager::Instance();
+  return manager && manager->loadingInProgress();
+}
+
+std::out_of_range OutOfRange(ScreenType type) {
+  return std::out_of_range("screenType: " + std::to_string(static_cast<int32_t>(type)) + " is no screen type");
+}
+
+void Run(const ScreenInstances& instances, ScreenType type, bool open) {
+  const ScreenInstances::Entry* entry = instances.Find(type);
+  if (!entry) return;
+  const std::function<void()>& action = open ? entry->open : entry->close;
+  if (action) action();
+}
+
+}  // namespace
+
+void ScreenInstanceButton::OpenScreenInstance() {
+  if (Loading()) return;
+  switch (screenType) {
+    case ScreenType::None: return;
+    case ScreenType::Options:
+    case ScreenType::Store:
+    case ScreenType::WorldMap:
+    case ScreenType::MainMenu:
+    case ScreenType::Help:
+    case ScreenType::Progress:
+    case ScreenType::CrossPromo: Run(ScreenInstances::Of(GetWorld()), screenType, true); return;
+  }
+  throw OutOfRange(screenType);
+}
+
+void ScreenInstanceButton::CloseScreenInstance() {
+  if (Loading()) return;
+  switch (screenType) {
+    case ScreenType::None:
+    case ScreenType::MainMenu:
+    case ScreenType::Help: return;
+    case ScreenType::Options:
+    case ScreenType::Store:
+    case ScreenType::WorldMap:
+    case ScreenType::Progress:
+    case ScreenType::CrossPromo: Run(ScreenInstances::Of(GetWorld()), screenType, false); return;
+  }
+  throw OutOfRange(screenType);
+}
+
+}  // namespace GameAssets::Scripts::Interface

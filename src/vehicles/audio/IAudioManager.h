@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+namespace GameAssets::Scripts::Audio {
+
+// What the screens ask of the game's sound: interface one-shots, the world's mute and the music.
+// The audio manager implements it; it is found as the world's single instance of this interface.
+class IAudioManager {
+ public:
+  virtual ~IAudioManager() = default;
+
+  static IAudioManager* Instance() {
+    Engine::World* w = Engine::World::CurrentOrNull();
+    return w ? w->Single<IAudioManager>() : nullptr;
+  }
+
+  virtual void PlayClickSound() = 0;
+  virtual void PlaySelectSound() = 0;
+  virtual void PlayOpenWindowSound() = 0;
+  virtual void PlaySuccessSound() = 0;
+  virtual void PlayFailedSound() = 0;
+  virtual void PlayAddCoinsClip() = 0;
+  // True: the "Vehicle", "Character" and "World" groups to -80 dB; false: back to the sound volume.
+  virtual void MuteGameWorld(bool mute) = 0;
+  virtual void StopMusic() = 0;
+  virtual void PlayRandomTrack() = 0;
+  virtual void PlayIntroTrack() = 0;
+};
+
+}  // namespace GameAssets::Scripts::Audio

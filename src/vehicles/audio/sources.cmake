@@ -1,0 +1,4 @@
+# Sources of src/vehicles/audio.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
+)

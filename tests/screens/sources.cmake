@@ -1,0 +1,10 @@
+# Tests of src/screens.
+list(APPEND GAME_TEST_SOURCES
+  screens/NotificationUiTest.cpp
+  screens/OverlayScreenTest.cpp
+  screens/ScreenContentTest.cpp
+  screens/ScreenFrameworkTest.cpp
+  screens/SmallUiComponentsTest.cpp
+  screens/TranslationManagerTest.cpp
+  screens/UserInfoPanelTest.cpp
+)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "vehicles/audio/IAudioManager.h"
+
+// Stands in for the game's audio manager: records every call by name ("Click", "Mute",
+// "Unmute", "StopMusic", ...), so a test reads which sounds a screen asked for.
+class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::Audio::IAudioManager {
+ public:
+  std::vector<std::string> calls;
+  bool worldMuted = false;
+
+  void PlayClickSound() override { calls.push_back("Click"); }
+  void PlaySelectSound() override { calls.push_back("Select"); }
+  void PlayOpenWindowSound() override { calls.push_back("OpenWindow"); }
+  void PlaySuccessSound() override { calls.push_back("Success"); }
+  void PlayFailedSound() override { calls.push_back("Failed"); }
+  void PlayAddCoinsClip() override { calls.push_back("AddCoins"); }
+  void MuteGameWorld(bool mute) override {
+    worldMuted = mute;
+    calls.push_back(mute ? "Mute" : "Unmute");
+  }
+  void StopMusic() override { calls.push_back("StopMusic"); }
+  void PlayRandomTrack() override { calls.push_back("RandomTrack"); }
+  void PlayIntroTrack() override { calls.push_back("IntroTrack"); }
+
+  size_t Count(const std::string& call) const {
+    return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
+  }
+
+ protected:
+  void Awake() override { GetWorld().RegisterSingle<IAudioManager>(this); }
+  void OnDestroy() override { GetWorld().UnregisterSingle<IAudioManager>(this); }
+};
