@@ -67,8 +67,9 @@ TEST(SaveRecordKeys, KeysPresentTwiceAreRefusedInRecordsOfEverySize) {
       EXPECT_THROW(SaveStream::Write(twice), Engine::SaveError);
       const std::string last = style.key(size - 1);
       const std::string first = style.key(0);
-      if (last.size() == first.size())
+      if (last.size() == first.size()) {
         EXPECT_THROW(SaveStream::Read(Respelled(bytes, last, first)), Engine::SaveFormatError);
+      }
     }
   }
 }
