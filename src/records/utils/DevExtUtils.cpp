@@ -81,19 +81,23 @@ const DevExtHookList* FindFast(const Table& t, const char* typeName, DevExtKind 
   const FastTable* table = t.fast.load(std::memory_order_acquire);
   if (!table) return nullptr;
   const size_t mask = table->slots.size() - 1;
-  // At most half full: the probe meets an empty slot within the table.
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+  // At most half full: the probe meets an empty slot long before it has been round the table.
+  size_t at = hash & mask;
+  for (size_t probe = 0; probe < table->slots.size(); ++probe, at = (at + 1) & mask) {
     const FastNode* node = table->slots[at].load(std::memory_order_acquire);
     if (!node) return nullptr;
     if (node->hash == hash && node->typeName == typeName && node->kind == kind && node->name == name)
       return node->hooks;
   }
+  return nullptr;
 }
 
 void PutFast(FastTable& table, const FastNode* node) {
   const size_t mask = table.slots.size() - 1;
   size_t at = node->hash & mask;
-  while (table.slots[at].load(std::memory_order_relaxed)) at = (at + 1) & mask;
+  // The caller keeps the table at most half full, so a slot is free within it.
+  for (size_t probe = 0; probe < table.slots.size() && table.slots[at].load(std::memory_order_relaxed); ++probe)
+    at = (at + 1) & mask;
   table.slots[at].store(node, std::memory_order_release);
   ++table.used;
 }
