@@ -198,6 +198,7 @@ size_t PlainReadFrom(const std::string& path, std::vector<uint8_t>& in) {
 
 void BM_SaveFileRatios(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
+  constexpr int kReads = 10;
   BenchFolder temp;
   Engine::PersistentDataFolder folder(temp.Path());
   Engine::SaveSerializer serializer;
@@ -215,10 +216,14 @@ void BM_SaveFileRatios(benchmark::State& state) {
     t[1] = Clock::now();
     PlainWriteTo(plain, bytes, false);
     t[2] = Clock::now();
-    std::optional<Root> back = serializer.Load<Root>(folder, "Racer.sav");
-    if (!back || back->items.size() != kEntries) state.SkipWithError("read back wrong");
+    // Reads are short next to flushed writes: several of each per turn, so that both find the
+    // file in the page cache as a load after a save does.
+    for (int i = 0; i < kReads; ++i) {
+      std::optional<Root> back = serializer.Load<Root>(folder, "Racer.sav");
+      if (!back || back->items.size() != kEntries) state.SkipWithError("read back wrong");
+    }
     t[3] = Clock::now();
-    benchmark::DoNotOptimize(PlainReadFrom(plain, in));
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(PlainReadFrom(plain, in));
     t[4] = Clock::now();
     serializer.Save(folder, "Racer.sav", root);
     t[5] = Clock::now();

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 // Records up to this size are compared pair by pair: fewer compares than hashing every key.
-constexpr size_t kPairwiseLimit = 8;
+constexpr size_t kPairwiseLimit = 16;
 // Probes allowed per entry on average before the table gives way to sorting.
 constexpr size_t kProbesPerEntry = 8;
 

@@ -31,7 +31,7 @@ const KeyStyle kStyles[] = {
        return "prefix__" + digits + std::string(16, '_') + "suffix__";
      }},
 };
-const size_t kSizes[] = {2, 8, 9, 40, 2000};
+const size_t kSizes[] = {2, 9, 16, 17, 40, 2000};
 
 SaveRecord WithKeys(const KeyStyle& style, size_t size) {
   SaveRecord r;
