@@ -2,12 +2,14 @@
 // items) through the character save file, against writing and reading the same bytes with plain
 // file I/O in the same run. Pairs to compare: SaveCharacter / PlainWriteSync (both flush to disk
 // and rename, as every real save does), SaveCharacter / PlainWrite (what the flush and the record
-// conversion cost together), LoadCharacter / PlainRead.
+// conversion cost together), LoadCharacter / PlainRead. The counters save_x_plain_sync and
+// load_x_plain_read of CharacterSaveRatios are those ratios, taken side by side in one stretch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -153,19 +155,55 @@ void LoadCharacter(benchmark::State& state) {
 }
 BENCHMARK(LoadCharacter)->Unit(benchmark::kMicrosecond);
 
+ssize_t ReadPlain(const std::string& path, std::vector<uint8_t>& buffer) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+  ::close(fd);
+  return n;
+}
+
 void PlainRead(benchmark::State& state) {
   Fixture f;
   const std::string path = f.PlainPath();
   WritePlain(path, f.bytes, false);
   std::vector<uint8_t> buffer(f.bytes.size() + 1);
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    ::close(fd);
-    benchmark::DoNotOptimize(n);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPlain(path, buffer));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
+
+// The four side by side in each iteration, so the ratios come from one stretch of the run.
+void CharacterSaveRatios(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kReads = 20;  // a read is far shorter than a flushed write: more of them per turn
+  Fixture f;
+  const std::string path = f.PlainPath();
+  WritePlain(path, f.bytes, false);
+  std::vector<uint8_t> buffer(f.bytes.size() + 1);
+  double saveNs = 0, plainSyncNs = 0, loadNs = 0, plainReadNs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(f.folder, f.character));
+    const auto t1 = Clock::now();
+    WritePlain(path, f.bytes, true);
+    const auto t2 = Clock::now();
+    for (int i = 0; i < kReads; ++i) {
+      PlayerCharacterData loaded;
+      Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(f.folder, loaded, "Racer.sav");
+      benchmark::DoNotOptimize(loaded.NonEquipItems().Count());
+    }
+    const auto t3 = Clock::now();
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(ReadPlain(path, buffer));
+    const auto t4 = Clock::now();
+    saveNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    plainSyncNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    loadNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+    plainReadNs += std::chrono::duration<double, std::nano>(t4 - t3).count();
+  }
+  state.counters["save_x_plain_sync"] = saveNs / (plainSyncNs > 0 ? plainSyncNs : 1);
+  state.counters["load_x_plain_read"] = loadNs / (plainReadNs > 0 ? plainReadNs : 1);
+  state.counters["fileBytes"] = static_cast<double>(f.bytes.size());
+}
+BENCHMARK(CharacterSaveRatios)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -113,10 +113,13 @@ TEST_F(GameDataHelpersTest, MultiplyAttributes) {
       {{{&a, 0.5f}}, {{&a, 5}}},
       {{}, {}},
       {{{&a, 2}, {&b, 0.5f}}, {{&a, 20}, {&b, 10}}},
+      {{{nullptr, 3}, {&b, 2}}, {{nullptr, 1}, {&b, 40}}},  // a rate without its record scales nothing
   };
   for (const Case& c : cases) {
-    AttributeDictionary target{{&a, 10}, {&b, 20}};
+    const AttributeDictionary source{{nullptr, 1}, {&a, 10}, {&b, 20}};
+    AttributeDictionary target = source;
     EXPECT_EQ(GameDataHelpers::MultiplyAttributes(target, c.rates), c.expected);
+    EXPECT_EQ(GameDataHelpers::MultipliedAttributes(source, c.rates), c.expected);
   }
   AttributeDictionary target{{&a, 10}};
   GameDataHelpers::MultiplyAttributes(target, {&b, 3});

@@ -132,6 +132,69 @@ TEST(DevExtUtilsTest, ChainedHooksFeedEachResultToTheNext) {
   EXPECT_FLOAT_EQ(DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(Unhooked{}, "Add", {Stats{}}).v, 3);
 }
 
+struct Kept {
+  float v = 0;
+  Kept Plus(Kept other) {
+    Kept r = *this;
+    r.v += other.v;
+    return r;
+  }
+  Kept Times(float by) const {
+    Kept r = *this;
+    r.v *= by;
+    return r;
+  }
+  Kept Fails(float) { throw std::runtime_error("kept broke"); }
+  void Nothing(float) {}
+};
+
+TEST(DevExtUtilsTest, AKeptListFiresLikeTheNamedFormWithItsArgumentsUnboxed) {
+  DevExtUtils::AddInstance<Kept>("Plus", &Kept::Plus);
+  DevExtUtils::AddInstance<Kept>("Plus", &Kept::Plus);
+  DevExtUtils::AddInstance<Kept>("Times", &Kept::Times);
+  DevExtUtils::AddInstance<Kept>("TimesBroken", &Kept::Times);
+  DevExtUtils::AddInstance<Kept>("TimesBroken", &Kept::Fails);
+  DevExtUtils::AddInstance<Kept>("TimesVoid", &Kept::Times);
+  DevExtUtils::AddInstance<Kept>("TimesVoid", &Kept::Nothing);
+  const auto& plus = DevExtUtils::Hooks(typeid(Kept), "Plus", DevExtKind::Instance);
+  EXPECT_EQ(&plus, &DevExtUtils::Hooks(typeid(Kept), "Plus", DevExtKind::Instance));
+  EXPECT_EQ(plus.Entries().size(), 2u);
+
+  struct Case {
+    const char* name;
+    float given;  // the argument, as float or as the named form's box holds it
+    float expected;
+    const char* logged;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"Times", 3, 6, nullptr},
+      {"TimesBroken", 3, 6, "kept broke"},  // ends at the failure, with the last good value
+      {"TimesVoid", 3, 6, "must return the value's own type"},
+      {"Unanswered", 3, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& hooks = DevExtUtils::Hooks(typeid(Kept), c.name, DevExtKind::Instance);
+    Engine::LogCapture keptLog;
+    const Kept kept = DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, c.name, Kept{2}, c.given);
+    const size_t keptFailures = keptLog.Count(Engine::LogLevel::Exception);
+    Engine::LogCapture namedLog;
+    const Kept named = DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(Kept{2}, c.name, {c.given});
+    EXPECT_FLOAT_EQ(kept.v, c.expected);
+    EXPECT_FLOAT_EQ(named.v, c.expected);
+    EXPECT_EQ(keptFailures, namedLog.Count(Engine::LogLevel::Exception));
+    if (c.logged) {
+      EXPECT_TRUE(keptLog.Contains(Engine::LogLevel::Exception, c.logged));
+    }
+  }
+
+  // Arguments of other types than the methods take go through the boxes, and fail there alike.
+  Engine::LogCapture log;
+  EXPECT_FLOAT_EQ(DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(plus, "Plus", Kept{1}, Kept{2}).v, 5);
+  EXPECT_FLOAT_EQ(DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(plus, "Plus", Kept{1}, 2.0).v, 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "arguments do not fit"));
+}
+
 struct Late {
   int calls = 0;
   void Hit() { ++calls; }
@@ -145,6 +208,13 @@ TEST(DevExtUtilsTest, TheListIsFixedAtTheFirstFiring) {
   EXPECT_EQ(late.calls, 0);
   DevExtUtils::AddInstance<Late>("Pong", &Late::Hit);
   DevExtUtils::InvokeInstanceDevExtMethods(&late, "Pong");
+  EXPECT_EQ(late.calls, 1);
+
+  // Taking the list is a first firing too.
+  const auto& kept = DevExtUtils::Hooks(typeid(Late), "Pang", DevExtKind::Instance);
+  DevExtUtils::AddInstance<Late>("Pang", &Late::Hit);
+  DevExtUtils::InvokeInstanceDevExtMethods(&late, "Pang");
+  EXPECT_TRUE(kept.Empty());
   EXPECT_EQ(late.calls, 1);
 }
 

@@ -38,22 +38,33 @@ void CharacterStats::RegisterOwnHooks() {
   });
 }
 
+namespace {
+
+// The list of one combiner's hook, made at its first firing (after the record's own methods are
+// registered) and kept: a combiner runs many times per cache rebuild.
+const Varkendel::DevExtHookList& CombinerHooks(std::string_view name) {
+  CharacterStats::RegisterOwnHooks();
+  return DevExtUtils::Hooks(typeid(CharacterStats), name, Varkendel::DevExtKind::Instance);
+}
+
+}  // namespace
+
 CharacterStats CharacterStats::Add(const CharacterStats& b) const {
-  RegisterOwnHooks();
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Add");
   const CharacterStats sum = Combine(*this, [&](size_t i, float v) { return v + Field(b, i); });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(sum, "Add", {b});
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Add", sum, b);
 }
 
 CharacterStats CharacterStats::Multiply(float multiplier) const {
-  RegisterOwnHooks();
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Multiply");
   const CharacterStats product = Combine(*this, [&](size_t, float v) { return v * multiplier; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(product, "Multiply", {multiplier});
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Multiply", product, multiplier);
 }
 
 CharacterStats CharacterStats::MultiplyStats(const CharacterStats& b) const {
-  RegisterOwnHooks();
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("MultiplyStats");
   const CharacterStats product = Combine(*this, [&](size_t i, float v) { return v * Field(b, i); });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(product, "MultiplyStats", {b});
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "MultiplyStats", product, b);
 }
 
 CharacterStats CharacterStats::DevExtDemo_Add(CharacterStats b) {

@@ -235,6 +235,18 @@ AttributeDictionary& GameDataHelpers::MultiplyAttributes(AttributeDictionary& ta
   return target;
 }
 
+AttributeDictionary GameDataHelpers::MultipliedAttributes(const AttributeDictionary& source,
+                                                          const AttributeDictionary& rates) {
+  AttributeDictionary result;
+  for (const auto& [attribute, rate] : rates) {
+    auto it = source.find(attribute);
+    if (it == source.end()) continue;
+    // A rate without its attribute record scales nothing, as in MultiplyAttributes.
+    result.emplace_hint(result.end(), attribute, attribute ? it->second * rate : it->second);
+  }
+  return result;
+}
+
 // ---- summaries -------------------------------------------------------------------------------
 AttributeDictionary& GameDataHelpers::CombineDamageEffectivenessAttributes(
     const std::vector<DamageEffectivenessAttribute>& source, AttributeDictionary& target) {

@@ -83,6 +83,9 @@ class GameDataHelpers {
   static AttributeDictionary& MultiplyAttributes(AttributeDictionary& target, std::pair<Attribute*, float> rate);
   // Keeps only the rated attributes, each scaled: the bonus the rates grant on base attributes.
   static AttributeDictionary& MultiplyAttributes(AttributeDictionary& target, const AttributeDictionary& rates);
+  // The same bonus as a new dictionary, leaving `source` as it is; nothing is copied for
+  // attributes without a rate.
+  static AttributeDictionary MultipliedAttributes(const AttributeDictionary& source, const AttributeDictionary& rates);
 
   // ---- summaries -----------------------------------------------------------------------------
   static AttributeDictionary& CombineDamageEffectivenessAttributes(

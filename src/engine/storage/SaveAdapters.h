@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -52,8 +53,10 @@ class SaveAdapters {
   template <class T>
   void Add(std::shared_ptr<const SaveAdapter<T>> adapter) {
     if (!adapter) throw std::invalid_argument("null save adapter");
+    const SaveAdapterBase* raw = adapter.get();
     auto [it, inserted] = adapters_.try_emplace(std::type_index(typeid(T)), std::move(adapter));
     if (!inserted) throw std::logic_error(std::string("save adapter registered twice for ") + typeid(T).name());
+    byInfo_.push_back({&typeid(T), raw});
   }
   template <class T>
   void Add(typename FunctionSaveAdapter<T>::Write write, typename FunctionSaveAdapter<T>::Read read) {
@@ -63,13 +66,23 @@ class SaveAdapters {
   template <class T>
   const SaveAdapter<T>* Find() const {
     if (adapters_.empty()) return nullptr;
-    auto it = adapters_.find(std::type_index(typeid(T)));
+    // Called per element of every list read or written: the type's own type_info object first,
+    // by address; the map (by type name) only when that object is not the one registered.
+    const std::type_info* info = &typeid(T);
+    for (const Registered& r : byInfo_)
+      if (r.info == info) return static_cast<const SaveAdapter<T>*>(r.adapter);
+    auto it = adapters_.find(std::type_index(*info));
     return it == adapters_.end() ? nullptr : static_cast<const SaveAdapter<T>*>(it->second.get());
   }
   size_t Count() const { return adapters_.size(); }
 
  private:
+  struct Registered {
+    const std::type_info* info;
+    const SaveAdapterBase* adapter;  // owned by adapters_
+  };
   std::unordered_map<std::type_index, std::shared_ptr<const SaveAdapterBase>> adapters_;
+  std::vector<Registered> byInfo_;
 };
 
 }  // namespace Engine

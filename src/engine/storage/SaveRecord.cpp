@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/SaveKeySet.h"
+
 namespace Engine {
 
 const char* SaveTypeName(SaveType type) {
@@ -39,10 +41,37 @@ void SaveMap::Add(SaveValue key, SaveValue value) {
 
 SaveRecord::SaveRecord() = default;
 SaveRecord::SaveRecord(const SaveAdapters* adapters) : adapters_(adapters) {}
-SaveRecord::SaveRecord(const SaveRecord&) = default;
-SaveRecord::SaveRecord(SaveRecord&&) noexcept = default;
-SaveRecord& SaveRecord::operator=(const SaveRecord&) = default;
-SaveRecord& SaveRecord::operator=(SaveRecord&&) noexcept = default;
+// The cursor is a hint only: a copy starts again from the first entry.
+SaveRecord::SaveRecord(const SaveRecord& other)
+    : entries_(other.entries_), index_(other.index_), indexed_(other.indexed_), adapters_(other.adapters_) {}
+SaveRecord::SaveRecord(SaveRecord&& other) noexcept
+    : entries_(std::move(other.entries_)),
+      index_(std::move(other.index_)),
+      indexed_(other.indexed_),
+      adapters_(other.adapters_) {
+  other.indexed_ = false;
+}
+SaveRecord& SaveRecord::operator=(const SaveRecord& other) {
+  if (this != &other) {
+    entries_ = other.entries_;
+    index_ = other.index_;
+    indexed_ = other.indexed_;
+    adapters_ = other.adapters_;
+    cursor_.store(0, std::memory_order_relaxed);
+  }
+  return *this;
+}
+SaveRecord& SaveRecord::operator=(SaveRecord&& other) noexcept {
+  if (this != &other) {
+    entries_ = std::move(other.entries_);
+    index_ = std::move(other.index_);
+    indexed_ = other.indexed_;
+    adapters_ = other.adapters_;
+    cursor_.store(0, std::memory_order_relaxed);
+    other.indexed_ = false;
+  }
+  return *this;
+}
 SaveRecord::~SaveRecord() = default;
 
 namespace {
@@ -79,16 +108,30 @@ void SaveRecord::BuildIndex() const {
 }
 
 const SaveValue* SaveRecord::Find(std::string_view key) const {
-  if (entries_.size() <= kLinearSearchLimit) {
-    for (const SaveEntry& e : entries_)
-      if (e.key == key) return &e.value;
-    return nullptr;
+  const uint32_t next = cursor_.load(std::memory_order_relaxed);
+  if (next < entries_.size() && entries_[next].key == key) {
+    cursor_.store(next + 1, std::memory_order_relaxed);
+    return &entries_[next].value;
   }
-  if (!indexed_) BuildIndex();
-  auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                             [this](uint32_t i, std::string_view k) { return entries_[i].key < k; });
-  if (it == index_.end() || entries_[*it].key != key) return nullptr;
-  return &entries_[*it].value;
+  // The key found last, asked for again (Has, then a getter).
+  if (next > 0 && next <= entries_.size() && entries_[next - 1].key == key) return &entries_[next - 1].value;
+  return Search(key);
+}
+
+const SaveValue* SaveRecord::Search(std::string_view key) const {
+  size_t at = entries_.size();
+  if (entries_.size() <= kLinearSearchLimit) {
+    for (size_t i = 0; i < entries_.size() && at == entries_.size(); ++i)
+      if (entries_[i].key == key) at = i;
+  } else {
+    if (!indexed_) BuildIndex();
+    auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                               [this](uint32_t i, std::string_view k) { return entries_[i].key < k; });
+    if (it != index_.end() && entries_[*it].key == key) at = *it;
+  }
+  if (at == entries_.size()) return nullptr;
+  cursor_.store(static_cast<uint32_t>(at + 1), std::memory_order_relaxed);
+  return &entries_[at].value;
 }
 
 const SaveValue& SaveRecord::At(std::string_view key) const {
@@ -97,20 +140,15 @@ const SaveValue& SaveRecord::At(std::string_view key) const {
 }
 
 std::optional<std::string> SaveRecord::DuplicateKey() const {
-  if (entries_.size() <= kLinearSearchLimit) {
-    for (size_t i = 1; i < entries_.size(); ++i)
-      for (size_t j = 0; j < i; ++j)
-        if (entries_[i].key == entries_[j].key) return entries_[i].key;
-    return std::nullopt;
-  }
-  if (!indexed_) BuildIndex();
-  for (size_t i = 1; i < index_.size(); ++i)
-    if (entries_[index_[i]].key == entries_[index_[i - 1]].key) return entries_[index_[i]].key;
+  SaveKeySet keys;
+  if (const std::string* dup = keys.FindDuplicate(entries_)) return *dup;
   return std::nullopt;
 }
 
 void SaveRecord::Add(std::string key, SaveValue value) {
-  entries_.emplace_back(SaveEntry{std::move(key), std::move(value)});
+  SaveEntry& e = entries_.emplace_back();
+  e.key = std::move(key);
+  e.value = std::move(value);
   indexed_ = false;
 }
 void SaveRecord::AddByte(std::string key, uint8_t value) { Add(std::move(key), SaveValue(value)); }

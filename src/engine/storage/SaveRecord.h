@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,10 @@ enum class SaveType : uint8_t {
 const char* SaveTypeName(SaveType type);
 
 // One record of a save file: named, typed values in the order they were added. Readers look
-// values up by key, so order does not matter to them; keys are unique within a record.
+// values up by key, so order does not matter to them; keys are unique within a record. A
+// look-up first tries the entry after the one found last (then that one again), so a reader that
+// asks for the keys in the order they were written finds each with one compare; any other key is
+// searched for.
 //
 // Typed getters throw SaveKeyError for a missing key and SaveTypeError for a value of another
 // type. `GetValue<T>` / `AddValue<T>` convert any savable C++ type (scalars, enums, text,
@@ -97,16 +101,21 @@ class SaveRecord {
   template <class T>
   bool TryGetValue(std::string_view key, T& out) const;
 
-  // The first key present more than once, if any (writers and readers refuse such records).
+  // A key present more than once, if any (writers and readers refuse such records).
   std::optional<std::string> DuplicateKey() const;
 
  private:
   void BuildIndex() const;
+  const SaveValue* Search(std::string_view key) const;
 
   std::vector<SaveEntry> entries_;
-  // Entry positions sorted by key, built on the first look-up of a larger record.
+  // Entry positions sorted by key, built on the first look-up of a larger record that the
+  // cursor misses.
   mutable std::vector<uint32_t> index_;
   mutable bool indexed_ = false;
+  // Where the next look-up tries first: the entry after the one found last. Relaxed atomic, so
+  // that look-ups in a small record stay safe from several threads at once.
+  mutable std::atomic<uint32_t> cursor_ = 0;
   const SaveAdapters* adapters_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/storage/SaveKeySet.h"
 #include "engine/util/Crc32.h"
 
 namespace Engine {
@@ -33,7 +34,8 @@ class Writer {
 
   void Record(const SaveRecord& record, int depth) {
     if (depth > SaveStream::kMaxDepth) throw SaveError("save record nested too deep");
-    if (auto dup = record.DuplicateKey()) throw SaveError("save record has key '" + *dup + "' twice");
+    if (const std::string* dup = keys_.FindDuplicate(record.Entries()))
+      throw SaveError("save record has key '" + *dup + "' twice");
     U32(Count(record.Size()));
     for (const SaveEntry& e : record.Entries()) {
       if (e.key.size() > std::numeric_limits<uint16_t>::max()) throw SaveError("save record key too long");
@@ -92,11 +94,12 @@ class Writer {
     return static_cast<uint32_t>(n);
   }
   void Le(uint64_t v, int bytes) {
-    const size_t at = out_.size();
-    out_.resize(at + static_cast<size_t>(bytes));
-    for (int i = 0; i < bytes; ++i) out_[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    uint8_t le[8];
+    for (int i = 0; i < bytes; ++i) le[i] = static_cast<uint8_t>(v >> (8 * i));
+    out_.insert(out_.end(), le, le + bytes);
   }
   std::vector<uint8_t>& out_;
+  SaveKeySet keys_;
 };
 
 class Reader {
@@ -128,14 +131,14 @@ class Reader {
     SaveRecord record(adapters_);
     const uint32_t count = U32();
     if (count > Left() / kMinEntryBytes) Fail("record entry count larger than the file");
-    // The look-up index a larger record builds later is charged here too.
+    // The look-up index a larger record may build later is charged here too.
     Charge(count, sizeof(SaveEntry) + sizeof(uint32_t));
     record.Reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       std::string key = Bytes(U16());
       record.Add(std::move(key), Value(depth));
     }
-    if (auto dup = record.DuplicateKey()) Fail("record has key '" + *dup + "' twice");
+    if (const std::string* dup = keys_.FindDuplicate(record.Entries())) Fail("record has key '" + *dup + "' twice");
     return record;
   }
 
@@ -220,6 +223,7 @@ class Reader {
   size_t budget_;
   size_t limit_ = budget_;
   size_t pos_ = 0;
+  SaveKeySet keys_;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ E GetEnum(const SaveRecord& v, std::string_view key, E last, const char* what) {
 }  // namespace
 
 void CharacterAttributeSerializationSurrogate::GetObjectData(const CharacterAttribute& r, SaveRecord& v) const {
+  v.Reserve(2);
   v.AddInt32("dataId", r.dataId);
   v.AddInt16("amount", r.amount);
 }
@@ -36,6 +37,7 @@ void CharacterAttributeSerializationSurrogate::SetObjectData(CharacterAttribute&
 }
 
 void CharacterBuffSerializationSurrogate::GetObjectData(const CharacterBuff& r, SaveRecord& v) const {
+  v.Reserve(4);
   v.AddByte("type", static_cast<uint8_t>(r.type));
   v.AddInt32("dataId", r.dataId);
   v.AddInt16("level", r.level);
@@ -49,6 +51,7 @@ void CharacterBuffSerializationSurrogate::SetObjectData(CharacterBuff& r, const 
 }
 
 void CharacterHotkeySerializationSurrogate::GetObjectData(const CharacterHotkey& r, SaveRecord& v) const {
+  v.Reserve(3);
   v.AddText("hotkeyId", r.hotkeyId);
   v.AddByte("type", static_cast<uint8_t>(r.type));
   v.AddText("relateId", r.relateId);
@@ -60,6 +63,7 @@ void CharacterHotkeySerializationSurrogate::SetObjectData(CharacterHotkey& r, co
 }
 
 void CharacterItemSerializationSurrogate::GetObjectData(const CharacterItem& r, SaveRecord& v) const {
+  v.Reserve(10);
   v.AddText("id", r.id);
   v.AddInt32("dataId", r.dataId);
   v.AddInt16("level", r.level);
@@ -72,21 +76,23 @@ void CharacterItemSerializationSurrogate::GetObjectData(const CharacterItem& r, 
   v.AddValue("sockets", r.sockets);
 }
 void CharacterItemSerializationSurrogate::SetObjectData(CharacterItem& r, const SaveRecord& v) const {
+  // In write order, so that every key is found at the record's cursor.
+  const bool hasId = v.TryGetValue("id", r.id);
   r.dataId = v.GetInt32("dataId");
   r.level = v.GetInt16("level");
   r.amount = v.GetInt16("amount");
+  v.TryGetValue("equipSlotIndex", r.equipSlotIndex);
   r.durability = v.GetFloat("durability");
   r.exp = v.GetInt32("exp");
   r.lockRemainsDuration = v.GetFloat("lockRemainsDuration");
-  if (!v.TryGetValue("id", r.id)) r.id = GenericUtils::GetUniqueId();
   v.TryGetValue("ammo", r.ammo);
   std::vector<int32_t> sockets;
   r.sockets = v.TryGetValue("sockets", sockets) ? std::move(sockets) : std::vector<int32_t>();
-  v.TryGetValue("equipSlotIndex", r.equipSlotIndex);
-  if (r.id.empty()) r.id = GenericUtils::GetUniqueId();
+  if (!hasId || r.id.empty()) r.id = GenericUtils::GetUniqueId();
 }
 
 void CharacterQuestSerializationSurrogate::GetObjectData(const CharacterQuest& r, SaveRecord& v) const {
+  v.Reserve(3);
   v.AddInt32("dataId", r.dataId);
   v.AddBool("isComplete", r.isComplete);
   v.AddValue("killedMonsters", r.killedMonsters);
@@ -98,6 +104,7 @@ void CharacterQuestSerializationSurrogate::SetObjectData(CharacterQuest& r, cons
 }
 
 void CharacterSkillSerializationSurrogate::GetObjectData(const CharacterSkill& r, SaveRecord& v) const {
+  v.Reserve(2);
   v.AddInt32("dataId", r.dataId);
   v.AddInt16("level", r.level);
 }
@@ -107,6 +114,7 @@ void CharacterSkillSerializationSurrogate::SetObjectData(CharacterSkill& r, cons
 }
 
 void CharacterSkillUsageSerializationSurrogate::GetObjectData(const CharacterSkillUsage& r, SaveRecord& v) const {
+  v.Reserve(3);
   v.AddByte("type", static_cast<uint8_t>(r.type));
   v.AddInt32("dataId", r.dataId);
   v.AddFloat("coolDownRemainsDuration", r.coolDownRemainsDuration);
@@ -118,6 +126,7 @@ void CharacterSkillUsageSerializationSurrogate::SetObjectData(CharacterSkillUsag
 }
 
 void CharacterSummonSerializationSurrogate::GetObjectData(const CharacterSummon& r, SaveRecord& v) const {
+  v.Reserve(7);
   v.AddByte("type", static_cast<uint8_t>(r.type));
   v.AddInt32("dataId", r.dataId);
   v.AddFloat("summonRemainsDuration", r.summonRemainsDuration);
@@ -150,6 +159,7 @@ CharacterItemPtr HandFromValue(const SaveRecord& v, std::string_view key) {
 }  // namespace
 
 void EquipWeaponsMembersSurrogate::GetObjectData(const EquipWeapons& r, SaveRecord& v) const {
+  v.Reserve(2);
   v.Add("rightHand", HandToValue(r.rightHand, v));
   v.Add("leftHand", HandToValue(r.leftHand, v));
 }

@@ -1,6 +1,8 @@
 #include "records/save/PlayerCharacterSerializationSurrogate.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "records/save/SerializationInfoExtension.h"
 #include "records/utils/DevExtUtils.h"
@@ -12,7 +14,10 @@ using List = SerializationInfoExtension;
 
 void PlayerCharacterSerializationSurrogate::GetObjectData(const PlayerCharacterData& record, SaveRecord& v) const {
   auto& r = const_cast<PlayerCharacterData&>(record);
-  v.Reserve(48);
+  // The fixed keys and the lists' counts, then one entry per list element.
+  v.Reserve(48 + r.SelectableWeaponSets().Count() + r.Attributes().Count() + r.Skills().Count() +
+            r.SkillUsages().Count() + r.Buffs().Count() + r.EquipItems().Count() + r.NonEquipItems().Count() +
+            r.Summons().Count() + r.Hotkeys().Count() + r.Quests().Count());
   v.AddText("saveName", r.SaveName());
   v.AddText("prefabName", r.PrefabName());
   v.AddText("id", r.Id());
@@ -65,11 +70,15 @@ bool HasList(const SaveRecord& v, std::string_view key) { return v.Has(List::Cou
 }  // namespace
 
 void PlayerCharacterSerializationSurrogate::SetObjectData(PlayerCharacterData& r, const SaveRecord& v) const {
+  // Keys are read in the order they are written, so each is found at the record's cursor; the
+  // optional ones are kept aside and applied where their order among the setters matters.
   r.SetSaveName(v.GetValue<std::string>("saveName"));
   r.SetPrefabName(v.GetValue<std::string>("prefabName"));
   r.SetId(v.GetValue<std::string>("id"));
   r.SetDataId(v.GetInt32("dataId"));
   r.SetEntityId(v.GetInt32("entityId"));
+  int32_t factionId = 0;
+  const bool hasFactionId = v.TryGetValue("factionId", factionId);
   r.SetCharacterName(v.GetValue<std::string>("characterName"));
   r.SetLevel(v.GetInt16("level"));
   r.SetExp(v.GetInt32("exp"));
@@ -87,6 +96,17 @@ void PlayerCharacterSerializationSurrogate::SetObjectData(PlayerCharacterData& r
     weapons->Validate();
     r.SetEquipWeapons(std::move(weapons));
   }
+  uint8_t equipWeaponSet = 0;
+  const bool hasEquipWeaponSet = v.TryGetValue("equipWeaponSet", equipWeaponSet);
+  // A file without the sets keeps the one read above rather than losing it.
+  std::optional<std::vector<EquipWeaponsPtr>> weaponSets;
+  if (hasEquipWeaponSet && HasList(v, "selectableWeaponSets")) {
+    try {
+      weaponSets = List::GetListValue<EquipWeaponsPtr>(v, "selectableWeaponSets");
+    } catch (const Engine::SaveError&) {
+      // Optional: the set read above stays, with the read index.
+    }
+  }
   r.SetAttributes(List::GetListValue<CharacterAttributePtr>(v, "attributes"));
   r.SetSkills(List::GetListValue<CharacterSkillPtr>(v, "skills"));
   r.SetSkillUsages(List::GetListValue<CharacterSkillUsagePtr>(v, "skillUsages"));
@@ -102,19 +122,10 @@ void PlayerCharacterSerializationSurrogate::SetObjectData(PlayerCharacterData& r
   if (v.TryGetValue("userGold", userGold)) r.SetUserGold(userGold);
   int32_t userCash = 0;
   if (v.TryGetValue("userCash", userCash)) r.SetUserCash(userCash);
-  int32_t factionId = 0;
-  if (v.TryGetValue("factionId", factionId)) r.SetFactionId(factionId);
-  uint8_t equipWeaponSet = 0;
-  if (v.TryGetValue("equipWeaponSet", equipWeaponSet)) {
+  if (hasFactionId) r.SetFactionId(factionId);
+  if (hasEquipWeaponSet) {
     r.SetEquipWeaponSet(equipWeaponSet);
-    // A file without the sets keeps the one read above rather than losing it.
-    if (HasList(v, "selectableWeaponSets")) {
-      try {
-        r.SetSelectableWeaponSets(List::GetListValue<EquipWeaponsPtr>(v, "selectableWeaponSets"));
-      } catch (const Engine::SaveError&) {
-        // Optional: the set read above stays, with the read index.
-      }
-    }
+    if (weaponSets) r.SetSelectableWeaponSets(*weaponSets);
   }
   r.SetCurrentMapName(v.GetValue<std::string>("currentMapName"));
   r.SetCurrentPosition(v.GetValue<Engine::Vector3>("currentPosition"));

@@ -4,6 +4,7 @@
 // key + "_[" + index + "]" (plain decimal from 0). A whole list stored under the key alone is
 // read as a fallback for older files, never written.
 
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,13 @@ class SerializationInfoExtension {
   template <class T>
   static void AddListValue(Engine::SaveRecord& values, std::string_view key, const std::vector<T>& list) {
     values.AddInt32(CountKey(key), static_cast<int32_t>(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) values.Add(IndexKey(key, i), ElementToValue(list[i], values));
+    std::string indexKey(key);
+    indexKey += "_[";
+    const size_t prefix = indexKey.size();
+    for (size_t i = 0; i < list.size(); ++i) {
+      SetIndex(indexKey, prefix, i);
+      values.Add(indexKey, ElementToValue(list[i], values));
+    }
   }
 
   // Never fails for a missing count or fallback key; a missing or mistyped element under a count
@@ -49,8 +56,12 @@ class SerializationInfoExtension {
         throw Engine::SaveFormatError("save list '" + std::string(key) + "' counts " + std::to_string(count) +
                                       " elements in a record of " + std::to_string(values.Size()) + " entries");
       if (count > 0) out.reserve(static_cast<size_t>(count));
+      // One buffer for every element's key: the prefix stays, the index is rewritten.
+      std::string indexKey(key);
+      indexKey += "_[";
+      const size_t prefix = indexKey.size();
       for (int32_t i = 0; i < count; ++i) {
-        const std::string indexKey = IndexKey(key, static_cast<size_t>(i));
+        SetIndex(indexKey, prefix, static_cast<size_t>(i));
         out.push_back(ElementFromValue<T>(values.At(indexKey), values, indexKey));
       }
       return out;
@@ -70,6 +81,15 @@ class SerializationInfoExtension {
   }
 
  private:
+  // `key` keeps its first `prefix` characters and ends in the index and the closing bracket.
+  static void SetIndex(std::string& key, size_t prefix, size_t index) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    key.resize(prefix);
+    key.append(digits, end);
+    key += ']';
+  }
+
   template <class T>
   static Engine::SaveValue ElementToValue(const T& element, const Engine::SaveRecord& values) {
     if constexpr (detail::IsSharedPtr<T>::value) {

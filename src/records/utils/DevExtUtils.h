@@ -6,18 +6,24 @@
 // ends that run; the firing code always continues.
 //
 // Registration stands in for marking methods: it happens at start-up, before a type and name
-// are first fired (the list for a type and name is fixed at its first firing).
+// are first fired (the list for a type and name is fixed at its first firing). A firing finds
+// its list without locking or allocating; code that fires one hook very often keeps the list
+// (Hooks) and fires it directly, and the chained form then passes its values unboxed.
 //
 //   DevExtUtils::AddStatic<CharacterDataExtensions>("CloneTo", &MyCloneTo);        // void(Args...)
 //   DevExtUtils::AddInstance<GameInstance>("LoadedGameData", &GameInstance::Mine);  // member function
 //   DevExtUtils::DeclareBase<PlayerCharacterEntity, BaseCharacterEntity>();         // inherited hooks
 
 #include <any>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -37,6 +43,40 @@ struct DevExtMethod {
   // Called with the object (null for static hooks) and the arguments; returns the result (empty
   // for methods without one). Arguments that do not fit throw std::bad_any_cast.
   std::function<std::any(void* object, const DevExtArgs& args)> invoke;
+  // The same call without boxing, for member functions: `signature` is the typeid of
+  // R (*)(decayed parameters...), and `unboxed` takes the object, the storage the result is
+  // constructed in (unused for void) and the address of each argument of exactly those types.
+  const std::type_info* signature = nullptr;
+  std::function<void(void* object, void* result, const void* const* args)> unboxed;
+};
+
+// The methods one firing of a type and hook name runs, in order, each with the cast from the
+// fired type's object to its declaring type's (empty for the type's own). Made at the first
+// firing and never changed after, so it is handed out by reference for the program's lifetime.
+class DevExtHookList {
+ public:
+  struct Entry {
+    std::shared_ptr<const DevExtMethod> method;
+    std::function<void*(void*)> adjust;
+  };
+  DevExtHookList() = default;
+  explicit DevExtHookList(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  DevExtHookList(const DevExtHookList&) = delete;
+  DevExtHookList& operator=(const DevExtHookList&) = delete;
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+  bool Empty() const { return entries_.empty(); }
+  // True when every method can be called unboxed with this signature (see DevExtMethod).
+  bool AllUnboxed(const std::type_info& signature) const {
+    return unboxedFor_.load(std::memory_order_relaxed) == &signature || CheckUnboxed(signature);
+  }
+
+ private:
+  bool CheckUnboxed(const std::type_info& signature) const;
+
+  std::vector<Entry> entries_;
+  // The signature last found to fit every method: the list never changes, so it stays true.
+  mutable std::atomic<const std::type_info*> unboxedFor_ = nullptr;
 };
 
 class DevExtUtils {
@@ -48,7 +88,8 @@ class DevExtUtils {
                      [fn](void*, const DevExtArgs& args) -> std::any {
                        Call(fn, args, std::index_sequence_for<Args...>{});
                        return {};
-                     }});
+                     },
+                     nullptr, nullptr});
   }
   // Any callable taking the arguments (a lambda standing for a static method).
   template <class Owner, class... Args, class Fn>
@@ -57,7 +98,8 @@ class DevExtUtils {
                      [fn](void*, const DevExtArgs& args) -> std::any {
                        CallFn<Fn, Args...>(fn, args, std::index_sequence_for<Args...>{});
                        return {};
-                     }});
+                     },
+                     nullptr, nullptr});
   }
   // A member function of Owner. Its result (if any) is what the chained form passes on.
   template <class Owner, class R, class... Args>
@@ -65,16 +107,25 @@ class DevExtUtils {
     Add(DevExtMethod{std::move(name), DevExtKind::Instance, access, typeid(Owner),
                      [method](void* object, const DevExtArgs& args) -> std::any {
                        return CallMember(static_cast<Owner*>(object), method, args, std::index_sequence_for<Args...>{});
+                     },
+                     &typeid(R(*)(std::decay_t<Args>...)),
+                     [method](void* object, void* result, const void* const* args) {
+                       CallUnboxed(static_cast<Owner*>(object), method, result, args,
+                                   std::index_sequence_for<Args...>{});
                      }});
   }
   template <class Owner, class R, class... Args>
   static void AddInstance(std::string name, R (Owner::*method)(Args...) const,
                           DevExtAccess access = DevExtAccess::Public) {
-    Add(DevExtMethod{std::move(name), DevExtKind::Instance, access, typeid(Owner),
-                     [method](void* object, const DevExtArgs& args) -> std::any {
-                       return CallMember(static_cast<const Owner*>(object), method, args,
-                                         std::index_sequence_for<Args...>{});
-                     }});
+    Add(DevExtMethod{
+        std::move(name), DevExtKind::Instance, access, typeid(Owner),
+        [method](void* object, const DevExtArgs& args) -> std::any {
+          return CallMember(static_cast<const Owner*>(object), method, args, std::index_sequence_for<Args...>{});
+        },
+        &typeid(R(*)(std::decay_t<Args>...)),
+        [method](void* object, void* result, const void* const* args) {
+          CallUnboxed(static_cast<const Owner*>(object), method, result, args, std::index_sequence_for<Args...>{});
+        }});
   }
   // Instance hooks of Base are found on Derived objects (after Derived's own). Base classes are
   // declared in the order the class lists them.
@@ -110,6 +161,40 @@ class DevExtUtils {
     return value;
   }
 
+  // The chained form on a kept list (Hooks(typeid(T), name, DevExtKind::Instance)), with the
+  // arguments as they are. When every method of the list takes exactly these argument types and
+  // returns T, nothing is boxed or allocated; otherwise it runs as the form above.
+  template <class T, class... A>
+  static T InvokeInstanceDevExtMethodsLoopItself(const DevExtHookList& hooks, std::string_view name, T value,
+                                                 const A&... args) {
+    if (hooks.Empty()) return value;
+    if (!hooks.AllUnboxed(typeid(T(*)(std::decay_t<A>...)))) {
+      std::any result = RunLoopItself(hooks, typeid(T), std::any(value), name, DevExtKind::Instance,
+                                      DevExtArgs{std::any(std::decay_t<A>(args))...},
+                                      [](std::any& h) -> void* { return std::any_cast<T>(&h); });
+      if (T* t = std::any_cast<T>(&result)) return *t;
+      return value;
+    }
+    const void* argv[sizeof...(A) + 1] = {static_cast<const void*>(&args)..., nullptr};
+    T current = std::move(value);
+    try {
+      for (const DevExtHookList::Entry& e : hooks.Entries()) {
+        void* self = &current;
+        if (e.adjust) self = e.adjust(self);
+        alignas(T) unsigned char storage[sizeof(T)];
+        e.method->unboxed(self, storage, argv);
+        struct Made {
+          T* value;
+          ~Made() { value->~T(); }
+        } next{std::launder(reinterpret_cast<T*>(storage))};
+        current = std::move(*next.value);
+      }
+    } catch (...) {
+      LogCaught(name, typeid(T), std::current_exception());
+    }
+    return current;
+  }
+
   // The common workers.
   static void InvokeDevExtMethods(std::type_index type, void* object, std::string_view name, DevExtKind kind,
                                   const DevExtArgs& args);
@@ -117,19 +202,23 @@ class DevExtUtils {
                                                 DevExtKind kind, const DevExtArgs& args,
                                                 const std::function<void*(std::any&)>& address);
 
-  // The methods a firing of (type, name, kind) runs, resolving and caching them on first use.
+  // The list a firing of (type, name, kind) runs, made at its first firing (this call, if none
+  // came before) and the same object from then on.
+  static const DevExtHookList& Hooks(std::type_index type, std::string_view name, DevExtKind kind);
+  // The methods of that list.
   static std::vector<std::shared_ptr<const DevExtMethod>> Methods(std::type_index type, std::string_view name,
                                                                   DevExtKind kind);
 
  private:
-  struct Resolved {
-    std::shared_ptr<const DevExtMethod> method;
-    std::function<void*(void*)> adjust;  // from the fired type's object to the declaring type's
-  };
   static void Add(DevExtMethod method);
   static void AddBase(std::type_index derived, std::type_index base, std::function<void*(void*)> cast);
-  static std::vector<Resolved> Resolve(std::type_index type, std::string_view name, DevExtKind kind);
+  static const DevExtHookList& Resolve(std::type_index type, std::string_view name, DevExtKind kind);
+  static std::any RunLoopItself(const DevExtHookList& hooks, std::type_index type, std::any value,
+                                std::string_view name, DevExtKind kind, const DevExtArgs& args,
+                                const std::function<void*(std::any&)>& address);
   static void LogFailure(std::string_view name, std::type_index type, const std::string& what);
+  // Logs the exception a run of `name` ended with, as every form reports it.
+  static void LogCaught(std::string_view name, std::type_index type, std::exception_ptr error);
 
   template <class T>
   static void* MostDerived(T* object) {
@@ -170,6 +259,25 @@ class DevExtUtils {
       return {};
     } else {
       return std::any((object->*method)(std::any_cast<std::decay_t<Args>>(args[I])...));
+    }
+  }
+  template <class O, class R, class Owner, class... Args, size_t... I>
+  static void CallUnboxed(O* object, R (Owner::*method)(Args...), [[maybe_unused]] void* result,
+                          [[maybe_unused]] const void* const* args, std::index_sequence<I...>) {
+    // Each argument is copied, as taking it out of its box copies it.
+    if constexpr (std::is_void_v<R>) {
+      (object->*method)(std::decay_t<Args>(*static_cast<const std::decay_t<Args>*>(args[I]))...);
+    } else {
+      ::new (result) R((object->*method)(std::decay_t<Args>(*static_cast<const std::decay_t<Args>*>(args[I]))...));
+    }
+  }
+  template <class O, class R, class Owner, class... Args, size_t... I>
+  static void CallUnboxed(O* object, R (Owner::*method)(Args...) const, [[maybe_unused]] void* result,
+                          [[maybe_unused]] const void* const* args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      (object->*method)(std::decay_t<Args>(*static_cast<const std::decay_t<Args>*>(args[I]))...);
+    } else {
+      ::new (result) R((object->*method)(std::decay_t<Args>(*static_cast<const std::decay_t<Args>*>(args[I]))...));
     }
   }
   static void CheckCount(const DevExtArgs& args, size_t expected);

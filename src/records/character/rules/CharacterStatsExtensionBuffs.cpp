@@ -8,8 +8,7 @@
 
 namespace {
 AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes, const AttributeDictionary& rates) {
-  AttributeDictionary copy = baseAttributes;
-  return GameDataHelpers::MultiplyAttributes(copy, rates);
+  return GameDataHelpers::MultipliedAttributes(baseAttributes, rates);
 }
 
 template <class Visit>

@@ -24,8 +24,7 @@ void ForEachEquipped(const ICharacterData& data, Visit visit) {
 
 // What a rate dictionary grants on the base attributes: base x rate for each rated attribute.
 AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes, const AttributeDictionary& rates) {
-  AttributeDictionary copy = baseAttributes;
-  return GameDataHelpers::MultiplyAttributes(copy, rates);
+  return GameDataHelpers::MultipliedAttributes(baseAttributes, rates);
 }
 }  // namespace
 

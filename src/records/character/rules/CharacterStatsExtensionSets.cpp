@@ -71,8 +71,7 @@ void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, C
       SkillDictionary skills;
       GameDataHelpers::CombineSkills(effect.skills, skills);
 
-      AttributeDictionary rated = baseAttributes;
-      GameDataHelpers::MultiplyAttributes(rated, attributeRates);
+      AttributeDictionary rated = GameDataHelpers::MultipliedAttributes(baseAttributes, attributeRates);
       const CharacterStats setStats = effect.stats + GameDataHelpers::GetStatsFromAttributes(attributes) +
                                       baseStats * effect.statsRate + GameDataHelpers::GetStatsFromAttributes(rated);
       GameDataHelpers::CombineAttributes(attributes, rated);
