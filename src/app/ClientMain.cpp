@@ -24,6 +24,7 @@ int RunHeadless(const std::string& contentDir, int frames) {
   }
   HeadlessGameStart::CreateManagers(world);
   world.StepFrames(frames, 1.0f / 60.0f);
+  Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
   return 0;
 }
