@@ -49,6 +49,10 @@ class BaseGameEntityComponent : public Engine::NetworkBehaviour, public IGameEnt
     else ComponentOnDisable();
   }
 
+  // The entity runs the component's work through its own hooks, so the engine does not dispatch
+  // the component's (empty) frame hooks: a world of entities pays one engine call per entity.
+  void Awake() final { SetEnabled(false); }
+
   void EntityAwake() override {}
   void EntityStart() override {}
   void EntityUpdate() override {}
