@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto write = [&](Engine::NetWriter& w) { w.WriteBytes(payload); };
   if (data[0] % 2 == 0) manager->ClientSendMessage(static_cast<uint16_t>(id), Engine::Delivery::ReliableOrdered, write);
-  else manager->ServerSendMessage(manager->ClientConnectionId(), static_cast<uint16_t>(id),
-                                  Engine::Delivery::ReliableOrdered, write);
+  else
+    manager->ServerSendMessage(manager->ClientConnectionId(), static_cast<uint16_t>(id),
+                               Engine::Delivery::ReliableOrdered, write);
   for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
   return 0;
 }

@@ -233,16 +233,23 @@ void EntityMessages() {
     w.WritePackedUInt(index);
   };
   const auto call = [&](const std::string& name, uint32_t index, const std::function<void(Engine::NetWriter&)>& args) {
-    Message(name, 0, kRemoteCall, [&](Engine::NetWriter& w) {
-      header(w, index);
-      args(w);
-    }, "entity_message");
+    Message(
+        name, 0, kRemoteCall,
+        [&](Engine::NetWriter& w) {
+          header(w, index);
+          args(w);
+        },
+        "entity_message");
   };
-  const auto field = [&](const std::string& name, uint32_t index, const std::function<void(Engine::NetWriter&)>& value) {
-    Message(name, 1, kSyncField, [&](Engine::NetWriter& w) {
-      header(w, index);
-      value(w);
-    }, "entity_message");
+  const auto field = [&](const std::string& name, uint32_t index,
+                         const std::function<void(Engine::NetWriter&)>& value) {
+    Message(
+        name, 1, kSyncField,
+        [&](Engine::NetWriter& w) {
+          header(w, index);
+          value(w);
+        },
+        "entity_message");
   };
   call("call-car-status", Fuzz::kServerChangePlayerCarStatus, [](Engine::NetWriter& w) { w.WriteInt32(5); });
   call("call-enter-vehicle", Fuzz::kServerEnterVehicle, [](Engine::NetWriter& w) { w.WriteUInt32(1); });
