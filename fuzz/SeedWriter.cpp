@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EntityMessageFuzz.h"
 #include "FuzzSupport.h"
 #include "NetMessageFuzz.h"
 #include "engine/net/AckRequests.h"
@@ -214,12 +215,66 @@ void Content(const fs::path& content) {
 
 // A message for the net target: direction byte (0: client to server, 1: server to client), then
 // the frame as the manager writes it (packed id, payload).
-void Message(const std::string& name, int direction, uint16_t id, const std::function<void(Engine::NetWriter&)>& body) {
+void Message(const std::string& name, int direction, uint16_t id, const std::function<void(Engine::NetWriter&)>& body,
+             const std::string& target = "net_message") {
   Engine::NetWriter w;
   w.WriteByte(static_cast<uint8_t>(direction));
   w.WritePackedUInt(id);
   body(w);
-  Seed("net_message", name, Of(w));
+  Seed(target, name, Of(w));
+}
+
+// Messages for the entity target: calls from the owning client, values from the server.
+void EntityMessages() {
+  using namespace Engine::NetMessageIds;
+  const auto header = [](Engine::NetWriter& w, uint32_t index) {
+    w.WritePackedUInt(1);  // the entity's object id
+    w.WritePackedUInt(0);  // the entity's behaviour index
+    w.WritePackedUInt(index);
+  };
+  const auto call = [&](const std::string& name, uint32_t index, const std::function<void(Engine::NetWriter&)>& args) {
+    Message(
+        name, 0, kRemoteCall,
+        [&](Engine::NetWriter& w) {
+          header(w, index);
+          args(w);
+        },
+        "entity_message");
+  };
+  const auto field = [&](const std::string& name, uint32_t index,
+                         const std::function<void(Engine::NetWriter&)>& value) {
+    Message(
+        name, 1, kSyncField,
+        [&](Engine::NetWriter& w) {
+          header(w, index);
+          value(w);
+        },
+        "entity_message");
+  };
+  call("call-car-status", Fuzz::kServerChangePlayerCarStatus, [](Engine::NetWriter& w) { w.WriteInt32(5); });
+  call("call-enter-vehicle", Fuzz::kServerEnterVehicle, [](Engine::NetWriter& w) { w.WriteUInt32(1); });
+  call("call-enter-seat", Fuzz::kServerEnterVehicleToSeat, [](Engine::NetWriter& w) {
+    w.WriteUInt32(1);
+    w.WriteByte(3);
+  });
+  call("call-exit-vehicle", Fuzz::kServerExitVehicle, [](Engine::NetWriter&) {});
+  call("call-movement", Fuzz::kServerSetMovement, [](Engine::NetWriter& w) { w.WriteInt32(17); });
+  call("call-extra-movement", Fuzz::kServerSetExtraMovement, [](Engine::NetWriter& w) { w.WriteInt32(1); });
+  call("call-direction", Fuzz::kServerUpdateDirection2D, [](Engine::NetWriter& w) {
+    w.WriteByte(100);
+    w.WriteByte(0x80);
+  });
+  call("call-sound-relayed", Fuzz::kAllPlayCharacterSound, [](Engine::NetWriter& w) { w.WriteInt32(2); });
+  call("call-equip-relayed", Fuzz::kAllPlayEquipAnimation, [](Engine::NetWriter&) {});
+  field("field-title", Fuzz::kTitle, [](Engine::NetWriter& w) { w.WriteString("Harbour"); });
+  field("field-movement", Fuzz::kMovementState, [](Engine::NetWriter& w) { w.WriteInt32(511); });
+  field("field-direction", Fuzz::kDirection2D, [](Engine::NetWriter& w) {
+    w.WriteByte(0x7F);
+    w.WriteByte(0x80);
+  });
+  field("field-passenger", Fuzz::kPassengingVehicle, [](Engine::NetWriter& w) {
+    Varkendel::PassengingVehicle{1, 2}.Serialize(w);
+  });
 }
 
 void NetMessages() {
@@ -411,6 +466,7 @@ int main(int argc, char** argv) {
     SaveFiles();
     Content(argv[2]);
     NetMessages();
+    EntityMessages();
     Discovery();
     CharacterForms();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());

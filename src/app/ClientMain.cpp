@@ -57,6 +57,7 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
   world.StepFrames(frames - 1, 1.0f / 60.0f);
+  Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
   return 0;
 }

@@ -16,7 +16,11 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Resources.h"
+#include "entities/base/BaseGameEntity.h"
+#include "entities/base/BaseGameEntityComponent.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
@@ -44,7 +48,44 @@ T* Create(Engine::World& world, const char* name) {
   return Engine::GameObject::Create(world, name)->AddComponent<T>();
 }
 
+// The entity of the start-up probe: a component that counts the frames its entity ran it.
+class ProbeComponent : public Varkendel::BaseGameEntityComponent<Varkendel::BaseGameEntity> {
+ public:
+  int frames = 0;
+  void EntityUpdate() override { ++frames; }
+};
+
+Engine::GameObject* MakeProbe(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  Engine::GameObject* go = Engine::GameObject::Create(world, "EntityProbe");
+  go->SetActive(false);
+  go->AddComponent<Engine::NetworkIdentity>()->SetAssetId("EntityProbe");
+  go->AddComponent<Varkendel::BaseGameEntity>();
+  go->AddComponent<ProbeComponent>();
+  go->SetActive(true);
+  return go;
+}
+
 }  // namespace
+
+std::string HeadlessGameStart::ProbeEntityRuntime(int frames) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  auto* manager = Engine::GameObject::Create(world, "NetworkManager")->AddComponent<Engine::NetGameManager>();
+  manager->RegisterTemplate("EntityProbe", MakeProbe);
+  if (!manager->StartOfflineHost()) return "Entity runtime: the offline host did not start: " + manager->LastError();
+  Engine::GameObject* probe = MakeProbe(world);
+  if (!manager->Spawn(*probe)) return "Entity runtime: the probe entity was not spawned";
+  world.StepFrames(frames, 1.0f / 60.0f);
+  const auto* entity = probe->GetComponent<Varkendel::BaseGameEntity>();
+  const auto* counter = probe->GetComponent<ProbeComponent>();
+  std::ostringstream out;
+  out << "Entity runtime: entity " << entity->ObjectId() << " (template id " << entity->EntityId()
+      << ") spawned on an offline host ran " << counter->frames << " of " << frames << " frames with "
+      << entity->EntityComponents().size() << " component";
+  manager->StopHost();
+  return out.str();
+}
 
 Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const std::filesystem::path& contentFolder) {
   RegisterGameKinds();

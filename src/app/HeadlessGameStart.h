@@ -35,6 +35,10 @@ class HeadlessGameStart {
 
   // One line per registry and per kind of the game's own records.
   static std::string DescribeGameData(Engine::World& world);
+
+  // Starts an offline host in a world of its own, spawns one entity on it, runs `frames` frames
+  // and says what the entity did.
+  static std::string ProbeEntityRuntime(int frames);
 };
 
 }  // namespace GameAssets::Scripts::Data

@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   data/CharacterStatsTest.cpp
   data/EnumNamesTest.cpp
   data/FormatGameTimeTest.cpp
+  data/GameMessageTest.cpp
   data/GameDataHelpersTest.cpp
   data/GameInstanceSettingsTest.cpp
   data/GameInstanceTest.cpp

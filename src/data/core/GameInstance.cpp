@@ -67,6 +67,8 @@ void GameInstance::Awake() {
   if (GameInstance* stale = world.Single<GameInstance>(); stale && stale != this) world.UnregisterSingle(stale);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle(this);
+  if (auto* stale = world.Single<IEntityGameInstance>(); stale && stale != this) world.UnregisterSingle(stale);
+  world.RegisterSingle<IEntityGameInstance>(this);
 
   GameRegistries& registries = world.Service<GameRegistries>();
   defaultArmorType_ = registries.Own(ArmorType::GenerateDefaultArmorType());
@@ -97,6 +99,7 @@ void GameInstance::Awake() {
 void GameInstance::OnDestroy() {
   Engine::World& world = GetWorld();
   if (world.Single<GameInstance>() == this) world.UnregisterSingle(this);
+  world.UnregisterSingle<IEntityGameInstance>(this);
 }
 
 void GameInstance::Start() {

@@ -42,6 +42,7 @@
 #include "data/world/Quest.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
+#include "entities/base/IEntityGameInstance.h"
 #include "entities/types/GameEntityTypes.h"
 #include "records/utils/GameSettings.h"
 #include "records/utils/SceneReferences.h"
@@ -51,9 +52,17 @@ namespace Varkendel {
 // The one component per game process that owns the game data: it makes the default records and
 // settings when it is created and fills the registries from its database on its first frame.
 // Registering a record registers everything it refers to.
-class GameInstance : public Engine::Behaviour {
+class GameInstance : public Engine::Behaviour, public IEntityGameInstance {
  public:
   GameInstance();
+
+  // What entities read of the instance.
+  GameInstance* AsGameInstance() override { return this; }
+  BaseGameplayRule* EntityGameplayRule() const override { return gameplayRule; }
+  bool IsDimension2D() const override { return dimensionType == DimensionType::Dimension2D; }
+  void AddEntityPoolingObjects(const std::vector<IPoolDescriptorCollection*>& collections) override {
+    AddPoolingObjects(collections);
+  }
 
   // The live instance of the current world, or null.
   static GameInstance* Instance();

@@ -204,6 +204,12 @@ void NetGameManager::HandleRemoteCallAtServer(NetMessage& m) {
     NetReader check(r.RemainingBytes());
     entry->check(check);
   }
+  {
+    NetReader args(r.RemainingBytes());
+    bool accepted = false;  // a hook that throws drops the call
+    Guarded(&b, "ServerAcceptsRelay", [&] { accepted = b.ServerAcceptsRelay(*entry, args); });
+    if (!accepted) return;
+  }
   std::vector<uint8_t> frame;
   {
     NetWriter& w = Begin(NetMessageIds::kRemoteCall);

@@ -53,6 +53,9 @@ class NetworkBehaviour : public Behaviour {
   // is hidden, not destroyed, when it leaves the host player's interest).
   virtual void OnServerSubscribingAdded() {}
   virtual void OnServerSubscribingRemoved() {}
+  // Server: the owner asks to pass on a to-all call (its arguments already read well). False
+  // drops it without a word: nobody runs it, the server included.
+  virtual bool ServerAcceptsRelay(const RemoteCalls::Entry& /*entry*/, NetReader& /*args*/) { return true; }
 
   // Makes a registered remote call. Arguments must have the registered parameter types (after
   // removing references and const); a mismatch is a fault. True when the call was sent or run.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The entity and pooled-object types the registries hold, as far as the data layer uses them:
-// their identity and PrepareRelatesData. The entity subsystem builds them out.
+// The entity and pooled-object types the registries hold. The entity base is real
+// (entities/base); the kinds below stand for the entities their subsystems build out.
 
 #include <cstdint>
 #include <vector>
@@ -9,40 +9,9 @@
 #include "control/pools/IPoolDescriptor.h"
 #include "control/pools/PoolDescriptor.h"
 #include "engine/core/Behaviour.h"
+#include "entities/base/BaseGameEntity.h"
 
 namespace Varkendel {
-
-// Any game entity, seen through its network identity.
-class IGameEntity {
- public:
-  virtual ~IGameEntity() = default;
-  // Placed in a scene rather than being a spawnable template.
-  virtual bool IsSceneObject() const = 0;
-  // The data-id hash of the template's asset-id text.
-  virtual int32_t AssetId() const = 0;
-  // Registers every record, template and pooled effect the entity refers to; repeatable.
-  virtual void PrepareRelatesData() = 0;
-};
-
-// Base of every networked world object. A template is an object of the content store's prototype
-// scene; anything else is a scene object.
-class BaseGameEntity : public Engine::Behaviour, public IGameEntity {
- public:
-  // Shown only on the owning client, and only on the other peers.
-  std::vector<Engine::GameObject*> ownerObjects;
-  std::vector<Engine::GameObject*> nonOwnerObjects;
-
-  bool IsSceneObject() const override;
-  // The hash of the root object's name, which for a template is the template's name.
-  int32_t AssetId() const override;
-  void PrepareRelatesData() override {}
-
-  template <class V>
-  void Fields(V& v) {
-    v("ownerObjects", ownerObjects);
-    v("nonOwnerObjects", nonOwnerObjects);
-  }
-};
 
 class BaseCharacterEntity : public BaseGameEntity {};
 class BasePlayerCharacterEntity : public BaseCharacterEntity {};

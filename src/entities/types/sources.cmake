@@ -1,4 +1,3 @@
-# Sources of src/entities/types.
+# Sources of src/entities/types: the entity kinds the registries hold are header-only.
 list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/GameEntityTypes.cpp
 )

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "control/movement/MovementTypes.h"
+#include "engine/core/math/Vector2.h"
+
+namespace Varkendel {
+
+// The capabilities an entity's model may offer. Entity code tests for one with dynamic_cast
+// before each call.
+
+class IMoveModel {
+ public:
+  virtual ~IMoveModel() = default;
+  virtual void SetMoveAnimationSpeedMultiplier(float multiplier) = 0;
+  virtual void SetMovementState(MovementState movementState, ExtraMovementState extraMovementState,
+                                const Engine::Vector2& direction2D) = 0;
+};
+
+class IJumpModel {
+ public:
+  virtual ~IJumpModel() = default;
+  virtual void PlayJumpAnimation() = 0;
+  virtual void PlayJumpRunAnimation() = 0;
+};
+
+class IPickUpModel {
+ public:
+  virtual ~IPickUpModel() = default;
+  virtual void PlayPickupAnimation() = 0;
+};
+
+class ISoundModel {
+ public:
+  virtual ~ISoundModel() = default;
+  virtual void PlayCharacterSoundEffect(int32_t soundId) = 0;
+};
+
+class IEquipModel {
+ public:
+  virtual ~IEquipModel() = default;
+  virtual void PlayEquipAnimation() = 0;
+};
+
+class IBuildModel {
+ public:
+  virtual ~IBuildModel() = default;
+  virtual void PlayBuildAnimation() = 0;
+};
+
+class IDriveModel {
+ public:
+  virtual ~IDriveModel() = default;
+  virtual void SetIsDriving(bool isDriving) = 0;
+  virtual void SetDriveState(int32_t driveState) = 0;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,133 @@
+// Riding a vehicle: resolving the passenger record, seating and letting out on the server.
+#include "control/models/ModelCapabilities.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
+#include "entities/base/BaseGameEntity.h"
+
+namespace Varkendel {
+
+IVehicleEntity* BaseGameEntity::PassengingVehicleEntity() const {
+  const PassengingVehicle& record = passengingVehicle.Value();
+  if (record.objectId == 0) {
+    passengingVehicleRef_.Reset();
+    passengingVehicleEntity_ = nullptr;
+    return nullptr;
+  }
+  if (!foundPassengingVehicleEntity_) {
+    passengingVehicleRef_.Reset();
+    passengingVehicleEntity_ = nullptr;
+    Engine::NetGameManager* manager = Manager();
+    Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(record.objectId) : nullptr;
+    if (!identity) return nullptr;  // not spawned here yet: asked again at the next read
+    foundPassengingVehicleEntity_ = true;
+    for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>()) {
+      if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) {
+        passengingVehicleRef_ = entity;
+        passengingVehicleEntity_ = vehicle;
+        break;
+      }
+    }
+  }
+  // A vehicle destroyed meanwhile counts as none.
+  return passengingVehicleRef_.RawObject() ? passengingVehicleEntity_ : nullptr;
+}
+
+GameAssets::Scripts::Data::VehicleData* BaseGameEntity::PassengingVehicleType() const {
+  IVehicleEntity* vehicle = PassengingVehicleEntity();
+  return vehicle ? vehicle->GetVehicleData() : nullptr;
+}
+
+const VehicleSeat& BaseGameEntity::PassengingVehicleSeat() const {
+  IVehicleEntity* vehicle = PassengingVehicleEntity();
+  if (!vehicle) return VehicleSeat::Empty();
+  const std::vector<VehicleSeat>& seats = vehicle->Seats();
+  const uint8_t seat = passengingVehicle.Value().seatIndex;
+  return seat < seats.size() ? seats[seat] : VehicleSeat::Empty();
+}
+
+IEntityMovement* BaseGameEntity::ActiveMovement() const {
+  if (IVehicleEntity* vehicle = PassengingVehicleEntity())
+    if (BaseGameEntity* entity = vehicle->Entity()) return entity;
+  return movement_;
+}
+
+Engine::Transform* BaseGameEntity::MovementTransform() const {
+  if (IVehicleEntity* vehicle = PassengingVehicleEntity())
+    if (BaseGameEntity* entity = vehicle->Entity()) return &entity->GetTransform();
+  return cacheTransform_;
+}
+
+void BaseGameEntity::OnPassengingVehicleChange(bool /*isInitial*/, const PassengingVehicle& value) {
+  if (value.objectId == 0) foundPassengingVehicleEntity_ = false;
+}
+
+void BaseGameEntity::AllOnExitVehicle() {
+  foundPassengingVehicleEntity_ = true;
+  passengingVehicleRef_.Reset();
+  passengingVehicleEntity_ = nullptr;
+}
+
+bool BaseGameEntity::EnterVehicle(IVehicleEntity* vehicle, uint8_t seatIndex) {
+  if (!vehicle || !IsServer() || passengingVehicle.Value().objectId != 0 || !vehicle->IsSeatAvailable(seatIndex))
+    return false;
+  BaseGameEntity* vehicleEntity = vehicle->Entity();
+  Engine::NetworkIdentity* vehicleIdentity = vehicleEntity ? vehicleEntity->Identity() : nullptr;
+  if (!vehicleIdentity) return false;
+  if (IsDriver(vehicle, seatIndex)) Manager()->SetOwner(*vehicleIdentity, OwnerConnectionId());
+  vehicle->SetPassenger(seatIndex, this);
+  passengingVehicle.Set(PassengingVehicle{vehicleIdentity->ObjectId(), seatIndex});
+  CallServerChangePlayerCarStatus(1);
+  return true;
+}
+
+void BaseGameEntity::ExitVehicle() {
+  if (!IsServer()) return;
+  IVehicleEntity* vehicle = PassengingVehicleEntity();
+  if (!vehicle) return;
+  const uint8_t seatIndex = passengingVehicle.Value().seatIndex;
+  CallServerChangePlayerCarStatus(10);
+  const bool driver = IsDriver(vehicle, seatIndex);
+  if (driver)
+    if (IVehicleHandler* handler = vehicle->VehicleHandler()) handler->EnableVehicleControl(false, false, false);
+  if (auto* drive = dynamic_cast<IDriveModel*>(model)) drive->SetDriveState(0);
+  if (driver)
+    if (BaseGameEntity* vehicleEntity = vehicle->Entity())
+      if (Engine::NetworkIdentity* id = vehicleEntity->Identity()) Manager()->SetOwner(*id, Engine::kNoConnection);
+  vehicle->RemovePassenger(seatIndex);
+}
+
+void BaseGameEntity::ExitedVehicle(const Engine::Vector3& /*exitPosition*/) {
+  passengingVehicle.Set(PassengingVehicle{});
+  Call("AllOnExitVehicle");
+}
+
+void BaseGameEntity::ServerEnterVehicle(uint32_t objectId) {
+  Engine::NetGameManager* manager = Manager();
+  Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(objectId) : nullptr;
+  if (!identity) return;
+  for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>()) {
+    if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) {
+      uint8_t seat = 0;
+      if (vehicle->GetAvailableSeat(seat)) EnterVehicle(vehicle, seat);
+      return;
+    }
+  }
+}
+
+void BaseGameEntity::ServerEnterVehicleToSeat(uint32_t objectId, uint8_t seatIndex) {
+  Engine::NetGameManager* manager = Manager();
+  Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(objectId) : nullptr;
+  if (!identity) return;
+  for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>()) {
+    if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) {
+      EnterVehicle(vehicle, seatIndex);
+      return;
+    }
+  }
+}
+
+void BaseGameEntity::ServerExitVehicle() { ExitVehicle(); }
+
+}  // namespace Varkendel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "entities/base/CombatAmountType.h"
+
+namespace Varkendel {
+
+class BaseGameEntity;
+
+// What entities and the player's controller call of the gameplay HUD. The HUD implements it and
+// registers itself as its world's single instance of this interface.
+class IGamePlayUi {
+ public:
+  virtual ~IGamePlayUi() = default;
+  // Queues a combat text over the entity, unless it is beyond the combat text distance.
+  virtual void PrepareCombatText(BaseGameEntity* damageableEntity, CombatAmountType type, int32_t amount) = 0;
+  virtual void OnControllerSetup(BaseGameEntity* characterEntity) = 0;
+  virtual void SetTargetEntity(BaseGameEntity* entity) = 0;  // none allowed
+  virtual void SetActivePlayerCharacter(BaseGameEntity* playerCharacter) = 0;
+  virtual void ShowConstructBuildingDialog(BaseGameEntity* building) = 0;
+  virtual void HideConstructBuildingDialog() = 0;
+  virtual void ShowCurrentBuildingDialog(BaseGameEntity* building) = 0;
+  virtual void HideCurrentBuildingDialog() = 0;
+  virtual void HideNpcDialog() = 0;
+  virtual void ShowWorkbenchDialog(BaseGameEntity* workbench) = 0;
+};
+
+}  // namespace Varkendel

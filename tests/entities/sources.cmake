@@ -1,0 +1,7 @@
+list(APPEND GAME_TEST_SOURCES
+  entities/EntityCallsTest.cpp
+  entities/EntityEventTest.cpp
+  entities/EntityLifecycleTest.cpp
+  entities/EntityMovementSyncTest.cpp
+  entities/EntityRideAndTeleportTest.cpp
+)
