@@ -3,6 +3,7 @@
 #include "data/core/GameDataKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
+#include "vehicles/VehicleComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -10,6 +11,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Map::RegisterMapComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
+  Vehicles::RegisterVehicleComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -40,6 +40,13 @@ class VehicleDamage : public Behaviour {
   float wreckImpulse = 150000.0f;  // N s (after the multiplier) that wreck the body
   float maximumDentDepth = 0.25f;  // metres
   size_t maximumDents = 32;
+  // The impulse that counts as a whole collision where a game scales impacts into a damage
+  // fraction (impulse / fullDamageImpulse, at most 1). Calibrated for the game's condition
+  // bands against this engine's impulses: a car driven square into a wall reports about
+  // its mass times its speed (N s) in the enter step, so 60000 N s - a 1400 kg car at about
+  // 155 km/h - is a whole collision (100 condition points at the game's multiplier 100), and a
+  // 50 km/h hit of the same car costs about 32 points.
+  float fullDamageImpulse = 60000.0f;
   bool wheelDetachment = false;  // options kept for the game; wheels are not detached
   bool wheelDamage = false;
 

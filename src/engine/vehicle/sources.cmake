@@ -14,5 +14,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/VehicleDamage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleLights.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelFrictionCurve.cpp
 )

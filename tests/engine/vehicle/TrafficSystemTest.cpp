@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "VehicleTestWorld.h"
+#include "support/VehicleTestWorld.h"
 #include "engine/vehicle/TrafficDriver.h"
 #include "engine/vehicle/TrafficSystem.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VehicleTestWorld.h"
+#include "support/VehicleTestWorld.h"
 #include "engine/vehicle/VehicleLights.h"
 #include "engine/vehicle/VehicleWheel.h"
 

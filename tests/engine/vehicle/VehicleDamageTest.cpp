@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "VehicleTestWorld.h"
+#include "support/VehicleTestWorld.h"
 #include "engine/vehicle/GroundMaterials.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "engine/vehicle/VehicleWheel.h"
