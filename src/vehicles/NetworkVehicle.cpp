@@ -53,50 +53,94 @@ void NetworkVehicle::Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorCo
 
 void NetworkVehicle::BindFields() {
   using M = VehicleMirrorContext;
-  Bind(ThrottleInput, +[](M& m) -> float& { return m.car.throttleInput; });
-  Bind(BrakeInput, +[](M& m) -> float& { return m.car.brakeInput; });
-  Bind(SteerInput, +[](M& m) -> float& { return m.car.steerInput; });
-  Bind(HandbrakeInput, +[](M& m) -> float& { return m.car.handbrakeInput; });
-  Bind(BoostInput, +[](M& m) -> float& { return m.car.boostInput; });
-  Bind(ClutchInput, +[](M& m) -> float& { return m.car.clutchInput; });
-  Bind(CurrentGear, +[](M& m) -> int32_t& { return m.car.drivetrain.currentGear; });
-  Bind(Direction, +[](M& m) -> int32_t& { return m.car.drivetrain.direction; });
-  Bind(ChangingGear, +[](M& m) -> bool& { return m.car.drivetrain.changingGear; });
-  Bind(SemiAutomaticGear, +[](M& m) -> bool& { return m.car.semiAutomaticGear; });
-  Bind(FuelInput, +[](M& m) -> float& { return m.car.fuelInput; });
-  Bind(EngineRunning, +[](M& m) -> bool& { return m.car.drivetrain.engineRunning; });
-  Bind(LowBeamHeadLightsOn, +[](M& m) -> bool& { return m.lights ? m.lights->lowBeamHeadLightsOn : m.noLights; });
-  Bind(HighBeamHeadLightsOn, +[](M& m) -> bool& { return m.lights ? m.lights->highBeamHeadLightsOn : m.noLights; });
-  Bind(CanGoReverseNow, +[](M& m) -> bool& { return m.car.canGoReverseNow; });
-  Bind(MaxEngineTorque, +[](M& m) -> float& { return m.car.drivetrain.maxEngineTorque; });
-  Bind(BrakeTorque, +[](M& m) -> float& { return m.car.brakeTorque; });
-  Bind(MinEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.minEngineRpm; });
-  Bind(MaxEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.maxEngineRpm; });
-  Bind(EngineInertia, +[](M& m) -> float& { return m.car.drivetrain.engineInertia; });
-  Bind(UseRevLimiter, +[](M& m) -> bool& { return m.car.drivetrain.useRevLimiter; });
-  Bind(UseExhaustFlame, +[](M& m) -> bool& { return m.car.useExhaustFlame; });
-  Bind(HighspeedsteerAngle, +[](M& m) -> float& { return m.preset.highSpeedSteerAngle; });
-  Bind(HighspeedsteerAngleAtspeed, +[](M& m) -> float& { return m.preset.highSpeedSteerAngleAtSpeed; });
-  Bind(AntiRollFrontHorizontal, +[](M& m) -> float& { return m.preset.antiRollFront; });
-  Bind(AntiRollRearHorizontal, +[](M& m) -> float& { return m.preset.antiRollRear; });
-  Bind(AntiRollVertical, +[](M& m) -> float& { return m.car.antiRollVertical; });
-  Bind(Maxspeed, +[](M& m) -> float& { return m.car.drivetrain.maxSpeed; });
-  Bind(EngineHeat, +[](M& m) -> float& { return m.car.engineHeat; });
-  Bind(EngineHeatRate, +[](M& m) -> float& { return m.car.engineHeatRate; });
-  Bind(TotalGears, +[](M& m) -> int32_t& { return m.car.drivetrain.totalGears; });
-  Bind(GearShiftingDelay, +[](M& m) -> float& { return m.car.drivetrain.gearShiftingDelay; });
-  Bind(GearShiftingThreshold, +[](M& m) -> float& { return m.car.gearShiftingThreshold; });
-  Bind(ClutchInertia, +[](M& m) -> float& { return m.car.drivetrain.clutchInertia; });
-  Bind(NGear, +[](M& m) -> bool& { return m.car.drivetrain.neutral; });
-  Bind(Launched, +[](M& m) -> float& { return m.car.launched; });
-  Bind(ABS, +[](M& m) -> bool& { return m.preset.abs; });
-  Bind(TCS, +[](M& m) -> bool& { return m.preset.tcs; });
-  Bind(ESP, +[](M& m) -> bool& { return m.preset.esp; });
-  Bind(SteeringHelper, +[](M& m) -> bool& { return m.preset.steeringHelper; });
-  Bind(TractionHelper, +[](M& m) -> bool& { return m.preset.tractionHelper; });
-  Bind(UseCounterSteering, +[](M& m) -> bool& { return m.preset.counterSteering; });
-  Bind(UseNOS, +[](M& m) -> bool& { return m.car.useNOS; });
-  Bind(UseTurbo, +[](M& m) -> bool& { return m.car.useTurbo; });
+  Bind(
+      ThrottleInput, +[](M& m) -> float& { return m.car.throttleInput; });
+  Bind(
+      BrakeInput, +[](M& m) -> float& { return m.car.brakeInput; });
+  Bind(
+      SteerInput, +[](M& m) -> float& { return m.car.steerInput; });
+  Bind(
+      HandbrakeInput, +[](M& m) -> float& { return m.car.handbrakeInput; });
+  Bind(
+      BoostInput, +[](M& m) -> float& { return m.car.boostInput; });
+  Bind(
+      ClutchInput, +[](M& m) -> float& { return m.car.clutchInput; });
+  Bind(
+      CurrentGear, +[](M& m) -> int32_t& { return m.car.drivetrain.currentGear; });
+  Bind(
+      Direction, +[](M& m) -> int32_t& { return m.car.drivetrain.direction; });
+  Bind(
+      ChangingGear, +[](M& m) -> bool& { return m.car.drivetrain.changingGear; });
+  Bind(
+      SemiAutomaticGear, +[](M& m) -> bool& { return m.car.semiAutomaticGear; });
+  Bind(
+      FuelInput, +[](M& m) -> float& { return m.car.fuelInput; });
+  Bind(
+      EngineRunning, +[](M& m) -> bool& { return m.car.drivetrain.engineRunning; });
+  Bind(
+      LowBeamHeadLightsOn, +[](M& m) -> bool& { return m.lights ? m.lights->lowBeamHeadLightsOn : m.noLights; });
+  Bind(
+      HighBeamHeadLightsOn, +[](M& m) -> bool& { return m.lights ? m.lights->highBeamHeadLightsOn : m.noLights; });
+  Bind(
+      CanGoReverseNow, +[](M& m) -> bool& { return m.car.canGoReverseNow; });
+  Bind(
+      MaxEngineTorque, +[](M& m) -> float& { return m.car.drivetrain.maxEngineTorque; });
+  Bind(
+      BrakeTorque, +[](M& m) -> float& { return m.car.brakeTorque; });
+  Bind(
+      MinEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.minEngineRpm; });
+  Bind(
+      MaxEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.maxEngineRpm; });
+  Bind(
+      EngineInertia, +[](M& m) -> float& { return m.car.drivetrain.engineInertia; });
+  Bind(
+      UseRevLimiter, +[](M& m) -> bool& { return m.car.drivetrain.useRevLimiter; });
+  Bind(
+      UseExhaustFlame, +[](M& m) -> bool& { return m.car.useExhaustFlame; });
+  Bind(
+      HighspeedsteerAngle, +[](M& m) -> float& { return m.preset.highSpeedSteerAngle; });
+  Bind(
+      HighspeedsteerAngleAtspeed, +[](M& m) -> float& { return m.preset.highSpeedSteerAngleAtSpeed; });
+  Bind(
+      AntiRollFrontHorizontal, +[](M& m) -> float& { return m.preset.antiRollFront; });
+  Bind(
+      AntiRollRearHorizontal, +[](M& m) -> float& { return m.preset.antiRollRear; });
+  Bind(
+      AntiRollVertical, +[](M& m) -> float& { return m.car.antiRollVertical; });
+  Bind(
+      Maxspeed, +[](M& m) -> float& { return m.car.drivetrain.maxSpeed; });
+  Bind(
+      EngineHeat, +[](M& m) -> float& { return m.car.engineHeat; });
+  Bind(
+      EngineHeatRate, +[](M& m) -> float& { return m.car.engineHeatRate; });
+  Bind(
+      TotalGears, +[](M& m) -> int32_t& { return m.car.drivetrain.totalGears; });
+  Bind(
+      GearShiftingDelay, +[](M& m) -> float& { return m.car.drivetrain.gearShiftingDelay; });
+  Bind(
+      GearShiftingThreshold, +[](M& m) -> float& { return m.car.gearShiftingThreshold; });
+  Bind(
+      ClutchInertia, +[](M& m) -> float& { return m.car.drivetrain.clutchInertia; });
+  Bind(
+      NGear, +[](M& m) -> bool& { return m.car.drivetrain.neutral; });
+  Bind(
+      Launched, +[](M& m) -> float& { return m.car.launched; });
+  Bind(
+      ABS, +[](M& m) -> bool& { return m.preset.abs; });
+  Bind(
+      TCS, +[](M& m) -> bool& { return m.preset.tcs; });
+  Bind(
+      ESP, +[](M& m) -> bool& { return m.preset.esp; });
+  Bind(
+      SteeringHelper, +[](M& m) -> bool& { return m.preset.steeringHelper; });
+  Bind(
+      TractionHelper, +[](M& m) -> bool& { return m.preset.tractionHelper; });
+  Bind(
+      UseCounterSteering, +[](M& m) -> bool& { return m.preset.counterSteering; });
+  Bind(
+      UseNOS, +[](M& m) -> bool& { return m.car.useNOS; });
+  Bind(
+      UseTurbo, +[](M& m) -> bool& { return m.car.useTurbo; });
 }
 
 void NetworkVehicle::Awake() {

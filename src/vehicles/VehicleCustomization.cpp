@@ -68,8 +68,8 @@ void VehicleCustomization::Initialize() {
     RandomiseVehicleCustomization();
     const Managers::ReferenceManager* refs = Managers::ReferenceManager::Instance();
     if (refs && refs->aiMapPrefab) {
-      Engine::GameObject* marker =
-          Engine::Instantiate(*refs->aiMapPrefab, GetTransform().Position(), GetTransform().Rotation(), &GetTransform());
+      Engine::GameObject* marker = Engine::Instantiate(*refs->aiMapPrefab, GetTransform().Position(),
+                                                       GetTransform().Rotation(), &GetTransform());
       if (marker) marker->SetLayerRecursively(kUiLayer);
     }
     go.SetTag(kAiVehicleTag);
@@ -180,7 +180,7 @@ void VehicleCustomization::SetVehicleConfiguration() {
   Engine::VehicleBehaviour preset = car->BehaviourPreset();
   preset.downForce = kDownForce;
   car->SetBehaviourPreset(preset);
-  if (Engine::Rigidbody* body = car->Body()) body->SetMass(data->mass);
+  if (Engine::Rigidbody* body = car->GetComponent<Engine::Rigidbody>()) body->SetMass(data->mass);
 
   const auto layout = static_cast<int32_t>(data->driveType);
   if (layout >= 0 && layout <= 2) car->driveType = static_cast<Engine::DriveType>(layout);

@@ -112,8 +112,8 @@ void VehicleCustomization::BuildWheel(const Engine::GameObject& original, Engine
 }
 
 void VehicleCustomization::ResetWheels() {
-  Engine::Ref<Engine::GameObject>* models[] = {&frontBrakeLeft,  &frontBrakeRight, &rearBrakeLeft,  &rearBrakeRight,
-                                               &frontWheelLeft,  &frontWheelRight, &rearWheelLeft,  &rearWheelRight};
+  Engine::Ref<Engine::GameObject>* models[] = {&frontBrakeLeft, &frontBrakeRight, &rearBrakeLeft, &rearBrakeRight,
+                                               &frontWheelLeft, &frontWheelRight, &rearWheelLeft, &rearWheelRight};
   for (Engine::Ref<Engine::GameObject>* m : models) {
     if (Engine::GameObject* go = m->Get()) Engine::Destroy(go);
     *m = nullptr;

@@ -135,8 +135,7 @@ void VehicleHandler::FixedUpdate() {
 
 void VehicleHandler::StablePositionTest() {
   VehicleCustomization* custom = vehicleCustomization.Get();
-  if (!custom || !StableGroundMaterial(custom->fL_wheel.Get()) || !StableGroundMaterial(custom->fR_wheel.Get()))
-    return;
+  if (!custom || !StableGroundMaterial(custom->fL_wheel.Get()) || !StableGroundMaterial(custom->fR_wheel.Get())) return;
   const IPlayerManager* players = IPlayerManager::Instance();
   if (!players) return;
   const Engine::Transform& t = GetTransform();
@@ -167,8 +166,9 @@ void VehicleHandler::EngineFailure() {
     _showLowFuelWarning = false;
     _showHighDamageWarning = false;
   }
-  if (car->CurrentGear() < 1) return;
-  car->ShiftTo(0);
+  // Only the first gear while fuel or condition is low; the warnings below show once per failed
+  // stretch whatever the gear (a car whose first gear reaches 45 km/h never leaves it).
+  if (car->CurrentGear() >= 1) car->ShiftTo(0);
   const IPlayerManager* players = IPlayerManager::Instance();
   Managers::ICarNotices* notices = Managers::ICarNotices::Instance();
   if (!players || !notices) return;

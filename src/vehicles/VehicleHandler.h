@@ -91,6 +91,7 @@ class VehicleHandler : public Engine::Behaviour {
 
   template <class V>
   void Fields(V& v) {
+    v("audioSource", audioSource);
     v("debug", debug);
   }
 

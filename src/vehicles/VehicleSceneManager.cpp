@@ -20,10 +20,9 @@ void VehicleSceneManager::Awake() {
   world.RegisterSingle(this);
   orgTimeScale = world.GetTime().timeScale;
   if (ISlowMotionSource* source = ISlowMotionSource::Instance(world))
-    slowMotionHandle_ = source->OnSlowMotion().Add(
-        [self = Engine::Ref<VehicleSceneManager>(this)](bool state) {
-          if (VehicleSceneManager* m = self.Get()) m->OnSlowMotionInput(state);
-        });
+    slowMotionHandle_ = source->OnSlowMotion().Add([self = Engine::Ref<VehicleSceneManager>(this)](bool state) {
+      if (VehicleSceneManager* m = self.Get()) m->OnSlowMotionInput(state);
+    });
 }
 
 void VehicleSceneManager::Start() { StartCoroutine(GetAllTerrains()); }
@@ -79,10 +78,9 @@ void VehicleSceneManager::AddVehicle(Engine::VehicleController& car) {
   if (!known) {
     allVehicles.emplace_back(&car);
     RebuildRecorders();
-    const bool recorded = std::any_of(allRecorders.begin(), allRecorders.end(),
-                                      [&car](const Engine::Ref<Engine::VehicleRecorder>& r) {
-                                        return r && r->carController.Get() == &car;
-                                      });
+    const bool recorded = std::any_of(
+        allRecorders.begin(), allRecorders.end(),
+        [&car](const Engine::Ref<Engine::VehicleRecorder>& r) { return r && r->carController.Get() == &car; });
     if (!recorded) {
       auto* recorder = GetGameObject().AddComponent<Engine::VehicleRecorder>();
       recorder->carController = &car;
@@ -100,7 +98,7 @@ void VehicleSceneManager::OnCarSpawned(Engine::VehicleController& car) {
 void VehicleSceneManager::OnAiCarSpawned(Engine::VehicleController& aiCar) { AddVehicle(aiCar); }
 
 void VehicleSceneManager::OnPlayerCarDestroyed(Engine::VehicleController& car) {
-  std::erase_if(allVehicles, [&car](const Engine::Ref<Engine::VehicleController>& v) { return v.Get() == &car; });
+  std::erase_if(allVehicles, [&car](const Engine::Ref<Engine::VehicleController>& v) { return !v || v.Get() == &car; });
   StartCoroutine(CheckRecorders());
 }
 

@@ -51,7 +51,7 @@ class VehicleSceneManager : public Engine::Behaviour {
   Engine::Ref<Engine::VehicleController> activePlayerVehicle;
   Engine::Ref<Engine::VehicleController> lastActivePlayerVehicle;
   ICameraRig* activePlayerGamePlayCameraController = nullptr;  // valid while its object lives
-  IDashboardDisplay* activePlayerCanvas = nullptr;              // valid while its object lives
+  IDashboardDisplay* activePlayerCanvas = nullptr;             // valid while its object lives
   Engine::Ref<Engine::Camera> activeMainCamera;
   bool registerFirstVehicleAsPlayer = true;
   bool disableUIWhenNoPlayerVehicle = false;

@@ -22,7 +22,7 @@ void VehicleSceneManager::Transport(const Engine::Vector3& position, const Engin
 void VehicleSceneManager::Transport(Engine::VehicleController* vehicle, const Engine::Vector3& position,
                                     const Engine::Quaternion& rotation) {
   if (!vehicle) return;
-  Engine::Rigidbody* body = vehicle->Body();
+  Engine::Rigidbody* body = vehicle->GetComponent<Engine::Rigidbody>();
   if (body) {
     body->SetVelocity(Engine::Vector3::zero);
     body->SetAngularVelocity(Engine::Vector3::zero);
@@ -68,7 +68,7 @@ Engine::Routine VehicleSceneManager::HoldRoutine(Engine::Ref<Engine::VehicleCont
     }
     hold->timer -= Engine::Time::DeltaTime();
     c->canControl = false;
-    if (Engine::Rigidbody* body = c->Body()) {
+    if (Engine::Rigidbody* body = c->GetComponent<Engine::Rigidbody>()) {
       body->SetVelocity({0, body->Velocity().y, 0});
       body->SetAngularVelocity(Engine::Vector3::zero);
     }

@@ -21,25 +21,31 @@ namespace TestSupport {
 namespace Data = GameAssets::Scripts::Data;
 namespace Managers = GameAssets::Scripts::Managers;
 
-// A physics preset as the economy would hand it out: the record's defaults, field by field.
+namespace detail {
+struct CollectFields {
+  std::vector<void*> fields;
+  template <class T>
+  void operator()(std::string_view, T& member) {
+    fields.push_back(&member);
+  }
+};
+struct AssignFields {
+  const std::vector<void*>& fields;
+  size_t next = 0;
+  template <class T>
+  void operator()(std::string_view, T& member) {
+    member = *static_cast<const T*>(fields[next++]);
+  }
+};
+}  // namespace detail
+
+// A physics preset as the economy would hand it out: the record's values, field by field (both
+// list their fields through the one shared function, in the same order and types).
 inline Data::VehiclePhysicsRuntime RuntimeOf(Data::VehiclePhysicsData& data) {
-  struct Collect {
-    std::vector<void*> fields;
-    template <class T>
-    void operator()(std::string_view, T& member) {
-      fields.push_back(&member);
-    }
-  } from;
+  detail::CollectFields from;
   Data::VehiclePhysicsFields(from, data);
   Data::VehiclePhysicsRuntime runtime;
-  struct Assign {
-    const std::vector<void*>& fields;
-    size_t next = 0;
-    template <class T>
-    void operator()(std::string_view, T& member) {
-      member = *static_cast<const T*>(fields[next++]);
-    }
-  } to{from.fields};
+  detail::AssignFields to{from.fields};
   Data::VehiclePhysicsFields(to, runtime);
   return runtime;
 }
@@ -73,9 +79,7 @@ class FakePlayerManager : public Managers::IPlayerManager {
   Data::TurboCustomizationData* GetTurboData(int32_t, int32_t def) override { return Find(turboData, "TURBO", def); }
   Data::PaintCustomizationData* GetPaintData(int32_t, int32_t def) override { return Find(paintData, "PAINT", def); }
   Data::PaintCustomizationData* GetVinylData(int32_t, int32_t def) override { return Find(vinylData, "VINYL", def); }
-  Data::WheelCustomizationData* GetWheelsData(int32_t, int32_t def) override {
-    return Find(wheelsData, "WHEELS", def);
-  }
+  Data::WheelCustomizationData* GetWheelsData(int32_t, int32_t def) override { return Find(wheelsData, "WHEELS", def); }
   void ReceivePlayerVehicleDamage(float fraction) override {
     received.push_back(fraction);
     const float d = fraction * vehicleCollisionMultiplier;

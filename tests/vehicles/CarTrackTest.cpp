@@ -41,11 +41,17 @@ void PlayerPedals(const TestSupport::ConfiguredCar& car, float throttle, float b
 TEST(CarOnTrack, AConfiguredCarUnderFullThrottleSettlesNearItsTopSpeed) {
   CarTestKit kit;
   StartRace(kit);
+  // Power enough for its top speed against the preset's drag.
+  kit.record.defaultTorque = 330;
+  kit.record.mass = 1400;
+  kit.record.defaultMaxSpeed = 200;
+  kit.record.defaultGears = 6;
+  kit.record.driveType = Data::VehicleDriveType::Rwd;
   const TestSupport::ConfiguredCar car = kit.Car(false, {0, 0.6f, -300});
   car.handler->EnableVehicleControl(true, true, false);
   car.handler->aiThrottleInput = 1;
   const float top = static_cast<float>(car.customization->maxSpeed);
-  ASSERT_EQ(top, 175);
+  ASSERT_EQ(top, 200);
   float peak = 0;
   for (int i = 0; i < 50 * 50; ++i) {
     kit.track.Step(1);
@@ -53,7 +59,7 @@ TEST(CarOnTrack, AConfiguredCarUnderFullThrottleSettlesNearItsTopSpeed) {
   }
   EXPECT_NEAR(car.controller->Speed(), top, top * 0.06f);
   EXPECT_LT(peak, top * 1.04f);  // the governor holds it
-  EXPECT_EQ(car.controller->CurrentGear(), 4);
+  EXPECT_EQ(car.controller->CurrentGear(), 5);
 }
 
 TEST(CarOnTrack, LowFuelOrConditionKeepsTheLowestGearAndCutsOutAboveFortyFive) {
@@ -96,7 +102,7 @@ TEST(CarOnTrack, LowFuelOrConditionKeepsTheLowestGearAndCutsOutAboveFortyFive) {
     EXPECT_TRUE(exceeded45);
     EXPECT_GE(cutOuts, 2);
     EXPECT_GE(restarts, 2);
-    EXPECT_LT(peak, 60);  // never far past what the first gear gives
+    EXPECT_LT(peak, 60);                 // never far past what the first gear gives
     EXPECT_LE(stepsAboveFirst, 2 * 60);  // at most one step in a higher gear per upshift attempt
     ASSERT_FALSE(kit.services.notices.shown.empty());
     EXPECT_EQ(kit.services.notices.shown.front(), c.warning);

@@ -62,8 +62,8 @@ TEST_F(ToolsWorld, ContainsPointIsStrictAndInTheTransformsSpace) {
   };
   // Size (2, 2, 4) at local offset (0, 0, 1): local z spans -1 .. 3, which the turn maps onto x.
   const Case cases[] = {
-      {{10, 0, 0}, true},  {{12.9f, 0, 0}, true}, {{13, 0, 0}, false},  // on the face
-      {{9.1f, 0, 0}, true}, {{10, 1, 0}, false},  {{10, 0, 0.99f}, true}, {{10, 0, 1.01f}, false},
+      {{10, 0, 0}, true},   {{12.9f, 0, 0}, true}, {{13, 0, 0}, false},  // on the face
+      {{9.1f, 0, 0}, true}, {{10, 1, 0}, false},   {{10, 0, 0.99f}, true}, {{10, 0, 1.01f}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Utilities::ContainsPoint(box, {0, 0, 1}, {2, 2, 4}, c.point), c.inside)

@@ -5,6 +5,7 @@
 #include "CarTestKit.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "vehicles/CarMaterialProperties.h"
 #include "vehicles/VehicleComponentKinds.h"
@@ -52,7 +53,7 @@ TEST(VehicleCustomization, PartsSetSpeedTorqueAndRpmLimits) {
     EXPECT_EQ(d.totalGears, 5);
     EXPECT_EQ(d.gears.size(), 5u);
     EXPECT_EQ(car.controller->driveType, Engine::DriveType::Fwd);
-    EXPECT_FLOAT_EQ(car.controller->Body()->Mass(), 1080);
+    EXPECT_FLOAT_EQ(car.object->GetComponent<Engine::Rigidbody>()->Mass(), 1080);
     EXPECT_FLOAT_EQ(car.controller->Damage()->damageMultiplier, 0.25f);
     EXPECT_FLOAT_EQ(car.controller->BehaviourPreset().downForce, 50);
   }
@@ -85,7 +86,7 @@ TEST(VehicleCustomization, ConditionBandsSetTheDamageLook) {
     float smoothness;
   };
   const Case cases[] = {
-      {100, "damage_0", 0, false, 0.5f},   {90, "damage_0", 0, false, 0.5f},   {89, "damage_1", 0.05f, false, 0.4f},
+      {100, "damage_0", 0, false, 0.5f},    {90, "damage_0", 0, false, 0.5f},    {89, "damage_1", 0.05f, false, 0.4f},
       {70, "damage_1", 0.05f, false, 0.4f}, {69, "damage_2", 0.1f, false, 0.3f}, {50, "damage_2", 0.1f, false, 0.3f},
       {49, "damage_3", 0.15f, true, 0.2f},  {30, "damage_3", 0.15f, true, 0.2f}, {29, "damage_4", 0.3f, true, 0.1f},
       {0, "damage_4", 0.3f, true, 0.1f},    {-5, "damage_4", 0.3f, true, 0.1f},  {150, "damage_0", 0, false, 0.5f},
@@ -114,11 +115,11 @@ TEST(VehicleCustomization, CollisionsLowerTheCondition) {
     int32_t after;
   };
   const Case cases[] = {
-      {false, 100, {0.5f}, 50},                // a fixed factor of 100 for AI cars
-      {true, 100, {0.5f}, 50},                 // the default multiplier 100 for the player's car
-      {false, 100, {0.009f, 0.009f}, 100},     // each hit truncated toward zero
-      {false, 30, {0.2f, 0.2f}, 0},            // never below 0
-      {true, 40, {1.0f}, 0},                   //
+      {false, 100, {0.5f}, 50},                   // a fixed factor of 100 for AI cars
+      {true, 100, {0.5f}, 50},                    // the default multiplier 100 for the player's car
+      {false, 100, {0.009f, 0.009f}, 100},        // each hit truncated toward zero
+      {false, 30, {0.2f, 0.2f}, 0},               // never below 0
+      {true, 40, {1.0f}, 0},                      //
       {false, 100, {-1.0f, std::nanf("")}, 100},  // a negative fraction counts as none, a broken one is dropped
   };
   for (const Case& c : cases) {
@@ -230,8 +231,10 @@ TEST(VehicleCustomization, AiCarsDrawPartsButKeepTheirOwnWhenTooFewToDraw) {
     kit.record.engine = kit.Part<Data::EngineCustomizationData>(100);
     kit.record.turbo = kit.Part<Data::TurboCustomizationData>(100);
     kit.record.paint = kit.Paint(100, 0.5f);
-    for (int i = 0; i < c.engines; ++i) kit.services.players.engineData.push_back(kit.Part<Data::EngineCustomizationData>(i));
-    for (int i = 0; i < c.turbos; ++i) kit.services.players.turboData.push_back(kit.Part<Data::TurboCustomizationData>(i));
+    for (int i = 0; i < c.engines; ++i)
+      kit.services.players.engineData.push_back(kit.Part<Data::EngineCustomizationData>(i));
+    for (int i = 0; i < c.turbos; ++i)
+      kit.services.players.turboData.push_back(kit.Part<Data::TurboCustomizationData>(i));
     for (int i = 0; i < c.paints; ++i) kit.services.players.paintData.push_back(kit.Paint(i, 0.5f));
     Engine::LogCapture log;
     const TestSupport::ConfiguredCar car = kit.Car(false);

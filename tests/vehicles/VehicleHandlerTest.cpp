@@ -86,7 +86,7 @@ TEST(VehicleHandler, AiRacersWaitOnTheHandbrakeUntilTheRaceStarts) {
 TEST(VehicleHandler, PhysicsSwitchAndMotionReset) {
   CarTestKit kit;
   const TestSupport::ConfiguredCar car = kit.Car(true);
-  Engine::Rigidbody* body = car.controller->Body();
+  Engine::Rigidbody* body = car.object->GetComponent<Engine::Rigidbody>();
   Engine::Collider* collider = car.object->GetComponentInChildren<Engine::Collider>();
   car.handler->EnableVehiclePhysics(false);
   EXPECT_FALSE(body->UseGravity());

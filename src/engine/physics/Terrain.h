@@ -25,8 +25,8 @@ struct TerrainData {
     const auto layers = static_cast<size_t>(alphamapLayers);
     out.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * layers);
     for (int32_t row = y; row < y + height; ++row) {
-      const size_t start = (static_cast<size_t>(row) * static_cast<size_t>(alphamapWidth) + static_cast<size_t>(x)) *
-                           layers;
+      const size_t start =
+          (static_cast<size_t>(row) * static_cast<size_t>(alphamapWidth) + static_cast<size_t>(x)) * layers;
       const size_t count = static_cast<size_t>(width) * layers;
       if (start + count > alphamaps.size()) return {};
       out.insert(out.end(), alphamaps.begin() + static_cast<std::ptrdiff_t>(start),

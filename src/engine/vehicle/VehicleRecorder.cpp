@@ -44,7 +44,7 @@ void VehicleRecorder::FixedUpdate() {
   if (!car) return;
   if (mode_ == RecordMode::Record) {
     Frame f;
-    f.inputs = {car->throttleInput, car->brakeInput, car->steerInput, car->handbrakeInput,
+    f.inputs = {car->throttleInput, car->brakeInput,  car->steerInput,  car->handbrakeInput,
                 car->boostInput,    car->clutchInput, car->reverseInput};
     f.position = car->GetTransform().Position();
     f.rotation = car->GetTransform().Rotation();

@@ -6,8 +6,7 @@
 namespace GameAssets::Scripts::Tools {
 
 Engine::Matrix4x4 CarCameraFlipUV::DefaultProjection(const Engine::Camera& camera) {
-  return Engine::Matrix4x4::Perspective(camera.fieldOfView, camera.Aspect(), camera.nearClipPlane,
-                                        camera.farClipPlane);
+  return Engine::Matrix4x4::Perspective(camera.fieldOfView, camera.Aspect(), camera.nearClipPlane, camera.farClipPlane);
 }
 
 void CarCameraFlipUV::Start() {

@@ -66,8 +66,8 @@ Engine::Bounds Extensions::GetTransformsRenderersBound(const std::vector<Engine:
 }
 
 Engine::Transform* Extensions::RenderVolume(Engine::World& world, Engine::Transform* shape, const Engine::Vector3& p1,
-                                            const Engine::Vector3& p2, float radius,
-                                            const Engine::Vector3& direction, float distance) {
+                                            const Engine::Vector3& p2, float radius, const Engine::Vector3& direction,
+                                            float distance) {
   if (!shape) {
     // A primitive cube has no collider here, so there is none to remove.
     Engine::GameObject* cube = Engine::GameObject::Create(world, "Cube");

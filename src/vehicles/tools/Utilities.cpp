@@ -57,8 +57,7 @@ int32_t Utilities::Maxspeed(int32_t horsepower) {
 bool Utilities::ContainsPoint(const Engine::Transform& transform, const Engine::Vector3& offset,
                               const Engine::Vector3& size, const Engine::Vector3& point) {
   const Engine::Vector3 local = transform.InverseTransformPoint(point) - offset;
-  return std::fabs(local.x) < size.x * 0.5f && std::fabs(local.y) < size.y * 0.5f &&
-         std::fabs(local.z) < size.z * 0.5f;
+  return std::fabs(local.x) < size.x * 0.5f && std::fabs(local.y) < size.y * 0.5f && std::fabs(local.z) < size.z * 0.5f;
 }
 
 int32_t Utilities::GetNearestWayppoint(const std::vector<Engine::Transform*>& waypoints,
