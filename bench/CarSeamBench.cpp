@@ -60,7 +60,8 @@ double BareCars() {
   for (int i = 0; i < kCars; ++i) {
     Engine::VehicleSetup setup;
     setup.withWheelModels = true;
-    Engine::GameObject* go = Engine::VehicleFactory::CreateCar(track.world, setup, Slot(i), Engine::Quaternion::identity);
+    Engine::GameObject* go =
+        Engine::VehicleFactory::CreateCar(track.world, setup, Slot(i), Engine::Quaternion::identity);
     auto* car = go->GetComponent<Engine::VehicleController>();
     car->externalController = true;
     car->StartEngine(true);

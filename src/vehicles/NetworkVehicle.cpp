@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -25,9 +26,21 @@ struct VehicleMirrorContext {
 
 namespace {
 
-bool Finite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(const Engine::Quaternion& q) {
-  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+// What a peer's pose may hold before the physics takes it: far past any car, short of what
+// turns the physics' numbers into garbage.
+constexpr float kMaxSpeed = 1000.0f;         // m/s
+constexpr float kMaxAngularSpeed = 1000.0f;  // rad/s
+constexpr float kMaxDistance = 1000000.0f;   // m from the origin
+
+bool Within(const Engine::Vector3& v, float limit) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && v.magnitude() <= limit;
+}
+// The rotation as a unit quaternion; false for one that names no rotation.
+bool Unit(const Engine::Quaternion& q, Engine::Quaternion& out) {
+  const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  if (!std::isfinite(length) || length < 1e-6f) return false;
+  out = Engine::Quaternion(q.x / length, q.y / length, q.z / length, q.w / length);
+  return true;
 }
 
 void CollectWheels(const Engine::Transform& t, std::vector<Engine::Ref<Engine::VehicleWheel>>& out) {
@@ -46,8 +59,14 @@ template <class T>
 void NetworkVehicle::Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&)) {
   links_.push_back([&field, ref](VehicleMirrorContext& m, bool toFields) {
     T& value = ref(m);
-    if (toFields) field.Set(value);
-    else value = field.Value();
+    if (toFields) {
+      field.Set(value);
+      return;
+    }
+    // A peer's broken number keeps the local value.
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(field.Value())) return;
+    value = field.Value();
   });
 }
 
@@ -165,7 +184,12 @@ void NetworkVehicle::Mirror(bool toFields) {
   if (!car) return;
   VehicleMirrorContext m{*car, car->BehaviourPreset(), car->GetComponent<Engine::VehicleLights>()};
   for (const Link& link : links_) link(m, toFields);
-  if (!toFields) car->SetBehaviourPreset(m.preset);
+  if (toFields) return;
+  car->SetBehaviourPreset(m.preset);
+  // A peer's gear and direction are kept to what the local gearbox has.
+  Engine::Drivetrain& d = car->drivetrain;
+  d.currentGear = std::clamp(d.currentGear, 0, std::max<int32_t>(0, static_cast<int32_t>(d.gears.size()) - 1));
+  d.direction = d.direction < 0 ? -1 : 1;
 }
 
 void NetworkVehicle::SetValues() {
@@ -194,29 +218,29 @@ void NetworkVehicle::EasePose() {
   Engine::Rigidbody* body = _rigid.Get();
   if (!body) return;
   const float t = Engine::Time::DeltaTime();
-  // A peer's broken numbers never reach the physics.
-  if (Finite(TrAngularVelocity.Value())) {
+  // A peer's broken or absurd numbers never reach the physics.
+  if (Within(TrAngularVelocity.Value(), kMaxAngularSpeed)) {
     _angDif = (body->AngularVelocity() - TrAngularVelocity.Value()).magnitude();
     if (_angDif > kDifferenceBound) body->SetAngularVelocity(TrAngularVelocity.Value());
   }
-  if (Finite(TrVelocity.Value())) {
+  if (Within(TrVelocity.Value(), kMaxSpeed)) {
     _velDif = (body->Velocity() - TrVelocity.Value()).magnitude();
     if (_velDif > kDifferenceBound) body->SetVelocity(TrVelocity.Value());
   }
   const Engine::Transform& tr = GetTransform();
-  if (Finite(TrPosition.Value())) {
+  if (Within(TrPosition.Value(), kMaxDistance)) {
     _dist = Engine::Vector3::Distance(tr.Position(), TrPosition.Value());
     if (_dist > kDifferenceBound) {
       _wantedPosition = Engine::Vector3::Lerp(tr.Position(), TrPosition.Value(), t);
       body->MovePosition(_wantedPosition);
     }
   }
-  if (Finite(TrRotation.Value())) {
+  if (Engine::Quaternion synced; Unit(TrRotation.Value(), synced)) {
     const Engine::Quaternion current = tr.Rotation();
-    _dot = Engine::Quaternion::Dot(current, TrRotation.Value());
+    _dot = Engine::Quaternion::Dot(current, synced);
     if (_dot > -0.9999f && _dot < 0.9999f) {
       const Engine::Vector3 a = current.eulerAngles();
-      const Engine::Vector3 b = TrRotation.Value().eulerAngles();
+      const Engine::Vector3 b = synced.eulerAngles();
       _wantedRotation = {EaseAngle(a.x, b.x, t), EaseAngle(a.y, b.y, t), EaseAngle(a.z, b.z, t)};
       body->MoveRotation(Engine::Quaternion::Euler(_wantedRotation));
     }

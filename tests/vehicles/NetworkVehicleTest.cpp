@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
@@ -97,20 +99,65 @@ TEST_F(MirrorWorld, PositionsEaseLinearlyAndYawTheShortWayRound) {
   EXPECT_EQ(car->GetTransform().Rotation(), q);
 }
 
-TEST_F(MirrorWorld, BrokenNumbersFromAPeerNeverReachTheBody) {
+TEST_F(MirrorWorld, BrokenOrAbsurdNumbersFromAPeerNeverReachTheBody) {
   track.Seconds(1);
-  SyncToSelf();
   const float nan = std::nanf("");
-  mirror->TrPosition.Set({nan, 0, 0});
-  mirror->TrVelocity.Set({0, nan, 0});
-  mirror->TrRotation.Set(Quaternion(nan, 0, 0, 1));
-  mirror->Cambers.Set({nan, nan, nan, nan});
-  const Vector3 before = car->GetTransform().Position();
-  mirror->GetValues();
-  track.Step(5);
-  EXPECT_TRUE(std::isfinite(car->GetTransform().Position().x));
-  EXPECT_NEAR(car->GetTransform().Position().x, before.x, 0.01f);
-  EXPECT_TRUE(std::isfinite(controller->Wheels()[0]->camber));
+  struct Case {
+    const char* what;
+    std::function<void(NetworkVehicle&)> send;
+  };
+  const Case cases[] = {
+      {"nan pose",
+       [&](NetworkVehicle& m) {
+         m.TrPosition.Set({nan, 0, 0});
+         m.TrVelocity.Set({0, nan, 0});
+         m.TrRotation.Set(Quaternion(nan, 0, 0, 1));
+       }},
+      {"huge velocity",
+       [](NetworkVehicle& m) {
+         m.TrVelocity.Set({1.8e28f, 0, 6});
+       }},
+      {"huge spin",
+       [](NetworkVehicle& m) {
+         m.TrAngularVelocity.Set({0, 3e30f, 0});
+       }},
+      {"far position",
+       [](NetworkVehicle& m) {
+         m.TrPosition.Set({0, 0, 1e30f});
+       }},
+      {"rotation of no length", [](NetworkVehicle& m) { m.TrRotation.Set(Quaternion(0, 0, 0, 0)); }},
+      {"gear past the table",
+       [](NetworkVehicle& m) {
+         m.CurrentGear.Set(1912602624);
+         m.Direction.Set(-7);
+       }},
+      {"nan values",
+       [&](NetworkVehicle& m) {
+         m.BrakeTorque.Set(nan);
+         m.Maxspeed.Set(nan);
+         m.Cambers.Set({nan, nan, nan, nan});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyncToSelf();
+    mirror->CurrentGear.Set(0);
+    mirror->Direction.Set(1);
+    mirror->MaxEngineRPM.Set(7000);
+    mirror->Maxspeed.Set(200);
+    mirror->BrakeTorque.Set(2500);
+    c.send(*mirror);
+    const Vector3 before = car->GetTransform().Position();
+    mirror->GetValues();
+    track.Step(5);
+    const Vector3 p = car->GetTransform().Position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_LT(Vector3::Distance(p, before), 1.0f);
+    EXPECT_LT(controller->CurrentGear(), static_cast<int32_t>(controller->drivetrain.gears.size()));
+    EXPECT_EQ(std::abs(controller->Direction()), 1);
+    EXPECT_TRUE(std::isfinite(controller->brakeTorque));
+    EXPECT_TRUE(std::isfinite(controller->Wheels()[0]->camber));
+  }
 }
 
 TEST(NetworkVehicle, AMirroredPairOverLoopback) {

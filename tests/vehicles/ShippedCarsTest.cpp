@@ -26,7 +26,8 @@ TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
   float x = -100;
   for (Data::VehicleData* record : cars) {
     SCOPED_TRACE(record->Id());
-    const Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(kit.world, record->entityPrefabName);
+    const Engine::GameObject* original =
+        Engine::Resources::Load<Engine::GameObject>(kit.world, record->entityPrefabName);
     ASSERT_NE(original, nullptr);
     Engine::GameObject* car = Engine::Instantiate(*original, {x, 0.6f, -300}, Engine::Quaternion::identity);
     x += 20;

@@ -87,10 +87,10 @@ TEST_F(SceneWorld, SlowMotionAsksTheOneTimeScaleOwner) {
     float scale;
   };
   const Step steps[] = {
-      {Step::SlowOn, 0.2f},    {Step::SlowOff, 1},      // back to the scale before
-      {Step::PhotoOn, 0.1f},   {Step::SlowOn, 0.2f},    {Step::SlowOff, 0.1f},  // the one in force when it began
-      {Step::PhotoOff, 1},     {Step::StopOn, 1e-6f},   {Step::SlowOn, 1e-6f},  // a stopped screen wins
-      {Step::SlowOff, 1e-6f},  {Step::StopOff, 1},                            // and is never lifted by slow motion
+      {Step::SlowOn, 0.2f},   {Step::SlowOff, 1},                            // back to the scale before
+      {Step::PhotoOn, 0.1f},  {Step::SlowOn, 0.2f},  {Step::SlowOff, 0.1f},  // the one in force when it began
+      {Step::PhotoOff, 1},    {Step::StopOn, 1e-6f}, {Step::SlowOn, 1e-6f},  // a stopped screen wins
+      {Step::SlowOff, 1e-6f}, {Step::StopOff, 1},                            // and is never lifted by slow motion
   };
   for (const Step& s : steps) {
     switch (s.kind) {

@@ -19,10 +19,10 @@ TEST(TimeScaleOwner, RequestsNestAndStopsWinUntilAllAreGiven) {
     float expected;
   };
   const Step steps[] = {
-      {Ask, 0, 0.1f, 0.1f},  {Ask, 1, 0.2f, 0.2f},     {Give, 0, 0, 0.2f},     {Ask, 0, 0.3f, 0.3f},
-      {Stop, 2, 0, 1e-6f},   {Stop, 3, 0, 1e-6f},      {Give, 0, 0, 1e-6f},    {Resume, 2, 0, 1e-6f},
-      {Resume, 3, 0, 0.2f},  {Give, 1, 0, 0.5f},       {Ask, 0, -1, 0.5f},  // a negative scale is refused
-      {Give, 1, 0, 0.5f},                                                     // giving twice changes nothing
+      {Ask, 0, 0.1f, 0.1f}, {Ask, 1, 0.2f, 0.2f}, {Give, 0, 0, 0.2f},  {Ask, 0, 0.3f, 0.3f},
+      {Stop, 2, 0, 1e-6f},  {Stop, 3, 0, 1e-6f},  {Give, 0, 0, 1e-6f}, {Resume, 2, 0, 1e-6f},
+      {Resume, 3, 0, 0.2f}, {Give, 1, 0, 0.5f},   {Ask, 0, -1, 0.5f},  // a negative scale is refused
+      {Give, 1, 0, 0.5f},                                              // giving twice changes nothing
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     const Step& s = steps[i];
