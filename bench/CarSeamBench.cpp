@@ -1,7 +1,8 @@
 // The car seam's cost per physics step: 50 cars configured through the car handler and
 // customisation (AI inputs through the handler in a running race, the preset, parts and damage
-// hooked up) against the same 50 cars on the bare engine controller, both in each iteration.
-// The counter handler_x_bare is the ratio of the two (goal: within 1.2).
+// hooked up) against the same 50 configured cars with their handlers switched off, driven with
+// the same inputs straight on the engine controller; both in each iteration. The counter
+// handler_x_bare is the ratio of the two (goal: within 1.2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +12,6 @@
 #include "data/game/VehicleData.h"
 #include "engine/core/Engine.h"
 #include "engine/vehicle/VehicleController.h"
-#include "engine/vehicle/VehicleFactory.h"
 #include "progress/map/LocationsManager.h"
 #include "support/ConfiguredCar.h"
 #include "support/FakeCarServices.h"
@@ -38,7 +38,9 @@ double Run(Engine::World& world) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double HandlerCars() {
+// 50 configured cars; with `throughHandler` false their handlers are off and the controller
+// takes the same inputs directly.
+double ConfiguredCars(bool throughHandler) {
   Engine::test::VehicleTestWorld track;
   TestSupport::FakeCarServices services(track.world);
   Engine::GameObject* go = Engine::GameObject::Create(track.world, "Locations");
@@ -49,24 +51,14 @@ double HandlerCars() {
   for (int i = 0; i < kCars; ++i) {
     const TestSupport::ConfiguredCar car = TestSupport::MakeConfiguredCar(track.world, &record, false, Slot(i));
     car.handler->EnableVehicleControl(true, true, false);
-    car.handler->aiThrottleInput = 0.8f;
-    car.handler->aiSteerInput = i % 2 == 0 ? 0.2f : -0.2f;
-  }
-  return Run(track.world);
-}
-
-double BareCars() {
-  Engine::test::VehicleTestWorld track;
-  for (int i = 0; i < kCars; ++i) {
-    Engine::VehicleSetup setup;
-    setup.withWheelModels = true;
-    Engine::GameObject* go =
-        Engine::VehicleFactory::CreateCar(track.world, setup, Slot(i), Engine::Quaternion::identity);
-    auto* car = go->GetComponent<Engine::VehicleController>();
-    car->externalController = true;
-    car->StartEngine(true);
     const float steer = i % 2 == 0 ? 0.2f : -0.2f;
-    car->externalInput = [steer] {
+    if (throughHandler) {
+      car.handler->aiThrottleInput = 0.8f;
+      car.handler->aiSteerInput = steer;
+      continue;
+    }
+    car.handler->SetEnabled(false);
+    car.controller->externalInput = [steer] {
       Engine::VehicleInputs in;
       in.throttle = 0.8f;
       in.steer = steer;
@@ -79,8 +71,8 @@ double BareCars() {
 void BM_CarSeam50(benchmark::State& state) {
   double handler = 0, bare = 0;
   for (auto _ : state) {
-    handler += HandlerCars();
-    bare += BareCars();
+    handler += ConfiguredCars(true);
+    bare += ConfiguredCars(false);
   }
   state.counters["handler_x_bare"] = bare > 0 ? handler / bare : 0;
   state.counters["handler_us_per_step"] = handler / static_cast<double>(state.iterations()) / kSteps * 1e6;
