@@ -32,6 +32,9 @@
 #include "records/save/SaveFileNames.h"
 #include "records/save/StorageSaveData.h"
 #include "records/save/WorldSaveData.h"
+#include "support/CarNetPeers.h"
+#include "support/VehicleTestWorld.h"
+#include "vehicles/NetworkVehicle.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -452,6 +455,34 @@ void CharacterForms() {
        [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(PlayerCharacterData(), w); });
 }
 
+// Car state mirror ----------------------------------------------------------------------------
+
+// Every synced field's state in order, as a driven car's owner writes it.
+void CarMirror() {
+  Engine::test::VehicleTestWorld track;
+  Engine::GameObject* car = TestSupport::MakeMirroredCar(track.world);
+  auto* controller = car->GetComponent<Engine::VehicleController>();
+  controller->externalController = true;
+  controller->StartEngine(true);
+  controller->externalInput = [] {
+    Engine::VehicleInputs in;
+    in.throttle = 1;
+    in.steer = 0.3f;
+    return in;
+  };
+  auto* mirror = car->GetComponent<GameAssets::Scripts::Vehicles::NetworkVehicle>();
+  const auto state = [&](const std::string& name) {
+    Engine::NetWriter w;
+    for (const Engine::SyncElement* e : mirror->SyncElements()) e->WriteState(w);
+    Seed("car_mirror", name, Of(w));
+  };
+  mirror->SetValues();
+  state("parked");
+  track.Seconds(2);
+  mirror->SetValues();
+  state("driving");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -469,6 +500,7 @@ int main(int argc, char** argv) {
     EntityMessages();
     Discovery();
     CharacterForms();
+    CarMirror();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

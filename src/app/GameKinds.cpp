@@ -6,6 +6,7 @@
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
+#include "vehicles/VehicleComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -16,6 +17,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterUiComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
+  Vehicles::RegisterVehicleComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -12,6 +12,7 @@
 //   AnimationCurve {"keys":[...]} or the key list alone, a key {"time":..} or [time, value(, in, out)];
 //   lists an array; maps an object; references "Name", "Kind:Name" or null; AssetReference a key.
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <set>
@@ -25,6 +26,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 
@@ -101,16 +103,45 @@ struct JsonRecordVisitor {
   }
 };
 
-// The named template's root, or the component of type Target on it; "" or why not.
+// The object a reference names: a template's root by the template's name, or an object inside
+// it by the path of child names after it ("Car/WheelFL/Model"); null with why not.
+inline GameObject* ResolveTemplateObject(ContentStore& store, const std::string& text, std::string& why) {
+  if (Template* t = store.FindTemplate(text)) return &t->Root();
+  const size_t slash = text.find('/');
+  Template* t = slash == std::string::npos ? nullptr : store.FindTemplate(text.substr(0, slash));
+  if (!t) {
+    why = "no template named '" + text + "'";
+    return nullptr;
+  }
+  Transform* at = &t->Root().GetTransform();
+  size_t start = slash + 1;
+  while (at && start <= text.size()) {
+    const size_t end = std::min(text.find('/', start), text.size());
+    const std::string name = text.substr(start, end - start);
+    Transform* next = nullptr;
+    for (Transform* child : at->Children())
+      if (child->GetGameObject().Name() == name) {
+        next = child;
+        break;
+      }
+    at = next;
+    start = end + 1;
+  }
+  if (!at) why = "no object at '" + text + "'";
+  return at ? &at->GetGameObject() : nullptr;
+}
+
+// The named object (ResolveTemplateObject), or the component of type Target on it; "" or why not.
 template <class Target>
 std::string ResolveTemplateReference(ContentStore& store, const std::string& text, Target*& out) {
-  Template* t = store.FindTemplate(text);
-  if (!t) return "no template named '" + text + "'";
+  std::string why;
+  GameObject* object = ResolveTemplateObject(store, text, why);
+  if (!object) return why;
   if constexpr (std::is_same_v<Target, GameObject>) {
-    out = &t->Root();
+    out = object;
   } else {
-    out = t->Root().template GetComponent<Target>();
-    if (!out) return "template '" + text + "' has no component of the referenced type on its root";
+    out = object->template GetComponent<Target>();
+    if (!out) return "'" + text + "' has no component of the referenced type";
   }
   return {};
 }

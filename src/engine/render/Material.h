@@ -34,6 +34,18 @@ class Material {
   int32_t GetInt(std::string_view property) const { return static_cast<int32_t>(GetFloat(property)); }
   bool HasProperty(std::string_view property) const { return floats_.find(property) != floats_.end(); }
 
+  // Colour and texture properties (a texture by its asset key; empty for none).
+  void SetColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
+  Color GetColor(std::string_view property) const {
+    auto it = colors_.find(property);
+    return it == colors_.end() ? Color{0, 0, 0, 0} : it->second;
+  }
+  void SetTexture(std::string_view property, std::string key) { textures_[std::string(property)] = std::move(key); }
+  std::string GetTexture(std::string_view property) const {
+    auto it = textures_.find(property);
+    return it == textures_.end() ? std::string() : it->second;
+  }
+
   void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
   void DisableKeyword(std::string_view keyword) {
     auto it = keywords_.find(keyword);
@@ -48,6 +60,8 @@ class Material {
 
  private:
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, std::string, std::less<>> textures_;
   std::set<std::string, std::less<>> keywords_;
   int32_t shaderRenderQueue_;
   int32_t renderQueue_ = -1;

@@ -65,6 +65,17 @@ class VehicleController : public Behaviour, private detail::VehicleStepHooks {
   float nitroSpeedBonus = 30.0f;  // km/h over maxSpeed while boosting
   float nitroRefillRate = 0.0f;   // tank share refilled per second while not boosting
 
+  // Plain values kept for the game and the network mirror; the physics step does not read them.
+  float fuelInput = 1.0f;
+  bool semiAutomaticGear = false;
+  bool canGoReverseNow = false;
+  bool useAutomaticClutch = true;
+  float engineHeat = 0.0f;
+  float engineHeatRate = 1.0f;
+  float launched = 0.0f;
+  float antiRollVertical = 0.0f;
+  float gearShiftingThreshold = 0.0f;
+
   const VehicleBehaviour& BehaviourPreset() const { return preset_; }
   void SetBehaviourPreset(const VehicleBehaviour& preset) { preset_ = preset; }
 

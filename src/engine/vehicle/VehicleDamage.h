@@ -40,6 +40,15 @@ class VehicleDamage : public Behaviour {
   float wreckImpulse = 150000.0f;  // N s (after the multiplier) that wreck the body
   float maximumDentDepth = 0.25f;  // metres
   size_t maximumDents = 32;
+  // The impulse that counts as a whole collision where a game scales impacts into a damage
+  // fraction (impulse / fullDamageImpulse, at most 1). Calibration: a car driven square into a
+  // wall reports in its enter step an impulse equal to its momentum (mass x speed, N s; measured
+  // at 20 to 150 km/h for 1080 and 1400 kg cars, within 2 %), the unit the game's figure is
+  // given in, so the game's 500000 N s stands unscaled. With the game's multiplier of 100 a
+  // 1400 kg car loses about 8 condition points in a head-on hit at 100 km/h and leaves the clean
+  // look (90) in one hit from about 130 km/h; its driver is hurt (more than 5 points) from
+  // about 65 km/h.
+  float fullDamageImpulse = 500000.0f;
   bool wheelDetachment = false;  // options kept for the game; wheels are not detached
   bool wheelDamage = false;
 

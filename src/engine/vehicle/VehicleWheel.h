@@ -30,6 +30,18 @@ class VehicleWheel : public Behaviour {
   Ref<Transform> model;
   Ref<Transform> brakeModel;
 
+  template <class V>
+  void Fields(V& v) {
+    v("radius", radius);
+    v("suspensionDistance", suspensionDistance);
+    v("spring", spring);
+    v("damper", damper);
+    v("camber", camber);
+    v("front", front);
+    v("model", model);
+    v("brakeModel", brakeModel);
+  }
+
   // Readings of the last physics step.
   bool IsGrounded() const { return grounded_; }
   // The ground table's index of the collider under the wheel (GroundMaterials); -1 in the air.

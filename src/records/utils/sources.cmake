@@ -18,4 +18,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SimpleFade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimpleFadeStandardMaterial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortSpriteOrderY.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeScaleOwner.cpp
 )

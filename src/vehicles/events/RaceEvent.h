@@ -9,6 +9,8 @@ class RaceEvent : public Engine::Behaviour {
  public:
   // Ends the race and releases the race template.
   virtual void Reset() {}
+  // Whether the race's statistics let the cars race (the start signal was given).
+  virtual bool CanRace() const { return false; }
 };
 
 }  // namespace GameAssets::Scripts::Racing

@@ -121,6 +121,27 @@ TEST_F(ContentStoreTest, EnumeratesAKindWithDerivedKindsInIdOrder) {
   EXPECT_EQ(Resources::Load<CarData>(world, "Mid"), Store().Find<SportsCarData>("Mid"));
 }
 
+TEST_F(ContentStoreTest, ReferencesReachObjectsInsideATemplateByTheirPath) {
+  folder.Write("Rig.json", R"({"type": "Template",
+    "children": [{"name": "Arm", "children": [{"name": "Hand"}]}, {"name": "Leg"}]})");
+  folder.Write("Reach.json", R"({"type": "TestCarData", "model": "Rig/Arm/Hand"})");
+  folder.Write("Root.json", R"({"type": "TestCarData", "model": "Rig"})");
+  ASSERT_TRUE(Store().LoadFolder(folder.Path()).Clean());
+  GameObject* model = Store().Find<CarData>("Reach")->model;
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->Name(), "Hand");
+  EXPECT_EQ(&model->GetTransform().Parent()->Parent()->GetGameObject(), Store().Find<CarData>("Root")->model);
+
+  ContentFolder broken;
+  broken.Write("Rig.json", R"({"type": "Template", "children": [{"name": "Arm"}]})");
+  broken.Write("Lost.json", R"({"type": "TestCarData", "model": "Rig/Arm/Finger"})");
+  LogCapture log;
+  World other;
+  const ContentReport report = other.Service<ContentStore>().LoadFolder(broken.Path());
+  ASSERT_EQ(report.issues.size(), 1u) << report.ToString();
+  EXPECT_NE(report.issues[0].message.find("no object at 'Rig/Arm/Finger'"), std::string::npos);
+}
+
 struct BrokenFile {
   const char* label;
   const char* text;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "VehicleTestWorld.h"
 #include "engine/vehicle/TrafficDriver.h"
 #include "engine/vehicle/TrafficSystem.h"
+#include "support/VehicleTestWorld.h"
 
 namespace Engine::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VehicleTestWorld.h"
 #include "engine/vehicle/VehicleLights.h"
 #include "engine/vehicle/VehicleWheel.h"
+#include "support/VehicleTestWorld.h"
 
 namespace Engine::test {
 namespace {

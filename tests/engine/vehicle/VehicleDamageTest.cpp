@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "VehicleTestWorld.h"
 #include "engine/vehicle/GroundMaterials.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "engine/vehicle/VehicleWheel.h"
+#include "support/VehicleTestWorld.h"
 
 namespace Engine::test {
 namespace {

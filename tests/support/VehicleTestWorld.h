@@ -13,23 +13,26 @@
 
 namespace Engine::test {
 
-// A world with a flat track of static boxes (top faces at y = 0) from x -250 to 250 and z -375
-// to 3125. Tiles rather than one box: Bullet in single precision loses ray and contact
-// accuracy on shapes kilometres across.
+// A flat track of static boxes (top faces at y = 0) from x -250 to 250 and z -375 to 3125, added
+// to `world`; returns the tile under the origin. Tiles rather than one box: Bullet in single
+// precision loses ray and contact accuracy on shapes kilometres across.
+inline GameObject* AddFlatTrack(World& world) {
+  constexpr float kTile = 250;
+  GameObject* origin = nullptr;
+  for (int iz = -1; iz < 13; ++iz) {
+    GameObject* tile = GameObject::Create(world, "Track");
+    tile->GetTransform().SetPosition({0, -0.5f, static_cast<float>(iz) * kTile});
+    tile->AddComponent<BoxCollider>()->SetSize({2 * kTile, 1, kTile});
+    if (iz == 0) origin = tile;
+  }
+  return origin;
+}
+
+// A world with the flat track.
 struct VehicleTestWorld {
   World world;
   World::Scope scope{world};
-  GameObject* ground = nullptr;  // the tile under the origin
-
-  VehicleTestWorld() {
-    constexpr float kTile = 250;
-    for (int iz = -1; iz < 13; ++iz) {
-      GameObject* tile = GameObject::Create(world, "Track");
-      tile->GetTransform().SetPosition({0, -0.5f, static_cast<float>(iz) * kTile});
-      tile->AddComponent<BoxCollider>()->SetSize({2 * kTile, 1, kTile});
-      if (iz == 0) ground = tile;
-    }
-  }
+  GameObject* ground = AddFlatTrack(world);  // the tile under the origin
 
   VehicleController* AddCar(const VehicleSetup& setup = {}, const Vector3& at = {0, 0.6f, 0},
                             const Quaternion& rot = Quaternion::identity) {

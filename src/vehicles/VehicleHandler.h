@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/game/WorldPosition.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/vehicle/VehicleTypes.h"
+#include "vehicles/VehicleDebugMirror.h"
+
+namespace Engine {
+class AudioSource;
+class Collider;
+class Rigidbody;
+class Transform;
+class VehicleController;
+}  // namespace Engine
+
+namespace Varkendel {
+class VehicleEntity;
+}
+
+namespace GameAssets::Scripts::Racing {
+class IAiCarControl;
+}
+
+namespace GameAssets::Scripts::Vehicles {
+
+class VehicleCustomization;
+
+// The component on every car through which the game drives the car physics: control and
+// engine, body physics, motion reset, AI inputs, engine failure, the last stable pose, the
+// door and can't-start sounds and the reset on driving into water.
+class VehicleHandler : public Engine::Behaviour {
+ public:
+  static constexpr int32_t kWaterLayer = 4;
+  static constexpr float kStableProbeAhead = 16.0f;  // metres ahead of the car
+  static constexpr float kStableProbeRise = 1.0f;
+  static constexpr float kStableProbeLength = 5.0f;
+
+  Engine::AudioClipPtr openDoorClip;
+  Engine::AudioClipPtr closeDoorClip;
+  Engine::AudioClipPtr cantStartEngineClip;
+  Engine::Ref<Engine::AudioSource> audioSource;
+  bool isPlayerVehicle = false;  // set before Initialize
+  Data::WorldPosition stablePosition{Engine::Vector3::zero, Engine::Quaternion::identity};
+
+  Engine::Ref<Engine::VehicleController> carController;
+  Engine::Ref<VehicleCustomization> vehicleCustomization;
+  Engine::Ref<Varkendel::VehicleEntity> vehicleEntity;
+  Engine::Ref<Engine::Rigidbody> cacheRigidbody;
+  Engine::Ref<Engine::Transform> cacheTransform;
+
+  float aiSteerInput = 0;
+  float aiThrottleInput = 0;
+  float aiBrakeInput = 0;
+  float aiHandbrakeInput = 0;
+  bool aiActivateNitro = false;
+  bool aiReverse = false;
+
+  bool initialized = false;
+  bool debug = false;
+  VehicleDebugMirror debugMirror;  // refreshed every physics step while `debug`
+
+  // What the controller of an externally controlled car reads.
+  float SteerInput = 0;
+  float ThrottleInput = 0;
+  float BrakeInput = 0;
+  float HandbrakeInput = 0;
+  float BoostInput = 0;
+  bool Reverse = false;
+
+  void Initialize();
+  void EnableVehicleControl(bool enable, bool fastStart, bool onRaceComplete);
+  void EnableVehiclePhysics(bool enable);
+  void ResetVehicleMotion();
+  void EnableAi(bool enable);
+  void ResetCarDuringRace();
+  // One frame of engine failure (run every frame while fuel or condition is 3 or less).
+  void EngineFailure();
+  Engine::Vector3 GetVehicleVelocity() const;
+  Engine::Vector3 GetVehicleDirection() const;
+  void PlayDoorOpen() { PlayClip(openDoorClip); }
+  void PlayDoorClose() { PlayClip(closeDoorClip); }
+  void PlayCantStartEngine() { PlayClip(cantStartEngineClip); }
+
+  bool EngineFailed() const { return _engineFailed; }
+  Engine::VehicleInputs ExternalInputs() const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("audioSource", audioSource);
+    v("debug", debug);
+  }
+
+ protected:
+  void FixedUpdate() override;
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  void StablePositionTest();
+  void AiInput();
+  void PlayClip(const Engine::AudioClipPtr& clip);
+
+  Racing::IAiCarControl* AiControl() const;
+
+  Engine::Ref<Engine::Collider> collider_;
+  float physicsTimer_ = 0;
+  bool _engineFailed = false;
+  bool _showLowFuelWarning = false;
+  bool _showHighDamageWarning = false;
+  int32_t _randomTurn = 1;
+};
+
+}  // namespace GameAssets::Scripts::Vehicles

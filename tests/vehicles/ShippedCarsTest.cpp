@@ -1,0 +1,67 @@
+// The shipped car and wheel templates, configured and driven as the game does.
+#include <gtest/gtest.h>
+
+#include "CarTestKit.h"
+#include "app/HeadlessGameStart.h"
+#include "data/game/VehicleData.h"
+#include "data/game/WheelCustomizationData.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/Instantiate.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Resources.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleWheel.h"
+#include "vehicles/CarMaterialProperties.h"
+
+namespace GameAssets::Scripts::Vehicles::test {
+namespace {
+
+TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
+  CarTestKit kit;
+  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(kit.world, ROADHAVEN_CONTENT_DIR);
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  const auto cars = Engine::Resources::LoadAll<Data::VehicleData>(kit.world);
+  ASSERT_FALSE(cars.empty());
+  kit.services.players.wheelsData = Engine::Resources::LoadAll<Data::WheelCustomizationData>(kit.world);
+  float x = -100;
+  for (Data::VehicleData* record : cars) {
+    SCOPED_TRACE(record->Id());
+    const Engine::GameObject* original =
+        Engine::Resources::Load<Engine::GameObject>(kit.world, record->entityPrefabName);
+    ASSERT_NE(original, nullptr);
+    Engine::GameObject* car = Engine::Instantiate(*original, {x, 0.6f, -300}, Engine::Quaternion::identity);
+    x += 20;
+    auto* handler = car->GetComponent<VehicleHandler>();
+    auto* custom = car->GetComponent<VehicleCustomization>();
+    auto* controller = car->GetComponent<Engine::VehicleController>();
+    ASSERT_TRUE(handler && custom && controller);
+    EXPECT_EQ(custom->vehicleData, record);
+    handler->isPlayerVehicle = true;
+    handler->Initialize();
+    // The anchors are the wheels' models, inside this copy; the wheel models sit on them.
+    ASSERT_TRUE(custom->fL_wheel && custom->fL);
+    EXPECT_EQ(custom->fL_wheel->model.Get(), custom->fL.Get());
+    EXPECT_EQ(&custom->fL->GetGameObject().GetTransform().Root(), &car->GetTransform());
+    EXPECT_TRUE(custom->fL_wheel->front);
+    EXPECT_FALSE(custom->rR_wheel->front);
+    ASSERT_TRUE(custom->frontWheelRight.Get());
+    EXPECT_LT(custom->frontWheelRight->GetTransform().LocalScale().x, 0);
+    EXPECT_TRUE(custom->frontBrakeRight.Get());
+    EXPECT_EQ(custom->bodyMeshes.size(), 1u);
+    EXPECT_EQ(custom->BodyMaterial().GetTexture(CarMaterialProperties::DetailAlbedo), "damage_0");
+    EXPECT_FLOAT_EQ(car->GetComponent<Engine::Rigidbody>()->Mass(), record->mass);
+    EXPECT_FLOAT_EQ(controller->drivetrain.maxSpeed, static_cast<float>(custom->maxSpeed));
+    handler->EnableVehicleControl(true, true, false);
+    controller->playerInput = [] {
+      Engine::VehicleInputs in;
+      in.throttle = 1;
+      return in;
+    };
+  }
+  kit.track.Seconds(6);
+  for (auto* handler : kit.world.FindObjectsOfType<VehicleHandler>())
+    EXPECT_GT(handler->carController->Speed(), 40) << handler->GetGameObject().Name();
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::Vehicles::test
