@@ -18,8 +18,8 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "vehicles/CarPhysicsPreset.h"
-#include "vehicles/ICarServices.h"
 #include "vehicles/ICarPlayerManager.h"
+#include "vehicles/ICarServices.h"
 #include "vehicles/VehicleHandler.h"
 
 namespace GameAssets::Scripts::Vehicles {
@@ -88,7 +88,8 @@ void VehicleCustomization::HookDamagePart() {
   Engine::VehicleController* car = controller_.Get();
   Engine::VehicleDamage* damage = car ? car->Damage() : nullptr;
   if (!damage) return;
-  if (const ICarPlayerManager* players = ICarPlayerManager::Instance()) damage->damageFilter = players->VehicleDamageFilter();
+  if (const ICarPlayerManager* players = ICarPlayerManager::Instance())
+    damage->damageFilter = players->VehicleDamageFilter();
   if (hooked_) return;
   hooked_ = true;
   damage->onCollision.Add([self = Engine::Ref<VehicleCustomization>(this)](const Engine::VehicleCollisionInfo& info) {

@@ -16,9 +16,9 @@
 #include "entities/types/IGroundEntity.h"
 #include "progress/map/LocationsManager.h"
 #include "vehicles/IAiCarControl.h"
+#include "vehicles/ICarPlayerManager.h"
 #include "vehicles/ICarServices.h"
 #include "vehicles/IPlayerCharacterState.h"
-#include "vehicles/ICarPlayerManager.h"
 #include "vehicles/VehicleCustomization.h"
 
 namespace GameAssets::Scripts::Vehicles {

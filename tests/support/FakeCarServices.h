@@ -12,9 +12,9 @@
 #include "data/game/VehiclePhysicsData.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "vehicles/ICarPlayerManager.h"
 #include "vehicles/ICarServices.h"
 #include "vehicles/IPlayerCharacterState.h"
-#include "vehicles/ICarPlayerManager.h"
 
 namespace TestSupport {
 
