@@ -1,16 +1,7 @@
 #pragma once
 
-#include <cstdint>
+// What a hit came to, or which recovery a shown amount is; one byte on the wire. The entities
+// define it; the rules name it without their namespace.
+#include "entities/base/CombatAmountType.h"
 
-// What a hit came to, or which recovery a shown amount is; one byte on the wire.
-enum class CombatAmountType : uint8_t {
-  Miss = 0,
-  NormalDamage = 1,
-  CriticalDamage = 2,
-  BlockedDamage = 3,
-  HpRecovery = 4,
-  MpRecovery = 5,
-  StaminaRecovery = 6,
-  FoodRecovery = 7,
-  WaterRecovery = 8,
-};
+using Varkendel::CombatAmountType;

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "data/skills/CombatAmountType.h"
 #include "engine/core/math/Vector3.h"
 #include "records/character/CharacterSummon.h"
 
 class BaseSkill;
 class CharacterItem;
 class ICharacterData;
-enum class CombatAmountType : uint8_t;
 
 // What the gameplay rule reads and does on a character in play that a stored record does not
 // have. A live character entity implements it next to ICharacterData; the rule finds it by

@@ -4,7 +4,8 @@
 
 namespace Varkendel {
 
-// What a combat text over an entity shows.
+// What a combat text over an entity shows: what a hit came to, or which recovery an amount is.
+// One byte on the wire.
 enum class CombatAmountType : uint8_t {
   Miss = 0,
   NormalDamage = 1,
