@@ -98,7 +98,8 @@ TEST_P(PhysicFunctionsExtensionsTest, MoreCollidersThanTheBufferFindOnlyWhatTheB
   EXPECT_GE(found.size(), 1u);
   EXPECT_LE(found.size(), 2u);
   auto none = Functions(0);
-  EXPECT_TRUE(PhysicFunctionsExtensions::FindGameEntitiesInDistance<BaseGameEntity>(*none, {2, 0, 0}, 10, kAll).empty());
+  EXPECT_TRUE(
+      PhysicFunctionsExtensions::FindGameEntitiesInDistance<BaseGameEntity>(*none, {2, 0, 0}, 10, kAll).empty());
 }
 
 TEST_P(PhysicFunctionsExtensionsTest, OnlyEntitiesOfTheAskedKindOnTheMask) {
@@ -118,8 +119,8 @@ TEST_P(PhysicFunctionsExtensionsTest, OnlyEntitiesOfTheAskedKindOnTheMask) {
       PhysicFunctionsExtensions::FindGameEntitiesInDistance<MarkedEntity>(*functions, {1, 0, 0}, 5, kAll);
   ASSERT_EQ(found.size(), 2u);
   for (MarkedEntity* e : found) EXPECT_EQ(e->GetGameObject().Name().rfind("Marked", 0), 0u);
-  EXPECT_TRUE(PhysicFunctionsExtensions::FindGameEntitiesInDistance<BaseGameEntity>(
-                  *functions, {1, 0, 0}, 5, Engine::LayerMasks::Of(kOtherLayer))
+  EXPECT_TRUE(PhysicFunctionsExtensions::FindGameEntitiesInDistance<BaseGameEntity>(*functions, {1, 0, 0}, 5,
+                                                                                    Engine::LayerMasks::Of(kOtherLayer))
                   .empty());
   EXPECT_EQ(plain.size(), 2u);
 }

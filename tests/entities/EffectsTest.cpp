@@ -119,7 +119,7 @@ TEST_F(EffectsTest, LoopingEffectFollowsItsSocketAndEndsAfterLosingIt) {
   EXPECT_EQ(effect->FollowingTarget(), nullptr);
   EXPECT_FALSE(effect->IntendToFollowingTarget());
   EXPECT_EQ(LoopsOf(effect->GetGameObject()), (std::vector<bool>{false, false, false}));  // emitting stops at once
-  StepFrames(55);  // lifeTime 1 s after the loss
+  StepFrames(55);                                                                         // lifeTime 1 s after the loss
   EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
   StepFrames(7);
   EXPECT_TRUE(PoolSystem::IsQueued(effect));
@@ -187,6 +187,17 @@ TEST_F(EffectsTest, AnEffectNotFromAPoolOnlyDeactivates) {
   EXPECT_FALSE(go->IsDestroyed());
   EXPECT_FALSE(PoolSystem::IsQueued(effect));
   EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(EffectsTest, AnEffectWhosePoolWasClearedWarnsOnceAndStaysActive) {
+  GameEffect* prefab = Effect(false, 0.5f);
+  GameEffect* effect = PoolSystem::GetInstance(prefab);
+  PoolSystem::Clear();
+  Engine::LogCapture log;
+  StepFrames(120);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains("does not initailized yet"));
+  EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
 }
 
 TEST_F(EffectsTest, TemplateInitialisationSilencesTheElements) {

@@ -41,7 +41,8 @@ struct PooledTemplateBuilder {
       p->playOnAwake = true;
     }
     for (int32_t i = 0; i < lineRenderers; ++i)
-      Child(world, *root, "Line" + std::to_string(i))->template AddComponent<Engine::LineRenderer>()->loop = elementLoop;
+      Child(world, *root, "Line" + std::to_string(i))->template AddComponent<Engine::LineRenderer>()->loop =
+          elementLoop;
     for (int32_t i = 0; i < audioSources; ++i) {
       auto* a = Child(world, *root, "Sound" + std::to_string(i))->template AddComponent<Engine::AudioSource>();
       a->loop = elementLoop;

@@ -58,6 +58,8 @@ void GameEffect::DestroyEffect() {
 }
 
 void GameEffect::PushBack() {
+  // Once: a refused push-back (its pool gone) must not be retried, and warned about, every frame.
+  destroyTime = -1;
   // The next use starts without this use's target.
   followingTarget_.Reset();
   intendToFollowingTarget_ = false;

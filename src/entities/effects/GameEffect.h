@@ -11,7 +11,6 @@
 #include "entities/effects/EffectMaterialType.h"
 #include "entities/effects/FxCollection.h"
 
-
 namespace Varkendel {
 
 // A pooled visual and sound effect: hit sparks, auras, launch flashes. It lives `lifeTime`
