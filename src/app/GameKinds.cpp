@@ -1,5 +1,6 @@
 #include "app/GameKinds.h"
 
+#include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
@@ -12,6 +13,7 @@ namespace GameAssets::Scripts::Data {
 
 void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
+  Varkendel::RegisterSceneComponentKinds();
   Map::RegisterMapComponentKinds();
   Progress::RegisterSaveComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();

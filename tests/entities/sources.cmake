@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  entities/EffectsTest.cpp
   entities/EntityCallsTest.cpp
   entities/EntityEventTest.cpp
   entities/EntityLifecycleTest.cpp

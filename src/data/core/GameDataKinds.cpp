@@ -49,6 +49,11 @@
 #include "data/stats/StatsDataKinds.h"
 #include "data/world/WorldDataKinds.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "entities/effects/PoolingGameEffectsPlayer.h"
 #include "entities/types/UnHittable.h"
 #include "records/utils/AnimationClip2D.h"
 #include "records/utils/UtilsComponentKinds.h"
@@ -109,6 +114,11 @@ void RegisterGameDataKinds() {
     Content::RegisterComponent<UnHittable>("UnHittable");
     // Pooled objects attacks and skills take out of their pools.
     Content::RegisterComponent<GameEffect>("GameEffect");
+    Content::RegisterComponent<PoolingGameEffectsPlayer>("PoolingGameEffectsPlayer");
+    if (!Engine::ComponentTypes::Find("ParticleSystem"))
+      Content::RegisterComponent<Engine::ParticleSystem>("ParticleSystem");
+    if (!Engine::ComponentTypes::Find("AudioSource")) Content::RegisterComponent<Engine::AudioSource>("AudioSource");
+    if (!Engine::ComponentTypes::Find("LineRenderer")) Content::RegisterComponent<Engine::LineRenderer>("LineRenderer");
     Content::RegisterComponent<MissileDamageEntity>("MissileDamageEntity");
     Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
     Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");

@@ -69,6 +69,8 @@ void GameInstance::Awake() {
   world.RegisterSingle(this);
   if (auto* stale = world.Single<IEntityGameInstance>(); stale && stale != this) world.UnregisterSingle(stale);
   world.RegisterSingle<IEntityGameInstance>(this);
+  if (auto* stale = world.Single<IGameplaySettings>(); stale && stale != this) world.UnregisterSingle(stale);
+  world.RegisterSingle<IGameplaySettings>(this);
 
   GameRegistries& registries = world.Service<GameRegistries>();
   defaultArmorType_ = registries.Own(ArmorType::GenerateDefaultArmorType());
@@ -100,6 +102,7 @@ void GameInstance::OnDestroy() {
   Engine::World& world = GetWorld();
   if (world.Single<GameInstance>() == this) world.UnregisterSingle(this);
   world.UnregisterSingle<IEntityGameInstance>(this);
+  world.UnregisterSingle<IGameplaySettings>(this);
 }
 
 void GameInstance::Start() {

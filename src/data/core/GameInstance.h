@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "control/physics/IGameplaySettings.h"
 #include "data/core/BaseGMCommands.h"
 #include "data/core/BaseGameDatabase.h"
 #include "data/core/BaseGameSaveSystem.h"
@@ -52,7 +53,7 @@ namespace Varkendel {
 // The one component per game process that owns the game data: it makes the default records and
 // settings when it is created and fills the registries from its database on its first frame.
 // Registering a record registers everything it refers to.
-class GameInstance : public Engine::Behaviour, public IEntityGameInstance {
+class GameInstance : public Engine::Behaviour, public IEntityGameInstance, public IGameplaySettings {
  public:
   GameInstance();
 
@@ -179,7 +180,7 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance {
 
   // ---- layer masks ----------------------------------------------------------------------------
   int32_t MixWithIgnoreRaycastLayers(int32_t mask) const;
-  int32_t GetTargetLayerMask() const;
+  int32_t GetTargetLayerMask() const override;
   int32_t GetDamageableLayerMask() const;
   int32_t GetBuildLayerMask() const;
   int32_t GetItemDropGroundDetectionLayerMask() const;

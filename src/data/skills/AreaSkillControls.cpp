@@ -1,5 +1,6 @@
 #include "data/skills/AreaSkillControls.h"
 
+#include "control/physics/GameplayUtils.h"
 #include "data/core/GameInstance.h"
 #include "data/skills/BaseAreaSkill.h"
 #include "engine/core/World.h"
@@ -17,12 +18,6 @@ bool Is2D() {
 int32_t GroundMask() {
   const Varkendel::GameInstance* instance = Varkendel::GameInstance::Instance();
   return instance ? instance->GetAreaSkillGroundDetectionLayerMask() : ~0;
-}
-
-Engine::Vector3 Flattened(Engine::Vector3 v) {
-  v.y = 0;
-  const float length = v.magnitude();
-  return length > 0 ? v / length : Engine::Vector3{};
 }
 
 }  // namespace
@@ -62,19 +57,14 @@ std::optional<Engine::Vector3> AreaSkillControls::UpdateAimControls_PC(Engine::V
   const std::optional<Engine::Vector3> cursor = view->CursorWorldPosition(cursorPosition, CURSOR_DISTANCE);
   if (!cursor) return std::nullopt;
   const float distance = skill.castDistance.GetAmount(skillLevel);
-  return GroundAndMark(ClampPosition(*origin, *cursor, distance), targetObject);
+  return GroundAndMark(Varkendel::GameplayUtils::ClampPosition(*origin, *cursor, distance), targetObject);
 }
 
 Engine::Vector3 AreaSkillControls::GetDirectionByAxes(const IAreaAimView& view, Engine::Vector2 axes) {
-  Engine::Vector3 direction = Is2D()
-                                  ? Engine::Vector3{axes.x, axes.y, 0}
-                                  : Flattened(view.CameraForward()) * axes.y + Flattened(view.CameraRight()) * axes.x;
+  Engine::Vector3 direction = Is2D() ? Engine::Vector3{axes.x, axes.y, 0}
+                                     : Varkendel::GameplayUtils::FlattenedDirection(view.CameraForward()) * axes.y +
+                                           Varkendel::GameplayUtils::FlattenedDirection(view.CameraRight()) * axes.x;
   return Engine::Vector3::ClampMagnitude(direction, 1);
-}
-
-Engine::Vector3 AreaSkillControls::ClampPosition(const Engine::Vector3& center, const Engine::Vector3& position,
-                                                 float distance) {
-  return center + Engine::Vector3::ClampMagnitude(position - center, distance);
 }
 
 Engine::Vector3 AreaSkillControls::GroundAndMark(const Engine::Vector3& point, Engine::GameObject* targetObject) {

@@ -46,8 +46,6 @@ class AreaSkillControls {
   // Camera forward and right flattened to the ground and weighted by the axes, no longer than 1;
   // in 2D the axes themselves.
   static Engine::Vector3 GetDirectionByAxes(const IAreaAimView& view, Engine::Vector2 axes);
-  // `position` moved to within `distance` of `center`.
-  static Engine::Vector3 ClampPosition(const Engine::Vector3& center, const Engine::Vector3& position, float distance);
   // Grounds `point` under the area-skill ground mask and shows the marker there.
   static Engine::Vector3 GroundAndMark(const Engine::Vector3& point, Engine::GameObject* targetObject);
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/stats/GameDataDictionaries.h"
+#include "entities/effects/ProjectileEffect.h"
 #include "entities/types/GameEntityTypes.h"
 
 class BaseSkill;
@@ -23,17 +24,6 @@ class MissileDamageEntity : public PoolDescriptor {
   virtual void Setup(IDamageAttacker& attacker, const CharacterItem* weapon, const DamageDictionary& damageAmounts,
                      const BaseSkill* skill, int16_t skillLevel, float missileDistance, float missileSpeed,
                      IDamageableHitBox* lockingTarget);
-};
-
-// Drawn along a ray attack on clients: it moves forward at `speed` and returns to its pool once
-// it has travelled `distance`.
-class ProjectileEffect : public PoolDescriptor {
- public:
-  float speed = 0;
-  float lifeTime = 1;
-
-  virtual void Setup(float distance, float speed);
-  void Update() override;
 };
 
 }  // namespace Varkendel

@@ -10,6 +10,7 @@
 #include "control/pools/PoolDescriptor.h"
 #include "engine/core/Behaviour.h"
 #include "entities/base/BaseGameEntity.h"
+#include "entities/effects/GameEffect.h"
 
 namespace Varkendel {
 
@@ -22,9 +23,6 @@ class BuildingEntity : public BaseGameEntity {};
 class WarpPortalEntity : public BaseGameEntity {};
 class NpcEntity : public BaseGameEntity {};
 class VehicleEntity : public BaseGameEntity {};
-
-// A pooled visual effect.
-class GameEffect : public PoolDescriptor {};
 
 // The component on an equipment model: its launch and hit effects are its pool descriptors.
 class BaseEquipmentEntity : public Engine::Behaviour, public IPoolDescriptorCollection {

@@ -1,0 +1,7 @@
+# Sources of src/control/scene.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DebugLogUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DontDestroy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameEntityExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSettingsToggle.cpp
+)

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class Transform;
+}
+
+namespace Varkendel {
+
+class GameEffect;
+
+// An effect template and the place it plays at.
+struct GameEffectPoolContainer {
+  Engine::Transform* container = nullptr;
+  GameEffect* prefab = nullptr;
+
+  // An instance of the template from its pool at the container's position and rotation,
+  // following the container; null without a template or a container.
+  GameEffect* GetInstance() const;
+};
+
+}  // namespace Varkendel
