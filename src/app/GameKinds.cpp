@@ -7,6 +7,7 @@
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -18,6 +19,7 @@ void RegisterGameKinds() {
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
+  Racing::RegisterRacingComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
