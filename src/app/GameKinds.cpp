@@ -8,6 +8,7 @@
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -20,6 +21,7 @@ void RegisterGameKinds() {
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
+  Racing::RegisterRacingComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -17,6 +17,8 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
   void PlayClickSound() override { calls.push_back("Click"); }
   void PlaySelectSound() override { calls.push_back("Select"); }
   void PlayOpenWindowSound() override { calls.push_back("OpenWindow"); }
+  void PlayRaceCountdownSound() override { calls.push_back("RaceCountdown"); }
+  void PlayRaceStartSound() override { calls.push_back("RaceStart"); }
   void PlaySuccessSound() override { calls.push_back("Success"); }
   void PlayFailedSound() override { calls.push_back("Failed"); }
   void PlayAddCoinsClip() override { calls.push_back("AddCoins"); }

@@ -1,10 +1,14 @@
 # Tests of src/vehicles.
 list(APPEND GAME_TEST_SOURCES
+  vehicles/AiCarControllerTest.cpp
+  vehicles/CarObstacleSensorTest.cpp
   vehicles/CarTrackTest.cpp
   vehicles/NetworkVehicleTest.cpp
+  vehicles/RaceStandingsTest.cpp
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
   vehicles/VehicleCustomizationTest.cpp
   vehicles/VehicleHandlerTest.cpp
   vehicles/VehicleSceneManagerTest.cpp
+  vehicles/WayPointsManagerTest.cpp
 )

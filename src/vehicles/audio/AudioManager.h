@@ -29,6 +29,8 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   Engine::AudioClipPtr successSound = Engine::MakeAudioClip("Success", 0.8f);
   Engine::AudioClipPtr failedSound = Engine::MakeAudioClip("Failed", 0.6f);
   Engine::AudioClipPtr addCoinsClip = Engine::MakeAudioClip("AddCoins", 0.5f);
+  Engine::AudioClipPtr raceCountdownSound = Engine::MakeAudioClip("RaceCountdown", 0.5f);
+  Engine::AudioClipPtr raceStartSound = Engine::MakeAudioClip("RaceStart", 1.0f);
   Engine::AudioClipPtr introTrack = Engine::MakeAudioClip("IntroTrack", 120.0f);
   std::vector<Engine::AudioClipPtr> playlist{Engine::MakeAudioClip("Track1", 180.0f),
                                              Engine::MakeAudioClip("Track2", 180.0f)};
@@ -45,6 +47,8 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   void PlaySuccessSound() override { PlayInterface(successSound); }
   void PlayFailedSound() override { PlayInterface(failedSound); }
   void PlayAddCoinsClip() override { PlayInterface(addCoinsClip); }
+  void PlayRaceCountdownSound() override { PlayInterface(raceCountdownSound); }
+  void PlayRaceStartSound() override { PlayInterface(raceStartSound); }
   void MuteGameWorld(bool mute) override;
   void StopMusic() override;
   void PlayRandomTrack() override;

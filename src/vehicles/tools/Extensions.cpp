@@ -1,5 +1,9 @@
 #include "vehicles/tools/Extensions.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -87,6 +91,27 @@ Engine::Transform* Extensions::RenderVolume(Engine::World& world, Engine::Transf
 void Extensions::HideVolume(Engine::Transform* shape) {
   if (!shape) return;
   if (auto* r = shape->GetGameObject().GetComponent<Engine::Renderer>()) r->SetEnabled(false);
+}
+
+}  // namespace GameAssets::Scripts::Tools
+
+namespace GameAssets::Scripts::Tools {
+
+std::string Extensions::TimeFormat(float seconds) {
+  float rest = seconds;
+  const auto hours = static_cast<int32_t>(std::floor(rest / 3600));
+  rest -= static_cast<float>(hours) * 3600;
+  const auto minutes = static_cast<int32_t>(std::floor(rest / 60));
+  rest -= static_cast<float>(minutes) * 60;
+  const auto secs = static_cast<int32_t>(std::floor(rest));
+  const auto hundredths = static_cast<int32_t>(std::floor((rest - static_cast<float>(secs)) * 100));
+  char text[32];
+  if (hours == 0) {
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes, secs, hundredths);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%02d:%02d", 0, hours, minutes, secs, hundredths);
+  }
+  return text;
 }
 
 }  // namespace GameAssets::Scripts::Tools

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math/Bounds.h"
@@ -30,6 +31,8 @@ class Extensions {
                                          const Engine::Vector3& p2, float radius, const Engine::Vector3& direction,
                                          float distance);
   static void HideVolume(Engine::Transform* shape);
+  // Race time: "mm:ss:cc" (minutes, seconds, hundredths), or "00:hh:mm:ss:cc" from one hour on.
+  static std::string TimeFormat(float seconds);
 };
 
 }  // namespace GameAssets::Scripts::Tools

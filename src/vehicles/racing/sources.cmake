@@ -1,0 +1,6 @@
+# Sources of src/vehicles/racing.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RacePlaceCars.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceStatistics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WayPointsManager.cpp
+)

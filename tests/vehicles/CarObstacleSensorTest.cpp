@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "support/FakeRaceServices.h"
+#include "vehicles/autopilot/AiCarController.h"
+#include "vehicles/autopilot/CarObstacleSensor.h"
+#include "vehicles/autopilot/Obstacle.h"
+
+namespace GameAssets::Scripts::AutoPilot::test {
+namespace {
+
+constexpr float kHeight = 0.75f;
+
+struct SensorScene {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  TestSupport::FakeRaceServices services{world};
+  AiCarController* controller = nullptr;
+  CarObstacleSensor* sensor = nullptr;
+
+  SensorScene() {
+    Engine::GameObject* car = Engine::GameObject::Create(world, "own");
+    controller = car->AddComponent<AiCarController>();
+    car->GetTransform().SetPosition({0, kHeight, 0});
+    Obstacle* box = Box(*car);
+    Engine::GameObject* s = Engine::GameObject::Create(world, "sensor");
+    s->GetTransform().SetParent(&car->GetTransform(), false);
+    sensor = s->AddComponent<CarObstacleSensor>();
+    sensor->properties = box;
+    controller->steeringWaypointTarget = {0, kHeight, 30};
+  }
+  // A car's box: a child that stays at the car's centre.
+  Obstacle* Box(Engine::GameObject& car) {
+    Engine::GameObject* go = Engine::GameObject::Create(world, "box");
+    go->GetTransform().SetParent(&car.GetTransform(), false);
+    go->AddComponent<Engine::BoxCollider>()->SetSize({2, 1.5f, 4.5f});
+    return go->AddComponent<Obstacle>();
+  }
+  Obstacle* Car(const Engine::Vector3& at) {
+    Engine::GameObject* car = Engine::GameObject::Create(world, "other");
+    car->GetTransform().SetPosition(at);
+    return Box(*car);
+  }
+  void Wall(const Engine::Vector3& at) {
+    Engine::GameObject* go = Engine::GameObject::Create(world, "wall");
+    go->GetTransform().SetPosition(at);
+    go->AddComponent<Engine::BoxCollider>()->SetSize({2, 1.5f, 0.5f});
+  }
+  void Detect() {
+    world.Step(0.02f);
+    sensor->Detect();
+  }
+};
+
+TEST(CarObstacleSensor, CarsWithinTheOvertakeDistanceAreAvoidedOnTheClearSide) {
+  struct Case {
+    std::vector<Engine::Vector3> cars;
+    int expected;  // index of the car steered around, -1 for none
+    Engine::Vector3 target;
+  };
+  const Case cases[] = {
+      {{{0, kHeight, 9}}, 0, {-2.35f, kHeight, 11.35f}},      // exactly 9 m: avoided, to its left
+      {{{0, kHeight, 9.01f}}, -1, {0, 0, 0}},                  // beyond the overtake distance
+      {{{0, kHeight, 8}, {3, kHeight, 8}}, 1, {5.35f, kHeight, 10.35f}},     // abreast: right of the outer
+      // One to its left: the right ray from that outer car finds the first again, so the car
+      // passes the first on its right, the side left clear.
+      {{{0, kHeight, 8}, {-3, kHeight, 8}}, 0, {2.35f, kHeight, 10.35f}},
+      {{}, -1, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cars.size());
+    SensorScene scene;
+    std::vector<Obstacle*> cars;
+    for (const Engine::Vector3& at : c.cars) cars.push_back(scene.Car(at));
+    scene.Detect();
+    if (c.expected < 0) {
+      EXPECT_FALSE(scene.sensor->currentObstacle);
+    } else {
+      EXPECT_EQ(scene.sensor->currentObstacle.Get(), cars[static_cast<size_t>(c.expected)]);
+    }
+    const Engine::Vector3 p = scene.sensor->avoidanceDirection;
+    EXPECT_NEAR(p.x, c.target.x, 1e-3);
+    EXPECT_NEAR(p.y, c.target.y, 1e-3);
+    EXPECT_NEAR(p.z, c.target.z, 1e-3);
+  }
+}
+
+TEST(CarObstacleSensor, HitsOnOtherCollidersAndTheOwnBoxAreNotCounted) {
+  SensorScene scene;
+  scene.Wall({0, kHeight, 5});
+  scene.Detect();
+  EXPECT_FALSE(scene.sensor->currentObstacle);
+  EXPECT_EQ(scene.sensor->dist, 0);
+  // A wall in front of a car does not hide the car.
+  Obstacle* car = scene.Car({0, kHeight, 8});
+  scene.Detect();
+  EXPECT_EQ(scene.sensor->currentObstacle.Get(), car);
+  // Once the car has gone, nothing of the earlier query is read again.
+  car->GetGameObject().SetActive(false);
+  scene.Detect();
+  EXPECT_FALSE(scene.sensor->currentObstacle);
+  EXPECT_FALSE(scene.sensor->obstacleBlockedOnLeft || scene.sensor->obstacleBlockedOnRight);
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::AutoPilot::test
