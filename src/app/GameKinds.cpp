@@ -2,6 +2,7 @@
 
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
+#include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
@@ -14,6 +15,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Map::RegisterMapComponentKinds();
   Progress::RegisterSaveComponentKinds();
+  Economy::RegisterEconomyComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
