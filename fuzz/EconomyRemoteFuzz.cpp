@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   backend->Push(Engine::RemoteFetchResult::Ok(std::move(payload)));
   auto& remote = world.Service<Engine::RemoteConfig>();
   remote.SetBackend(std::move(backend));
-  Engine::GameObject::Create(world, "LocationsManager")->AddComponent<GameAssets::Scripts::Managers::LocationsManager>();
+  Engine::GameObject::Create(world, "LocationsManager")
+      ->AddComponent<GameAssets::Scripts::Managers::LocationsManager>();
   auto* economy = Engine::GameObject::Create(world, "EconomyManager")->AddComponent<EconomyManager>();
   for (int frame = 0; frame < 8; ++frame) {
     remote.WaitForWorker(std::chrono::seconds(5));

@@ -29,10 +29,18 @@ struct Row {
   double remote;
 };
 
-const nlohmann::json kRemoteValues = {
-    {"basePrizeCashBase", 3000}, {"raceMult", 2.0},          {"parkingMult", 0.25},           {"prizeMultPrime", 2.0},
-    {"fuelCost", 12},            {"restoreEnergyHomeConst", 5}, {"carPriceCoinH15", 12500},    {"repairPriceMillennium", 120},
-    {"vehicleUpgradePrime", 2.0}, {"propertyBaseLevelA", 3},  {"baseEnergyCostT2", 60},       {"curCashForAds", 750}};
+const nlohmann::json kRemoteValues = {{"basePrizeCashBase", 3000},
+                                      {"raceMult", 2.0},
+                                      {"parkingMult", 0.25},
+                                      {"prizeMultPrime", 2.0},
+                                      {"fuelCost", 12},
+                                      {"restoreEnergyHomeConst", 5},
+                                      {"carPriceCoinH15", 12500},
+                                      {"repairPriceMillennium", 120},
+                                      {"vehicleUpgradePrime", 2.0},
+                                      {"propertyBaseLevelA", 3},
+                                      {"baseEnergyCostT2", 60},
+                                      {"curCashForAds", 750}};
 
 template <class E>
 E Outside(int32_t v) {
@@ -59,18 +67,32 @@ class EconomyPriceReportTest : public ::testing::Test {
     const auto* coin = coinBody.get();
     const auto* fur = furniture.get();
     std::vector<Row> rows;
-    for (auto [x, expected] : std::vector<std::pair<float, double>>{
-             {5, 0},       {6, 10},      {15, 20},     {25, 20},     {35, 40},     {985, 980},     {995, 1000},
-             {999, 1000},  {999.5f, 1000}, {1049, 1000}, {1050, 1000}, {1051, 1100}, {1150, 1200}, {1250, 1200},
-             {2450, 2400}, {12345.6f, 12300}, {-25, -20}, {3e9f, 2147483647}})
-      rows.push_back({"RoundPrice", "x", [x](const EconomyManager&) { return EconomyPrices::RoundPrice(x); }, expected,
-                      expected});
+    for (auto [x, expected] : std::vector<std::pair<float, double>>{{5, 0},
+                                                                    {6, 10},
+                                                                    {15, 20},
+                                                                    {25, 20},
+                                                                    {35, 40},
+                                                                    {985, 980},
+                                                                    {995, 1000},
+                                                                    {999, 1000},
+                                                                    {999.5f, 1000},
+                                                                    {1049, 1000},
+                                                                    {1050, 1000},
+                                                                    {1051, 1100},
+                                                                    {1150, 1200},
+                                                                    {1250, 1200},
+                                                                    {2450, 2400},
+                                                                    {12345.6f, 12300},
+                                                                    {-25, -20},
+                                                                    {3e9f, 2147483647}})
+      rows.push_back(
+          {"RoundPrice", "x", [x](const EconomyManager&) { return EconomyPrices::RoundPrice(x); }, expected, expected});
     const RacingClubType prime = RacingClubType::Prime;
     const std::vector<Row> fixed = {
         {"BaseEventPrize", "CashT1 Prime", prices([=](P p) { return p.BaseEventPrize(EventPriceTier::CashT1, prime); }),
          3690, 6100},
-        {"BaseEventPrize", "Free Prime", prices([=](P p) { return p.BaseEventPrize(EventPriceTier::Free, prime); }), 3690,
-         6100},
+        {"BaseEventPrize", "Free Prime", prices([=](P p) { return p.BaseEventPrize(EventPriceTier::Free, prime); }),
+         3690, 6100},
         {"BaseEventPrize", "CashT1 club 9",
          prices([](P p) { return p.BaseEventPrize(EventPriceTier::CashT1, Outside<RacingClubType>(9)); }), 2050, 3050},
         {"BaseEventPrize", "tier 21 Prime",
@@ -90,27 +112,31 @@ class EconomyPriceReportTest : public ::testing::Test {
         {"RaceEventPrize", "position 4 CashT1 Prime",
          prices([=](P p) { return p.RaceEventPrize(Outside<EventPositionType>(4), EventPriceTier::CashT1, prime); }), 0,
          0},
-        {"ParkingEventPrize", "1st CashT1 Prime",
-         prices([=](P p) { return p.ParkingEventPrize(EventPositionType::Position1St, EventPriceTier::CashT1, prime); }),
+        {"ParkingEventPrize", "1st CashT1 Prime", prices([=](P p) {
+           return p.ParkingEventPrize(EventPositionType::Position1St, EventPriceTier::CashT1, prime);
+         }),
          1800, 1500},
-        {"ParkingEventPrize", "2nd CashT1 Prime",
-         prices([=](P p) { return p.ParkingEventPrize(EventPositionType::Position2Nd, EventPriceTier::CashT1, prime); }),
+        {"ParkingEventPrize", "2nd CashT1 Prime", prices([=](P p) {
+           return p.ParkingEventPrize(EventPositionType::Position2Nd, EventPriceTier::CashT1, prime);
+         }),
          900, 750},
-        {"ParkingEventPrize", "3rd CashT1 Prime",
-         prices([=](P p) { return p.ParkingEventPrize(EventPositionType::Position3Rd, EventPriceTier::CashT1, prime); }),
+        {"ParkingEventPrize", "3rd CashT1 Prime", prices([=](P p) {
+           return p.ParkingEventPrize(EventPositionType::Position3Rd, EventPriceTier::CashT1, prime);
+         }),
          460, 380},
         {"ParkingEventPrize", "runner-up CashT1 Prime",
          prices([=](P p) { return p.ParkingEventPrize(EventPositionType::RunnerUp, EventPriceTier::CashT1, prime); }),
          120, 100},
         {"BaseEventUnlockPrice", "CashT3 Prime",
          prices([=](P p) { return p.BaseEventUnlockPrice(EventPriceTier::CashT3, prime); }), 324, 360},
-        {"RaceUnlockPrice", "CashT3 Prime", prices([=](P p) { return p.RaceUnlockPrice(EventPriceTier::CashT3, prime); }),
-         320, 720},
+        {"RaceUnlockPrice", "CashT3 Prime",
+         prices([=](P p) { return p.RaceUnlockPrice(EventPriceTier::CashT3, prime); }), 320, 720},
         {"ParkingUnlockPrice", "CashT3 Prime",
          prices([=](P p) { return p.ParkingUnlockPrice(EventPriceTier::CashT3, prime); }), 160, 90},
-        {"RaceUnlockPrice", "Free Prime", prices([=](P p) { return p.RaceUnlockPrice(EventPriceTier::Free, prime); }), 0,
-         0},
-        {"RaceEnergyPrice", "EnergyT1", prices([](P p) { return p.RaceEnergyPrice(EnergyPriceTier::EnergyT1); }), 20, 50},
+        {"RaceUnlockPrice", "Free Prime", prices([=](P p) { return p.RaceUnlockPrice(EventPriceTier::Free, prime); }),
+         0, 0},
+        {"RaceEnergyPrice", "EnergyT1", prices([](P p) { return p.RaceEnergyPrice(EnergyPriceTier::EnergyT1); }), 20,
+         50},
         {"RaceEnergyPrice", "EnergyT2", prices([](P p) { return p.RaceEnergyPrice(EnergyPriceTier::EnergyT2); }), 50,
          120},
         {"ParkingEnergyPrice", "EnergyT1", prices([](P p) { return p.ParkingEnergyPrice(EnergyPriceTier::EnergyT1); }),
@@ -128,17 +154,19 @@ class EconomyPriceReportTest : public ::testing::Test {
          prices([](P p) { return p.ParkingEventTimer(60, EventPositionType::RunnerUp); }), 60, 60},
         {"ClubRaceIndex", "Prime 5", prices([=](P p) { return p.ClubRaceIndex(prime, 5); }), 200005, 200005},
         {"ClubParkingIndex", "Prime 5", prices([=](P p) { return p.ClubParkingIndex(prime, 5); }), 20005, 20005},
-        {"ClubRaceIndex", "HyperDrive 5",
-         prices([](P p) { return p.ClubRaceIndex(RacingClubType::HyperDrive, 5); }), 900005, 900005},
+        {"ClubRaceIndex", "HyperDrive 5", prices([](P p) { return p.ClubRaceIndex(RacingClubType::HyperDrive, 5); }),
+         900005, 900005},
         {"ClubRaceIndex", "club 9 5", prices([](P p) { return p.ClubRaceIndex(Outside<RacingClubType>(9), 5); }), 0, 0},
         {"ClubRaceLevel", "GearUp 3", prices([](P p) { return p.ClubRaceLevel(RacingClubType::GearUp, 3); }), 3, 3},
-        {"ClubRaceLevel", "HyperDrive 3",
-         prices([](P p) { return p.ClubRaceLevel(RacingClubType::HyperDrive, 3); }), 27, 27},
+        {"ClubRaceLevel", "HyperDrive 3", prices([](P p) { return p.ClubRaceLevel(RacingClubType::HyperDrive, 3); }),
+         27, 27},
         {"ClubParkingLevel", "Prime 2", prices([=](P p) { return p.ClubParkingLevel(prime, 2); }), 4, 4},
         {"ClubParkingLevel", "club -1 2",
          prices([](P p) { return p.ClubParkingLevel(Outside<RacingClubType>(-1), 2); }), 0, 0},
-        {"VehiclePrice", "CoinH15", prices([](P p) { return p.VehiclePrice(VehiclePriceTier::CoinH15); }), 12000, 12500},
-        {"VehiclePrice", "CashG11", prices([](P p) { return p.VehiclePrice(VehiclePriceTier::CashG11); }), 15000, 15000},
+        {"VehiclePrice", "CoinH15", prices([](P p) { return p.VehiclePrice(VehiclePriceTier::CoinH15); }), 12000,
+         12500},
+        {"VehiclePrice", "CashG11", prices([](P p) { return p.VehiclePrice(VehiclePriceTier::CashG11); }), 15000,
+         15000},
         {"VehiclePrice", "Free", prices([](P p) { return p.VehiclePrice(VehiclePriceTier::Free); }), 0, 0},
         {"VehiclePrice", "tier 75", prices([](P p) { return p.VehiclePrice(Outside<VehiclePriceTier>(75)); }), 0, 0},
         {"AvatarPrice", "CoinT5", prices([](P p) { return p.AvatarPrice(AvatarPriceTier::CoinT5); }), 1000, 1000},
@@ -172,17 +200,18 @@ class EconomyPriceReportTest : public ::testing::Test {
         {"PropertyCustomizationPrice", "CashT2 None",
          prices([=](P p) { return p.PropertyCustomizationPrice(fur, PropertyClassType::None); }), 6000, 6000},
         {"PropertyBaseLevel", "None", prices([](P p) { return p.PropertyBaseLevel(PropertyClassType::None); }), 1, 1},
-        {"PropertyBaseLevel", "ClassA", prices([](P p) { return p.PropertyBaseLevel(PropertyClassType::ClassA); }), 2, 3},
+        {"PropertyBaseLevel", "ClassA", prices([](P p) { return p.PropertyBaseLevel(PropertyClassType::ClassA); }), 2,
+         3},
         {"PropertyBaseLevel", "ClassF", prices([](P p) { return p.PropertyBaseLevel(PropertyClassType::ClassF); }), 50,
          50},
-        {"PropertyBaseLevel", "class 8",
-         prices([](P p) { return p.PropertyBaseLevel(Outside<PropertyClassType>(8)); }), 1, 1},
+        {"PropertyBaseLevel", "class 8", prices([](P p) { return p.PropertyBaseLevel(Outside<PropertyClassType>(8)); }),
+         1, 1},
         {"PropertyUpgradeMultiplier", "None",
          prices([](P p) { return p.PropertyUpgradeMultiplier(PropertyClassType::None); }), 1, 1},
         {"VehicleUpgradeMultiplier", "club 9",
          prices([](P p) { return p.VehicleUpgradeMultiplier(Outside<RacingClubType>(9)); }), 1, 1},
-        {"PropertyEnergyRecoveryPerSecond", "12",
-         prices([](P p) { return p.PropertyEnergyRecoveryPerSecond(12); }), 22, 17},
+        {"PropertyEnergyRecoveryPerSecond", "12", prices([](P p) { return p.PropertyEnergyRecoveryPerSecond(12); }), 22,
+         17},
         {"CurrencyEarning", "CashForAds", prices([](P p) { return p.CurrencyEarning(StoreItemType::CashForAds); }), 500,
          750},
         {"CurrencyEarning", "None", prices([](P p) { return p.CurrencyEarning(StoreItemType::None); }), 0, 0},

@@ -74,7 +74,9 @@ TEST_F(EconomyRemoteConfigTest, ChainOutcomes) {
          EXPECT_FALSE(o.economy.AiVehiclePhysics().abs);
        }},
       {"override on without physics values",
-       [](auto& fake) { fake.Push(RemoteFetchResult::Ok({{"overrideVehiclePhysics", true}})); },
+       [](auto& fake) {
+         fake.Push(RemoteFetchResult::Ok({{"overrideVehiclePhysics", true}}));
+       },
        {"Remote data loaded"},
        {},
        [](const Outcome& o) {
@@ -102,7 +104,9 @@ TEST_F(EconomyRemoteConfigTest, ChainOutcomes) {
          EXPECT_FLOAT_EQ(o.economy.AiVehiclePhysics().drag, 0.5f);
        }},
       {"integer beyond 32 bits and a real narrowed",
-       [](auto& fake) { fake.Push(RemoteFetchResult::Ok({{"fuelCost", (int64_t{1} << 32) + 10}, {"raceMult", 1.1}})); },
+       [](auto& fake) {
+         fake.Push(RemoteFetchResult::Ok({{"fuelCost", (int64_t{1} << 32) + 10}, {"raceMult", 1.1}}));
+       },
        {"Remote data loaded"},
        {},
        [](const Outcome& o) {
@@ -222,15 +226,15 @@ TEST_F(EconomyRemoteConfigTest, RegistersEveryKeyWithItsKind) {
     const char* key;
     Engine::RemoteValueKind kind;
   };
-  for (const Key& k : {Key{"fuelCost", Engine::RemoteValueKind::Int64}, Key{"raceMult", Engine::RemoteValueKind::Double},
-                       Key{"overrideVehiclePhysics", Engine::RemoteValueKind::Bool},
-                       Key{"winningPoints3rd", Engine::RemoteValueKind::Int64},
-                       Key{"playerAbs", Engine::RemoteValueKind::Bool},
-                       Key{"aiDriftSideAsymValue", Engine::RemoteValueKind::Double},
-                       Key{"carPriceCoinH25", Engine::RemoteValueKind::Int64}})
+  for (const Key& k :
+       {Key{"fuelCost", Engine::RemoteValueKind::Int64}, Key{"raceMult", Engine::RemoteValueKind::Double},
+        Key{"overrideVehiclePhysics", Engine::RemoteValueKind::Bool},
+        Key{"winningPoints3rd", Engine::RemoteValueKind::Int64}, Key{"playerAbs", Engine::RemoteValueKind::Bool},
+        Key{"aiDriftSideAsymValue", Engine::RemoteValueKind::Double},
+        Key{"carPriceCoinH25", Engine::RemoteValueKind::Int64}})
     EXPECT_EQ(game.remote.GetValue(k.key).Kind(), k.kind) << k.key;
-  for (const char* absent : {"propertyBaseLevelF", "winningPoints1St", "playerSteeringType", "playerSteeringCurve",
-                             "playerPhysicsDataName"})
+  for (const char* absent :
+       {"propertyBaseLevelF", "winningPoints1St", "playerSteeringType", "playerSteeringCurve", "playerPhysicsDataName"})
     EXPECT_EQ(game.remote.GetValue(absent).Kind(), Engine::RemoteValueKind::None) << absent;
   EXPECT_DOUBLE_EQ(game.remote.GetDouble("aiDrag"), 0.5f);
 }

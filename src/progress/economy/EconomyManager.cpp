@@ -112,10 +112,8 @@ void EconomyManager::FetchDataAsync() {
 }
 
 void EconomyManager::FetchComplete(Engine::AsyncOutcome outcome) {
-  if (outcome == Engine::AsyncOutcome::Canceled)
-    EconomyLog().Info("Fetch canceled.");
-  else if (outcome == Engine::AsyncOutcome::Faulted)
-    EconomyLog().Info("Fetch encountered an error.");
+  if (outcome == Engine::AsyncOutcome::Canceled) EconomyLog().Info("Fetch canceled.");
+  else if (outcome == Engine::AsyncOutcome::Faulted) EconomyLog().Info("Fetch encountered an error.");
 
   auto& remote = GetWorld().Service<Engine::RemoteConfig>();
   const Engine::FetchInfo info = remote.Info();

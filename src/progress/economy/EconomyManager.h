@@ -21,9 +21,7 @@ namespace GameAssets::Scripts::Economy {
 // The economy: its tuning values with their remote overrides, the two car-physics presets, the
 // prices and the analytics reports. The first instance wins and persists across scenes; a later
 // one destroys itself before it registers or fetches anything.
-class EconomyManager : public Engine::Behaviour,
-                       public Progress::IProfileEconomy,
-                       public Managers::ICarTuning {
+class EconomyManager : public Engine::Behaviour, public Progress::IProfileEconomy, public Managers::ICarTuning {
  public:
   static EconomyManager* Instance() {
     Engine::World* w = Engine::World::CurrentOrNull();

@@ -82,19 +82,16 @@ int32_t EconomyPrices::VehicleCustomizationPrice(const CustomizationData* data, 
   int32_t base = 0;
   if (const auto* paint = dynamic_cast<const PaintCustomizationData*>(data))
     base = paint->isVinyl ? VinylPrice(data->priceTier, racingClub) : BodyColorPrice(data->priceTier, racingClub);
-  else if (dynamic_cast<const WheelCustomizationData*>(data))
-    base = WheelsPrice(data->priceTier, racingClub);
-  else if (dynamic_cast<const EngineCustomizationData*>(data))
-    base = EnginePrice(data->priceTier, racingClub);
-  else if (dynamic_cast<const TurboCustomizationData*>(data))
-    base = TurboPrice(data->priceTier, racingClub);
-  else
-    return 0;
+  else if (dynamic_cast<const WheelCustomizationData*>(data)) base = WheelsPrice(data->priceTier, racingClub);
+  else if (dynamic_cast<const EngineCustomizationData*>(data)) base = EnginePrice(data->priceTier, racingClub);
+  else if (dynamic_cast<const TurboCustomizationData*>(data)) base = TurboPrice(data->priceTier, racingClub);
+  else return 0;
   const float product = static_cast<float>(base) * VehicleUpgradeMultiplier(racingClub);
   return RoundPrice(product);
 }
 
-int32_t EconomyPrices::PropertyCustomizationPrice(const CustomizationData* data, PropertyClassType propertyClass) const {
+int32_t EconomyPrices::PropertyCustomizationPrice(const CustomizationData* data,
+                                                  PropertyClassType propertyClass) const {
   if (!data) return 0;
   const float product = static_cast<float>(PropertyUpPrice(data->priceTier)) * PropertyUpgradeMultiplier(propertyClass);
   return RoundPrice(product);
@@ -135,9 +132,9 @@ int32_t EconomyPrices::PropertyUpPrice(PartPriceTier tier) const {
 int32_t EconomyPrices::RepairPricePerPercent(RacingClubType racingClub) const {
   const auto& t = tuning_;
   const std::array<int32_t, kClubCount> values{
-      t.RepairPriceGearUp(), t.RepairPricePrime(),      t.RepairPriceRePower(), t.RepairPriceWanderlust(),
-      t.RepairPriceBlaze(),  t.RepairPriceVintage(),    t.RepairPriceMillennium(), t.RepairPriceSprint(),
-      t.RepairPriceHyperDrive()};
+      t.RepairPriceGearUp(),     t.RepairPricePrime(),  t.RepairPriceRePower(),
+      t.RepairPriceWanderlust(), t.RepairPriceBlaze(),  t.RepairPriceVintage(),
+      t.RepairPriceMillennium(), t.RepairPriceSprint(), t.RepairPriceHyperDrive()};
   const int32_t c = Index(racingClub);
   return c >= 0 && c < kClubCount ? values[c] : 0;
 }
@@ -150,8 +147,8 @@ int32_t EconomyPrices::CurrencySale(StoreItemType) const { return 0; }
 float EconomyPrices::VehicleUpgradeMultiplier(RacingClubType racingClub) const {
   const auto& t = tuning_;
   const std::array<float, kClubCount> values{
-      t.VehicleUpgradeGearUp(), t.VehicleUpgradePrime(),      t.VehicleUpgradeRePower(),
-      t.VehicleUpgradeWanderlust(), t.VehicleUpgradeBlaze(), t.VehicleUpgradeVintage(),
+      t.VehicleUpgradeGearUp(),     t.VehicleUpgradePrime(),  t.VehicleUpgradeRePower(),
+      t.VehicleUpgradeWanderlust(), t.VehicleUpgradeBlaze(),  t.VehicleUpgradeVintage(),
       t.VehicleUpgradeMillennium(), t.VehicleUpgradeSprint(), t.VehicleUpgradeHyperDrive()};
   const int32_t c = Index(racingClub);
   return c >= 0 && c < kClubCount ? values[c] : 1.0f;
@@ -159,9 +156,9 @@ float EconomyPrices::VehicleUpgradeMultiplier(RacingClubType racingClub) const {
 
 float EconomyPrices::PrizeMultiplier(RacingClubType clubType) const {
   const auto& t = tuning_;
-  const std::array<float, kClubCount> values{t.PrizeMultGearUp(),     t.PrizeMultPrime(),      t.PrizeMultRePower(),
-                                             t.PrizeMultWanderlust(), t.PrizeMultBlaze(),      t.PrizeMultVintage(),
-                                             t.PrizeMultMillennium(), t.PrizeMultSprint(),     t.PrizeMultHyperDrive()};
+  const std::array<float, kClubCount> values{t.PrizeMultGearUp(),     t.PrizeMultPrime(),  t.PrizeMultRePower(),
+                                             t.PrizeMultWanderlust(), t.PrizeMultBlaze(),  t.PrizeMultVintage(),
+                                             t.PrizeMultMillennium(), t.PrizeMultSprint(), t.PrizeMultHyperDrive()};
   const int32_t c = Index(clubType);
   return c >= 0 && c < kClubCount ? values[c] : 1.0f;
 }
@@ -192,7 +189,8 @@ int32_t EconomyPrices::BaseEventPrize(EventPriceTier prizeTier, RacingClubType c
   const int32_t t = Index(prizeTier);
   if (t < 0 || t > Index(EventPriceTier::CashT20)) return 0;
   const int32_t n = t == 0 ? 1 : t;  // a free event pays like CashT1
-  const auto base = static_cast<float>(tuning_.BasePrizeCashBase() + static_cast<int64_t>(tuning_.BasePrizeCashStep()) * n);
+  const auto base =
+      static_cast<float>(tuning_.BasePrizeCashBase() + static_cast<int64_t>(tuning_.BasePrizeCashStep()) * n);
   const float pool = base * PrizeMultiplier(clubType);
   return Truncate(pool);
 }
@@ -223,8 +221,8 @@ int32_t EconomyPrices::ParkingEventPrize(EventPositionType position, EventPriceT
 int32_t EconomyPrices::BaseEventUnlockPrice(EventPriceTier priceTier, RacingClubType clubType) const {
   const int32_t n = Index(priceTier);
   if (n < 1 || n > Index(EventPriceTier::CashT20)) return 0;
-  const auto base =
-      static_cast<float>(tuning_.BaseUnlockPriceCashBase() + static_cast<int64_t>(tuning_.BaseUnlockPriceCashStep()) * n);
+  const auto base = static_cast<float>(tuning_.BaseUnlockPriceCashBase() +
+                                       static_cast<int64_t>(tuning_.BaseUnlockPriceCashStep()) * n);
   const float price = base * PrizeMultiplier(clubType);
   return Truncate(price);
 }

@@ -20,10 +20,8 @@ void AddPreset(Engine::RemoteConfig::Defaults& defaults, std::string_view prefix
   auto copy = preset;  // the visitor wants mutable fields
   PhysicsPresets::ForEachRemoteSetting(prefix, copy, [&defaults](const std::string& key, auto& value) {
     using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, bool>)
-      defaults[key] = Engine::RemoteValue::FromBool(value);
-    else
-      defaults[key] = Engine::RemoteValue::FromDouble(value);
+    if constexpr (std::is_same_v<T, bool>) defaults[key] = Engine::RemoteValue::FromBool(value);
+    else defaults[key] = Engine::RemoteValue::FromDouble(value);
   });
 }
 
@@ -58,18 +56,15 @@ void EconomyRemoteSettings::ApplyTuning(const Engine::RemoteConfig& remote, Econ
       case TuningKind::Integer: {
         const auto raw = static_cast<uint64_t>(remote.GetLong(key.key));
         const auto value = static_cast<int32_t>(static_cast<uint32_t>(raw & 0xFFFFFFFFu));
-        if (value < 0)
-          Refuse(key.key, std::to_string(value), std::to_string(tuning.*key.integer));
-        else
-          tuning.*key.integer = value;
+        if (value < 0) Refuse(key.key, std::to_string(value), std::to_string(tuning.*key.integer));
+        else tuning.*key.integer = value;
         break;
       }
       case TuningKind::Real: {
         const auto value = static_cast<float>(remote.GetDouble(key.key));
         if (!std::isfinite(value) || value < 0)
           Refuse(key.key, std::to_string(value), std::to_string(tuning.*key.real));
-        else
-          tuning.*key.real = value;
+        else tuning.*key.real = value;
         break;
       }
       case TuningKind::Flag: tuning.*key.flag = remote.GetBool(key.key); break;
@@ -84,10 +79,8 @@ std::shared_ptr<Data::VehiclePhysicsRuntime> EconomyRemoteSettings::ApplyPreset(
   preset->steeringCurve = current.steeringCurve;
   PhysicsPresets::ForEachRemoteSetting(prefix, *preset, [&remote](const std::string& key, auto& value) {
     using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, bool>)
-      value = remote.GetBool(key);
-    else
-      value = static_cast<float>(remote.GetDouble(key));
+    if constexpr (std::is_same_v<T, bool>) value = remote.GetBool(key);
+    else value = static_cast<float>(remote.GetDouble(key));
   });
   return preset;
 }

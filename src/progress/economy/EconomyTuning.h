@@ -219,9 +219,9 @@ class EconomyTuning;
 struct TuningKey {
   std::string_view key;
   TuningKind kind;
-  int32_t EconomyTuning::* integer = nullptr;
-  float EconomyTuning::* real = nullptr;
-  bool EconomyTuning::* flag = nullptr;
+  int32_t EconomyTuning::*integer = nullptr;
+  float EconomyTuning::*real = nullptr;
+  bool EconomyTuning::*flag = nullptr;
 };
 
 // The economy's tuning values with their built-in defaults. Only the remote configuration writes
