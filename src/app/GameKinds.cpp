@@ -3,6 +3,7 @@
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
+#include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
@@ -17,6 +18,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterSceneComponentKinds();
   Map::RegisterMapComponentKinds();
   Progress::RegisterSaveComponentKinds();
+  Economy::RegisterEconomyComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();

@@ -21,6 +21,7 @@
 #include "engine/scene/Resources.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/BaseGameEntityComponent.h"
+#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
@@ -98,6 +99,7 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
   Create<Managers::ReferenceManager>(world, "ReferenceManager");
   Create<Map::MapManager>(world, "MapManager");
   Create<Managers::LocationsManager>(world, "LocationsManager");
+  Create<Economy::EconomyManager>(world, "EconomyManager");
   Create<Progress::DataHolder>(world, "DataHolder");
   Varkendel::GameInstance* gameInstance = Create<Varkendel::GameInstance>(world, "GameInstance");
   gameInstance->SetOnGameDataLoadedCallback([&world] {

@@ -37,9 +37,9 @@ TEST(HeadlessProfileTest, TheFirstRunCreatesTheProfileAndTheNextLoadsIt) {
     return line;
   };
   Engine::LogCapture log;
-  const std::string first = run("Racer", 0);  // no economy yet: an empty wallet, with a warning
-  EXPECT_EQ(first.rfind("Profile 'Racer' created: 0 cash", 0), 0u) << first;
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No economy manager"));
+  const std::string first = run("Racer", 20000);  // the economy's start wallet
+  EXPECT_EQ(first.rfind("Profile 'Racer' created: 20000 cash, 150 crypto", 0), 0u) << first;
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "No economy manager"));
   const std::string second = run("Other", 4321);
   EXPECT_EQ(second.rfind("Profile 'Racer' loaded: 4321 cash", 0), 0u) << second;
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);  // every shipped event keeps its clubs apart

@@ -3,6 +3,9 @@ list(APPEND GAME_TEST_SOURCES
   progress/ClubEventRecordsTest.cpp
   progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
+  progress/EconomyEventsTest.cpp
+  progress/EconomyPriceReportTest.cpp
+  progress/EconomyRemoteConfigTest.cpp
   progress/GameDataTest.cpp
   progress/HeadlessProfileTest.cpp
   progress/LocationsManagerTest.cpp

@@ -66,6 +66,13 @@ enum class PartPriceTier : int32_t { PART_PRICE_TIER_VALUES(ENGINE_ENUM_VALUE) }
   X(CashT20, 20)
 enum class EventPriceTier : int32_t { EVENT_PRICE_TIER_VALUES(ENGINE_ENUM_VALUE) };
 
+#define EVENT_POSITION_TYPE_VALUES(X) X(Position1St, 0) X(Position2Nd, 1) X(Position3Rd, 2) X(RunnerUp, 3)
+enum class EventPositionType : int32_t { EVENT_POSITION_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+
+// The store's offers.
+#define STORE_ITEM_TYPE_VALUES(X) X(None, 0) X(CashForAds, 1)
+enum class StoreItemType : int32_t { STORE_ITEM_TYPE_VALUES(ENGINE_ENUM_VALUE) };
+
 #define ENERGY_PRICE_TIER_VALUES(X) X(EnergyT1, 0) X(EnergyT2, 1)
 enum class EnergyPriceTier : int32_t { ENERGY_PRICE_TIER_VALUES(ENGINE_ENUM_VALUE) };
 
@@ -217,6 +224,12 @@ ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::PartPriceTier, PART_PRICE_TIER_VALU
 
 ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::EventPriceTier, EVENT_PRICE_TIER_VALUES);
 #undef EVENT_PRICE_TIER_VALUES
+
+ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::EventPositionType, EVENT_POSITION_TYPE_VALUES);
+#undef EVENT_POSITION_TYPE_VALUES
+
+ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::StoreItemType, STORE_ITEM_TYPE_VALUES);
+#undef STORE_ITEM_TYPE_VALUES
 
 ENGINE_ENUM_NAMES(GameAssets::Scripts::Data::EnergyPriceTier, ENERGY_PRICE_TIER_VALUES);
 #undef ENERGY_PRICE_TIER_VALUES
