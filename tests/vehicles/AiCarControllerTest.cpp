@@ -190,7 +190,7 @@ TEST(AiCarController, FinishedCarsBrakeAndAreNeverRespawned) {
   race.Frames(2);
   ASSERT_TRUE(car->endRace);
   car->GetTransform().SetPosition({0, -10, 48});  // fallen off
-  race.Frames(200);  // and standing still far beyond the stuck time
+  race.Frames(200);                               // and standing still far beyond the stuck time
   EXPECT_NEAR(car->GetTransform().Position().y, -10, 1e-4);
   EXPECT_EQ(handler->aiBrakeInput, 1);
   EXPECT_EQ(handler->aiHandbrakeInput, 1);

@@ -63,9 +63,9 @@ TEST(CarObstacleSensor, CarsWithinTheOvertakeDistanceAreAvoidedOnTheClearSide) {
     Engine::Vector3 target;
   };
   const Case cases[] = {
-      {{{0, kHeight, 9}}, 0, {-2.35f, kHeight, 11.35f}},      // exactly 9 m: avoided, to its left
-      {{{0, kHeight, 9.01f}}, -1, {0, 0, 0}},                  // beyond the overtake distance
-      {{{0, kHeight, 8}, {3, kHeight, 8}}, 1, {5.35f, kHeight, 10.35f}},     // abreast: right of the outer
+      {{{0, kHeight, 9}}, 0, {-2.35f, kHeight, 11.35f}},                  // exactly 9 m: avoided, to its left
+      {{{0, kHeight, 9.01f}}, -1, {0, 0, 0}},                             // beyond the overtake distance
+      {{{0, kHeight, 8}, {3, kHeight, 8}}, 1, {5.35f, kHeight, 10.35f}},  // abreast: right of the outer
       // One to its left: the right ray from that outer car finds the first again, so the car
       // passes the first on its right, the side left clear.
       {{{0, kHeight, 8}, {-3, kHeight, 8}}, 0, {2.35f, kHeight, 10.35f}},

@@ -165,8 +165,8 @@ TEST(Extensions, TimeFormat) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "00:00:00"},          {83.456f, "01:23:45"},        {59.999f, "00:59:99"},
-      {3599.99f, "59:59:98"},   {3723.5f, "00:01:02:03:50"},  {36000, "00:10:00:00:00"},
+      {0, "00:00:00"},        {83.456f, "01:23:45"},       {59.999f, "00:59:99"},
+      {3599.99f, "59:59:98"}, {3723.5f, "00:01:02:03:50"}, {36000, "00:10:00:00:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(Tools::Extensions::TimeFormat(c.seconds), c.text) << c.seconds;
 }
@@ -179,8 +179,8 @@ TEST(AiCarController, TimeTextsFollowTheFinish) {
   car->elapsedTime = 3723.5f;
   EXPECT_EQ(car->GetTotalTimeString(), "01:23:45");
   EXPECT_EQ(car->GetEllapsedTimeString(), "00:01:02:03:50");
-  EXPECT_EQ(car->GetCurrentTotalRaceTimeString(), Tools::Extensions::TimeFormat(
-                                                      static_cast<float>(Engine::Time::CurrentTime())));
+  EXPECT_EQ(car->GetCurrentTotalRaceTimeString(),
+            Tools::Extensions::TimeFormat(static_cast<float>(Engine::Time::CurrentTime())));
   car->endRace = true;
   EXPECT_EQ(car->GetCurrentTotalRaceTimeString(), "01:23:45");
   EXPECT_EQ(car->GetCurrentLapTimeString(), "00:01:02:03:50");

@@ -99,12 +99,11 @@ void AiCarController::ResetValues() {
   stackTimer = resetTimer = unstackTimer = 0;
 }
 
-void AiCarController::UpdateElapsedTime() {
-  elapsedTime = static_cast<float>(Engine::Time::CurrentTime()) - startTime;
-}
+void AiCarController::UpdateElapsedTime() { elapsedTime = static_cast<float>(Engine::Time::CurrentTime()) - startTime; }
 
 std::string AiCarController::GetCurrentTotalRaceTimeString() const {
-  return Tools::Extensions::TimeFormat(endRace ? totalTime : static_cast<float>(Engine::Time::CurrentTime()) - startTime);
+  return Tools::Extensions::TimeFormat(endRace ? totalTime
+                                               : static_cast<float>(Engine::Time::CurrentTime()) - startTime);
 }
 
 std::string AiCarController::GetCurrentLapTimeString() const {
@@ -136,8 +135,10 @@ void AiCarController::FollowLine(const Racing::RaceManager&) {
   const Engine::Vector3 at = GetTransform().Position();
   const auto index = static_cast<size_t>(currentWaypoint);
   if (const Engine::Transform* c = waypointsC[index].Get()) relativeCwpPosition = c->InverseTransformPoint(at);
-  if (index < waypointsL.size() && waypointsL[index]) relativeLwpPosition = waypointsL[index]->InverseTransformPoint(at);
-  if (index < waypointsR.size() && waypointsR[index]) relativeRwpPosition = waypointsR[index]->InverseTransformPoint(at);
+  if (index < waypointsL.size() && waypointsL[index])
+    relativeLwpPosition = waypointsL[index]->InverseTransformPoint(at);
+  if (index < waypointsR.size() && waypointsR[index])
+    relativeRwpPosition = waypointsR[index]->InverseTransformPoint(at);
   onTrack = relativeLwpPosition.x > 0 && relativeRwpPosition.x < 0;
 
   const auto last = static_cast<int32_t>(waypointsC.size()) - 1;
@@ -195,8 +196,8 @@ void AiCarController::ComputeCommands(const Data::AiData& ai, const Racing::Race
   // On the last stretch no point lies far enough ahead: aim beyond the end of the line.
   const Engine::Transform* lastPoint = waypointsC.back().Get();
   const Engine::Vector3 beyondEnd =
-      waypointsPositionsC.back() + (lastPoint ? lastPoint->Forward() : Engine::Vector3::forward) *
-                                       (2 * ai.lookAheadSteeringConst);
+      waypointsPositionsC.back() +
+      (lastPoint ? lastPoint->Forward() : Engine::Vector3::forward) * (2 * ai.lookAheadSteeringConst);
   const std::span<const float> distances(*segmentDistanceFromStart);
   const auto current = static_cast<size_t>(currentWaypoint);
   steeringWaypointTarget = TargetAhead(

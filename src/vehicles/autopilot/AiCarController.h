@@ -35,9 +35,9 @@ namespace GameAssets::Scripts::AutoPilot {
 // heads for, the distance covered, the finish, wrong way, respawns) and, on AI cars, drives it.
 class AiCarController : public Engine::Behaviour, public Racing::IAiCarControl {
  public:
-  static constexpr float kStillSpeed = 0.15f;      // m/s either way counts as standing
-  static constexpr float kFallenHeight = -3.0f;    // below this the car is put back
-  static constexpr float kWrongWayDot = -0.5f;     // more than 120 degrees off the line
+  static constexpr float kStillSpeed = 0.15f;        // m/s either way counts as standing
+  static constexpr float kFallenHeight = -3.0f;      // below this the car is put back
+  static constexpr float kWrongWayDot = -0.5f;       // more than 120 degrees off the line
   static constexpr float kRespawnCheckScale = 1.2f;  // of the own box's depth
 
   Engine::Ref<Engine::Transform> steeringDirectionTransform;

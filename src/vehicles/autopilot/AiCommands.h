@@ -28,8 +28,8 @@ float Steering(const Data::AiData& ai, float angleRelative, float previous);
 
 struct SpeedInput {
   float maxSpeedKmh = 0;
-  float carSpeed = 0;        // m/s
-  float angleToTarget = 0;   // degrees, the larger of steering and braking
+  float carSpeed = 0;          // m/s
+  float angleToTarget = 0;     // degrees, the larger of steering and braking
   bool aheadOfPlayer = false;  // an AI car placed before the player's car
   float adjustDesiredSpeed = 30;
 };

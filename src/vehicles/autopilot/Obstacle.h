@@ -10,7 +10,7 @@
 namespace Engine {
 class Collider;
 class Rigidbody;
-}
+}  // namespace Engine
 
 namespace GameAssets::Scripts::AutoPilot {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/math/Vector2.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector2.h"
 
 namespace GameAssets::Scripts::Racing {
 
