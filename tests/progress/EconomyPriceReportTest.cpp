@@ -85,8 +85,8 @@ class EconomyPriceReportTest : public ::testing::Test {
                                                                     {12345.6f, 12300},
                                                                     {-25, -20},
                                                                     {3e9f, 2147483647}})
-      rows.push_back(
-          {"RoundPrice", "x", [x](const EconomyManager&) { return EconomyPrices::RoundPrice(x); }, expected, expected});
+      rows.push_back({"RoundPrice", "x", [v = x](const EconomyManager&) { return EconomyPrices::RoundPrice(v); },
+                      expected, expected});
     const RacingClubType prime = RacingClubType::Prime;
     const std::vector<Row> fixed = {
         {"BaseEventPrize", "CashT1 Prime", prices([=](P p) { return p.BaseEventPrize(EventPriceTier::CashT1, prime); }),
