@@ -5,25 +5,17 @@
 // in full.
 
 #include <cstdlib>
+#include <optional>
 
 #include "EntityMessageFuzz.h"
 #include "FuzzSupport.h"
-#include "engine/net/DecodeError.h"
 #include "engine/net/NetGameManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (Fuzz::QuietLog(), true);
   (void)quiet;
-  if (size < 2) return 0;
-  Engine::NetReader input(std::span<const uint8_t>(data + 1, size - 1));
-  uint64_t id = 0;
-  try {
-    id = input.ReadPackedULong();
-  } catch (const Engine::DecodeError&) {
-    return 0;
-  }
-  if (id > 0xFFFF) return 0;
-  const std::span<const uint8_t> payload = input.RemainingBytes();
+  const std::optional<Fuzz::MessageInput> message = Fuzz::ReadMessageInput(std::span<const uint8_t>(data, size));
+  if (!message) return 0;
 
   Engine::World world;
   Engine::World::Scope scope(world);
@@ -35,11 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   manager->Spawn(*Fuzz::MakeFuzzEntity(world), manager->ClientConnectionId());
   world.Step(1.0f / 60.0f);
 
-  const auto write = [&](Engine::NetWriter& w) { w.WriteBytes(payload); };
-  if (data[0] % 2 == 0) manager->ClientSendMessage(static_cast<uint16_t>(id), Engine::Delivery::ReliableOrdered, write);
-  else
-    manager->ServerSendMessage(manager->ClientConnectionId(), static_cast<uint16_t>(id),
-                               Engine::Delivery::ReliableOrdered, write);
+  Fuzz::SendMessageInput(*manager, *message);
   for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
   return 0;
 }

@@ -9,6 +9,10 @@
 #include "data/core/GameInstance.h"
 #include "data/items/Item.h"
 #include "engine/core/Log.h"
+#include "engine/net/DecodeError.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetReader.h"
+#include "engine/net/NetWriter.h"
 #include "engine/util/Crc32.h"
 
 namespace Fuzz {
@@ -81,6 +85,25 @@ void RegisterFuzzItems() {
     return out;
   }();
   for (const Kind& k : kinds) Varkendel::GameInstance::Items().TryAdd(k.dataId, k.item.get());
+}
+
+std::optional<MessageInput> ReadMessageInput(std::span<const uint8_t> data) {
+  if (data.size() < 2) return std::nullopt;
+  Engine::NetReader input(data.subspan(1));
+  uint64_t id = 0;
+  try {
+    id = input.ReadPackedULong();
+  } catch (const Engine::DecodeError&) {
+    return std::nullopt;
+  }
+  if (id > 0xFFFF) return std::nullopt;
+  return MessageInput{data[0] % 2 == 0, static_cast<uint16_t>(id), input.RemainingBytes()};
+}
+
+void SendMessageInput(Engine::NetGameManager& manager, const MessageInput& message) {
+  const auto write = [&](Engine::NetWriter& w) { w.WriteBytes(message.payload); };
+  if (message.toServer) manager.ClientSendMessage(message.id, Engine::Delivery::ReliableOrdered, write);
+  else manager.ServerSendMessage(manager.ClientConnectionId(), message.id, Engine::Delivery::ReliableOrdered, write);
 }
 
 }  // namespace Fuzz

@@ -5,24 +5,16 @@
 // every kind of synced value and call.
 
 #include <cstdlib>
+#include <optional>
 
 #include "FuzzSupport.h"
 #include "NetMessageFuzz.h"
-#include "engine/net/DecodeError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (Fuzz::QuietLog(), true);
   (void)quiet;
-  if (size < 2) return 0;
-  Engine::NetReader input(std::span<const uint8_t>(data + 1, size - 1));
-  uint64_t id = 0;
-  try {
-    id = input.ReadPackedULong();
-  } catch (const Engine::DecodeError&) {
-    return 0;
-  }
-  if (id > 0xFFFF) return 0;
-  const std::span<const uint8_t> payload = input.RemainingBytes();
+  const std::optional<Fuzz::MessageInput> message = Fuzz::ReadMessageInput(std::span<const uint8_t>(data, size));
+  if (!message) return 0;
 
   // Objects, connections and malformed-message counts live in the world: one per input.
   Engine::World world;
@@ -38,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   manager->Spawn(*Fuzz::MakeFuzzActor(world), client);
   world.Step(1.0f / 60.0f);
 
-  const auto write = [&](Engine::NetWriter& w) { w.WriteBytes(payload); };
-  if (data[0] % 2 == 0) manager->ClientSendMessage(static_cast<uint16_t>(id), Engine::Delivery::ReliableOrdered, write);
-  else manager->ServerSendMessage(client, static_cast<uint16_t>(id), Engine::Delivery::ReliableOrdered, write);
+  Fuzz::SendMessageInput(*manager, *message);
   world.Step(1.0f / 60.0f);
   world.Step(1.0f / 60.0f);
   return 0;
