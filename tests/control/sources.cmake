@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   control/PoolSystemTest.cpp
   control/SceneHelpersTest.cpp
   control/models/ActionAnimationTest.cpp
+  control/models/AnimatorContentTest.cpp
   control/models/AnimatorCharacterModelTest.cpp
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp

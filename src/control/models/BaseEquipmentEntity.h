@@ -17,7 +17,7 @@ namespace Varkendel {
 // descriptors, so their pools exist once game data has loaded.
 class BaseEquipmentEntity : public Engine::Behaviour, public IPoolDescriptorCollection {
  public:
-  std::vector<GameEffect*> weaponLaunchEffects;         // placed in the model
+  std::vector<GameEffect*> weaponLaunchEffects;                // placed in the model
   std::vector<Engine::AudioClipPtr> weaponLaunchSoundEffects;  // set in code: clips are not content
   std::vector<GameEffectPoolContainer> poolingWeaponLaunchEffects;
   Engine::Transform* missileDamageTransform = nullptr;

@@ -8,9 +8,7 @@
 
 namespace Varkendel {
 
-std::string EffectContainerSetter::Description() const {
-  return GetGameObject().Name() + " (EffectContainerSetter)";
-}
+std::string EffectContainerSetter::Description() const { return GetGameObject().Name() + " (EffectContainerSetter)"; }
 
 void EffectContainerSetter::ApplyToCharacterModel(GameEntityModel* model) {
   if (!model) {

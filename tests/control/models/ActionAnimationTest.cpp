@@ -195,8 +195,7 @@ TEST_F(ActionLookupTest, ReloadAndSkillAnimationsFallBackOnlyWithoutAClip) {
 TEST_F(ActionLookupTest, MissingMovementClipsAreFilledFromTheSetsOwnClips) {
   const Varkendel::DefaultAnimations& d = rig.model->defaultAnimations;
   for (auto* filled : {d.moveForwardLeftClip, d.moveLeftClip, d.moveRightClip, d.sprintClip, d.sprintLeftClip,
-                       d.sprintBackwardClip, d.walkForwardRightClip, d.crouchMoveClip, d.crawlMoveClip,
-                       d.swimMoveClip})
+                       d.sprintBackwardClip, d.walkForwardRightClip, d.crouchMoveClip, d.crawlMoveClip, d.swimMoveClip})
     EXPECT_EQ(filled, walk.get());
   EXPECT_EQ(d.moveBackwardClip, back.get()) << "a set clip is kept";
   EXPECT_EQ(d.moveBackwardLeftClip, back.get()) << "backward diagonals from backward";
@@ -250,7 +249,9 @@ TEST(CharacterModelDataManagerTest, PastesCopiesAndNothingForAnEmptyList) {
   Varkendel::DefaultAnimations defaults;
   defaults.idleAnimSpeedRate = 3;
   Varkendel::CharacterModelDataManager::CopyDefaultAnimations(defaults);
-  EXPECT_EQ(Varkendel::CharacterModelDataManager::PasteDefaultAnimations()->idleAnimSpeedRate, 3);
+  const auto pastedDefaults = Varkendel::CharacterModelDataManager::PasteDefaultAnimations();
+  ASSERT_TRUE(pastedDefaults.has_value());
+  EXPECT_EQ(pastedDefaults->idleAnimSpeedRate, 3);
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ TEST_F(AnimatorCharacterModelTest, MovementPushSetsSpeedsRatesAndPostures) {
       {"forward", grounded + MovementState::Forward, ExtraMovementState::None, 2, 1, 0, 2.2f, 0, true},
       {"backward at any multiplier", grounded + MovementState::Backward, ExtraMovementState::None, 3, -1, 0, 1, 0,
        true},
-      {"forward at multiplier 0 stands", grounded + MovementState::Forward, ExtraMovementState::None, 0, 0, 0, 0.9f,
-       0, true},
+      {"forward at multiplier 0 stands", grounded + MovementState::Forward, ExtraMovementState::None, 0, 0, 0, 0.9f, 0,
+       true},
       {"sprint forward right", grounded + MovementState::Forward + MovementState::Right,
        ExtraMovementState::IsSprinting, 1, 2, 2, 1.3f, 0, true},
       {"walk forward", grounded + MovementState::Forward, ExtraMovementState::IsWalking, 1, 0.5f, 0, 0.7f, 0, true},
@@ -143,8 +143,8 @@ TEST_F(AnimatorCharacterModelTest, MovementPushSetsSpeedsRatesAndPostures) {
       {"crouch forward", grounded + MovementState::Forward, ExtraMovementState::IsCrouching, 1, 1, 0, 0.8f, 1, true},
       {"crawl left", grounded + MovementState::Left, ExtraMovementState::IsCrawling, 1, 0, -1, 1, 2, true},
       {"building", grounded, ExtraMovementState::IsBuilding, 1, 0, 0, 0.9f, 3, true},
-      {"a combination counts as none", grounded + MovementState::Forward,
-       static_cast<ExtraMovementState>(1 | 4), 1, 1, 0, 1.1f, 0, true},
+      {"a combination counts as none", grounded + MovementState::Forward, static_cast<ExtraMovementState>(1 | 4), 1, 1,
+       0, 1.1f, 0, true},
       {"swim still", grounded + MovementState::IsUnderWater, ExtraMovementState::None, 1, 0, 0, 0.5f, 0, false},
       {"swim forward", MovementState::IsUnderWater + MovementState::Forward, ExtraMovementState::None, 2, 1, 0,
        2 * 1.1f * 0.25f, 0, false},
@@ -225,9 +225,7 @@ TEST_F(AnimatorCharacterModelTest, DeathClearsActionLayersAndIsLeftToARagdoll) {
   EXPECT_EQ(rig.Last("MoveSpeed"), 0) << "the dead do not walk";
 
   TestSupport::AnimatorModelBuilder builder;
-  builder.configure = [](Varkendel::AnimatorCharacterModel& m) {
-    m.GetGameObject().AddComponent<RagdollStandIn>();
-  };
+  builder.configure = [](Varkendel::AnimatorCharacterModel& m) { m.GetGameObject().AddComponent<RagdollStandIn>(); };
   TestSupport::AnimatorModelRig withRagdoll = builder.Build(world);
   withRagdoll.model->SetIsDead(true);
   withRagdoll.model->SetMovementState(MovementState::IsGrounded, ExtraMovementState::None, {});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "control/models/CharacterModelFixture.h"
 #include "control/models/EffectContainerSetter.h"
 #include "control/models/character/EquipmentContainerSetter.h"
-#include "control/models/CharacterModelFixture.h"
 #include "control/pools/PoolSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -97,8 +97,10 @@ TEST_F(CharacterModelTest, MissingSocketsAndTemplatesAreSkippedSilentlyButTheIte
   Engine::LogCapture log;
   auto lost = Named<WeaponItem>("LostSword");
   lost->weaponType = swordType.get();
-  lost->equipmentModels = {{"", false, swordModel, 0}, {"Nowhere", false, swordModel, 0},
-                           {"Unplaced", false, swordModel, 0}, {"RightHand", false, nullptr, 0},
+  lost->equipmentModels = {{"", false, swordModel, 0},
+                           {"Nowhere", false, swordModel, 0},
+                           {"Unplaced", false, swordModel, 0},
+                           {"RightHand", false, nullptr, 0},
                            {"Head", true, nullptr, 7}};
   Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{lost.get()});
 
@@ -197,9 +199,9 @@ TEST_F(CharacterModelTest, VisibleStateHidesTheGroupsItNames) {
     bool capeOn;
     bool headOff;
   };
-  for (const Case& c : {Case{Varkendel::EVisibleState::Fps, true, true},
-                        Case{Varkendel::EVisibleState::Invisible, false, true},
-                        Case{Varkendel::EVisibleState::Visible, true, false}}) {
+  for (const Case& c :
+       {Case{Varkendel::EVisibleState::Fps, true, true}, Case{Varkendel::EVisibleState::Invisible, false, true},
+        Case{Varkendel::EVisibleState::Visible, true, false}}) {
     model->SetVisibleState(c.state);
     EXPECT_EQ(cape->ActiveSelf(), c.capeOn);
     EXPECT_EQ(headRenderer->forceRenderingOff, c.headOff);

@@ -81,8 +81,8 @@ class CharacterModelTest : public ::testing::Test {
   Engine::GameObject* rightPoint = nullptr;
   Engine::GameObject* leftPoint = nullptr;
   Engine::GameObject* headPoint = nullptr;
-  Engine::GameObject* bareRight = nullptr;  // the right container's default model
-  Engine::GameObject* bareHead = nullptr;   // the head container's default model
+  Engine::GameObject* bareRight = nullptr;      // the right container's default model
+  Engine::GameObject* bareHead = nullptr;       // the head container's default model
   std::vector<Engine::GameObject*> headPieces;  // pre-placed at the head
   Engine::GameObject* auraPoint = nullptr;
 

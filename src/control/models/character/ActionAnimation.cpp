@@ -6,10 +6,8 @@ namespace Varkendel {
 
 float ActionAnimation::GetClipLength() const {
   switch (durationType) {
-    case AnimationDurationType::ByFixValue:
-      return fixDurationValue;
-    case AnimationDurationType::ByClipLength:
-      return Engine::ClipLength(clip);
+    case AnimationDurationType::ByFixValue: return fixDurationValue;
+    case AnimationDurationType::ByClipLength: return Engine::ClipLength(clip);
   }
   return 0;
 }

@@ -15,12 +15,12 @@ struct ActionAnimation {
   bool playClipHandsLayers = false;
   bool playClipTopLayers = false;
   bool playClipAllLayers = false;
-  float animSpeedRate = 0;          // 0 or less means 1
-  float triggerDurationRate = 0;    // fraction of the clip length
+  float animSpeedRate = 0;                          // 0 or less means 1
+  float triggerDurationRate = 0;                    // fraction of the clip length
   std::vector<float> multiHitTriggerDurationRates;  // replaces the one rate when not empty
   AnimationDurationType durationType = AnimationDurationType::ByClipLength;
-  float fixDurationValue = 0;  // seconds, with ByFixValue
-  float extraDuration = 0;     // seconds after the clip
+  float fixDurationValue = 0;                    // seconds, with ByFixValue
+  float extraDuration = 0;                       // seconds after the clip
   std::vector<Engine::AudioClipPtr> audioClips;  // set in code: clips are not content
 
   template <class V>

@@ -62,7 +62,8 @@ void AnimatorCharacterModel::SetEquipWeapons(EquipWeaponsPtr equipWeapons) {
 void AnimatorCharacterModel::SetClipBasedOnWeapon(const EquipWeapons* equipWeapons) {
   GameInstance* instance = GameInstance::Instance();
   if (!instance) return;
-  const IWeaponItem* weapon = equipWeapons && equipWeapons->rightHand ? equipWeapons->rightHand->GetWeaponItem() : nullptr;
+  const IWeaponItem* weapon =
+      equipWeapons && equipWeapons->rightHand ? equipWeapons->rightHand->GetWeaponItem() : nullptr;
   if (!weapon) weapon = instance->DefaultWeaponItem();
   const WeaponType* type = weapon ? weapon->GetWeaponType() : nullptr;
   const auto& cache = CacheAnims().CacheWeaponAnimations;
@@ -158,8 +159,7 @@ void AnimatorCharacterModel::PlayMoveAnimation() {
       modeIdleRate = rates_.buildingIdle;
       moveType = 3;
       break;
-    default:
-      break;
+    default: break;
   }
   float moveMultiplier = forwardFlag ? MoveSpeedMultiplier() * modeMoveRate : 1.0f;
   float idleRate = forwardFlag ? modeIdleRate : rates_.idle;
@@ -176,7 +176,7 @@ void AnimatorCharacterModel::PlayMoveAnimation() {
   const bool realTime = photo && photo->IsPhotoModeVisible() && HasExtra(extra, ExtraMovementState::IsDriving);
   animator->updateMode = realTime ? Engine::AnimatorUpdateMode::UnscaledTime : Engine::AnimatorUpdateMode::Normal;
   const Engine::Time& time = GetWorld().GetTime();
-  const float frameTime = animator->updateMode == Engine::AnimatorUpdateMode::UnscaledTime    ? time.unscaledDeltaTime
+  const float frameTime = animator->updateMode == Engine::AnimatorUpdateMode::UnscaledTime     ? time.unscaledDeltaTime
                           : animator->updateMode == Engine::AnimatorUpdateMode::AnimatePhysics ? time.fixedDeltaTime
                                                                                                : time.deltaTime;
 
@@ -208,8 +208,8 @@ void AnimatorCharacterModel::PlayMoveAnimation() {
                       baseCharacterEntity && baseCharacterEntity->PlayerMountingStatus() == 0;
   animator->SetBool(p.doAiming, aiming);
 
-  const bool noWeapon = underWater || HasExtra(extra, ExtraMovementState::IsMounting) ||
-                        HasExtra(extra, ExtraMovementState::IsDriving);
+  const bool noWeapon =
+      underWater || HasExtra(extra, ExtraMovementState::IsMounting) || HasExtra(extra, ExtraMovementState::IsDriving);
   if (noWeapon != noWeaponState_) {
     noWeaponState_ = noWeapon;
     SetWeaponContainersActive(!noWeapon);

@@ -27,17 +27,10 @@ void AnimatorCharacterModel::PlayCharacterSoundEffect(int32_t soundId) {
   const ICharacterSoundClips* sounds = SharedSounds();
   if (!sounds) return;
   switch (soundId) {
-    case 0:
-      PlayAudioClip(sounds->BuildBlockAudioClip());
-      break;
-    case 1:
-      PlayAudioClip(sounds->DestroyBlockAudioClip());
-      break;
-    case 2:
-      PlayAudioClip(sounds->RotateBlockAudioClip());
-      break;
-    default:
-      break;
+    case 0: PlayAudioClip(sounds->BuildBlockAudioClip()); break;
+    case 1: PlayAudioClip(sounds->DestroyBlockAudioClip()); break;
+    case 2: PlayAudioClip(sounds->RotateBlockAudioClip()); break;
+    default: break;
   }
 }
 

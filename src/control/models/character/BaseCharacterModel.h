@@ -172,8 +172,8 @@ class BaseCharacterModel : public GameEntityModel,
   // Attaches an item's models at an equip position; the first equipment entity found.
   BaseEquipmentEntity* InstantiateEquipModel(const std::string& equipPosition, int32_t itemDataId, int32_t itemLevel,
                                              const std::vector<EquipmentModel>& equipmentModels);
-  void AttachModel(const EquipmentModel& equipmentModel, const EquipmentContainer& container,
-                   PositionModels& models, Engine::GameObject*& shown);
+  void AttachModel(const EquipmentModel& equipmentModel, const EquipmentContainer& container, PositionModels& models,
+                   Engine::GameObject*& shown);
 
   CharacterModelManager* modelManager_ = nullptr;
   std::map<std::string, EquipmentContainer> cacheEquipmentModelContainers_;

@@ -24,7 +24,8 @@ class BaseCharacterModelWithCacheAnims : public BaseCharacterModel {
 
     CacheAnimations() = default;
     // Entries without a record are skipped; the later of two entries for one id wins.
-    CacheAnimations(const std::vector<TWeaponAnims>& weaponAnimations, const std::vector<TSkillAnims>& skillAnimations) {
+    CacheAnimations(const std::vector<TWeaponAnims>& weaponAnimations,
+                    const std::vector<TSkillAnims>& skillAnimations) {
       for (const TWeaponAnims& entry : weaponAnimations)
         if (const BaseGameData* data = entry.Data()) CacheWeaponAnimations.insert_or_assign(data->DataId(), entry);
       for (const TSkillAnims& entry : skillAnimations)

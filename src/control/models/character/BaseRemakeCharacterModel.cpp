@@ -67,20 +67,14 @@ ActionAnimation BaseRemakeCharacterModel::GetActionAnimation(AnimActionType anim
     return index >= 0 && static_cast<size_t>(index) < set.size() ? set[static_cast<size_t>(index)] : ActionAnimation{};
   };
   switch (animActionType) {
-    case AnimActionType::AttackRightHand:
-      return at(GetRightHandAttackAnimations(dataId));
-    case AnimActionType::AttackLeftHand:
-      return at(GetLeftHandAttackAnimations(dataId));
+    case AnimActionType::AttackRightHand: return at(GetRightHandAttackAnimations(dataId));
+    case AnimActionType::AttackLeftHand: return at(GetLeftHandAttackAnimations(dataId));
     case AnimActionType::SkillRightHand:
-    case AnimActionType::SkillLeftHand:
-      return GetSkillActivateAnimation(dataId);
-    case AnimActionType::ReloadRightHand:
-      return GetRightHandReloadAnimation(dataId);
-    case AnimActionType::ReloadLeftHand:
-      return GetLeftHandReloadAnimation(dataId);
+    case AnimActionType::SkillLeftHand: return GetSkillActivateAnimation(dataId);
+    case AnimActionType::ReloadRightHand: return GetRightHandReloadAnimation(dataId);
+    case AnimActionType::ReloadLeftHand: return GetLeftHandReloadAnimation(dataId);
     case AnimActionType::None:
-    case AnimActionType::Generic:
-      break;
+    case AnimActionType::Generic: break;
   }
   return {};
 }
@@ -105,18 +99,14 @@ bool BaseRemakeCharacterModel::TimingOf(const std::vector<ActionAnimation>& set,
   return true;
 }
 
-bool BaseRemakeCharacterModel::GetRightHandAttackAnimation(int32_t dataId, int32_t animationIndex,
-                                                           float& animSpeedRate, std::vector<float>& triggerDurations,
-                                                           float& totalDuration) {
-  return TimingOf(GetRightHandAttackAnimations(dataId), animationIndex, animSpeedRate, triggerDurations,
-                  totalDuration);
+bool BaseRemakeCharacterModel::GetRightHandAttackAnimation(int32_t dataId, int32_t animationIndex, float& animSpeedRate,
+                                                           std::vector<float>& triggerDurations, float& totalDuration) {
+  return TimingOf(GetRightHandAttackAnimations(dataId), animationIndex, animSpeedRate, triggerDurations, totalDuration);
 }
 
-bool BaseRemakeCharacterModel::GetLeftHandAttackAnimation(int32_t dataId, int32_t animationIndex,
-                                                          float& animSpeedRate, std::vector<float>& triggerDurations,
-                                                          float& totalDuration) {
-  return TimingOf(GetLeftHandAttackAnimations(dataId), animationIndex, animSpeedRate, triggerDurations,
-                  totalDuration);
+bool BaseRemakeCharacterModel::GetLeftHandAttackAnimation(int32_t dataId, int32_t animationIndex, float& animSpeedRate,
+                                                          std::vector<float>& triggerDurations, float& totalDuration) {
+  return TimingOf(GetLeftHandAttackAnimations(dataId), animationIndex, animSpeedRate, triggerDurations, totalDuration);
 }
 
 bool BaseRemakeCharacterModel::GetRandomRightHandAttackAnimation(int32_t dataId, int32_t& animationIndex,
@@ -144,15 +134,13 @@ bool BaseRemakeCharacterModel::GetSkillActivateAnimation(int32_t dataId, float& 
 }
 
 bool BaseRemakeCharacterModel::GetRightHandReloadAnimation(int32_t dataId, float& animSpeedRate,
-                                                           std::vector<float>& triggerDurations,
-                                                           float& totalDuration) {
+                                                           std::vector<float>& triggerDurations, float& totalDuration) {
   TimingOf(GetRightHandReloadAnimation(dataId), animSpeedRate, triggerDurations, totalDuration);
   return true;
 }
 
 bool BaseRemakeCharacterModel::GetLeftHandReloadAnimation(int32_t dataId, float& animSpeedRate,
-                                                          std::vector<float>& triggerDurations,
-                                                          float& totalDuration) {
+                                                          std::vector<float>& triggerDurations, float& totalDuration) {
   TimingOf(GetLeftHandReloadAnimation(dataId), animSpeedRate, triggerDurations, totalDuration);
   return true;
 }
@@ -182,9 +170,9 @@ void FillGroup(Clip& forward, Clip& backward, Clip& left, Clip& right, Clip& for
 
 }  // namespace
 
-#define FILL_GROUP(s, g)                                                                                          \
-  FillGroup(s.g##Clip, s.g##BackwardClip, s.g##LeftClip, s.g##RightClip, s.g##ForwardLeftClip, s.g##ForwardRightClip, \
-            s.g##BackwardLeftClip, s.g##BackwardRightClip)
+#define FILL_GROUP(s, g)                                                                                 \
+  FillGroup((s).g##Clip, (s).g##BackwardClip, (s).g##LeftClip, (s).g##RightClip, (s).g##ForwardLeftClip, \
+            (s).g##ForwardRightClip, (s).g##BackwardLeftClip, (s).g##BackwardRightClip)
 
 void BaseRemakeCharacterModel::FillMissingMovementClips(CharacterAnimationSet& set) {
   FILL_GROUP(set, move);

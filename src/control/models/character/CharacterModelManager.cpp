@@ -8,9 +8,7 @@
 
 namespace Varkendel {
 
-std::string CharacterModelManager::Description() const {
-  return GetGameObject().Name() + " (CharacterModelManager)";
-}
+std::string CharacterModelManager::Description() const { return GetGameObject().Name() + " (CharacterModelManager)"; }
 
 bool CharacterModelManager::SetupMainModel() {
   if (!mainModel) mainModel = GetGameObject().GetComponent<BaseCharacterModel>();

@@ -27,7 +27,7 @@ class CharacterModelManager : public BaseGameEntityComponent<BaseCharacterEntity
   BaseCharacterModel* mainModel = nullptr;  // the model on this object when not set
   Engine::GameObject* fpsModelPrefab = nullptr;
   Engine::Vector3 fpsModelPositionOffsets;
-  Engine::Vector3 fpsModelRotationOffsets;  // Euler degrees
+  Engine::Vector3 fpsModelRotationOffsets;            // Euler degrees
   Engine::Behaviour* visibilityController = nullptr;  // the avatar spawner's; not used here
   std::vector<VehicleCharacterModel> vehicleModels;
 
