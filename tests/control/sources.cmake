@@ -5,4 +5,5 @@ list(APPEND GAME_TEST_SOURCES
   control/PhysicFunctionsTest.cpp
   control/PoolSystemTest.cpp
   control/SceneHelpersTest.cpp
+  control/ServerCharacterTest.cpp
 )
