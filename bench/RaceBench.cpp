@@ -94,7 +94,8 @@ struct RaceScene {
     }
     // Traffic on the infield, weaving.
     for (int i = 0; i < kTrafficCars; ++i) {
-      const Engine::Vector3 at{-20.0f + static_cast<float>(i % 5) * 10.0f, 0.6f, -60.0f + static_cast<float>(i / 5) * 30.0f};
+      const Engine::Vector3 at{-20.0f + static_cast<float>(i % 5) * 10.0f, 0.6f,
+                               -60.0f + static_cast<float>(i / 5) * 30.0f};
       Engine::GameObject* traffic = Engine::VehicleFactory::CreateCar(world, {}, at, Engine::Quaternion::identity);
       auto* car = traffic->GetComponent<Engine::VehicleController>();
       car->externalController = true;

@@ -91,8 +91,8 @@ void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai) {
     const Engine::VehicleController* c = car.Get();
     const AiCarController* a = race.Get();
     if (!c || !a) return in;
-    in.steer = std::clamp(a->calculatedSteering, -AutoPilot::AiCommands::kMaxSteering,
-                          AutoPilot::AiCommands::kMaxSteering);
+    in.steer =
+        std::clamp(a->calculatedSteering, -AutoPilot::AiCommands::kMaxSteering, AutoPilot::AiCommands::kMaxSteering);
     in.throttle = c->Speed() < HeadlessRace::kPlayerSpeedKmh ? 0.6f : 0.0f;
     return in;
   };
@@ -130,8 +130,7 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
   if (!locations) result.error = "there is no locations registry";
   else if (!trackTemplate || !trackTemplate->GetComponent<Racing::RaceManager>())
     result.error = "there is no race track '" + track + "'";
-  else if (locations->currentRacingEvent)
-    result.error = "another race is running";
+  else if (locations->currentRacingEvent) result.error = "another race is running";
   if (!result.error.empty()) return result;
 
   ContentRaceServices services(world);
@@ -257,8 +256,8 @@ std::string HeadlessRace::Describe(const std::string& track, const Result& resul
     out << "Race on " << track << " not run: " << result.error;
     return out.str();
   }
-  out << "Race on " << track << ": " << result.standings.size() << " cars released after "
-      << result.releasedAfterFrames << " frames of countdown, " << result.frames << " frames in all";
+  out << "Race on " << track << ": " << result.standings.size() << " cars released after " << result.releasedAfterFrames
+      << " frames of countdown, " << result.frames << " frames in all";
   for (const Overtake& o : result.overtakes)
     out << "\nOvertake: " << o.by << " passed the player on the " << (o.onLeft ? "left" : "right") << ", "
         << static_cast<int32_t>(std::lround(o.atDistance)) << " m into the race";

@@ -16,8 +16,8 @@ namespace GameAssets::Scripts::Data {
 // hold the content and the managers (HeadlessGameStart).
 class HeadlessRace {
  public:
-  static constexpr float kStep = 1.0f / 50.0f;      // one physics step per frame
-  static constexpr float kPlayerSpeedKmh = 50;      // the scripted player's pace
+  static constexpr float kStep = 1.0f / 50.0f;  // one physics step per frame
+  static constexpr float kPlayerSpeedKmh = 50;  // the scripted player's pace
   static constexpr int32_t kMaxAiCars = 3;
 
   struct Racer {
@@ -29,12 +29,12 @@ class HeadlessRace {
     int32_t position = 0;
   };
   struct Overtake {
-    std::string by;      // the AI car's racer name
-    bool onLeft = false;  // passed with the player's car on its right
+    std::string by;        // the AI car's racer name
+    bool onLeft = false;   // passed with the player's car on its right
     float atDistance = 0;  // metres along the racing line
   };
   struct Result {
-    std::string error;            // empty when the race ran
+    std::string error;             // empty when the race ran
     std::vector<Racer> standings;  // the standings' order when the race ended
     std::vector<Overtake> overtakes;
     int32_t releasedAfterFrames = 0;  // frames from the countdown's start to the release

@@ -1,6 +1,7 @@
 // The race's time-limit display and the racing line drawn on the road and the map.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/game/ReferenceManager.h"
@@ -42,7 +43,7 @@ struct TimerScene {
     label->SetText(text);
     return label;
   }
-  void Seconds(float s) { world.StepFrames(static_cast<int>(s / 0.05f + 0.5f), 0.05f); }
+  void Seconds(float s) { world.StepFrames(static_cast<int>(std::lround(s / 0.05f)), 0.05f); }
 };
 
 TEST(RaceCountDownTimer, TheFirstInstanceClearsItsTextsAndALaterOneGoes) {

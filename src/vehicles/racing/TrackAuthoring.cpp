@@ -45,8 +45,7 @@ std::vector<float> GetRadius(std::span<const TrackPoint> points, size_t numsegme
     const float arc = segmentDistance[k];
     const float r = segmentDistanceC[k] / arc;
     float theta = std::sqrt(6 - 6 * r);
-    for (int step = 0; step < kNewtonSteps; ++step)
-      theta -= (std::sin(theta) - r * theta) / (std::cos(theta) - r);
+    for (int step = 0; step < kNewtonSteps; ++step) theta -= (std::sin(theta) - r * theta) / (std::cos(theta) - r);
     radius[k] = arc / (2 * theta);
     if (std::isnan(radius[k]) && k > 0) radius[k] = radius[k - 1];
   }
