@@ -12,9 +12,11 @@
 
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessRace.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/StorageService.h"
+#include "progress/save/DataHolder.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ class TemporaryDataFolder {
   std::filesystem::path path_;
 };
 
-int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
+int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
+                const std::string& race) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   std::optional<TemporaryDataFolder> temporary;
   if (dataDir.empty()) temporary.emplace();
@@ -58,7 +61,14 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
-  Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+  const auto startFrames = world.GetTime().frameCount;
+  if (!race.empty()) {
+    using GameAssets::Scripts::Data::HeadlessRace;
+    const GameAssets::Scripts::Progress::DataHolder* holder = GameAssets::Scripts::Progress::DataHolder::Instance();
+    const HeadlessRace::Result result = HeadlessRace::Run(world, race, holder ? holder->ProfileName() : profile);
+    Engine::Log::Info(HeadlessRace::Describe(race, result));
+  }
+  Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
   return 0;
 }
 
@@ -73,6 +83,7 @@ int main(int argc, char** argv) {
   int frames = 60;
   std::string dataDir;
   std::string profile = "Player";
+  std::string race = "OvalTrack";
   app.add_flag("--headless", headless, "Run without a window and print what happens");
   // The settings file holds the same options, one "name = value" line each (INI or TOML).
   app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
@@ -82,12 +93,13 @@ int main(int argc, char** argv) {
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
+  app.add_option("--race", race, "Race track run headless after the start (\"\" for none)");
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why.
   try {
-    return RunHeadless(contentDir, dataDir, profile, frames);
+    return RunHeadless(contentDir, dataDir, profile, frames, race);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {
