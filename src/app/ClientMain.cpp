@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,10 @@
 #include "app/HeadlessGameStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LocalAdsBackend.h"
+#include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/RewardedAds.h"
 #include "engine/storage/StorageService.h"
 
 namespace {
@@ -53,9 +58,15 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     return 1;
   }
   world.Service<Engine::StorageService>().SetRoot(data);
+  // This machine's analytics and ad network: events go to a file in the data folder, ads play out
+  // on the world's clock.
+  world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
+  world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
   HeadlessGameStart::CreateManagers(world);
+  HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  Engine::Log::Info(HeadlessGameStart::ProbeWallet(world));
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
