@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,10 @@
 #include "app/HeadlessRace.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LocalAdsBackend.h"
+#include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/RewardedAds.h"
 #include "engine/storage/StorageService.h"
 #include "progress/save/DataHolder.h"
 
@@ -56,9 +61,15 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     return 1;
   }
   world.Service<Engine::StorageService>().SetRoot(data);
+  // This machine's analytics and ad network: events go to a file in the data folder, ads play out
+  // on the world's clock.
+  world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
+  world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
   HeadlessGameStart::CreateManagers(world);
+  HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  Engine::Log::Info(HeadlessGameStart::ProbeWallet(world));
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   const auto startFrames = world.GetTime().frameCount;
