@@ -9,8 +9,9 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/window/ContentFiles.h"
 
-struct ALCdevice;
-struct ALCcontext;
+// OpenAL's device and context (ALCdevice, ALCcontext), kept out of this header.
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace Engine {
 
@@ -47,15 +48,15 @@ class OpenAlAudio : public AudioBackend {
     float volume = 1;
     bool sourcePaused = false;  // by its source: the global resume leaves it paused
   };
-  OpenAlAudio(World& world, ContentFiles files, ALCdevice* device, bool loopback);
+  OpenAlAudio(World& world, ContentFiles files, ALCdevice_struct* device, bool loopback);
   uint32_t Buffer(const std::string& clip);
   void ApplyGain(const Voice& voice);
   void Release(uint64_t voice);
 
   World& world_;
   ContentFiles files_;
-  ALCdevice* device_ = nullptr;
-  ALCcontext* context_ = nullptr;
+  ALCdevice_struct* device_ = nullptr;
+  ALCcontext_struct* context_ = nullptr;
   bool loopback_ = false;
   std::map<std::string, uint32_t> buffers_;  // 0: a clip that cannot be played
   std::map<uint64_t, Voice> voices_;

@@ -50,6 +50,8 @@ std::vector<std::vector<ColoredRun>> SplitLines(const std::vector<ColoredRun>& r
   return lines;
 }
 
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
 uint32_t NextCodePoint(const std::string& s, size_t& i) {
   const auto c = static_cast<uint8_t>(s[i]);
   int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -145,9 +147,9 @@ bool TextRaster::Draw(const std::filesystem::path& file, int32_t pixelSize, cons
               &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * 4];
           const auto alpha = static_cast<uint8_t>(static_cast<float>(coverage) * Mathf::Clamp01(g.color.a));
           if (alpha < p[3]) continue;
-          p[0] = static_cast<uint8_t>(Mathf::Clamp01(g.color.r) * 255.0f + 0.5f);
-          p[1] = static_cast<uint8_t>(Mathf::Clamp01(g.color.g) * 255.0f + 0.5f);
-          p[2] = static_cast<uint8_t>(Mathf::Clamp01(g.color.b) * 255.0f + 0.5f);
+          p[0] = ToByte(g.color.r);
+          p[1] = ToByte(g.color.g);
+          p[2] = ToByte(g.color.b);
           p[3] = alpha;
         }
     }

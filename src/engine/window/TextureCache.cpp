@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -76,7 +77,7 @@ uint32_t TextureCache::Of(const Texture2D& texture) {
   for (int32_t y = 0; y < texture.Height(); ++y)
     for (int32_t x = 0; x < texture.Width(); ++x) {
       const Color c = texture.GetPixel(x, y);
-      for (float v : {c.r, c.g, c.b, c.a}) rgba[at++] = static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+      for (float v : {c.r, c.g, c.b, c.a}) rgba[at++] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
     }
   entry.id = UploadRgba(rgba.data(), texture.Width(), texture.Height(), entry.id);
   entry.version = texture.Version();

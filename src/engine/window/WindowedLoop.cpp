@@ -32,30 +32,28 @@ int64_t WindowedLoop::Run(World& world, GameWindow& window, const std::filesyste
   }
   Screen& screen = Screen::Of(world);
   GraphicsSettings& settings = GraphicsSettings::Of(world);
-  uint32_t screenVersion = screen.Version();
-  bool fullScreen = screen.FullScreen();
   int32_t vSync = settings.VSyncCount();
   window.SetVSync(vSync > 0);
   uint64_t last = SDL_GetTicks64();
   int64_t frames = 0;
-  while ((maxFrames < 0 || frames < maxFrames) && events.Pump()) {
-    // What the game asked of the screen since the last frame goes to the window.
-    if (screen.FullScreen() != fullScreen) window.SetFullScreen(screen.FullScreen());
+  while (maxFrames < 0 || frames < maxFrames) {
+    if (!events.Pump()) break;
+    // The window's own changes are in the screen now; what the game changes in its step goes
+    // to the window.
+    const uint32_t screenVersion = screen.Version();
+    const uint64_t now = SDL_GetTicks64();
+    const float dt = std::clamp(static_cast<float>(now - last) / 1000.0f, 1.0f / 1000.0f, 0.1f);
+    last = now;
+    world.Step(dt);
+    if (screen.FullScreen() != window.FullScreen()) window.SetFullScreen(screen.FullScreen());
     if (screen.Version() != screenVersion) window.SetSize(screen.Width(), screen.Height());
     if (settings.VSyncCount() != vSync) {
       vSync = settings.VSyncCount();
       window.SetVSync(vSync > 0);
     }
-    const uint64_t now = SDL_GetTicks64();
-    const float dt = std::clamp(static_cast<float>(now - last) / 1000.0f, 1.0f / 1000.0f, 0.1f);
-    last = now;
-    world.Step(dt);
     if (sound) sound->Update();
     renderer.RenderFrame(world);
     window.SwapBuffers();
-    events.Pump();
-    screenVersion = screen.Version();
-    fullScreen = screen.FullScreen();
     ++frames;
   }
   if (onClose) onClose();

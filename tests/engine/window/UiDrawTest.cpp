@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/window/PngFile.h"
+#include "engine/window/WindowedLoop.h"
 #include "support/WindowTestWorld.h"
 
 namespace Engine {
@@ -170,6 +174,49 @@ TEST_F(UiDrawTest, ResizeChangesTheScreenTheUiLaysOutAgainst) {
   EXPECT_GT(w.Pixel(200, 150).b, 230);
 }
 
+TEST_F(UiDrawTest, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
+  canvas->GetComponent<Canvas>()->sortingOrder = 5;
+  GameObject* under = GameObject::Create(w.World(), "Under");
+  under->AddComponent<Canvas>()->sortingOrder = 1;
+  GameObject* red = Element("Red", under, {0, 0}, {320, 240});
+  red->AddComponent<Image>()->color = {1, 0, 0, 1};
+  w.Frame();
+  EXPECT_GT(w.Pixel(210, 105).b, 230) << "the button's canvas is above";
+  EXPECT_EQ(w.Pixel(20, 20).r, 255) << "the red canvas covers the rest";
+
+  under->GetComponent<Canvas>()->sortingOrder = 9;
+  w.Frame();
+  EXPECT_EQ(w.Pixel(210, 105).r, 255);
+  EXPECT_EQ(w.Pixel(210, 105).b, 0);
+}
+
+TEST(UiPictureTest, RawImagesShowPicturesFromTheContentFolder) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "roadhaven-window-pictures";
+  std::filesystem::create_directories(root / "pictures");
+  // Two by one: green on the left, white on the right.
+  ASSERT_TRUE(PngFile::Write(root / "pictures" / "flag.png", 2, 1, {0, 255, 0, 255, 255, 255, 255, 255}));
+  TestSupport::WindowTestWorld w(320, 240, root.string());
+  GameObject* canvas = GameObject::Create(w.World(), "Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create(w.World(), "Flag");
+  go->GetTransform().SetParent(&canvas->GetTransform(), false);
+  RectTransform::Ensure(*go).SetSizeDelta({200, 100});
+  auto* picture = go->AddComponent<RawImage>();
+  picture->texture = "pictures/flag.png";
+  w.Frame();
+  const auto left = w.Pixel(110, 120), right = w.Pixel(210, 120);  // the two texels' centres
+  EXPECT_EQ(left.g, 255);
+  EXPECT_LT(left.r, 10);
+  EXPECT_EQ(right.r, 255);
+  EXPECT_EQ(w.Pixel(20, 120).g, 0) << "nothing outside the picture's rectangle";
+
+  // A name that leaves the content folder is refused and draws plain white.
+  picture->texture = "../roadhaven-window-pictures/pictures/flag.png";
+  w.Frame();
+  EXPECT_EQ(w.Pixel(110, 120).r, 255);
+  std::filesystem::remove_all(root);
+}
+
 TEST(WindowEventsTest, CloseRequestEndsThePump) {
   TestSupport::WindowTestWorld w;
   SDL_Event quit{};
@@ -177,6 +224,26 @@ TEST(WindowEventsTest, CloseRequestEndsThePump) {
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_FALSE(w.Events().Pump());
   EXPECT_TRUE(w.Events().CloseRequested());
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(WindowedLoopTest, RunsItsFramesAndEndsOnACloseRequest) {
+  TestSupport::WindowTestWorld w;
+  int closed = 0;
+  EXPECT_EQ(WindowedLoop::Run(w.World(), w.Window(), ROADHAVEN_TEST_DATA, 3, [&] { ++closed; }), 3);
+  EXPECT_EQ(w.World().GetTime().frameCount, 3);
+  EXPECT_EQ(closed, 1);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(WindowedLoop::Run(w.World(), w.Window(), ROADHAVEN_TEST_DATA, -1, [&] { ++closed; }), 0);
+  EXPECT_EQ(closed, 2) << "closing runs the close hook (the quit's save)";
 }
 
 }  // namespace
