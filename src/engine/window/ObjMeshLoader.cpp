@@ -2,6 +2,8 @@
 
 #include <tiny_obj_loader.h>
 
+#include <utility>
+
 namespace Engine {
 
 std::shared_ptr<Mesh> ObjMeshLoader::Parse(std::string_view text, std::string& error) {
@@ -39,6 +41,9 @@ std::shared_ptr<Mesh> ObjMeshLoader::Parse(std::string_view text, std::string& e
       mesh->triangles.push_back(static_cast<uint32_t>(mesh->vertices.size() - 1));
     }
   }
+  // Mirroring x keeps each face's winding as seen from its front, counter-clockwise; the engine's
+  // fronts wind clockwise, so two corners of each face change places.
+  for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) std::swap(mesh->triangles[t + 1], mesh->triangles[t + 2]);
   if (mesh->triangles.size() < 3) {
     error = "the OBJ mesh has no faces";
     return nullptr;

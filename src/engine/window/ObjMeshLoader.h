@@ -9,8 +9,9 @@
 namespace Engine {
 
 // Wavefront OBJ text to a mesh (through tinyobjloader): every face triangulated, each corner its
-// own vertex. OBJ files are authored right-handed with counter-clockwise fronts; mirroring x into
-// the engine's left-handed frame makes them the clockwise fronts the engine's meshes have. Materials are not read: the
+// own vertex. OBJ files are authored right-handed with counter-clockwise fronts: x is mirrored
+// into the engine's left-handed frame and each face turned to the clockwise fronts of the
+// engine's meshes. Materials are not read: the
 // renderer's material colours the mesh.
 class ObjMeshLoader {
  public:

@@ -15,14 +15,20 @@ TEST(ObjMeshLoaderTest, FacesAreTriangulatedAndMirroredIntoTheEnginesFrame) {
       "f 1/1/1 2/2/1 3/3/1 4/4/1\n",
       error);
   ASSERT_NE(mesh, nullptr) << error;
-  EXPECT_EQ(mesh->triangles.size(), 6u);
-  EXPECT_EQ(mesh->vertices[1], Vector3(-1, 0, 0));
-  EXPECT_EQ(mesh->uv[2], Vector2(1, 1));
-  EXPECT_EQ(mesh->normals[0], Vector3(0, 0, 1));
-  // Counter-clockwise seen from +Z in the file: after mirroring, clockwise seen from +Z, so the
-  // front still faces along the normal.
-  const Vector3 face = Vector3::Cross(mesh->vertices[1] - mesh->vertices[0], mesh->vertices[2] - mesh->vertices[0]);
-  EXPECT_GT(Vector3::Dot(face, mesh->normals[0]), 0);
+  ASSERT_EQ(mesh->triangles.size(), 6u);
+  for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+    // The square's corners are its texture coordinates, x mirrored.
+    EXPECT_EQ(mesh->vertices[i], Vector3(-mesh->uv[i].x, mesh->uv[i].y, 0));
+    EXPECT_EQ(mesh->normals[i], Vector3(0, 0, 1));
+  }
+  // The file's front (counter-clockwise seen from +Z) is the engine's front: clockwise seen
+  // from +Z, its edges' cross product along the normal.
+  for (size_t t = 0; t < 6; t += 3) {
+    const Vector3& a = mesh->vertices[mesh->triangles[t]];
+    const Vector3 face =
+        Vector3::Cross(mesh->vertices[mesh->triangles[t + 1]] - a, mesh->vertices[mesh->triangles[t + 2]] - a);
+    EXPECT_GT(Vector3::Dot(face, Vector3(0, 0, 1)), 0);
+  }
 }
 
 TEST(ObjMeshLoaderTest, TextWithoutUsableFacesIsRefusedWithAReason) {

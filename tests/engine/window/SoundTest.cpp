@@ -39,13 +39,14 @@ class SoundTest : public ::testing::Test {
     source->outputGroup = "Sfx";
   }
 
-  // Peak levels per channel over the next `seconds` of output.
+  // Peak levels per channel over the second half of the next `seconds` of output (OpenAL fades
+  // a changed gain in over the first few milliseconds).
   Levels Listen(float seconds) {
     sound->Update();
     const auto frames = static_cast<int32_t>(seconds * OpenAlAudio::kLoopbackRate);
     const std::vector<float> out = sound->Render(frames);
     Levels l;
-    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    for (size_t i = out.size() / 4 * 2; i + 1 < out.size(); i += 2) {
       l.left = std::max(l.left, std::fabs(out[i]));
       l.right = std::max(l.right, std::fabs(out[i + 1]));
     }
@@ -133,9 +134,12 @@ TEST(OggClipTest, DecodesTheToneAndRefusesOtherBytes) {
        {std::vector<uint8_t>{}, std::vector<uint8_t>{'O', 'g', 'g', 'S', 0, 2},
         std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 8))}) {
     error.clear();
-    const bool ok = OggClip::Decode(bad, clip, error);
-    EXPECT_TRUE(!ok || !clip.samples.empty());
-    if (!ok) EXPECT_FALSE(error.empty());
+    // A stream cut short plays what it holds; anything else is refused with a reason.
+    if (OggClip::Decode(bad, clip, error)) {
+      EXPECT_FALSE(clip.samples.empty());
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
   }
 }
 
