@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,13 @@ class WindowTestWorld {
   explicit WindowTestWorld(int32_t width = 320, int32_t height = 240,
                            const std::string& contentRoot = ROADHAVEN_TEST_DATA)
       : keep_(KeepDriversLoaded()),
-        window_(Options(width, height)),
+        window_(Open(width, height)),
         scope_(world_),
-        events_(world_, window_),
+        events_(world_, *window_),
         renderer_(contentRoot) {}
 
   Engine::World& World() { return world_; }
-  Engine::GameWindow& Window() { return window_; }
+  Engine::GameWindow& Window() { return *window_; }
   Engine::WindowEvents& Events() { return events_; }
   Engine::WindowRenderer& Renderer() { return renderer_; }
 
@@ -38,10 +39,10 @@ class WindowTestWorld {
     events_.Pump();
     world_.Step(1.0f / 60.0f);
     renderer_.RenderFrame(world_);
-    const Engine::Vector2Int size = window_.DrawableSize();
+    const Engine::Vector2Int size = window_->DrawableSize();
     pixels_ = Engine::WindowRenderer::ReadPixels(size.x, size.y);
     width_ = size.x;
-    window_.SwapBuffers();
+    window_->SwapBuffers();
   }
 
   // The drawn colour at a screen pixel (from the bottom left) of the last frame, as 0..255.
@@ -64,6 +65,18 @@ class WindowTestWorld {
     }();
     return kept;
   }
+  // A second try after a failed open, as the virtual display now and then refuses one window of
+  // many in a row; the error of the last try fails the test.
+  static std::unique_ptr<Engine::GameWindow> Open(int32_t width, int32_t height) {
+    for (int attempt = 1;; ++attempt) {
+      try {
+        return std::make_unique<Engine::GameWindow>(Options(width, height));
+      } catch (const Engine::WindowError& e) {
+        if (attempt == 2) throw;
+        std::fprintf(stderr, "window test: %s; trying again\n", e.what());
+      }
+    }
+  }
   static Engine::WindowOptions Options(int32_t width, int32_t height) {
     Engine::WindowOptions o;
     o.title = "Roadhaven test";
@@ -73,7 +86,7 @@ class WindowTestWorld {
     return o;
   }
   bool keep_;
-  Engine::GameWindow window_;
+  std::unique_ptr<Engine::GameWindow> window_;
   Engine::World world_;
   Engine::World::Scope scope_;
   Engine::WindowEvents events_;

@@ -18,6 +18,16 @@ std::string SdlError() {
 }  // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) : fullScreen_(options.fullScreen) {
+  // No display named and no driver asked for: say so before the libraries try (and print their
+  // own complaints).
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+    throw WindowError("no display to open a window on (no X11 or Wayland display is set)");
+  // The display that is named comes first: left to itself SDL may settle on a driver nobody sees.
+  if (!set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11,wayland" : "wayland,x11");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
     throw WindowError("no display to open a window on (" + SdlError() + ")");
   // With no display SDL falls back to drivers that draw where nobody sees it; those count only

@@ -33,7 +33,10 @@ void StaticBatches::Update(const std::vector<Source>& sources) {
   for (const Source& s : sources) {
     signature = Mix(signature, std::hash<const void*>()(s.renderer));
     signature = Mix(signature, std::hash<const void*>()(s.mesh.get()));
-    signature = Mix(signature, std::hash<std::string>()(MaterialKey(MaterialOf(*s.renderer))));
+    const Material& m = MaterialOf(*s.renderer);
+    for (float v : {m.color.r, m.color.g, m.color.b, m.color.a}) signature = Mix(signature, std::hash<float>()(v));
+    signature = Mix(signature, static_cast<size_t>(m.RenderQueue()));
+    signature = Mix(signature, std::hash<std::string>()(m.GetTexture("_MainTex")));
     signature = Mix(signature, static_cast<size_t>(s.renderer->GetGameObject().Layer()));
     for (float v : s.model.m) signature = Mix(signature, std::hash<float>()(v));
   }
