@@ -20,7 +20,11 @@
 #include "engine/services/LocalAdsBackend.h"
 #include "engine/services/LocalAnalyticsBackend.h"
 #include "engine/services/RewardedAds.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageService.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/WindowError.h"
+#include "engine/window/WindowedLoop.h"
 #include "progress/save/DataHolder.h"
 
 namespace {
@@ -83,6 +87,44 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   return 0;
 }
 
+// The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
+// it says so in one line and returns non-zero.
+int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
+  using GameAssets::Scripts::Data::HeadlessGameStart;
+  std::unique_ptr<Engine::GameWindow> window;
+  try {
+    window = std::make_unique<Engine::GameWindow>(Engine::WindowOptions{});
+  } catch (const Engine::WindowError& e) {
+    std::cerr << "roadhaven: " << e.what() << "; run with --headless to play without a window\n";
+    return 1;
+  }
+  std::optional<TemporaryDataFolder> temporary;
+  if (dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
+
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
+  if (!report.Ok()) {
+    Engine::Log::Error("The content has errors:\n" + report.ToString());
+    return 1;
+  }
+  world.Service<Engine::StorageService>().SetRoot(data);
+  world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
+  world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
+  HeadlessGameStart::CreateManagers(world);
+  HeadlessGameStart::CreateScreens(world);
+  world.Step(1.0f / 60.0f);  // the managers start
+  Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  Engine::WindowedLoop::Run(world, *window, contentDir, frames, [&world] {
+    // Closing the window quits the game: what is buffered for the preference store is written.
+    world.Service<Engine::StorageService>().Preferences().Flush();
+  });
+  Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+  return 0;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
@@ -99,7 +141,8 @@ int main(int argc, char** argv) {
   // The settings file holds the same options, one "name = value" line each (INI or TOML).
   app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
-  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::Range(1, 1000000));
+  CLI::Option* framesOption = app.add_option("--frames", frames, "Frames to run (windowed: until closed unless given)")
+                                  ->check(CLI::Range(1, 1000000));
   app.add_option("--data", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
@@ -110,7 +153,8 @@ int main(int argc, char** argv) {
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why.
   try {
-    return RunHeadless(contentDir, dataDir, profile, frames, race);
+    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race);
+    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {
