@@ -2,7 +2,7 @@
 
 #include "data/world/NpcSellItem.h"
 #include "rpg_ui/character/UINpcSellItem.h"
-#include "rpg_ui/character/UISelectionManager.h"
+#include "rpg_ui/kit/UISelectionManager.h"
 
 namespace Varkendel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "rpg_ui/character/UISelectionEntry.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
 
 class ICharacterData;
 
