@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "entities/types/GameEntityTypes.h"
+#include "records/character/ICharacterData.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
-
-class ICharacterData;
 
 namespace Varkendel {
 
@@ -16,6 +17,16 @@ class UIDataForCharacter : public UISelectionEntry<T> {
  public:
   const ICharacterData* Character() const { return character_; }
   int32_t IndexOfData() const { return indexOfData_; }
+  // The character this client controls, whatever the entry shows; null without one.
+  static BasePlayerCharacterEntity* OwningCharacter() {
+    IOwningCharacterController* controller = IOwningCharacterController::Instance();
+    return controller ? controller->OwningCharacter() : nullptr;
+  }
+  // Whether the record belongs to the character this client controls (plain records never do).
+  bool IsOwningCharacter() const {
+    const auto* entity = dynamic_cast<const BasePlayerCharacterEntity*>(character_);
+    return entity && entity == OwningCharacter();
+  }
 
   // The character and index first, so the redraw already sees them. The character is the
   // owning client's record, which outlives the windows that show it.

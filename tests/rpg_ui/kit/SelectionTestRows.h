@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/utils/DevExtUtils.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
 #include "rpg_ui/kit/UISelectionManager.h"
 
@@ -20,8 +21,22 @@ class TestRow : public Varkendel::UISelectionEntry<TestRecord> {
  public:
   int updateDataCalls = 0;
   int updateUiCalls = 0;
+  int updateDataHooks = 0;
+  int updateUiHooks = 0;
   void UpdateData() override { ++updateDataCalls; }
   void UpdateUi() override { ++updateUiCalls; }
+  void OnUpdateDataHook() { ++updateDataHooks; }
+  void OnUpdateUiHook() { ++updateUiHooks; }
+
+  // The two hooks an entry runs, counted per row. Call before the first row is made.
+  static void RegisterHooks() {
+    static const bool registered = [] {
+      Varkendel::DevExtUtils::AddInstance<TestRow>("UpdateData", &TestRow::OnUpdateDataHook);
+      Varkendel::DevExtUtils::AddInstance<TestRow>("UpdateUI", &TestRow::OnUpdateUiHook);
+      return true;
+    }();
+    (void)registered;
+  }
 };
 
 class OtherRow : public Varkendel::UISelectionEntry<int> {

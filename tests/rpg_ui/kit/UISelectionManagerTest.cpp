@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeAudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "rpg_ui/kit/SelectionTestRows.h"
 #include "rpg_ui/kit/UISelectionRebuild.h"
+#include "support/FakeAudioManager.h"
 
 namespace SelectionTesting {
 namespace {
@@ -25,6 +25,7 @@ class SelectionTest : public ::testing::Test {
   std::vector<TestRow*> rows;
 
   void SetUp() override {
+    TestRow::RegisterHooks();
     audio = Engine::GameObject::Create(world, "Audio")->AddComponent<FakeAudioManager>();
     manager = Engine::GameObject::Create(world, "List")->AddComponent<TestRowManager>();
   }
@@ -78,85 +79,110 @@ const std::vector<std::string> kSelect0 = {"select 0", "dataSelect 0", "selected
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManagerTable,
-    ::testing::Values(
-        ManagerCase{"ToggleSelectsFirstAddedOnly", UISelectionMode::Toggle, [](Rows&, TestRowManager&) {}, kSelect0, 0,
-                    "100"},
-        ManagerCase{"ToggleClickOnSelectedChangesNothing", UISelectionMode::Toggle,
-                    [](Rows& r, TestRowManager& m) {
-                      m.log.clear();
-                      r[0]->OnClickSelect();
-                    },
-                    {}, 0, "100"},
-        ManagerCase{"ToggleMovesToAnother", UISelectionMode::Toggle,
-                    [](Rows& r, TestRowManager& m) {
-                      m.log.clear();
-                      r[2]->OnClickSelect();
-                    },
-                    {"select 2", "dataSelect 2", "selected 2", "dataSelected 2"}, 2, "001"},
-        ManagerCase{"SingleClickTwiceDeselects", UISelectionMode::SelectSingle,
-                    [](Rows& r, TestRowManager&) {
-                      r[1]->OnClickSelect();
-                      r[1]->OnClickSelect();
-                    },
-                    {"select 1", "dataSelect 1", "selected 1", "dataSelected 1", "deselect 1", "dataDeselect 1",
-                     "deselected 1", "dataDeselected 1"},
-                    -1, "000"},
-        ManagerCase{"SingleOtherClickDeselectsSilently", UISelectionMode::SelectSingle,
-                    [](Rows& r, TestRowManager& m) {
-                      r[0]->OnClickSelect();
-                      m.log.clear();
-                      r[2]->OnClickSelect();
-                    },
-                    {"select 2", "dataSelect 2", "selected 2", "dataSelected 2"}, 2, "001"},
-        ManagerCase{"MultipleKeepsOthersAndDeselectEmptiesSelected", UISelectionMode::SelectMultiple,
-                    [](Rows& r, TestRowManager& m) {
-                      r[0]->OnClickSelect();
-                      r[2]->OnClickSelect();
-                      r[1]->OnClickSelect();
-                      m.log.clear();
-                      r[0]->OnClickSelect();
-                    },
-                    {"deselect 0", "dataDeselect 0", "deselected 0", "dataDeselected 0"}, -1, "011"},
-        ManagerCase{"IndexOutOfRangeDoesNothing", UISelectionMode::SelectSingle,
-                    [](Rows&, TestRowManager& m) {
-                      m.Select(-1);
-                      m.Select(m.Count());
-                      m.Deselect(3);
-                    },
-                    {}, -1, "000"},
-        ManagerCase{"SelectByIndex", UISelectionMode::SelectSingle, [](Rows&, TestRowManager& m) { m.Select(0); },
-                    kSelect0, 0, "100"},
-        ManagerCase{"DeselectAllRaisesNothing", UISelectionMode::SelectMultiple,
-                    [](Rows&, TestRowManager& m) {
-                      m.Select(0);
-                      m.Select(1);
-                      m.log.clear();
-                      m.DeselectAll();
-                    },
-                    {}, -1, "000"},
-        ManagerCase{"ClearKeepsMarkers", UISelectionMode::SelectSingle,
-                    [](Rows&, TestRowManager& m) {
-                      m.Select(1);
-                      m.log.clear();
-                      m.Clear();
-                      m.DeselectSelectedUI();
-                    },
-                    {}, -1, "010"},
-        ManagerCase{"RemoveLeavesSelection", UISelectionMode::SelectSingle,
-                    [](Rows& r, TestRowManager& m) {
-                      m.Select(1);
-                      m.log.clear();
-                      EXPECT_TRUE(m.Remove(r[1]));
-                      EXPECT_FALSE(m.Remove(r[1]));
-                    },
-                    {}, 1, "010"},
-        ManagerCase{"ReselectRaisesAgain", UISelectionMode::SelectSingle,
-                    [](Rows&, TestRowManager& m) {
-                      m.Select(0);
-                      m.log.clear();
-                      m.Select(0);
-                    },
-                    kSelect0, 0, "100"}),
+    ::testing::Values(ManagerCase{"ToggleSelectsFirstAddedOnly", UISelectionMode::Toggle, [](Rows&, TestRowManager&) {},
+                                  kSelect0, 0, "100"},
+                      ManagerCase{"ToggleClickOnSelectedChangesNothing",
+                                  UISelectionMode::Toggle,
+                                  [](Rows& r, TestRowManager& m) {
+                                    m.log.clear();
+                                    r[0]->OnClickSelect();
+                                  },
+                                  {},
+                                  0,
+                                  "100"},
+                      ManagerCase{"ToggleMovesToAnother",
+                                  UISelectionMode::Toggle,
+                                  [](Rows& r, TestRowManager& m) {
+                                    m.log.clear();
+                                    r[2]->OnClickSelect();
+                                  },
+                                  {"select 2", "dataSelect 2", "selected 2", "dataSelected 2"},
+                                  2,
+                                  "001"},
+                      ManagerCase{"SingleClickTwiceDeselects",
+                                  UISelectionMode::SelectSingle,
+                                  [](Rows& r, TestRowManager&) {
+                                    r[1]->OnClickSelect();
+                                    r[1]->OnClickSelect();
+                                  },
+                                  {"select 1", "dataSelect 1", "selected 1", "dataSelected 1", "deselect 1",
+                                   "dataDeselect 1", "deselected 1", "dataDeselected 1"},
+                                  -1,
+                                  "000"},
+                      ManagerCase{"SingleOtherClickDeselectsSilently",
+                                  UISelectionMode::SelectSingle,
+                                  [](Rows& r, TestRowManager& m) {
+                                    r[0]->OnClickSelect();
+                                    m.log.clear();
+                                    r[2]->OnClickSelect();
+                                  },
+                                  {"select 2", "dataSelect 2", "selected 2", "dataSelected 2"},
+                                  2,
+                                  "001"},
+                      ManagerCase{"MultipleKeepsOthersAndDeselectEmptiesSelected",
+                                  UISelectionMode::SelectMultiple,
+                                  [](Rows& r, TestRowManager& m) {
+                                    r[0]->OnClickSelect();
+                                    r[2]->OnClickSelect();
+                                    r[1]->OnClickSelect();
+                                    m.log.clear();
+                                    r[0]->OnClickSelect();
+                                  },
+                                  {"deselect 0", "dataDeselect 0", "deselected 0", "dataDeselected 0"},
+                                  -1,
+                                  "011"},
+                      ManagerCase{"IndexOutOfRangeDoesNothing",
+                                  UISelectionMode::SelectSingle,
+                                  [](Rows&, TestRowManager& m) {
+                                    m.Select(-1);
+                                    m.Select(m.Count());
+                                    m.Deselect(3);
+                                  },
+                                  {},
+                                  -1,
+                                  "000"},
+                      ManagerCase{"SelectByIndex", UISelectionMode::SelectSingle,
+                                  [](Rows&, TestRowManager& m) { m.Select(0); }, kSelect0, 0, "100"},
+                      ManagerCase{"DeselectAllRaisesNothing",
+                                  UISelectionMode::SelectMultiple,
+                                  [](Rows&, TestRowManager& m) {
+                                    m.Select(0);
+                                    m.Select(1);
+                                    m.log.clear();
+                                    m.DeselectAll();
+                                  },
+                                  {},
+                                  -1,
+                                  "000"},
+                      ManagerCase{"ClearKeepsMarkers",
+                                  UISelectionMode::SelectSingle,
+                                  [](Rows&, TestRowManager& m) {
+                                    m.Select(1);
+                                    m.log.clear();
+                                    m.Clear();
+                                    m.DeselectSelectedUI();
+                                  },
+                                  {},
+                                  -1,
+                                  "010"},
+                      ManagerCase{"RemoveLeavesSelection",
+                                  UISelectionMode::SelectSingle,
+                                  [](Rows& r, TestRowManager& m) {
+                                    m.Select(1);
+                                    m.log.clear();
+                                    EXPECT_TRUE(m.Remove(r[1]));
+                                    EXPECT_FALSE(m.Remove(r[1]));
+                                  },
+                                  {},
+                                  1,
+                                  "010"},
+                      ManagerCase{"ReselectRaisesAgain", UISelectionMode::SelectSingle,
+                                  [](Rows&, TestRowManager& m) {
+                                    m.Select(0);
+                                    m.log.clear();
+                                    m.Select(0);
+                                  },
+                                  kSelect0, 0, "100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, SelectedListsContainsAndIndexes) {
@@ -200,9 +226,8 @@ TEST_F(SelectionTest, RebuildReselectsByKeyAndClosesTheDetail) {
         }
       });
   EXPECT_EQ(manager->SelectedUI(), fresh[1]);
-  EXPECT_EQ(manager->log, (std::vector<std::string>{"deselect 1", "dataDeselect 1", "deselected 1",
-                                                     "dataDeselected 1", "select 1", "dataSelect 1", "selected 1",
-                                                     "dataSelected 1"}));
+  EXPECT_EQ(manager->log, (std::vector<std::string>{"deselect 1", "dataDeselect 1", "deselected 1", "dataDeselected 1",
+                                                    "select 1", "dataSelect 1", "selected 1", "dataSelected 1"}));
   EXPECT_EQ(audio->Count("Click"), 2u);
 }
 
@@ -242,6 +267,9 @@ TEST_F(SelectionTest, RedrawCadenceOnScaledTimeAcrossADeactivation) {
   world.Step(0.25f);
   EXPECT_EQ(row->updateUiCalls, atReactivation + 2);
   EXPECT_EQ(row->updateDataCalls, computed);
+  // "UpdateUI" follows the periodic redraws only, "UpdateData" only the data sets.
+  EXPECT_EQ(row->updateUiHooks, 4);
+  EXPECT_EQ(row->updateDataHooks, computed);
 }
 
 }  // namespace

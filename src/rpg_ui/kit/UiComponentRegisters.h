@@ -1,9 +1,9 @@
 #pragma once
 
 #include "records/utils/ComponentCollector.h"
-#include "rpg_ui/character/DropdownWrapper.h"
-#include "rpg_ui/character/InputFieldWrapper.h"
-#include "rpg_ui/character/TextWrapper.h"
+#include "rpg_ui/kit/DropdownWrapper.h"
+#include "rpg_ui/kit/InputFieldWrapper.h"
+#include "rpg_ui/kit/TextWrapper.h"
 
 namespace Varkendel {
 

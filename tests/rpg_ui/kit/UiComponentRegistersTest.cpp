@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "records/utils/ComponentCollector.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/character/UiComponentRegisters.h"
+#include "rpg_ui/kit/UiComponentRegisters.h"
 
 namespace Varkendel {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/items/ItemOperationsFixture.h"
 #include "engine/core/GameObject.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/character/UIList.h"
+#include "rpg_ui/kit/UIList.h"
 
 namespace Varkendel {
 namespace {

@@ -1,4 +1,4 @@
-#include "rpg_ui/character/UIList.h"
+#include "rpg_ui/kit/UIList.h"
 
 #include "data/items/BaseItem.h"
 #include "engine/core/GameObject.h"
