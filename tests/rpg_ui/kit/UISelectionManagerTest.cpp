@@ -236,15 +236,18 @@ TEST_F(SelectionTest, UntypedSetDataTakesOnlyTheRecordType) {
   const int computed = row->updateDataCalls;
   const int drawn = row->updateUiCalls;
   Varkendel::IUISelectionEntry& untyped = *row;
+  const int hooked = row->updateDataHooks;
   untyped.SetData(std::any{});
   untyped.SetData(std::any{42});
   EXPECT_EQ(row->Data().id, 3);
   EXPECT_EQ(row->updateDataCalls, computed);
   EXPECT_EQ(row->updateUiCalls, drawn);
+  EXPECT_EQ(row->updateDataHooks, hooked);
   untyped.SetData(std::any{TestRecord{4, "r4"}});
   EXPECT_EQ(std::any_cast<TestRecord>(row->GetData()).id, 4);
   EXPECT_EQ(row->updateDataCalls, computed + 1);
   EXPECT_EQ(row->updateUiCalls, drawn + 1);
+  EXPECT_EQ(row->updateDataHooks, hooked + 1);
 }
 
 // Periodic redraws run on game time: a halved time scale halves them; after a deactivation the
