@@ -10,6 +10,7 @@ namespace Varkendel {
 
 class UICraftItemEvent : public Engine::Event<UICraftItem*> {};
 
-class UICraftItemSelectionManager : public UISelectionManagerT<ItemCraft, UICraftItem, CraftItemEvent, UICraftItemEvent> {};
+class UICraftItemSelectionManager
+    : public UISelectionManagerT<ItemCraft, UICraftItem, CraftItemEvent, UICraftItemEvent> {};
 
 }  // namespace Varkendel

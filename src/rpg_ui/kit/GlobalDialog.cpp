@@ -35,8 +35,8 @@ void GlobalDialog::OnDestroy() { GetWorld().UnregisterSingle(this); }
 
 void GlobalDialog::ShowMessageDialog(const std::string& title, const std::string& description, bool showButtonOkay,
                                      bool showButtonYes, bool showButtonNo, bool showButtonCancel,
-                                     MessageCallback onClickOkay, MessageCallback onClickYes,
-                                     MessageCallback onClickNo, MessageCallback onClickCancel) {
+                                     MessageCallback onClickOkay, MessageCallback onClickYes, MessageCallback onClickNo,
+                                     MessageCallback onClickCancel) {
   Varkendel::MessageDialog* dialog = messageDialog.Get();
   if (!dialog) {
     kLog.Warning("No message dialog to show \"" + description + "\"");

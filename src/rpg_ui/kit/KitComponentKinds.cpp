@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "engine/assets/Content.h"
 #include "data/base/BaseGameData.h"
+#include "engine/assets/Content.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

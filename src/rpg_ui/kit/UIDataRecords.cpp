@@ -24,7 +24,9 @@ UICharacterItemData::UICharacterItemData(std::shared_ptr<CharacterItem> item, in
     : characterItem(std::move(item)), targetLevel(Cut(level)), inventoryType(inventoryType) {}
 
 UICharacterItemData::UICharacterItemData(const BaseItem& item, int32_t level, InventoryType inventoryType)
-    : characterItem(CharacterItem::Create(item, Cut(level), 1)), targetLevel(Cut(level)), inventoryType(inventoryType) {}
+    : characterItem(CharacterItem::Create(item, Cut(level), 1)),
+      targetLevel(Cut(level)),
+      inventoryType(inventoryType) {}
 
 UICharacterSkillData::UICharacterSkillData(std::shared_ptr<CharacterSkill> skill, int32_t level)
     : characterSkill(std::move(skill)), targetLevel(Cut(level)) {}

@@ -88,15 +88,14 @@ class ListWindow : public ::testing::TestWithParam<UISelectionMode> {
   void Generate(const std::vector<int>& ids) {
     std::vector<TestRecord> records;
     for (int id : ids) records.push_back({id, "record" + std::to_string(id)});
-    list->Generate<TestRecord>(records, FilterCategory::None,
-                               [this](int32_t index, const TestRecord& record, Engine::GameObject* row) {
-                                 row->SetName("Row" + std::to_string(record.id));
-                                 Engine::RectTransform::Ensure(*row).SetAnchoredPosition(
-                                     {0, 250.0f - 60.0f * static_cast<float>(index)});
-                                 auto* entry = row->GetComponent<ClickRow>();
-                                 entry->SetData(record);
-                                 manager->Add(entry);
-                               });
+    list->Generate<TestRecord>(
+        records, FilterCategory::None, [this](int32_t index, const TestRecord& record, Engine::GameObject* row) {
+          row->SetName("Row" + std::to_string(record.id));
+          Engine::RectTransform::Ensure(*row).SetAnchoredPosition({0, 250.0f - 60.0f * static_cast<float>(index)});
+          auto* entry = row->GetComponent<ClickRow>();
+          entry->SetData(record);
+          manager->Add(entry);
+        });
     world.Step(1.0f / 60);
   }
 
@@ -134,7 +133,10 @@ TEST_P(ListWindow, ClicksThenARebuildThatReselectsByKey) {
   // The records come back in another order, one of them new: the rows are reused by position
   // and the record with the remembered key is clicked again.
   Varkendel::RebuildSelection(
-      *manager, [](const TestRecord& r) { return r.name; }, [this] { Generate({5, 3, 1, 4, 2}); });
+      *manager, [](const TestRecord& r) { return r.name; },
+      [this] {
+        Generate({5, 3, 1, 4, 2});
+      });
   ASSERT_NE(manager->SelectedUI(), nullptr);
   EXPECT_EQ(manager->SelectedUI()->Data().id, 3);
   EXPECT_EQ(SelectedIds(), std::vector<int>{3});

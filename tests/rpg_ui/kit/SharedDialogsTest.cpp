@@ -59,10 +59,9 @@ class SharedDialogsTest : public ::testing::Test {
 
   void AskInteger(std::optional<int32_t> min, std::optional<int32_t> max, int32_t value,
                   std::vector<int32_t>* confirmed) {
-    service->ShowInputDialog("Amount", "How many?", InputDialog::IntegerCallback([confirmed](int32_t v) {
-                               confirmed->push_back(v);
-                             }),
-                             min, max, value);
+    service->ShowInputDialog("Amount", "How many?",
+                             InputDialog::IntegerCallback([confirmed](int32_t v) { confirmed->push_back(v); }), min,
+                             max, value);
     Frame();
   }
 };
@@ -94,20 +93,19 @@ TEST_P(IntegerTyping, TheFieldKeepsToTheBoundsAndConfirmNeedsANumber) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntegerTyping,
-    ::testing::Values(TypingCase{"BelowTheMinimum", 1, 10, "0", "1", 1},
-                      TypingCase{"AboveTheMaximum", 1, 10, "11", "10", 10},
-                      TypingCase{"TheMaximumItself", 1, 10, "10", "10", 10},
-                      TypingCase{"PastTheMaximumOnTheSecondCharacter", 1, 10, "25", "10", 10},
-                      TypingCase{"UnboundedTakesTheSmallestValue", std::nullopt, std::nullopt, "-2147483648",
-                                 "-2147483648", INT32_MIN},
-                      TypingCase{"UnboundedTakesTheLargestValue", std::nullopt, std::nullopt, "2147483647",
-                                 "2147483647", INT32_MAX},
-                      TypingCase{"BeyondThirtyTwoBitsStaysAsTyped", std::nullopt, std::nullopt, "2147483648",
-                                 "2147483648", std::nullopt},
-                      TypingCase{"ALoneSign", 1, 10, "-", "-", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntegerTyping,
+                         ::testing::Values(TypingCase{"BelowTheMinimum", 1, 10, "0", "1", 1},
+                                           TypingCase{"AboveTheMaximum", 1, 10, "11", "10", 10},
+                                           TypingCase{"TheMaximumItself", 1, 10, "10", "10", 10},
+                                           TypingCase{"PastTheMaximumOnTheSecondCharacter", 1, 10, "25", "10", 10},
+                                           TypingCase{"UnboundedTakesTheSmallestValue", std::nullopt, std::nullopt,
+                                                      "-2147483648", "-2147483648", INT32_MIN},
+                                           TypingCase{"UnboundedTakesTheLargestValue", std::nullopt, std::nullopt,
+                                                      "2147483647", "2147483647", INT32_MAX},
+                                           TypingCase{"BeyondThirtyTwoBitsStaysAsTyped", std::nullopt, std::nullopt,
+                                                      "2147483648", "2147483648", std::nullopt},
+                                           TypingCase{"ALoneSign", 1, 10, "-", "-", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharedDialogsTest, AnEmptiedNumberFieldKeepsTheDialogOpen) {
   std::vector<int32_t> confirmed;
@@ -162,10 +160,9 @@ TEST_F(SharedDialogsTest, TheTextFormAfterANumberFormOnTheSameWindow) {
   AskInteger(1, 10, 5, &amounts);
   ui.Click(kConfirm);
   std::vector<std::string> texts;
-  service->ShowInputDialog("Code", "Six digits", InputDialog::TextCallback([&](const std::string& t) {
-                             texts.push_back(t);
-                           }),
-                           "", Engine::InputContentType::Pin, 6);
+  service->ShowInputDialog("Code", "Six digits",
+                           InputDialog::TextCallback([&](const std::string& t) { texts.push_back(t); }), "",
+                           Engine::InputContentType::Pin, 6);
   Frame();
   EXPECT_EQ(ui.Type(kField, "0001234"), 6);
   EXPECT_EQ(ui.InputText(kField), "000123");
@@ -265,11 +262,16 @@ struct DisconnectCase {
 
 TEST_F(SharedDialogsTest, TheDisconnectDialogForEveryReason) {
   const std::vector<DisconnectCase> cases = {
-      {0, &TranslationManager::uiErrorConnectionFailed},   {1, &TranslationManager::uiErrorConnectionTimeout},
-      {2, &TranslationManager::uiErrorHostUnreachable},    {3, &TranslationManager::unknownTitle},
-      {4, &TranslationManager::uiErrorRemoteConnectionClose}, {5, &TranslationManager::uiErrorKickedFromServer},
-      {6, &TranslationManager::uiErrorConnectionRejected}, {7, &TranslationManager::uiErrorInvalidProtocol},
-      {8, &TranslationManager::unknownTitle},              {9, &TranslationManager::unknownTitle},
+      {0, &TranslationManager::uiErrorConnectionFailed},
+      {1, &TranslationManager::uiErrorConnectionTimeout},
+      {2, &TranslationManager::uiErrorHostUnreachable},
+      {3, &TranslationManager::unknownTitle},
+      {4, &TranslationManager::uiErrorRemoteConnectionClose},
+      {5, &TranslationManager::uiErrorKickedFromServer},
+      {6, &TranslationManager::uiErrorConnectionRejected},
+      {7, &TranslationManager::uiErrorInvalidProtocol},
+      {8, &TranslationManager::unknownTitle},
+      {9, &TranslationManager::unknownTitle},
   };
   for (const DisconnectCase& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -331,8 +333,8 @@ TEST(GlobalDialogSetUp, WithoutAPasswordDialogPasswordsUseTheInputDialog) {
   serviceObject->SetActive(true);
   EXPECT_EQ(service->passwordDialog.Get(), dialog);
   std::vector<std::string> codes;
-  service->ShowPasswordDialog("", "", InputDialog::TextCallback([&](const std::string& t) { codes.push_back(t); }),
-                              "", Engine::InputContentType::Pin, 6);
+  service->ShowPasswordDialog("", "", InputDialog::TextCallback([&](const std::string& t) { codes.push_back(t); }), "",
+                              Engine::InputContentType::Pin, 6);
   EXPECT_TRUE(dialog->IsVisible());
   EXPECT_TRUE(service->IsAnyDialogVisible());
   dialog->OnClickConfirm();

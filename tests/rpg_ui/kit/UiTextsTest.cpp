@@ -70,7 +70,7 @@ TEST(UiTextsTest, NumberForms) {
 
 TEST(UiTextsTest, HoursMinutesSeconds) {
   const std::vector<std::pair<double, const char*>> cases = {
-      {0, "00:00:00"},     {59.9, "00:00:59"}, {3725, "01:02:05"},
+      {0, "00:00:00"},     {59.9, "00:00:59"},  {3725, "01:02:05"},
       {86399, "23:59:59"}, {90000, "01:00:00"},  // 25 hours: the hours run within a day
   };
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(UiTexts::HoursMinutesSeconds(seconds), shown) << seconds;

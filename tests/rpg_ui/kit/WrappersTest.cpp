@@ -81,9 +81,9 @@ TEST_F(WrappersTest, DropdownOptionsGoInAndOutAsCopies) {
   Engine::GameObject* go = Object("Dropdown");
   auto* toolkit = go->AddComponent<Engine::Dropdown>();
   auto* dropdown = go->AddComponent<DropdownWrapper>();
-  dropdown->SetOptions(std::vector<DropdownWrapper::OptionData>{
-      DropdownWrapper::OptionData("Warrior", "warrior_icon"), DropdownWrapper::OptionData::WithImage("mage_icon"),
-      DropdownWrapper::OptionData()});
+  dropdown->SetOptions(std::vector<DropdownWrapper::OptionData>{DropdownWrapper::OptionData("Warrior", "warrior_icon"),
+                                                                DropdownWrapper::OptionData::WithImage("mage_icon"),
+                                                                DropdownWrapper::OptionData()});
   std::optional<std::vector<DropdownWrapper::OptionData>> first = dropdown->Options();
   std::optional<std::vector<DropdownWrapper::OptionData>> second = dropdown->Options();
   ASSERT_TRUE(first);
