@@ -90,6 +90,12 @@ void GameInstance::Awake() {
   if (!gameDatabase) gameDatabase = registries.Own(std::make_unique<ResourcesFolderGameDatabase>());
   if (!networkSetting) networkSetting = registries.Own(std::make_unique<NetworkSetting>());
   if (!socialSystemSetting) socialSystemSetting = registries.Own(std::make_unique<SocialSystemSetting>());
+  if (socialSystemSetting->guildMemberRoles.size() > SocialSystemSetting::kMaxGuildMemberRoles) {
+    DataLog().Error("the social settings hold " + std::to_string(socialSystemSetting->guildMemberRoles.size()) +
+                    " guild roles; a guild has at most " + std::to_string(SocialSystemSetting::kMaxGuildMemberRoles) +
+                    ", the rest are dropped");
+    socialSystemSetting->guildMemberRoles.resize(SocialSystemSetting::kMaxGuildMemberRoles);
+  }
 
   ignoreRaycastLayersValues_.clear();
   for (const LayerRef& layer : ignoreRaycastLayers) ignoreRaycastLayersValues_.insert(layer.LayerIndex());
