@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/IDisconnectDialog.h"
+#include "net/NetworkAssets.h"
 #include "net/interest/GridManager.h"
 #include "net/social/OnlineCharacterTimes.h"
 #include "records/utils/DevExtUtils.h"
@@ -102,6 +103,8 @@ void BaseGameNetworkManager::Awake() {
   world.RegisterSingle<IGuildTable>(this);
   if (GetGameObject().GetTransform().Parent() == nullptr) world.DontDestroyOnLoad(GetGameObject());
   NetGameManager::Awake();
+  // The template registry the interest grid's manager (added by Init) listens to.
+  if (!GetGameObject().GetComponent<NetworkAssets>()) GetGameObject().AddComponent<NetworkAssets>();
 }
 
 void BaseGameNetworkManager::OnDestroy() {
@@ -338,7 +341,9 @@ void BaseGameNetworkManager::OnPeerConnected(Engine::ConnectionId connection) {
 
 void BaseGameNetworkManager::OnClientDisconnected(const Engine::DisconnectInfo& info) {
   NetGameManager::OnClientDisconnected(info);
-  if (auto* dialog = GetWorld().Single<IDisconnectDialog>()) dialog->ShowDisconnectDialog(info.reason, info.extraData);
+  // What came with the reason: the server's text when it turned this client away.
+  const std::string extraData = ClientRefusal().code != Engine::RefusalCode::None ? ClientRefusal().text : "";
+  if (auto* dialog = GetWorld().Single<IDisconnectDialog>()) dialog->ShowDisconnectDialog(info.reason, extraData);
 }
 
 void BaseGameNetworkManager::OnClientOnlineSceneLoaded() {

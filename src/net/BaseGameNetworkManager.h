@@ -56,8 +56,7 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   Engine::Event<int32_t> onNotifyRewardGold;
   Engine::Event<int32_t, int16_t> onNotifyRewardItem;
   // Spawn progress: scene name, online flag, progress 0 to 1.
-  Engine::Event<const std::string&, bool, float> onSpawnEntitiesStart, onSpawnEntitiesProgress,
-      onSpawnEntitiesFinish;
+  Engine::Event<const std::string&, bool, float> onSpawnEntitiesStart, onSpawnEntitiesProgress, onSpawnEntitiesFinish;
 
   float lastUpdateOnlineCharacterTime = 0;
   float serverSceneLoadedTime = 0;
@@ -144,8 +143,8 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   virtual void CloseStorage(INetPlayerCharacter& character) = 0;
   virtual void MoveItemToStorage(INetPlayerCharacter& character, const StorageId& storageId, int16_t nonEquipIndex,
                                  int16_t amount, int16_t storageItemIndex) = 0;
-  virtual void MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& storageId,
-                                   int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex) = 0;
+  virtual void MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& storageId, int16_t storageItemIndex,
+                                   int16_t amount, int16_t nonEquipIndex) = 0;
   virtual void SwapOrMergeStorageItem(INetPlayerCharacter& character, const StorageId& storageId, int16_t fromIndex,
                                       int16_t toIndex) = 0;
   virtual bool IsStorageEntityOpen(StorageEntity& storageEntity) = 0;

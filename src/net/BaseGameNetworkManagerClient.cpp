@@ -36,8 +36,10 @@ void BaseGameNetworkManager::RegisterClientMessages() {
       {MsgTypes::NotifyRewardGold, &BaseGameNetworkManager::HandleNotifyRewardGoldAtClient},
       {MsgTypes::NotifyRewardItem, &BaseGameNetworkManager::HandleNotifyRewardItemAtClient},
   };
-  for (const auto& [id, handler] : table)
-    RegisterClientMessage(id, [this, handler](Engine::NetMessage& m) { (this->*handler)(m); });
+  for (const auto& entry : table) {
+    const HandlerFn handler = entry.second;
+    RegisterClientMessage(entry.first, [this, handler](Engine::NetMessage& m) { (this->*handler)(m); });
+  }
 }
 
 void BaseGameNetworkManager::RegisterServerMessages() {
@@ -49,16 +51,17 @@ void BaseGameNetworkManager::RegisterServerMessages() {
       {MsgTypes::CashShopBuy, &BaseGameNetworkManager::HandleRequestCashShopBuy},
       {MsgTypes::NotifyOnlineCharacter, &BaseGameNetworkManager::HandleRequestOnlineCharacter},
   };
-  for (const auto& [id, handler] : table)
-    RegisterServerMessage(id, [this, handler](Engine::NetMessage& m) { (this->*handler)(m); });
+  for (const auto& entry : table) {
+    const HandlerFn handler = entry.second;
+    RegisterServerMessage(entry.first, [this, handler](Engine::NetMessage& m) { (this->*handler)(m); });
+  }
 }
 
 void BaseGameNetworkManager::ClientReceiveGameMessage(GameMessage::Type type) {
   onClientReceiveGameMessage.Invoke(GameMessageRecord{type});
 }
 
-bool BaseGameNetworkManager::UpdateSocialGroupMember(SocialGroupData* group,
-                                                     const UpdateSocialMemberMessage& message) {
+bool BaseGameNetworkManager::UpdateSocialGroupMember(SocialGroupData* group, const UpdateSocialMemberMessage& message) {
   if (!group || group->id != message.id) return false;
   switch (message.type) {
     case UpdateSocialMemberMessage::UpdateType::Add: group->AddMember(message.data); break;

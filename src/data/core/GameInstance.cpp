@@ -90,11 +90,13 @@ void GameInstance::Awake() {
   if (!gameDatabase) gameDatabase = registries.Own(std::make_unique<ResourcesFolderGameDatabase>());
   if (!networkSetting) networkSetting = registries.Own(std::make_unique<NetworkSetting>());
   if (!socialSystemSetting) socialSystemSetting = registries.Own(std::make_unique<SocialSystemSetting>());
-  if (socialSystemSetting->guildMemberRoles.size() > SocialSystemSetting::kMaxGuildMemberRoles) {
+  // Role indexes are one byte, so a guild's role table holds at most 255 roles.
+  constexpr size_t kMaxGuildMemberRoles = 255;
+  if (socialSystemSetting->guildMemberRoles.size() > kMaxGuildMemberRoles) {
     DataLog().Error("the social settings hold " + std::to_string(socialSystemSetting->guildMemberRoles.size()) +
-                    " guild roles; a guild has at most " + std::to_string(SocialSystemSetting::kMaxGuildMemberRoles) +
+                    " guild roles; a guild has at most " + std::to_string(kMaxGuildMemberRoles) +
                     ", the rest are dropped");
-    socialSystemSetting->guildMemberRoles.resize(SocialSystemSetting::kMaxGuildMemberRoles);
+    socialSystemSetting->guildMemberRoles.resize(kMaxGuildMemberRoles);
   }
 
   ignoreRaycastLayersValues_.clear();

@@ -33,10 +33,6 @@ struct GuildRoleData {
 // Party and guild limits, roles and the guild experience table.
 class SocialSystemSetting : public Engine::DataAsset {
  public:
-  // Role indexes are one byte: a guild's role table holds at most this many roles (the game
-  // instance refuses more).
-  static constexpr size_t kMaxGuildMemberRoles = 255;
-
   int32_t maxPartyMember = 8;
   bool partyMemberCanInvite = false;
   bool partyMemberCanKick = false;

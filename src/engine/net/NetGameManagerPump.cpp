@@ -249,7 +249,7 @@ void NetGameManager::Disconnect(ConnectionId connection, DisconnectReason reason
 void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) {
   auto it = connections_.find(connection);
   if (it == connections_.end()) return;
-  Guarded(this, "OnPeerDisconnected", [&] { OnPeerDisconnected(connection, DisconnectInfo{reason, {}}); });
+  Guarded(this, "OnPeerDisconnected", [&] { OnPeerDisconnected(connection, DisconnectInfo{reason}); });
   // The connection's objects go after the game's handling (it may still read them there).
   // Handles: a destroy hook may take other objects with it.
   std::vector<Ref<NetworkIdentity>> spawned;
@@ -271,9 +271,7 @@ void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) 
 
 void NetGameManager::ClientGone(DisconnectReason reason) {
   if (!clientRunning_) return;
-  // A refusal's text is what the reason carries (ClientRefusal is kept until the next start).
-  const std::string extra = clientRefusal_.code != RefusalCode::None ? clientRefusal_.text : std::string();
-  Guarded(this, "OnClientDisconnected", [&] { OnClientDisconnected(DisconnectInfo{reason, extra}); });
+  Guarded(this, "OnClientDisconnected", [&] { OnClientDisconnected(DisconnectInfo{reason}); });
   StopClient();
 }
 

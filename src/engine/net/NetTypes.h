@@ -32,8 +32,6 @@ inline constexpr DisconnectReason kLastDisconnectReason = DisconnectReason::Read
 
 struct DisconnectInfo {
   DisconnectReason reason = DisconnectReason::None;
-  // What came with the reason: the server's text when it turned this client away, else empty.
-  std::string extraData;
 };
 
 const char* DisconnectReasonName(DisconnectReason reason);

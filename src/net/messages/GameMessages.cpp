@@ -123,15 +123,12 @@ void UpdatePartyMessage::Serialize(Engine::NetWriter& writer) const {
       writer.WriteBool(shareItem);
       writer.WriteString(characterId);
       break;
-    case UpdateType::ChangeLeader:
-      writer.WriteString(characterId);
-      break;
+    case UpdateType::ChangeLeader: writer.WriteString(characterId); break;
     case UpdateType::Setting:
       writer.WriteBool(shareExp);
       writer.WriteBool(shareItem);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -145,15 +142,12 @@ void UpdatePartyMessage::Deserialize(Engine::NetReader& reader) {
       read.shareItem = reader.ReadBool();
       read.characterId = reader.ReadString();
       break;
-    case UpdateType::ChangeLeader:
-      read.characterId = reader.ReadString();
-      break;
+    case UpdateType::ChangeLeader: read.characterId = reader.ReadString(); break;
     case UpdateType::Setting:
       read.shareExp = reader.ReadBool();
       read.shareItem = reader.ReadBool();
       break;
-    default:
-      break;
+    default: break;
   }
   *this = std::move(read);
 }
@@ -166,12 +160,8 @@ void UpdateGuildMessage::Serialize(Engine::NetWriter& writer) const {
       writer.WriteString(guildName);
       writer.WriteString(characterId);
       break;
-    case UpdateType::ChangeLeader:
-      writer.WriteString(characterId);
-      break;
-    case UpdateType::SetGuildMessage:
-      writer.WriteString(guildMessage);
-      break;
+    case UpdateType::ChangeLeader: writer.WriteString(characterId); break;
+    case UpdateType::SetGuildMessage: writer.WriteString(guildMessage); break;
     case UpdateType::SetGuildRole:
       writer.WriteByte(guildRole);
       writer.WriteString(roleName);
@@ -192,11 +182,8 @@ void UpdateGuildMessage::Serialize(Engine::NetWriter& writer) const {
       writer.WriteInt32(exp);
       writer.WriteInt16(skillPoint);
       break;
-    case UpdateType::SetGold:
-      writer.WriteInt32(gold);
-      break;
-    default:
-      break;
+    case UpdateType::SetGold: writer.WriteInt32(gold); break;
+    default: break;
   }
 }
 
@@ -209,12 +196,8 @@ void UpdateGuildMessage::Deserialize(Engine::NetReader& reader) {
       read.guildName = reader.ReadString();
       read.characterId = reader.ReadString();
       break;
-    case UpdateType::ChangeLeader:
-      read.characterId = reader.ReadString();
-      break;
-    case UpdateType::SetGuildMessage:
-      read.guildMessage = reader.ReadString();
-      break;
+    case UpdateType::ChangeLeader: read.characterId = reader.ReadString(); break;
+    case UpdateType::SetGuildMessage: read.guildMessage = reader.ReadString(); break;
     case UpdateType::SetGuildRole:
       read.guildRole = reader.ReadByte();
       read.roleName = reader.ReadString();
@@ -235,11 +218,8 @@ void UpdateGuildMessage::Deserialize(Engine::NetReader& reader) {
       read.exp = reader.ReadInt32();
       read.skillPoint = reader.ReadInt16();
       break;
-    case UpdateType::SetGold:
-      read.gold = reader.ReadInt32();
-      break;
-    default:
-      break;
+    case UpdateType::SetGold: read.gold = reader.ReadInt32(); break;
+    default: break;
   }
   *this = std::move(read);
 }

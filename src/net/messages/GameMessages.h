@@ -37,7 +37,9 @@ struct ChatMessage {
   std::string receiver;
   int32_t channelId = 0;
 
-  static bool HasChannelId(ChatChannel channel) { return channel == ChatChannel::Party || channel == ChatChannel::Guild; }
+  static bool HasChannelId(ChatChannel channel) {
+    return channel == ChatChannel::Party || channel == ChatChannel::Guild;
+  }
   void Serialize(Engine::NetWriter& writer) const;
   void Deserialize(Engine::NetReader& reader);
   bool operator==(const ChatMessage&) const = default;

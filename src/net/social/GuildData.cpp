@@ -37,7 +37,8 @@ GuildData::GuildData(int32_t guildId, std::string leader) : SocialGroupData(guil
 GuildData::GuildData(int32_t guildId, std::string name, std::string leader, const std::vector<GuildRoleData>& roleTable)
     : GuildData(guildId, std::move(leader)) {
   guildName_ = std::move(name);
-  roles_.assign(roleTable.begin(), roleTable.begin() + static_cast<std::ptrdiff_t>(std::min(roleTable.size(), kMaxRoles)));
+  roles_.assign(roleTable.begin(),
+                roleTable.begin() + static_cast<std::ptrdiff_t>(std::min(roleTable.size(), kMaxRoles)));
 }
 
 GuildData::GuildData(int32_t guildId, std::string name, std::string leader)
@@ -86,9 +87,7 @@ void GuildData::SetLeader(const std::string& characterId) {
   memberRoles_.Set(characterId, LeaderRole);
 }
 
-uint8_t GuildData::LowestMemberRole() const {
-  return roles_.size() >= 2 ? static_cast<uint8_t>(roles_.size() - 1) : 1;
-}
+uint8_t GuildData::LowestMemberRole() const { return roles_.size() >= 2 ? static_cast<uint8_t>(roles_.size() - 1) : 1; }
 
 bool GuildData::TryGetMemberRole(const std::string& characterId, uint8_t& role) const {
   const uint8_t* held = memberRoles_.Find(characterId);

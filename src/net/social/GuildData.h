@@ -17,7 +17,7 @@ class GuildData : public SocialGroupData, public IGuildRecord {
  public:
   static constexpr uint8_t LeaderRole = 0;
   // Role indexes are one byte: a table holds at most this many roles.
-  static constexpr size_t kMaxRoles = SocialSystemSetting::kMaxGuildMemberRoles;
+  static constexpr size_t kMaxRoles = 255;
 
   int16_t level = 1;
   int32_t exp = 0;

@@ -34,12 +34,13 @@ class ClientHandlers : public ::testing::Test {
     c.onClientUpdateParty.Add([this](PartyData* p) { events.push_back("party " + Describe(p)); });
     c.onClientUpdateGuild.Add([this](GuildData* g) { events.push_back("guild " + Describe(g)); });
     c.onClientUpdateFriends.Add([this](const SocialGroupData& g) { events.push_back("friends " + Describe(&g)); });
-    c.onClientUpdateFoundCharacters.Add([this](const SocialGroupData& g) { events.push_back("found " + Describe(&g)); });
-    c.onClientReceiveGameMessage.Add([this](const GameMessageRecord& m) {
-      events.push_back("notice " + std::string(GameMessage::NameOf(m.type)));
-    });
+    c.onClientUpdateFoundCharacters.Add(
+        [this](const SocialGroupData& g) { events.push_back("found " + Describe(&g)); });
+    c.onClientReceiveGameMessage.Add(
+        [this](const GameMessageRecord& m) { events.push_back("notice " + std::string(GameMessage::NameOf(m.type))); });
     c.onClientWarp.Add([this] { events.push_back("warp"); });
-    c.onClientReceiveChat.Add([this](const ChatMessage& m) { events.push_back("chat " + m.sender + ": " + m.message); });
+    c.onClientReceiveChat.Add(
+        [this](const ChatMessage& m) { events.push_back("chat " + m.sender + ": " + m.message); });
     c.onNotifyRewardExp.Add([this](int32_t exp) { events.push_back("exp " + std::to_string(exp)); });
     c.onNotifyRewardGold.Add([this](int32_t gold) { events.push_back("gold " + std::to_string(gold)); });
     c.onNotifyRewardItem.Add([this](int32_t dataId, int16_t amount) {
@@ -171,8 +172,8 @@ TEST_F(ClientHandlers, GuildFollowsItsUpdates) {
   UpdateGuildMessage elsewhere = guild(GuildType::SetGold);
   elsewhere.id = 99;
   elsewhere.gold = 1;
-  for (const UpdateGuildMessage& m : {message, role, memberRole, skillLevel, level, gold, elsewhere,
-                                      guild(GuildType::UpdateStorage)})
+  for (const UpdateGuildMessage& m :
+       {message, role, memberRole, skillLevel, level, gold, elsewhere, guild(GuildType::UpdateStorage)})
     Send(MsgTypes::UpdateGuild, m);
   Engine::World::Scope scope(worlds.client.world);  // its guild skills and social settings
   g = clientState().clientGuild.get();
@@ -219,9 +220,8 @@ TEST_F(ClientHandlers, ListsNoticesAndRewardsReachTheClient) {
   }
   Send(MsgTypes::NotifyOnlineCharacter, NotifyOnlineCharacterMessage{"c9"});
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"found 1 led by : y x", "friends 1 led by : y x",
-                                                    "friends 1 led by :", "chat Ann: hi",
-                                                    "notice CannotAccessStorage", "warp", "exp 30", "gold 12",
-                                                    "item 21 x4"}));
+                                                    "friends 1 led by :", "chat Ann: hi", "notice CannotAccessStorage",
+                                                    "warp", "exp 30", "gold 12", "item 21 x4"}));
   Engine::World::Scope scope(worlds.client.world);
   EXPECT_TRUE(BaseGameNetworkManager::IsCharacterOnline("c9"));
   EXPECT_EQ(&BaseGameNetworkManager::ClientFriends(), &clientState().clientFriends);

@@ -7,6 +7,7 @@
 #include "data/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
+#include "net/NetworkBehaviourExtensions.h"
 #include "net/interest/GridManager.h"
 #include "records/utils/DevExtUtils.h"
 #include "support/GameManagerWorlds.h"
@@ -83,6 +84,15 @@ TEST_F(Registries, FirstRegistrationWinsAndTheNameIndexIsLastWins) {
 
   host().UnregisterPlayerCharacter(12345);
   EXPECT_EQ(host().calls.size(), 1u);
+
+  // Object ids from requests become entities of the asked kind.
+  TestPlayerCharacter* found = nullptr;
+  EXPECT_TRUE(NetworkBehaviourExtensions::TryGetEntityByObjectId(host(), twin->ObjectId(), found));
+  EXPECT_EQ(found, twin);
+  BaseGameEntity* entity = nullptr;
+  EXPECT_FALSE(NetworkBehaviourExtensions::TryGetEntityByObjectId(host(), twin->ObjectId(), entity));
+  EXPECT_FALSE(NetworkBehaviourExtensions::TryGetEntityByObjectId(host(), 99999, found));
+  EXPECT_EQ(found, nullptr);
 }
 
 TEST_F(Registries, ServerStopCleansWhileAHostsClientStopKeeps) {
@@ -197,13 +207,15 @@ TEST(GameNetworkManagerLifecycle, HooksRunInOrderAndInitAddsNothingTwice) {
   EXPECT_EQ(manager->GetGameObject().GetComponent<Porvane::GridManager>()->axisMode, Porvane::EAxisMode::XY);
   EXPECT_TRUE(manager->HasTemplate(monster->GetComponent<Engine::NetworkIdentity>()->AssetId()));
   EXPECT_EQ(manager->offlineScene, instance->HomeSceneName());
+  // The server's start initialised the template registry, and with it the interest grid.
+  EXPECT_NE(Porvane::GridManager::Grid(world), nullptr);
 
   manager->StopClient();
   manager->StopServer();
-  EXPECT_EQ(HookLoggingManager::Log(),
-            (std::vector<std::string>{"Init", "RegisterServerMessages", "OnStartServer", "server started",
-                                      "RegisterClientMessages", "OnStartClient(this)", "client started", "Init",
-                                      "Clean"}));
+  EXPECT_EQ(
+      HookLoggingManager::Log(),
+      (std::vector<std::string>{"Init", "RegisterServerMessages", "OnStartServer", "server started",
+                                "RegisterClientMessages", "OnStartClient(this)", "client started", "Init", "Clean"}));
 }
 
 }  // namespace

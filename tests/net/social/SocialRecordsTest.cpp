@@ -126,10 +126,8 @@ TEST_F(SocialRecords, MemberRolesAreNormalised) {
   };
   // Six default roles: the lowest member role is 5.
   const Case cases[] = {
-      {"role 0 for a member becomes the lowest", "B", 0, 5},
-      {"a valid role is kept", "B", 2, 2},
-      {"the leader may hold another role", "A", 2, 2},
-      {"past the table: the leader gets 0", "A", 9, 0},
+      {"role 0 for a member becomes the lowest", "B", 0, 5},   {"a valid role is kept", "B", 2, 2},
+      {"the leader may hold another role", "A", 2, 2},         {"past the table: the leader gets 0", "A", 9, 0},
       {"past the table: a member gets the lowest", "B", 9, 5},
   };
   for (const Case& c : cases) {
@@ -279,9 +277,9 @@ TEST_F(SocialRecords, NetworkFormsHaveTheirBytes) {
     Bytes bytes;
   };
   const Packed packed[] = {
-      {120, 1, {0xF0, 0x02}},         // 240 is one byte F0
-      {-121, -1, {0xF1, 0x01, 0x01}},  // 241 is F1 01; -1 is written as 1
-      {-1144, 0, {0xF8, 0xFF, 0x00}},  // 2287 is F8 FF
+      {120, 1, {0xF0, 0x02}},               // 240 is one byte F0
+      {-121, -1, {0xF1, 0x01, 0x01}},       // 241 is F1 01; -1 is written as 1
+      {-1144, 0, {0xF8, 0xFF, 0x00}},       // 2287 is F8 FF
       {1144, 0, {0xF9, 0x00, 0x00, 0x00}},  // 2288 is F9 00 00
   };
   for (const Packed& p : packed) {
@@ -295,8 +293,8 @@ TEST_F(SocialRecords, NetworkFormsHaveTheirBytes) {
   m.maxHp = 9;
   Engine::NetWriter mw;
   m.Serialize(mw);
-  EXPECT_EQ(Of(mw), (Bytes{1, 0, 0, 0, 'B', 6, 0, 0, 0, 'n', 'a', 'm', 'e', ' ', 'B', 3, 0, 0, 0, 4, 0,
-                           7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Of(mw), (Bytes{1, 0, 0, 0, 'B', 6, 0, 0, 0, 'n', 'a', 'm', 'e', ' ', 'B', 3, 0, 0, 0,
+                           4, 0, 7, 0, 0,   0, 9, 0, 0, 0,   0,   0,   0,   0,   0,   0, 0, 0}));
 
   PartyData party(2, true, false, "A");
   Engine::NetWriter pw;
@@ -309,10 +307,22 @@ TEST_F(SocialRecords, NetworkFormsHaveTheirBytes) {
   guild.guildMessage = "hi";
   Engine::NetWriter gw;
   guild.Serialize(gw);
-  EXPECT_EQ(Of(gw), Cat({I32(3), Text("A"), I32(1), BareMember("A"), {2, 0}, I32(0), {0, 0}, Text("hi"), I32(5),
-                         I32(1), Text("M"), {1, 0, 7},  // roles
-                         I32(1), Text("A"), {0},        // member roles
-                         I32(0)}));                     // skill levels
+  EXPECT_EQ(Of(gw), Cat({I32(3),
+                         Text("A"),
+                         I32(1),
+                         BareMember("A"),
+                         {2, 0},
+                         I32(0),
+                         {0, 0},
+                         Text("hi"),
+                         I32(5),
+                         I32(1),
+                         Text("M"),
+                         {1, 0, 7},  // roles
+                         I32(1),
+                         Text("A"),
+                         {0},        // member roles
+                         I32(0)}));  // skill levels
 }
 
 TEST_F(SocialRecords, MalformedFormsFailAndChangeNothing) {
@@ -324,14 +334,25 @@ TEST_F(SocialRecords, MalformedFormsFailAndChangeNothing) {
 
   auto repeated = [] {
     // Two members under one key.
-    return Cat({I32(3), Text("A"), I32(2), BareMember("A"), BareMember("A"), {1, 0}, I32(0), {0, 0}, Text(""),
-                I32(0), I32(0), I32(0), I32(0)});
+    return Cat({I32(3),
+                Text("A"),
+                I32(2),
+                BareMember("A"),
+                BareMember("A"),
+                {1, 0},
+                I32(0),
+                {0, 0},
+                Text(""),
+                I32(0),
+                I32(0),
+                I32(0),
+                I32(0)});
   };
   auto counted = [](int32_t roleCount) {
     Bytes roles;
     for (int32_t i = 0; i < roleCount; ++i) roles = Cat({roles, Text(""), {0, 0, 0}});
-    return Cat({I32(3), Text("A"), I32(0), {1, 0}, I32(0), {0, 0}, Text(""), I32(0), I32(roleCount), roles, I32(0),
-                I32(0)});
+    return Cat(
+        {I32(3), Text("A"), I32(0), {1, 0}, I32(0), {0, 0}, Text(""), I32(0), I32(roleCount), roles, I32(0), I32(0)});
   };
   struct Case {
     const char* name;
