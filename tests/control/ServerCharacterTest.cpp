@@ -9,7 +9,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "support/FakePlayerInput.h"
+#include "support/FakeInputManager.h"
 
 namespace Varkendel {
 namespace {
@@ -23,6 +23,7 @@ constexpr float kFrame = 0.02f;  // one physics step a frame
 class ServerCharacterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    input = GameObject::Create(world, "Input")->AddComponent<FakeInputManager>();
     GameObject* ground = GameObject::Create(world, "Ground");
     ground->GetTransform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200, 1, 200});
@@ -49,7 +50,7 @@ class ServerCharacterTest : public ::testing::Test {
 
   Engine::World world;
   Engine::World::Scope scope{world};
-  TestSupport::FakePlayerInput input{world};
+  FakeInputManager* input = nullptr;
   GameObject* cameraObject = nullptr;
   Engine::Camera* camera = nullptr;
   Engine::Rigidbody* body = nullptr;
@@ -74,7 +75,7 @@ TEST_F(ServerCharacterTest, WalksAlongTheCamerasGroundAxesAndTurnsAtItsRate) {
   ServerCharacter* walker = Walker({0, 0.5f, 0});
   Settle(walker);
 
-  input.moveDelta = {0, 1};
+  input->moveDelta = {0, 1};
   world.Step(kFrame);  // the input is read after this frame's step
   EXPECT_NEAR(walker->moveDirection.x, 1, 1e-4f);
   EXPECT_NEAR(walker->moveDirection.y, 0, 1e-6f);
@@ -91,7 +92,7 @@ TEST_F(ServerCharacterTest, WalksAlongTheCamerasGroundAxesAndTurnsAtItsRate) {
   EXPECT_LT(Vector3::Angle(Vector3::right, walker->GetTransform().Forward()), 0.01f);
 
   // Diagonal input is not faster than straight input.
-  input.moveDelta = {1, 1};
+  input->moveDelta = {1, 1};
   world.StepFrames(10, kFrame);
   const Vector3 v = body->Velocity();
   EXPECT_NEAR(std::sqrt(v.x * v.x + v.z * v.z), walker->moveSpeed, 0.2f);
@@ -101,7 +102,7 @@ TEST_F(ServerCharacterTest, WithoutACameraTheInputDoesNotMoveIt) {
   ServerCharacter* walker = Walker({0, 0.5f, 0});
   walker->controlCamera = nullptr;
   Settle(walker);
-  input.moveDelta = {1, 0};
+  input->moveDelta = {1, 0};
   world.StepFrames(5, kFrame);
   EXPECT_EQ(walker->moveDirection, Vector3::zero);
   EXPECT_NEAR(walker->GetTransform().Position().x, 0, 1e-3f);
@@ -110,7 +111,7 @@ TEST_F(ServerCharacterTest, WithoutACameraTheInputDoesNotMoveIt) {
 TEST_F(ServerCharacterTest, JumpsToItsHeightOnlyFromTheGround) {
   // Dropped from above: the held button does nothing until the walker has landed.
   ServerCharacter* walker = Walker({0, 3, 0});
-  input.jump = true;
+  input->jump = true;
   world.Step(kFrame);
   EXPECT_FALSE(walker->isGrounded);
   EXPECT_FALSE(walker->isJumping);

@@ -49,20 +49,16 @@ class TemporaryDataFolder {
   std::filesystem::path path_;
 };
 
-int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const std::string& race) {
+// Loads the content into the world, points the preference store, analytics and ads at the data
+// folder, creates the managers and screens, runs their first frame and opens the profile. False
+// (logged) when the content has errors.
+bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
+               const std::string& profile) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
-  std::optional<TemporaryDataFolder> temporary;
-  if (dataDir.empty()) temporary.emplace();
-  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
-
-  Engine::World world;
-  Engine::World::Scope scope(world);
-  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
   if (!report.Ok()) {
     Engine::Log::Error("The content has errors:\n" + report.ToString());
-    return 1;
+    return false;
   }
   world.Service<Engine::StorageService>().SetRoot(data);
   // This machine's analytics and ad network: events go to a file in the data folder, ads play out
@@ -73,6 +69,20 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  return true;
+}
+
+int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
+                const std::string& race) {
+  using GameAssets::Scripts::Data::HeadlessGameStart;
+  std::optional<TemporaryDataFolder> temporary;
+  if (dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
+
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
+  if (!StartGame(world, contentDir, data, profile)) return 1;
   Engine::Log::Info(HeadlessGameStart::ProbeWallet(world));
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
@@ -90,7 +100,6 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
 int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
-  using GameAssets::Scripts::Data::HeadlessGameStart;
   std::unique_ptr<Engine::GameWindow> window;
   try {
     window = std::make_unique<Engine::GameWindow>(Engine::WindowOptions{});
@@ -105,18 +114,7 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
-  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
-  if (!report.Ok()) {
-    Engine::Log::Error("The content has errors:\n" + report.ToString());
-    return 1;
-  }
-  world.Service<Engine::StorageService>().SetRoot(data);
-  world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
-  world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
-  HeadlessGameStart::CreateManagers(world);
-  HeadlessGameStart::CreateScreens(world);
-  world.Step(1.0f / 60.0f);  // the managers start
-  Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  if (!StartGame(world, contentDir, data, profile)) return 1;
   Engine::WindowedLoop::Run(world, *window, contentDir, frames, [&world] {
     // Closing the window quits the game: what is buffered for the preference store is written.
     world.Service<Engine::StorageService>().Preferences().Flush();
