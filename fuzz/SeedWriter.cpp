@@ -25,6 +25,10 @@
 #include "engine/net/NetMessageIds.h"
 #include "engine/storage/SaveStream.h"
 #include "engine/storage/StorageService.h"
+#include "net/messages/GameMessages.h"
+#include "net/messages/MsgTypes.h"
+#include "net/social/GuildData.h"
+#include "net/social/PartyData.h"
 #include "records/character/net/CharacterNetForm.h"
 #include "records/save/CharacterFixture.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
@@ -485,6 +489,89 @@ void CarMirror() {
 
 }  // namespace
 
+namespace {
+
+// Game-layer messages as the server and the client write them, and the social group forms.
+void GameMessages() {
+  using namespace Varkendel;
+  const auto send = [](const std::string& name, int direction, uint16_t id, auto record) {
+    Message(
+        name, direction, id, [&](Engine::NetWriter& w) { record.Serialize(w); }, "game_message");
+  };
+  SocialCharacterData ann{"c1", "Ann", 11, 3, 40, 50, 10, 20};
+  send("notice", 1, MsgTypes::GameMessage, GameMessageRecord{GameMessage::Type::CannotAccessStorage});
+  Message(
+      "warp", 1, MsgTypes::Warp, [](Engine::NetWriter&) {}, "game_message");
+  ChatMessage chat;
+  chat.channel = ChatChannel::Party;
+  chat.message = "hello";
+  chat.sender = "Ann";
+  chat.channelId = 5;
+  send("chat-to-client", 1, MsgTypes::Chat, chat);
+  send("chat-to-server", 0, MsgTypes::Chat, chat);
+  RequestCashShopBuyMessage buy;
+  buy.ackId = 1;
+  buy.dataId = 9;
+  send("cash-shop-buy-request", 0, MsgTypes::CashShopBuy, buy);
+  ResponseCashShopInfoMessage info;
+  info.ackId = 1;
+  info.responseCode = Engine::AckResponseCode::Success;
+  info.cash = 50;
+  info.cashShopItemIds = {1, 2};
+  send("cash-shop-info-answer", 1, MsgTypes::CashShopInfo, info);
+  UpdateSocialMemberMessage member;
+  member.type = UpdateSocialMemberMessage::UpdateType::Add;
+  member.id = 4;
+  member.isOnline = true;
+  member.data = ann;
+  send("party-member-add", 1, MsgTypes::UpdatePartyMember, member);
+  send("guild-member-add", 1, MsgTypes::UpdateGuildMember, member);
+  UpdatePartyMessage party;
+  party.id = 4;
+  party.characterId = "c1";
+  send("party-create", 1, MsgTypes::UpdateParty, party);
+  for (uint8_t type = 0; type <= 9; ++type) {
+    UpdateGuildMessage guild;
+    guild.type = static_cast<UpdateGuildMessage::UpdateType>(type);
+    guild.id = 4;
+    guild.guildName = "Gn";
+    guild.characterId = "c1";
+    guild.roleName = "R";
+    guild.level = 2;
+    send("guild-" + std::to_string(type), 1, MsgTypes::UpdateGuild, guild);
+  }
+  send("map", 1, MsgTypes::UpdateMapInfo, UpdateMapInfoMessage{"Town"});
+  UpdateSocialMembersMessage found;
+  found.members = {ann, ann};
+  found.members[1].id = "c2";
+  send("found", 1, MsgTypes::UpdateFoundCharacters, found);
+  send("friends", 1, MsgTypes::UpdateFriends, found);
+  send("online-question", 0, MsgTypes::NotifyOnlineCharacter, NotifyOnlineCharacterMessage{"c1"});
+  send("online-answer", 1, MsgTypes::NotifyOnlineCharacter, NotifyOnlineCharacterMessage{"c1"});
+  send("exp", 1, MsgTypes::NotifyRewardExp, NotifyRewardAmountMessage{300});
+  send("gold", 1, MsgTypes::NotifyRewardGold, NotifyRewardAmountMessage{20});
+  send("item", 1, MsgTypes::NotifyRewardItem, NotifyRewardItemMessage{21, 4});
+
+  const auto form = [](const std::string& name, uint8_t kind, const SocialGroupData& group) {
+    Engine::NetWriter w;
+    w.WriteByte(kind);
+    group.Serialize(w);
+    Seed("social_form", name, Of(w));
+  };
+  SocialGroupData friends(1);
+  friends.AddMember(ann);
+  form("group", 0, friends);
+  PartyData partyData(3, true, false, "c1");
+  partyData.AddMember(ann);
+  form("party", 1, partyData);
+  GuildData guildData(4, "Gn", "c1");
+  guildData.AddMember(SocialCharacterData{"c2", "Bo", 1, 1, 0, 0, 0, 0}, 2);
+  guildData.guildMessage = "hi";
+  form("guild", 2, guildData);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
@@ -501,6 +588,7 @@ int main(int argc, char** argv) {
     Discovery();
     CharacterForms();
     CarMirror();
+    GameMessages();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

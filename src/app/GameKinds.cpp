@@ -9,6 +9,9 @@
 #include "progress/save/SaveComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
+#include "screens/garage/GarageComponentKinds.h"
+#include "screens/menus/MenuComponentKinds.h"
+#include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
@@ -24,6 +27,9 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterUiComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
+  Interface::RegisterGarageComponentKinds();
+  Interface::RegisterMenuComponentKinds();
+  Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
 }

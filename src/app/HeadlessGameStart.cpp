@@ -19,14 +19,24 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Resources.h"
+#include "engine/util/NumberText.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/BaseGameEntityComponent.h"
+#include "progress/economy/AdvertisementManager.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/DefaultGameData.h"
 #include "progress/save/GameData.h"
+#include "screens/framework/InterfaceManager.h"
+#include "screens/framework/NotificationUi.h"
+#include "screens/framework/ScreenInstances.h"
+#include "screens/framework/UserInfoPanel.h"
+#include "screens/garage/CrossPromoScreen.h"
+#include "screens/garage/StoreScreen.h"
+#include "screens/menus/HowToPlayScreen.h"
+#include "screens/service/VehicleEvacuationScreen.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -100,6 +110,7 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
   Create<Map::MapManager>(world, "MapManager");
   Create<Managers::LocationsManager>(world, "LocationsManager");
   Create<Economy::EconomyManager>(world, "EconomyManager");
+  Create<Economy::AdvertisementManager>(world, "AdvertisementManager");
   Create<Progress::DataHolder>(world, "DataHolder");
   Varkendel::GameInstance* gameInstance = Create<Varkendel::GameInstance>(world, "GameInstance");
   gameInstance->SetOnGameDataLoadedCallback([&world] {
@@ -107,6 +118,40 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
     for (std::string line; std::getline(lines, line);) StartLog().Info(line);
   });
   return gameInstance;
+}
+
+void HeadlessGameStart::CreateScreens(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  Create<Interface::InterfaceManager>(world, "InterfaceManager");
+  Create<Interface::NotificationUi>(world, "Notifications");
+  Create<Interface::UserInfoPanel>(world, "StatsBar");
+  Create<Interface::StoreScreen>(world, "StoreScreen");
+  Create<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
+  Create<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
+  Create<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
+}
+
+std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  if (!economy || !holder) return "Wallet: there is no economy or no profile";
+  const auto cash = [holder] { return Engine::NumberText::Spaced(holder->GetPlayerCash(), 0); };
+  constexpr int32_t kLittle = 100;
+  std::ostringstream line;
+  line << "Wallet: " << cash();
+  if (economy->DeductCash(kLittle, "headless_probe")) line << ", paid " << kLittle << " -> " << cash();
+  const int32_t more = holder->GetPlayerCash() + 1;
+  const bool paid = economy->DeductCash(more, "headless_probe");
+  const Interface::StoreScreen* store = Interface::StoreScreen::Instance();
+  line << ", " << Engine::NumberText::Spaced(more, 0) << (paid ? " paid" : " refused") << " -> " << cash()
+       << (store && store->IsVisible() ? " (the store opened)" : "");
+  if (const auto* entry = Interface::ScreenInstances::Of(world).Find(Interface::ScreenType::Store);
+      entry && entry->close)
+    entry->close();
+  economy->AddCash(kLittle);
+  line << ", earned " << kLittle << " -> " << cash();
+  return line.str();
 }
 
 std::string HeadlessGameStart::LoadProfile(Engine::World& world, const std::string& newProfileName) {

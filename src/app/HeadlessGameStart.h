@@ -23,15 +23,23 @@ class HeadlessGameStart {
   // content-store assets, so their files are left out of the report.
   static Engine::ContentReport LoadContent(Engine::World& world, const std::filesystem::path& contentFolder);
 
-  // Creates the reference holder, the map, the locations registry, the profile's progress holder
-  // and the game instance (from their templates when the content has them). Returns the game
-  // instance.
+  // Creates the reference holder, the map, the locations registry, the economy, the ad manager,
+  // the profile's progress holder and the game instance (from their templates when the content has them). Returns the
+  // game instance.
   static Varkendel::GameInstance* CreateManagers(Engine::World& world);
+
+  // Creates the persistent screens from their templates: the interface manager, the toasts, the
+  // stats bar, the store, the links screen, the help screen and the vehicle evacuation screen.
+  static void CreateScreens(Engine::World& world);
 
   // Loads the profile of slot 1, after creating it as `newProfileName` when the slot is empty (the
   // name keys only, as the profile screen does). Needs a frame stepped since CreateManagers.
   // Returns one line about the loaded profile.
   static std::string LoadProfile(Engine::World& world, const std::string& newProfileName);
+
+  // Pays a little cash, tries to pay more than the wallet holds and earns the little back, and
+  // says what the wallet and the store did. The balance ends where it began.
+  static std::string ProbeWallet(Engine::World& world);
 
   // One line per registry and per kind of the game's own records.
   static std::string DescribeGameData(Engine::World& world);

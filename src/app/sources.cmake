@@ -3,4 +3,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessGameStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessRace.cpp
 )

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "control/scene/DebugLogUi.h"
 #include "control/scene/DontDestroy.h"
@@ -37,6 +38,46 @@ TEST(DebugLogUi, KeepsTheEightNewestLinesInTheirFormat) {
   for (int i = 2; i < 10; ++i) joined += "\n [info] : line " + std::to_string(i);
   EXPECT_EQ(ui->MyLog(), joined);
   EXPECT_EQ(ui->text->text, joined);
+}
+
+TEST(DebugLogUi, ListensToTheLogOnlyWhileEnabled) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  GameObject* go = GameObject::Create(world, "Log");
+  auto* ui = go->AddComponent<DebugLogUi>();
+  ui->text = go->AddComponent<Engine::Text>();
+  Engine::Log::Warning("tyre pressure low");
+  world.Step(0.02f);
+  EXPECT_EQ(ui->MyLog(), "\n [warning] : tyre pressure low");
+
+  go->SetActive(false);
+  Engine::Log::Error("heard by nobody");
+  go->SetActive(true);
+  world.Step(0.02f);
+  EXPECT_EQ(ui->Queue().size(), 1u);
+
+  // Lines written from another thread wait for the next frame; a burst keeps only the newest.
+  std::thread writer([] {
+    for (int i = 0; i < 20; ++i) Engine::Log::Info("worker " + std::to_string(i));
+  });
+  writer.join();
+  world.Step(0.02f);
+  EXPECT_EQ(ui->Queue().back(), "\n [info] : worker 19");
+  EXPECT_EQ(ui->Queue().size(), DebugLogUi::kMaxLines);
+}
+
+TEST(Log, AListenerThatLogsIsNotCalledForItsOwnLines) {
+  int heard = 0;
+  const Engine::Log::ListenerId id = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+    ++heard;
+    Engine::Log::Info("echo of " + entry.message);
+  });
+  Engine::LogCapture log;
+  Engine::Log::Info("once");
+  Engine::Log::RemoveListener(id);
+  Engine::Log::Info("after removal");
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(log.Contains("echo of once"));
 }
 
 TEST(GameEntityExtension, ConnectionIdOfTheOwnerOrMinusOne) {

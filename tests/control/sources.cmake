@@ -10,4 +10,5 @@ list(APPEND GAME_TEST_SOURCES
   control/models/AnimatorCharacterModelTest.cpp
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp
+  control/ServerCharacterTest.cpp
 )

@@ -32,7 +32,7 @@
 #include "records/character/CharacterHotkey.h"
 #include "records/character/CharacterSkillUsage.h"
 #include "records/character/CharacterSummon.h"
-#include "rpg_ui/character/UISelectionManager.h"
+#include "rpg_ui/kit/UISelectionManager.h"
 
 namespace {
 

@@ -5,4 +5,8 @@ list(APPEND GAME_TEST_SOURCES
   net/grid/DynamicStaticGridTest.cpp
   net/interest/GridInterestTest.cpp
   net/interest/GridManagerTest.cpp
+  net/manager/ClientHandlersTest.cpp
+  net/manager/RegistriesTest.cpp
+  net/messages/GameMessagesTest.cpp
+  net/social/SocialRecordsTest.cpp
 )

@@ -9,4 +9,5 @@ list(APPEND GAME_TEST_SOURCES
   progress/GameDataTest.cpp
   progress/HeadlessProfileTest.cpp
   progress/LocationsManagerTest.cpp
+  progress/WalletsTest.cpp
 )

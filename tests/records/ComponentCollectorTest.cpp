@@ -38,5 +38,26 @@ TEST(ComponentCollectorTest, RegisterFilesComponentsUnderTheirActualType) {
   EXPECT_TRUE(ComponentCollector::Get(typeid(int)).empty());
 }
 
+// Registers never take their components back, so a list read after one is destroyed has lost
+// it: rows made and destroyed again and again never grow the list.
+TEST(ComponentCollectorTest, ReadingAListDropsDestroyedComponents) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::GameObject* kept = Engine::GameObject::Create(world, "Kept");
+  auto* keptText = kept->AddComponent<TextWrapper>();
+  kept->AddComponent<TextWrapperRegister>();
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject* row = Engine::GameObject::Create(world, "Row");
+    row->AddComponent<TextWrapper>();
+    row->AddComponent<TextWrapperRegister>();
+    EXPECT_EQ(ComponentCollector::Get(typeid(TextWrapper)).size(), 2u);
+    Engine::Destroy(row);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(ComponentCollector::Get(typeid(TextWrapper)).size(), 1u);
+  }
+  ASSERT_EQ(ComponentCollector::Get(typeid(TextWrapper)).size(), 1u);
+  EXPECT_EQ(ComponentCollector::Get(typeid(TextWrapper))[0].Get(), keptText);
+}
+
 }  // namespace
 }  // namespace Varkendel

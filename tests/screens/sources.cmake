@@ -1,10 +1,12 @@
 # Tests of src/screens.
 list(APPEND GAME_TEST_SOURCES
+  screens/HowToPlayScreenTest.cpp
   screens/NotificationUiTest.cpp
   screens/OverlayScreenTest.cpp
   screens/ScreenContentTest.cpp
   screens/ScreenFrameworkTest.cpp
   screens/SmallUiComponentsTest.cpp
+  screens/StoreScreenTest.cpp
   screens/TranslationManagerTest.cpp
   screens/UserInfoPanelTest.cpp
 )

@@ -12,6 +12,7 @@
 #include "support/EntityTemplates.h"
 #include "support/FakeGameNetworkManager.h"
 #include "support/GameInstanceBuilder.h"
+#include "support/LoopbackJoin.h"
 #include "support/TestClock.h"
 
 namespace TestSupport {
@@ -59,26 +60,10 @@ class HostClientWorlds {
   }
 
   // Starts the host, joins the client and steps until the host counts it ready.
-  bool Start() {
-    {
-      Engine::World::Scope scope(host.world);
-      if (!host.manager->StartOfflineHost()) return false;
-    }
-    auto [serverEnd, clientEnd] = Engine::LoopbackTransport::CreatePair();
-    if (!host.manager->AddServerTransport(std::move(serverEnd))) return false;
-    {
-      Engine::World::Scope scope(client.world);
-      if (!client.manager->StartClient(std::move(clientEnd))) return false;
-    }
-    return clock.StepUntil([&] { return ClientConnection() != Engine::kNoConnection; });
-  }
+  bool Start() { return JoinOverLoopback(host.world, *host.manager, client.world, *client.manager, clock); }
 
   // The remote client's connection as the host numbers it (kNoConnection before it is ready).
-  Engine::ConnectionId ClientConnection() const {
-    for (Engine::ConnectionId c : host.manager->ConnectionIds())
-      if (c != HostOwnConnection() && host.manager->IsReady(c)) return c;
-    return Engine::kNoConnection;
-  }
+  Engine::ConnectionId ClientConnection() const { return ReadyRemoteClient(*host.manager); }
   // The host's own client's connection.
   Engine::ConnectionId HostOwnConnection() const { return host.manager->ClientConnectionId(); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "progress/map/LocationsManager.h"
 #include "support/FakeRaceServices.h"
 #include "vehicles/VehicleHandler.h"
@@ -95,11 +96,14 @@ struct RaceTestWorld {
   RaceTestWorld(const RaceTestWorld&) = delete;
   RaceTestWorld& operator=(const RaceTestWorld&) = delete;
 
-  // A race car without physics (its handler is not initialised, so it only receives the AI's
-  // inputs) standing at `at` facing +z, registered and set up.
-  AutoPilot::AiCarController* Car(const Engine::Vector3& at, bool player = false, const std::string& name = "car") {
+  // A race car without car physics (its handler is not initialised, so it only receives the AI's
+  // inputs) standing at `at` facing +z, registered and set up; with `body`, a free rigid body
+  // without gravity whose velocity the test sets.
+  AutoPilot::AiCarController* Car(const Engine::Vector3& at, bool player = false, const std::string& name = "car",
+                                  bool body = false) {
     Engine::GameObject* go = Engine::GameObject::Create(world, name);
     go->GetTransform().SetPosition(at);
+    if (body) go->AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
     go->AddComponent<GameAssets::Scripts::Vehicles::VehicleHandler>()->isPlayerVehicle = player;
     auto* car = go->AddComponent<AutoPilot::AiCarController>();
     Engine::GameObject* box = Engine::GameObject::Create(world, name + " box");

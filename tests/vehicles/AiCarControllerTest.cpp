@@ -101,6 +101,26 @@ TEST(AiCarController, RaceDistanceCountsTheFrontOfTheCar) {
   EXPECT_NEAR(car->currentDistance, -(30 - 3 + 2.25f), 1e-4);
 }
 
+TEST(AiCarController, TheRaceDistanceGrowsSmoothlyAsTheCarPassesPoints) {
+  RaceTestWorld race;  // points every 10 m
+  AiCarController* car = race.Car({0, 0, 1});
+  race.Frames(2);
+  float previous = -car->currentDistance;
+  // Carried 0.5 m a step past six points: the distance follows, with no leap at any point.
+  for (int i = 0; i < 120; ++i) {
+    Engine::Vector3 p = car->GetTransform().Position();
+    p.z += 0.5f;
+    car->GetTransform().SetPosition(p);
+    race.Frames(1);
+    const float covered = -car->currentDistance;
+    // The distance is taken from the step before, so it follows the first move a step late.
+    if (i > 0) {
+      EXPECT_NEAR(covered - previous, 0.5f, 1e-3) << "at z " << p.z;
+    }
+    previous = covered;
+  }
+}
+
 TEST(AiCarController, FinishOrderEqualsTheSort) {
   RaceTestWorld race(8);
   race.locations->vehicleEventStartCounter = 0;

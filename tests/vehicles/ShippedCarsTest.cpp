@@ -7,11 +7,13 @@
 #include "data/game/WheelCustomizationData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Instantiate.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleWheel.h"
 #include "vehicles/CarMaterialProperties.h"
+#include "vehicles/autopilot/AiCarController.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {
@@ -51,6 +53,17 @@ TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
     EXPECT_EQ(custom->BodyMaterial().GetTexture(CarMaterialProperties::DetailAlbedo), "damage_0");
     EXPECT_FLOAT_EQ(car->GetComponent<Engine::Rigidbody>()->Mass(), record->mass);
     EXPECT_FLOAT_EQ(controller->drivetrain.maxSpeed, static_cast<float>(custom->maxSpeed));
+    // Every car can race: its race controller waits disabled until a race registers it; its
+    // obstacle box sits on a child, so the box's own frame stays fixed to the car.
+    const auto* ai = car->GetComponent<AutoPilot::AiCarController>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_FALSE(ai->Enabled());
+    ASSERT_TRUE(ai->parameters && ai->obstacleSensor && ai->steeringDirectionTransform);
+    EXPECT_NE(&ai->parameters->GetGameObject(), car);
+    EXPECT_EQ(&ai->parameters->GetTransform().Root(), &car->GetTransform());
+    EXPECT_EQ(ai->obstacleSensor->properties.Get(), ai->parameters.Get());
+    ASSERT_TRUE(ai->parameters->colliderReference);
+    EXPECT_TRUE(ai->parameters->colliderReference->IsTrigger());
     handler->EnableVehicleControl(true, true, false);
     controller->playerInput = [] {
       Engine::VehicleInputs in;

@@ -3,10 +3,14 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/AiCarControllerTest.cpp
   vehicles/CarObstacleSensorTest.cpp
   vehicles/CarTrackTest.cpp
+  vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
+  vehicles/RaceDisplayTest.cpp
   vehicles/RaceStandingsTest.cpp
+  vehicles/RandomCarColorTest.cpp
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
+  vehicles/TrackAuthoringTest.cpp
   vehicles/VehicleCustomizationTest.cpp
   vehicles/VehicleHandlerTest.cpp
   vehicles/VehicleSceneManagerTest.cpp

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class GameObject;
+class Object;
 class Transform;
 }  // namespace Engine
 
@@ -20,6 +21,9 @@ class IPoolDescriptor {
   // The scene object the instance lives on, and its transform.
   virtual Engine::GameObject* PoolObject() const = 0;
   virtual Engine::Transform* PoolTransform() const = 0;
+  // The descriptor itself when it is an engine object (a component), so the pool notices it being
+  // destroyed on its own; null otherwise.
+  virtual Engine::Object* PoolSelf() { return nullptr; }
   // How many instances the pool makes up front.
   virtual int32_t PoolSize() const = 0;
   // Once on the template, when its pool is made.

@@ -20,6 +20,7 @@ class PoolDescriptor : public Engine::Behaviour, public IPoolDescriptor {
   void SetObjectPrefab(IPoolDescriptor* prefab) override { objectPrefab_ = prefab; }
   Engine::GameObject* PoolObject() const override;
   Engine::Transform* PoolTransform() const override;
+  Engine::Object* PoolSelf() override { return this; }
   int32_t PoolSize() const override { return poolSize; }
   void InitPrefab() override;
   void OnGetInstance() override;

@@ -27,7 +27,7 @@ struct QueuedInstance {
   bool selfTracked = false;
 
   explicit QueuedInstance(IPoolDescriptor* i)
-      : instance(i), self(dynamic_cast<Engine::Object*>(i)), object(i->PoolObject()), selfTracked(self) {}
+      : instance(i), self(i->PoolSelf()), object(i->PoolObject()), selfTracked(self) {}
 
   GameObject* Alive() const {
     GameObject* go = object.Get();

@@ -7,6 +7,7 @@
 #include "control/scene/DontDestroy.h"
 #include "control/scene/EffectsManager.h"
 #include "control/scene/GameSettingsToggle.h"
+#include "control/scene/ServerCharacter.h"
 #include "engine/assets/Content.h"
 
 namespace Varkendel {
@@ -22,6 +23,7 @@ inline void RegisterSceneComponentKinds() {
     Content::RegisterComponent<DontDestroy>("DontDestroy");
     Content::RegisterComponent<EffectsManager>("EffectsManager");
     Content::RegisterComponent<GameSettingsToggle>("GameSettingsToggle");
+    Content::RegisterComponent<ServerCharacter>("ServerCharacter");
   });
 }
 

@@ -90,6 +90,14 @@ void GameInstance::Awake() {
   if (!gameDatabase) gameDatabase = registries.Own(std::make_unique<ResourcesFolderGameDatabase>());
   if (!networkSetting) networkSetting = registries.Own(std::make_unique<NetworkSetting>());
   if (!socialSystemSetting) socialSystemSetting = registries.Own(std::make_unique<SocialSystemSetting>());
+  // Role indexes are one byte, so a guild's role table holds at most 255 roles.
+  constexpr size_t kMaxGuildMemberRoles = 255;
+  if (socialSystemSetting->guildMemberRoles.size() > kMaxGuildMemberRoles) {
+    DataLog().Error("the social settings hold " + std::to_string(socialSystemSetting->guildMemberRoles.size()) +
+                    " guild roles; a guild has at most " + std::to_string(kMaxGuildMemberRoles) +
+                    ", the rest are dropped");
+    socialSystemSetting->guildMemberRoles.resize(kMaxGuildMemberRoles);
+  }
 
   ignoreRaycastLayersValues_.clear();
   for (const LayerRef& layer : ignoreRaycastLayers) ignoreRaycastLayersValues_.insert(layer.LayerIndex());

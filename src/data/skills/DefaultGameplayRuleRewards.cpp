@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/base/GuildData.h"
+#include "data/base/IGuildTable.h"
 #include "data/core/SocialSystemSetting.h"
 #include "data/items/BaseItem.h"
 #include "data/items/ItemCraft.h"
@@ -44,9 +44,9 @@ int64_t GuildBonus(float percentage, int64_t amount) {
   return WholeToInt64(std::trunc(percentage * static_cast<float>(amount) * 0.01f));
 }
 
-const GuildData* FindGuild(const IPlayerCharacterData& player) {
+const IGuildRecord* FindGuild(const IPlayerCharacterData& player) {
   IGuildTable* table = IGuildTable::Current();
-  GuildData* guild = nullptr;
+  IGuildRecord* guild = nullptr;
   if (!table || !table->TryGetGuild(player.GuildId(), guild)) return nullptr;
   return guild;
 }
@@ -77,7 +77,7 @@ bool DefaultGameplayRule::RewardExp(ICharacterData& character, const Reward& rew
   int64_t exp = ScaledAmount(reward.exp, multiplier);
   IPlayerCharacterData* player = dynamic_cast<IPlayerCharacterData*>(&character);
   if (player) {
-    if (const GuildData* guild = FindGuild(*player)) {
+    if (const IGuildRecord* guild = FindGuild(*player)) {
       if (rewardGivenType == RewardGivenType::KillMonster) exp += GuildBonus(guild->IncreaseExpGainPercentage(), exp);
       else if (rewardGivenType == RewardGivenType::PartyShare)
         exp += GuildBonus(guild->IncreaseShareExpGainPercentage(), exp);
@@ -123,7 +123,7 @@ void DefaultGameplayRule::RewardCurrencies(ICharacterData& character, const Rewa
   int64_t gold = ScaledAmount(reward.gold, multiplier);
   IPlayerCharacterData* player = dynamic_cast<IPlayerCharacterData*>(&character);
   if (!player) return;
-  if (const GuildData* guild = FindGuild(*player)) {
+  if (const IGuildRecord* guild = FindGuild(*player)) {
     if (rewardGivenType == RewardGivenType::KillMonster) gold += GuildBonus(guild->IncreaseGoldGainPercentage(), gold);
     else if (rewardGivenType == RewardGivenType::PartyShare)
       gold += GuildBonus(guild->IncreaseShareGoldGainPercentage(), gold);

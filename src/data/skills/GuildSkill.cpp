@@ -1,6 +1,6 @@
 #include "data/skills/GuildSkill.h"
 
-#include "data/base/GuildData.h"
+#include "data/base/IGuildTable.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 
@@ -8,9 +8,9 @@ bool GuildSkill::CanLevelUp(const IPlayerCharacterData* character, int16_t level
   if (!character) return false;
   IGuildTable* guilds = IGuildTable::Current();
   if (!guilds) return false;
-  GuildData* guild = nullptr;
+  IGuildRecord* guild = nullptr;
   if (!guilds->TryGetGuild(character->GuildId(), guild) || !guild) return false;
-  return guild->skillPoint >= 1 && level < maxLevel;
+  return guild->SkillPoint() >= 1 && level < maxLevel;
 }
 
 bool GuildSkill::CanUse(const ICharacterData* character, int16_t level) const {

@@ -84,6 +84,24 @@ class Content {
     }
   }
 
+  // Lets template files set the fields of a component type registered by other means (with its
+  // own copier and remapper): only the reading of its Fields is added. The entry's "type" and
+  // "enabled" keys are the template's, so a field of the same name is not read from files.
+  template <class T>
+  static void RegisterComponentFields() {
+    static_assert(std::is_base_of_v<Component, T> && HasFields<T>);
+    AddComponentFields(
+        ComponentFieldsEntry{std::type_index(typeid(T)),
+                             [](const nlohmann::json& j, Component& c, const std::string& path, JsonReadContext& ctx) {
+                               nlohmann::json fields = j;
+                               if (fields.is_object()) {
+                                 fields.erase("type");
+                                 fields.erase("enabled");
+                               }
+                               ReadJsonRecord(fields, static_cast<T&>(c), path, ctx);
+                             }});
+  }
+
   // A template made in code. The builder fills `root` (already named after the template, inactive
   // in its hierarchy, so components added wake only in instances). `key` defaults to the name.
   static void RegisterTemplate(std::string name, TemplateBuilder build, std::string key = {});

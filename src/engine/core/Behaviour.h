@@ -54,7 +54,7 @@ class Behaviour : public Component {
   bool IsDestroyed() const { return destroyed_; }
 
  protected:
-  Behaviour() = default;
+  Behaviour() { behaviour_ = this; }
 
  private:
   friend class World;

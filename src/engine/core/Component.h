@@ -11,6 +11,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class World;
+class Behaviour;
 class Collider;
 class Collider2D;
 struct Collision;
@@ -31,12 +32,18 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // This component as a behaviour, or null: what the frame and activation loops ask of every
+  // component, answered without a cast.
+  Behaviour* AsBehaviour() const { return behaviour_; }
+
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -46,7 +49,7 @@ void GameObject::SetLayerRecursively(int32_t layer) {
 }
 
 bool GameObject::IsGone(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
+  const Behaviour* b = c ? c->AsBehaviour() : nullptr;
   return b && b->destroyed_;
 }
 
@@ -56,7 +59,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_ && !destroyed_) {
+  if (Behaviour* b = raw->AsBehaviour(); b && activeInHierarchy_ && !destroyed_) {
     b->awoken_ = true;
     const Ref<Behaviour> alive(b);
     Guarded(b, "Awake", [&] { b->Awake(); });
@@ -89,8 +92,20 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   } else {
     DeactivateComponents();
   }
-  // Children may be re-parented by the hooks above; walk a copy.
-  const std::vector<Transform*> children = transform_->Children();
+  // Children may be re-parented by the hooks above; walk a copy (on the stack for the usual few).
+  const std::vector<Transform*>& current = transform_->Children();
+  if (current.empty()) return;
+  constexpr size_t kInline = 16;
+  std::array<Transform*, kInline> inlineCopy{};
+  std::vector<Transform*> heapCopy;
+  std::span<Transform* const> children;
+  if (current.size() <= kInline) {
+    std::copy(current.begin(), current.end(), inlineCopy.begin());
+    children = std::span<Transform* const>(inlineCopy.data(), current.size());
+  } else {
+    heapCopy = current;
+    children = heapCopy;
+  }
   for (Transform* c : children) {
     if (c->Parent() == transform_) c->GetGameObject().RefreshActiveInHierarchy(activeInHierarchy_);
   }
@@ -98,7 +113,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 
 void GameObject::ActivateComponents() {
   for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    Behaviour* b = components_[i]->AsBehaviour();
     if (!b || b->destroyed_) continue;
     if (!b->awoken_) {
       b->awoken_ = true;
@@ -113,7 +128,7 @@ void GameObject::ActivateComponents() {
 
 void GameObject::DeactivateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    Behaviour* b = components_[i]->AsBehaviour();
     if (!b || b->destroyed_) continue;
     if (b->enabledCalled_) {
       world_->OnBehaviourDisabled(*b);

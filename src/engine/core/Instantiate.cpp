@@ -50,7 +50,7 @@ GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, C
     }
     Component* made = copy->AddComponent(entry->create());
     if (entry->copy) entry->copy(*c, *made);
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made)->SetEnabled(b->Enabled());
+    if (const Behaviour* b = c->AsBehaviour(); b && made->AsBehaviour()) made->AsBehaviour()->SetEnabled(b->Enabled());
     state.map.Add(*c, *made);
     state.components.push_back({entry, c.get(), made});
   }

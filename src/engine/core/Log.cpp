@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -12,7 +14,12 @@ struct LogState {
   Log::Sink sink;
   LogLevel minimum = LogLevel::Info;
   std::vector<LogCapture*> captures;
+  std::vector<std::pair<Log::ListenerId, std::shared_ptr<Log::Listener>>> listeners;
+  Log::ListenerId nextListener = 1;
 };
+
+// Set while this thread runs listeners, so a listener that logs does not call itself again.
+thread_local bool inListener = false;
 
 LogState& State() {
   static LogState state;
@@ -32,13 +39,36 @@ void WriteToStderr(const LogEntry& e) {
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
   LogEntry entry{level, std::string(tag), std::string(message)};
   LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  for (LogCapture* c : s.captures) c->Add(entry);
-  if (s.sink) {
-    s.sink(entry);
-  } else if (level >= s.minimum) {
-    WriteToStderr(entry);
+  std::vector<std::shared_ptr<Listener>> listeners;
+  {
+    std::lock_guard lock(s.mutex);
+    for (LogCapture* c : s.captures) c->Add(entry);
+    if (s.sink) {
+      s.sink(entry);
+    } else if (level >= s.minimum) {
+      WriteToStderr(entry);
+    }
+    if (inListener || s.listeners.empty()) return;
+    listeners.reserve(s.listeners.size());
+    for (const auto& [id, listener] : s.listeners) listeners.push_back(listener);
   }
+  inListener = true;
+  for (const auto& listener : listeners) (*listener)(entry);
+  inListener = false;
+}
+
+Log::ListenerId Log::AddListener(Listener listener) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  const ListenerId id = s.nextListener++;
+  s.listeners.emplace_back(id, std::make_shared<Listener>(std::move(listener)));
+  return id;
+}
+
+void Log::RemoveListener(ListenerId id) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -22,6 +22,8 @@ struct LogEntry {
 class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;
+  using Listener = std::function<void(const LogEntry&)>;
+  using ListenerId = uint64_t;
 
   static void Write(LogLevel level, std::string_view tag, std::string_view message);
   static void Info(std::string_view message) { Write(LogLevel::Info, {}, message); }
@@ -34,6 +36,11 @@ class Log {
   // Lowest level written to the default sink (captures always see everything).
   static void SetMinimumLevel(LogLevel level);
   static const char* LevelName(LogLevel level);
+
+  // Listeners hear every entry, on the thread that wrote it and outside the log's lock; an entry
+  // a listener writes itself is not passed to listeners again. Returns an id for RemoveListener.
+  static ListenerId AddListener(Listener listener);
+  static void RemoveListener(ListenerId id);
 };
 
 // A logger with a short tag: `Logger log{"Net"}; log.Warning("dropped message");`

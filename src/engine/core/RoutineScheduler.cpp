@@ -58,6 +58,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const Behaviour* host) {
   auto it = byHost_.find(host);
+  if (it == byHost_.end() && ended_.empty()) return;  // nothing to stop, nothing to free
   if (it != byHost_.end()) {
     for (detail::RoutineState* s : it->second) {
       s->stopRequested = true;

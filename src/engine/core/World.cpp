@@ -362,7 +362,7 @@ void World::DestroyImmediate(Object* object) {
 
 void World::DestroyComponentNow(Component& c) {
   GameObject& go = c.GetGameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (Behaviour* b = c.AsBehaviour()) {
     if (b->destroyed_) return;
     if (b->enabledCalled_) {
       OnBehaviourDisabled(*b);
@@ -397,7 +397,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
   auto behaviours = [](GameObject& g) {
     std::vector<Behaviour*> out;
     for (auto& c : g.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+      if (Behaviour* b = c->AsBehaviour()) out.push_back(b);
     return out;
   };
   for (GameObject* g : subtree) {

@@ -19,6 +19,7 @@ namespace {
 const Logger kLog{"Discovery"};
 constexpr int kMaxDatagramsPerPoll = 64;  // a flood cannot stall the frame
 constexpr size_t kMaxDatagram = 2048;
+constexpr size_t kAnswerTableLimit = 1024;  // sources remembered before old ones are dropped
 
 bool ToAddress(const std::string& text, uint16_t port, sockaddr_in& out) {
   std::memset(&out, 0, sizeof(out));
@@ -118,6 +119,14 @@ void NetworkDiscovery::Poll() {
   }
 }
 
+bool NetworkDiscovery::IsLocalNetworkAddress(const std::string& address) {
+  in_addr parsed{};
+  if (inet_pton(AF_INET, address.c_str(), &parsed) != 1) return false;
+  const uint32_t a = ntohl(parsed.s_addr);
+  return (a >> 24) == 127 || (a >> 24) == 10 || (a >> 20) == ((172u << 4) | 1u) || (a >> 16) == ((192u << 8) | 168u) ||
+         (a >> 16) == ((169u << 8) | 254u);
+}
+
 void NetworkDiscovery::PollServer() {
   uint8_t buf[kMaxDatagram];
   for (int i = 0; i < kMaxDatagramsPerPoll && IsServerRunning(); ++i) {
@@ -129,6 +138,17 @@ void NetworkDiscovery::PollServer() {
     if (n != 2) continue;
     const uint16_t key = static_cast<uint16_t>(buf[0] | (buf[1] << 8));
     if (key != discoveryKey) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    if (!inet_ntop(AF_INET, &from.sin_addr, text, sizeof(text))) continue;
+    const std::string source = text;
+    if (!acceptProber || !acceptProber(source)) continue;
+    const double now = IsAttached() ? GetWorld().GetTime().realtimeSinceStartup : 0;
+    auto last = lastAnswerAt_.find(source);
+    if (last != lastAnswerAt_.end() && now - last->second < answerIntervalPerSource) continue;
+    if (lastAnswerAt_.size() >= kAnswerTableLimit)
+      std::erase_if(lastAnswerAt_, [&](const auto& e) { return now - e.second >= answerIntervalPerSource; });
+    if (lastAnswerAt_.size() >= kAnswerTableLimit) continue;  // every remembered source is recent: wait
+    lastAnswerAt_[source] = now;
     NetWriter w;
     w.WriteUInt16(discoveryKey);
     w.WriteString(answerText);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -22,6 +24,15 @@ class NetworkDiscovery : public Behaviour {
   float probeInterval = 1.0f;
   size_t maxAnswerBytes = 1024;  // longer answer texts are refused when the server starts
   std::string answerText;
+  // Whom a server answers: a probe from another source gets no answer. By default the local
+  // network only (loopback, private and link-local IPv4 addresses), so that a server cannot be
+  // made to send its answers across the internet.
+  std::function<bool(const std::string& address)> acceptProber = IsLocalNetworkAddress;
+  // A server answers one source address at most once per this many seconds of real time.
+  float answerIntervalPerSource = 0.5f;
+
+  // 127/8, 10/8, 172.16/12, 192.168/16 and 169.254/16; false for anything that does not parse.
+  static bool IsLocalNetworkAddress(const std::string& address);
 
   ~NetworkDiscovery() override;
 
@@ -47,6 +58,9 @@ class NetworkDiscovery : public Behaviour {
   void PollServer();
   void PollClient();
 
+  // When each source address was last answered; entries older than the interval are dropped
+  // when the table grows, so a flood of sources cannot grow it for good.
+  std::unordered_map<std::string, double> lastAnswerAt_;
   int serverSocket_ = -1;
   int clientSocket_ = -1;
   double nextProbeAt_ = 0;

@@ -21,8 +21,9 @@ struct FogSettings {
   float endDistance = 300;
 };
 
-// Quality preset, render scale, frame-rate target and fog of one world. Headless nothing is
-// drawn; the values are kept (and each change counted) for the game and its tests to read.
+// Quality preset, render scale, frame-rate target, vertical sync, fog and ambient light of one
+// world. Headless nothing is drawn; the values are kept (and each change counted) for the game and
+// its tests to read.
 class GraphicsSettings : public WorldService {
  public:
   static constexpr int32_t QualityLevelCount = 5;
@@ -52,6 +53,20 @@ class GraphicsSettings : public WorldService {
   }
   const FogSettings& Fog() const { return fog_; }
 
+  // The light every surface gets from all around, added to the directional light's.
+  void SetAmbientLight(const Color& color) {
+    ambientLight_ = color;
+    ++changes_;
+  }
+  const Color& AmbientLight() const { return ambientLight_; }
+
+  // Frames a buffer swap waits for the display: 0 swaps at once, 1 waits for each refresh.
+  void SetVSyncCount(int32_t count) {
+    vSyncCount_ = count < 0 ? 0 : count;
+    ++changes_;
+  }
+  int32_t VSyncCount() const { return vSyncCount_; }
+
   // Number of settings calls so far (tests assert that something was applied).
   uint32_t ChangeCount() const { return changes_; }
 
@@ -60,6 +75,8 @@ class GraphicsSettings : public WorldService {
   float renderScale_ = 1;
   int32_t targetFrameRate_ = -1;
   FogSettings fog_;
+  Color ambientLight_{0.2f, 0.2f, 0.2f, 1};
+  int32_t vSyncCount_ = 1;
   uint32_t changes_ = 0;
 };
 

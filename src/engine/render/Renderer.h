@@ -20,6 +20,9 @@ class Renderer : public Behaviour {
   int32_t sortingOrder = 0;
   Bounds localBounds;
   bool forceRenderingOff = false;
+  // A static renderer's object does not move: a windowed front end merges static renderers of
+  // one material into one mesh, rebuilt when one of them is added, removed or changed.
+  bool isStatic = false;
 
   // The world-space axis-aligned box around `localBounds` as the object's transform places it.
   Bounds GetBounds() const;
@@ -30,6 +33,7 @@ class Renderer : public Behaviour {
     v("boundsCenter", localBounds.center);
     v("boundsExtents", localBounds.extents);
     v("forceRenderingOff", forceRenderingOff);
+    v("isStatic", isStatic);
   }
 };
 

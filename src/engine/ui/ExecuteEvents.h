@@ -17,7 +17,7 @@ class ExecuteEvents {
   static bool CanHandle(const GameObject& go) {
     if (!go.ActiveInHierarchy()) return false;
     for (const auto& c : go.Components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      Behaviour* b = c->AsBehaviour();
       if (b && dynamic_cast<H*>(c.get()) && b->Enabled() && !b->IsDestroyed()) return true;
     }
     return false;
@@ -29,13 +29,13 @@ class ExecuteEvents {
     if (!go || !go->ActiveInHierarchy()) return false;
     std::vector<Ref<Component>> handlers;  // a handler may change the object's components
     for (const auto& c : go->Components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      Behaviour* b = c->AsBehaviour();
       if (b && dynamic_cast<H*>(c.get()) && b->Enabled() && !b->IsDestroyed()) handlers.emplace_back(c.get());
     }
     bool any = false;
     for (const Ref<Component>& r : handlers) {
       Component* c = r.Get();
-      auto* b = dynamic_cast<Behaviour*>(c);
+      Behaviour* b = c ? c->AsBehaviour() : nullptr;
       if (!b || !b->IsActiveAndEnabled()) continue;
       fn(*dynamic_cast<H*>(c));
       any = true;

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/RefRemap.h"
@@ -77,6 +78,8 @@ void Add(const char* name) {
           static_cast<Dropdown&>(to).SetOptions(static_cast<const Dropdown&>(from).Options());
       },
       std::move(remap));
+  // Templates set the widgets' authored values (sizes, texts, terms, sorting) like any field.
+  if constexpr (HasFields<T>) Content::RegisterComponentFields<T>();
 }
 }  // namespace
 

@@ -48,8 +48,11 @@ void GameEffect::Play() {
 }
 
 const std::vector<Engine::AudioClipPtr>& GameEffect::SoundClips() const {
-  const auto* prefab = dynamic_cast<const GameEffect*>(ObjectPrefab());
-  return prefab ? prefab->randomSoundEffects : randomSoundEffects;
+  if (ObjectPrefab() != clipsFrom_) {
+    clipsFrom_ = ObjectPrefab();
+    clipsPrefab_ = dynamic_cast<const GameEffect*>(clipsFrom_);
+  }
+  return clipsPrefab_ ? clipsPrefab_->randomSoundEffects : randomSoundEffects;
 }
 
 void GameEffect::DestroyEffect() {

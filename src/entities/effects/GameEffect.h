@@ -65,6 +65,9 @@ class GameEffect : public PoolDescriptor {
   Engine::Ref<Engine::Transform> followingTarget_;
   bool intendToFollowingTarget_ = false;
   std::unique_ptr<FxCollection> fxCollection_;
+  // The template as an effect, looked up once per template rather than on every play.
+  mutable const IPoolDescriptor* clipsFrom_ = nullptr;
+  mutable const GameEffect* clipsPrefab_ = nullptr;
 };
 
 }  // namespace Varkendel

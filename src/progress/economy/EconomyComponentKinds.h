@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
+#include "progress/economy/AdvertisementManager.h"
 #include "progress/economy/EconomyManager.h"
 
 namespace GameAssets::Scripts::Economy {
@@ -11,7 +12,10 @@ namespace GameAssets::Scripts::Economy {
 // Call before content loads; repeat calls do nothing.
 inline void RegisterEconomyComponentKinds() {
   static std::once_flag once;
-  std::call_once(once, [] { Engine::Content::RegisterComponent<EconomyManager>("EconomyManager"); });
+  std::call_once(once, [] {
+    Engine::Content::RegisterComponent<EconomyManager>("EconomyManager");
+    Engine::Content::RegisterComponent<AdvertisementManager>("AdvertisementManager");
+  });
 }
 
 }  // namespace GameAssets::Scripts::Economy

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/game/VehiclePhysicsData.h"
@@ -77,6 +78,23 @@ class EconomyManager : public Engine::Behaviour, public Progress::IProfileEconom
   float FpsLowLimit() const { return tuning_.FpsLowLimit(); }
   int32_t TrafficCars() const { return tuning_.TrafficCars(); }
 
+  // The wallets: every change of cash, crypto, the current car's fuel, energy (the character's
+  // MP) and health (its HP). A deduction the balance cannot cover is refused (false) with the
+  // balance untouched, the failed sound and the screen or warning that resolves it; health is
+  // never refused, only cut to what is left. A negative amount (or a fuel amount that is no
+  // number) is refused and logged. Cash and crypto stop at the largest 32-bit value. Memory only:
+  // the caller saves progress, except the two help flags, which are stored at once.
+  void AddCash(int32_t value);
+  void AddCrypto(int32_t value);
+  bool DeductCash(int32_t value, const std::string& item);
+  bool DeductCrypto(int32_t value, const std::string& item);
+  void AddFuel(float value);
+  bool DeductFuel(float value);
+  void AddEnergy(int32_t value, bool showNotification);
+  bool DeductEnergy(int32_t value);
+  void AddHealth(int32_t value);
+  void DeductHealth(int32_t value);
+
   int32_t ClubRaceIndex(Data::RacingClubType club, int32_t baseIndex) const override {
     return prices_.ClubRaceIndex(club, baseIndex);
   }
@@ -104,6 +122,8 @@ class EconomyManager : public Engine::Behaviour, public Progress::IProfileEconom
   void ActivationComplete(const Engine::FetchInfo& info);
   void ApplyRemoteSettings();
   void CountEvents();
+  void AddCurrency(Data::CurrencyType type, int32_t value);
+  bool DeductCurrency(Data::CurrencyType type, int32_t value, const std::string& item);
   // The runs of the chain this object started; a step of an object destroyed since does nothing.
   Engine::Ref<EconomyManager> Self() { return Engine::Ref<EconomyManager>(this); }
 

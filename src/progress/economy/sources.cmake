@@ -1,7 +1,9 @@
 # Sources of src/progress/economy.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertisementManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EconomyManagerWallets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyPrices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyRemoteSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyTuning.cpp

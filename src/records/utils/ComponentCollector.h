@@ -11,8 +11,8 @@
 namespace Varkendel {
 
 // Components listed per actual (most derived) type, for windows that look them up by type.
-// One list set per world; entries stay until removed explicitly (a destroyed component's entry
-// then reads as null).
+// One list set per world; an entry stays until it is removed or its component is destroyed
+// (reading a list drops the entries of destroyed components).
 class ComponentCollector : public Engine::WorldService {
  public:
   explicit ComponentCollector(Engine::World&) {}

@@ -4,20 +4,19 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponentTypes.h"
-#include "rpg_ui/character/DropdownWrapper.h"
-#include "rpg_ui/character/InputFieldWrapper.h"
-#include "rpg_ui/character/TextWrapper.h"
 #include "rpg_ui/character/UICharacterQuest.h"
+#include "rpg_ui/character/UICharacterQuestSelectionManager.h"
 #include "rpg_ui/character/UICraftItem.h"
-#include "rpg_ui/character/UIList.h"
+#include "rpg_ui/character/UICraftItemSelectionManager.h"
 #include "rpg_ui/character/UINpcDialog.h"
 #include "rpg_ui/character/UINpcDialogMenu.h"
 #include "rpg_ui/character/UINpcSellItem.h"
 #include "rpg_ui/character/UINpcSellItemSelectionManager.h"
-#include "rpg_ui/character/UiComponentRegisters.h"
+#include "rpg_ui/kit/KitComponentKinds.h"
+#include "rpg_ui/kit/TextWrapper.h"
 
 namespace Varkendel {
 namespace {
@@ -35,20 +34,15 @@ void Add(const char* name) {
 void RegisterCharacterUiComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
-    // Rows carry the engine's texts and images, which copies of them need too.
-    Engine::RegisterUiComponentTypes();
-    Add<TextWrapper>("TextWrapper");
-    Add<InputFieldWrapper>("InputFieldWrapper");
-    Add<DropdownWrapper>("DropdownWrapper");
-    Add<TextWrapperRegister>("TextWrapperRegister");
-    Add<InputFieldWrapperRegister>("InputFieldWrapperRegister");
-    Add<DropdownWrapperRegister>("DropdownWrapperRegister");
-    Add<UIList>("UIList");
+    // The windows are made of the kit's wrappers, lists and dialogs.
+    RegisterKitComponentKinds();
     Add<UINpcDialogMenu>("UINpcDialogMenu");
     Add<UINpcSellItem>("UINpcSellItem");
     Add<UICraftItem>("UICraftItem");
     Add<UICharacterQuest>("UICharacterQuest");
     Add<UINpcSellItemSelectionManager>("UINpcSellItemSelectionManager");
+    Add<UICraftItemSelectionManager>("UICraftItemSelectionManager");
+    Add<UICharacterQuestSelectionManager>("UICharacterQuestSelectionManager");
     Add<UINpcDialog>("UINpcDialog");
   });
 }

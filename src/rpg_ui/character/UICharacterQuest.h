@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/character/CharacterQuest.h"
-#include "rpg_ui/character/UIDataForCharacter.h"
+#include "rpg_ui/kit/UIDataForCharacter.h"
 
 namespace Varkendel {
 

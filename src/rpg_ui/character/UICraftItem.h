@@ -4,7 +4,7 @@
 
 #include "data/items/ItemCraft.h"
 #include "engine/core/Ref.h"
-#include "rpg_ui/character/UISelectionEntry.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
 
 namespace Engine {
 class GameObject;

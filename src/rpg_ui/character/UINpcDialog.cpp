@@ -8,13 +8,13 @@
 #include "records/character/IPlayerCharacterData.h"
 #include "records/utils/GenericUtils.h"
 #include "rpg_ui/character/INpcDialogClient.h"
-#include "rpg_ui/character/TextWrapper.h"
 #include "rpg_ui/character/UICharacterQuest.h"
 #include "rpg_ui/character/UICraftItem.h"
-#include "rpg_ui/character/UIList.h"
 #include "rpg_ui/character/UINpcSellItem.h"
 #include "rpg_ui/character/UINpcSellItemSelectionManager.h"
-#include "rpg_ui/character/UiTexts.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UIList.h"
+#include "rpg_ui/kit/UiTexts.h"
 
 namespace Varkendel {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "rpg_ui/character/UINpcDialogMenu.h"
-#include "rpg_ui/character/UISelectionEntry.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
 
 class BaseNpcDialog;
 class IPlayerCharacterData;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "rpg_ui/character/INpcDialogClient.h"
-#include "rpg_ui/character/TextWrapper.h"
-#include "rpg_ui/character/UiTexts.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UiTexts.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include "data/world/NpcDialogRendering.h"
 #include "engine/core/Ref.h"
-#include "rpg_ui/character/UISelectionEntry.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
 
 namespace Varkendel {
 

@@ -1,11 +1,13 @@
 #include "rpg_ui/character/UINpcSellItem.h"
 
+#include <optional>
+
 #include "data/items/BaseItem.h"
 #include "engine/core/Log.h"
-#include "rpg_ui/character/BuyAmountPrompt.h"
 #include "rpg_ui/character/INpcDialogClient.h"
-#include "rpg_ui/character/TextWrapper.h"
-#include "rpg_ui/character/UiTexts.h"
+#include "rpg_ui/kit/GlobalDialog.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UiTexts.h"
 
 namespace Varkendel {
 namespace {
@@ -42,21 +44,16 @@ void UINpcSellItem::OnClickBuy() {
     if (INpcDialogClient* client = Buyer()) client->CallServerBuyNpcItem(indexOfData, 1);
     return;
   }
-  BuyAmountPrompt& prompt = BuyAmountPrompt::Of(GetWorld());
-  if (!prompt.prompt) {
-    kLog.Warning("Cannot ask for the amount to buy: no amount prompt");
+  auto* dialog = GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog::Instance();
+  if (!dialog) {
+    kLog.Warning("Cannot ask for the amount to buy: there is no dialog service");
     return;
   }
-  BuyAmountPrompt::Request request;
-  request.title = UiTexts::BuyItem();
-  request.description = UiTexts::BuyItemDescription();
-  request.minAmount = 1;
-  request.maxAmount = maxStack;
-  request.defaultAmount = 1;
-  request.onConfirm = [self = Engine::Ref<UINpcSellItem>(this)](int32_t amount) {
-    if (UINpcSellItem* entry = self.Get()) entry->OnBuyAmountConfirmed(amount);
-  };
-  prompt.prompt(std::move(request));
+  dialog->ShowInputDialog(UiTexts::BuyItem(), UiTexts::BuyItemDescription(),
+                          InputDialog::IntegerCallback([self = Engine::Ref<UINpcSellItem>(this)](int32_t amount) {
+                            if (UINpcSellItem* entry = self.Get()) entry->OnBuyAmountConfirmed(amount);
+                          }),
+                          std::optional<int32_t>(1), std::optional<int32_t>(maxStack), 1);
 }
 
 void UINpcSellItem::OnBuyAmountConfirmed(int32_t amount) {

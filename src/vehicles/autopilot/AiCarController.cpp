@@ -14,6 +14,7 @@
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCommands.h"
 #include "vehicles/autopilot/IRaceServices.h"
+#include "vehicles/racing/RaceLineRenderer.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/tools/Extensions.h"
 
@@ -142,7 +143,14 @@ void AiCarController::FollowLine(const Racing::RaceManager&) {
   onTrack = relativeLwpPosition.x > 0 && relativeRwpPosition.x < 0;
 
   const auto last = static_cast<int32_t>(waypointsC.size()) - 1;
-  if (relativeCwpPosition.z > 0) currentWaypoint = std::min(currentWaypoint + 1, last);
+  if (relativeCwpPosition.z > 0 && currentWaypoint < last) {
+    ++currentWaypoint;
+    // The next step's race distance pairs this point with the car's place in its frame; left
+    // relative to the point just passed, the distance would leap a whole segment ahead for one
+    // step each time a car passes a point, and the standings would flicker.
+    if (const Engine::Transform* next = waypointsC[static_cast<size_t>(currentWaypoint)].Get())
+      relativeCwpPosition = next->InverseTransformPoint(at);
+  }
 
   if (currentWaypoint == last && !endRace) {
     const float t = static_cast<float>(Engine::Time::CurrentTime()) - startTime;
@@ -236,6 +244,13 @@ void AiCarController::ComputeCommands(const Data::AiData& ai, const Racing::Race
   brakeLimit = speed.brakeLimit;
   calculatedThrottle = speed.throttle;
   calculatedBrake = speed.brake;
+
+  if (IsPlayerCar()) {
+    const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
+    const Racing::RaceEvent* race = locations ? locations->currentRacingEvent.Get() : nullptr;
+    if (auto* line = race ? dynamic_cast<Racing::RaceLineRenderer*>(race->raceLineRenderer.Get()) : nullptr)
+      line->wrongSpeed = carSpeed > desiredSpeed;
+  }
 }
 
 void AiCarController::ApplyCommands(const Data::AiData& ai, float dt) {

@@ -3,14 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "vehicles/autopilot/AiCarController.h"
 
 namespace GameAssets::Scripts::AutoPilot {
 
 void Obstacle::Awake() {
   if (!colliderReference) colliderReference = GetGameObject().GetComponent<Engine::Collider>();
+  if (Engine::Collider* box = colliderReference.Get()) box->SetIsTrigger(true);
 }
 
-void Obstacle::Start() { GetGameObject().SetLayer(kObstacleLayer); }
+void Obstacle::Start() {
+  GetGameObject().SetLayer(kObstacleLayer);
+  aiCarController = GetTransform().Root().GetGameObject().GetComponent<AiCarController>();
+  cachedTransform = &GetTransform();
+}
 
 void Obstacle::Update() {
   GetTransform().SetLocalPosition(Engine::Vector3::zero);

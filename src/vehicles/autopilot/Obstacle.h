@@ -14,7 +14,10 @@ class Rigidbody;
 
 namespace GameAssets::Scripts::AutoPilot {
 
+class AiCarController;
+
 // The invisible box that stands for a race car in the AI's obstacle tests; also the car's own box.
+// Its collider only answers the AI's queries: it is made a trigger, so it never pushes anything.
 class Obstacle : public Engine::Behaviour {
  public:
   static constexpr int32_t kObstacleLayer = 25;
@@ -29,6 +32,8 @@ class Obstacle : public Engine::Behaviour {
   float height = 1.5f;
   float halfWidth = 1.0f;
   float halfDepth = 2.25f;
+  Engine::Ref<AiCarController> aiCarController;  // on the root of the box's object tree
+  Engine::Ref<Engine::Transform> cachedTransform;
 
   const Engine::Transform& Center() const { return center ? *center : GetTransform(); }
   const Engine::Transform& Frame() const { return obstacleTransform ? *obstacleTransform : GetTransform(); }

@@ -10,7 +10,8 @@ class RaceManager;
 // A running race, as far as the locations registry ends it. The racing subsystem builds it out.
 class RaceEvent : public Engine::Behaviour {
  public:
-  Engine::Ref<RaceManager> pelkManager;  // the race template's root
+  Engine::Ref<RaceManager> pelkManager;             // the race template's root
+  Engine::Ref<Engine::Behaviour> raceLineRenderer;  // the race line, once it is shown
 
   // Ends the race and releases the race template.
   virtual void Reset() {}

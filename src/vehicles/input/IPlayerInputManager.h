@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "engine/core/math/Vector2.h"
 
 namespace Engine {
 class GameObject;
@@ -8,8 +9,9 @@ class GameObject;
 
 namespace GameAssets::Scripts::Input {
 
-// What the screens ask of the input source: hand the interface selection to a control. The
-// input manager implements it; it is found as the world's single instance of this interface.
+// What the screens and the local walkers ask of the input source: hand the interface selection
+// to a control, and this frame's move input and jump button. The input manager implements it; it
+// is found as the world's single instance of this interface.
 class IPlayerInputManager {
  public:
   virtual ~IPlayerInputManager() = default;
@@ -20,6 +22,8 @@ class IPlayerInputManager {
   }
 
   virtual void SetNewSelection(Engine::GameObject* newSelection) = 0;
+  virtual Engine::Vector2 MoveDelta() const = 0;
+  virtual bool Jump() const = 0;
 };
 
 }  // namespace GameAssets::Scripts::Input

@@ -7,8 +7,9 @@
 
 namespace GameAssets::Scripts::Input {
 
-// The single input source, as far as the screens use it: the interface selection. The input
-// subsystem builds out the polling of movement, driving and the map and pause buttons.
+// The single input source, as far as the screens and walkers use it: the interface selection and
+// the move and jump state. The input subsystem builds out the polling of movement, driving and the
+// map and pause buttons.
 class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager {
  public:
   // Makes the object the event system's selection (skipped while the event system is itself
@@ -16,6 +17,8 @@ class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager 
   // selected and activated for typing.
   void SetNewSelection(Engine::GameObject* newSelection) override;
   Engine::GameObject* Selected() const { return selected_.Get(); }
+  Engine::Vector2 MoveDelta() const override { return moveDelta_; }
+  bool Jump() const override { return jump_; }
 
  protected:
   void Awake() override { GetWorld().RegisterSingle<IPlayerInputManager>(this); }
@@ -23,6 +26,8 @@ class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager 
 
  private:
   Engine::Ref<Engine::GameObject> selected_;
+  Engine::Vector2 moveDelta_;
+  bool jump_ = false;
 };
 
 }  // namespace GameAssets::Scripts::Input

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "vehicles/racing/RaceConfiguration.h"
 #include "vehicles/racing/RaceStatistics.h"
 #include "vehicles/racing/WayPointsManager.h"
 
@@ -22,6 +23,7 @@ class RaceManager : public Engine::Behaviour {
   Engine::Ref<WayPointsManager> pelkwpManager;     // read at set-up and by the race line
   Engine::Ref<RacePlaceCars> pelkPlaceCars;
   Engine::Ref<RaceStatistics> pelkStatistics;
+  Engine::Ref<RaceSettings> pelkSettings;                             // read by nothing
   std::vector<Engine::Ref<AutoPilot::AiCarController>> opponentsVar;  // registration order, no duplicates
 
   std::vector<Engine::Ref<AutoPilot::AiCarController>>& OpponentsVar() { return opponentsVar; }
@@ -33,6 +35,7 @@ class RaceManager : public Engine::Behaviour {
     v("pelkwpManager", pelkwpManager);
     v("pelkPlaceCars", pelkPlaceCars);
     v("pelkStatistics", pelkStatistics);
+    v("pelkSettings", pelkSettings);
   }
 };
 

@@ -7,6 +7,10 @@
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/autopilot/CarObstacleSensor.h"
 #include "vehicles/autopilot/Obstacle.h"
+#include "vehicles/autopilot/RandomCarColor.h"
+#include "vehicles/racing/RaceConfiguration.h"
+#include "vehicles/racing/RaceCountDownTimer.h"
+#include "vehicles/racing/RaceLineRenderer.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RacePlaceCars.h"
 #include "vehicles/racing/RaceStatistics.h"
@@ -28,9 +32,16 @@ inline void RegisterRacingComponentKinds() {
     Content::RegisterComponent<RaceManager>("RaceManager");
     Content::RegisterComponent<RacePlaceCars>("RacePlaceCars");
     Content::RegisterComponent<RaceStatistics>("RaceStatistics");
+    Content::RegisterComponent<RaceCountDownTimer>("RaceCountDownTimer");
+    Content::RegisterComponent<RaceLineRenderer>("RaceLineRenderer");
+    Content::RegisterComponent<RaceSettings>("RaceSettings");
+    Content::RegisterComponent<PlayerSettings>("PlayerSettings");
+    Content::RegisterComponent<ControlAssignment>("ControlAssignment");
+    Content::RegisterComponent<AiCarDriver>("AiCarDriver");
     Content::RegisterComponent<AutoPilot::AiCarController>("AiCarController");
     Content::RegisterComponent<AutoPilot::Obstacle>("Obstacle");
     Content::RegisterComponent<AutoPilot::CarObstacleSensor>("CarObstacleSensor");
+    Content::RegisterComponent<Traffic::RandomCarColor>("RandomCarColor");
   });
 }
 

@@ -18,7 +18,7 @@ class GameplayRuleRewardTest : public GameplayRuleTest {
   TestPlayer& player = attacker;
 
   void JoinGuild(float expPercent, float goldPercent, float shareExpPercent, float shareGoldPercent) {
-    GuildData guild;
+    TestSupport::FakeGuild guild;
     guild.id = 7;
     guild.increaseExpGainPercentage = expPercent;
     guild.increaseGoldGainPercentage = goldPercent;

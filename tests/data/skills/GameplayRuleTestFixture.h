@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/base/GuildData.h"
 #include "data/core/GameInstance.h"
 #include "data/items/ArmorItem.h"
 #include "data/items/JunkItem.h"
@@ -28,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "records/character/CharacterData.h"
 #include "records/character/PlayerCharacterData.h"
+#include "support/FakeGuildTable.h"
 
 namespace GameplayRuleTesting {
 
@@ -77,15 +77,7 @@ class TestMonster : public CharacterData, public TestEntityState {
   TestMonster() { monster = true; }
 };
 
-class TestGuildTable : public IGuildTable {
- public:
-  std::unordered_map<int32_t, GuildData> guilds;
-  bool TryGetGuild(int32_t id, GuildData*& guild) override {
-    auto it = guilds.find(id);
-    guild = it == guilds.end() ? nullptr : &it->second;
-    return guild != nullptr;
-  }
-};
+using TestGuildTable = TestSupport::FakeGuildTable;
 
 class GameplayRuleTest : public ::testing::Test {
  protected:

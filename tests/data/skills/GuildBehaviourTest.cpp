@@ -46,7 +46,7 @@ TEST_F(GuildBehaviourTest, GuildSkillLevelUpNeedsTheGuildAPointAndRoom) {
     if (row.tableRegistered) world.RegisterSingle<IGuildTable>(&table);
     else world.UnregisterSingle<IGuildTable>(&table);
     table.guilds.clear();
-    if (row.guildExists) table.guilds[7] = GuildData{7, 2, 0, row.skillPoint, 0, 0, 0, 0};
+    if (row.guildExists) table.guilds[7] = TestSupport::FakeGuild::Make(7, 2, 0, row.skillPoint);
     skill.maxLevel = row.maxLevel;
     EXPECT_EQ(skill.CanLevelUp(&Member(), row.level), row.ok);
   }
@@ -136,8 +136,8 @@ TEST_F(GuildBehaviourTest, FoundingTakesTheItemsAndTheGold) {
 TEST_F(GuildBehaviourTest, GuildRecordLevelsThroughTheSetting) {
   SocialSystemSetting setting;
   setting.guildExpTree = {100, 200};
-  GuildData guild;
-  GuildData& same = setting.IncreaseGuildExp(guild, 350);
+  TestSupport::FakeGuild guild;
+  TestSupport::FakeGuild& same = setting.IncreaseGuildExp(guild, 350);
   EXPECT_EQ(&same, &guild);
   EXPECT_EQ(guild.level, 3);
   EXPECT_EQ(guild.exp, 50);

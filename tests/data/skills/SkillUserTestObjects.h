@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/base/GuildData.h"
 #include "data/skills/ISkillUser.h"
 #include "data/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterSummon.h"
 #include "records/character/PlayerCharacterData.h"
+#include "support/FakeGuildTable.h"
 
 namespace SkillTesting {
 
@@ -113,15 +113,6 @@ class TestSkillUser : public EntityBase, public ISkillUser {
 using TestPlayer = TestSkillUser<Varkendel::BasePlayerCharacterEntity, PlayerCharacterData>;
 using TestMonster = TestSkillUser<Varkendel::BaseMonsterCharacterEntity, CharacterData>;
 
-// The server's guild table for tests.
-class TestGuildTable : public IGuildTable {
- public:
-  std::map<int32_t, GuildData> guilds;
-  bool TryGetGuild(int32_t id, GuildData*& guild) override {
-    auto it = guilds.find(id);
-    guild = it == guilds.end() ? nullptr : &it->second;
-    return guild != nullptr;
-  }
-};
+using TestGuildTable = TestSupport::FakeGuildTable;
 
 }  // namespace SkillTesting

@@ -65,6 +65,47 @@ TEST(NetDiscovery, FindsTheHostOnLoopbackAndReadsItsText) {
   EXPECT_TRUE(found.empty());
 }
 
+TEST(NetDiscovery, AnswersOnlyAcceptedSourcesAndEachAtItsRate) {
+  DiscoveryPeer host(0x4321), client(0x4321);
+  host.discovery->answerText = "here";
+  ASSERT_TRUE(host.discovery->StartServer());
+  int answers = 0;
+  client.discovery->onHostFound.Add([&](const std::string&, uint16_t, const std::string&) { ++answers; });
+  client.discovery->discoveryPort = host.discovery->ServerPort();
+  client.discovery->probeInterval = 0.02f;
+  ASSERT_TRUE(client.discovery->StartClient());
+  auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+      client.world.Step(0.02f);
+      host.world.Step(0.02f);
+    }
+  };
+  // About twenty probes within 0.4 s (loopback answers arrive by the next frame); one answer.
+  run(0.4f);
+  EXPECT_EQ(answers, 1);
+
+  // A source the filter refuses gets nothing.
+  std::vector<std::string> asked;
+  host.discovery->acceptProber = [&](const std::string& address) {
+    asked.push_back(address);
+    return false;
+  };
+  answers = 0;
+  run(1.0f);
+  EXPECT_EQ(answers, 0);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0], "127.0.0.1");
+
+  struct Case {
+    const char* address;
+    bool local;
+  };
+  const Case cases[] = {{"127.0.0.1", true},    {"10.2.3.4", true},    {"172.16.0.1", true},
+                        {"172.31.255.1", true}, {"172.32.0.1", false}, {"192.168.1.20", true},
+                        {"169.254.3.3", true},  {"8.8.8.8", false},    {"not an address", false}};
+  for (const Case& c : cases) EXPECT_EQ(NetworkDiscovery::IsLocalNetworkAddress(c.address), c.local) << c.address;
+}
+
 TEST(NetDiscovery, OversizedAnswerTextIsRefused) {
   DiscoveryPeer host(1);
   host.discovery->answerText.assign(2000, 'x');

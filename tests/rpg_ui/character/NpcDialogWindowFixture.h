@@ -18,12 +18,12 @@
 #include "engine/ui/Text.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/character/INpcDialogClient.h"
-#include "rpg_ui/character/TextWrapper.h"
 #include "rpg_ui/character/UICharacterQuest.h"
 #include "rpg_ui/character/UICraftItem.h"
 #include "rpg_ui/character/UINpcDialog.h"
 #include "rpg_ui/character/UINpcDialogMenu.h"
 #include "rpg_ui/character/UINpcSellItem.h"
+#include "rpg_ui/kit/TextWrapper.h"
 
 namespace NpcDialogWindowTesting {
 

@@ -6,9 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/TermLookup.h"
-#include "rpg_ui/character/BuyAmountPrompt.h"
+#include "engine/ui/UiDriver.h"
 #include "rpg_ui/character/NpcDialogWindowFixture.h"
 #include "rpg_ui/character/UINpcSellItemSelectionManager.h"
+#include "rpg_ui/kit/InputDialog.h"
+#include "support/SharedDialogs.h"
 
 namespace NpcDialogWindowTesting {
 namespace {
@@ -119,28 +121,37 @@ TEST_F(NpcDialogWindowTest, ShopNodeListsTheGoodsAndShowsTheSelectedOnesBeside) 
   EXPECT_EQ(manager->Count(), 2);
 }
 
-TEST_F(NpcDialogWindowTest, BuyingTakesOneStackAtMost) {
+// Goods that stack ask for the amount in the shared integer dialog, bounded by one stack.
+TEST_F(NpcDialogWindowTest, BuyingAStackAsksTheSharedDialogForAtMostOneStack) {
+  TestSupport::SharedDialogs dialogs(world);
+  ASSERT_NE(dialogs.service, nullptr) << dialogs.report.ToString();
+  InputDialog* input = dialogs.service->inputDialog.Get();
+  Engine::UiDriver ui(world);
+  const std::string field = "GlobalDialog/InputDialog/Window/Input";
   NpcDialog* shop = Dialog("Shop", NpcDialogType::Shop);
   shop->sellItems = {{sword.get(), 1500}, {ore.get(), 5}, {nullptr, 1}};
-  std::optional<BuyAmountPrompt::Request> asked;
-  BuyAmountPrompt::Of(world).prompt = [&](BuyAmountPrompt::Request r) { asked = std::move(r); };
   window->SetData(shop);
   const std::vector<UINpcSellItem*> rows = ShopRows();
   ASSERT_EQ(rows.size(), 3u);
 
   rows[0]->OnClickBuy();  // a single-stack item goes at once
-  EXPECT_FALSE(asked);
+  EXPECT_FALSE(input->IsVisible());
   rows[1]->OnClickSelect();
   shopDetail->OnClickBuy();  // the detail view buys what is selected in the list
-  ASSERT_TRUE(asked);
-  EXPECT_EQ(asked->title, "_Buy item");
-  EXPECT_EQ(asked->description, "_Enter amount of items");
-  EXPECT_EQ(asked->minAmount, 1);
-  EXPECT_EQ(asked->maxAmount, 20);
-  EXPECT_EQ(asked->defaultAmount, 1);
-  asked->onConfirm(3);
-  asked->onConfirm(21);  // beyond one stack
-  asked->onConfirm(0);
+  world.Step(1.0f / 60);
+  ASSERT_TRUE(input->IsVisible());
+  EXPECT_EQ(input->Title(), "_Buy item");
+  EXPECT_EQ(input->Description(), "_Enter amount of items");
+  EXPECT_EQ(ui.InputText(field), "1");
+  ui.Type(field, "25");
+  EXPECT_EQ(ui.InputText(field), "20");  // one stack at most
+  EXPECT_TRUE(ui.Click("GlobalDialog/InputDialog/Window/Confirm"));
+  EXPECT_FALSE(input->IsVisible());
+
+  shopDetail->OnClickBuy();
+  world.Step(1.0f / 60);
+  ui.Type(field, "3");
+  ui.Click("GlobalDialog/InputDialog/Window/Confirm");
 
   Engine::LogCapture log;
   rows[2]->OnClickBuy();
@@ -148,7 +159,7 @@ TEST_F(NpcDialogWindowTest, BuyingTakesOneStackAtMost) {
 
   client.alive = false;
   rows[0]->OnClickBuy();
-  EXPECT_EQ(client.buys, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 3}}));
+  EXPECT_EQ(client.buys, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 20}, {1, 3}}));
 }
 
 TEST_F(NpcDialogWindowTest, CraftNodeSetsUpTheRecipeViewForAnNpcCrafter) {

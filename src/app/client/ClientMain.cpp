@@ -1,0 +1,164 @@
+#include <CLI/CLI.hpp>
+
+#include <stdlib.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/GameVersion.h"
+#include "app/HeadlessGameStart.h"
+#include "app/HeadlessRace.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LocalAdsBackend.h"
+#include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/RewardedAds.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/StorageService.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/WindowError.h"
+#include "engine/window/WindowedLoop.h"
+#include "progress/save/DataHolder.h"
+
+namespace {
+
+// A fresh folder for a run given no data folder, removed when the run ends.
+class TemporaryDataFolder {
+ public:
+  TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "roadhaven-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    path_ = pattern;
+  }
+  ~TemporaryDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Loads the content into the world, points the preference store, analytics and ads at the data
+// folder, creates the managers and screens, runs their first frame and opens the profile. False
+// (logged) when the content has errors.
+bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
+               const std::string& profile) {
+  using GameAssets::Scripts::Data::HeadlessGameStart;
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
+  if (!report.Ok()) {
+    Engine::Log::Error("The content has errors:\n" + report.ToString());
+    return false;
+  }
+  world.Service<Engine::StorageService>().SetRoot(data);
+  // This machine's analytics and ad network: events go to a file in the data folder, ads play out
+  // on the world's clock.
+  world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
+  world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
+  HeadlessGameStart::CreateManagers(world);
+  HeadlessGameStart::CreateScreens(world);
+  world.Step(1.0f / 60.0f);  // the managers start
+  Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
+  return true;
+}
+
+int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
+                const std::string& race) {
+  using GameAssets::Scripts::Data::HeadlessGameStart;
+  std::optional<TemporaryDataFolder> temporary;
+  if (dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
+
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
+  if (!StartGame(world, contentDir, data, profile)) return 1;
+  Engine::Log::Info(HeadlessGameStart::ProbeWallet(world));
+  world.StepFrames(frames - 1, 1.0f / 60.0f);
+  Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
+  const auto startFrames = world.GetTime().frameCount;
+  if (!race.empty()) {
+    using GameAssets::Scripts::Data::HeadlessRace;
+    const GameAssets::Scripts::Progress::DataHolder* holder = GameAssets::Scripts::Progress::DataHolder::Instance();
+    const HeadlessRace::Result result = HeadlessRace::Run(world, race, holder ? holder->ProfileName() : profile);
+    Engine::Log::Info(HeadlessRace::Describe(race, result));
+  }
+  Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
+  return 0;
+}
+
+// The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
+// it says so in one line and returns non-zero.
+int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
+  std::unique_ptr<Engine::GameWindow> window;
+  try {
+    window = std::make_unique<Engine::GameWindow>(Engine::WindowOptions{});
+  } catch (const Engine::WindowError& e) {
+    std::cerr << "roadhaven: " << e.what() << "; run with --headless to play without a window\n";
+    return 1;
+  }
+  std::optional<TemporaryDataFolder> temporary;
+  if (dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
+
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
+  if (!StartGame(world, contentDir, data, profile)) return 1;
+  Engine::WindowedLoop::Run(world, *window, contentDir, frames, [&world] {
+    // Closing the window quits the game: what is buffered for the preference store is written.
+    world.Service<Engine::StorageService>().Preferences().Flush();
+  });
+  Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+  return 0;
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
+int main(int argc, char** argv) {
+  CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
+  app.set_version_flag("--version", Roadhaven::GameVersion());
+  bool headless = false;
+  std::string contentDir = ROADHAVEN_CONTENT_DIR;
+  int frames = 60;
+  std::string dataDir;
+  std::string profile = "Player";
+  std::string race = "OvalTrack";
+  app.add_flag("--headless", headless, "Run without a window and print what happens");
+  // The settings file holds the same options, one "name = value" line each (INI or TOML).
+  app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
+  app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+  CLI::Option* framesOption = app.add_option("--frames", frames, "Frames to run (windowed: until closed unless given)")
+                                  ->check(CLI::Range(1, 1000000));
+  app.add_option("--data", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
+  app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
+      ->check(
+          [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
+  app.add_option("--race", race, "Race track run headless after the start (\"\" for none)");
+  CLI11_PARSE(app, argc, argv);
+
+  // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
+  // without saying why.
+  try {
+    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race);
+    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "roadhaven: cannot start: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "roadhaven: cannot start: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "roadhaven: cannot start: unknown error\n";
+  }
+  return 1;
+}

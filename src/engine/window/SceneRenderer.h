@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/window/GlProgram.h"
+#include "engine/window/MeshLibrary.h"
+#include "engine/window/StaticBatches.h"
+#include "engine/window/TextureCache.h"
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+class World;
+
+// Draws what each enabled camera sees, in rising camera depth: the renderers on the layers of
+// its culling mask within each layer's cull distance, lit by the first enabled directional
+// light plus the ambient light, fogged as the graphics settings say. Opaque surfaces first,
+// then transparent ones (render queue above 2500) from far to near. Static renderers of one
+// material are drawn as one merged mesh.
+class SceneRenderer {
+ public:
+  SceneRenderer(MeshLibrary& meshes, TextureCache& textures);
+
+  void Render(World& world);
+  // Draw calls of the last Render (tests and benchmarks read it).
+  int32_t DrawCalls() const { return drawCalls_; }
+
+  // The camera's projection (OpenGL clip space) and view (world to camera space) matrices.
+  static Matrix4x4 Projection(const Camera& camera);
+  static Matrix4x4 View(const Camera& camera);
+
+ private:
+  struct Item {
+    const Renderer* renderer;
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 model;
+    float distance;
+  };
+  void RenderCamera(World& world, Camera& camera, const std::vector<Item>& items);
+  void SetFrameUniforms(World& world, const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material);
+
+  MeshLibrary& meshes_;
+  TextureCache& textures_;
+  GlProgram program_;
+  StaticBatches batches_;
+  Matrix4x4 viewProjection_;
+  int32_t drawCalls_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/base/IGuildTable.h"
+#include "data/base/StorageId.h"
+#include "engine/core/Event.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/net/NetGameManager.h"
+#include "net/GameNetworkState.h"
+#include "net/api/IGameNetworkManager.h"
+#include "net/api/INetPlayerCharacter.h"
+#include "net/messages/GameMessages.h"
+#include "net/messages/MsgTypes.h"
+#include "net/social/GuildData.h"
+#include "net/social/PartyData.h"
+
+class BaseMapInfo;
+class CharacterItem;
+
+namespace Varkendel {
+
+class GameInstance;
+class StorageEntity;
+
+// The RPG layer's network game manager, one in use per process: it prepares the networking
+// layer before a server or client starts (Init), keeps the process-wide registries of player
+// characters, buildings, parties, guilds and presence, follows the layer's lifecycle, registers
+// the game-layer messages and keeps the client's copies of its party, guild, friends and last
+// search. The game's manager derives from it and supplies the abstract operations.
+//
+// Client handlers and message registration are in BaseGameNetworkManagerClient.cpp, the
+// notices this manager sends in BaseGameNetworkManagerSend.cpp.
+class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetworkManager, public IGuildTable {
+ public:
+  using MsgTypes = Varkendel::MsgTypes;
+
+  static constexpr float UPDATE_ONLINE_CHARACTER_DURATION = 1.0f;
+  static constexpr const char* INSTANTIATES_OBJECTS_DELAY_STATE_KEY = "INSTANTIATES_OBJECTS_DELAY";
+  static constexpr float INSTANTIATES_OBJECTS_DELAY = 0.5f;
+
+  // The templates this manager lets the layer spawn, in order; Init adds the game's.
+  std::vector<Engine::GameObject*> spawnablePrefabs;
+
+  // Client events (raised by the client handlers).
+  Engine::Event<> onClientWarp;
+  Engine::Event<const ChatMessage&> onClientReceiveChat;
+  Engine::Event<const GameMessageRecord&> onClientReceiveGameMessage;
+  Engine::Event<PartyData*> onClientUpdateParty;  // none when the client has no party
+  Engine::Event<GuildData*> onClientUpdateGuild;  // none when the client has no guild
+  Engine::Event<const SocialGroupData&> onClientUpdateFoundCharacters;
+  Engine::Event<const SocialGroupData&> onClientUpdateFriends;
+  Engine::Event<int32_t> onNotifyRewardExp;
+  Engine::Event<int32_t> onNotifyRewardGold;
+  Engine::Event<int32_t, int16_t> onNotifyRewardItem;
+  // Spawn progress: scene name, online flag, progress 0 to 1.
+  Engine::Event<const std::string&, bool, float> onSpawnEntitiesStart, onSpawnEntitiesProgress, onSpawnEntitiesFinish;
+
+  float lastUpdateOnlineCharacterTime = 0;
+  float serverSceneLoadedTime = 0;
+
+  BaseGameNetworkManager();
+  ~BaseGameNetworkManager() override;
+
+  // ---- class-level state (the current world's) ---------------------------------------------------
+  static BaseGameNetworkManager* Instance();
+  static void SetInstance(BaseGameNetworkManager* manager);
+  static PartyData* ClientParty();
+  static void SetClientParty(std::unique_ptr<PartyData> party);
+  static GuildData* ClientGuild();
+  static void SetClientGuild(std::unique_ptr<GuildData> guild);
+  static SocialGroupData& ClientFoundCharacters();
+  static SocialGroupData& ClientFriends();
+  static ::BaseMapInfo* CurrentMap();
+  static void SetCurrentMap(::BaseMapInfo* mapInfo);
+  static bool IsCharacterOnline(const std::string& characterId);
+  static void NotifyOnlineCharacter(const std::string& characterId);
+  // Applies one member update to a client-side group: false when there is no group or it has
+  // another id.
+  static bool UpdateSocialGroupMember(SocialGroupData* group, const UpdateSocialMemberMessage& message);
+
+  // This manager's world's state.
+  GameNetworkState& State() const { return GameNetworkState::Of(GetWorld()); }
+  GameInstance* CurrentGameInstance() const;
+
+  // ---- starting ----------------------------------------------------------------------------------
+  // Init, then the layer's start.
+  bool StartServer();
+  bool StartClient();
+  bool StartClient(const std::string& address, uint16_t port);
+  bool StartClient(std::unique_ptr<Engine::Transport> transport);
+  bool StartHost();
+  bool StartOfflineHost();
+  // Prepares the layer: clients enter on connect, the home scene is the offline scene, the
+  // game's templates are spawnable (each once), the interest grid's manager is on this object
+  // with the game's axis mode, then the "Init" hooks.
+  void Init();
+
+  // ---- registries -----------------------------------------------------------------------------
+  std::vector<INetPlayerCharacter*> GetPlayerCharacters() const;
+  bool TryGetPlayerCharacter(Engine::ConnectionId connectionId, INetPlayerCharacter*& character) const;
+  bool TryGetPlayerCharacterById(const std::string& id, INetPlayerCharacter*& character) const;
+  bool TryGetPlayerCharacterByName(const std::string& characterName, INetPlayerCharacter*& character) const;
+  bool TryGetParty(int32_t id, PartyData*& party) const;
+  bool TryGetGuild(int32_t id, GuildData*& guild) const;
+  bool TryGetGuild(int32_t id, IGuildRecord*& guild) override;
+
+  // ---- map information ----------------------------------------------------------------------
+  // A map id the registry lacks changes nothing.
+  void SetMapInfo(const std::string& mapId);
+  // Sets the map (nothing for none) and tells every client.
+  void SetMapInfo(::BaseMapInfo* mapInfo);
+  void SendMapInfo();
+  void SendMapInfo(Engine::ConnectionId connectionId);
+
+  // ---- what entities use (IGameNetworkManager) -----------------------------------------------
+  ::BaseMapInfo* CurrentMapInfo() const override { return State().currentMapInfo; }
+  void SendServerGameMessage(Engine::ConnectionId connectionId, GameMessage::Type type) override;
+  void SendNotifyRewardExp(Engine::ConnectionId connectionId, int32_t exp) override;
+  void SendNotifyRewardGold(Engine::ConnectionId connectionId, int32_t gold) override;
+  void SendNotifyRewardItem(Engine::ConnectionId connectionId, int32_t dataId, int16_t amount) override;
+
+  // Raises the game-message event here, without any traffic.
+  void ClientReceiveGameMessage(GameMessage::Type type);
+
+  // ---- virtual operations of this layer --------------------------------------------------------
+  // Empties the registries and the client state (the two client groups stay); the readiness
+  // table and flags stay.
+  virtual void Clean();
+  // Server: the first registration of a connection stays; a character whose owner is not
+  // connected here is refused.
+  virtual void RegisterPlayerCharacter(INetPlayerCharacter* character);
+  // Server: closes the character's storage, then drops its entries (an id or name entry only
+  // while it still names the leaving connection).
+  virtual void UnregisterPlayerCharacter(Engine::ConnectionId connectionId);
+
+  // ---- abstract operations: the game's manager supplies them ---------------------------------
+  virtual void CreateParty(INetPlayerCharacter& character, bool shareExp, bool shareItem) = 0;
+  virtual void CreateGuild(INetPlayerCharacter& character, const std::string& guildName) = 0;
+  virtual void OpenStorage(INetPlayerCharacter& character) = 0;
+  virtual void CloseStorage(INetPlayerCharacter& character) = 0;
+  virtual void MoveItemToStorage(INetPlayerCharacter& character, const StorageId& storageId, int16_t nonEquipIndex,
+                                 int16_t amount, int16_t storageItemIndex) = 0;
+  virtual void MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& storageId, int16_t storageItemIndex,
+                                   int16_t amount, int16_t nonEquipIndex) = 0;
+  virtual void SwapOrMergeStorageItem(INetPlayerCharacter& character, const StorageId& storageId, int16_t fromIndex,
+                                      int16_t toIndex) = 0;
+  virtual bool IsStorageEntityOpen(StorageEntity& storageEntity) = 0;
+  virtual void DepositGold(INetPlayerCharacter& character, int32_t amount) = 0;
+  virtual void WithdrawGold(INetPlayerCharacter& character, int32_t amount) = 0;
+  virtual void DepositGuildGold(INetPlayerCharacter& character, int32_t amount) = 0;
+  virtual void WithdrawGuildGold(INetPlayerCharacter& character, int32_t amount) = 0;
+  virtual void FindCharacters(INetPlayerCharacter& character, const std::string& characterName) = 0;
+  virtual void AddFriend(INetPlayerCharacter& character, const std::string& friendCharacterId) = 0;
+  virtual void RemoveFriend(INetPlayerCharacter& character, const std::string& friendCharacterId) = 0;
+  virtual void GetFriends(INetPlayerCharacter& character) = 0;
+  virtual void WarpCharacter(INetPlayerCharacter& character, const std::string& mapName,
+                             const Engine::Vector3& position, bool overrideRotation,
+                             const Engine::Vector3& rotation) = 0;
+  virtual void WarpCharacterToInstance(INetPlayerCharacter& character, const std::string& mapName,
+                                       const Engine::Vector3& position, bool overrideRotation,
+                                       const Engine::Vector3& rotation) = 0;
+  virtual bool IsInstanceMap() = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  // ---- message registration and handlers -------------------------------------------------------
+  void RegisterClientMessages() override;
+  void RegisterServerMessages() override;
+
+  // Each handler reads its whole message before it acts: a payload that does not read (short,
+  // over-long, a bad count) throws, and the layer drops it with a log line and counts it against
+  // its sender; nothing has changed.
+  virtual void HandleGameMessageAtClient(Engine::NetMessage& message);
+  virtual void HandleWarpAtClient(Engine::NetMessage& message);
+  virtual void HandleChatAtClient(Engine::NetMessage& message);
+  // The cash-shop answers go back to the waiting request.
+  virtual void HandleResponseCashShopInfo(Engine::NetMessage& message);
+  virtual void HandleResponseCashShopBuy(Engine::NetMessage& message);
+  virtual void HandleUpdatePartyMemberAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdatePartyAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdateGuildMemberAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdateGuildAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdateMapInfoAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdateFoundCharactersAtClient(Engine::NetMessage& message);
+  virtual void HandleUpdateFriendsAtClient(Engine::NetMessage& message);
+  virtual void HandleNotifyOnlineCharacterAtClient(Engine::NetMessage& message);
+  virtual void HandleNotifyRewardExpAtClient(Engine::NetMessage& message);
+  virtual void HandleNotifyRewardGoldAtClient(Engine::NetMessage& message);
+  virtual void HandleNotifyRewardItemAtClient(Engine::NetMessage& message);
+
+  // Server handlers of the chat and the cash shop, supplied with their subjects.
+  virtual void HandleChatAtServer(Engine::NetMessage& message) = 0;
+  virtual void HandleRequestCashShopInfo(Engine::NetMessage& message) = 0;
+  virtual void HandleRequestCashShopBuy(Engine::NetMessage& message) = 0;
+  // Answers a presence question only when the character is online here.
+  virtual void HandleRequestOnlineCharacter(Engine::NetMessage& message);
+
+  // ---- the layer's lifecycle ---------------------------------------------------------------------
+  void OnStartServer() override;
+  void OnStopServer() override;
+  void OnStartClient() override;
+  void OnStopClient() override;
+  void OnPeerConnected(Engine::ConnectionId connection) override;
+  void OnClientDisconnected(const Engine::DisconnectInfo& info) override;
+  void OnClientOnlineSceneLoaded() override;
+
+ private:
+  void AddSpawnable(Engine::GameObject* prefab, std::vector<Engine::GameObject*>& list) const;
+  void RegisterSpawnables();
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,5 @@
+# Sources of src/screens/service.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ServiceComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleEvacuationScreen.cpp
+)

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "support/WindowTestWorld.h"
+
+namespace Engine {
+namespace {
+
+// A camera at the origin looking along +Z over a grey ground plane at y = -1, a red box 5 units
+// ahead, and a light from above.
+class SceneDrawTest : public ::testing::Test {
+ protected:
+  SceneDrawTest() {
+    World& world = w.World();
+    GameObject* cam = GameObject::Create(world, "Camera");
+    camera = cam->AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 1, 1};
+    box = Shape("Box", "Cube", {0, 0, 5}, {1, 0, 0, 1});
+    ground = Shape("Ground", "Plane", {0, -1, 0}, {0.5f, 0.5f, 0.5f, 1});
+    GameObject* sun = GameObject::Create(world, "Sun");
+    sun->AddComponent<Light>();
+    sun->GetTransform().SetForward(Vector3::down);
+    GraphicsSettings::Of(world).SetAmbientLight({0.1f, 0.1f, 0.1f, 1});
+  }
+
+  Renderer* Shape(const std::string& name, const std::string& mesh, const Vector3& at, const Color& color) {
+    GameObject* go = GameObject::Create(w.World(), name);
+    go->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* r = go->AddComponent<Renderer>();
+    r->materials.emplace_back();
+    r->materials[0].color = color;
+    go->GetTransform().SetPosition(at);
+    return r;
+  }
+
+  TestSupport::WindowTestWorld w;
+  Camera* camera = nullptr;
+  Renderer* box = nullptr;
+  Renderer* ground = nullptr;
+};
+
+TEST_F(SceneDrawTest, RedBoxAtTheCentreOverALitGround) {
+  w.Frame();
+  // The box's face towards the camera is lit only by the ambient light (the sun is above it).
+  const auto centre = w.Pixel(160, 120);
+  EXPECT_GT(centre.r, 10);
+  EXPECT_LE(centre.g, 2);
+  EXPECT_LE(centre.b, 2);
+  // The ground below the box faces the sun: grey, lit fully plus ambient.
+  const auto floor = w.Pixel(160, 20);
+  EXPECT_NEAR(floor.r, 0.55 * 255, 4);
+  EXPECT_NEAR(floor.g, floor.r, 1);
+  EXPECT_NEAR(floor.b, floor.r, 1);
+  // Above the horizon only the camera's background shows.
+  const auto sky = w.Pixel(160, 235);
+  EXPECT_EQ(sky.b, 255);
+  EXPECT_EQ(sky.r, 0);
+}
+
+TEST_F(SceneDrawTest, LayerMaskAndCullDistanceHideTheBox) {
+  box->GetGameObject().SetLayer(8);
+  camera->cullingMask = ~(1u << 8);
+  w.Frame();
+  EXPECT_EQ(w.Pixel(160, 120).b, 255) << "the box's layer is not drawn by this camera";
+
+  camera->cullingMask = 0xFFFFFFFFu;
+  camera->layerCullDistances[8] = 4;  // the box is 5 units away
+  w.Frame();
+  EXPECT_EQ(w.Pixel(160, 120).b, 255) << "the box is beyond its layer's cull distance";
+
+  camera->layerCullDistances[8] = 6;
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).r, 10);
+}
+
+TEST_F(SceneDrawTest, TransparentSurfacesBlendOverOpaqueOnesWhateverTheirOrder) {
+  // A half-transparent white box nearer than the red one, created before it.
+  Renderer* glass = Shape("Glass", "Cube", {0, 0, 3}, {1, 1, 1, 0.5f});
+  glass->materials[0].SetRenderQueue(3000);
+  GraphicsSettings::Of(w.World()).SetAmbientLight({1, 1, 1, 1});
+  w.Frame();
+  const auto c = w.Pixel(160, 120);
+  EXPECT_NEAR(c.r, 255, 3);  // red under white
+  EXPECT_NEAR(c.g, 128, 4);
+  EXPECT_NEAR(c.b, 128, 4);
+}
+
+TEST_F(SceneDrawTest, FogTakesTheFarGroundToTheFogColour) {
+  FogSettings fog;
+  fog.enabled = true;
+  fog.mode = FogMode::Linear;
+  fog.color = {0, 1, 0, 1};
+  fog.startDistance = 0;
+  fog.endDistance = 3;  // everything farther is fog
+  GraphicsSettings::Of(w.World()).SetFog(fog);
+  w.Frame();
+  const auto c = w.Pixel(160, 120);
+  EXPECT_EQ(c.g, 255);
+  EXPECT_EQ(c.r, 0);
+}
+
+TEST_F(SceneDrawTest, StaticBoxesDrawMergedAndFollowAChange) {
+  box->isStatic = true;
+  ground->isStatic = true;
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).r, 10);
+  const int32_t merged = w.Renderer().Scene().DrawCalls();
+  EXPECT_EQ(merged, 2) << "one merged mesh per material";
+
+  box->materials[0].color = {0, 1, 0, 1};
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).g, 10) << "a changed static renderer is merged again";
+  EXPECT_EQ(w.Pixel(160, 120).r, 0);
+}
+
+TEST_F(SceneDrawTest, AnObjMeshFromTheContentFolderIsDrawn) {
+  box->GetGameObject().GetComponent<MeshFilter>()->mesh = "meshes/quad.obj";
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).r, 10);
+
+  // A missing file draws nothing and says so; the frame goes on.
+  box->GetGameObject().GetComponent<MeshFilter>()->mesh = "meshes/missing.obj";
+  w.Frame();
+  EXPECT_EQ(w.Pixel(160, 120).b, 255);
+}
+
+TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "roadhaven-window-shot.png";
+  std::filesystem::remove(file);
+  ScreenCapture::Of(w.World()).CaptureToFile(file.string());
+  w.Frame();
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(width, 320);
+  EXPECT_EQ(height, 240);
+  // The top row of the picture is the sky; the bottom one the ground.
+  EXPECT_EQ(pixels[2], 255);
+  const size_t bottom = (static_cast<size_t>(height - 1) * static_cast<size_t>(width) + 160) * 4;
+  EXPECT_NEAR(pixels[bottom], 0.55 * 255, 4);
+  stbi_image_free(pixels);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,6 @@
+list(APPEND WINDOW_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MeshFilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneDrawTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiDrawTest.cpp
+)
