@@ -19,31 +19,19 @@
 #include "rpg_ui/kit/TextWrapper.h"
 
 namespace Varkendel {
-namespace {
-
-template <class T>
-void Add(const char* name) {
-  // Without a Fields list the type would register without its copier and remapper, and copied
-  // rows would lose their references unnoticed.
-  static_assert(Engine::HasFields<T>);
-  if (!Engine::ComponentTypes::Find(name)) Engine::Content::RegisterComponent<T>(name);
-}
-
-}  // namespace
-
 void RegisterCharacterUiComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     // The windows are made of the kit's wrappers, lists and dialogs.
     RegisterKitComponentKinds();
-    Add<UINpcDialogMenu>("UINpcDialogMenu");
-    Add<UINpcSellItem>("UINpcSellItem");
-    Add<UICraftItem>("UICraftItem");
-    Add<UICharacterQuest>("UICharacterQuest");
-    Add<UINpcSellItemSelectionManager>("UINpcSellItemSelectionManager");
-    Add<UICraftItemSelectionManager>("UICraftItemSelectionManager");
-    Add<UICharacterQuestSelectionManager>("UICharacterQuestSelectionManager");
-    Add<UINpcDialog>("UINpcDialog");
+    RegisterWindowKind<UINpcDialogMenu>("UINpcDialogMenu");
+    RegisterWindowKind<UINpcSellItem>("UINpcSellItem");
+    RegisterWindowKind<UICraftItem>("UICraftItem");
+    RegisterWindowKind<UICharacterQuest>("UICharacterQuest");
+    RegisterWindowKind<UINpcSellItemSelectionManager>("UINpcSellItemSelectionManager");
+    RegisterWindowKind<UICraftItemSelectionManager>("UICraftItemSelectionManager");
+    RegisterWindowKind<UICharacterQuestSelectionManager>("UICharacterQuestSelectionManager");
+    RegisterWindowKind<UINpcDialog>("UINpcDialog");
   });
 }
 

@@ -29,44 +29,32 @@
 #include "screens/framework/ScreenComponentKinds.h"
 
 namespace Varkendel {
-namespace {
-
-template <class T>
-void Add(const char* name) {
-  // Without a Fields list the type would register without its copier and remapper, and copied
-  // objects would lose their references unnoticed.
-  static_assert(Engine::HasFields<T>);
-  if (!Engine::ComponentTypes::Find(name)) Engine::Content::RegisterComponent<T>(name);
-}
-
-}  // namespace
-
 void RegisterKitComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     // Rows and dialogs carry the engine's controls and the screens' canvases.
     Engine::RegisterUiComponentTypes();
     GameAssets::Scripts::Interface::RegisterScreenComponentKinds();
-    Add<TextWrapper>("TextWrapper");
-    Add<InputFieldWrapper>("InputFieldWrapper");
-    Add<DropdownWrapper>("DropdownWrapper");
-    Add<TextWrapperRegister>("TextWrapperRegister");
-    Add<InputFieldWrapperRegister>("InputFieldWrapperRegister");
-    Add<DropdownWrapperRegister>("DropdownWrapperRegister");
-    Add<UIList>("UIList");
-    Add<InputDialog>("InputDialog");
-    Add<MessageDialog>("MessageDialog");
-    Add<GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog>("GlobalDialog");
-    Add<ScreenHistory>("ScreenHistory");
-    Add<UIClick>("UIClick");
-    Add<UIToggler>("UIToggler");
-    Add<InterfaceItem>("InterfaceItem");
-    Add<UILanguageText>("UILanguageText");
-    Add<TextSetterByGameDataTitle>("TextSetterByGameDataTitle");
-    Add<TextSetterByGameDataDescription>("TextSetterByGameDataDescription");
-    Add<TextSetterByLocaleKey>("TextSetterByLocaleKey");
-    Add<OnClickChangeLanguage>("OnClickChangeLanguage");
-    Add<OnToggleChangeLanguage>("OnToggleChangeLanguage");
+    RegisterWindowKind<TextWrapper>("TextWrapper");
+    RegisterWindowKind<InputFieldWrapper>("InputFieldWrapper");
+    RegisterWindowKind<DropdownWrapper>("DropdownWrapper");
+    RegisterWindowKind<TextWrapperRegister>("TextWrapperRegister");
+    RegisterWindowKind<InputFieldWrapperRegister>("InputFieldWrapperRegister");
+    RegisterWindowKind<DropdownWrapperRegister>("DropdownWrapperRegister");
+    RegisterWindowKind<UIList>("UIList");
+    RegisterWindowKind<InputDialog>("InputDialog");
+    RegisterWindowKind<MessageDialog>("MessageDialog");
+    RegisterWindowKind<GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog>("GlobalDialog");
+    RegisterWindowKind<ScreenHistory>("ScreenHistory");
+    RegisterWindowKind<UIClick>("UIClick");
+    RegisterWindowKind<UIToggler>("UIToggler");
+    RegisterWindowKind<InterfaceItem>("InterfaceItem");
+    RegisterWindowKind<UILanguageText>("UILanguageText");
+    RegisterWindowKind<TextSetterByGameDataTitle>("TextSetterByGameDataTitle");
+    RegisterWindowKind<TextSetterByGameDataDescription>("TextSetterByGameDataDescription");
+    RegisterWindowKind<TextSetterByLocaleKey>("TextSetterByLocaleKey");
+    RegisterWindowKind<OnClickChangeLanguage>("OnClickChangeLanguage");
+    RegisterWindowKind<OnToggleChangeLanguage>("OnToggleChangeLanguage");
   });
 }
 
