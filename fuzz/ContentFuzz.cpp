@@ -1,10 +1,12 @@
 // One content file through the content store, with every kind of the game registered: the JSON
-// parser, the record reader of whatever kind the file names and the reference resolution.
+// parser, the record reader of whatever kind the file names, the reference resolution and the
+// building of a state machine.
 
 #include <fstream>
 
 #include "FuzzSupport.h"
 #include "app/GameKinds.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/World.h"
 
@@ -23,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A content store only grows: a world of its own per input keeps the inputs apart.
   Engine::World world;
   Engine::World::Scope scope(world);
-  world.Service<Engine::ContentStore>().LoadFile(file, root);
+  Engine::ContentStore& store = world.Service<Engine::ContentStore>();
+  store.LoadFile(file, root);
+  // A state machine is built from its fields when first run.
+  for (Engine::AnimatorControllerAsset* controller : store.All<Engine::AnimatorControllerAsset>())
+    controller->Controller();
   return 0;
 }

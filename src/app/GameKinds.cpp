@@ -1,5 +1,6 @@
 #include "app/GameKinds.h"
 
+#include "control/models/character/CharacterModelKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
@@ -19,6 +20,7 @@ namespace GameAssets::Scripts::Data {
 void RegisterGameKinds() {
   Varkendel::RegisterGameDataKinds();
   Varkendel::RegisterSceneComponentKinds();
+  Varkendel::RegisterCharacterModelKinds();
   Map::RegisterMapComponentKinds();
   Progress::RegisterSaveComponentKinds();
   Economy::RegisterEconomyComponentKinds();

@@ -31,6 +31,7 @@ class FixedSettings : public IGameplaySettings {
   int32_t targetMask = Engine::LayerMasks::AllLayers;
   bool IsDimension2D() const override { return dimension2D; }
   int32_t GetTargetLayerMask() const override { return targetMask; }
+  int32_t CharacterLayer() const override { return 0; }
 };
 
 class GameplayUtilsTest : public ::testing::Test {

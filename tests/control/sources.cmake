@@ -5,5 +5,10 @@ list(APPEND GAME_TEST_SOURCES
   control/PhysicFunctionsTest.cpp
   control/PoolSystemTest.cpp
   control/SceneHelpersTest.cpp
+  control/models/ActionAnimationTest.cpp
+  control/models/AnimatorContentTest.cpp
+  control/models/AnimatorCharacterModelTest.cpp
+  control/models/CharacterModelEquipmentTest.cpp
+  control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
 )

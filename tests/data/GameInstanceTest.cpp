@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/models/EquipmentEntity.h"
 #include "data/GameDataTestTypes.h"
 #include "data/core/GameDataConst.h"
 #include "data/core/GameDatabase.h"
@@ -327,9 +328,9 @@ TEST_F(GameInstanceTest, PoolsHoldEachDescriptorOnce) {
   EXPECT_EQ(GameInstance::PoolingObjectPrefabs().Count(), 2u);
 
   auto* modelGo = Engine::GameObject::Create(world, "GunModel");
-  auto* equipment = modelGo->AddComponent<BaseEquipmentEntity>();
+  auto* equipment = modelGo->AddComponent<EquipmentEntity>();
   auto* flash = modelGo->AddComponent<TestEffect>();
-  equipment->effects = {flash, nullptr};
+  equipment->poolingWeaponLaunchEffects = {{nullptr, flash}, {nullptr, nullptr}};
   EquipmentModel model;
   model.model = modelGo;
   GameInstance::AddPoolingWeaponLaunchEffects(std::vector<EquipmentModel>{model, EquipmentModel{}});

@@ -99,6 +99,8 @@ class RecordingModel : public Varkendel::GameEntityModel,
     lastMovementState = state;
     lastExtraMovementState = extra;
   }
+  float GetJumpAnimationDuration() override { return 0; }
+  float GetJumpRunAnimationDuration() override { return 0; }
   void PlayJumpAnimation() override { calls.push_back("Jump"); }
   void PlayJumpRunAnimation() override { calls.push_back("JumpRun"); }
   void PlayPickupAnimation() override { calls.push_back("Pickup"); }

@@ -6,7 +6,7 @@
 namespace Varkendel {
 
 // The capabilities an entity's model may offer. Entity code tests for one with dynamic_cast
-// before each call.
+// before each call; a model lacking it is skipped.
 
 class IMoveModel {
  public:
@@ -16,10 +16,19 @@ class IMoveModel {
                                 const Engine::Vector2& direction2D) = 0;
 };
 
+class IHitModel {
+ public:
+  virtual ~IHitModel() = default;
+  virtual void PlayHitAnimation() = 0;
+};
+
 class IJumpModel {
  public:
   virtual ~IJumpModel() = default;
+  // Seconds the jump clip plays (0 without one).
+  virtual float GetJumpAnimationDuration() = 0;
   virtual void PlayJumpAnimation() = 0;
+  virtual float GetJumpRunAnimationDuration() = 0;
   virtual void PlayJumpRunAnimation() = 0;
 };
 

@@ -14,6 +14,8 @@ class IGameplaySettings {
   virtual bool IsDimension2D() const = 0;
   // The layers the cursor and aim rays test.
   virtual int32_t GetTargetLayerMask() const = 0;
+  // The layer character models and what they carry are put on.
+  virtual int32_t CharacterLayer() const = 0;
 };
 
 }  // namespace Varkendel

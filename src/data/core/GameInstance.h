@@ -181,6 +181,7 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   // ---- layer masks ----------------------------------------------------------------------------
   int32_t MixWithIgnoreRaycastLayers(int32_t mask) const;
   int32_t GetTargetLayerMask() const override;
+  int32_t CharacterLayer() const override { return characterLayer.LayerIndex(); }
   int32_t GetDamageableLayerMask() const;
   int32_t GetBuildLayerMask() const;
   int32_t GetItemDropGroundDetectionLayerMask() const;

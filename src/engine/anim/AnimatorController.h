@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/Fields.h"
 
 namespace Engine {
 
@@ -21,6 +22,15 @@ struct AnimatorParameter {
   float defaultFloat = 0;
   int32_t defaultInt = 0;
   bool defaultBool = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("type", type);
+    v("defaultFloat", defaultFloat);
+    v("defaultInt", defaultInt);
+    v("defaultBool", defaultBool);
+  }
 };
 
 enum class AnimatorConditionMode : uint8_t { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
@@ -30,6 +40,13 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    v("mode", mode);
+    v("parameter", parameter);
+    v("threshold", threshold);
+  }
 };
 
 struct AnimatorTransition {
@@ -41,6 +58,18 @@ struct AnimatorTransition {
   float duration = 0;  // seconds with fixedDuration, else a fraction of the source's length
   bool fixedDuration = true;
   bool canTransitionToSelf = false;  // any-state transitions only
+
+  template <class V>
+  void Fields(V& v) {
+    v("from", from);
+    v("to", to);
+    v("conditions", conditions);
+    v("hasExitTime", hasExitTime);
+    v("exitTime", exitTime);
+    v("duration", duration);
+    v("fixedDuration", fixedDuration);
+    v("canTransitionToSelf", canTransitionToSelf);
+  }
 };
 
 struct AnimatorState {
@@ -49,6 +78,15 @@ struct AnimatorState {
   float speed = 1;
   std::string speedParameter;  // a float multiplying the speed, when set
   std::string tag;
+
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("motion", motion);
+    v("speed", speed);
+    v("speedParameter", speedParameter);
+    v("tag", tag);
+  }
 };
 
 struct AnimatorLayer {
@@ -61,6 +99,15 @@ struct AnimatorLayer {
   AnimatorState& AddState(std::string stateName, std::string motion, float speed = 1);
   AnimatorTransition& AddTransition(std::string from, std::string to, std::vector<AnimatorCondition> conditions = {});
   int32_t FindState(std::string_view stateName) const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("defaultWeight", defaultWeight);
+    v("defaultState", defaultState);
+    v("states", states);
+    v("transitions", transitions);
+  }
 };
 
 // What an animator runs: an authored controller, or an override table laid over one.
@@ -100,3 +147,20 @@ class AnimatorController : public RuntimeAnimatorController {
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::AnimatorParameterType> {
+  static constexpr Engine::EnumName<Engine::AnimatorParameterType> items[] = {
+      {Engine::AnimatorParameterType::Float, "Float"},
+      {Engine::AnimatorParameterType::Int, "Int"},
+      {Engine::AnimatorParameterType::Bool, "Bool"},
+      {Engine::AnimatorParameterType::Trigger, "Trigger"}};
+};
+
+template <>
+struct Engine::EnumNames<Engine::AnimatorConditionMode> {
+  static constexpr Engine::EnumName<Engine::AnimatorConditionMode> items[] = {
+      {Engine::AnimatorConditionMode::If, "If"},           {Engine::AnimatorConditionMode::IfNot, "IfNot"},
+      {Engine::AnimatorConditionMode::Greater, "Greater"}, {Engine::AnimatorConditionMode::Less, "Less"},
+      {Engine::AnimatorConditionMode::Equals, "Equals"},   {Engine::AnimatorConditionMode::NotEqual, "NotEqual"}};
+};

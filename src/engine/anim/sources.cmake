@@ -1,5 +1,6 @@
 # Sources of src/engine/anim.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationAssets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimatorController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimatorOverrideController.cpp

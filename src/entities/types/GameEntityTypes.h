@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/models/BaseEquipmentEntity.h"
 #include "control/pools/IPoolDescriptor.h"
 #include "control/pools/PoolDescriptor.h"
 #include "engine/core/Behaviour.h"
@@ -23,14 +24,5 @@ class BuildingEntity : public BaseGameEntity {};
 class WarpPortalEntity : public BaseGameEntity {};
 class NpcEntity : public BaseGameEntity {};
 class VehicleEntity : public BaseGameEntity {};
-
-// The component on an equipment model: its launch and hit effects are its pool descriptors.
-class BaseEquipmentEntity : public Engine::Behaviour, public IPoolDescriptorCollection {
- public:
-  std::vector<GameEffect*> effects;
-  std::vector<IPoolDescriptor*> PoolDescriptors() const override {
-    return std::vector<IPoolDescriptor*>(effects.begin(), effects.end());
-  }
-};
 
 }  // namespace Varkendel

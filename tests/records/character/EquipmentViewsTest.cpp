@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "control/BaseCharacterModel.h"
 #include "control/physics/PhysicFunctions.h"
 #include "data/core/GameInstance.h"
 #include "data/items/IWeaponItem.h"
@@ -21,6 +20,7 @@
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/character/rules/CharacterStatsExtension.h"
+#include "support/StubCharacterModel.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ TEST_F(EquipmentViewsTest, InstantiateModelMakesADisplayOnlyCopy) {
   static const bool registered = [] {
     Engine::Content::RegisterComponent<ModelEntity>("ModelTestEntity");
     Engine::ComponentTypes::Register<ModelSync>("ModelTestSync");
-    Engine::ComponentTypes::Register<Varkendel::BaseCharacterModel>("ModelTestCharacterModel");
+    Engine::ComponentTypes::Register<TestSupport::StubCharacterModel>("ModelTestCharacterModel");
     return true;
   }();
   (void)registered;
@@ -220,7 +220,7 @@ TEST_F(EquipmentViewsTest, InstantiateModelMakesADisplayOnlyCopy) {
       child->GetTransform().SetParent(&root.GetTransform());
       if (std::string(name) == "OwnerMark") entity->ownerObjects.push_back(child);
       if (std::string(name) == "OthersMark") entity->nonOwnerObjects.push_back(child);
-      if (std::string(name) == "Body") child->AddComponent<Varkendel::BaseCharacterModel>();
+      if (std::string(name) == "Body") child->AddComponent<TestSupport::StubCharacterModel>();
     }
   });
   auto* walker = Engine::Resources::Load<ModelEntity>(world, "Walker");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/BaseCharacterModel.h"
+#include "control/models/GameEntityModel.h"
 #include "data/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -39,5 +39,8 @@ Varkendel::BaseCharacterModel* CharacterStatsExtension::InstantiateModel(const I
   Varkendel::GenericUtils::SetLayerRecursively(copy, instance ? instance->characterLayer.LayerIndex() : 0, true);
   copy->SetActive(true);
   copy->GetTransform().SetLocalPosition(Engine::Vector3{0, 0, 0});
-  return copy->GetComponentInChildren<Varkendel::BaseCharacterModel>(true);
+  // The character model lives above the records; a model reports itself as one.
+  for (Varkendel::GameEntityModel* model : copy->GetComponentsInChildren<Varkendel::GameEntityModel>(true))
+    if (Varkendel::BaseCharacterModel* characterModel = model->AsCharacterModel()) return characterModel;
+  return nullptr;
 }

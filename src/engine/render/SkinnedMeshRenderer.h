@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+// A mesh deformed by a skeleton: the bones it follows and the root of that skeleton. Giving a
+// mesh another mesh's bones makes it move with that skeleton.
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  std::vector<Ref<Transform>> bones;
+  Ref<Transform> rootBone;
+
+  template <class V>
+  void Fields(V& v) {
+    Renderer::Fields(v);
+    v("bones", bones);
+    v("rootBone", rootBone);
+  }
+};
+
+}  // namespace Engine
