@@ -74,6 +74,7 @@ uint64_t Audio::StartVoice(AudioSource& source, const AudioClipPtr& clip, float 
   v.source = &source;
   v.clip = clip;
   v.pitch = source.pitch;
+  v.volumeScale = volumeScale;
   v.loop = !oneShot && source.loop;
   v.baseTime = Now();
   voices_.push_back(v);
@@ -117,6 +118,17 @@ float Audio::VoiceTime(uint64_t id) {
   double p = Position(*v);
   if (v->loop && length > 0) p = std::fmod(p, length);
   return static_cast<float>(std::min(p, length));
+}
+
+bool Audio::VoiceStateOf(uint64_t id, VoiceState& out) {
+  Voice* v = Find(id);
+  AudioSource* s = v ? v->source.Get() : nullptr;
+  if (!s || Ended(*v)) return false;
+  out.volume = s->mute ? 0.0f : s->volume * v->volumeScale;
+  out.pitch = v->pitch;
+  out.spatialBlend = s->spatialBlend;
+  out.position = s->GetTransform().Position();
+  return true;
 }
 
 size_t Audio::ActiveVoiceCount() {

@@ -55,6 +55,17 @@ class Audio : public WorldService {
   size_t ActiveVoiceCount();
   double Now() const;
 
+  // What a voice should sound like now, read from its source each frame by an output that
+  // follows changes made while it plays (fades, mutes, moving sources).
+  struct VoiceState {
+    float volume = 1;  // the source's volume times the one-shot's scale; 0 while muted
+    float pitch = 1;
+    float spatialBlend = 0;
+    Vector3 position;
+  };
+  // False when the voice has ended or its source is gone.
+  bool VoiceStateOf(uint64_t voice, VoiceState& out);
+
   void AfterFrame() override;
 
  private:
@@ -63,6 +74,7 @@ class Audio : public WorldService {
     Ref<AudioSource> source;
     AudioClipPtr clip;
     float pitch = 1;
+    float volumeScale = 1;
     bool loop = false;
     bool sourcePaused = false;
     double basePosition = 0;  // clip seconds at baseTime

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/window/OggClip.h"
+#include "engine/window/OggStream.h"
 #include "engine/window/WindowError.h"
 
 namespace Engine {
@@ -23,6 +24,8 @@ void ToAl(const Vector3& v, ALfloat out[3]) {
   out[1] = v.y;
   out[2] = -v.z;
 }
+
+ALfloat AlPitch(float pitch) { return pitch > 0 ? pitch : 1.0f; }
 
 template <class F>
 F Extension(ALCdevice* device, const char* name) {
@@ -67,30 +70,108 @@ OpenAlAudio::OpenAlAudio(World& world, ContentFiles files, ALCdevice* device, bo
 
 OpenAlAudio::~OpenAlAudio() {
   alcMakeContextCurrent(context_);
-  for (auto& [id, voice] : voices_) alDeleteSources(1, &voice.source);
-  for (auto& [name, buffer] : buffers_)
-    if (buffer) alDeleteBuffers(1, &buffer);
+  for (auto& [id, voice] : voices_) DeleteVoice(voice);
+  for (auto& [name, clip] : clips_)
+    if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
 }
 
-uint32_t OpenAlAudio::Buffer(const std::string& clip) {
-  if (auto it = buffers_.find(clip); it != buffers_.end()) return it->second;
-  uint32_t buffer = 0;
+size_t OpenAlAudio::StreamingCount() const {
+  size_t n = 0;
+  for (const auto& [id, voice] : voices_)
+    if (voice.stream) ++n;
+  return n;
+}
+
+const OpenAlAudio::Clip& OpenAlAudio::Load(const std::string& name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  Clip clip;
   std::string error = "no such file under the content folder";
-  const std::string file = "sounds/" + clip + ".ogg";
+  const std::string file = "sounds/" + name + ".ogg";
   if (auto bytes = files_.Read(file)) {
-    DecodedClip decoded;
-    if (OggClip::Decode(*bytes, decoded, error)) {
-      alGenBuffers(1, &buffer);
-      alBufferData(buffer, decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.samples.data(),
-                   static_cast<ALsizei>(decoded.samples.size() * sizeof(int16_t)), decoded.frequency);
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    if (auto probe = OggStream::Open(shared, error)) {
+      if (probe->Length() > streamAboveSeconds_) {
+        clip.streamBytes = shared;
+      } else if (DecodedClip decoded; OggClip::Decode(*shared, decoded, error)) {
+        alGenBuffers(1, &clip.buffer);
+        alBufferData(clip.buffer, decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.samples.data(),
+                     static_cast<ALsizei>(decoded.samples.size() * sizeof(int16_t)), decoded.frequency);
+      }
     }
   }
-  if (!buffer) Log::Warning("Sound '" + clip + "' (" + file + ") cannot be played: " + error);
-  buffers_[clip] = buffer;
-  return buffer;
+  if (!clip.Playable()) Log::Warning("Sound '" + name + "' (" + file + ") cannot be played: " + error);
+  return clips_[name] = std::move(clip);
+}
+
+bool OpenAlAudio::Fill(Stream& stream, uint32_t buffer) {
+  OggStream& decoder = *stream.decoder;
+  const auto channels = static_cast<size_t>(decoder.Channels());
+  const size_t frames = static_cast<size_t>(decoder.Frequency()) / 4;
+  scratch_.resize(frames * channels);
+  size_t got = decoder.Read(scratch_.data(), frames);
+  // A looping stream goes on from its start; one that gives nothing even then is over.
+  if (got < frames && stream.loop && decoder.Rewind())
+    got += decoder.Read(scratch_.data() + got * channels, frames - got);
+  if (got < frames && !stream.loop) stream.ended = true;
+  if (got == 0) {
+    stream.ended = true;
+    return false;
+  }
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, scratch_.data(),
+               static_cast<ALsizei>(got * channels * sizeof(int16_t)), decoder.Frequency());
+  return true;
+}
+
+bool OpenAlAudio::StartStream(Voice& voice, const Clip& clip, bool loop) {
+  std::string error;
+  auto stream = std::make_unique<Stream>();
+  stream->decoder = OggStream::Open(clip.streamBytes, error);
+  if (!stream->decoder) return false;
+  stream->loop = loop;
+  alGenBuffers(static_cast<ALsizei>(kStreamBuffers), stream->buffers.data());
+  for (uint32_t buffer : stream->buffers) {
+    if (stream->ended || !Fill(*stream, buffer)) break;
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+  }
+  voice.stream = std::move(stream);
+  return true;
+}
+
+bool OpenAlAudio::Refill(Voice& voice) {
+  Stream& stream = *voice.stream;
+  ALint processed = 0;
+  alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+  for (ALint i = 0; i < processed; ++i) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(voice.source, 1, &buffer);
+    if (!stream.ended && Fill(stream, buffer)) alSourceQueueBuffers(voice.source, 1, &buffer);
+  }
+  ALint state = AL_STOPPED, queued = 0;
+  alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+  alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+  if (state != AL_STOPPED) return true;
+  if (queued == 0) return false;
+  // The queue ran dry before this update (a long frame): play on from what is queued now.
+  alSourcePlay(voice.source);
+  if (voice.sourcePaused || Audio::Of(world_).Paused()) alSourcePause(voice.source);
+  return true;
+}
+
+void OpenAlAudio::Follow(uint64_t id, Voice& voice) {
+  Audio::VoiceState state;
+  if (Audio::Of(world_).VoiceStateOf(id, state)) {
+    voice.volume = state.volume;
+    alSourcef(voice.source, AL_PITCH, AlPitch(state.pitch));
+    ALfloat p[3] = {0, 0, 0};
+    const bool placed = state.spatialBlend >= 0.5f;
+    if (placed) ToAl(state.position, p);
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, placed ? AL_FALSE : AL_TRUE);
+    alSourcefv(voice.source, AL_POSITION, p);
+  }
+  ApplyGain(voice);
 }
 
 void OpenAlAudio::ApplyGain(const Voice& voice) {
@@ -99,11 +180,17 @@ void OpenAlAudio::ApplyGain(const Voice& voice) {
   alSourcef(voice.source, AL_GAIN, gain);
 }
 
+void OpenAlAudio::DeleteVoice(Voice& voice) {
+  alSourceStop(voice.source);
+  alSourcei(voice.source, AL_BUFFER, 0);
+  alDeleteSources(1, &voice.source);
+  if (voice.stream) alDeleteBuffers(static_cast<ALsizei>(kStreamBuffers), voice.stream->buffers.data());
+}
+
 void OpenAlAudio::Release(uint64_t id) {
   auto it = voices_.find(id);
   if (it == voices_.end()) return;
-  alSourceStop(it->second.source);
-  alDeleteSources(1, &it->second.source);
+  DeleteVoice(it->second);
   voices_.erase(it);
 }
 
@@ -114,25 +201,30 @@ void OpenAlAudio::Submit(const AudioEvent& event) {
     case Kind::Play:
     case Kind::PlayOneShot: {
       Release(event.voice);
-      const uint32_t buffer = Buffer(event.clip);
-      if (!buffer) return;
-      Voice voice{0, event.group.empty() ? std::string("Master") : event.group, event.volume, false};
+      const Clip& clip = Load(event.clip);
+      if (!clip.Playable()) return;
+      const bool loop = event.loop && event.kind == Kind::Play;
+      Voice voice;
+      voice.group = event.group.empty() ? std::string("Master") : event.group;
+      voice.volume = event.volume;
       alGenSources(1, &voice.source);
-      alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
-      alSourcef(voice.source, AL_PITCH, event.pitch > 0 ? event.pitch : 1.0f);
-      alSourcei(voice.source, AL_LOOPING, event.loop && event.kind == Kind::Play ? AL_TRUE : AL_FALSE);
-      ALfloat p[3] = {0, 0, 0};
-      if (event.spatialBlend >= 0.5f) {
-        ToAl(event.position, p);
-        alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_FALSE);
-      } else {
-        alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+      if (clip.buffer) {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(clip.buffer));
+        alSourcei(voice.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+      } else if (!StartStream(voice, clip, loop)) {
+        DeleteVoice(voice);
+        return;
       }
+      alSourcef(voice.source, AL_PITCH, AlPitch(event.pitch));
+      ALfloat p[3] = {0, 0, 0};
+      const bool placed = event.spatialBlend >= 0.5f;
+      if (placed) ToAl(event.position, p);
+      alSourcei(voice.source, AL_SOURCE_RELATIVE, placed ? AL_FALSE : AL_TRUE);
       alSourcefv(voice.source, AL_POSITION, p);
-      ApplyGain(voice);
-      alSourcePlay(voice.source);
-      if (Audio::Of(world_).Paused()) alSourcePause(voice.source);
-      voices_[event.voice] = voice;
+      Voice& kept = voices_[event.voice] = std::move(voice);
+      Follow(event.voice, kept);
+      alSourcePlay(kept.source);
+      if (Audio::Of(world_).Paused()) alSourcePause(kept.source);
       break;
     }
     case Kind::Stop:
@@ -176,15 +268,22 @@ void OpenAlAudio::Update() {
     break;
   }
   for (auto it = voices_.begin(); it != voices_.end();) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
-    if (state == AL_STOPPED) {
-      alDeleteSources(1, &it->second.source);
-      it = voices_.erase(it);
+    Voice& voice = it->second;
+    bool sounding = true;
+    if (voice.stream) {
+      sounding = Refill(voice);
     } else {
-      ApplyGain(it->second);
-      ++it;
+      ALint state = AL_STOPPED;
+      alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+      sounding = state != AL_STOPPED;
     }
+    if (!sounding) {
+      DeleteVoice(voice);
+      it = voices_.erase(it);
+      continue;
+    }
+    Follow(it->first, voice);
+    ++it;
   }
 }
 

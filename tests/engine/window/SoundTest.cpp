@@ -113,6 +113,46 @@ TEST_F(SoundTest, LoopsOneShotsPitchAndPause) {
   EXPECT_LT(Listen(0.1f).Peak(), 1e-4f);
 }
 
+TEST_F(SoundTest, APlayingSourceIsFollowedEveryFrame) {
+  source->loop = true;
+  source->Play();
+  const float full = Listen(0.2f).Peak();
+  ASSERT_GT(full, 0.2f);
+
+  source->volume = 0.5f;  // a fade step, made while the clip plays
+  EXPECT_NEAR(Listen(0.2f).Peak() / full, 0.5f, 0.03f);
+  source->mute = true;
+  EXPECT_LT(Listen(0.2f).Peak(), 1e-4f) << "a muted source is silent however loud it is set";
+  source->mute = false;
+  source->volume = 1;
+
+  // A positioned source moving from the listener's right to its left while it sounds.
+  source->spatialBlend = 1;
+  source->GetTransform().SetPosition({5, 0, 0});
+  Levels l = Listen(0.2f);
+  EXPECT_GT(l.right, l.left * 1.5f);
+  source->GetTransform().SetPosition({-5, 0, 0});
+  l = Listen(0.2f);
+  EXPECT_GT(l.left, l.right * 1.5f);
+}
+
+TEST_F(SoundTest, LongClipsStreamThroughSmallBuffers) {
+  sound->SetStreamAboveSeconds(0.5);  // the one-second tone counts as long here
+  source->loop = true;
+  source->Play();
+  EXPECT_EQ(sound->StreamingCount(), 1u);
+  // Three times round the clip, a frame's worth at a time: the stream wraps without a gap.
+  for (int i = 0; i < 15; ++i) EXPECT_GT(Listen(0.2f).Peak(), 0.2f) << "at " << (i + 1) * 0.2f << " s";
+
+  source->loop = false;
+  source->Play();
+  for (int i = 0; i < 4; ++i) EXPECT_GT(Listen(0.2f).Peak(), 0.2f);
+  Listen(0.3f);
+  EXPECT_LT(Listen(0.2f).Peak(), 1e-4f) << "a stream that is not looping ends with its clip";
+  sound->Update();
+  EXPECT_EQ(sound->SourceCount(), 0u);
+}
+
 TEST_F(SoundTest, AClipThatCannotBeFoundStaysSilent) {
   source->clip = MakeAudioClip("NoSuchClip", 1.0f);
   source->Play();
