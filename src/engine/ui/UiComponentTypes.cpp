@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -87,6 +88,7 @@ void RegisterUiComponentTypes() {
   Add<RectTransform>("RectTransform");
   Add<Canvas>("Canvas");
   Add<CanvasGroup>("CanvasGroup");
+  Add<CanvasScaler>("CanvasScaler");
   Add<Text>("Text");
   Add<LocalizedText>("LocalizedText");
   Add<Image>("Image");

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasScaler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CanvasGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContentSizeFitter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dropdown.cpp
@@ -14,6 +15,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LayoutRebuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListLayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadialFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollRect.cpp

@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/LineRibbon.h"
 
 namespace Engine {
 
@@ -115,6 +117,9 @@ void SceneRenderer::Render(World& world) {
     items.push_back(std::move(item));
   }
   batches_.Update(statics);
+  lines_.clear();
+  for (LineRenderer* l : world.FindObjectsOfType<LineRenderer>())
+    if (l->IsActiveAndEnabled() && l->positions.size() >= 2) lines_.push_back(l);
 
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_SCISSOR_TEST);
@@ -125,6 +130,8 @@ void SceneRenderer::Render(World& world) {
   for (Camera* camera : cameras) RenderCamera(world, *camera, items);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
+  // The ribbons were made for this frame only.
+  frameMeshes_.clear();
   meshes_.Collect();
 }
 
@@ -163,6 +170,22 @@ void SceneRenderer::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const 
   glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.White());
   mesh.Draw();
   ++drawCalls_;
+}
+
+void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
+  const Vector3 eye = camera.GetTransform().Position();
+  // A ribbon faces the eye, so either side may be the front.
+  glDisable(GL_CULL_FACE);
+  for (const LineRenderer* line : lines_) {
+    const int32_t layer = line->GetGameObject().Layer();
+    if (layer < 0 || layer >= 32 || (camera.cullingMask & (1u << layer)) == 0) continue;
+    if (Transparent(line->material) != transparent) continue;
+    const std::shared_ptr<const Mesh> ribbon = LineRibbon::Build(*line, eye);
+    if (!ribbon) continue;
+    DrawMesh(meshes_.Upload(ribbon), Matrix4x4::identity, &line->material);
+    frameMeshes_.push_back(ribbon);
+  }
+  glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector<Item>& items) {
@@ -207,9 +230,12 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
       DrawMesh(meshes_.Upload(batch.mesh), Matrix4x4::identity, &batch.material);
   for (const Item& item : opaque) DrawMesh(meshes_.Upload(item.mesh), item.model, &MaterialOf(*item.renderer));
 
+  DrawLines(camera, false);
+
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  DrawLines(camera, true);
   for (const StaticBatches::Batch& batch : batches_.Batches())
     if (seen(batch.layer) && !ownDistance(batch.layer) && Transparent(batch.material))
       DrawMesh(meshes_.Upload(batch.mesh), Matrix4x4::identity, &batch.material);
@@ -218,6 +244,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
   for (const Item& item : transparent) DrawMesh(meshes_.Upload(item.mesh), item.model, &MaterialOf(*item.renderer));
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (afterCamera_) afterCamera_(camera, viewProjection);
 }
 
 }  // namespace Engine

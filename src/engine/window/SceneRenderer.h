@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace Engine {
 
 class Camera;
+class LineRenderer;
 class Renderer;
 class World;
 
@@ -20,12 +22,16 @@ class World;
 // its culling mask within each layer's cull distance, lit by the first enabled directional
 // light plus the ambient light, fogged as the graphics settings say. Opaque surfaces first,
 // then transparent ones (render queue above 2500) from far to near. Static renderers of one
-// material are drawn as one merged mesh.
+// material are drawn as one merged mesh. Line renderers are drawn as ribbons facing the camera.
 class SceneRenderer {
  public:
   SceneRenderer(MeshLibrary& meshes, TextureCache& textures);
 
   void Render(World& world);
+  // Called for each camera after its scene is drawn, with its culling mask and view-projection
+  // (the world-space canvases go in there).
+  using CameraPass = std::function<void(const Camera& camera, const Matrix4x4& viewProjection)>;
+  void SetAfterCamera(CameraPass pass) { afterCamera_ = std::move(pass); }
   // Draw calls of the last Render (tests and benchmarks read it).
   int32_t DrawCalls() const { return drawCalls_; }
 
@@ -43,12 +49,16 @@ class SceneRenderer {
   void RenderCamera(World& world, Camera& camera, const std::vector<Item>& items);
   void SetFrameUniforms(World& world, const Camera& camera, const Matrix4x4& viewProjection);
   void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material);
+  void DrawLines(const Camera& camera, bool transparent);
 
   MeshLibrary& meshes_;
   TextureCache& textures_;
   GlProgram program_;
   StaticBatches batches_;
   Matrix4x4 viewProjection_;
+  CameraPass afterCamera_;
+  std::vector<const LineRenderer*> lines_;
+  std::vector<std::shared_ptr<const Mesh>> frameMeshes_;
   int32_t drawCalls_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RadialFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -22,13 +23,13 @@ namespace Engine {
 namespace {
 
 constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
-uniform vec2 uScreen;
+uniform mat4 uMatrix;
 out vec2 vUv;
 void main() {
   vUv = aUv;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
 
@@ -42,6 +43,20 @@ void main() { fragColor = uColor * texture(uTexture, vUv); }
 
 // Text bitmaps not drawn for this many frames are let go.
 constexpr int64_t kTextKeepFrames = 300;
+
+// Vertices the buffer holds: a quad, or a radial fill's fan as triangles.
+constexpr size_t kMaxVertices = 24;
+constexpr size_t kVertexFloats = 5;  // x, y, z, u, v
+
+// Screen pixels (origin bottom left) to clip space.
+Matrix4x4 ScreenMatrix(float width, float height) {
+  Matrix4x4 m = Matrix4x4::identity;
+  m(0, 0) = 2.0f / width;
+  m(0, 3) = -1;
+  m(1, 1) = 2.0f / height;
+  m(1, 3) = -1;
+  return m;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -66,11 +81,12 @@ UiRenderer::UiRenderer(TextureCache& textures, ContentFiles files)
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, 6 * 4 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, kMaxVertices * kVertexFloats * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+  constexpr auto stride = static_cast<GLsizei>(kVertexFloats * sizeof(float));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
 }
 
@@ -90,48 +106,93 @@ std::filesystem::path UiRenderer::FaceFile(const std::string& fontName) const {
   return TextRaster::DefaultFace();
 }
 
-Rect UiRenderer::PlaceText(const Rect& rect, int32_t width, int32_t height, uint8_t alignment, bool rightToLeft) {
+Rect UiRenderer::PlaceText(const Rect& rect, int32_t width, int32_t height, uint8_t alignment, bool rightToLeft,
+                           float unit) {
   int column = alignment % 3;     // 0 left, 1 centre, 2 right
   const int row = alignment / 3;  // 0 upper, 1 middle, 2 lower
   if (rightToLeft && column != 1) column = 2 - column;
-  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  const float w = static_cast<float>(width) * unit, h = static_cast<float>(height) * unit;
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) * 0.5f : rect.x + rect.width - w;
   const float top = rect.y + rect.height;
   const float y = row == 0 ? top - h : row == 1 ? rect.y + (rect.height - h) * 0.5f : rect.y;
+  // On the screen a bitmap starts on a whole pixel, so its glyphs stay sharp.
+  if (unit != 1.0f) return {x, y, w, h};
   return {std::round(x), std::round(y), w, h};
 }
 
+Vector3 UiRenderer::Place(const Vector2& p) const {
+  if (!place_.worldSpace) return {p.x, p.y, 0};
+  return place_.matrix.MultiplyPoint3x4({p.x, p.y, 0});
+}
+
 void UiRenderer::Quad(const Rect& r, const Rect& uv, const Color& color, uint32_t texture) {
-  const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-  const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-  const float data[] = {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1, x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1};
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Vector2 uvs[4] = {
+      {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
+  float data[6 * kVertexFloats];
+  size_t n = 0;
+  for (int k : {0, 1, 2, 0, 2, 3}) {
+    const Vector3 p = Place(corners[k]);
+    for (float f : {p.x, p.y, p.z, uvs[k].x, uvs[k].y}) data[n++] = f;
+  }
+  Triangles(data, 6, color, texture);
+}
+
+void UiRenderer::Fan(const std::vector<Vector2>& fan, const Rect& r, const Color& color, uint32_t texture) {
+  std::vector<float> data;
+  data.reserve(kMaxVertices * kVertexFloats);
+  // Picture coordinates follow the point's place in the whole rectangle.
+  auto put = [&](const Vector2& q) {
+    const Vector3 p = Place(q);
+    data.insert(data.end(), {p.x, p.y, p.z, (q.x - r.x) / r.width, (q.y - r.y) / r.height});
+  };
+  for (size_t i = 1; i + 1 < fan.size() && data.size() + 3 * kVertexFloats <= kMaxVertices * kVertexFloats; ++i) {
+    put(fan[0]);
+    put(fan[i]);
+    put(fan[i + 1]);
+  }
+  if (!data.empty()) Triangles(data.data(), data.size() / kVertexFloats, color, texture);
+}
+
+void UiRenderer::Triangles(const float* vertices, size_t count, const Color& color, uint32_t texture) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof data, data);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * kVertexFloats * sizeof(float)), vertices);
   glUniform4f(program_.Uniform("uColor"), color.r, color.g, color.b, color.a);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.White());
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
   ++drawCalls_;
+}
+
+std::vector<Canvas*> UiRenderer::Roots(World& world, bool worldSpace, uint32_t cullingMask) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+    if (!c->IsRootCanvas() || !c->IsDrawn() || (c->renderMode == CanvasRenderMode::WorldSpace) != worldSpace) continue;
+    const int32_t layer = c->GetGameObject().Layer();
+    if (worldSpace && (layer < 0 || layer >= 32 || (cullingMask & (1u << layer)) == 0)) continue;
+    roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  if (!roots.empty()) Canvas::ForceUpdateCanvases(world);
+  return roots;
 }
 
 void UiRenderer::Render(World& world) {
   drawCalls_ = 0;
   const Screen& screen = Screen::Of(world);
   screenHeight_ = screen.Height();
-  std::vector<Canvas*> roots;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->IsRootCanvas() && c->IsDrawn() && c->renderMode != CanvasRenderMode::WorldSpace) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  if (!roots.empty()) Canvas::ForceUpdateCanvases(world);
+  const std::vector<Canvas*> roots = Roots(world, false, 0);
 
   program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+  const Matrix4x4 toScreen = ScreenMatrix(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+  glUniformMatrix4fv(program_.Uniform("uMatrix"), 1, GL_FALSE, toScreen.m);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glBindVertexArray(vao_);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  place_ = {};
   for (Canvas* canvas : roots) DrawTree(world, canvas->GetGameObject(), nullptr);
   Scissor(nullptr, screen.Width(), screen.Height());
   for (const GuiOverlay::Draw& draw : world.Service<GuiOverlay>().Draws())
@@ -152,15 +213,51 @@ void UiRenderer::Render(World& world) {
   }
 }
 
+void UiRenderer::RenderWorldSpace(World& world, uint32_t cullingMask, const Matrix4x4& viewProjection) {
+  const std::vector<Canvas*> roots = Roots(world, true, cullingMask);
+  if (roots.empty()) return;
+  program_.Use();
+  glUniformMatrix4fv(program_.Uniform("uMatrix"), 1, GL_FALSE, viewProjection.m);
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glBindVertexArray(vao_);
+  // Seen from either side, hidden by what stands in front, leaving no depth of their own.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (Canvas* canvas : roots) {
+    place_ = {};
+    place_.worldSpace = true;
+    DrawTree(world, canvas->GetGameObject(), nullptr);
+  }
+  place_ = {};
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+Rect UiRenderer::Frame(RectTransform& rect) {
+  if (!place_.worldSpace) return rect.ScreenRect();
+  rect.Sync();
+  const Transform& t = rect.GetTransform();
+  place_.matrix = Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+  return rect.LocalRect();
+}
+
 void UiRenderer::DrawTree(World& world, GameObject& go, const Rect* clip) {
   if (!go.ActiveInHierarchy()) return;
   const Screen& screen = Screen::Of(world);
-  Scissor(clip, screen.Width(), screen.Height());
+  // Scroll masks cut screen rectangles; world-space canvases are drawn whole.
+  if (!place_.worldSpace) Scissor(clip, screen.Width(), screen.Height());
   for (Graphic* graphic : go.GetComponents<Graphic>())
     if (graphic->IsDrawn()) DrawGraphic(world, *graphic);
   Rect inner;
   const Rect* childClip = clip;
-  if (auto* scroll = go.GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+  if (auto* scroll = go.GetComponent<ScrollRect>(); !place_.worldSpace && scroll && scroll->IsActiveAndEnabled()) {
     RectTransform* view = scroll->viewport.Get();
     const Rect viewRect = view ? view->ScreenRect() : RectTransform::Ensure(go).ScreenRect();
     inner = clip ? Intersect(*clip, viewRect) : viewRect;
@@ -175,7 +272,7 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
     DrawText(world, *text);
     return;
   }
-  Rect rect = graphic.GetRectTransform().ScreenRect();
+  Rect rect = Frame(graphic.GetRectTransform());
   Rect uv{0, 0, 1, 1};
   uint32_t texture = 0;
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
@@ -193,6 +290,11 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
       if (image->fillOrigin == 1) rect.y += rect.height * (1 - f);
       rect.height *= f;
       uv = {0, image->fillOrigin == 1 ? 1 - f : 0, 1, f};
+    } else if (image->type == ImageType::Filled) {
+      if (rect.width > 0 && rect.height > 0)
+        Fan(RadialFill::Fan(rect, image->fillMethod, image->fillOrigin, image->FillAmount()), rect,
+            graphic.DrawnColor(), texture);
+      return;
     }
   } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
     texture = textures_.Named(raw->texture);
@@ -238,9 +340,11 @@ void UiRenderer::DrawText(World& world, Text& text) {
     entry.width = bitmap.width;
     entry.height = bitmap.height;
   }
-  const Rect rect = text.GetRectTransform().ScreenRect();
+  const Rect rect = Frame(text.GetRectTransform());
+  // On a world-space canvas the bitmap's pixels are the canvas's units over its scale factor.
+  const float unit = place_.worldSpace && scale > 0 ? 1.0f / scale : 1.0f;
   const Rect placed = PlaceText(rect, entry.width, entry.height, static_cast<uint8_t>(text.alignment),
-                                TextRaster::StartsRightToLeft(text.PlainText()));
+                                TextRaster::StartsRightToLeft(text.PlainText()), unit);
   Quad(placed, {0, 0, 1, 1}, {1, 1, 1, color.a}, entry.texture);
 }
 

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/window/ContentFiles.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/TextRaster.h"
@@ -13,17 +16,20 @@
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
+class RectTransform;
 class Text;
 class World;
 
-// Draws the UI toolkit's screen-space canvases over the scene, lowest sorting order first and
-// each tree in sibling order: images (plain, or their sprite picture under the content folder;
-// filled ones cut to their fill amount along their axis), raw images, and text labels through
-// FreeType and HarfBuzz with their colour tags. Colours carry the canvas groups' alpha; a
-// scroll view's viewport clips its content. A label whose text reads right to left starts from
-// the right edge. The GUI overlay's pictures come last, on top.
+// Draws the UI toolkit's canvases, the screen-space ones over the scene and the world-space ones
+// within it, lowest sorting order first and each tree in sibling order: images (plain, or their
+// sprite picture under the content folder; filled ones cut to their fill amount along their axis
+// or swept round their origin), raw images, and text labels through FreeType and HarfBuzz with
+// their colour tags. Colours carry the canvas groups' alpha; on the screen a scroll view's
+// viewport clips its content. A label whose text reads right to left starts from the right edge.
+// The GUI overlay's pictures come last, on top.
 class UiRenderer {
  public:
   UiRenderer(TextureCache& textures, ContentFiles files);
@@ -31,7 +37,11 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
+  // The screen-space canvases, over everything drawn before.
   void Render(World& world);
+  // The world-space canvases on the layers of `cullingMask`, as seen through `viewProjection`:
+  // placed by their objects' transforms, hidden by nearer scene surfaces, not writing depth.
+  void RenderWorldSpace(World& world, uint32_t cullingMask, const Matrix4x4& viewProjection);
   int32_t DrawCalls() const { return drawCalls_; }
 
   // The file of the face `fontName` names: fonts/<name>.ttf or .otf under the content folder,
@@ -39,7 +49,10 @@ class UiRenderer {
   std::filesystem::path FaceFile(const std::string& fontName) const;
   // Where a text bitmap of that size sits in the label's rectangle for its alignment; a
   // right-to-left label swaps left and right.
-  static Rect PlaceText(const Rect& rect, int32_t width, int32_t height, uint8_t alignment, bool rightToLeft);
+  // `unit` is the size of a bitmap pixel in the rectangle's units (1 on the screen, where the
+  // place is rounded to whole pixels).
+  static Rect PlaceText(const Rect& rect, int32_t width, int32_t height, uint8_t alignment, bool rightToLeft,
+                        float unit = 1);
 
  private:
   struct TextEntry {
@@ -49,10 +62,24 @@ class UiRenderer {
     int32_t height = 0;
     int64_t frame = 0;
   };
+  // Where rectangles go: the screen (points as they are) or a world-space canvas (points in the
+  // graphic's own rectangle, through its transform).
+  struct Placement {
+    bool worldSpace = false;
+    Matrix4x4 matrix = Matrix4x4::identity;  // the graphic's transform, in world space
+  };
+  std::vector<Canvas*> Roots(World& world, bool worldSpace, uint32_t cullingMask);
+  // The graphic's rectangle in the units the placement expects (and its transform, in world space).
+  Rect Frame(RectTransform& rect);
+  Vector3 Place(const Vector2& p) const;
   void DrawTree(World& world, GameObject& go, const Rect* clip);
   void DrawGraphic(World& world, Graphic& graphic);
   void DrawText(World& world, Text& text);
   void Quad(const Rect& rect, const Rect& uv, const Color& color, uint32_t texture);
+  // A radial fill's fan (centre first) over `rect`, the picture mapped across the whole rectangle.
+  void Fan(const std::vector<Vector2>& fan, const Rect& rect, const Color& color, uint32_t texture);
+  // Vertices of x, y, z, u, v.
+  void Triangles(const float* vertices, size_t count, const Color& color, uint32_t texture);
 
   TextureCache& textures_;
   ContentFiles files_;
@@ -61,6 +88,7 @@ class UiRenderer {
   uint32_t vao_ = 0;
   uint32_t vbo_ = 0;
   std::map<const Text*, TextEntry> texts_;
+  Placement place_;
   int32_t screenHeight_ = 0;
   int32_t drawCalls_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/window/PngFile.h"
@@ -11,7 +12,11 @@
 namespace Engine {
 
 WindowRenderer::WindowRenderer(const std::filesystem::path& contentRoot)
-    : files_(contentRoot), meshes_(files_), textures_(files_), scene_(meshes_, textures_), ui_(textures_, files_) {}
+    : files_(contentRoot), meshes_(files_), textures_(files_), scene_(meshes_, textures_), ui_(textures_, files_) {
+  scene_.SetAfterCamera([this](const Camera& camera, const Matrix4x4& viewProjection) {
+    if (world_) ui_.RenderWorldSpace(*world_, camera.cullingMask, viewProjection);
+  });
+}
 
 void WindowRenderer::RenderFrame(World& world) {
   const Screen& screen = Screen::Of(world);
@@ -19,7 +24,9 @@ void WindowRenderer::RenderFrame(World& world) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  world_ = &world;
   scene_.Render(world);
+  world_ = nullptr;
   glViewport(0, 0, screen.Width(), screen.Height());
   ui_.Render(world);
   WriteScreenshots(world);

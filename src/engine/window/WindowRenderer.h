@@ -36,6 +36,7 @@ class WindowRenderer {
   TextureCache textures_;
   SceneRenderer scene_;
   UiRenderer ui_;
+  World* world_ = nullptr;  // the world of the frame being drawn
   size_t screenshotsWritten_ = 0;
 };
 

@@ -4,9 +4,11 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GpuMesh.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineRibbon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeshLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObjMeshLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OggClip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OggStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAlAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneRenderer.cpp

@@ -1,5 +1,7 @@
 list(APPEND ENGINE_TEST_SOURCES
+  ui/CanvasScalerTest.cpp
   ui/LayoutScrollTest.cpp
+  ui/RadialFillTest.cpp
   ui/UiScreenTest.cpp
   ui/WidgetCopyTest.cpp
   ui/WidgetTest.cpp

@@ -7,9 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/WindowTestWorld.h"
 
 namespace Engine {
@@ -131,6 +135,59 @@ TEST_F(SceneDrawTest, AnObjMeshFromTheContentFolderIsDrawn) {
   box->GetGameObject().GetComponent<MeshFilter>()->mesh = "meshes/missing.obj";
   w.Frame();
   EXPECT_EQ(w.Pixel(160, 120).b, 255);
+}
+
+TEST_F(SceneDrawTest, WorldSpaceCanvasesStandInTheSceneAndBehindNearerSurfaces) {
+  // A 2 x 2 green panel on a world-space canvas, 3 units ahead: in front of the box.
+  GameObject* canvasObject = GameObject::Create(w.World(), "Nameplate");
+  canvasObject->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+  RectTransform::Ensure(*canvasObject).SetSizeDelta({200, 200});
+  canvasObject->GetTransform().SetPosition({0, 0, 3});
+  canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  GameObject* panel = GameObject::Create(w.World(), "Panel");
+  panel->GetTransform().SetParent(&canvasObject->GetTransform(), false);
+  RectTransform::Ensure(*panel).SetSizeDelta({200, 200});
+  panel->AddComponent<Image>()->color = {0, 1, 0, 1};
+  w.Frame();
+  auto centre = w.Pixel(160, 120);
+  EXPECT_GT(centre.g, 230);
+  EXPECT_EQ(centre.r, 0) << "the panel covers the box behind it";
+  EXPECT_EQ(w.Pixel(10, 120).g, 0) << "it spans only its rectangle of the view";
+
+  // Twice the size and behind the box: the box hides the panel where they overlap.
+  canvasObject->GetTransform().SetPosition({0, 0, 8});
+  canvasObject->GetTransform().SetLocalScale({0.02f, 0.02f, 0.02f});
+  w.Frame();
+  centre = w.Pixel(160, 120);
+  EXPECT_GT(centre.r, 10);
+  EXPECT_LE(centre.g, 2);
+  EXPECT_GT(w.Pixel(160, 160).g, 200) << "the panel shows around the nearer box";
+
+  canvasObject->SetLayer(8);
+  camera->cullingMask = ~(1u << 8);
+  w.Frame();
+  EXPECT_LE(w.Pixel(160, 160).g, 2) << "its layer is not drawn by this camera";
+}
+
+TEST_F(SceneDrawTest, LinesDrawAsRibbonsOfTheirWidth) {
+  // A line across the view 3 units ahead, 0.2 wide at the left end and 1 wide at the right.
+  GameObject* go = GameObject::Create(w.World(), "RaceLine");
+  auto* line = go->AddComponent<LineRenderer>();
+  line->positions = {{-3, 0, 3}, {3, 0, 3}};
+  line->startWidth = 0.2f;
+  line->endWidth = 1;
+  line->material.color = {0, 1, 0, 1};
+  w.Frame();
+  // Facing the camera, the ribbon is lit by the ambient light only, like the box's front.
+  EXPECT_GT(w.Pixel(160, 120).g, 10) << "the line crosses the centre, in front of the box";
+  EXPECT_LE(w.Pixel(160, 120).r, 2);
+  // Narrow at the left end, wide at the right: 18 pixels above the line only the right shows it.
+  EXPECT_LE(w.Pixel(60, 138).g, 2);
+  EXPECT_GT(w.Pixel(260, 138).g, 10);
+
+  line->positions.resize(1);
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).r, 10) << "a single point draws nothing";
 }
 
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {

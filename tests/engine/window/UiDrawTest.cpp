@@ -116,6 +116,23 @@ TEST_F(UiDrawTest, ColourTagsCanvasGroupsAndScrollMasks) {
   EXPECT_EQ(w.Pixel(210, 105).b, 0);
 }
 
+TEST_F(UiDrawTest, RadialFillsShowTheSweptPartOnly) {
+  label->text = "";
+  auto* image = button->GetComponent<Image>();
+  image->type = ImageType::Filled;
+  image->fillMethod = FillMethod::Radial360;
+  image->fillOrigin = 0;  // from the bottom, clockwise: the left half first
+  image->SetFillAmount(0.5f);
+  w.Frame();
+  EXPECT_GT(w.Pixel(130, 110).b, 230);
+  EXPECT_GT(w.Pixel(130, 130).b, 230);
+  EXPECT_EQ(w.Pixel(190, 110).b, 0);
+  EXPECT_EQ(w.Pixel(190, 130).b, 0);
+  image->SetFillAmount(1);
+  w.Frame();
+  EXPECT_GT(w.Pixel(190, 110).b, 230);
+}
+
 TEST_F(UiDrawTest, SyntheticEventsReachInputAndTheEventSystem) {
   World& world = w.World();
   Input& input = Input::Of(world);
