@@ -11,6 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
   vehicles/TrackAuthoringTest.cpp
+  vehicles/TrackToolTest.cpp
   vehicles/VehicleCustomizationTest.cpp
   vehicles/VehicleHandlerTest.cpp
   vehicles/VehicleSceneManagerTest.cpp
