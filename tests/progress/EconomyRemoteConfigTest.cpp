@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/CrashReports.h"
 #include "engine/storage/TempFolder.h"
 #include "support/EconomyWorld.h"
 
@@ -215,6 +216,16 @@ TEST_F(EconomyRemoteConfigTest, ASecondEconomyIsDestroyedWithoutASecondFetch) {
   EXPECT_FALSE(second) << "the second economy was not destroyed";
   EXPECT_EQ(game.remoteBackend->FetchCount(), 1);
   EXPECT_EQ(first->FuelCost(), 12.0f);
+}
+
+TEST_F(EconomyRemoteConfigTest, CrashCaptureGoesOffAtTheFirstFrameBeforeTheFetch) {
+  Engine::CrashReports::Instance().SetCaptureUnhandledExceptions(true);
+  game.CreateEconomy();
+  EXPECT_TRUE(Engine::CrashReports::Instance().CaptureUnhandledExceptions()) << "not at creation";
+  EXPECT_EQ(game.remoteBackend->FetchCount(), 0);
+  game.Settle();
+  EXPECT_FALSE(Engine::CrashReports::Instance().CaptureUnhandledExceptions());
+  EXPECT_EQ(game.remoteBackend->FetchCount(), 1);
 }
 
 TEST_F(EconomyRemoteConfigTest, RegistersEveryKeyWithItsKind) {

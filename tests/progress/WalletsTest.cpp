@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CrashReports.h"
 #include "engine/storage/TempFolder.h"
 #include "progress/save/GameData.h"
 #include "screens/framework/TranslationManager.h"
@@ -32,6 +33,14 @@ struct WalletTest : ::testing::Test {
 
 // Every payment of the game goes through these: the last coin is paid, the next one is refused
 // with the store, whichever character is in use.
+TEST(AdvertisementManagerTest, CreatingItSwitchesCrashCaptureOff) {
+  Engine::CrashReports::Instance().SetCaptureUnhandledExceptions(true);
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::GameObject::Create(world, "Ads")->AddComponent<AdvertisementManager>();
+  EXPECT_FALSE(Engine::CrashReports::Instance().CaptureUnhandledExceptions());
+}
+
 TEST_F(WalletTest, SpendingCashToZeroIsPaidOnceThenOneMoreOpensTheStore) {
   for (const bool inWorld : {false, true}) {
     SCOPED_TRACE(inWorld ? "open world (live character)" : "menu (saved record)");

@@ -17,8 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CrashReports.h"
 #include "engine/services/LocalAdsBackend.h"
 #include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/LocalRemoteConfigBackend.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageService.h"
@@ -65,6 +68,11 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   // on the world's clock.
   world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
   world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
+  // Remote values come from a document an operator may place in the data folder; without one
+  // the fetch fails, says so, and the built-in values hold.
+  Engine::LocalRemoteConfigSettings remote;
+  remote.file = data / "remote-config.json";
+  world.Service<Engine::RemoteConfig>().SetBackend(std::make_unique<Engine::LocalRemoteConfigBackend>(remote));
   HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
@@ -149,13 +157,17 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
-  // without saying why.
+  // without saying why; while crash capture is on, it is also written to the data folder.
+  if (!dataDir.empty())
+    Engine::CrashReports::Instance().SetFolder(std::filesystem::path(dataDir) / "crash-reports",
+                                               Roadhaven::GameVersion());
   try {
     if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race);
     return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {
+    Engine::CrashReports::Instance().ReportUnhandled(e.what());
     std::cerr << "roadhaven: cannot start: " << e.what() << "\n";
   } catch (...) {
     std::cerr << "roadhaven: cannot start: unknown error\n";

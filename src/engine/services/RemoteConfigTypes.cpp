@@ -1,6 +1,6 @@
 #include "engine/services/RemoteConfigTypes.h"
 
-#include <ctime>
+#include "engine/util/UtcTimeText.h"
 
 namespace Engine {
 
@@ -32,13 +32,6 @@ const char* ToString(FetchFailureReason reason) {
   return "Unknown";
 }
 
-std::string DateTimeText(std::chrono::system_clock::time_point t) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm parts{};
-  gmtime_r(&seconds, &parts);
-  char buffer[32];
-  const size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &parts);
-  return std::string(buffer, n);
-}
+std::string DateTimeText(std::chrono::system_clock::time_point t) { return UtcTimeText(t, "%Y-%m-%d %H:%M:%S"); }
 
 }  // namespace Engine

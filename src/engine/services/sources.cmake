@@ -4,6 +4,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrashReports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeAdsBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeRemoteConfigBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalAdsBackend.cpp

@@ -5,4 +5,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InvariantParse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Md5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UtcTimeText.cpp
 )

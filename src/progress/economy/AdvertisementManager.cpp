@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/services/CrashReports.h"
 #include "engine/services/RewardedAds.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/economy/IWalletScreens.h"
@@ -42,6 +43,7 @@ void AdvertisementManager::Awake() {
   }
   world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  Engine::CrashReports::Instance().SetCaptureUnhandledExceptions(false);
 }
 
 void AdvertisementManager::Start() {

@@ -1,7 +1,6 @@
 #include "progress/economy/EconomyManager.h"
 
 #include <chrono>
-#include <ctime>
 #include <string>
 
 #include "data/game/ParkingData.h"
@@ -9,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CrashReports.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/util/UtcTimeText.h"
 #include "progress/economy/EconomyRemoteSettings.h"
 #include "progress/economy/PhysicsPresets.h"
 #include "progress/map/LocationsManager.h"
@@ -25,14 +26,7 @@ const Engine::Logger& EconomyLog() {
 }
 
 // ISO 8601 in UTC: "2024-05-01T13:45:00Z".
-std::string IsoTime(std::chrono::system_clock::time_point t) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm parts{};
-  gmtime_r(&seconds, &parts);
-  char buffer[32];
-  const size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return {buffer, n};
-}
+std::string IsoTime(std::chrono::system_clock::time_point t) { return Engine::UtcTimeText(t, "%Y-%m-%dT%H:%M:%SZ"); }
 
 const Data::VehiclePhysicsData& RecordOrDefault(const Data::VehiclePhysicsData* record) {
   static const Data::VehiclePhysicsData defaults;
@@ -76,6 +70,7 @@ void EconomyManager::CountEvents() {
 
 void EconomyManager::Start() {
   if (GetWorld().Single<EconomyManager>() != this) return;
+  Engine::CrashReports::Instance().SetCaptureUnhandledExceptions(false);
   InitializeRemoteServices();
 }
 

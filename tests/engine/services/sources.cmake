@@ -4,6 +4,7 @@ list(APPEND ENGINE_TEST_SOURCES
   services/AnalyticsTest.cpp
   services/RewardedAdsTest.cpp
   services/CloudStoreTest.cpp
+  services/CrashReportsTest.cpp
   services/LocalizationTest.cpp
   services/PlatformServicesTest.cpp
 )
