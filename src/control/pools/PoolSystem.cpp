@@ -44,6 +44,12 @@ class PoolTable : public Engine::WorldService {
 
 PoolTable& Table() { return Engine::World::Current().Service<PoolTable>(); }
 
+bool Holds(const std::deque<QueuedInstance>& queue, const IPoolDescriptor* instance) {
+  for (const QueuedInstance& entry : queue)
+    if (entry.instance == instance && entry.Alive()) return true;
+  return false;
+}
+
 std::string TextOf(const GameObject* go) { return go ? go->Name() + " (GameObject)" : std::string(); }
 
 // The copy's counterpart of the template component: the same type at the same rank among the
@@ -102,9 +108,14 @@ void PoolSystem::InitPool(IPoolDescriptor* prefab) {
 IPoolDescriptor* PoolSystem::TakeInstance(IPoolDescriptor* prefab, const Engine::Vector3& position,
                                           const Engine::Quaternion& rotation) {
   if (!prefab) return nullptr;
-  InitPool(prefab);
+  PoolTable& table = Table();
+  auto found = table.pools.find(prefab);
+  if (found == table.pools.end()) {
+    InitPool(prefab);
+    found = table.pools.try_emplace(prefab).first;
+  }
   IPoolDescriptor* instance = nullptr;
-  std::deque<QueuedInstance>& queue = Table().pools[prefab];
+  std::deque<QueuedInstance>& queue = found->second;
   while (!instance && !queue.empty()) {
     // Entries destroyed while queued (scene unloads) are dropped, never handed out.
     if (queue.front().Alive()) instance = queue.front().instance;
@@ -126,19 +137,21 @@ void PoolSystem::PushBack(IPoolDescriptor* instance) {
     Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) + "). The instance's prefab is empty");
     return;
   }
-  if (!Table().pools.contains(prefab)) {
+  PoolTable& table = Table();
+  const auto found = table.pools.find(prefab);
+  if (found == table.pools.end()) {
     Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) +
                          "). The instance's prefab does not initailized yet.");
     return;
   }
-  if (IsQueued(instance)) {
+  if (Holds(found->second, instance)) {
     // Queued twice, it would be handed to two users at once.
     Engine::Log::Warning("[PoolSystem] Cannot push back (" + TextOf(go) + "). The instance is already in its pool");
     return;
   }
   if (go) go->SetActive(false);
   // Looked up again: the object's disable hooks may have changed the table.
-  if (auto it = Table().pools.find(prefab); it != Table().pools.end()) it->second.emplace_back(instance);
+  if (auto it = table.pools.find(prefab); it != table.pools.end()) it->second.emplace_back(instance);
 }
 
 void PoolSystem::Clear() {
@@ -160,11 +173,9 @@ void PoolSystem::Clear() {
 
 bool PoolSystem::IsQueued(const IPoolDescriptor* instance) {
   if (!instance || !instance->ObjectPrefab()) return false;
-  auto it = Table().pools.find(instance->ObjectPrefab());
-  if (it == Table().pools.end()) return false;
-  for (const QueuedInstance& entry : it->second)
-    if (entry.instance == instance && entry.Alive()) return true;
-  return false;
+  PoolTable& table = Table();
+  const auto it = table.pools.find(instance->ObjectPrefab());
+  return it != table.pools.end() && Holds(it->second, instance);
 }
 
 int32_t PoolSystem::QueuedCount(const IPoolDescriptor* prefab) {
