@@ -27,6 +27,16 @@ void ToAl(const Vector3& v, ALfloat out[3]) {
 
 ALfloat AlPitch(float pitch) { return pitch > 0 ? pitch : 1.0f; }
 
+// Pitch and place of a source: in 3D against the listener from a spatial blend of a half, else flat.
+void Shape(ALuint source, float pitch, float spatialBlend, const Vector3& position) {
+  alSourcef(source, AL_PITCH, AlPitch(pitch));
+  ALfloat p[3] = {0, 0, 0};
+  const bool placed = spatialBlend >= 0.5f;
+  if (placed) ToAl(position, p);
+  alSourcei(source, AL_SOURCE_RELATIVE, placed ? AL_FALSE : AL_TRUE);
+  alSourcefv(source, AL_POSITION, p);
+}
+
 template <class F>
 F Extension(ALCdevice* device, const char* name) {
   return reinterpret_cast<F>(alcGetProcAddress(device, name));
@@ -164,12 +174,7 @@ void OpenAlAudio::Follow(uint64_t id, Voice& voice) {
   Audio::VoiceState state;
   if (Audio::Of(world_).VoiceStateOf(id, state)) {
     voice.volume = state.volume;
-    alSourcef(voice.source, AL_PITCH, AlPitch(state.pitch));
-    ALfloat p[3] = {0, 0, 0};
-    const bool placed = state.spatialBlend >= 0.5f;
-    if (placed) ToAl(state.position, p);
-    alSourcei(voice.source, AL_SOURCE_RELATIVE, placed ? AL_FALSE : AL_TRUE);
-    alSourcefv(voice.source, AL_POSITION, p);
+    Shape(voice.source, state.pitch, state.spatialBlend, state.position);
   }
   ApplyGain(voice);
 }
@@ -215,12 +220,7 @@ void OpenAlAudio::Submit(const AudioEvent& event) {
         DeleteVoice(voice);
         return;
       }
-      alSourcef(voice.source, AL_PITCH, AlPitch(event.pitch));
-      ALfloat p[3] = {0, 0, 0};
-      const bool placed = event.spatialBlend >= 0.5f;
-      if (placed) ToAl(event.position, p);
-      alSourcei(voice.source, AL_SOURCE_RELATIVE, placed ? AL_FALSE : AL_TRUE);
-      alSourcefv(voice.source, AL_POSITION, p);
+      Shape(voice.source, event.pitch, event.spatialBlend, event.position);
       Voice& kept = voices_[event.voice] = std::move(voice);
       Follow(event.voice, kept);
       alSourcePlay(kept.source);
