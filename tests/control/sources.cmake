@@ -11,4 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
+  control/movement/MovementAdjustmentTest.cpp
+  control/movement/MovementRulesTest.cpp
+  control/movement/MovementSyncTest.cpp
 )
