@@ -1,7 +1,8 @@
 // Character movement: 200 characters walking in circles on a host in ServerAuthoritative mode.
 // The baseline moves 200 bare capsule controllers by the same per-frame deltas in a world of the
 // same ground; the mover's frame reports its time as a ratio to it (the goal: within 2x). A run
-// with an owning client and an observer reports the sync bytes per character per frame.
+// with an owning client and an observer reports the sync bytes per character per frame, and the
+// observer's share as a ratio to a raw pose sent every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,7 +25,9 @@ constexpr int kCharacters = 200;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kSpeed = 5.0f;
 
-Engine::Vector3 StartOf(int i) { return {static_cast<float>(i % 20) * 3.0f - 30.0f, 0, static_cast<float>(i / 20) * 3.0f}; }
+Engine::Vector3 StartOf(int i) {
+  return {static_cast<float>(i % 20) * 3.0f - 30.0f, 0, static_cast<float>(i / 20) * 3.0f};
+}
 // Each character walks its own circle: the heading turns a little every frame.
 Engine::Vector3 HeadingOf(int i, int frame) {
   const float a = 0.02f * static_cast<float>(frame) + static_cast<float>(i);
@@ -88,7 +91,8 @@ void BM_MoverStepServerAuthoritative(benchmark::State& state) {
   options.withModel = false;
   const auto t = TestSupport::MovementCharacterTemplate("BenchCharacter", options);
   std::vector<TestSupport::MovementTestCharacter*> characters;
-  for (int i = 0; i < kCharacters; ++i) characters.push_back(world.Spawn<TestSupport::MovementTestCharacter>(t, StartOf(i)));
+  for (int i = 0; i < kCharacters; ++i)
+    characters.push_back(world.Spawn<TestSupport::MovementTestCharacter>(t, StartOf(i)));
   int frame = 0;
   auto step = [&] {
     Engine::World::Scope scope(world.World());
@@ -156,6 +160,9 @@ void BM_SyncBytesPerCharacterFrame(benchmark::State& state) {
   }
   state.counters["owner_bytes_per_character_frame"] = inputBytes;
   state.counters["observer_bytes_per_character_frame"] = observerBytes;
+  // Against a raw pose per frame: a position and a rotation of 32-bit floats.
+  constexpr double kRawPoseBytes = 7 * 4;
+  state.counters["observer_ratio_to_raw_pose"] = observerBytes / kRawPoseBytes;
 }
 BENCHMARK(BM_SyncBytesPerCharacterFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 

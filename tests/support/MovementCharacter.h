@@ -102,7 +102,8 @@ inline EntityTemplate MovementCharacterTemplate(const std::string& name, const M
                           if (options.withModel) go.AddComponent<RecordingModel>();
                           auto* mover = go.AddComponent<Varkendel::RigidBodyEntityMovement>();
                           if (options.configureMover) options.configureMover(*mover);
-                          if (options.withColliderAdjustment) go.AddComponent<Varkendel::MovementColliderAdjustmentCustom>();
+                          if (options.withColliderAdjustment)
+                            go.AddComponent<Varkendel::MovementColliderAdjustmentCustom>();
                           if (options.withRagdoll) go.AddComponent<FakeCharacterRagdoll>();
                           if (options.withIk) go.AddComponent<FakeCharacterIk>();
                           if (options.monster) go.AddComponent<FakeMonsterActivity>();

@@ -207,6 +207,7 @@ TEST(ObstacleDetectorTest, AvoidanceTargetScansLeftThenRight) {
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::GameObject* root = Engine::GameObject::Create(world, "ObstacleDetector");
+  root->SetActive(false);  // wakes once its sensors are there, as a template would
   auto* detector = root->AddComponent<Varkendel::ObstacleDetector>();
   std::vector<Varkendel::ObstacleSensor*> sensors;
   for (int i = 0; i < Varkendel::ObstacleDetector::kSensorCount; ++i) {
@@ -218,7 +219,6 @@ TEST(ObstacleDetectorTest, AvoidanceTargetScansLeftThenRight) {
     sensors.push_back(s->AddComponent<Varkendel::ObstacleSensor>());
   }
   // The detector binds its sensors by name when it wakes.
-  root->SetActive(false);
   root->SetActive(true);
   world.Step(0.02f);
   ASSERT_EQ(detector->Sensor(14), sensors[14]);

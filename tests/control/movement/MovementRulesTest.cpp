@@ -30,8 +30,11 @@ Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 // One single-player world with a character the host's player owns, standing on the plane.
 class MovementRulesTest : public ::testing::Test {
  protected:
+  // Without a place given, each character gets a lane of its own, clear of the earlier ones.
   MovementTestCharacter* Make(TestSupport::MoverOptions options = {}, const Vector3& at = {0, 0, 0}) {
-    character = world.Spawn<MovementTestCharacter>(TestSupport::MovementCharacterTemplate("Rules", options), at,
+    const Vector3 place = at == Vector3::zero ? Vector3{static_cast<float>(made_) * 4.0f - 60.0f, 0, -40.0f} : at;
+    ++made_;
+    character = world.Spawn<MovementTestCharacter>(TestSupport::MovementCharacterTemplate("Rules", options), place,
                                                    !options.monster);
     mover = character ? character->GetGameObject().GetComponent<RigidBodyEntityMovement>() : nullptr;
     world.Step(5);  // settles onto the plane
@@ -61,6 +64,9 @@ class MovementRulesTest : public ::testing::Test {
   OfflineMovementWorld world;
   MovementTestCharacter* character = nullptr;
   RigidBodyEntityMovement* mover = nullptr;
+
+ private:
+  int made_ = 0;
 };
 
 // Speed along the input from the entity's move speed, cut by backwardMoveSpeedRate only beyond
@@ -178,10 +184,11 @@ TEST_F(MovementRulesTest, FallSpeedIsCappedAndLandingStopsIt) {
   ASSERT_NE(Make(options, {0, 60, 0}), nullptr);
   float slowest = 0;
   bool reachedLimit = false;
-  world.StepUntil([&] { return mover->CapsuleController()->IsGrounded(); }, 600, [&] {
-    slowest = std::min(slowest, mover->TempVerticalVelocity());
-    reachedLimit = reachedLimit || mover->TempVerticalVelocity() == -12.0f;
-  });
+  world.StepUntil([&] { return mover->CapsuleController()->IsGrounded(); }, 600,
+                  [&] {
+                    slowest = std::min(slowest, mover->TempVerticalVelocity());
+                    reachedLimit = reachedLimit || mover->TempVerticalVelocity() == -12.0f;
+                  });
   EXPECT_TRUE(reachedLimit);
   EXPECT_GE(slowest, -12.0f);
   world.Step(2);
@@ -192,7 +199,10 @@ TEST_F(MovementRulesTest, FallSpeedIsCappedAndLandingStopsIt) {
 // Point-click arrival: the last step ends on the target; a target at the world origin is none;
 // a target inside the stopping distance is dropped and one full step is still taken.
 TEST_F(MovementRulesTest, PointClickArrivesExactlyOrNotAtAll) {
-  ASSERT_NE(Make({}, {0, 0, 2}), nullptr);
+  // A stopping distance below one frame's step, so the last cut step is the one that arrives.
+  TestSupport::MoverOptions options;
+  options.configureMover = [](RigidBodyEntityMovement& m) { m.stoppingDistance = 0.01f; };
+  ASSERT_NE(Make(options, {0, 0, 2}), nullptr);
   const Vector3 target{0.9f, 0, 5.33f};
   {
     Engine::World::Scope scope(world.World());
@@ -201,8 +211,6 @@ TEST_F(MovementRulesTest, PointClickArrivesExactlyOrNotAtAll) {
   ASSERT_TRUE(world.StepUntil([&] { return !mover->HasPointClickTarget(); }, 120));
   EXPECT_NEAR(Position().x, target.x, 1e-3f);
   EXPECT_NEAR(Position().z, target.z, 1e-3f);
-  // The step that finds it within the stopping distance clears it and takes one uncut step on.
-  EXPECT_LT(Vector3::Distance(Flat(Position()), target), 5.0f * kDt + 1e-3f);
 
   const Vector3 rest = Position();
   {
@@ -215,7 +223,7 @@ TEST_F(MovementRulesTest, PointClickArrivesExactlyOrNotAtAll) {
 
   {
     Engine::World::Scope scope(world.World());
-    character->PointClickMovement(Position(), rest + Vector3{0.05f, 0, 0});
+    character->PointClickMovement(Position(), rest + Vector3{0.005f, 0, 0});
   }
   world.Step(1);
   EXPECT_FALSE(mover->HasPointClickTarget());

@@ -62,6 +62,10 @@ class MovementSyncTest : public ::testing::TestWithParam<MovementSecure> {
     Engine::World::Scope scope(worlds.owner.world);
     ownerCharacter->SetExtraMovement(extra);
   }
+  // The peer that runs the movement in this mode.
+  MovementTestCharacter& Simulator() const {
+    return GetParam() == MovementSecure::ServerAuthoritative ? *hostCharacter : *ownerCharacter;
+  }
   RigidBodyEntityMovement& Mover(MovementTestCharacter& c) {
     return *c.GetGameObject().GetComponent<RigidBodyEntityMovement>();
   }
@@ -92,17 +96,17 @@ TEST_P(MovementSyncTest, TourKeepsServerAndObserverTogetherWithTheModesCalls) {
     ExtraMovementState extra;
     float speed;
   };
-  for (const Posture& p : {Posture{"walk", ExtraMovementState::IsWalking, 2.0f},
-                           Posture{"sprint", ExtraMovementState::IsSprinting, 8.0f},
-                           Posture{"crouch", ExtraMovementState::IsCrouching, 1.5f}}) {
+  for (const Posture& p :
+       {Posture{"walk", ExtraMovementState::IsWalking, 2.0f}, Posture{"sprint", ExtraMovementState::IsSprinting, 8.0f},
+        Posture{"crouch", ExtraMovementState::IsCrouching, 1.5f}}) {
     SCOPED_TRACE(p.name);
     SetPosture(p.extra);
-    const float startZ = hostCharacter->GetTransform().Position().z;
+    const float startZ = Simulator().GetTransform().Position().z;
     for (int i = 0; i < 60; ++i) Frame(forward, kForward);
     EXPECT_EQ(observerCharacter->GetExtraMovementState(), p.extra);
     EXPECT_EQ(hostCharacter->GetExtraMovementState(), p.extra);
     // A second of input at the posture's speed (less the first frames' travel time).
-    EXPECT_NEAR(hostCharacter->GetTransform().Position().z - startZ, p.speed, p.speed * 0.15f);
+    EXPECT_NEAR(Simulator().GetTransform().Position().z - startZ, p.speed, p.speed * 0.15f);
   }
 
   SetPosture(ExtraMovementState::None);
@@ -127,7 +131,8 @@ TEST_P(MovementSyncTest, TourKeepsServerAndObserverTogetherWithTheModesCalls) {
 
   for (int i = 0; i < 400 && !Has(observerCharacter->GetMovementState(), MovementState::IsUnderWater); ++i)
     Frame({1, 0, 0}, kForward);
-  EXPECT_TRUE(Has(observerCharacter->GetMovementState(), MovementState::IsUnderWater)) << "swimming reached the observer";
+  EXPECT_TRUE(Has(observerCharacter->GetMovementState(), MovementState::IsUnderWater))
+      << "swimming reached the observer";
   EXPECT_GT(hostCharacter->GetTransform().Position().x, TestSupport::MovementGround::kWaterMinX);
 
   {
@@ -156,10 +161,10 @@ TEST_P(MovementSyncTest, TourKeepsServerAndObserverTogetherWithTheModesCalls) {
   EXPECT_EQ(owner.count({"ServerSetMovement", Delivery::Sequenced}), secure ? 0u : 1u) << "the owner's flags";
   // Every call the owner made is one of the mode's.
   for (const auto& [name, delivery] : owner) {
-    static const std::set<std::string> kKnown = {"NetFuncKeyMovement",     "NetFuncUpdateRotation",
-                                                 "NetFuncPointClickMovement", "StopMove",
-                                                 "NetTransformServer",     "ServerSetMovement",
-                                                 "ServerSetExtraMovement"};
+    static const std::set<std::string> kKnown = {
+        "NetFuncKeyMovement",     "NetFuncUpdateRotation", "NetFuncPointClickMovement", "StopMove",
+        "NetTransformServer",     "ServerSetMovement",     "ServerSetExtraMovement",    "AllPlayJumpAnimation",
+        "AllPlayJumpRunAnimation"};
     EXPECT_TRUE(kKnown.count(name)) << name;
   }
 }
@@ -187,6 +192,35 @@ INSTANTIATE_TEST_SUITE_P(BothModes, MovementSyncTest,
                          [](const auto& info) {
                            return info.param == MovementSecure::NotSecure ? "NotSecure" : "ServerAuthoritative";
                          });
+
+// A character no client owns (a monster) is run by the server in NotSecure mode too, and its
+// pose and flags reach the clients.
+TEST(MovementUnownedTest, ServerRunsACharacterNobodyOwns) {
+  TestSupport::HostOwnerObserverWorlds worlds;
+  for (TestSupport::GamePeer* p : {&worlds.host, &worlds.owner, &worlds.observer})
+    TestSupport::MovementGround::Build(p->world, false);
+  TestSupport::MoverOptions options;
+  options.monster = true;
+  const auto t = TestSupport::MovementCharacterTemplate("Monster", options);
+  worlds.Register(t);
+  ASSERT_TRUE(worlds.Start());
+  uint32_t id = 0;
+  auto* host = worlds.Spawn<MovementTestCharacter>(t, Engine::kNoConnection, id);
+  ASSERT_NE(host, nullptr);
+  auto* observer = worlds.observer.Find<MovementTestCharacter>(id);
+  for (int i = 0; i < 60; ++i) {
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      host->KeyMovement({0, 0, 1}, MovementState::Forward);
+    }
+    worlds.clock.Step();
+  }
+  EXPECT_GT(host->GetTransform().Position().z, 4.0f);
+  EXPECT_EQ(observer->GetMovementState(), MovementState::Forward | MovementState::IsGrounded);
+  worlds.clock.StepFrames(60);
+  EXPECT_LT(Vector3::Distance(host->GetTransform().Position(), observer->GetTransform().Position()), 0.1f);
+  EXPECT_EQ(observer->GetMovementState(), MovementState::IsGrounded) << "standing: the ground flag alone";
+}
 
 // NotSecure: a pose farther from the last one the server took than the move speed allows (plus
 // the snap threshold) is refused, and the owner is put back where the server has it.

@@ -11,9 +11,7 @@ namespace Varkendel {
 
 // The movement component of an entity: the entity forwards its movement commands here. Each
 // kind of mover registers its own network functions when the object is set up.
-class BaseEntityMovement : public BaseGameEntityComponent<BaseGameEntity>,
-                           public IEntityMovement,
-                           public IGameEntity {
+class BaseEntityMovement : public BaseGameEntityComponent<BaseGameEntity>, public IEntityMovement, public IGameEntity {
  public:
   // ---- IGameEntity: the owning entity answers ------------------------------------------------
   BaseGameEntity* Entity() override { return CacheEntity(); }

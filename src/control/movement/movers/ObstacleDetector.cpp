@@ -15,9 +15,7 @@ constexpr int kNearFrontSensors = 3;
 bool Detects(const ObstacleSensor* sensor) { return sensor && sensor->detected; }
 }  // namespace
 
-const char* ObstacleDetector::SensorName(int index) {
-  return index >= 0 && index < kSensorCount ? kNames[index] : "";
-}
+const char* ObstacleDetector::SensorName(int index) { return index >= 0 && index < kSensorCount ? kNames[index] : ""; }
 
 ObstacleSensor* ObstacleDetector::Sensor(int index) const {
   if (index == 0) return sensorF00;

@@ -142,6 +142,9 @@ void RigidBodyEntityMovement::ApplyOwnerFlags() {
 
 void RigidBodyEntityMovement::OnTriggerStay(Engine::Collider& other) {
   if (other.GetGameObject().Layer() != kWaterLayer) return;
+  // The character's child triggers (its obstacle sensors) report here too: only water that
+  // reaches the capsule itself counts.
+  if (controller_ && !other.GetBounds().Intersects(controller_->GetBounds())) return;
   _waterCollider = &other;
   touchWater = true;
   heightOfWater = other.GetBounds().max().y;
@@ -263,7 +266,9 @@ void RigidBodyEntityMovement::StoreLookRotation(const Engine::Vector3& eulerDegr
   _zRotation = Wrap360(eulerDegrees.z);
 }
 
-Engine::Quaternion RigidBodyEntityMovement::GetLookRotation() const { return Engine::Quaternion::Euler(0, _yRotation, 0); }
+Engine::Quaternion RigidBodyEntityMovement::GetLookRotation() const {
+  return Engine::Quaternion::Euler(0, _yRotation, 0);
+}
 
 void RigidBodyEntityMovement::Teleport(const Engine::Vector3& position) {
   const BaseGameEntity* entity = CacheEntity();
