@@ -37,7 +37,7 @@ class MovementRulesTest : public ::testing::Test {
     character = world.Spawn<MovementTestCharacter>(TestSupport::MovementCharacterTemplate("Rules", options), place,
                                                    !options.monster);
     mover = character ? character->GetGameObject().GetComponent<RigidBodyEntityMovement>() : nullptr;
-    world.Step(5);  // settles onto the plane
+    world.Step(30);  // lands on the plane from the placement's lift
     return character;
   }
   Vector3 Position() const { return character->GetTransform().Position(); }
@@ -327,6 +327,7 @@ TEST_F(MovementRulesTest, MonsterFlagsFollowItsState) {
   Hold({1, 0, 0}, MovementState::Forward, 2);
   EXPECT_FALSE(Has(character->GetMovementState(), MovementState::IsGrounded));
   // Standing still it reports only what applies.
+  Hold({}, MovementState::None, 1);
   world.StepUntil([&] { return mover->CapsuleController()->IsGrounded(); }, 300);
   world.Step(3);
   EXPECT_EQ(character->GetMovementState(), MovementState::IsGrounded);

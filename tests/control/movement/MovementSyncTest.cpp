@@ -217,6 +217,10 @@ TEST(MovementUnownedTest, ServerRunsACharacterNobodyOwns) {
   }
   EXPECT_GT(host->GetTransform().Position().z, 4.0f);
   EXPECT_EQ(observer->GetMovementState(), MovementState::Forward | MovementState::IsGrounded);
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    host->KeyMovement({}, MovementState::None);
+  }
   worlds.clock.StepFrames(60);
   EXPECT_LT(Vector3::Distance(host->GetTransform().Position(), observer->GetTransform().Position()), 0.1f);
   EXPECT_EQ(observer->GetMovementState(), MovementState::IsGrounded) << "standing: the ground flag alone";
@@ -260,6 +264,10 @@ TEST(MovementPoseCheckTest, TooFarOwnerPoseIsPutBack) {
       owner->KeyMovement({1, 0, 0}, MovementState::Forward);
     }
     worlds.clock.Step();
+  }
+  {
+    Engine::World::Scope scope(worlds.owner.world);
+    owner->KeyMovement({}, MovementState::None);
   }
   worlds.clock.StepFrames(30);
   EXPECT_GT(host->GetTransform().Position().x, accepted.x + 3.0f);

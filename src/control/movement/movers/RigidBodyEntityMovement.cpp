@@ -175,6 +175,7 @@ bool RigidBodyEntityMovement::RootMotionApplies() const {
 
 void RigidBodyEntityMovement::OnAnimatorAdvanced() {
   if (!animator_ || !controller_ || !controller_->Enabled() || animator_->applyRootMotion) return;
+  if (stopMovement || !IsSimulatingPeer()) return;  // the other peers follow the synced pose
   const Engine::Vector3 delta = animator_->DeltaPosition();
   if (delta.sqrMagnitude() <= 0 || !RootMotionApplies()) return;
   controller_->Move(delta);

@@ -203,7 +203,12 @@ void RigidBodyEntityMovement::UpdateSwimVelocity(float dt) {
   const float restHeight = surface - underWaterThreshold * CapsuleHeight();
   const float restDistance = restHeight - y;
   const float step = _moveDirection.y * _currentMoveSpeed * dt;
-  if (restDistance * restDistance <= step * step) _currentMoveSpeed = std::fabs(restDistance) / dt;
+  // Within one step of the rest height the step ends on it (rather than covering only the
+  // vertical part's share of the distance, which would never arrive).
+  if (restDistance * restDistance <= step * step) {
+    _moveVelocity.y = restDistance / dt;
+    return;
+  }
   _moveVelocity.y = _moveDirection.y * _currentMoveSpeed;
 }
 
