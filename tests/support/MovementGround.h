@@ -17,7 +17,7 @@ namespace TestSupport {
 
 struct MovementGround {
   static constexpr int32_t kWaterLayer = 4;
-  // The water: x from 20 to 40, z from -10 to 10, from the ground up to its surface.
+  // The water: x from 20 to 40, z from -30 to 30, from the ground up to its surface.
   static constexpr float kWaterMinX = 20.0f;
   static constexpr float kWaterMaxX = 40.0f;
   static constexpr float kWaterSurface = 3.0f;
@@ -38,7 +38,7 @@ struct MovementGround {
     pool->SetLayer(kWaterLayer);
     pool->GetTransform().SetPosition({(kWaterMinX + kWaterMaxX) / 2, kWaterSurface / 2, 0});
     g.water = pool->AddComponent<Engine::BoxCollider>();
-    g.water->SetSize({kWaterMaxX - kWaterMinX, kWaterSurface, 20});
+    g.water->SetSize({kWaterMaxX - kWaterMinX, kWaterSurface, 60});
     g.water->SetIsTrigger(true);
     return g;
   }

@@ -8,6 +8,7 @@
 #include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/EntityTemplates.h"
 #include "support/MovementCharacter.h"
@@ -397,6 +398,32 @@ TEST_F(MovementRulesTest, LookRotationEasesAndYieldsToPointClick) {
   EXPECT_NEAR(mover->WantedYaw(), 90, 1e-3f) << "ignored while walking to a target";
   world.Step(1);
   EXPECT_NEAR(mover->WantedYaw(), 0, 1e-3f) << "facing the target";
+}
+
+// Indoors while a roof on the player manager's indoor layers is within 20 units overhead; without
+// the manager's masks nothing counts as a roof.
+TEST_F(MovementRulesTest, IndoorRayLooksForARoof) {
+  constexpr int32_t kRoofLayer = 9;
+  {
+    Engine::World::Scope scope(world.World());
+    Engine::GameObject* roof = Engine::GameObject::Create(world.World(), "Roof");
+    roof->SetLayer(kRoofLayer);
+    roof->GetTransform().SetPosition({0, 6, 60});
+    roof->AddComponent<Engine::BoxCollider>()->SetSize({10, 0.5f, 10});
+  }
+  ASSERT_NE(Make({}, {0, 0, 60}), nullptr);
+  EXPECT_FALSE(mover->isIndoors) << "no masks";
+
+  {
+    Engine::World::Scope scope(world.World());
+    Engine::GameObject::Create(world.World(), "PlayerManager")
+        ->AddComponent<TestSupport::FakeMovementMasks>()
+        ->indoorMask = Engine::LayerMasks::Of(kRoofLayer);
+  }
+  world.Step();
+  EXPECT_TRUE(mover->isIndoors);
+  Hold({1, 0, 0}, MovementState::Forward, 90);
+  EXPECT_FALSE(mover->isIndoors) << "walked out from under it";
 }
 
 // The ground ray finds the plane below, and nothing beyond its length.
