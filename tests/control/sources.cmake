@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
   control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
   control/movement/MovementAdjustmentTest.cpp
+  control/movement/MovementContentTest.cpp
   control/movement/MovementRulesTest.cpp
   control/movement/MovementSyncTest.cpp
 )

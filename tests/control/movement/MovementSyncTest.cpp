@@ -133,7 +133,9 @@ TEST_P(MovementSyncTest, TourKeepsServerAndObserverTogetherWithTheModesCalls) {
     Frame({1, 0, 0}, kForward);
   EXPECT_TRUE(Has(observerCharacter->GetMovementState(), MovementState::IsUnderWater))
       << "swimming reached the observer";
-  EXPECT_GT(hostCharacter->GetTransform().Position().x, TestSupport::MovementGround::kWaterMinX);
+  // The capsule counts as under water once it reaches into the pool (its radius is 0.4).
+  EXPECT_GT(hostCharacter->GetTransform().Position().x, TestSupport::MovementGround::kWaterMinX - 0.5f);
+  EXPECT_TRUE(Mover(Simulator()).isUnderWater);
 
   {
     Engine::World::Scope scope(worlds.owner.world);

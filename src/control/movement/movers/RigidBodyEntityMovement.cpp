@@ -105,11 +105,19 @@ void RigidBodyEntityMovement::ComponentOnDisable() {
   Unsubscribe();
 }
 
-void RigidBodyEntityMovement::EntityOnDestroy() {
+void RigidBodyEntityMovement::EntityOnDestroy() { ReleaseHooks(); }
+
+void RigidBodyEntityMovement::OnDestroy() {
+  // Removed on its own the component hears no EntityOnDestroy: nothing may keep calling it.
+  ReleaseHooks();
+  BaseEntityMovement::OnDestroy();
+}
+
+void RigidBodyEntityMovement::ReleaseHooks() {
   Unsubscribe();
-  if (animator_ && animatorHandle_) animator_->advanced.Remove(animatorHandle_);
+  if (animator_ && animatorHandle_ && !animator_->IsDestroyed()) animator_->advanced.Remove(animatorHandle_);
   animatorHandle_ = 0;
-  if (transformSync_) transformSync_->acceptOwnerPose = nullptr;
+  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->acceptOwnerPose = nullptr;
 }
 
 void RigidBodyEntityMovement::Subscribe() {
@@ -121,7 +129,7 @@ void RigidBodyEntityMovement::Subscribe() {
 
 void RigidBodyEntityMovement::Unsubscribe() {
   if (!subscribed_) return;
-  if (transformSync_) transformSync_->onTeleport.Remove(teleportHandle_);
+  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->onTeleport.Remove(teleportHandle_);
   subscribed_ = false;
 }
 

@@ -123,6 +123,7 @@ class RigidBodyEntityMovement : public BaseEntityMovement {
   void EntityUpdate() override;
   void EntityLateUpdate() override;
   void EntityOnDestroy() override;
+  void OnDestroy() override;
   void RegisterRemoteCalls(Engine::RemoteCalls& calls) override;
   void OnTriggerStay(Engine::Collider& other) override;
   void OnTriggerExit(Engine::Collider& other) override;
@@ -146,6 +147,7 @@ class RigidBodyEntityMovement : public BaseEntityMovement {
   void OnTransformTeleport(const Engine::Vector3& position);
   void Subscribe();
   void Unsubscribe();
+  void ReleaseHooks();
   void OnAnimatorAdvanced();
   bool RootMotionApplies() const;
   // The server's test of each pose the owner sends in NotSecure mode.

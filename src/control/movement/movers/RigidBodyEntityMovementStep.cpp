@@ -21,6 +21,8 @@ constexpr float kNoTarget = 1e-10f;
 constexpr float kMinDirection = 1e-5f;
 constexpr float kSurfaceBand = 0.1f;
 constexpr float kSurfacingRate = 0.2f;
+// Closer than this to its goal, an angle counts as reached.
+constexpr float kSettledDegrees = 1e-4f;
 
 Engine::Vector3 Flat(const Engine::Vector3& v) { return {v.x, 0, v.z}; }
 
@@ -218,16 +220,19 @@ void RigidBodyEntityMovement::UpdateRotation(float dt) {
   Engine::Transform& t = GetTransform();
   _currentEuler = t.EulerAngles();
   const float rate = std::min(1.0f, dt * RotationSmooth);
+  bool turns = false;
   for (int axis = 0; axis < 3; ++axis) {
     float delta = std::fmod(goal[axis] - _currentEuler[axis], 360.0f);
     if (delta < 0) delta += 360.0f;
     if (delta > 180.0f) delta -= 360.0f;
+    turns = turns || std::fabs(delta) > kSettledDegrees;
     const float next = _currentEuler[axis] + delta * rate;
     if (axis == 0) _currentEuler.x = next;
     else if (axis == 1) _currentEuler.y = next;
     else _currentEuler.z = next;
   }
-  t.SetEulerAngles(_currentEuler);
+  // A facing already on its goal is left alone, so a still transform stays unchanged.
+  if (turns) t.SetEulerAngles(_currentEuler);
 }
 
 void RigidBodyEntityMovement::ReportMovement() {
