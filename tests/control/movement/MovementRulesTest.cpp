@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "control/movement/movers/ObstacleDetector.h"
+#include "control/movement/movers/ObstacleSensor.h"
 #include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
@@ -398,6 +400,41 @@ TEST_F(MovementRulesTest, LookRotationEasesAndYieldsToPointClick) {
   EXPECT_NEAR(mover->WantedYaw(), 90, 1e-3f) << "ignored while walking to a target";
   world.Step(1);
   EXPECT_NEAR(mover->WantedYaw(), 0, 1e-3f) << "facing the target";
+}
+
+// With the front sensor blocked, a point-click walk heads for the first free sensor's marker;
+// once the way ahead is clear it heads for the target again.
+TEST_F(MovementRulesTest, PointClickSteersRoundABlockedFront) {
+  TestSupport::MoverOptions options;
+  options.extra = [](Engine::GameObject& go) {
+    Engine::GameObject* root = Engine::GameObject::Create(go.GetWorld(), "ObstacleDetector");
+    root->GetTransform().SetParent(&go.GetTransform(), false);
+    root->AddComponent<Varkendel::ObstacleDetector>();
+    for (int i = 0; i < Varkendel::ObstacleDetector::kSensorCount; ++i) {
+      Engine::GameObject* s = Engine::GameObject::Create(go.GetWorld(), Varkendel::ObstacleDetector::SensorName(i));
+      s->GetTransform().SetParent(&root->GetTransform(), false);
+      s->GetTransform().SetLocalPosition({0, 1, 0});
+      Engine::GameObject* marker = Engine::GameObject::Create(go.GetWorld(), Varkendel::ObstacleSensor::kMarkerName);
+      marker->GetTransform().SetParent(&s->GetTransform(), false);
+      // L01 points ahead and to the left; the others straight ahead.
+      marker->GetTransform().SetLocalPosition(i == 1 ? Vector3{-1, 0, 1} : Vector3{0, 0, 1});
+      s->AddComponent<Varkendel::ObstacleSensor>();
+    }
+  };
+  ASSERT_NE(Make(options), nullptr);
+  auto* detector = character->GetGameObject().GetComponentInChildren<Varkendel::ObstacleDetector>();
+  ASSERT_NE(detector, nullptr);
+  ASSERT_EQ(mover->obstacleDetector, detector);
+  detector->Sensor(0)->detected = true;
+  {
+    Engine::World::Scope scope(world.World());
+    character->PointClickMovement(Position(), Position() + Vector3{0, 0, 20});
+  }
+  world.Step(1);
+  EXPECT_NEAR(mover->WantedYaw(), 315, 0.5f) << "toward L01's marker";
+  detector->Sensor(0)->detected = false;
+  world.Step(1);
+  EXPECT_NEAR(mover->WantedYaw(), 0, 0.5f) << "toward the target";
 }
 
 // Indoors while a roof on the player manager's indoor layers is within 20 units overhead; without
