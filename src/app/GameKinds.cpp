@@ -1,6 +1,7 @@
 #include "app/GameKinds.h"
 
 #include "control/models/character/CharacterModelKinds.h"
+#include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
@@ -32,6 +33,7 @@ void RegisterGameKinds() {
   Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
+  Varkendel::RegisterMovementComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -11,4 +11,8 @@ list(APPEND GAME_TEST_SOURCES
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
+  control/movement/MovementAdjustmentTest.cpp
+  control/movement/MovementContentTest.cpp
+  control/movement/MovementRulesTest.cpp
+  control/movement/MovementSyncTest.cpp
 )

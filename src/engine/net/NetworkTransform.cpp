@@ -1,8 +1,13 @@
 #include "engine/net/NetworkTransform.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/NetSerializer.h"
 
 namespace Engine {
 
@@ -12,10 +17,41 @@ void NetworkTransform::RegisterRemoteCalls(RemoteCalls& calls) {
   calls.ToAllClients("NetTransformTeleport", &NetworkTransform::AllTeleport, Delivery::ReliableOrdered);
 }
 
+bool NetworkTransform::ServerAcceptsRelay(const RemoteCalls::Entry& entry, NetReader& args) {
+  if (entry.name != "NetTransformTeleport") return true;
+  const Vector3 position = NetSerializer<Vector3>::Read(args);
+  const Quaternion rotation = NetSerializer<Quaternion>::Read(args);
+  return OwnerSends() && TakeOwnerPose(position, rotation);
+}
+
 void NetworkTransform::OnSetup() {
   sentOnce_ = false;
   hasTarget_ = false;
   lastSendTime_ = -1e9;
+  hasAccepted_ = false;
+}
+
+void NetworkTransform::RememberAccepted(const Vector3& position, const Quaternion& rotation) {
+  hasAccepted_ = true;
+  acceptedPosition_ = position;
+  acceptedRotation_ = rotation;
+  acceptedTime_ = GetWorld().GetTime().realtimeSinceStartup;
+}
+
+bool NetworkTransform::TakeOwnerPose(const Vector3& position, const Quaternion& rotation) {
+  if (!hasAccepted_) RememberAccepted(GetTransform().Position(), GetTransform().Rotation());
+  const double elapsed = GetWorld().GetTime().realtimeSinceStartup - acceptedTime_;
+  const bool finite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
+                      std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+                      std::isfinite(rotation.w);
+  if (!finite || (acceptOwnerPose && !acceptOwnerPose(acceptedPosition_, position, elapsed))) {
+    Log::Write(LogLevel::Warning, "NetworkTransform",
+               "Refused a pose from the owner of object " + std::to_string(ObjectId()) + "; putting it back");
+    Teleport(acceptedPosition_, acceptedRotation_);
+    return false;
+  }
+  RememberAccepted(position, rotation);
+  return true;
 }
 
 bool NetworkTransform::OwnerSends() const {
@@ -60,6 +96,7 @@ void NetworkTransform::Update() {
 
 void NetworkTransform::ServerReceivePose(Vector3 position, Quaternion rotation) {
   if (!OwnerSends()) return;  // the owner may not move this object
+  if (!TakeOwnerPose(position, rotation)) return;
   AllReceivePose(position, rotation);
   // Passed on to the other clients at once rather than at the server's own interval.
   Call("NetTransformAll", position, rotation);
@@ -83,6 +120,7 @@ void NetworkTransform::Teleport(const Vector3& position, const Quaternion& rotat
   lastSentRotation_ = rotation;
   onTeleport.Invoke(position, rotation);
   if (!IsSetUp()) return;
+  if (IsServer()) RememberAccepted(position, rotation);
   if (IsServer()) Call("NetTransformTeleport", position, rotation, false);
   else if (IsOwnerClient() && OwnerSends()) Call("NetTransformTeleport", position, rotation, true);
 }

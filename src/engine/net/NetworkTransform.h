@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -23,10 +25,17 @@ class NetworkTransform : public NetworkBehaviour {
 
   Event<const Vector3&, const Quaternion&> onTeleport;
 
+  // Server: whether to take a pose (or a teleport) the owning client sent, given the last pose
+  // taken from it and the real seconds since. Unset takes every pose. A refused one is dropped
+  // with a log line and the owner is put back at the last pose taken.
+  std::function<bool(const Vector3& from, const Vector3& to, double elapsedSeconds)> acceptOwnerPose;
+
   // Places the object at once on every peer (server, or the owner when it sends its own pose).
   void Teleport(const Vector3& position, const Quaternion& rotation);
 
   void RegisterRemoteCalls(RemoteCalls& calls) override;
+  // Server: an owner's teleport is passed on only when acceptOwnerPose takes it.
+  bool ServerAcceptsRelay(const RemoteCalls::Entry& entry, NetReader& args) override;
   void OnSetup() override;
   void Update() override;
   void LateUpdate() override;
@@ -42,6 +51,9 @@ class NetworkTransform : public NetworkBehaviour {
   void AllTeleport(Vector3 position, Quaternion rotation, bool fromOwner);
   void Apply(const Vector3& position, const Quaternion& rotation);
   bool OwnerSends() const;
+  // Server: checks an owner's pose against acceptOwnerPose; a refused one teleports it back.
+  bool TakeOwnerPose(const Vector3& position, const Quaternion& rotation);
+  void RememberAccepted(const Vector3& position, const Quaternion& rotation);
 
   Vector3 lastSentPosition_;
   Quaternion lastSentRotation_;
@@ -50,6 +62,11 @@ class NetworkTransform : public NetworkBehaviour {
   bool hasTarget_ = false;
   Vector3 targetPosition_;
   Quaternion targetRotation_;
+  // The server's last pose taken from the owner, and when.
+  bool hasAccepted_ = false;
+  Vector3 acceptedPosition_;
+  Quaternion acceptedRotation_;
+  double acceptedTime_ = 0;
 };
 
 }  // namespace Engine

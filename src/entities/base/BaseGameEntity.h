@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/models/GameEntityModel.h"
@@ -297,6 +298,10 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public IGameEntity, publ
   // Whether this peer simulates under the entity's mode: the owning client in NotSecure mode.
   bool UsesLocalMovementValues() const;
   bool IsDimension2D() const;
+  // The local copy at once; the synced field on the server when the server simulates, else a
+  // sequenced call of `serverCall` from the owning client.
+  template <class T>
+  void WriteMovementValue(T& local, Engine::SyncField<T>& synced, std::string_view serverCall, T value);
   // The entity behind the active movement: the ridden vehicle's entity, else this one.
   const BaseGameEntity* MovingEntity() const;
 

@@ -119,15 +119,20 @@ Engine::Vector2 BaseGameEntity::GetDirection2D() const {
   return entity->UsesLocalMovementValues() ? entity->localDirection2D_ : entity->direction2D.Value().Decode();
 }
 
-void BaseGameEntity::SetMovement(MovementState state) {
-  localMovementState_ = state;
+template <class T>
+void BaseGameEntity::WriteMovementValue(T& local, Engine::SyncField<T>& synced, std::string_view serverCall, T value) {
+  local = value;
   if (!IsSetUp()) return;
-  if (movementSecure == MovementSecure::ServerAuthoritative) {
-    if (IsServer()) movementState.Set(state);
-    else if (IsOwnerClient()) Call("ServerSetMovement", state);
-  } else if (IsOwnerClient()) {
-    Call("ServerSetMovement", state);
-  }
+  // The server writes what it simulates itself: in ServerAuthoritative mode, and in NotSecure
+  // mode for an object no client owns.
+  const bool serverSimulates =
+      movementSecure == MovementSecure::ServerAuthoritative || OwnerConnectionId() == Engine::kNoConnection;
+  if (serverSimulates && IsServer()) synced.Set(value);
+  else if (IsOwnerClient()) Call(serverCall, value);
+}
+
+void BaseGameEntity::SetMovement(MovementState state) {
+  WriteMovementValue(localMovementState_, movementState, "ServerSetMovement", state);
 }
 
 void BaseGameEntity::ServerSetMovement(MovementState state) {
@@ -159,15 +164,8 @@ ExtraMovementState BaseGameEntity::FilterExtraMovement(ExtraMovementState reques
 }
 
 void BaseGameEntity::SetExtraMovement(ExtraMovementState requested) {
-  const ExtraMovementState state = FilterExtraMovement(requested);
-  localExtraMovementState_ = state;
-  if (!IsSetUp()) return;
-  if (movementSecure == MovementSecure::ServerAuthoritative) {
-    if (IsServer()) extraMovementState.Set(state);
-    else if (IsOwnerClient()) Call("ServerSetExtraMovement", state);
-  } else if (IsOwnerClient()) {
-    Call("ServerSetExtraMovement", state);
-  }
+  WriteMovementValue(localExtraMovementState_, extraMovementState, "ServerSetExtraMovement",
+                     FilterExtraMovement(requested));
 }
 
 void BaseGameEntity::ServerSetExtraMovement(ExtraMovementState state) {
