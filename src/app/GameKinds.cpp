@@ -13,6 +13,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
@@ -32,6 +33,7 @@ void RegisterGameKinds() {
   Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
+  Racing::RegisterEventComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

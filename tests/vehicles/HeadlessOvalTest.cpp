@@ -29,6 +29,7 @@ struct HeadlessWorld {
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);
+    HeadlessGameStart::CreateScreens(world);
     world.Step(1.0f / 60);
     HeadlessGameStart::LoadProfile(world, "Racer");
   }
@@ -37,9 +38,9 @@ struct HeadlessWorld {
 TEST(HeadlessOval, AiCarsOvertakeTheScriptedPlayerAndFinishInTheOrderOfTheStandings) {
   HeadlessWorld w;
   Engine::LogCapture log;
-  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "OvalTrack", "Racer");
+  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "GearUpSprint");
   ASSERT_TRUE(race.error.empty()) << race.error;
-  SCOPED_TRACE(HeadlessRace::Describe("OvalTrack", race));
+  SCOPED_TRACE(HeadlessRace::Describe("GearUpSprint", race));
   // Released after the five seconds of the countdown, counted on the stepped game clock (each
   // second's wait ends on the first frame past it).
   EXPECT_GE(race.releasedAfterFrames, 5 / HeadlessRace::kStep);
@@ -59,6 +60,14 @@ TEST(HeadlessOval, AiCarsOvertakeTheScriptedPlayerAndFinishInTheOrderOfTheStandi
   EXPECT_TRUE(race.standings.back().player);
   EXPECT_EQ(race.standings.back().name, "Racer");
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  // The result view paid the last place's prize, kept the best results and the energy was paid.
+  EXPECT_TRUE(race.finished);
+  EXPECT_EQ(race.place, 4);
+  EXPECT_GT(race.prize, 0);
+  EXPECT_EQ(race.bestPosition, 4);
+  EXPECT_FLOAT_EQ(race.bestTime, race.standings.back().totalTime);
+  EXPECT_LT(race.energyAfter, race.energyBefore);
+  EXPECT_EQ(race.aiRacers, 3);
 }
 
 TEST(HeadlessOval, TheShippedArraysMatchTheLinesTheyWereMadeFrom) {
@@ -98,13 +107,14 @@ TEST(HeadlessOval, TheShippedArraysMatchTheLinesTheyWereMadeFrom) {
   }
 }
 
-TEST(HeadlessOval, AMissingTrackIsReportedAndRunsNothing) {
+TEST(HeadlessOval, AnUnknownRaceIsRefusedWithTheListOfRacesAndRunsNothing) {
   HeadlessWorld w;
-  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "NoSuchTrack", "Racer");
-  EXPECT_EQ(race.error, "there is no race track 'NoSuchTrack'");
+  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "NoSuchRace");
+  EXPECT_EQ(race.error, "there is no race 'NoSuchRace'; the races are: GearUpSprint, PrimeCoastRun");
   EXPECT_EQ(race.frames, 0);
-  EXPECT_EQ(HeadlessRace::Describe("NoSuchTrack", race),
-            "Race on NoSuchTrack not run: there is no race track 'NoSuchTrack'");
+  EXPECT_FALSE(race.finished);
+  EXPECT_EQ(HeadlessRace::Describe("NoSuchRace", race),
+            "Race NoSuchRace not finished: there is no race 'NoSuchRace'; the races are: GearUpSprint, PrimeCoastRun");
 }
 
 }  // namespace
