@@ -95,7 +95,9 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
                                        const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
-  struct Run run {world, result, print};
+  struct Run run {
+    world, result, print
+  };
   const std::vector<std::string> ids = RaceIds(world);
   RaceData* race = nullptr;
   for (RaceData* r : Engine::Resources::LoadAll<RaceData>(world))
@@ -171,7 +173,8 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
     return result;
   }
   run.Step("Started: energy " + std::to_string(result.energyBefore) + " -> " + std::to_string(result.energyAfter));
-  if (player->GetRandomAiDriver().empty()) run.Step("No AI driver models in the content: the AI cars race without drivers");
+  if (player->GetRandomAiDriver().empty())
+    run.Step("No AI driver models in the content: the AI cars race without drivers");
 
   Racing::RaceStatistics* statistics = event->pelkManager->pelkStatistics.Get();
   AiCarController* playerAi = event->playerData.vehicleAi.Get();

@@ -20,8 +20,8 @@ namespace GameAssets::Scripts::Data {
 // loaded profile.
 class HeadlessRace {
  public:
-  static constexpr float kStep = 1.0f / 50.0f;  // one physics step per frame
-  static constexpr float kPlayerSpeedKmh = 50;  // the scripted player's pace
+  static constexpr float kStep = 1.0f / 50.0f;     // one physics step per frame
+  static constexpr float kPlayerSpeedKmh = 50;     // the scripted player's pace
   static constexpr int32_t kMaxSetUpFrames = 600;  // to open the start view
 
   struct Racer {

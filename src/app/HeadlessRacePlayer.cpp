@@ -84,9 +84,9 @@ std::string HeadlessRacePlayer::GetOpponentVehicle(int32_t racer) const {
       list.push_back(car);
   if (list.empty()) return {};
   const auto n = static_cast<size_t>(std::max(racer, 1));
-  const VehicleData* pick =
-      list.size() < n ? list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(list.size())))]
-                      : list[n - 1];
+  const VehicleData* pick = list.size() < n
+                                ? list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(list.size())))]
+                                : list[n - 1];
   return pick->entityPrefabName;
 }
 

@@ -61,12 +61,14 @@ struct EventTestWorld {
     const auto* record = Engine::Resources::Load<Data::VehicleData>(world, carRecord);
     player->vehicle = record;
     race.opponentCars = {record ? record->entityPrefabName : std::string()};
-    if (const Engine::GameObject* prefab = record ? Engine::Resources::Load(world, record->entityPrefabName) : nullptr) {
+    if (const Engine::GameObject* prefab =
+            record ? Engine::Resources::Load(world, record->entityPrefabName) : nullptr) {
       Engine::GameObject* made = Engine::Instantiate(*prefab);
       made->SetTag("PlayerVehicle");
       car = made->GetComponent<Vehicles::VehicleHandler>();
       car->isPlayerVehicle = true;
       car->Initialize();
+      car->EnableVehiclePhysics(false);  // no ground under it: the events move it by hand
       race.players.playerCar = car;
     }
   }

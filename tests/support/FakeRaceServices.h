@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/game/AiData.h"
-#include "engine/core/World.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/IRaceServices.h"

@@ -90,8 +90,8 @@ TEST(ParkingEvent, APreviewedRunWithTwoPenaltiesEndsInTheResultViewAndAResetGive
   r.w.Seconds(6.3f);
   ASSERT_TRUE(r.w.screen->IsVisible());
   EXPECT_EQ(r.w.holder->GetPlayerCash(),
-            cash + r.economy->Prices().ParkingEventPrize(Data::EventPositionType::Position1St, r.record->eventUnlockPrice,
-                                                         Data::RacingClubType::GearUp));
+            cash + r.economy->Prices().ParkingEventPrize(Data::EventPositionType::Position1St,
+                                                         r.record->eventUnlockPrice, Data::RacingClubType::GearUp));
   const int32_t index = r.economy->ClubParkingIndex(Data::RacingClubType::GearUp, r.record->entityIndex);
   EXPECT_FLOAT_EQ(r.w.holder->GetBestParkingFinish(index), time);
   EXPECT_TRUE(r.w.screen->completeEventImageBox->ActiveSelf());
@@ -120,8 +120,8 @@ TEST(ParkingEvent, PlacesFollowTheTargetTimes) {
   Data::ParkingData record;
   record.baseTimer = 30;
   event._parkingData = &record;
-  const std::vector<std::pair<float, int32_t>> cases = {{0, 1}, {30.0f, 1}, {30.1f, 2}, {34.0f, 2},
-                                                         {40.0f, 3}, {40.1f, 4}, {500, 4}};
+  const std::vector<std::pair<float, int32_t>> cases = {{0, 1},     {30.0f, 1}, {30.1f, 2}, {34.0f, 2},
+                                                        {40.0f, 3}, {40.1f, 4}, {500, 4}};
   for (const auto& [time, place] : cases) {
     event.eventTimer = time;
     EXPECT_EQ(event.GetPlayerPosition(), place) << time;
@@ -134,8 +134,8 @@ TEST(ParkingTarget, AccuracyStepsByCoveredTriggers) {
     int covered;
     int32_t accuracy;
   };
-  const std::vector<Case> cases = {{4, 0, 0}, {4, 1, 20}, {4, 2, 50}, {4, 3, 80}, {4, 4, 100},
-                                   {20, 19, 100}, {3, 1, 30}, {0, 0, 0}};
+  const std::vector<Case> cases = {{4, 0, 0},   {4, 1, 20},    {4, 2, 50}, {4, 3, 80},
+                                   {4, 4, 100}, {20, 19, 100}, {3, 1, 30}, {0, 0, 0}};
   for (const Case& c : cases) {
     Engine::World world;
     Engine::World::Scope scope(world);

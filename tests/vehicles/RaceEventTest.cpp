@@ -65,12 +65,12 @@ TEST(RaceEvent, FromTheLocationToTheResultViewThatPaysTheFirstPlaceAndSaves) {
   RaceRun r;
   r.Enter();
   const int32_t level = r.economy->ClubRaceLevel(Data::RacingClubType::GearUp, r.race->eventLevel);
-  EXPECT_EQ(r.w.screen->eventNameText->text, Interface::TranslationManager::raceLabel + " Lv. " + std::to_string(level));
+  EXPECT_EQ(r.w.screen->eventNameText->text,
+            Interface::TranslationManager::raceLabel + " Lv. " + std::to_string(level));
   const int32_t energy = r.economy->Prices().RaceEnergyPrice(r.race->energyPrice);
   EXPECT_EQ(r.w.screen->startEnergyPriceText->text, std::to_string(energy));
-  const int32_t firstPrize =
-      r.economy->Prices().RaceEventPrize(Data::EventPositionType::Position1St, r.race->eventUnlockPrice,
-                                         Data::RacingClubType::GearUp);
+  const int32_t firstPrize = r.economy->Prices().RaceEventPrize(Data::EventPositionType::Position1St,
+                                                                r.race->eventUnlockPrice, Data::RacingClubType::GearUp);
   EXPECT_EQ(r.w.screen->startPrizeElementText[0]->text, Engine::NumberText::Spaced(firstPrize, 0));
 
   const int32_t mp = r.w.player->saved.mp;

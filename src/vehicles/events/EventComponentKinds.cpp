@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "vehicles/events/CheckPoints.h"
 #include "vehicles/events/EventRows.h"
 #include "vehicles/events/ParkingEvent.h"

@@ -6,8 +6,8 @@
 #include "engine/vehicle/VehicleController.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
-#include "vehicles/VehicleCustomization.h"
 #include "vehicles/ICarPlayerManager.h"
+#include "vehicles/VehicleCustomization.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/audio/IAudioManager.h"
 #include "vehicles/autopilot/IRaceServices.h"
@@ -56,7 +56,8 @@ void ParkingEvent::Preview() {
     if (Engine::VehicleController* controller = car->carController.Get()) controller->ResetNitro();
     Unsubscribe();
     if (Vehicles::VehicleCustomization* looks = car->vehicleCustomization.Get()) {
-      collisionListener_ = looks->onPlayerVehicleCollision.Add([this](float damage) { OnPlayerVehicleCollision(damage); });
+      collisionListener_ =
+          looks->onPlayerVehicleCollision.Add([this](float damage) { OnPlayerVehicleCollision(damage); });
       collisionSource_ = looks;
     }
   }

@@ -83,10 +83,12 @@ void RaceEvent::InitializeRace() {
   RaceStatistics* statistics = Statistics();
   RacePlaceCars* placeCars = manager ? manager->pelkPlaceCars.Get() : nullptr;
   Vehicles::VehicleHandler* car = EventSteps::PlayerCar();
-  AutoPilot::AiCarController* playerAi = car ? car->GetGameObject().GetComponent<AutoPilot::AiCarController>() : nullptr;
+  AutoPilot::AiCarController* playerAi =
+      car ? car->GetGameObject().GetComponent<AutoPilot::AiCarController>() : nullptr;
   // Without its framework, a grid or the player's race car there is no race to set up.
   if (!statistics || !placeCars || spawnPoints.empty() || !spawnPoints.front().transform || !playerAi) {
-    Engine::Log::Error("ERROR! The race '" + race->Id() + "' lacks its standings, car placing, grid or the player's car");
+    Engine::Log::Error("ERROR! The race '" + race->Id() +
+                       "' lacks its standings, car placing, grid or the player's car");
     return;
   }
   raceStarted = startSpawn = processing = false;
@@ -279,7 +281,8 @@ void RaceEvent::Reset() {
   if (RaceInformationHud* hud = RaceInformationHud::Instance()) hud->ShowRaceInfoHud(false, this);
   EventSteps::ClearTraffic(kTrafficClearRadius);
   EventSteps::ChangeCamera(CameraMode::Tps);
-  if (Vehicles::VehicleHandler* car = playerData.vehicleHandler ? playerData.vehicleHandler.Get() : EventSteps::PlayerCar()) {
+  if (Vehicles::VehicleHandler* car =
+          playerData.vehicleHandler ? playerData.vehicleHandler.Get() : EventSteps::PlayerCar()) {
     car->EnableAi(false);
     car->EnableVehicleControl(true, false, false);
     car->ResetVehicleMotion();

@@ -58,7 +58,8 @@ void RaceInformationLapTimes::AddNewElement(const std::string& lap, double lapTi
   }
   Engine::Transform* parent = container ? &container->GetTransform() : &GetTransform();
   if (!lapTimeList.empty() && linePrefab)
-    if (Engine::GameObject* line = Engine::Instantiate(*linePrefab, parent)) line->GetTransform().SetLocalScale(Engine::Vector3::one);
+    if (Engine::GameObject* line = Engine::Instantiate(*linePrefab, parent))
+      line->GetTransform().SetLocalScale(Engine::Vector3::one);
   if (!lapTimePrefab) return;
   Engine::GameObject* row = Engine::Instantiate(lapTimePrefab->GetGameObject(), parent);
   auto* info = row ? row->GetComponent<InfoLapTime>() : nullptr;

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/util/NumberText.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationHolder.h"
@@ -19,6 +21,7 @@
 #include "progress/save/DataHolder.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/OverlayScreen.h"
+#include "screens/framework/TranslationManager.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/events/EventSteps.h"
 #include "vehicles/events/ParkingEvent.h"
@@ -53,7 +56,8 @@ void OnClick(const Engine::Ref<Engine::GameObject>& control, VehicleEventScreen&
              void (VehicleEventScreen::*operation)()) {
   Engine::GameObject* object = control.Get();
   Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-  if (button) button->onClick.Add([ref = Engine::Ref<VehicleEventScreen>(&screen), operation] {
+  if (button)
+    button->onClick.Add([ref = Engine::Ref<VehicleEventScreen>(&screen), operation] {
       if (VehicleEventScreen* s = ref.Get()) (s->*operation)();
     });
 }
@@ -178,8 +182,7 @@ Engine::Routine VehicleEventScreen::ShowVehicleEventScreen(Data::VehicleEventDat
   if (parking) {
     if (auto* parkingEvent = dynamic_cast<Racing::ParkingEvent*>(controller))
       locations->currentParkingEvent = parkingEvent;
-    else
-      Engine::Log::Error("ERROR! Couldn't find parking event controller");
+    else Engine::Log::Error("ERROR! Couldn't find parking event controller");
   }
   Show();
   SetActive(eventStartUi, true);
@@ -220,8 +223,8 @@ void VehicleEventScreen::ShowVehicleEventStart(Map::LocationHolder* holder) {
                                  : prices.ParkingEventPrize(kPlaces[i], record->eventUnlockPrice, club);
       SetText(startPrizeElementText[i], Money(prize));
     }
-    SetText(startEnergyPriceText, Money(race ? prices.RaceEnergyPrice(record->energyPrice)
-                                             : prices.ParkingEnergyPrice(record->energyPrice)));
+    SetText(startEnergyPriceText,
+            Money(race ? prices.RaceEnergyPrice(record->energyPrice) : prices.ParkingEnergyPrice(record->energyPrice)));
     unlockPrice = race ? prices.RaceUnlockPrice(record->eventUnlockPrice, club)
                        : prices.ParkingUnlockPrice(record->eventUnlockPrice, club);
   }
@@ -253,14 +256,15 @@ void VehicleEventScreen::StartEventButton() {
   const bool race = dynamic_cast<const Data::RaceData*>(record) != nullptr;
   const bool parking = dynamic_cast<const Data::ParkingData*>(record) != nullptr;
   // Energy is paid only for a start that can go ahead.
-  const bool ready = canStart_ && ((race && locations->currentRacingEvent) || (parking && locations->currentParkingEvent));
+  const bool ready =
+      canStart_ && ((race && locations->currentRacingEvent) || (parking && locations->currentParkingEvent));
   if (!ready) {
-    Engine::Log::Error(std::string("ERROR! The event cannot start: ") +
-                       (!record                 ? "no event is shown"
-                        : !canStart_            ? "its location holder is missing"
-                        : race                  ? "its race is not loaded"
-                        : parking               ? "its parking event controller is missing"
-                                                : "it is no race or parking event"));
+    Engine::Log::Error(std::string("ERROR! The event cannot start: ") + (!record      ? "no event is shown"
+                                                                         : !canStart_ ? "its location holder is missing"
+                                                                         : race       ? "its race is not loaded"
+                                                                         : parking
+                                                                             ? "its parking event controller is missing"
+                                                                             : "it is no race or parking event"));
     return;
   }
   Economy::EconomyManager* economy = Economy();
@@ -270,7 +274,8 @@ void VehicleEventScreen::StartEventButton() {
                  : economy->Prices().ParkingEnergyPrice(record->energyPrice);
   if (!economy || !economy->DeductEnergy(price)) return;
   if (race) {
-    if (auto* raceEvent = dynamic_cast<Racing::RaceEvent*>(locations->currentRacingEvent.Get())) raceEvent->InitializeRace();
+    if (auto* raceEvent = dynamic_cast<Racing::RaceEvent*>(locations->currentRacingEvent.Get()))
+      raceEvent->InitializeRace();
   } else if (auto* parkingEvent = dynamic_cast<Racing::ParkingEvent*>(locations->currentParkingEvent.Get())) {
     parkingEvent->Preview();
   }

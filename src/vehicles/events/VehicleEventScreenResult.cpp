@@ -74,14 +74,15 @@ Engine::Routine VehicleEventScreen::SetEventCompleteEnum(Data::VehicleEventData*
   const bool parking = dynamic_cast<const Data::ParkingData*>(record) != nullptr;
   if (!economy || (!race && !parking)) co_return;
 
-  const int32_t index = race ? economy->ClubRaceIndex(club, record->entityIndex)
-                             : economy->ClubParkingIndex(club, record->entityIndex);
-  const int32_t level = race ? economy->ClubRaceLevel(club, record->eventLevel)
-                             : economy->ClubParkingLevel(club, record->eventLevel);
+  const int32_t index =
+      race ? economy->ClubRaceIndex(club, record->entityIndex) : economy->ClubParkingIndex(club, record->entityIndex);
+  const int32_t level =
+      race ? economy->ClubRaceLevel(club, record->eventLevel) : economy->ClubParkingLevel(club, record->eventLevel);
   if (race) {
     PlayerRaceResult(place, time);
-  } else if (const auto* event =
-                 locations ? dynamic_cast<const Racing::ParkingEvent*>(locations->currentParkingEvent.Get()) : nullptr) {
+  } else if (const auto* event = locations
+                                     ? dynamic_cast<const Racing::ParkingEvent*>(locations->currentParkingEvent.Get())
+                                     : nullptr) {
     time = event->eventTimer;
     place = event->GetPlayerPosition();
   }

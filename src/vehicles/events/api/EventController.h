@@ -1,10 +1,7 @@
 #pragma once
 
+#include "data/game/VehicleEventData.h"
 #include "engine/core/Behaviour.h"
-
-namespace GameAssets::Scripts::Data {
-class VehicleEventData;
-}
 
 namespace GameAssets::Scripts::Racing {
 
