@@ -16,6 +16,7 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
+#include "screens/menus/HowToPlayScreen.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/autopilot/AiCommands.h"
@@ -52,7 +53,7 @@ std::string Money(int32_t value) { return Engine::NumberText::Spaced(value, 0); 
 std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->text : std::string(); }
 
 // What the run needs of the world, and the steps it reports.
-struct Run {
+struct RunSteps {
   Engine::World& world;
   HeadlessRace::Result& result;
   const std::function<void(const std::string&)>& print;
@@ -95,9 +96,7 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
                                        const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
-  struct Run run {
-    world, result, print
-  };
+  RunSteps run{world, result, print};
   const std::vector<std::string> ids = RaceIds(world);
   RaceData* race = nullptr;
   for (RaceData* r : Engine::Resources::LoadAll<RaceData>(world))
@@ -173,6 +172,11 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
     return result;
   }
   run.Step("Started: energy " + std::to_string(result.energyBefore) + " -> " + std::to_string(result.energyAfter));
+  // Low energy opens its help screen once, which stops the game's time until the player closes it.
+  if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance(); help && help->IsVisible()) {
+    help->Hide();
+    run.Step("The energy help opened and was closed");
+  }
   if (player->GetRandomAiDriver().empty())
     run.Step("No AI driver models in the content: the AI cars race without drivers");
 

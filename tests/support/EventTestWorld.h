@@ -60,7 +60,7 @@ struct EventTestWorld {
     screen = Interface::VehicleEventScreen::Instance();
     const auto* record = Engine::Resources::Load<Data::VehicleData>(world, carRecord);
     player->vehicle = record;
-    race.opponentCars = {record ? record->entityPrefabName : std::string()};
+    race.players.opponentCars = {record ? record->entityPrefabName : std::string()};
     if (const Engine::GameObject* prefab =
             record ? Engine::Resources::Load(world, record->entityPrefabName) : nullptr) {
       Engine::GameObject* made = Engine::Instantiate(*prefab);

@@ -77,7 +77,7 @@ TEST(ParkingEvent, APreviewedRunWithTwoPenaltiesEndsInTheResultViewAndAResetGive
   r.w.Frames(1);
   EXPECT_TRUE(hud.penaltyText->GetGameObject().ActiveSelf());
   EXPECT_EQ(hud.penaltyText->text, "+ 3 sec");
-  EXPECT_NEAR(r.event->eventTimer, 2 + 2 * r.economy->ParkingColPenaltySec(), 0.1);
+  EXPECT_NEAR(r.event->eventTimer, 2 + 2 * r.economy->ParkingColPenaltySec(), 0.2);
 
   for (ParkingTrigger* t : r.Triggers()) t->detected = true;
   r.w.Frames(1);

@@ -8,6 +8,7 @@
 
 #include "data/game/ParkingData.h"
 #include "data/game/RaceData.h"
+#include "data/loaders/ResourcesHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"

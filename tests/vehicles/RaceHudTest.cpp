@@ -8,9 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponentTypes.h"
 #include "support/RaceTestWorld.h"
+#include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/events/EventRows.h"
 #include "vehicles/events/ParkingEvent.h"
+#include "vehicles/events/RaceEvent.h"
 #include "vehicles/events/RaceInformationHud.h"
 #include "vehicles/events/RaceInformationLapTimes.h"
 #include "vehicles/events/RaceStandings.h"
@@ -123,6 +126,7 @@ TEST(RaceInformationHud, FollowsAParkingEventOnlyBetweenShowAndHide) {
 }
 
 TEST(RaceStandings, RowsEaseTowardTheirPlaceInRealTime) {
+  RegisterEventComponentKinds();  // rows are copied by their registered kind
   TestSupport::RaceTestWorld w;
   auto* standings = Engine::GameObject::Create(w.world, "Standings")->AddComponent<RaceStandings>();
   Engine::GameObject* rowTemplate = Engine::GameObject::Create(w.world, "Row");
@@ -156,6 +160,8 @@ TEST(RaceStandings, RowsEaseTowardTheirPlaceInRealTime) {
 }
 
 TEST(RaceInformationLapTimes, AcceptsEightRowsAndTheFirstLapIsTheBest) {
+  RegisterEventComponentKinds();
+  Engine::RegisterUiComponentTypes();
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::GameObject* root = Engine::GameObject::Create(world, "Laps");

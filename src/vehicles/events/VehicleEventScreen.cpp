@@ -169,8 +169,10 @@ Engine::Routine VehicleEventScreen::ShowVehicleEventScreen(Data::VehicleEventDat
     Loaders::ResourcesHolder* handle = locations->raceHandle.Get();
     handle->Create(data->entityPrefabName, Engine::Vector3::zero, Engine::Quaternion::identity);
     co_await Engine::WaitForNextFrame{};
-    co_await Engine::WaitWhile([handle = locations->raceHandle] { return handle && handle->processing; });
-    Engine::GameObject* loaded = handle->instance.Get();
+    // Captured by reference: a wait's condition holds nothing that needs destroying.
+    const Engine::Ref<Loaders::ResourcesHolder> holding = locations->raceHandle;
+    co_await Engine::WaitWhile([&holding] { return holding && holding->processing; });
+    Engine::GameObject* loaded = holding ? holding->instance.Get() : nullptr;
     auto* raceEvent = loaded ? loaded->GetComponent<Racing::RaceEvent>() : nullptr;
     if (raceEvent) {
       locations->currentRacingEvent = raceEvent;
