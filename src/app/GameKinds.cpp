@@ -14,6 +14,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
@@ -34,6 +35,7 @@ void RegisterGameKinds() {
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
   Varkendel::RegisterMovementComponentKinds();
+  Racing::RegisterEventComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -37,6 +37,10 @@
 #include "screens/garage/StoreScreen.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
+#include "vehicles/events/RaceInformationHud.h"
+#include "vehicles/events/RaceInformationLapTimes.h"
+#include "vehicles/events/RaceStandings.h"
+#include "vehicles/events/VehicleEventScreen.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -129,6 +133,10 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   Create<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
   Create<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
   Create<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
+  Create<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
+  Create<Racing::RaceInformationHud>(world, "RaceInformationHud");
+  Create<Racing::RaceStandings>(world, "RaceStandings");
+  Create<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
 }
 
 std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {

@@ -29,7 +29,8 @@ class HeadlessGameStart {
   static Varkendel::GameInstance* CreateManagers(Engine::World& world);
 
   // Creates the persistent screens from their templates: the interface manager, the toasts, the
-  // stats bar, the store, the links screen, the help screen and the vehicle evacuation screen.
+  // stats bar, the store, the links screen, the help screen, the vehicle evacuation screen, the
+  // event screen and the race HUD with its standings and lap list.
   static void CreateScreens(Engine::World& world);
 
   // Loads the profile of slot 1, after creating it as `newProfileName` when the slot is empty (the

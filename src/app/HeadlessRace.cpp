@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <sstream>
 
-#include "data/game/AiData.h"
+#include "app/HeadlessRacePlayer.h"
+#include "data/game/RaceData.h"
 #include "data/game/VehicleData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Resources.h"
+#include "engine/util/NumberText.h"
 #include "engine/vehicle/VehicleController.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
+#include "screens/menus/HowToPlayScreen.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/autopilot/AiCommands.h"
-#include "vehicles/autopilot/IRaceServices.h"
-#include "vehicles/autopilot/Obstacle.h"
 #include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/VehicleEventScreen.h"
 #include "vehicles/racing/RaceManager.h"
-#include "vehicles/racing/RacePlaceCars.h"
-#include "vehicles/racing/RaceRecords.h"
+#include "vehicles/racing/RaceStatistics.h"
 #include "vehicles/tools/Extensions.h"
 
 namespace GameAssets::Scripts::Data {
@@ -33,54 +31,6 @@ namespace GameAssets::Scripts::Data {
 namespace {
 
 using AutoPilot::AiCarController;
-
-constexpr const char* kAiTuningRecord = "DefaultAi";
-constexpr const char* kSpawnPoints = "SpawnPoints";
-constexpr float kDefaultCatchUp = 30;  // m/s, the economy's default
-
-// The race as the cars and the car handlers see it: its template, and the start signal given
-// by its standings.
-class HeadlessRaceEvent : public Racing::RaceEvent {
- public:
-  bool CanRace() const override {
-    const Racing::RaceManager* m = pelkManager.Get();
-    return m && m->pelkStatistics && m->pelkStatistics->canRace;
-  }
-};
-
-// The driving-AI tuning of the content and the economy's catch-up, for the race's cars.
-class ContentRaceServices : public Managers::IRacePlayerManager, public Managers::IRaceEconomy {
- public:
-  explicit ContentRaceServices(Engine::World& world) : world_(world) {
-    if (const AiData* record = Engine::Resources::Load<AiData>(world, kAiTuningRecord)) tuning_ = *record;
-    world.RegisterSingle<Managers::IRacePlayerManager>(this);
-    world.RegisterSingle<Managers::IRaceEconomy>(this);
-  }
-  ~ContentRaceServices() override {
-    world_.UnregisterSingle<Managers::IRacePlayerManager>(this);
-    world_.UnregisterSingle<Managers::IRaceEconomy>(this);
-  }
-  ContentRaceServices(const ContentRaceServices&) = delete;
-  ContentRaceServices& operator=(const ContentRaceServices&) = delete;
-
-  const AiData& AiTuning() const override { return tuning_; }
-  int32_t OnRespawnObstaclesMask() const override { return Engine::LayerMasks::AllLayers; }
-  int32_t ObstacleSensorDetectionMask() const override { return 1 << AutoPilot::Obstacle::kObstacleLayer; }
-  float AdjustDesiredSpeed() const override {
-    const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-    return economy ? economy->AdjustDesiredSpeed() : kDefaultCatchUp;
-  }
-
- private:
-  Engine::World& world_;
-  AiData tuning_;
-};
-
-struct RaceCar {
-  Racing::RuntimeRacer racer;
-  Engine::GameObject* object = nullptr;
-  bool wasAheadOfPlayer = false;
-};
 
 // Keeps to the racing line at a modest pace: the steering its own race controller works out,
 // the throttle by speed.
@@ -98,165 +48,248 @@ void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai) {
   };
 }
 
-std::vector<Racing::RaceSpawnPoint> SpawnPoints(Engine::GameObject& track) {
-  std::vector<Racing::RaceSpawnPoint> slots;
-  const Engine::Transform* container = track.GetTransform().Find(kSpawnPoints);
-  if (!container) return slots;
-  for (Engine::Transform* slot : container->Children())
-    slots.push_back({slot->GetGameObject().Name(), Engine::Ref<Engine::Transform>(slot)});
-  return slots;
-}
+std::string Money(int32_t value) { return Engine::NumberText::Spaced(value, 0); }
 
-// The profile's current car first, then the others in record order.
-std::vector<VehicleData*> CarsInOrder(Engine::World& world) {
-  std::vector<VehicleData*> cars = Engine::Resources::LoadAll<VehicleData>(world);
-  const Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  if (holder) {
-    auto current = std::find_if(cars.begin(), cars.end(),
-                                [&](const VehicleData* c) { return c->entityIndex == holder->GetVehicleActive(); });
-    if (current != cars.end()) std::rotate(cars.begin(), current, current + 1);
+std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->text : std::string(); }
+
+// What the run needs of the world, and the steps it reports.
+struct RunSteps {
+  Engine::World& world;
+  HeadlessRace::Result& result;
+  const std::function<void(const std::string&)>& print;
+
+  void Step(const std::string& line) {
+    result.steps.push_back(line);
+    if (print) print(line);
   }
-  return cars;
+  bool Fail(const std::string& why) {
+    result.error = why;
+    Step("Race not run: " + why);
+    return false;
+  }
+  // Frames until `done` holds, at most `frames` of them.
+  template <class Done>
+  bool FramesUntil(Done done, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+      if (done()) return true;
+      world.Step(HeadlessRace::kStep);
+    }
+    return done();
+  }
+};
+
+std::string ListOf(const std::vector<std::string>& ids) {
+  std::string out;
+  for (const std::string& id : ids) out += (out.empty() ? "" : ", ") + id;
+  return out;
 }
 
 }  // namespace
 
-HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& track, const std::string& playerName,
-                                       float maxSeconds) {
+std::vector<std::string> HeadlessRace::RaceIds(Engine::World& world) {
+  std::vector<std::string> ids;
+  for (const RaceData* race : Engine::Resources::LoadAll<RaceData>(world)) ids.push_back(race->Id());
+  return ids;
+}
+
+HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& raceId, float maxSeconds,
+                                       const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
+  RunSteps run{world, result, print};
+  const std::vector<std::string> ids = RaceIds(world);
+  RaceData* race = nullptr;
+  for (RaceData* r : Engine::Resources::LoadAll<RaceData>(world))
+    if (r->Id() == raceId) race = r;
   Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  const Engine::GameObject* trackTemplate = Engine::Resources::Load(world, track);
-  if (!locations) result.error = "there is no locations registry";
-  else if (!trackTemplate || !trackTemplate->GetComponent<Racing::RaceManager>())
-    result.error = "there is no race track '" + track + "'";
-  else if (locations->currentRacingEvent) result.error = "another race is running";
-  if (!result.error.empty()) return result;
+  Interface::VehicleEventScreen* screen = Interface::VehicleEventScreen::Instance();
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  if (!race) {
+    run.Fail("there is no race '" + raceId + "'; the races are: " + ListOf(ids));
+    return result;
+  }
+  if (!locations || !screen || !holder || !economy) {
+    run.Fail("the locations, the event screen, the profile or the economy is missing");
+    return result;
+  }
+  if (locations->currentRacingEvent || locations->currentParkingEvent) {
+    run.Fail("another event is running");
+    return result;
+  }
 
-  ContentRaceServices services(world);
-  Engine::GameObject* eventObject = Engine::GameObject::Create(world, "RaceEvent");
-  auto* event = eventObject->AddComponent<HeadlessRaceEvent>();
-  locations->currentRacingEvent = event;
-  Engine::GameObject* trackObject = Engine::Instantiate(*trackTemplate);
-  auto* manager = trackObject->GetComponent<Racing::RaceManager>();
-  event->pelkManager = manager;
-  Racing::RaceStatistics* statistics = manager->pelkStatistics.Get();
-  Racing::RacePlaceCars* placeCars = manager->pelkPlaceCars.Get();
-  const std::vector<Racing::RaceSpawnPoint> slots = SpawnPoints(*trackObject);
-
-  std::vector<RaceCar> cars;
-  const auto cleanUp = [&] {
-    for (RaceCar& car : cars) Engine::Destroy(car.object);
-    Engine::Destroy(trackObject);
-    Engine::Destroy(eventObject);
-    locations->currentRacingEvent = nullptr;
+  // The open world: the profile's car at the race's location.
+  Engine::GameObject* playerObject = Engine::GameObject::Create(world, "HeadlessPlayer");
+  auto* player = playerObject->AddComponent<HeadlessRacePlayer>();
+  const auto leave = [&] {
+    if (locations->currentRacingEvent || locations->currentParkingEvent || screen->IsVisible())
+      screen->CancelCurrentEventEventButton();
+    Engine::Destroy(playerObject);
     world.Step(kStep);
   };
-  if (!statistics || !placeCars || !manager->pelkwpManager || slots.empty()) {
-    result.error = "the track '" + track + "' lacks its standings, car placing, waypoints or spawn points";
-    cleanUp();
+  std::string error;
+  if (!player->SpawnCar(race->eventVehicleSpawn.position, race->eventVehicleSpawn.rotation, error)) {
+    run.Fail(error);
+    leave();
     return result;
   }
+  Vehicles::VehicleHandler* car = player->CurrentVehicleHandler();
+  run.Step("Profile '" + holder->ProfileName() + "': " + player->currentVehicleData->Id() + " in the open world at " +
+           race->entityName);
 
-  const std::vector<VehicleData*> records = CarsInOrder(world);
-  for (VehicleData* record : records) {
-    if (cars.size() >= slots.size() || cars.size() > static_cast<size_t>(kMaxAiCars)) break;  // player + AI
-    const Engine::GameObject* carTemplate = Engine::Resources::Load(world, record->entityPrefabName);
-    if (!carTemplate || !carTemplate->GetComponent<AiCarController>()) continue;
-    const Racing::RaceSpawnPoint& slot = slots[cars.size()];
-    RaceCar car;
-    car.racer.isPlayer = cars.empty();
-    car.racer.racerName = car.racer.isPlayer ? playerName : record->Id();
-    car.racer.assetReference = record->entityPrefabName;
-    car.racer.spawnPoint = slot.transform;
-    car.object = Engine::Instantiate(*carTemplate, slot.transform->Position(), slot.transform->Rotation());
-    car.racer.vehicleHandler = car.object->GetComponent<Vehicles::VehicleHandler>();
-    car.racer.vehicleAi = car.object->GetComponent<AiCarController>();
-    car.racer.vehicleHandler->isPlayerVehicle = car.racer.isPlayer;
-    car.racer.vehicleHandler->Initialize();
-    car.racer.vehicleHandler->EnableVehicleControl(false, false, false);  // until the release
-    car.racer.isReady = true;
-    cars.push_back(std::move(car));
-  }
-  if (cars.size() < 2) {
-    result.error = "fewer than two race cars could be placed";
-    cleanUp();
+  // Into the race's location: the car stops, the location is recorded and saved, the start view opens.
+  car->EnableVehicleControl(false, false, false);
+  holder->SetActiveLocation(player->currentVehicleData->entityIndex, race->entityIndex);
+  holder->SaveData();
+  screen->StartCoroutine(screen->ShowVehicleEventScreen(race, nullptr));
+  if (!run.FramesUntil([&] { return screen->IsVisible(); }, kMaxSetUpFrames)) {
+    run.Fail("the start view did not open (the race template '" + race->entityPrefabName + "' did not load)");
+    leave();
     return result;
   }
-
-  // Registered as the race event does: the player first, each car set up right after.
-  AiCarController* player = cars.front().racer.vehicleAi.Get();
-  statistics->playerCarController = player;
-  placeCars->AddNewPlayerCar(player, playerName);
-  player->Initialize();
-  if (auto* controller = cars.front().racer.vehicleHandler->carController.Get()) ScriptPlayer(*controller, *player);
-  for (size_t i = 1; i < cars.size(); ++i) {
-    Racing::RacePlaceCars::AddNewAiCar(cars[i].racer.vehicleAi.Get(), cars[i].racer.racerName);
-    cars[i].racer.vehicleAi->Initialize();
+  const bool locked = screen->unlockButton && screen->unlockButton->ActiveSelf();
+  run.Step("Start view: " + TextOf(screen->eventNameText) + ", prizes " + TextOf(screen->startPrizeElementText[0]) +
+           " / " + TextOf(screen->startPrizeElementText[1]) + " / " + TextOf(screen->startPrizeElementText[2]) +
+           ", energy price " + TextOf(screen->startEnergyPriceText) + (locked ? ", locked" : ""));
+  if (locked) {
+    const int32_t cash = holder->GetPlayerCash();
+    screen->UnlockEventButton();
+    if (screen->unlockButton->ActiveSelf()) {
+      run.Fail("the race is locked and the wallet cannot pay " + TextOf(screen->startUnlockPriceText));
+      leave();
+      return result;
+    }
+    run.Step("Unlocked for " + Money(cash - holder->GetPlayerCash()) + " cash");
   }
 
+  result.energyBefore = player->CurrentMp();
+  screen->StartEventButton();
+  result.energyAfter = player->CurrentMp();
+  auto* event = dynamic_cast<Racing::RaceEvent*>(locations->currentRacingEvent.Get());
+  if (screen->IsVisible() || !event || !event->startSpawn) {
+    run.Fail("the start was refused (energy " + std::to_string(result.energyBefore) + ")");
+    leave();
+    return result;
+  }
+  run.Step("Started: energy " + std::to_string(result.energyBefore) + " -> " + std::to_string(result.energyAfter));
+  // Low energy opens its help screen once, which stops the game's time until the player closes it.
+  if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance(); help && help->IsVisible()) {
+    help->Hide();
+    run.Step("The energy help opened and was closed");
+  }
+  if (player->GetRandomAiDriver().empty())
+    run.Step("No AI driver models in the content: the AI cars race without drivers");
+
+  Racing::RaceStatistics* statistics = event->pelkManager->pelkStatistics.Get();
+  AiCarController* playerAi = event->playerData.vehicleAi.Get();
+  if (Engine::VehicleController* controller = car->carController.Get()) ScriptPlayer(*controller, *playerAi);
   bool released = false;
+  const auto countListener = statistics->onInitialCounting.Add(
+      [&](int32_t count, int32_t total) { run.Step("Countdown: " + std::to_string(total - count + 1)); });
   const auto startListener = statistics->onRaceStart.Add([&] {
     released = true;
-    for (RaceCar& car : cars) car.racer.vehicleHandler->EnableVehicleControl(true, true, false);
+    run.Step("GO!");
   });
-  statistics->canRace = false;
-  statistics->startRaceManually = false;
-  statistics->StartTheRace();
 
+  // AI loading, countdown, race, finish and the result view, frame by frame.
+  std::vector<bool> reported;
+  std::vector<bool> aheadOfPlayer;
+  bool playerFinished = false;
   const auto maxFrames = static_cast<int32_t>(std::lround(maxSeconds / kStep));
-  for (; result.frames < maxFrames; ++result.frames) {
+  int32_t raceFrames = 0;
+  bool loading = true;
+  for (; raceFrames < maxFrames && result.frames < maxFrames + kMaxSetUpFrames; ++result.frames) {
     world.Step(kStep);
+    if (locations->currentRacingEvent.Get() != event) break;
+    const std::vector<Racing::RuntimeRacer>& racers = event->runtimeRacersInformation;
+    reported.resize(racers.size(), false);
+    aheadOfPlayer.resize(racers.size(), false);
+    for (size_t i = 0; i < racers.size(); ++i)
+      if (!racers[i].isPlayer && racers[i].isReady && !reported[i]) {
+        reported[i] = true;
+        ++result.aiRacers;
+        run.Step("AI racer " + racers[i].racerName + " (" + racers[i].assetReference + ") loaded on frame " +
+                 std::to_string(result.frames + 1));
+      }
+    if (loading && event->raceStarted) {
+      loading = false;
+      run.Step("All " + std::to_string(racers.size()) + " racers ready: the countdown starts");
+    }
+    if (!event->raceStarted) continue;
     if (!released) {
       ++result.releasedAfterFrames;
-      for (RaceCar& car : cars) car.wasAheadOfPlayer = car.racer.vehicleAi->racePosition < player->racePosition;
+      for (size_t i = 0; i < racers.size(); ++i)
+        if (const AiCarController* ai = racers[i].vehicleAi.Get())
+          aheadOfPlayer[i] = ai->racePosition < playerAi->racePosition;
       continue;
     }
-    bool allFinished = true;
-    for (size_t i = 1; i < cars.size(); ++i) {
-      AiCarController* ai = cars[i].racer.vehicleAi.Get();
-      const bool ahead = ai->racePosition < player->racePosition;
-      if (ahead && !cars[i].wasAheadOfPlayer && !player->endRace) {
-        const Engine::Vector3 beside = player->GetTransform().InverseTransformPoint(ai->GetTransform().Position());
-        result.overtakes.push_back({cars[i].racer.racerName, beside.x < 0, -ai->currentDistance});
+    ++raceFrames;
+    bool allFinished = playerAi->endRace;
+    for (size_t i = 0; i < racers.size(); ++i) {
+      const AiCarController* ai = racers[i].vehicleAi.Get();
+      if (racers[i].isPlayer || !ai) continue;
+      const bool ahead = ai->racePosition < playerAi->racePosition;
+      if (ahead && !aheadOfPlayer[i] && !playerAi->endRace) {
+        const Engine::Vector3 beside = playerAi->GetTransform().InverseTransformPoint(ai->GetTransform().Position());
+        result.overtakes.push_back({racers[i].racerName, beside.x < 0, -ai->currentDistance});
       }
-      cars[i].wasAheadOfPlayer = ahead;
+      aheadOfPlayer[i] = ahead;
       allFinished = allFinished && ai->endRace;
     }
-    if (allFinished && player->endRace) {
-      result.allFinished = true;
-      ++result.frames;
-      break;
+    result.allFinished = allFinished;
+    if (playerAi->endRace && !playerFinished) {
+      playerFinished = true;
+      run.Step("The player finished in place " + std::to_string(playerAi->racePosition) + " after " +
+               Tools::Extensions::TimeFormat(playerAi->totalTime));
     }
+    if (screen->IsVisible() && screen->eventCompleteUi && screen->eventCompleteUi->ActiveSelf()) break;
   }
+  statistics->onInitialCounting.Remove(countListener);
   statistics->onRaceStart.Remove(startListener);
 
+  const bool resultShown = screen->IsVisible() && screen->eventCompleteUi && screen->eventCompleteUi->ActiveSelf();
+  if (!resultShown) {
+    run.Fail(playerFinished ? "the result view did not open" : "the player did not finish within the time allowed");
+  } else {
+    const int32_t cashBefore = holder->GetPlayerCash();
+    run.FramesUntil([&] { return !screen->completeRankText || !screen->completeRankText->text.empty(); },
+                    static_cast<int32_t>(std::lround(1 / kStep)));
+    world.Step(kStep);
+    result.finished = true;
+    result.prize = holder->GetPlayerCash() - cashBefore;
+    result.place = playerAi->racePosition;
+    const RacingClubType club = player->currentVehicleData->racingClubType;
+    const int32_t index = economy->ClubRaceIndex(club, race->entityIndex);
+    result.bestPosition = holder->GetBestRacePosition(index);
+    result.bestTime = holder->GetBestRaceFinish(index);
+    run.Step("Result view 6 s after the finish: " + TextOf(screen->completePrizeText) + ", saved");
+  }
   for (const Engine::Ref<AiCarController>& ref : statistics->opponentsVar) {
     const AiCarController* ai = ref.Get();
     if (!ai) continue;
     Racer racer;
-    for (const RaceCar& car : cars)
-      if (car.racer.vehicleAi.Get() == ai) {
-        racer.name = car.racer.racerName;
-        racer.car = car.racer.assetReference;
-        racer.player = car.racer.isPlayer;
+    for (const Racing::RuntimeRacer& r : event->runtimeRacersInformation)
+      if (r.vehicleAi.Get() == ai) {
+        racer.name = r.racerName;
+        racer.car = r.isPlayer ? player->currentVehicleData->entityPrefabName : r.assetReference;
+        racer.player = r.isPlayer;
       }
     racer.finished = ai->endRace;
     racer.totalTime = ai->totalTime;
     racer.position = ai->racePosition;
     result.standings.push_back(racer);
   }
-  cleanUp();
+  leave();
   return result;
 }
 
-std::string HeadlessRace::Describe(const std::string& track, const Result& result) {
+std::string HeadlessRace::Describe(const std::string& raceId, const Result& result) {
   std::ostringstream out;
   if (!result.error.empty()) {
-    out << "Race on " << track << " not run: " << result.error;
+    out << "Race " << raceId << " not finished: " << result.error;
     return out.str();
   }
-  out << "Race on " << track << ": " << result.standings.size() << " cars released after " << result.releasedAfterFrames
+  out << "Race " << raceId << ": " << result.standings.size() << " cars released after " << result.releasedAfterFrames
       << " frames of countdown, " << result.frames << " frames in all";
   for (const Overtake& o : result.overtakes)
     out << "\nOvertake: " << o.by << " passed the player on the " << (o.onLeft ? "left" : "right") << ", "
@@ -267,6 +300,8 @@ std::string HeadlessRace::Describe(const std::string& track, const Result& resul
     out << (r.finished ? Tools::Extensions::TimeFormat(r.totalTime) : std::string("did not finish"));
     if (&r != &result.standings.back()) out << ",";
   }
+  out << "\nPlace " << result.place << ", prize " << Money(result.prize) << " cash; best place " << result.bestPosition
+      << ", best time " << Tools::Extensions::TimeFormat(result.bestTime);
   return out.str();
 }
 

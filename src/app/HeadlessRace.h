@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,18 @@ class World;
 
 namespace GameAssets::Scripts::Data {
 
-// A short race run headless on a race track of the content: the profile's car, driven by a
-// scripted player that keeps to a modest speed on the racing line, against AI cars of every
-// other car template, all on the car physics, with the clock stepped by hand. The world must
-// hold the content and the managers (HeadlessGameStart).
+// A whole race of the content run headless, the road a player takes: the profile's car in the
+// open world at the race's location, the event screen's start view, the energy price, the AI
+// racers loading one per frame, the countdown, the race with the player's car driven by a
+// scripted driver that follows its own race controller's commands at a modest pace, the finish,
+// and the result view that pays the prize, keeps the best results and saves. The clock is stepped
+// by hand. The world must hold the content, the managers and the screens (HeadlessGameStart) and a
+// loaded profile.
 class HeadlessRace {
  public:
-  static constexpr float kStep = 1.0f / 50.0f;  // one physics step per frame
-  static constexpr float kPlayerSpeedKmh = 50;  // the scripted player's pace
-  static constexpr int32_t kMaxAiCars = 3;
+  static constexpr float kStep = 1.0f / 50.0f;     // one physics step per frame
+  static constexpr float kPlayerSpeedKmh = 50;     // the scripted player's pace
+  static constexpr int32_t kMaxSetUpFrames = 600;  // to open the start view
 
   struct Racer {
     std::string name;
@@ -34,21 +38,33 @@ class HeadlessRace {
     float atDistance = 0;  // metres along the racing line
   };
   struct Result {
-    std::string error;             // empty when the race ran
-    std::vector<Racer> standings;  // the standings' order when the race ended
+    std::string error;               // empty when the race ran to its result view
+    std::vector<std::string> steps;  // what happened, in order, as printed
+    std::vector<Racer> standings;    // the standings' order at the result view
     std::vector<Overtake> overtakes;
     int32_t releasedAfterFrames = 0;  // frames from the countdown's start to the release
     int32_t frames = 0;
     bool allFinished = false;
+    bool finished = false;  // the player finished and the result view was shown
+    int32_t aiRacers = 0;
+    int32_t energyBefore = 0, energyAfter = 0;
+    int32_t place = 0;
+    int32_t prize = 0;
+    int32_t bestPosition = 0;
+    float bestTime = 0;
   };
 
-  // Runs the race on the track template `track` for at most `maxSeconds` of game time, the
-  // player's racer named `playerName`.
-  static Result Run(Engine::World& world, const std::string& track, const std::string& playerName,
-                    float maxSeconds = 180);
+  // The ids of the races of the content, in record order.
+  static std::vector<std::string> RaceIds(Engine::World& world);
 
-  // The lines the headless game prints: one per overtake, then the finishing order.
-  static std::string Describe(const std::string& track, const Result& result);
+  // Runs the race record `raceId` for at most `maxSeconds` of game time after the start; `print`
+  // hears each step as it happens.
+  static Result Run(Engine::World& world, const std::string& raceId, float maxSeconds = 240,
+                    const std::function<void(const std::string&)>& print = {});
+
+  // The result as the headless game prints it after the steps: the overtakes, the finish order with
+  // times, place, prize and best results (or why the race did not run).
+  static std::string Describe(const std::string& raceId, const Result& result);
 };
 
 }  // namespace GameAssets::Scripts::Data

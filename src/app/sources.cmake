@@ -5,4 +5,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessGameStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessRace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackTemplateFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessRacePlayer.cpp
 )

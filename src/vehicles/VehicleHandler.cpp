@@ -184,7 +184,7 @@ void VehicleHandler::EngineFailure() {
 
 void VehicleHandler::AiInput() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  const Racing::RaceEvent* race = locations ? locations->currentRacingEvent.Get() : nullptr;
+  const Racing::RaceEventBase* race = locations ? locations->currentRacingEvent.Get() : nullptr;
   if (race && race->CanRace()) {
     ThrottleInput = aiThrottleInput;
     BrakeInput = aiBrakeInput;

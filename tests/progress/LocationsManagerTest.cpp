@@ -24,12 +24,12 @@ namespace {
 using namespace GameAssets::Scripts::Data;
 using Map::LocationHolder;
 
-class CountingRace : public Racing::RaceEvent {
+class CountingRace : public Racing::RaceEventBase {
  public:
   int resets = 0;
   void Reset() override { ++resets; }
 };
-class CountingParking : public Racing::ParkingEvent {
+class CountingParking : public Racing::ParkingEventBase {
  public:
   int resets = 0;
   void Reset() override { ++resets; }

@@ -19,11 +19,14 @@ class FakeInputManager : public Engine::Behaviour, public GameAssets::Scripts::I
   std::vector<Engine::Ref<Engine::GameObject>> selections;
   Engine::Vector2 moveDelta;
   bool jump = false;
+  bool blockInput = false;
 
   void SetNewSelection(Engine::GameObject* newSelection) override { selections.emplace_back(newSelection); }
   Engine::GameObject* Selected() const { return selections.empty() ? nullptr : selections.back().Get(); }
   Engine::Vector2 MoveDelta() const override { return moveDelta; }
   bool Jump() const override { return jump; }
+  bool BlockInput() const override { return blockInput; }
+  void SetBlockInput(bool block) override { blockInput = block; }
 
  protected:
   void Awake() override { GetWorld().RegisterSingle<IPlayerInputManager>(this); }

@@ -4,10 +4,15 @@
 // single instances for as long as the kit lives.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "data/game/AiData.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/IRaceServices.h"
 
 namespace TestSupport {
@@ -20,6 +25,24 @@ class FakeRacePlayerManager : public GameAssets::Scripts::Managers::IRacePlayerM
   const GameAssets::Scripts::Data::AiData& AiTuning() const override { return aiData; }
   int32_t OnRespawnObstaclesMask() const override { return onRespawnObstaclesMask; }
   int32_t ObstacleSensorDetectionMask() const override { return obstacleSensorDetectionMask; }
+
+  // The player's car as the test made it; every fast teleport moves it there and is recorded.
+  Engine::Ref<GameAssets::Scripts::Vehicles::VehicleHandler> playerCar;
+  std::vector<Engine::Vector3> teleports;
+  // Opponent car templates by racer number (1 first); past the end the last one.
+  std::vector<std::string> opponentCars{"AiCar"};
+  std::string aiDriver;
+  GameAssets::Scripts::Vehicles::VehicleHandler* CurrentVehicleHandler() const override { return playerCar.Get(); }
+  void FastVehicleTeloprt(const Engine::Vector3& position, const Engine::Quaternion& rotation) override {
+    teleports.push_back(position);
+    if (auto* car = playerCar.Get()) car->GetTransform().SetPositionAndRotation(position, rotation);
+  }
+  std::string GetOpponentVehicle(int32_t racer) const override {
+    if (opponentCars.empty()) return {};
+    const size_t i = racer >= 1 ? static_cast<size_t>(racer - 1) : 0;
+    return opponentCars[i < opponentCars.size() ? i : opponentCars.size() - 1];
+  }
+  std::string GetRandomAiDriver() const override { return aiDriver; }
 };
 
 class FakeRaceEconomy : public GameAssets::Scripts::Managers::IRaceEconomy {

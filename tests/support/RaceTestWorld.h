@@ -14,7 +14,7 @@
 #include "support/FakeRaceServices.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/api/RaceEventBase.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RacePlaceCars.h"
 #include "vehicles/racing/RaceStatistics.h"
@@ -26,7 +26,7 @@ namespace Racing = GameAssets::Scripts::Racing;
 namespace AutoPilot = GameAssets::Scripts::AutoPilot;
 
 // The race event as far as the race framework needs it: its template and the start signal.
-class TestRaceEvent : public Racing::RaceEvent {
+class TestRaceEvent : public Racing::RaceEventBase {
  public:
   bool CanRace() const override {
     const Racing::RaceManager* m = pelkManager.Get();

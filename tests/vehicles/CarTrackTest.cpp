@@ -11,12 +11,12 @@
 #include "progress/map/LocationsManager.h"
 #include "support/FakeGround.h"
 #include "vehicles/CarMaterialProperties.h"
-#include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/api/RaceEventBase.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {
 
-struct RunningRace : Racing::RaceEvent {
+struct RunningRace : Racing::RaceEventBase {
   bool CanRace() const override { return true; }
 };
 

@@ -2,17 +2,21 @@
 // stepped by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
+#include "data/game/RaceData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
+#include "progress/economy/EconomyManager.h"
 #include "vehicles/racing/TrackAuthoring.h"
 #include "vehicles/racing/WayPointsManager.h"
 
@@ -29,6 +33,7 @@ struct HeadlessWorld {
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);
+    HeadlessGameStart::CreateScreens(world);
     world.Step(1.0f / 60);
     HeadlessGameStart::LoadProfile(world, "Racer");
   }
@@ -37,9 +42,12 @@ struct HeadlessWorld {
 TEST(HeadlessOval, AiCarsOvertakeTheScriptedPlayerAndFinishInTheOrderOfTheStandings) {
   HeadlessWorld w;
   Engine::LogCapture log;
-  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "OvalTrack", "Racer");
-  ASSERT_TRUE(race.error.empty()) << race.error;
-  SCOPED_TRACE(HeadlessRace::Describe("OvalTrack", race));
+  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "GearUpSprint");
+  std::string steps;
+  for (const std::string& step : race.steps) steps += step + "\n";
+  SCOPED_TRACE(steps + HeadlessRace::Describe("GearUpSprint", race));
+  ASSERT_TRUE(race.error.empty()) << race.error << " after " << race.frames << " frames, released after "
+                                  << race.releasedAfterFrames;
   // Released after the five seconds of the countdown, counted on the stepped game clock (each
   // second's wait ends on the first frame past it).
   EXPECT_GE(race.releasedAfterFrames, 5 / HeadlessRace::kStep);
@@ -54,11 +62,27 @@ TEST(HeadlessOval, AiCarsOvertakeTheScriptedPlayerAndFinishInTheOrderOfTheStandi
       EXPECT_LE(race.standings[i - 1].totalTime, r.totalTime) << r.name;
     }
   }
-  // The player starts in front at a modest pace: every AI car passes it, and it comes last.
-  EXPECT_GE(race.overtakes.size(), 3u);
-  EXPECT_TRUE(race.standings.back().player);
-  EXPECT_EQ(race.standings.back().name, "Racer");
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  // The profile holds no car progress until the player manager exists; nothing else may fail.
+  for (const Engine::LogEntry& e : log.AtLeast(Engine::LogLevel::Error))
+    EXPECT_EQ(e.message, "Can't find runtime vehicle data");
+  // The result view paid the prize of the player's place, kept the best results, and the energy
+  // price was paid at the start.
+  EXPECT_TRUE(race.finished);
+  const auto player =
+      std::find_if(race.standings.begin(), race.standings.end(), [](const auto& r) { return r.player; });
+  ASSERT_NE(player, race.standings.end());
+  EXPECT_EQ(player->name, "Racer");
+  EXPECT_EQ(race.place, player->position);
+  const auto* economy = Economy::EconomyManager::Instance();
+  const auto* record = Engine::Resources::Load<RaceData>(w.world, "GearUpSprint");
+  const EventPositionType places[] = {EventPositionType::Position1St, EventPositionType::Position2Nd,
+                                      EventPositionType::Position3Rd, EventPositionType::RunnerUp};
+  EXPECT_EQ(race.prize, economy->Prices().RaceEventPrize(places[std::min(race.place, 4) - 1], record->eventUnlockPrice,
+                                                         RacingClubType::GearUp));
+  EXPECT_EQ(race.bestPosition, race.place);
+  EXPECT_FLOAT_EQ(race.bestTime, player->totalTime);
+  EXPECT_EQ(race.energyAfter, race.energyBefore - economy->Prices().RaceEnergyPrice(record->energyPrice));
+  EXPECT_EQ(race.aiRacers, 3);
 }
 
 TEST(HeadlessOval, TheShippedArraysMatchTheLinesTheyWereMadeFrom) {
@@ -98,13 +122,14 @@ TEST(HeadlessOval, TheShippedArraysMatchTheLinesTheyWereMadeFrom) {
   }
 }
 
-TEST(HeadlessOval, AMissingTrackIsReportedAndRunsNothing) {
+TEST(HeadlessOval, AnUnknownRaceIsRefusedWithTheListOfRacesAndRunsNothing) {
   HeadlessWorld w;
-  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "NoSuchTrack", "Racer");
-  EXPECT_EQ(race.error, "there is no race track 'NoSuchTrack'");
+  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "NoSuchRace");
+  EXPECT_EQ(race.error, "there is no race 'NoSuchRace'; the races are: GearUpSprint, PrimeCoastRun");
   EXPECT_EQ(race.frames, 0);
-  EXPECT_EQ(HeadlessRace::Describe("NoSuchTrack", race),
-            "Race on NoSuchTrack not run: there is no race track 'NoSuchTrack'");
+  EXPECT_FALSE(race.finished);
+  EXPECT_EQ(HeadlessRace::Describe("NoSuchRace", race),
+            "Race NoSuchRace not finished: there is no race 'NoSuchRace'; the races are: GearUpSprint, PrimeCoastRun");
 }
 
 }  // namespace

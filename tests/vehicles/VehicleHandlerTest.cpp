@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "progress/map/LocationsManager.h"
 #include "vehicles/IAiCarControl.h"
-#include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/api/RaceEventBase.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {
@@ -46,7 +46,7 @@ TEST(VehicleHandler, ControlFollowsTheCarKindAndTheCharacter) {
   EXPECT_TRUE(car.controller->drivetrain.engineStarting);
 }
 
-struct StartedRace : Racing::RaceEvent {
+struct StartedRace : Racing::RaceEventBase {
   bool canRace = false;
   bool CanRace() const override { return canRace; }
 };

@@ -5,13 +5,17 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/CarTrackTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
+  vehicles/ParkingEventTest.cpp
   vehicles/RaceDisplayTest.cpp
+  vehicles/RaceEventTest.cpp
+  vehicles/RaceHudTest.cpp
   vehicles/RaceStandingsTest.cpp
   vehicles/RandomCarColorTest.cpp
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
   vehicles/TrackAuthoringTest.cpp
   vehicles/TrackToolTest.cpp
+  vehicles/VehicleEventScreenTest.cpp
   vehicles/VehicleCustomizationTest.cpp
   vehicles/VehicleHandlerTest.cpp
   vehicles/VehicleSceneManagerTest.cpp

@@ -28,7 +28,6 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
-#include "progress/save/DataHolder.h"
 
 namespace {
 
@@ -95,14 +94,17 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   const auto startFrames = world.GetTime().frameCount;
+  int exitCode = 0;
   if (!race.empty()) {
+    // The whole race as a player drives it; a race that does not finish ends the run non-zero.
     using GameAssets::Scripts::Data::HeadlessRace;
-    const GameAssets::Scripts::Progress::DataHolder* holder = GameAssets::Scripts::Progress::DataHolder::Instance();
-    const HeadlessRace::Result result = HeadlessRace::Run(world, race, holder ? holder->ProfileName() : profile);
+    const HeadlessRace::Result result =
+        HeadlessRace::Run(world, race, 240, [](const std::string& step) { Engine::Log::Info(step); });
     Engine::Log::Info(HeadlessRace::Describe(race, result));
+    if (!result.finished) exitCode = 1;
   }
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
-  return 0;
+  return exitCode;
 }
 
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
   int frames = 60;
   std::string dataDir;
   std::string profile = "Player";
-  std::string race = "OvalTrack";
+  std::string race = "GearUpSprint";
   app.add_flag("--headless", headless, "Run without a window and print what happens");
   // The settings file holds the same options, one "name = value" line each (INI or TOML).
   app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
-  app.add_option("--race", race, "Race track run headless after the start (\"\" for none)");
+  app.add_option("--race", race, "Race (its record id) run headless after the start (\"\" for none)");
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process

@@ -116,11 +116,11 @@ void LocationsManager::Initialize() {
 }
 
 void LocationsManager::ResetCurrentEvent() {
-  if (Racing::ParkingEvent* parking = currentParkingEvent.Get()) {
+  if (Racing::ParkingEventBase* parking = currentParkingEvent.Get()) {
     parking->Reset();
     currentParkingEvent.Reset();
   }
-  if (Racing::RaceEvent* race = currentRacingEvent.Get()) {
+  if (Racing::RaceEventBase* race = currentRacingEvent.Get()) {
     race->Reset();
     currentRacingEvent.Reset();
   }

@@ -14,8 +14,8 @@
 #include "engine/core/math/Vector3.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/property/PropertyController.h"
-#include "vehicles/events/ParkingEvent.h"
-#include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/api/ParkingEventBase.h"
+#include "vehicles/events/api/RaceEventBase.h"
 
 namespace GameAssets::Scripts::Loaders {
 class ResourcesHolder;
@@ -41,9 +41,9 @@ class LocationsManager : public Engine::Behaviour {
 
   Engine::Ref<Map::LocationHolder> closestLocationHolder;
   Data::VehicleEventData* currentEventData = nullptr;
-  Engine::Ref<Racing::RaceEvent> currentRacingEvent;
+  Engine::Ref<Racing::RaceEventBase> currentRacingEvent;
   Engine::Ref<Loaders::ResourcesHolder> raceHandle;
-  Engine::Ref<Racing::ParkingEvent> currentParkingEvent;
+  Engine::Ref<Racing::ParkingEventBase> currentParkingEvent;
   Engine::Ref<Property::PropertyController> currentPropertyController;
   std::vector<Engine::Ref<Map::LocationHolder>> runtimeLocationsData;
   float _dist = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -28,6 +30,8 @@ class MapManager : public Engine::Behaviour {
   virtual void RemoveMarker() {
     if (LocationHolder* h = markerHolder.Get()) h->GetGameObject().SetActive(false);
   }
+  // Marks or unmarks the running event's icon on the minimap and the big map.
+  virtual void SetActiveRacingEvent(bool /*active*/, int32_t /*entityIndex*/) {}
   virtual void RemoveAssistantMarker() {
     if (LocationHolder* h = assistantMarkerHolder.Get()) h->GetGameObject().SetActive(false);
   }

@@ -28,7 +28,7 @@ constexpr size_t kRespawnBufferSize = 16;
 
 Racing::RaceManager* CurrentRace() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  const Racing::RaceEvent* race = locations ? locations->currentRacingEvent.Get() : nullptr;
+  const Racing::RaceEventBase* race = locations ? locations->currentRacingEvent.Get() : nullptr;
   return race ? race->pelkManager.Get() : nullptr;
 }
 
@@ -247,7 +247,7 @@ void AiCarController::ComputeCommands(const Data::AiData& ai, const Racing::Race
 
   if (IsPlayerCar()) {
     const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-    const Racing::RaceEvent* race = locations ? locations->currentRacingEvent.Get() : nullptr;
+    const Racing::RaceEventBase* race = locations ? locations->currentRacingEvent.Get() : nullptr;
     if (auto* line = race ? dynamic_cast<Racing::RaceLineRenderer*>(race->raceLineRenderer.Get()) : nullptr)
       line->wrongSpeed = carSpeed > desiredSpeed;
   }

@@ -1,22 +1,76 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "vehicles/events/api/RaceEventBase.h"
+#include "vehicles/racing/RaceRecords.h"
 
 namespace GameAssets::Scripts::Racing {
 
-class RaceManager;
+class RaceStatistics;
 
-// A running race, as far as the locations registry ends it. The racing subsystem builds it out.
-class RaceEvent : public Engine::Behaviour {
+enum class EditorActionType : int32_t { AddStartRaceTrigger = 0, AddVehicleSpawner = 1 };
+
+// A race against AI racers on a race template: lists the racers, loads the AI cars one at a time,
+// starts the countdown, gives every car control at the start, hands the player's finish over to
+// the event screen's result view and takes the race down again.
+class RaceEvent : public RaceEventBase {
  public:
-  Engine::Ref<RaceManager> pelkManager;             // the race template's root
-  Engine::Ref<Engine::Behaviour> raceLineRenderer;  // the race line, once it is shown
+  static constexpr float kTrafficClearRadius = 5000;
+  static constexpr float kResultDelay = 6;  // seconds of game time from the finish to the result view
+  static constexpr int32_t kDefaultTrafficDensity = 25;
+  static constexpr const char* kSpawnPointsContainer = "SpawnPoints";
 
-  // Ends the race and releases the race template.
-  virtual void Reset() {}
-  // Whether the race's statistics let the cars race (the start signal was given).
-  virtual bool CanRace() const { return false; }
+  EditorActionType editorActionType = EditorActionType::AddStartRaceTrigger;
+  std::vector<RaceSpawnPoint> spawnPoints;  // 0 is the player's
+  std::vector<RuntimeRacer> runtimeRacersInformation;
+  RuntimeRacer playerData;
+  bool startSpawn = false;
+  bool processing = false;
+  bool raceStarted = false;
+  int32_t _trafficDensity = kDefaultTrafficDensity;
+
+  bool CanRace() const override;
+
+  void InitializeRace();
+  void StartRace();
+  void OnRaceStart();
+  void PlayerCompletedRace(int32_t racePosition, float finishTime);
+  void Reset() override;
+
+  Engine::Routine ShowRaceCompleteEnum();
+  Engine::Routine SpawnAiVehicle(size_t racer);
+
+  // Authoring: a grid slot at the point, or the race's start trigger there.
+  void ClickToSpawnSpawnPoint(float x, float y, float z);
+  void ClickToSpawnRaceStartTrigger(float x, float y, float z);
+
+  // One frame of AI loading (also run by Update).
+  void LoadRacers();
+
+  template <class V>
+  void Fields(V& v) {
+    EventController::Fields(v);
+    v("editorActionType", editorActionType);
+    v("pelkManager", pelkManager);
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override { LoadRacers(); }
+
+ private:
+  RaceStatistics* Statistics() const;
+  void DropRacer(size_t racer, const char* why);
+  void Unsubscribe();
+
+  uint64_t raceStartListener_ = 0;
+  bool reset_ = false;
 };
 
 }  // namespace GameAssets::Scripts::Racing

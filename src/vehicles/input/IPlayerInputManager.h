@@ -9,8 +9,9 @@ class GameObject;
 
 namespace GameAssets::Scripts::Input {
 
-// What the screens and the local walkers ask of the input source: hand the interface selection
-// to a control, and this frame's move input and jump button. The input manager implements it; it
+// What the screens, the driving events and the local walkers ask of the input source: hand the
+// interface selection to a control, block the player's input (an event's finish), and this frame's
+// move input and jump button. The input manager implements it; it
 // is found as the world's single instance of this interface.
 class IPlayerInputManager {
  public:
@@ -24,6 +25,9 @@ class IPlayerInputManager {
   virtual void SetNewSelection(Engine::GameObject* newSelection) = 0;
   virtual Engine::Vector2 MoveDelta() const = 0;
   virtual bool Jump() const = 0;
+  // While set, the player's driving and walking input is ignored (blockInput).
+  virtual bool BlockInput() const = 0;
+  virtual void SetBlockInput(bool block) = 0;
 };
 
 }  // namespace GameAssets::Scripts::Input

@@ -19,6 +19,10 @@ class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager 
   Engine::GameObject* Selected() const { return selected_.Get(); }
   Engine::Vector2 MoveDelta() const override { return moveDelta_; }
   bool Jump() const override { return jump_; }
+  bool BlockInput() const override { return blockInput; }
+  void SetBlockInput(bool block) override { blockInput = block; }
+
+  bool blockInput = false;
 
  protected:
   void Awake() override { GetWorld().RegisterSingle<IPlayerInputManager>(this); }

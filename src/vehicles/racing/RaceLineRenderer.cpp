@@ -15,7 +15,7 @@ namespace GameAssets::Scripts::Racing {
 
 namespace {
 
-RaceEvent* CurrentEvent() {
+RaceEventBase* CurrentEvent() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
   return locations ? locations->currentRacingEvent.Get() : nullptr;
 }
@@ -37,7 +37,7 @@ Engine::LineRenderer* MakeLine(Engine::Transform& parent, const char* name, int3
 }  // namespace
 
 void RaceLineRenderer::OnEnable() {
-  RaceEvent* race = CurrentEvent();
+  RaceEventBase* race = CurrentEvent();
   if (!race) return;
   race->raceLineRenderer = this;
   const RaceManager* manager = race->pelkManager.Get();

@@ -12,7 +12,7 @@ namespace {
 
 RaceManager* CurrentRaceManager() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  const RaceEvent* race = locations ? locations->currentRacingEvent.Get() : nullptr;
+  const RaceEventBase* race = locations ? locations->currentRacingEvent.Get() : nullptr;
   return race ? race->pelkManager.Get() : nullptr;
 }
 

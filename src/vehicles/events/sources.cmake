@@ -1,0 +1,14 @@
+# Sources of src/vehicles/events.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EventComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSteps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParkingEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParkingTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceInformationHud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceStandings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceTimers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleEventScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleEventScreenResult.cpp
+)

@@ -1,0 +1,247 @@
+// The race event: from the event location through the start view, the AI racers loading one per
+// frame, the countdown and the race to the result view 6 s after the finish; the reset; and how
+// the grid and the racer entries decide who races.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/game/ParkingData.h"
+#include "data/game/RaceData.h"
+#include "data/loaders/ResourcesHolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/util/NumberText.h"
+#include "engine/vehicle/TrafficSystem.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/save/GameData.h"
+#include "screens/framework/TranslationManager.h"
+#include "support/EventTestWorld.h"
+#include "support/RaceTestWorld.h"
+#include "vehicles/events/RaceEvent.h"
+#include "vehicles/events/RaceInformationHud.h"
+#include "vehicles/events/RaceStandings.h"
+#include "vehicles/racing/RaceManager.h"
+#include "vehicles/racing/RaceStatistics.h"
+
+namespace GameAssets::Scripts::Racing {
+namespace {
+
+using TestSupport::EventTestWorld;
+
+struct RaceRun {
+  EventTestWorld w;
+  explicit RaceRun(const std::string& car = "Hatchback") : w(car) {}
+  Data::RaceData* race = Engine::Resources::Load<Data::RaceData>(w.world, "GearUpSprint");
+  RaceEvent* event = nullptr;
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+
+  // The car drives into the location: the start view opens on the loaded race template.
+  void Enter() {
+    ASSERT_NE(race, nullptr);
+    w.car->EnableVehicleControl(false, false, false);
+    w.screen->StartCoroutine(w.screen->ShowVehicleEventScreen(race, nullptr));
+    ASSERT_TRUE(w.Until([&] { return w.screen->IsVisible(); }, 50));
+    event = dynamic_cast<RaceEvent*>(w.locations->currentRacingEvent.Get());
+    ASSERT_NE(event, nullptr);
+  }
+  RaceStatistics& Statistics() { return *event->pelkManager->pelkStatistics; }
+  AutoPilot::AiCarController& PlayerAi() { return *event->playerData.vehicleAi; }
+  // Loads the AI racers and counts the countdown down to the release.
+  void StartAndRelease() {
+    w.screen->StartEventButton();
+    ASSERT_TRUE(w.Until([&] { return event->raceStarted; }, 200));
+    ASSERT_TRUE(w.Until([&] { return Statistics().canRace; }, 400));
+  }
+  // The player crosses the line first.
+  void Finish(float time) {
+    PlayerAi().endRace = true;
+    PlayerAi().totalTime = time;
+    w.Frames(1);
+  }
+};
+
+TEST(RaceEvent, FromTheLocationToTheResultViewThatPaysTheFirstPlaceAndSaves) {
+  RaceRun r;
+  r.Enter();
+  const int32_t level = r.economy->ClubRaceLevel(Data::RacingClubType::GearUp, r.race->eventLevel);
+  EXPECT_EQ(r.w.screen->eventNameText->text,
+            Interface::TranslationManager::raceLabel + " Lv. " + std::to_string(level));
+  const int32_t energy = r.economy->Prices().RaceEnergyPrice(r.race->energyPrice);
+  EXPECT_EQ(r.w.screen->startEnergyPriceText->text, std::to_string(energy));
+  const int32_t firstPrize = r.economy->Prices().RaceEventPrize(Data::EventPositionType::Position1St,
+                                                                r.race->eventUnlockPrice, Data::RacingClubType::GearUp);
+  EXPECT_EQ(r.w.screen->startPrizeElementText[0]->text, Engine::NumberText::Spaced(firstPrize, 0));
+
+  const int32_t mp = r.w.player->saved.mp;
+  r.w.screen->StartEventButton();
+  EXPECT_EQ(r.w.player->saved.mp, mp - energy);
+  EXPECT_FALSE(r.w.screen->IsVisible());
+  ASSERT_EQ(r.event->runtimeRacersInformation.size(), 4u);  // the player and the three entries
+
+  // One AI racer becomes ready per frame at most, in list order.
+  std::vector<int> readyPerFrame;
+  for (int frame = 0; frame < 100 && !r.event->raceStarted; ++frame) {
+    int ready = 0;
+    for (const RuntimeRacer& racer : r.event->runtimeRacersInformation) ready += racer.isReady ? 1 : 0;
+    readyPerFrame.push_back(ready);
+    r.w.Frames(1);
+  }
+  ASSERT_TRUE(r.event->raceStarted);
+  for (size_t i = 1; i < readyPerFrame.size(); ++i) EXPECT_LE(readyPerFrame[i] - readyPerFrame[i - 1], 1);
+  EXPECT_EQ(r.event->runtimeRacersInformation[1].racerName, "Ash");
+  EXPECT_EQ(r.event->runtimeRacersInformation[3].racerName, "Cole");
+
+  RaceInformationHud& hud = *RaceInformationHud::Instance();
+  EXPECT_TRUE(hud._isActive);
+  std::vector<std::string> counter;
+  for (int frame = 0; frame < 400 && !r.Statistics().canRace; ++frame) {
+    r.w.Frames(1);
+    if (counter.empty() || counter.back() != hud.counterText->text) counter.push_back(hud.counterText->text);
+  }
+  EXPECT_EQ(counter, (std::vector<std::string>{"5", "4", "3", "2", "1", "GO!"}));
+  EXPECT_EQ(r.w.events.camera.modes.back(), CameraMode::Tps);
+
+  r.Finish(42.5f);
+  EXPECT_TRUE(r.w.input->blockInput);
+  EXPECT_EQ(hud.counterText->text, "COMPLETE!");
+  const int32_t cash = r.w.holder->GetPlayerCash();
+  r.w.Seconds(5.9f);
+  EXPECT_FALSE(r.w.screen->IsVisible());
+  r.w.Seconds(0.2f);
+  ASSERT_TRUE(r.w.screen->IsVisible());
+  EXPECT_TRUE(r.w.screen->eventCompleteUi->ActiveSelf());
+  r.w.Seconds(0.2f);  // the result view fills in after 0.1 s of real time
+  EXPECT_EQ(r.w.holder->GetPlayerCash(), cash + firstPrize);
+  EXPECT_EQ(r.w.screen->completeRankText->text, "1");
+  EXPECT_EQ(r.w.screen->completeTimeText->text, "00:42.500");
+  const int32_t index = r.economy->ClubRaceIndex(Data::RacingClubType::GearUp, r.race->entityIndex);
+  EXPECT_EQ(r.w.holder->GetBestRacePosition(index), 1);
+  EXPECT_FLOAT_EQ(r.w.holder->GetBestRaceFinish(index), 42.5f);
+  // Saved: the preference store holds the best place.
+  EXPECT_EQ(Progress::GameData::GetBestRacePosition(index, r.w.holder->ProfileName()), 1);
+
+  r.w.screen->CancelCurrentEventEventButton();
+  r.w.Frames(2);
+  EXPECT_FALSE(r.w.locations->currentRacingEvent);
+  EXPECT_FALSE(r.w.input->blockInput);
+  EXPECT_FALSE(hud._isActive);
+  EXPECT_TRUE(RaceStandings::Instance()->racers.empty());
+}
+
+TEST(RaceEvent, AResetWithinTheSixSecondsShowsNoResultAndRestoresTheCapturedTrafficDensity) {
+  RaceRun r;
+  Engine::TrafficSystem& traffic = r.w.world.Service<Engine::TrafficSystem>();
+  traffic.SetTrafficDensity(7);
+  r.Enter();
+  r.w.Frames(1);  // the race object's first frame captures the economy's density
+  r.StartAndRelease();
+  EXPECT_FLOAT_EQ(traffic.TrafficDensity(), 1);
+  r.Finish(50);
+  r.w.Seconds(3);
+  const int32_t cash = r.w.holder->GetPlayerCash();
+  r.w.screen->CancelCurrentEventEventButton();
+  r.w.Seconds(5);
+  EXPECT_FALSE(r.w.screen->IsVisible());
+  EXPECT_EQ(r.w.holder->GetPlayerCash(), cash);
+  EXPECT_FLOAT_EQ(traffic.TrafficDensity(), static_cast<float>(r.economy->TrafficCars()));
+  // The player's car: its race controller off, control back, standing still.
+  EXPECT_FALSE(r.w.car->GetGameObject().GetComponent<AutoPilot::AiCarController>()->Enabled());
+}
+
+TEST(RaceEvent, CancellingWhileTheRacersLoadReleasesTheLoadedCars) {
+  RaceRun r;
+  r.Enter();
+  r.w.screen->StartEventButton();
+  r.w.Frames(3);
+  std::vector<Engine::Ref<Engine::GameObject>> loaded;
+  for (const RuntimeRacer& racer : r.event->runtimeRacersInformation)
+    if (!racer.isPlayer && racer.vehicleHandle && racer.vehicleHandle->instance)
+      loaded.emplace_back(racer.vehicleHandle->instance);
+  ASSERT_FALSE(loaded.empty());
+  ASSERT_FALSE(r.event->raceStarted);
+  const Engine::Ref<RaceEvent> event(r.event);
+  r.w.screen->CancelCurrentEventEventButton();
+  r.w.Frames(2);
+  EXPECT_FALSE(event);
+  for (const auto& car : loaded) EXPECT_FALSE(car);
+  EXPECT_FALSE(r.w.screen->IsVisible());
+}
+
+TEST(RaceEvent, TheLevelStartCarriesTheRecordsOwnLevelAndTheTitleAndLevelEndTheClubLevel) {
+  RaceRun r("VoltSedan");  // a car of the Prime club
+  r.economy->Events().debugAnalyticsEvents = true;
+  Engine::LogCapture log;
+  r.Enter();
+  const int32_t clubLevel = r.economy->ClubRaceLevel(Data::RacingClubType::Prime, r.race->eventLevel);
+  ASSERT_NE(clubLevel, r.race->eventLevel);
+  EXPECT_EQ(r.w.screen->eventNameText->text,
+            Interface::TranslationManager::raceLabel + " Lv. " + std::to_string(clubLevel));
+  r.StartAndRelease();
+  EXPECT_TRUE(log.Contains("ANALYTICS: LevelStart " + std::to_string(r.race->eventLevel) + " race"));
+  r.Finish(40);
+  r.w.Seconds(6.5f);
+  EXPECT_TRUE(log.Contains("ANALYTICS: LevelEnd " + std::to_string(clubLevel) + " race True"));
+}
+
+// The grid against the racer entries: spawn point 0 is the player's, every further one takes the
+// next entry until either runs out.
+TEST(RaceEvent, TheGridAndTheRacerEntriesDecideWhoIsListed) {
+  struct Case {
+    int spawnPoints;
+    std::vector<std::string> entries;
+    std::vector<std::string> listed;  // AI racers, in order
+  };
+  const std::vector<Case> cases = {
+      {1, {"Ash", "Brook", "Cole"}, {}},
+      {3, {"A", "B", "C", "D", "E"}, {"A", "B"}},
+      {5, {"A", "B"}, {"A", "B"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spawnPoints);
+    TestSupport::RaceTestWorld w;
+    Data::RaceData record;
+    for (const std::string& name : c.entries) record.racerInfo.push_back({name});
+    Engine::GameObject* root = &w.manager->GetGameObject();
+    auto* event = root->AddComponent<RaceEvent>();
+    event->eventData = &record;
+    event->pelkManager = w.manager;
+    for (int i = 0; i < c.spawnPoints; ++i) {
+      Engine::GameObject* slot = Engine::GameObject::Create(w.world, "Slot" + std::to_string(i));
+      slot->GetTransform().SetPosition({0, 0, -5.0f * static_cast<float>(i)});
+      event->spawnPoints.push_back({slot->Name(), Engine::Ref<Engine::Transform>(&slot->GetTransform())});
+    }
+    w.locations->currentRacingEvent = event;
+    AutoPilot::AiCarController* player = w.Car({0, 0, 0}, true, "player");
+    w.services.players.playerCar = player->GetGameObject().GetComponent<Vehicles::VehicleHandler>();
+    event->InitializeRace();
+    ASSERT_TRUE(event->startSpawn);
+    std::vector<std::string> listed;
+    for (size_t i = 1; i < event->runtimeRacersInformation.size(); ++i) {
+      listed.push_back(event->runtimeRacersInformation[i].racerName);
+      EXPECT_EQ(event->runtimeRacersInformation[i].spawnPoint.Get(), event->spawnPoints[i].transform.Get());
+    }
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(w.services.players.teleports.front(), event->spawnPoints[0].transform->Position());
+    if (c.listed.empty()) {
+      w.Frames(1);  // the player alone: the race starts on the first frame
+      EXPECT_TRUE(event->raceStarted);
+    }
+  }
+}
+
+TEST(RaceEvent, ARecordThatIsNoRaceIsRefusedWithALogLine) {
+  TestSupport::RaceTestWorld w;
+  Data::ParkingData parking;
+  auto* event = w.manager->GetGameObject().AddComponent<RaceEvent>();
+  event->eventData = &parking;
+  Engine::LogCapture log;
+  event->InitializeRace();
+  EXPECT_TRUE(log.Contains("ERROR! Race data not found"));
+  EXPECT_FALSE(event->startSpawn);
+  EXPECT_TRUE(event->runtimeRacersInformation.empty());
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::Racing
