@@ -4,6 +4,7 @@
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
+#include "net/lan/SessionKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
@@ -32,6 +33,7 @@ void RegisterGameKinds() {
   Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
+  Avatar::LanGame::Networking::RegisterSessionKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -4,4 +4,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessGameStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessRace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessSession.cpp
 )

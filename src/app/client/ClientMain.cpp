@@ -14,6 +14,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
+#include "app/HeadlessSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
@@ -72,6 +73,9 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   return true;
 }
 
+// Frames the headless single-player session may take to reach the players' spawn.
+constexpr int kSessionFrames = 600;
+
 int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
                 const std::string& race) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
@@ -93,6 +97,9 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     const HeadlessRace::Result result = HeadlessRace::Run(world, race, holder ? holder->ProfileName() : profile);
     Engine::Log::Info(HeadlessRace::Describe(race, result));
   }
+  const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
+  Engine::Log::Info(GameAssets::Scripts::Data::HeadlessSession::RunSinglePlayer(
+      world, player ? player->ProfileName() : profile, kSessionFrames));
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
   return 0;
 }
