@@ -39,7 +39,7 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   BaseGameSaveSystem::StorageItems storageItems;
   std::unordered_map<Varkendel::StorageId, std::set<uint32_t>> usingStorageCharacters;
   std::vector<PendingSpawnPlayerCharacter> pendingSpawnPlayerCharacters;
-  Engine::NetworkDiscovery* CacheDiscovery = nullptr;  // NOLINT(readability-identifier-naming)
+  Engine::NetworkDiscovery* CacheDiscovery = nullptr;
   bool writeAddonLog = false;
   // The "[LanRpgNetworkManager]" lines about ready records.
   bool writeDeveloperLog = false;
@@ -129,11 +129,11 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   void HandleRequestCashShopBuy(Engine::NetMessage& message) override;
 
   // The demonstration hooks: one log line each when writeAddonLog is on.
-  void DevExtDemo_RegisterClientMessages();     // NOLINT(readability-identifier-naming)
-  void DevExtDemo_RegisterServerMessages();     // NOLINT(readability-identifier-naming)
-  void DevExtDemo_Init();                       // NOLINT(readability-identifier-naming)
-  void DevExtDemo_OnClientOnlineSceneLoaded();  // NOLINT(readability-identifier-naming)
-  void DevExtDemo_OnServerOnlineSceneLoaded();  // NOLINT(readability-identifier-naming)
+  void DevExtDemo_RegisterClientMessages();
+  void DevExtDemo_RegisterServerMessages();
+  void DevExtDemo_Init();
+  void DevExtDemo_OnClientOnlineSceneLoaded();
+  void DevExtDemo_OnServerOnlineSceneLoaded();
 
  private:
   static void RegisterOwnHooks();

@@ -112,6 +112,19 @@ TEST_F(LanSessionTest, QueuedClientsSpawnInArrivalOrderWithOneCarAndALateClientG
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.CharacterOf(bobConnection) == nullptr; }));
   Varkendel::INetPlayerCharacter* found = nullptr;
   EXPECT_FALSE(host.manager->TryGetPlayerCharacterByName("Bob", found));
+
+  // Saving on the host writes its character, the world and the storages; a client keeps no world.
+  {
+    Engine::World::Scope scope(host.world);
+    host.manager->SaveGame();
+    EXPECT_TRUE(host.Folder().Exists("Hero.sav"));
+    EXPECT_TRUE(host.Folder().Exists("Hero_world_Meadow.sav"));
+    EXPECT_TRUE(host.Folder().Exists("Hero_storage.sav"));
+  }
+  Engine::World::Scope scope(ann.world);
+  ann.manager->SaveGame();
+  EXPECT_TRUE(ann.Folder().List("*_world_*").empty());
+  EXPECT_TRUE(ann.Folder().List("*_storage.sav").empty());
 }
 
 TEST_F(LanSessionTest, ReadyRecordsOfACharacterInTheGameOrOutOfRangeAreRefusedAndDropped) {
