@@ -53,6 +53,9 @@ TEST_F(NetSceneChangeTest, EveryPeerLeavesTheOldScenesObjectsAndReadiesAgainInTh
   ASSERT_NE(actor, nullptr);
   const uint32_t id = actor->ObjectId();
   ASSERT_TRUE(StepUntil({&host, &client}, [&] { return client.Find(id) != nullptr; }));
+  // The connection is older than the ready deadline: the deadline must run from the change.
+  host.manager->readyTimeoutSeconds = 1;
+  StepFrames({&host, &client}, 90);
   // A call of the client's for the old scene still under way when the scene changes.
   host.manager->maxMalformedMessages = 0;
   client.Find(id)->Call("ServerAdd", int32_t{1});
@@ -71,11 +74,6 @@ TEST_F(NetSceneChangeTest, EveryPeerLeavesTheOldScenesObjectsAndReadiesAgainInTh
   EXPECT_TRUE(client.manager->IsClientConnected());
   EXPECT_EQ(hostScenes, (std::vector<std::string>{"First", "Second"}));
   EXPECT_EQ(clientScenes, (std::vector<std::string>{"First", "Second"}));
-
-  // The ready deadline runs from the change: a client that readies in time stays.
-  host.manager->readyTimeoutSeconds = 1;
-  StepFrames({&host, &client}, 90);
-  EXPECT_TRUE(client.manager->IsClientConnected());
   World::Scope scope(host.world);
   EXPECT_FALSE(host.manager->ServerChangeScene(""));
 }
