@@ -30,6 +30,7 @@
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
 #include "records/character/net/CharacterNetForm.h"
+#include "records/character/net/PlayerCharacterDataNetForm.h"
 #include "records/save/CharacterFixture.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
 #include "records/save/SaveClock.h"
@@ -423,6 +424,30 @@ void Discovery() {
   datagram("probe-other-key", 1, [](Engine::NetWriter& w) { w.WriteUInt16(kKey + 1); });
 }
 
+// LAN session ---------------------------------------------------------------------------------
+
+// Kind byte (0: a host's discovery answer text, 1: a client's ready record), then the bytes.
+void LanSession() {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  const auto seed = [](const std::string& name, int kind, const Bytes& body) {
+    Bytes bytes{static_cast<uint8_t>(kind)};
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    Seed("lan_session", name, bytes);
+  };
+  const auto text = [](const std::string& t) { return Bytes(t.begin(), t.end()); };
+  seed("answer", 0, text(R"({"id":"c1","characterName":"Ann","level":3})"));
+  seed("answer-extra-member", 0, text(R"({"id":"c1","characterName":"Ann","level":3,"map":"Meadow"})"));
+  seed("answer-level-too-big", 0, text(R"({"id":"c1","characterName":"Ann","level":40000})"));
+  seed("answer-not-object", 0, text(R"(["c1","Ann",3])"));
+  PlayerCharacterData record;
+  FillCharacter(record, "Alpha", "id000001");
+  Engine::NetWriter w;
+  PlayerCharacterDataNetForm::SerializeCharacterData(record, w);
+  seed("ready-record", 1, Of(w));
+}
+
 // Character forms ---------------------------------------------------------------------------
 
 // Form byte (as the character_net target numbers them), then the form.
@@ -589,6 +614,7 @@ int main(int argc, char** argv) {
     CharacterForms();
     CarMirror();
     GameMessages();
+    LanSession();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "net/interest/InterestComponentKinds.h"
+#include "net/lan/SessionKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
@@ -36,6 +37,7 @@ void RegisterGameKinds() {
   Racing::RegisterRacingComponentKinds();
   Varkendel::RegisterMovementComponentKinds();
   Racing::RegisterEventComponentKinds();
+  Avatar::LanGame::Networking::RegisterSessionKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

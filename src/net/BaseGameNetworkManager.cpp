@@ -349,6 +349,8 @@ void BaseGameNetworkManager::OnClientDisconnected(const Engine::DisconnectInfo& 
 void BaseGameNetworkManager::OnClientOnlineSceneLoaded() {
   NetGameManager::OnClientOnlineSceneLoaded();
   DevExtUtils::InvokeInstanceDevExtMethods(this, "OnClientOnlineSceneLoaded");
+  // A host registers them in its server's spawn sequence.
+  if (!IsServer()) RegisterEntities();
 }
 
 }  // namespace Varkendel

@@ -6,10 +6,14 @@
 
 #include "data/base/IGuildTable.h"
 #include "data/base/StorageId.h"
+#include "data/core/GameInstanceTypes.h"
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/NetGameManager.h"
 #include "net/GameNetworkState.h"
+#include "net/ISessionPlayerCharacter.h"
+#include "net/SessionEntities.h"
 #include "net/api/IGameNetworkManager.h"
 #include "net/api/INetPlayerCharacter.h"
 #include "net/messages/GameMessages.h"
@@ -136,6 +140,45 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   // while it still names the leaving connection).
   virtual void UnregisterPlayerCharacter(Engine::ConnectionId connectionId);
 
+  // ---- server spawn sequence (BaseGameNetworkManagerSpawn.cpp) ---------------------------------
+  // True once every readiness condition held, latched until the server's next online scene: at
+  // least INSTANTIATES_OBJECTS_DELAY of real time since that scene loaded, and whatever the
+  // "UpdateReadyToInstantiateObjectsStates" hooks add to the table.
+  bool IsReadyToInstantiateObjects();
+  // Starts the spawn sequence as a task nobody awaits. A sequence still running is cancelled at
+  // its next step, so a second online scene never spawns its world twice.
+  virtual void SpawnEntities();
+  // Registers the scene's spawn areas' assets, its entity templates and the object pools.
+  void RegisterEntities();
+  bool IsSpawningEntities() const { return spawningEntities_; }
+
+  // ---- buildings, storage access and respawn (BaseGameNetworkManagerWorld.cpp) -----------------
+  // Server: instantiates the template of `saveData.entityId` at the stored pose, restores the
+  // record into it, spawns it without owner, registers it and tells the clients it was built.
+  // None for an entity id without template; an id already registered is refused (logged) and the
+  // new instance destroyed.
+  virtual IBuildingEntity* CreateBuildingEntity(const IBuildingSaveData& saveData, bool initialize);
+  virtual void DestroyBuildingEntity(const std::string& id);
+  // The registered building of that id as a T (an entity kind or one of its interfaces).
+  template <class T>
+  bool TryGetBuildingEntity(const std::string& id, T*& entity) const;
+  // The map and position a character's save holds, by the game instance's position save mode.
+  virtual std::string GetCurrentMapId(INetPlayerCharacter& character);
+  virtual Engine::Vector3 GetCurrentPosition(INetPlayerCharacter& character);
+  virtual void SetCurrentPosition(INetPlayerCharacter& character, const Engine::Vector3& position);
+  // The limits of a storage: (0, 0) for a building storage that is not there, None and unknown
+  // kinds.
+  Storage GetStorage(const StorageId& storageId) const;
+  // Whether the character may use the storage; None and unknown kinds are denied.
+  bool CanAccessStorage(INetPlayerCharacter& character, const StorageId& storageId) const;
+  // Warps the character to its respawn map at the spawn point of the current car's location; this
+  // process's own player and car are moved there only when it is that player who respawns.
+  virtual void RespawnCharacter(INetPlayerCharacter& character);
+  // Server: the character exists here and is not already being moved to another map.
+  virtual bool CanWarpCharacter(INetPlayerCharacter& character);
+  // The sessions' view of a registered character (null when it gives none).
+  static ISessionPlayerCharacter* SessionCharacterOf(INetPlayerCharacter& character);
+
   // ---- abstract operations: the game's manager supplies them ---------------------------------
   virtual void CreateParty(INetPlayerCharacter& character, bool shareExp, bool shareItem) = 0;
   virtual void CreateGuild(INetPlayerCharacter& character, const std::string& guildName) = 0;
@@ -200,7 +243,13 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   // Answers a presence question only when the character is online here.
   virtual void HandleRequestOnlineCharacter(Engine::NetMessage& message);
 
+  // The spawn sequence's steps before and after the world's entities; each base version waits
+  // one frame.
+  virtual Engine::Task<> PreSpawnEntities();
+  virtual Engine::Task<> PostSpawnEntities();
+
   // ---- the layer's lifecycle ---------------------------------------------------------------------
+  void OnServerOnlineSceneLoaded() override;
   void OnStartServer() override;
   void OnStopServer() override;
   void OnStartClient() override;
@@ -212,6 +261,28 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
  private:
   void AddSpawnable(Engine::GameObject* prefab, std::vector<Engine::GameObject*>& list) const;
   void RegisterSpawnables();
+  Engine::Task<> SpawnEntitiesRun(uint64_t run);
+  // Reports progress unless the run was cancelled; false when it was.
+  bool SpawnRunGoesOn(uint64_t run) const { return run == spawnRun_ && IsServer(); }
+  Engine::Task<> SpawnWarpPortals(uint64_t run);
+  Engine::Task<> SpawnNpcs(uint64_t run);
+  template <class Area>
+  Engine::Task<> SpawnAreas(uint64_t run, float bandStart, float bandWidth);
+  void SpawnServerCharacter();
+
+  uint64_t spawnRun_ = 0;
+  bool spawningEntities_ = false;
+  std::string spawnSceneName_;
 };
+
+template <class T>
+bool BaseGameNetworkManager::TryGetBuildingEntity(const std::string& id, T*& entity) const {
+  entity = nullptr;
+  const auto& registry = State().buildingEntities;
+  auto it = registry.find(id);
+  if (it == registry.end()) return false;
+  entity = dynamic_cast<T*>(it->second.Get());
+  return entity != nullptr;
+}
 
 }  // namespace Varkendel

@@ -3,5 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerSend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerSpawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkAssets.cpp
 )

@@ -10,6 +10,7 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
+#include "net/save/DefaultGameSaveSystem.h"
 #include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
@@ -55,6 +56,8 @@ class GameInstanceTest : public ::testing::Test {
 };
 
 TEST_F(GameInstanceTest, MakesTheDefaultRecordsWithTheirAngleBracketIds) {
+  // The sessions' library makes its local-file save system the default.
+  Varkendel::DefaultGameSaveSystem::RegisterKind();
   GameInstance* gi = MakeInstance();
   EXPECT_EQ(GameInstance::Instance(), gi);
   ASSERT_NE(gi->DefaultArmorType(), nullptr);
@@ -69,7 +72,7 @@ TEST_F(GameInstanceTest, MakesTheDefaultRecordsWithTheirAngleBracketIds) {
   EXPECT_EQ(gi->DefaultWeaponItem()->GetWeaponType(), gi->DefaultWeaponType());
   EXPECT_EQ(gi->DefaultDamageElement()->Id(), "<DEFAULT_DAMAGE>");
   EXPECT_EQ(gi->DefaultDamageElement()->EntityName(), "Physical");
-  EXPECT_NE(gi->SaveSystem(), nullptr);
+  EXPECT_NE(dynamic_cast<Varkendel::DefaultGameSaveSystem*>(gi->SaveSystem()), nullptr);
   EXPECT_NE(gi->GameplayRule(), nullptr);
   EXPECT_NE(gi->GMCommands(), nullptr);
   EXPECT_NE(dynamic_cast<ResourcesFolderGameDatabase*>(gi->GameDatabase()), nullptr);

@@ -5,6 +5,11 @@ list(APPEND GAME_TEST_SOURCES
   net/grid/DynamicStaticGridTest.cpp
   net/interest/GridInterestTest.cpp
   net/interest/GridManagerTest.cpp
+  net/lan/DiscoveryDataTest.cpp
+  net/lan/LanSessionTest.cpp
+  net/lan/SinglePlayerSessionTest.cpp
+  net/lan/SpawnSequenceTest.cpp
+  net/lan/WorldServicesTest.cpp
   net/manager/ClientHandlersTest.cpp
   net/manager/RegistriesTest.cpp
   net/messages/GameMessagesTest.cpp

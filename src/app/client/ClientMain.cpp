@@ -14,6 +14,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
+#include "app/HeadlessSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
@@ -79,6 +80,9 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   return true;
 }
 
+// Frames the headless single-player session may take to reach the players' spawn.
+constexpr int kSessionFrames = 600;
+
 int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
                 const std::string& race) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
@@ -103,6 +107,9 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     Engine::Log::Info(HeadlessRace::Describe(race, result));
     if (!result.finished) exitCode = 1;
   }
+  const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
+  Engine::Log::Info(GameAssets::Scripts::Data::HeadlessSession::RunSinglePlayer(
+      world, player ? player->ProfileName() : profile, kSessionFrames));
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
   return exitCode;
 }

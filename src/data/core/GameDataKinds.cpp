@@ -4,7 +4,6 @@
 
 #include "control/ControlComponentKinds.h"
 #include "data/core/DefaultGMCommands.h"
-#include "data/core/DefaultGameSaveSystem.h"
 #include "data/core/GameDatabase.h"
 #include "data/core/GameInstance.h"
 #include "data/core/GameInstanceTools.h"
@@ -78,7 +77,6 @@ void RegisterGameDataKinds() {
     Content::Register<SocialSystemSetting>("SocialSystemSetting");
     Content::Register<WarpPortalDatabase>("WarpPortalDatabase");
     Content::Register<NpcDatabase>("NpcDatabase");
-    Content::Register<DefaultGameSaveSystem>("DefaultGameSaveSystem");
     Content::Register<DefaultGMCommands>("DefaultGMCommands");
     Content::Register<AnimationClip2D>("AnimationClip2D");
 

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "data/core/DefaultGMCommands.h"
-#include "data/core/DefaultGameSaveSystem.h"
 #include "data/core/GameDataConst.h"
 #include "data/core/ResourcesFolderGameDatabase.h"
 #include "data/items/Item.h"
@@ -84,7 +83,9 @@ void GameInstance::Awake() {
     element->damageHitEffects = defaultDamageHitEffects;
     defaultDamageElement = registries.Own(std::move(element));
   }
-  if (!saveSystem) saveSystem = registries.Own(std::make_unique<DefaultGameSaveSystem>());
+  if (!saveSystem)
+    if (std::unique_ptr<BaseGameSaveSystem> made = BaseGameSaveSystem::MakeDefault())
+      saveSystem = registries.Own(std::move(made));
   if (!gameplayRule) gameplayRule = registries.Own(std::make_unique<DefaultGameplayRule>());
   if (!gmCommands) gmCommands = registries.Own(std::make_unique<DefaultGMCommands>());
   if (!gameDatabase) gameDatabase = registries.Own(std::make_unique<ResourcesFolderGameDatabase>());

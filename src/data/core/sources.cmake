@@ -1,5 +1,6 @@
 # Sources of src/data/core.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BaseGameSaveSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DefaultGMCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDataKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDatabase.cpp

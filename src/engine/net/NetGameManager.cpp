@@ -269,6 +269,32 @@ void NetGameManager::StopServer() {
   if (!clientRunning_) LoadScene(offlineScene);
 }
 
+bool NetGameManager::ServerChangeScene(const std::string& sceneName) {
+  if (!serverRunning_ || sceneName.empty()) {
+    lastError_ = serverRunning_ ? "a scene change needs a scene name" : "no server runs to change its scene";
+    log.Warning(lastError_);
+    return false;
+  }
+  // The remote clients hear of it first, so they drop their copies of the old scene's objects.
+  NetWriter& w = Begin(NetMessageIds::kSceneChange);
+  w.WriteString(sceneName);
+  for (auto& [cid, c] : connections_)
+    if (!c.local) c.transport->Send(c.peer, Delivery::ReliableOrdered, w.Bytes());
+  ReleaseServerObjects();
+  const double now = Now();
+  for (auto& [cid, c] : connections_) {
+    c.ready = false;
+    c.changingScene = true;
+    c.connectedAt = now;  // the ready deadline runs from the change
+  }
+  onlineScene = sceneName;
+  LoadScene(onlineScene);
+  SpawnSceneObjects();
+  Guarded(this, "OnServerOnlineSceneLoaded", [&] { OnServerOnlineSceneLoaded(); });
+  if (clientRunning_) ClientEnterScene(onlineScene);
+  return true;
+}
+
 void NetGameManager::StopHost() {
   StopClient();
   StopServer();

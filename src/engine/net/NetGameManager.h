@@ -85,6 +85,11 @@ class NetGameManager : public Behaviour {
   void StopServer();
   void StopClient();
   void StopHost();
+  // Server: moves the game to another online scene. Every networked object of the old scene goes
+  // (on every peer), the server loads the new scene and runs its online-scene handling, and each
+  // client (the host's own included) loads it too and sends its ready message again; until then
+  // its connection counts as not ready. False (logged) when no server runs or the name is empty.
+  bool ServerChangeScene(const std::string& sceneName);
 
   bool IsServer() const { return serverRunning_; }
   bool IsClient() const { return clientRunning_; }
@@ -214,6 +219,9 @@ class NetGameManager : public Behaviour {
     bool local = false;  // a host's own client
     bool ready = false;
     double connectedAt = 0;
+    // Between a scene change and its next ready message: what it sent for the old scene is
+    // dropped quietly rather than counted as malformed.
+    bool changingScene = false;
     std::vector<double> malformedAt;
   };
   struct Handler {
@@ -249,6 +257,8 @@ class NetGameManager : public Behaviour {
   void HandleWelcome(NetMessage& m);
   void HandleClientReady(NetMessage& m);
   void HandleRefused(NetMessage& m);
+  void HandleSceneChange(NetMessage& m);
+  void ClientEnterScene(std::string scene);
   void Refuse(ConnectionId connection, RefusalCode code, const std::string& text, DisconnectReason reason);
   void ClientRefused(RefusalCode code, std::string text, DisconnectReason reason);
   void DropLateConnections();

@@ -51,6 +51,7 @@ void NetGameManager::RegisterEngineHandlers() {
     clientHandlers_[kRemoteCall].fn = [this](NetMessage& m) { HandleRemoteCallAtClient(m); };
     clientHandlers_[kObjectState].fn = [this](NetMessage& m) { HandleObjectState(m); };
     clientHandlers_[kRefused].fn = [this](NetMessage& m) { HandleRefused(m); };
+    clientHandlers_[kSceneChange].fn = [this](NetMessage& m) { HandleSceneChange(m); };
   }
 }
 
@@ -208,6 +209,11 @@ bool NetGameManager::Admits(bool serverSide, ConnectionId from, uint16_t id, Net
   }
   const SessionState state = StateOf(serverSide, from);
   if (state >= lowest && state <= highest) return true;
+  if (serverSide && state < lowest) {
+    // A client between scenes still had messages of the old scene under way: no fault of its own.
+    auto it = connections_.find(from);
+    if (it != connections_.end() && it->second.changingScene) return false;
+  }
   const std::string name =
       rule ? std::string(rule->name) + " (" + std::to_string(id) + ")" : "game message " + std::to_string(id);
   log.Warning("dropped " + name + " from " + Who(serverSide, from) + ": out of place while the session is " +
@@ -411,6 +417,28 @@ void NetGameManager::HandleWelcome(NetMessage& m) {
   if (clientRunning_ && clientReadyOnConnect) SendClientReady();
 }
 
+void NetGameManager::HandleSceneChange(NetMessage& m) {
+  std::string scene = m.reader.ReadString();
+  if (scene.empty()) throw DecodeError("a scene change without a scene");
+  if (!m.reader.AtEnd()) throw DecodeError("bytes after the scene change");
+  if (serverRunning_) return;  // a host's own client follows its server directly
+  ClientEnterScene(std::move(scene));
+}
+
+// The client's side of a scene change: the old scene's objects go, the new scene loads, and the
+// ready message goes out again.
+void NetGameManager::ClientEnterScene(std::string scene) {
+  clientOnlineScene_ = std::move(scene);
+  readySent_ = false;
+  if (!serverRunning_) {
+    ReleaseClientObjects();
+    LoadScene(clientOnlineScene_);
+    CollectSceneObjects();
+  }
+  Guarded(this, "OnClientOnlineSceneLoaded", [&] { OnClientOnlineSceneLoaded(); });
+  if (clientRunning_ && clientReadyOnConnect) SendClientReady();
+}
+
 void NetGameManager::SendClientReady() {
   if (!clientRunning_ || clientConnectionId_ == kNoConnection || readySent_) return;
   readySent_ = true;
@@ -440,6 +468,7 @@ void NetGameManager::HandleClientReady(NetMessage& m) {
   it = connections_.find(m.connection);
   if (it == connections_.end()) return;
   it->second.ready = true;
+  it->second.changingScene = false;
   onClientReady.Invoke(m.connection);
   std::vector<std::pair<uint32_t, Ref<NetworkIdentity>>> spawned(spawned_.begin(), spawned_.end());
   std::sort(spawned.begin(), spawned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

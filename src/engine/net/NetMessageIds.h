@@ -12,7 +12,7 @@ inline constexpr uint16_t kLastReserved = 63;
 
 // The form of the engine's messages. Raise it whenever one of them changes form: peers of another
 // protocol are refused with a reason rather than misread.
-inline constexpr uint32_t kProtocolVersion = 1;
+inline constexpr uint32_t kProtocolVersion = 2;
 
 inline constexpr uint16_t kWelcome = 32;      // server -> client: connection id, online scene, protocol
 inline constexpr uint16_t kClientReady = 33;  // client -> server: protocol, then extra data of the game
@@ -24,6 +24,7 @@ inline constexpr uint16_t kSyncList = 38;     // server -> client: object, behav
 inline constexpr uint16_t kRemoteCall = 39;   // both ways: object, behaviour, call, arguments
 inline constexpr uint16_t kObjectState = 40;  // server -> client: whole state again (a new owner)
 inline constexpr uint16_t kRefused = 41;      // server -> client: refusal code, text; the server then closes
+inline constexpr uint16_t kSceneChange = 42;  // server -> client: the new online scene; the client readies again
 
 inline constexpr bool IsReserved(uint16_t id) { return id >= kFirstReserved && id <= kLastReserved; }
 
@@ -58,6 +59,7 @@ inline constexpr Rule kRules[] = {
     {kRemoteCall, "RemoteCall", Sender::Client, SessionState::Ready, SessionState::Ready},
     {kObjectState, "ObjectState", Sender::Server, SessionState::Welcomed, SessionState::Ready},
     {kRefused, "Refused", Sender::Server, SessionState::Connected, SessionState::Ready},
+    {kSceneChange, "SceneChange", Sender::Server, SessionState::Welcomed, SessionState::Ready},
 };
 
 // The rule of an engine message from `sender`; null when that side never sends it.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/base/StorageId.h"
+#include "engine/core/math/Vector3.h"
+#include "records/character/CharacterItem.h"
+
+class IPlayerCharacterData;
+
+namespace Varkendel {
+
+// What the sessions ask of a live player character beyond its registry keys: its synced
+// character record (the live entity is one), its user id, whether it is being moved to another
+// map, the teleport of its movement, and the storage it asked to open with the copy of that
+// storage's items its owner is shown. The player character entity implements it.
+class ISessionPlayerCharacter {
+ public:
+  virtual IPlayerCharacterData& CharacterRecord() = 0;
+  virtual const IPlayerCharacterData& CharacterRecord() const = 0;
+  virtual std::string UserId() const = 0;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual bool IsWarping() const = 0;
+  // Moves the entity there on the server and the clients.
+  virtual void Teleport(const Engine::Vector3& position) = 0;
+  virtual StorageId CurrentStorageId() const = 0;
+  virtual void SetStorageItems(const std::vector<CharacterItemPtr>& items) = 0;
+
+ protected:
+  ~ISessionPlayerCharacter() = default;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/core/BaseGameSaveSystem.h"
+#include "engine/core/Event.h"
+#include "engine/net/NetworkDiscovery.h"
+#include "net/BaseGameNetworkManager.h"
+#include "net/lan/LanGameTypes.h"
+
+class NetworkSetting;
+
+namespace GameAssets::Scripts::Avatar::LanGame::Networking {
+
+// The network game manager the game runs: a game on one device (an offline host in this process)
+// or on the local network (a host others discover and join, or a client of one). It carries the
+// player's character in each client's ready message, queues the players that arrive before the
+// world has been spawned, hands the world's saved buildings and storages to the save system
+// before spawning, and moves the whole game to another map when the host's character warps
+// there. Its log lines carry the tag "[LanRpgNetworkManager]".
+//
+// Warps and saving are in NetworkManagerWarp.cpp, the storage operations in
+// NetworkManagerStorage.cpp.
+class NetworkManager : public Varkendel::BaseGameNetworkManager {
+ public:
+  static constexpr const char* kLogTag = "[LanRpgNetworkManager] ";
+
+  GameStartType startType = GameStartType::Client;
+  std::shared_ptr<PlayerCharacterData> selectedCharacter;
+  // Only the host's own character is a game master unless the scene object says otherwise.
+  EnableGmCommandType enableGmCommands = EnableGmCommandType::HostOnly;
+  int32_t nextPartyId = 1;
+  int32_t nextGuildId = 1;
+  BaseGameSaveSystem::StorageItems storageItems;
+  std::unordered_map<Varkendel::StorageId, std::set<uint32_t>> usingStorageCharacters;
+  std::vector<PendingSpawnPlayerCharacter> pendingSpawnPlayerCharacters;
+  Engine::NetworkDiscovery* CacheDiscovery = nullptr;
+  bool writeAddonLog = false;
+  // The "[LanRpgNetworkManager]" lines about ready records.
+  bool writeDeveloperLog = false;
+
+  // A ready record was queued (connection, record).
+  Engine::Event<Engine::ConnectionId, const PlayerCharacterData&> onReadyRecordQueued;
+  // The spawn sequence has finished: players may be spawned.
+  Engine::Event<> onPlayersAllowed;
+  // A save of the world or the storages could not be read: the world started without it (the
+  // file was kept aside) and nothing is saved over it in this game. The text says which.
+  Engine::Event<const std::string&> onUnreadableSave;
+  // The spawn seams were asked for a character (connection, record) and for the car.
+  Engine::Event<Engine::ConnectionId, const PlayerCharacterData&> onCharacterSpawnStarted;
+  Engine::Event<> onVehicleSpawnStarted;
+
+  NetworkManager();
+
+  BaseGameSaveSystem* SaveSystem() const;
+
+  // Starts a game by startType with the game instance's network settings.
+  void StartGame();
+  // The discovery key, port and probe period of the network settings, on CacheDiscovery.
+  void ApplyDiscoverySettings();
+  // This process's own player character (none before it is spawned).
+  Varkendel::INetPlayerCharacter* HostCharacter() const;
+
+  // Starts the character spawn routine of one connection, and the car spawn routine; without a
+  // player spawning in this world they log that it is not available yet.
+  void SpawnPlayerCharacter(Engine::ConnectionId connectionId, std::shared_ptr<PlayerCharacterData> record);
+  void SpawnPlayerVehicle();
+
+  // Writes the player's character and, on the server, the world and the storages.
+  void SaveGame();
+
+  void Clean() override;
+  void OnAfterFrame() override;
+
+  // ---- the game's operations -----------------------------------------------------------------
+  void CreateParty(Varkendel::INetPlayerCharacter& character, bool shareExp, bool shareItem) override;
+  void CreateGuild(Varkendel::INetPlayerCharacter& character, const std::string& guildName) override;
+  void OpenStorage(Varkendel::INetPlayerCharacter& character) override;
+  void CloseStorage(Varkendel::INetPlayerCharacter& character) override;
+  void MoveItemToStorage(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId,
+                         int16_t nonEquipIndex, int16_t amount, int16_t storageItemIndex) override;
+  void MoveItemFromStorage(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId,
+                           int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex) override;
+  void SwapOrMergeStorageItem(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId,
+                              int16_t fromIndex, int16_t toIndex) override;
+  bool IsStorageEntityOpen(Varkendel::StorageEntity& storageEntity) override;
+  void DepositGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
+  void WithdrawGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
+  void DepositGuildGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
+  void WithdrawGuildGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
+  void FindCharacters(Varkendel::INetPlayerCharacter& character, const std::string& characterName) override;
+  void AddFriend(Varkendel::INetPlayerCharacter& character, const std::string& friendCharacterId) override;
+  void RemoveFriend(Varkendel::INetPlayerCharacter& character, const std::string& friendCharacterId) override;
+  void GetFriends(Varkendel::INetPlayerCharacter& character) override;
+  // A point of the current map is a teleport; another map moves the whole game there, and only
+  // the host's own character may do that.
+  void WarpCharacter(Varkendel::INetPlayerCharacter& character, const std::string& mapName,
+                     const Engine::Vector3& position, bool overrideRotation, const Engine::Vector3& rotation) override;
+  // This manager has no instance maps: the same as WarpCharacter.
+  void WarpCharacterToInstance(Varkendel::INetPlayerCharacter& character, const std::string& mapName,
+                               const Engine::Vector3& position, bool overrideRotation,
+                               const Engine::Vector3& rotation) override;
+  bool IsInstanceMap() override { return false; }
+
+  void Awake() override;
+
+  template <class V>
+  void Fields(V& v) {
+    v("enableGmCommands", enableGmCommands);
+    v("writeAddonLog", writeAddonLog);
+    v("writeDeveloperLog", writeDeveloperLog);
+  }
+
+ protected:
+  void OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) override;
+  void OnStartServer() override;
+  void OnStopHost() override;
+  void OnServerOnlineSceneLoaded() override;
+  void SerializeClientReadyExtra(Engine::NetWriter& writer) override;
+  void DeserializeClientReadyExtra(Engine::ConnectionId connection, Engine::NetReader& reader) override;
+  Engine::Task<> PreSpawnEntities() override;
+  void HandleChatAtServer(Engine::NetMessage& message) override;
+  void HandleRequestCashShopInfo(Engine::NetMessage& message) override;
+  void HandleRequestCashShopBuy(Engine::NetMessage& message) override;
+
+  // The demonstration hooks: one log line each when writeAddonLog is on.
+  void DevExtDemo_RegisterClientMessages();
+  void DevExtDemo_RegisterServerMessages();
+  void DevExtDemo_Init();
+  void DevExtDemo_OnClientOnlineSceneLoaded();
+  void DevExtDemo_OnServerOnlineSceneLoaded();
+
+ private:
+  static void RegisterOwnHooks();
+  NetworkSetting* Settings() const;
+  // The map of the selected character and its scene as the online scene.
+  void TakeMapFromSelectedCharacter();
+  // Why a ready record may not enter (empty when it may).
+  std::string RefusalOf(const PlayerCharacterData& record) const;
+  void AddonLog(const std::string& text) const;
+  void NotAvailable(Varkendel::INetPlayerCharacter& character, const char* what);
+
+  bool playersAllowedSeen_ = false;
+};
+
+}  // namespace GameAssets::Scripts::Avatar::LanGame::Networking

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class PlayerCharacterData;
+
+namespace GameAssets::Scripts::Avatar::LanGame::Networking {
+
+// Whether a character record that came with a client's ready message may enter the game: the
+// record reader already refused counts beyond the form's caps and repaired what the game data
+// no longer has; this refuses what the reader cannot know to be wrong.
+class ReadyRecordCheck {
+ public:
+  static constexpr size_t kMaxIdBytes = 64;
+  static constexpr size_t kMaxNameBytes = 64;
+
+  // Empty when the record may enter; otherwise why not: an empty or over-long id or name, a
+  // character class or item the game data does not know, or a negative level, experience,
+  // vital, point, currency or amount.
+  static std::string Problem(const PlayerCharacterData& record);
+};
+
+}  // namespace GameAssets::Scripts::Avatar::LanGame::Networking

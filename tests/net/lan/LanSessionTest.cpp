@@ -1,0 +1,208 @@
+// A LAN game: a host that answers discovery with its character, clients that join it over
+// in-process pairs, the players' queue and spawns, a disconnect, refused ready records, and the
+// host's warp that moves the whole game to another map.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "support/SessionWorlds.h"
+
+namespace {
+
+using GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType;
+using TestSupport::SessionPeer;
+using TestSupport::SessionWorlds;
+using TestSupport::TestSessionCharacter;
+
+std::string BaseMapInfoId(const SessionPeer& peer) {
+  const ::BaseMapInfo* map = peer.manager->CurrentMapInfo();
+  return map ? map->Id() : std::string();
+}
+
+class LanSessionTest : public ::testing::Test {
+ protected:
+  SessionWorlds worlds;
+  SessionPeer& host = worlds.host;
+
+  void StartHost() {
+    worlds.StartHost(GameStartType::Host, host.Record("hero-1", "Hero"));
+    ASSERT_TRUE(host.manager->IsHost());
+  }
+  bool StepUntilPlayersAllowed() {
+    return worlds.clock.StepUntil([&] { return host.manager->State().isReadyToInstantiatePlayers; });
+  }
+  bool Connected(const SessionPeer& client) const { return client.manager->IsClientConnected(); }
+  std::vector<std::string> SpawnedNames() const {
+    std::vector<std::string> names;
+    for (const auto& spawned : host.spawner->characters) names.push_back(spawned.characterName);
+    return names;
+  }
+};
+
+TEST_F(LanSessionTest, TheHostAnswersDiscoveryWithItsCharacterUntilItStops) {
+  StartHost();
+  const uint16_t port = host.manager->CacheDiscovery->ServerPort();
+  ASSERT_NE(port, 0);
+  Engine::World searching;
+  worlds.clock.Add(searching);
+  Engine::World::Scope scope(searching);
+  auto* probe = Engine::GameObject::Create(searching, "HostList")->AddComponent<Engine::NetworkDiscovery>();
+  probe->clientBindAddress = "127.0.0.1";
+  probe->probeAddress = "127.0.0.1";
+  probe->discoveryPort = port;
+  probe->probeInterval = 0.1f;
+  std::vector<std::string> answers;
+  probe->onHostFound.Add([&](const std::string&, uint16_t, const std::string& text) { answers.push_back(text); });
+
+  probe->discoveryKey = 1234;  // another game's key
+  ASSERT_TRUE(probe->StartClient());
+  worlds.clock.StepSeconds(0.5f);
+  EXPECT_TRUE(answers.empty());
+  probe->StopClient();
+
+  probe->discoveryKey = host.gameInstance->networkSetting->discoveryKey;
+  ASSERT_TRUE(probe->StartClient());
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !answers.empty(); }));
+  EXPECT_EQ(answers[0], R"({"id":"hero-1","characterName":"Hero","level":3})");
+
+  {
+    Engine::World::Scope hostScope(host.world);
+    host.manager->StopHost();
+  }
+  answers.clear();
+  worlds.clock.StepSeconds(0.5f);
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(LanSessionTest, QueuedClientsSpawnInArrivalOrderWithOneCarAndALateClientGetsNoCar) {
+  StartHost();
+  SessionPeer& ann = worlds.Join(host.Record("ann-1", "Ann"));
+  SessionPeer& bob = worlds.Join(host.Record("bob-1", "Bob"));
+  SessionPeer& dan = worlds.Join(host.Record("dan-1", "Dan"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.manager->pendingSpawnPlayerCharacters.size() == 4; }));
+  {
+    // Dan leaves before the world is spawned: his place in the queue goes with him.
+    Engine::World::Scope scope(dan.world);
+    dan.manager->StopClient();
+  }
+  ASSERT_TRUE(StepUntilPlayersAllowed());
+  worlds.clock.StepFrames(2);
+  EXPECT_EQ(SpawnedNames(), (std::vector<std::string>{"Hero", "Ann", "Bob"}));
+  EXPECT_EQ(host.spawner->vehicles, 1);
+  EXPECT_EQ(ann.manager->mapInfoMessages, 1);
+  EXPECT_EQ(bob.manager->mapInfoMessages, 1);
+  EXPECT_EQ(BaseMapInfoId(ann), "Meadow");
+
+  SessionPeer& cat = worlds.Join(host.Record("cat-1", "Cat"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.spawner->characters.size() == 4; }));
+  EXPECT_EQ(host.spawner->characters.back().characterName, "Cat");
+  EXPECT_EQ(host.spawner->vehicles, 1);
+  EXPECT_EQ(cat.manager->mapInfoMessages, 1);
+  EXPECT_EQ(ann.manager->mapInfoMessages, 1);
+
+  const Engine::ConnectionId bobConnection = host.spawner->characters[2].connection;
+  ASSERT_NE(host.CharacterOf(bobConnection), nullptr);
+  {
+    Engine::World::Scope scope(bob.world);
+    bob.manager->StopClient();
+  }
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.CharacterOf(bobConnection) == nullptr; }));
+  Varkendel::INetPlayerCharacter* found = nullptr;
+  EXPECT_FALSE(host.manager->TryGetPlayerCharacterByName("Bob", found));
+
+  // Saving on the host writes its character, the world and the storages; a client keeps no world.
+  {
+    Engine::World::Scope scope(host.world);
+    host.manager->SaveGame();
+    EXPECT_TRUE(host.Folder().Exists("Hero.sav"));
+    EXPECT_TRUE(host.Folder().Exists("Hero_world_Meadow.sav"));
+    EXPECT_TRUE(host.Folder().Exists("Hero_storage.sav"));
+  }
+  Engine::World::Scope scope(ann.world);
+  ann.manager->SaveGame();
+  EXPECT_TRUE(ann.Folder().List("*_world_*").empty());
+  EXPECT_TRUE(ann.Folder().List("*_storage.sav").empty());
+}
+
+TEST_F(LanSessionTest, ReadyRecordsOfACharacterInTheGameOrOutOfRangeAreRefusedAndDropped) {
+  StartHost();
+  SessionPeer& ann = worlds.Join(host.Record("ann-1", "Ann"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.manager->pendingSpawnPlayerCharacters.size() == 2; }));
+
+  struct Case {
+    const char* what;
+    std::shared_ptr<PlayerCharacterData> record;
+  };
+  auto negativeGold = host.Record("gold-1", "Goldie");
+  negativeGold->SetGold(-5);
+  auto unknownClass = host.Record("class-1", "Classless");
+  unknownClass->SetDataId(424242);
+  auto negativeLevel = host.Record("level-1", "Shrunk");
+  negativeLevel->SetLevel(-2);
+  const std::vector<Case> cases = {
+      {"the id of a waiting character", host.Record("ann-1", "Impostor")},
+      {"the name of a waiting character", host.Record("ann-2", "Ann")},
+      {"a negative currency", negativeGold},
+      {"an unknown character class", unknownClass},
+      {"a level below 1", negativeLevel},
+  };
+  std::vector<SessionPeer*> refused;
+  for (const Case& c : cases) refused.push_back(&worlds.Join(c.record));
+  ASSERT_TRUE(StepUntilPlayersAllowed());
+  worlds.clock.StepFrames(5);
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(Connected(*refused[i])) << cases[i].what;
+  EXPECT_TRUE(Connected(ann));
+  EXPECT_EQ(SpawnedNames(), (std::vector<std::string>{"Hero", "Ann"}));
+
+  // Once in the game, the same identity is refused as well.
+  SessionPeer& twin = worlds.Join(host.Record("hero-1", "Hero"));
+  worlds.clock.StepFrames(5);
+  EXPECT_FALSE(Connected(twin));
+  EXPECT_EQ(host.spawner->characters.size(), 2u);
+}
+
+TEST_F(LanSessionTest, OnlyTheHostsWarpMovesTheGameAndItsClientsToTheOtherMap) {
+  StartHost();
+  SessionPeer& ann = worlds.Join(host.Record("ann-1", "Ann"));
+  SessionPeer& bob = worlds.Join(host.Record("bob-1", "Bob"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.spawner->characters.size() == 3; }));
+  Engine::World::Scope scope(host.world);
+  TestSessionCharacter* hero = host.CharacterOf(host.manager->ClientConnectionId());
+  TestSessionCharacter* annOnHost = host.CharacterOf(host.spawner->characters[1].connection);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(annOnHost, nullptr);
+
+  // A client's character at a portal to another map stays where it is.
+  host.manager->WarpCharacter(*annOnHost, "Highlands", {1, 1, 1}, false, {});
+  EXPECT_EQ(BaseMapInfoId(host), "Meadow");
+  EXPECT_NE(host.CharacterOf(host.spawner->characters[1].connection), nullptr);
+  // A point of this map is a teleport.
+  host.manager->WarpCharacter(*annOnHost, "Meadow", {4, 0, 4}, true, {0, 90, 0});
+  EXPECT_EQ(annOnHost->GetTransform().Position(), (Engine::Vector3{4, 0, 4}));
+  EXPECT_EQ(annOnHost->record.CurrentRotation(), (Engine::Vector3{0, 90, 0}));
+
+  host.manager->WarpCharacter(*hero, "Highlands", {7, 0, 7}, false, {});
+  EXPECT_TRUE(host.Folder().Exists("Hero_world_Meadow.sav"));
+  EXPECT_TRUE(host.Folder().Exists("Hero_storage.sav"));
+  PlayerCharacterData saved;
+  Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(host.Folder(), saved, "Hero.sav");
+  EXPECT_EQ(saved.CurrentMapName(), "Highlands");
+  EXPECT_EQ(saved.CurrentPosition(), (Engine::Vector3{7, 0, 7}));
+  EXPECT_EQ(host.world.ActiveScene().Name(), "Highlands");
+  EXPECT_TRUE(host.manager->GetPlayerCharacters().empty());
+
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.spawner->characters.size() == 6; }));
+  EXPECT_EQ(ann.manager->mapInfoMessages, 2);
+  EXPECT_EQ(bob.manager->mapInfoMessages, 2);
+  EXPECT_EQ(BaseMapInfoId(ann), "Highlands");
+  EXPECT_EQ(ann.world.ActiveScene().Name(), "Highlands");
+  EXPECT_EQ(bob.world.ActiveScene().Name(), "Highlands");
+  EXPECT_EQ(host.spawner->vehicles, 2);
+  EXPECT_TRUE(Connected(ann));
+  EXPECT_TRUE(Connected(bob));
+}
+
+}  // namespace

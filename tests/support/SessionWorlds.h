@@ -1,0 +1,183 @@
+#pragma once
+
+// Worlds running the game's session manager: each peer has its own world with a game instance
+// (one character class, the maps Meadow and Highlands, a building and a storage-building
+// template), a temporary save folder, the player manager's spawn points and the stand-in spawn
+// routines. A host and its clients are stepped by one hand-driven clock; the clients join the
+// host over in-process transport pairs.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/items/JunkItem.h"
+#include "data/stats/PlayerCharacter.h"
+#include "data/world/BaseMapInfo.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TextHash.h"
+#include "engine/core/World.h"
+#include "engine/net/LoopbackTransport.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/storage/StorageService.h"
+#include "engine/storage/TempFolder.h"
+#include "net/lan/NetworkManager.h"
+#include "net/save/DefaultGameSaveSystem.h"
+#include "support/FakePlayerManager.h"
+#include "support/FakePlayerSpawner.h"
+#include "support/GameInstanceBuilder.h"
+#include "support/LoopbackJoin.h"
+#include "support/LoopbackSpawnNetwork.h"
+#include "support/TestClock.h"
+#include "support/TestGameNetworkManager.h"
+#include "support/TestSessionEntities.h"
+
+namespace TestSupport {
+
+// The session manager, counting the map-information messages its client received.
+class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager {
+ public:
+  int mapInfoMessages = 0;
+
+ protected:
+  void HandleUpdateMapInfoAtClient(Engine::NetMessage& message) override {
+    ++mapInfoMessages;
+    NetworkManager::HandleUpdateMapInfoAtClient(message);
+  }
+};
+
+class SessionPeer {
+ public:
+  using NetworkManager = SessionNetworkManager;
+  static constexpr const char* kBuildingAsset = "TestBuilding";
+  static constexpr const char* kStorageAsset = "TestStorage";
+
+  TempFolder saves;
+  Engine::World world;
+  Varkendel::GameInstance* gameInstance = nullptr;
+  NetworkManager* manager = nullptr;
+  FakePlayerManager* playerManager = nullptr;
+  std::unique_ptr<FakeClientServices> services;
+  std::unique_ptr<FakePlayerSpawner> spawner;
+  std::unique_ptr<PlayerCharacter> characterClass = std::make_unique<PlayerCharacter>();
+  std::unique_ptr<JunkItem> ore = std::make_unique<JunkItem>();
+  std::unique_ptr<BaseMapInfo> meadow = std::make_unique<BaseMapInfo>();
+  std::unique_ptr<BaseMapInfo> highlands = std::make_unique<BaseMapInfo>();
+  TestBuildingEntity* buildingTemplate = nullptr;
+  TestStorageEntity* storageTemplate = nullptr;
+
+  explicit SessionPeer(const std::string& name) {
+    Engine::World::Scope scope(world);
+    world.Service<Engine::StorageService>().SetRoot(saves.Path());
+    Varkendel::DefaultGameSaveSystem::RegisterKind();
+    LoopbackSpawnNetwork::RegisterIdentityCopy();
+    TestBuildingEntity::RegisterType();
+    TestStorageEntity::RegisterType();
+    gameInstance = GameInstanceBuilder{}.Build(world);
+    gameInstance->networkSetting->networkPort = 0;
+    gameInstance->networkSetting->discoveryPort = 0;
+    characterClass->SetName("Warrior");
+    Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{characterClass.get()});
+    ore->SetName("Ore");
+    ore->maxStack = 20;
+    Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{ore.get()});
+    meadow->SetName("Meadow");
+    meadow->scene.sceneName = "Meadow";
+    highlands->SetName("Highlands");
+    highlands->scene.sceneName = "Highlands";
+    Varkendel::GameInstance::AddMapInfos(std::vector<BaseMapInfo*>{meadow.get(), highlands.get()});
+    buildingTemplate = MakeTemplate<TestBuildingEntity>(kBuildingAsset);
+    storageTemplate = MakeTemplate<TestStorageEntity>(kStorageAsset);
+    Varkendel::GameInstance::AddBuildingEntities(
+        std::vector<Varkendel::BuildingEntity*>{buildingTemplate, storageTemplate});
+
+    playerManager = Engine::GameObject::Create(world, "PlayerManager")->AddComponent<FakePlayerManager>();
+    playerManager->characterSpawnPoint = GameAssets::Scripts::Data::WorldPosition{{2, 0, 3}};
+    playerManager->vehicleSpawnPoint = GameAssets::Scripts::Data::WorldPosition{{5, 0, 3}};
+    manager = Engine::GameObject::Create(world, name)->AddComponent<NetworkManager>();
+    manager->serverBindAddress = "127.0.0.1";
+    manager->CacheDiscovery->serverBindAddress = "127.0.0.1";
+    manager->CacheDiscovery->clientBindAddress = "127.0.0.1";
+    manager->CacheDiscovery->probeAddress = "127.0.0.1";
+    services = std::make_unique<FakeClientServices>(world);
+    spawner = std::make_unique<FakePlayerSpawner>(world, *manager);
+    FakePlayerSpawner::RegisterTemplate(*manager);
+    manager->spawnablePrefabs.push_back(&buildingTemplate->GetGameObject());
+    manager->spawnablePrefabs.push_back(&storageTemplate->GetGameObject());
+  }
+
+  // A character record of the class on a map, ready to be selected or sent.
+  std::shared_ptr<PlayerCharacterData> Record(const std::string& id, const std::string& name,
+                                              const std::string& map = "Meadow") const {
+    auto record = std::make_shared<PlayerCharacterData>();
+    record->SetId(id);
+    record->SetCharacterName(name);
+    record->SetSaveName(name);
+    record->SetDataId(characterClass->DataId());
+    record->SetLevel(3);
+    record->SetCurrentHp(10);
+    record->SetCurrentMapName(map);
+    return record;
+  }
+
+  ::BaseGameSaveSystem& SaveSystem() const { return *gameInstance->saveSystem; }
+  Engine::PersistentDataFolder& Folder() { return world.Service<Engine::StorageService>().Folder(); }
+
+  // The live character of a connection on this peer's server.
+  TestSessionCharacter* CharacterOf(Engine::ConnectionId connection) const {
+    Varkendel::INetPlayerCharacter* character = nullptr;
+    if (!manager->TryGetPlayerCharacter(connection, character)) return nullptr;
+    return dynamic_cast<TestSessionCharacter*>(character);
+  }
+
+ private:
+  template <class T>
+  T* MakeTemplate(const char* asset) {
+    // Registry templates live in the content's prototype scene.
+    Engine::GameObject* go =
+        Engine::GameObject::Create(world, asset, &world.Service<Engine::ContentStore>().PrototypeScene());
+    go->SetActive(false);
+    go->AddComponent<Engine::NetworkIdentity>()->SetAssetId(asset);
+    T* entity = go->AddComponent<T>();
+    entity->entityId = static_cast<int32_t>(Engine::TextHash32(asset));
+    entity->currentHp = 100;
+    return entity;
+  }
+};
+
+// A session host and its clients on one clock.
+class SessionWorlds {
+ public:
+  SessionPeer host{"HostManager"};
+  std::vector<std::unique_ptr<SessionPeer>> clients;
+  TestClock clock;
+
+  SessionWorlds() { clock.Add(host.world); }
+
+  // Starts the host's game by its start type with `record` as the selected character.
+  void StartHost(GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType type,
+                 std::shared_ptr<PlayerCharacterData> record) {
+    Engine::World::Scope scope(host.world);
+    host.manager->selectedCharacter = std::move(record);
+    host.manager->startType = type;
+    host.manager->StartGame();
+  }
+
+  // A new client world that joins the host with `record` over an in-process pair; it is not
+  // stepped yet.
+  SessionPeer& Join(std::shared_ptr<PlayerCharacterData> record) {
+    auto peer = std::make_unique<SessionPeer>("ClientManager" + std::to_string(clients.size() + 1));
+    clock.Add(peer->world);
+    auto [serverEnd, clientEnd] = Engine::LoopbackTransport::CreatePair();
+    host.manager->AddServerTransport(std::move(serverEnd));
+    {
+      Engine::World::Scope scope(peer->world);
+      peer->manager->selectedCharacter = std::move(record);
+      peer->manager->StartClient(std::move(clientEnd));
+    }
+    clients.push_back(std::move(peer));
+    return *clients.back();
+  }
+};
+
+}  // namespace TestSupport
