@@ -29,6 +29,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
+#include "progress/save/DataHolder.h"
 
 namespace {
 
