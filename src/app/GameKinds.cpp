@@ -3,6 +3,7 @@
 #include "control/models/character/CharacterModelKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
+#include "entities/character/CharacterEntityKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
@@ -32,6 +33,7 @@ void RegisterGameKinds() {
   Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
+  Varkendel::RegisterCharacterEntityKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
