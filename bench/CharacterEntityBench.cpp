@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "control/models/GameEntityModel.h"
-#include "control/models/ModelCapabilities.h"
 #include "data/stats/CharacterDataCacheManager.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetGameManager.h"
@@ -18,26 +16,17 @@
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterAttribute.h"
 #include "support/GameInstanceBuilder.h"
+#include "support/StubCharacterModel.h"
 
 namespace {
 
 constexpr int kCharacters = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A model that keeps what it is pushed.
-struct PushedModel : Varkendel::GameEntityModel, Varkendel::IMoveModel {
-  float multiplier = 0;
-  Varkendel::MovementState state{};
-  void SetMoveAnimationSpeedMultiplier(float m) override { multiplier = m; }
-  void SetMovementState(Varkendel::MovementState s, Varkendel::ExtraMovementState, const Engine::Vector2&) override {
-    state = s;
-  }
-};
-
 struct Characters {
   Engine::World world;
   std::vector<Varkendel::CharacterEntity*> all;
-  std::vector<PushedModel*> models;
+  std::vector<TestSupport::StubCharacterModel*> models;
   int events = 0;
 
   Characters() {
@@ -50,7 +39,7 @@ struct Characters {
       go->SetActive(false);
       go->AddComponent<Engine::NetworkIdentity>()->SetAssetId("Character");
       auto* c = go->AddComponent<Varkendel::CharacterEntity>();
-      models.push_back(go->AddComponent<PushedModel>());
+      models.push_back(go->AddComponent<TestSupport::StubCharacterModel>());
       go->SetActive(true);
       manager->Spawn(*go);
       c->SetCurrentHp(100);
@@ -86,6 +75,7 @@ void BM_PlainCharacterLoop(benchmark::State& state) {
       Varkendel::CharacterEntity* c = characters.all[i];
       CharacterDataCacheManager::MarkToMakeCaches(c);
       c->onAttributesOperation.Invoke(Engine::SyncListOp::Set, 0);
+      characters.models[i]->SetIsDead(c->CurrentHp() <= 0);
       characters.models[i]->SetMoveAnimationSpeedMultiplier(c->MoveAnimationSpeedMultiplier());
       characters.models[i]->SetMovementState(c->GetMovementState(), c->GetExtraMovementState(), c->GetDirection2D());
     }

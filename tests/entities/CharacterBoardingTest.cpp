@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "entities/CharacterTestKit.h"
 #include "entities/EntityTestTypes.h"
 #include "entities/base/IDrivingEventState.h"
-#include "entities/CharacterTestKit.h"
 #include "support/HostClientWorlds.h"
 
 namespace {
@@ -84,11 +84,12 @@ TEST_F(CharacterBoardingTest, TheDriverBoardsStepByStepInGameTimeTakesTheCarAndL
     EXPECT_TRUE(CharacterTest::DriveOf(c)->isDriving);
     EXPECT_EQ(CharacterTest::DriveOf(c)->driveState, 4);  // the driver's seated state
   }
-  EXPECT_EQ(hostCar->calls, (std::vector<std::string>{"SetPassenger0", "PlayDoorOpen", "PlayDoorClose",
-                                                      "EnableVehicleControl(true)"}));
+  EXPECT_EQ(hostCar->calls,
+            (std::vector<std::string>{"SetPassenger0", "PlayDoorOpen", "PlayDoorClose", "EnableVehicleControl(true)"}));
   // Seated: the character keeps the seat's pose.
-  EXPECT_LT(Engine::Vector3::Distance(host->GetTransform().Position(), hostCar->Seat(0).passengingTransform->Position()),
-            1e-4f);
+  EXPECT_LT(
+      Engine::Vector3::Distance(host->GetTransform().Position(), hostCar->Seat(0).passengingTransform->Position()),
+      1e-4f);
 
   // The owner asks to leave.
   hostCar->calls.clear();
@@ -198,18 +199,36 @@ TEST_F(CharacterBoardingTest, BoardingRequestsFromAfarFromTheDeadOrWhileRidingAr
   EXPECT_EQ(hostCar->GetPassenger(1), nullptr);
 }
 
-TEST_F(CharacterBoardingTest, AnotherRideResolvesOnTheClientAfterLeaving) {
+TEST_F(CharacterBoardingTest, ANewRideResolvesOnTheClientEvenAfterTheExitNotice) {
   uint32_t id = 0;
   CharacterEntity* host = SpawnCharacter(worlds.ClientConnection(), {-1.5f, 0, 0}, &id);
   CharacterEntity* client = worlds.client.Find<CharacterEntity>(id);
-  for (int ride = 0; ride < 2; ++ride) {
-    ASSERT_TRUE(host->EnterVehicle(hostCar, static_cast<uint8_t>(ride)));
-    ASSERT_TRUE(worlds.clock.StepUntil([&] { return client->PassengingVehicleEntity() != nullptr; })) << ride;
-    StepUntilStatus(host, 5);
-    host->ExitVehicle();
-    StepUntilStatus(host, 0);
-    ASSERT_TRUE(worlds.clock.StepUntil([&] { return client->PassengingVehicleEntity() == nullptr; })) << ride;
-  }
+  ASSERT_TRUE(host->EnterVehicle(hostCar, 0));
+  StepUntilStatus(host, 5);
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return client->PassengingVehicleEntity() != nullptr; }));
+  // Out and straight into the other seat: the client gets the exit notice, then a record that
+  // never passed through "nothing".
+  host->ExitVehicle();
+  ASSERT_TRUE(host->EnterVehicle(hostCar, 1));
+  ASSERT_TRUE(worlds.clock.StepUntil(
+      [&] { return client->GetPassengingVehicle().seatIndex == 1 && client->PassengingVehicleEntity() != nullptr; }));
+  StepUntilStatus(host, 5);
+  host->ExitVehicle();
+  StepUntilStatus(host, 0);
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return client->PassengingVehicleEntity() == nullptr; }));
+}
+
+TEST_F(CharacterBoardingTest, ASeatWithoutAttackStopsAttacksButNotSkillsItAllowsOrItems) {
+  uint32_t id = 0;
+  CharacterEntity* host = SpawnCharacter(worlds.ClientConnection(), {1.5f, 0, 0}, &id);
+  hostCar->Seat(1).canAttack = false;
+  hostCar->Seat(1).canUseSkill = true;
+  EXPECT_TRUE(host->CanAttack());
+  ASSERT_TRUE(host->EnterVehicle(hostCar, 1));
+  StepUntilStatus(host, 5);
+  EXPECT_FALSE(host->CanAttack());
+  EXPECT_TRUE(host->CanUseSkill());
+  EXPECT_TRUE(host->CanUseItem());
 }
 
 }  // namespace

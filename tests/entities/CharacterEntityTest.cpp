@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/core/GameInstance.h"
+#include "data/stats/PlayerCharacter.h"
 #include "data/world/BaseMapInfo.h"
 #include "entities/CharacterTestKit.h"
 #include "entities/character/CharacterHitBox.h"
@@ -30,9 +33,10 @@ class CharacterEntityTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(worlds.Start()); }
   // Spawns a character filled from a record on the host, owned by the client.
-  CharacterEntity* SpawnFromRecord(uint32_t* id) {
+  CharacterEntity* SpawnFromRecord(uint32_t* id, int32_t dataId = 0) {
     Engine::GameObject* go = characterTemplate.Build(worlds.host.world);
     auto* c = go->GetComponent<CharacterEntity>();
+    c->SetDataId(dataId);
     c->SetId("abcdEFGH");
     c->SetCharacterName("Tarnow");
     c->SetLevel(7);
@@ -93,9 +97,8 @@ TEST_F(CharacterEntityTest, ListChangesOfOneFrameGiveOneEventPerListAfterTheCach
   EXPECT_EQ(hostEvents, (std::vector<ListEvent>{{"skillUsages", SyncListOp::Add, 0}}));
 
   worlds.clock.StepFrames(4);
-  const std::vector<ListEvent> expected{{"skillUsages", SyncListOp::Add, 0},
-                                        {"attributes", SyncListOp::Add, 1},
-                                        {"skills", SyncListOp::Add, 0}};
+  const std::vector<ListEvent> expected{
+      {"skillUsages", SyncListOp::Add, 0}, {"attributes", SyncListOp::Add, 1}, {"skills", SyncListOp::Add, 0}};
   EXPECT_EQ(hostEvents, expected);
   EXPECT_EQ(clientEvents, expected);
   EXPECT_FALSE(host->IsRecaching());
@@ -130,6 +133,39 @@ TEST_F(CharacterEntityTest, BelowTheDeadHeightACharacterDiesExceptWithinTheRespa
   EXPECT_FALSE(host->GetGameObject().GetComponent<TestSupport::RecordingMovement>()->ComponentEnabled());
   worlds.host.gameManager->mapInfo = nullptr;
   worlds.client.gameManager->mapInfo = nullptr;
+}
+
+TEST_F(CharacterEntityTest, ALandingAfterAFallCostsHitPointsOnTheServerAndShowsOnTheClient) {
+  TestSupport::GamePlayUiRecorder hud(worlds.client.world);
+  auto fighter = std::make_unique<PlayerCharacter>();
+  fighter->SetName("Fighter");
+  fighter->stats.baseStats.hp = 200;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{fighter.get()});
+  }
+  uint32_t id = 0;
+  CharacterEntity* c = SpawnFromRecord(&id, fighter->DataId());
+  c->SetCurrentHp(200);
+  int deaths = 0;
+  c->onDead.Add([&] { ++deaths; });
+  c->SetMovementSecure(Varkendel::MovementSecure::ServerAuthoritative);
+  c->GetTransform().SetPosition({0, 30, 0});
+  c->SetMovement(Varkendel::MovementState::IsGrounded);
+  worlds.clock.StepFrames(2);
+  c->SetMovement(Varkendel::MovementState::None);  // off the ledge
+  worlds.clock.StepFrames(2);
+  c->GetTransform().SetPosition({0, 10, 0});
+  worlds.clock.StepFrames(2);
+  EXPECT_EQ(c->CurrentHp(), 200);  // falling costs nothing until the landing
+  c->SetMovement(Varkendel::MovementState::IsGrounded);
+  worlds.clock.StepFrames(3);
+  // 20 units down, 5 free: the full range of 15 costs the whole maximum of 200.
+  EXPECT_EQ(c->CurrentHp(), 0);
+  EXPECT_EQ(deaths, 1);
+  ASSERT_FALSE(hud.combatTexts.empty());
+  EXPECT_EQ(hud.combatTexts.back().type, Varkendel::CombatAmountType::NormalDamage);
+  EXPECT_EQ(hud.combatTexts.back().amount, 200);
 }
 
 TEST_F(CharacterEntityTest, ThePitchByteMovesInStepsOfThreePointSixDegrees) {
@@ -171,16 +207,17 @@ TEST_F(CharacterEntityTest, GatesFollowDeathActionsAndTheGround) {
   EXPECT_FALSE(c->CanAttack());
   EXPECT_TRUE(c->CanUseItem());  // items ignore running actions
   c->ClearActionStates();
-  EXPECT_TRUE(c->CanAttack());  // on foot the seat does not matter
+  EXPECT_TRUE(c->CanAttack());                                           // on foot the seat does not matter
   c->SetMovementSecure(Varkendel::MovementSecure::ServerAuthoritative);  // the server writes the state
   struct Case {
     MovementState state;
     int32_t stamina;
     bool sprint, crouch;
   };
-  for (const Case& k : {Case{MovementState::IsGrounded, 10, true, true}, Case{MovementState::IsGrounded, 0, false, true},
-                        Case{MovementState::IsGrounded | MovementState::IsUnderWater, 10, false, false},
-                        Case{MovementState::None, 10, false, false}}) {
+  for (const Case& k :
+       {Case{MovementState::IsGrounded, 10, true, true}, Case{MovementState::IsGrounded, 0, false, true},
+        Case{MovementState::IsGrounded | MovementState::IsUnderWater, 10, false, false},
+        Case{MovementState::None, 10, false, false}}) {
     c->SetMovement(k.state);
     c->SetCurrentStamina(k.stamina);
     EXPECT_EQ(c->CanSprint(), k.sprint);

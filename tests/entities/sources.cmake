@@ -7,5 +7,6 @@ list(APPEND GAME_TEST_SOURCES
   entities/EntityRideAndTeleportTest.cpp
   entities/CharacterBoardingTest.cpp
   entities/CharacterEntityTest.cpp
+  entities/CharacterWeaponsTest.cpp
   entities/PlayerTemplateTest.cpp
 )

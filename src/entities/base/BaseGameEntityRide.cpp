@@ -67,6 +67,9 @@ void BaseGameEntity::OnPassengingVehicleChange(bool /*isInitial*/, const Passeng
 }
 
 void BaseGameEntity::AllOnExitVehicle() {
+  // The server cleared its record when the passenger left; on a host the notice comes back
+  // through its own client later, possibly after a new ride began, which it must not hide.
+  if (IsServer()) return;
   foundPassengingVehicleEntity_ = true;
   passengingVehicleRef_.Reset();
   passengingVehicleEntity_ = nullptr;

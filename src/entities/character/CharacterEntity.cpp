@@ -118,20 +118,21 @@ int32_t CharacterEntity::MaxWater() const {
   return c ? c->MaxWater() : 0;
 }
 
-float CharacterEntity::GetMoveSpeed(MovementState movementState, ExtraMovementState extraMovementState) const {
+float CharacterEntity::GetMoveSpeed(Varkendel::MovementState movementState,
+                                    Varkendel::ExtraMovementState extraMovementState) const {
   CharacterDataCache* c = Caches();
   float speed = c ? c->MoveSpeed() : 0;
   if (isAttackingOrUsingSkill) speed *= moveSpeedRateWhileAttackOrUseSkill;
   const BaseGameplayRule* rule = CurrentGameplayRule();
   if (!rule) return speed;
-  if (Has(movementState, MovementState::IsUnderWater)) return speed * rule->GetSwimMoveSpeedRate(this);
-  if (!Has(movementState, MovementState::Forward)) return speed * rule->GetStrafeMoveSpeedRate(this);
+  if (Has(movementState, Varkendel::MovementState::IsUnderWater)) return speed * rule->GetSwimMoveSpeedRate(this);
+  if (!Has(movementState, Varkendel::MovementState::Forward)) return speed * rule->GetStrafeMoveSpeedRate(this);
   switch (extraMovementState) {
-    case ExtraMovementState::IsSprinting: return speed * rule->GetSprintMoveSpeedRate(this);
-    case ExtraMovementState::IsWalking: return speed * rule->GetWalkMoveSpeedRate(this);
-    case ExtraMovementState::IsCrouching: return speed * rule->GetCrouchMoveSpeedRate(this);
-    case ExtraMovementState::IsCrawling: return speed * rule->GetCrawlMoveSpeedRate(this);
-    case ExtraMovementState::IsBuilding: return speed * rule->GetBuildMoveSpeedRate(this);
+    case Varkendel::ExtraMovementState::IsSprinting: return speed * rule->GetSprintMoveSpeedRate(this);
+    case Varkendel::ExtraMovementState::IsWalking: return speed * rule->GetWalkMoveSpeedRate(this);
+    case Varkendel::ExtraMovementState::IsCrouching: return speed * rule->GetCrouchMoveSpeedRate(this);
+    case Varkendel::ExtraMovementState::IsCrawling: return speed * rule->GetCrawlMoveSpeedRate(this);
+    case Varkendel::ExtraMovementState::IsBuilding: return speed * rule->GetBuildMoveSpeedRate(this);
     default: return speed;
   }
 }
@@ -141,7 +142,7 @@ float CharacterEntity::GetMoveSpeed() const { return GetMoveSpeed(GetMovementSta
 float CharacterEntity::MoveAnimationSpeedMultiplier() const {
   CharacterDataCache* c = Caches();
   if (!c || c->BaseMoveSpeed() <= 0) return 1.0f;
-  return GetMoveSpeed(GetMovementState(), ExtraMovementState::None) / c->BaseMoveSpeed();
+  return GetMoveSpeed(GetMovementState(), Varkendel::ExtraMovementState::None) / c->BaseMoveSpeed();
 }
 
 bool CharacterEntity::MuteFootstepSound() const {
@@ -238,7 +239,14 @@ void CharacterEntity::SetReloadActionStates(AnimActionType type, int16_t ammoAmo
 
 // ---- server rules -------------------------------------------------------------------------------
 
-void CharacterEntity::ValidateRecovery(IGameEntity* causer) {
+void CharacterEntity::ReceivedDamage(const Engine::Vector3& fromPosition, ICharacterData* attacker,
+                                     CombatAmountType combatAmountType, int32_t damage, const ::CharacterItem* weapon,
+                                     const ::BaseSkill* skill, int16_t skillLevel) {
+  BaseCharacterEntity::ReceivedDamage(fromPosition, dynamic_cast<IGameEntity*>(attacker), combatAmountType, damage,
+                                      weapon, skill, skillLevel);
+}
+
+void CharacterEntity::ValidateRecovery(ICharacterData* causer) {
   if (!IsServer()) return;
   auto clamp = [](int32_t value, int32_t max) { return std::min(std::max(value, 0), std::max(max, 0)); };
   SetCurrentHp(clamp(CurrentHp(), MaxHp()));
@@ -246,7 +254,7 @@ void CharacterEntity::ValidateRecovery(IGameEntity* causer) {
   SetCurrentStamina(clamp(CurrentStamina(), MaxStamina()));
   SetCurrentFood(clamp(CurrentFood(), MaxFood()));
   SetCurrentWater(clamp(CurrentWater(), MaxWater()));
-  if (CurrentHp() <= 0) Killed(causer);
+  if (CurrentHp() <= 0) Killed(dynamic_cast<IGameEntity*>(causer));
 }
 
 void CharacterEntity::Killed(IGameEntity* /*lastAttacker*/) { onDead.Invoke(); }
@@ -340,9 +348,9 @@ void CharacterEntity::EntityAwake() {
 }
 
 int32_t CharacterEntity::OverlapAround(float distance, int32_t layerMask) {
-  return findPhysicFunctions_ ? findPhysicFunctions_->OverlapObjects(GetTransform().Position(), distance, layerMask,
-                                                                     false)
-                              : 0;
+  return findPhysicFunctions_
+             ? findPhysicFunctions_->OverlapObjects(GetTransform().Position(), distance, layerMask, false)
+             : 0;
 }
 
 DamageableEntity* CharacterEntity::HitEntity(int32_t index) const {
@@ -361,14 +369,14 @@ int32_t CharacterEntity::CharacterLayerMask() const {
 bool CharacterEntity::IsGameEntityInDistance(IGameEntity* target, float distance, bool includeUnHittable) {
   return findPhysicFunctions_ &&
          PhysicFunctionsExtensions::IsGameEntityInDistance(*findPhysicFunctions_, target, GetTransform().Position(),
-                                                            distance + FIND_ENTITY_DISTANCE_BUFFER, includeUnHittable);
+                                                           distance + FIND_ENTITY_DISTANCE_BUFFER, includeUnHittable);
 }
 
 void CharacterEntity::SetupNetElements() {
   BaseCharacterEntity::SetupNetElements();
-  for (Engine::SyncElement* field : std::initializer_list<Engine::SyncElement*>{
-           &id, &dataId, &level, &exp, &currentHp, &currentMp, &currentFood, &currentWater, &equipWeaponSet,
-           &targetEntityId}) {
+  for (Engine::SyncElement* field :
+       std::initializer_list<Engine::SyncElement*>{&id, &dataId, &level, &exp, &currentHp, &currentMp, &currentFood,
+                                                   &currentWater, &equipWeaponSet, &targetEntityId}) {
     field->delivery = Engine::Delivery::ReliableOrdered;
     field->mode = Engine::SyncMode::ServerToClients;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "control/models/character/CharacterModelEnums.h"
-#include "data/base/GameMessage.h"
-#include "data/items/CrosshairSetting.h"
 #include "control/physics/IPhysicFunctions.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
+#include "data/base/GameMessage.h"
+#include "data/items/CrosshairSetting.h"
+#include "data/skills/IGameplayCharacterEntity.h"
 #include "data/world/IMapCharacter.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -46,7 +47,14 @@ class DamageableHitBox;
 // out of its vehicle, switches its movement, and pushes its look to its models.
 //
 // The action gates, targeting, alliances and attack geometry are in CharacterEntityGates.cpp.
-class CharacterEntity : public BaseCharacterEntity, public ICharacterData, public IMapCharacter {
+//
+// It also answers the gameplay rule's questions (IGameplayCharacterEntity), whose members
+// MovementState and ExtraMovementState hide the movement types of the same names inside this
+// class: write those types with their namespace here and in subclasses.
+class CharacterEntity : public BaseCharacterEntity,
+                        public ICharacterData,
+                        public IMapCharacter,
+                        public IGameplayCharacterEntity {
  public:
   static constexpr float ACTION_DELAY = 0.1f;
   static constexpr float COMBATANT_MESSAGE_DELAY = 1.0f;
@@ -150,7 +158,7 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
   int32_t MaxStamina() const;
   int32_t MaxFood() const;
   int32_t MaxWater() const;
-  float GetMoveSpeed(MovementState movementState, ExtraMovementState extraMovementState) const;
+  float GetMoveSpeed(Varkendel::MovementState movementState, Varkendel::ExtraMovementState extraMovementState) const;
   float GetMoveSpeed() const override;
   float MoveAnimationSpeedMultiplier() const override;
   bool MuteFootstepSound() const override;
@@ -185,9 +193,22 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
   virtual void SetReloadActionStates(AnimActionType type, int16_t ammoAmount);
   virtual void ClearActionStates();
 
+  // ---- IGameplayCharacterEntity ----
+  bool IsMonster() const override { return GetMapCharacterKind() == MapCharacterKind::Monster; }
+  SummonType GetSummonType() const override { return SummonType::None; }
+  uint32_t MovementState() const override { return static_cast<uint32_t>(GetMovementState()); }
+  uint32_t ExtraMovementState() const override { return static_cast<uint32_t>(GetExtraMovementState()); }
+  Engine::Vector3 GetPosition() const override { return GetTransform().Position(); }
+  // The damageable entity's report of a hit: the combat amount to every client, then the event.
+  void ReceivedDamage(const Engine::Vector3& fromPosition, ICharacterData* attacker, CombatAmountType combatAmountType,
+                      int32_t damage, const ::CharacterItem* weapon, const ::BaseSkill* skill,
+                      int16_t skillLevel) override;
+  // Server: clamps HP, MP, stamina, food and water into 0..max; a character at 0 HP is killed.
+  void ValidateRecovery(ICharacterData* causer) override;
+  // The overlay's damage flash belongs to the player's screens; a character alone shows none.
+  void ShowDamageFlash() override {}
+
   // ---- server rules ----
-  // Clamps HP, MP, stamina, food and water into 0..max; a character at 0 HP is killed.
-  void ValidateRecovery(IGameEntity* causer);
   // The death itself (rewards, respawn and the rest are the combat rules'): raises onDead.
   virtual void Killed(IGameEntity* lastAttacker);
   // Queues a refusal code for the owning client; shown one per second.
@@ -265,8 +286,8 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
                           bool findForNeutral, bool findInFov, float fov) {
     T* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (T* c : FindCharacters<T>(distance, findForAliveOnly, findForAlly, findForEnemy, findForNeutral, findInFov,
-                                  fov)) {
+    for (T* c :
+         FindCharacters<T>(distance, findForAliveOnly, findForAlly, findForEnemy, findForNeutral, findInFov, fov)) {
       const float d = Engine::Vector3::Distance(c->GetTransform().Position(), GetTransform().Position());
       if (d < best) {
         best = d;
@@ -276,8 +297,8 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
     return nearest;
   }
   template <class T = CharacterEntity>
-  T* FindNearestAliveCharacter(float distance, bool findForAlly, bool findForEnemy, bool findForNeutral,
-                               bool findInFov, float fov) {
+  T* FindNearestAliveCharacter(float distance, bool findForAlly, bool findForEnemy, bool findForNeutral, bool findInFov,
+                               float fov) {
     return FindNearestCharacter<T>(distance, true, findForAlly, findForEnemy, findForNeutral, findInFov, fov);
   }
   template <class T = DamageableEntity>
@@ -302,8 +323,8 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
   template <class T = BaseGameEntity>
   std::vector<T*> FindGameEntitiesInDistance(float distance, int32_t layerMask) {
     if (!findPhysicFunctions_) return {};
-    return PhysicFunctionsExtensions::FindGameEntitiesInDistance<T>(
-        *findPhysicFunctions_, GetTransform().Position(), distance + FIND_ENTITY_DISTANCE_BUFFER, layerMask);
+    return PhysicFunctionsExtensions::FindGameEntitiesInDistance<T>(*findPhysicFunctions_, GetTransform().Position(),
+                                                                    distance + FIND_ENTITY_DISTANCE_BUFFER, layerMask);
   }
   bool IsGameEntityInDistance(IGameEntity* target, float distance, bool includeUnHittable);
   template <class T>
@@ -323,8 +344,8 @@ class CharacterEntity : public BaseCharacterEntity, public ICharacterData, publi
   bool IsAlly(const IMapCharacter* target) const override;
   bool IsEnemy(const IMapCharacter* target) const override;
 
-
  protected:
+  using BaseCharacterEntity::ReceivedDamage;
   void InitialRequiredComponents() override;
   DamageableHitBox* AddDefaultHitBox() override;
   void EntityAwake() override;

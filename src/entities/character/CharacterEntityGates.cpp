@@ -86,8 +86,8 @@ bool CharacterEntity::CanMove() const {
 bool CharacterEntity::CanSprint() const { return CanCrouch() && CurrentStamina() > 0; }
 
 bool CharacterEntity::CanCrouch() const {
-  const MovementState state = GetMovementState();
-  return Has(state, MovementState::IsGrounded) && !Has(state, MovementState::IsUnderWater);
+  const Varkendel::MovementState state = GetMovementState();
+  return Has(state, Varkendel::MovementState::IsGrounded) && !Has(state, Varkendel::MovementState::IsUnderWater);
 }
 
 bool CharacterEntity::CanCrawl() const { return CanCrouch(); }
@@ -217,9 +217,9 @@ bool CharacterEntity::IsNeutral(const CharacterEntity* character) const {
   return !IsAlly(character) && !IsEnemy(character);
 }
 
-bool CharacterEntity::IsCharacterWhichLookingFor(const CharacterEntity* character, bool findForAlive,
-                                                 bool findForAlly, bool findForEnemy, bool findForNeutral,
-                                                 bool findInFov, float fov) const {
+bool CharacterEntity::IsCharacterWhichLookingFor(const CharacterEntity* character, bool findForAlive, bool findForAlly,
+                                                 bool findForEnemy, bool findForNeutral, bool findInFov,
+                                                 float fov) const {
   if (!character || character == this || (findForAlive && character->CurrentHp() <= 0)) return false;
   if (findInFov && !IsPositionInFov(fov, character->CacheTransform()->Position())) return false;
   // Asked from the other character's side.

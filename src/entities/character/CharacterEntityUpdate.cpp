@@ -28,7 +28,7 @@ void CharacterEntity::EntityUpdate() {
 void CharacterEntity::UpdateFallDamage() {
   IEntityGameInstance* instance = EntityGameInstance();
   if (!IsServer() || (instance && instance->IsDimension2D())) return;
-  const bool grounded = Has(GetMovementState(), MovementState::IsGrounded);
+  const bool grounded = Has(GetMovementState(), Varkendel::MovementState::IsGrounded);
   if (!wasGrounded_ && grounded)
     if (const BaseGameplayRule* rule = CurrentGameplayRule()) rule->ApplyFallDamage(*this, groundedPosition_);
   if (grounded) {

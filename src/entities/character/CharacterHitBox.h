@@ -19,8 +19,9 @@ class CharacterHitBox : public DamageableHitBox, public IDamageableHitBox {
   bool IsDead() const override;
   Engine::Vector3 EntityPosition() const override;
   bool CanReceiveDamageFrom(const IDamageAttacker& attacker) const override;
-  void ReceiveDamage(const Engine::Vector3& fromPosition, IDamageAttacker& attacker, const DamageDictionary& damageAmounts,
-                     const CharacterItem* weapon, const BaseSkill* skill, int16_t skillLevel) override;
+  void ReceiveDamage(const Engine::Vector3& fromPosition, IDamageAttacker& attacker,
+                     const DamageDictionary& damageAmounts, const CharacterItem* weapon, const BaseSkill* skill,
+                     int16_t skillLevel) override;
   void PlayHitEffects(const std::vector<DamageElement*>& damageElements, const BaseSkill* skill) override {
     DamageableHitBox::PlayHitEffects(damageElements, skill);
   }

@@ -59,8 +59,8 @@ void DamageableEntity::ApplyReceiveDamage(const Engine::Vector3&, IGameEntity*, 
 }
 
 void DamageableEntity::ReceivedDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
-                                      CombatAmountType combatAmountType, int32_t damage,
-                                      const ::CharacterItem* weapon, const ::BaseSkill* skill, int16_t skillLevel) {
+                                      CombatAmountType combatAmountType, int32_t damage, const ::CharacterItem* weapon,
+                                      const ::BaseSkill* skill, int16_t skillLevel) {
   CallAllAppendCombatAmount(combatAmountType, damage);
   onReceivedDamage.Invoke(fromPosition, attacker, combatAmountType, damage, weapon, skill, skillLevel);
 }
