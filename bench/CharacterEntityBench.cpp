@@ -15,6 +15,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterAttribute.h"
+#include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/StubCharacterModel.h"
 
@@ -33,14 +34,16 @@ struct Characters {
     Engine::World::Scope scope(world);
     TestSupport::GameInstanceBuilder{}.Build(world);
     auto* manager = Engine::GameObject::Create(world, "Manager")->AddComponent<Engine::NetGameManager>();
+    const TestSupport::EntityTemplate character{"Character", [](Engine::GameObject& go) {
+                                                  go.AddComponent<Varkendel::CharacterEntity>();
+                                                  go.AddComponent<TestSupport::StubCharacterModel>();
+                                                }};
+    character.RegisterWith(*manager);
     manager->StartOfflineHost();
     for (int i = 0; i < kCharacters; ++i) {
-      Engine::GameObject* go = Engine::GameObject::Create(world, "Character");
-      go->SetActive(false);
-      go->AddComponent<Engine::NetworkIdentity>()->SetAssetId("Character");
-      auto* c = go->AddComponent<Varkendel::CharacterEntity>();
-      models.push_back(go->AddComponent<TestSupport::StubCharacterModel>());
-      go->SetActive(true);
+      Engine::GameObject* go = character.Build(world);
+      auto* c = go->GetComponent<Varkendel::CharacterEntity>();
+      models.push_back(go->GetComponent<TestSupport::StubCharacterModel>());
       manager->Spawn(*go);
       c->SetCurrentHp(100);
       c->Attributes().Add(CharacterAttribute::Create(1, 1));
