@@ -4,6 +4,7 @@
 #include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
+#include "entities/character/CharacterEntityKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
@@ -38,6 +39,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterMovementComponentKinds();
   Racing::RegisterEventComponentKinds();
   Avatar::LanGame::Networking::RegisterSessionKinds();
+  Varkendel::RegisterCharacterEntityKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

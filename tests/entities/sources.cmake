@@ -5,4 +5,8 @@ list(APPEND GAME_TEST_SOURCES
   entities/EntityLifecycleTest.cpp
   entities/EntityMovementSyncTest.cpp
   entities/EntityRideAndTeleportTest.cpp
+  entities/CharacterBoardingTest.cpp
+  entities/CharacterEntityTest.cpp
+  entities/CharacterWeaponsTest.cpp
+  entities/PlayerTemplateTest.cpp
 )

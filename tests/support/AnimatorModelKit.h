@@ -27,7 +27,12 @@
 namespace TestSupport {
 
 // A character entity that holds its own character record (the aiming test reads its weapons).
-class RecordCharacterEntity : public Varkendel::BaseCharacterEntity, public CharacterData {};
+class RecordCharacterEntity : public Varkendel::BaseCharacterEntity, public CharacterData {
+ public:
+  // One hit-point value: the record's, for the entity's questions as well.
+  int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
+  void SetCurrentHp(int32_t value) override { CharacterData::SetCurrentHp(value); }
+};
 
 // The parameters of the 3D state machine, by kind.
 inline std::vector<Engine::AnimatorParameter> CharacterAnimatorParameters() {

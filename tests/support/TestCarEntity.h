@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "entities/base/BaseGameEntity.h"
@@ -24,6 +25,28 @@ class TestCarEntity : public Varkendel::BaseGameEntity,
     seats_.assign(seats, Varkendel::VehicleSeat{});
     passengers_.assign(seats, {});
   }
+
+  // Gives every seat the transforms boarding walks through, as child objects of the car: the
+  // door handle 1.5 to the side (left for even seats), the door pivot, the seat and an exit spot
+  // 2.5 to the side. Seat i sits i / 2 units behind the driver's row. Call inside a template's fill
+  // so every peer has the same objects.
+  void AddSeatTransforms() {
+    for (size_t i = 0; i < seats_.size(); ++i) {
+      const float side = i % 2 == 0 ? -1.0f : 1.0f;
+      const float row = -static_cast<float>(i / 2);
+      auto child = [&](const std::string& name, Engine::Vector3 local) {
+        Engine::GameObject* go = Engine::GameObject::Create(GetGameObject().GetWorld(), name + std::to_string(i));
+        go->GetTransform().SetParent(&GetTransform());
+        go->GetTransform().SetLocalPosition(local);
+        return &go->GetTransform();
+      };
+      seats_[i].handleTrigger = child("Handle", {1.5f * side, 0, row});
+      seats_[i].door = child("Door", {0.9f * side, 0, row});
+      seats_[i].passengingTransform = child("Seat", {0.4f * side, 0.5f, row});
+      seats_[i].exitTransform = child("Exit", {2.5f * side, 0, row});
+    }
+  }
+  Varkendel::VehicleSeat& Seat(size_t index) { return seats_.at(index); }
 
   // ---- IVehicleEntity ----
   Varkendel::BaseGameEntity* Entity() override { return this; }

@@ -213,6 +213,9 @@ void BaseGameEntity::OnSetup() {
   if (passengerChangeHandle_) passengingVehicle.onChange.Remove(passengerChangeHandle_);
   passengerChangeHandle_ = passengingVehicle.onChange.Add(
       [this](bool isInitial, const PassengingVehicle& value) { OnPassengingVehicleChange(isInitial, value); });
+  // Every peer times each boarding step from the moment it sees the step (a repeated set-up adds
+  // the same reset again, which is harmless).
+  playerMountingStatus.onChange.Add([this](bool, const int32_t&) { mountAnimTimer_ = 0; });
   if (teleportingPosition_) {
     const Engine::Vector3 position = *teleportingPosition_;
     Teleport(position);

@@ -258,7 +258,12 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public IGameEntity, publ
   virtual void SetupNetElements();
   virtual void OnTeleport(const Engine::Vector3& /*position*/) {}
   // The car boarding routine, last in every frame (after the subscribers of onUpdate).
-  virtual void UpdateCarMounting() {}
+  virtual void UpdateCarMounting();
+  // Server: whether a request of the owning client to board that seat is taken (riding nothing,
+  // not boarding). Characters add their own conditions.
+  virtual bool CanEnterVehicleSeat(IVehicleEntity* vehicle, uint8_t seatIndex) const;
+  // Whether a driving event runs, during which a seated character does not leave.
+  bool IsDrivingEventRunning() const;
 
   // ---- remote-call targets --------------------------------------------------------------------
   virtual void ServerChangePlayerCarStatus(int32_t index);
@@ -291,6 +296,9 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public IGameEntity, publ
   Engine::SyncField<PassengingVehicle> passengingVehicle{this};
 
   float mountAnimTimer_ = 0;
+  // Where the server puts the entity once it has left the car (set when the door closes behind it).
+  std::optional<Engine::Vector3> exitPosition_;
+  std::optional<Engine::Quaternion> exitRotation_;
   // The resolution cache of the passenger record (filled by const getters).
   mutable bool foundPassengingVehicleEntity_ = false;
 

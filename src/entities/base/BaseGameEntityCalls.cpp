@@ -66,7 +66,16 @@ void BaseGameEntity::CallAllPlayPickupAnimation() { Call("AllPlayPickupAnimation
 
 // ---- targets ----------------------------------------------------------------------------------
 
-void BaseGameEntity::ServerChangePlayerCarStatus(int32_t index) { SetPlayerMountingStatus(index); }
+void BaseGameEntity::ServerChangePlayerCarStatus(int32_t index) {
+  // Only the next step is taken: a late request for an earlier one, a skip or a step of another
+  // ride changes nothing.
+  const int32_t current = PlayerMountingStatus();
+  bool legal = false;
+  if (current >= 1 && current <= 8 && index == current + 1) legal = current != 5 || !IsDrivingEventRunning();
+  else if (current == 10 && index == 0)
+    legal = PassengingVehicleEntity() == nullptr && GetPassengingVehicle().objectId == 0;
+  if (legal) SetPlayerMountingStatus(index);
+}
 
 void BaseGameEntity::AllPlayCharacterSound(int32_t soundId) {
   WithModel<ISoundModel>(model, [&](ISoundModel& m) { m.PlayCharacterSoundEffect(soundId); });

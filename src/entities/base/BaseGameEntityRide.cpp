@@ -59,11 +59,17 @@ Engine::Transform* BaseGameEntity::MovementTransform() const {
   return cacheTransform_;
 }
 
-void BaseGameEntity::OnPassengingVehicleChange(bool /*isInitial*/, const PassengingVehicle& value) {
-  if (value.objectId == 0) foundPassengingVehicleEntity_ = false;
+void BaseGameEntity::OnPassengingVehicleChange(bool /*isInitial*/, const PassengingVehicle& /*value*/) {
+  // Every new record is resolved afresh, so a late exit notice never hides the next ride.
+  foundPassengingVehicleEntity_ = false;
+  passengingVehicleRef_.Reset();
+  passengingVehicleEntity_ = nullptr;
 }
 
 void BaseGameEntity::AllOnExitVehicle() {
+  // The server cleared its record when the passenger left; on a host the notice comes back
+  // through its own client later, possibly after a new ride began, which it must not hide.
+  if (IsServer()) return;
   foundPassengingVehicleEntity_ = true;
   passengingVehicleRef_.Reset();
   passengingVehicleEntity_ = nullptr;
@@ -78,7 +84,11 @@ bool BaseGameEntity::EnterVehicle(IVehicleEntity* vehicle, uint8_t seatIndex) {
   if (IsDriver(vehicle, seatIndex)) Manager()->SetOwner(*vehicleIdentity, OwnerConnectionId());
   vehicle->SetPassenger(seatIndex, this);
   passengingVehicle.Set(PassengingVehicle{vehicleIdentity->ObjectId(), seatIndex});
-  CallServerChangePlayerCarStatus(1);
+  // The server's own steps 1 and 10 are not requests: they start and end a ride from any step.
+  mountAnimTimer_ = 0;
+  exitPosition_.reset();
+  exitRotation_.reset();
+  SetPlayerMountingStatus(1);
   return true;
 }
 
@@ -87,7 +97,8 @@ void BaseGameEntity::ExitVehicle() {
   IVehicleEntity* vehicle = PassengingVehicleEntity();
   if (!vehicle) return;
   const uint8_t seatIndex = passengingVehicle.Value().seatIndex;
-  CallServerChangePlayerCarStatus(10);
+  mountAnimTimer_ = 0;
+  SetPlayerMountingStatus(10);
   const bool driver = IsDriver(vehicle, seatIndex);
   if (driver)
     if (IVehicleHandler* handler = vehicle->VehicleHandler()) handler->EnableVehicleControl(false, false, false);
@@ -103,29 +114,25 @@ void BaseGameEntity::ExitedVehicle(const Engine::Vector3& /*exitPosition*/) {
   Call("AllOnExitVehicle");
 }
 
-void BaseGameEntity::ServerEnterVehicle(uint32_t objectId) {
-  Engine::NetGameManager* manager = Manager();
+namespace {
+IVehicleEntity* FindSpawnedVehicle(Engine::NetGameManager* manager, uint32_t objectId) {
   Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(objectId) : nullptr;
-  if (!identity) return;
-  for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>()) {
-    if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) {
-      uint8_t seat = 0;
-      if (vehicle->GetAvailableSeat(seat)) EnterVehicle(vehicle, seat);
-      return;
-    }
-  }
+  if (!identity) return nullptr;
+  for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>())
+    if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) return vehicle;
+  return nullptr;
+}
+}  // namespace
+
+void BaseGameEntity::ServerEnterVehicle(uint32_t objectId) {
+  IVehicleEntity* vehicle = FindSpawnedVehicle(Manager(), objectId);
+  uint8_t seat = 0;
+  if (vehicle && vehicle->GetAvailableSeat(seat) && CanEnterVehicleSeat(vehicle, seat)) EnterVehicle(vehicle, seat);
 }
 
 void BaseGameEntity::ServerEnterVehicleToSeat(uint32_t objectId, uint8_t seatIndex) {
-  Engine::NetGameManager* manager = Manager();
-  Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(objectId) : nullptr;
-  if (!identity) return;
-  for (auto* entity : identity->GetGameObject().GetComponents<BaseGameEntity>()) {
-    if (auto* vehicle = dynamic_cast<IVehicleEntity*>(entity)) {
-      EnterVehicle(vehicle, seatIndex);
-      return;
-    }
-  }
+  IVehicleEntity* vehicle = FindSpawnedVehicle(Manager(), objectId);
+  if (vehicle && CanEnterVehicleSeat(vehicle, seatIndex)) EnterVehicle(vehicle, seatIndex);
 }
 
 void BaseGameEntity::ServerExitVehicle() { ExitVehicle(); }

@@ -11,11 +11,14 @@
 #include "control/pools/PoolDescriptor.h"
 #include "engine/core/Behaviour.h"
 #include "entities/base/BaseGameEntity.h"
+#include "entities/damageable/DamageableEntity.h"
 #include "entities/effects/GameEffect.h"
 
 namespace Varkendel {
 
-class BaseCharacterEntity : public BaseGameEntity {};
+// Characters have hit points; the live character state is built on this kind
+// (entities/character: CharacterEntity).
+class BaseCharacterEntity : public DamageableEntity {};
 class BasePlayerCharacterEntity : public BaseCharacterEntity {};
 class BaseMonsterCharacterEntity : public BaseCharacterEntity {};
 class ItemDropEntity : public BaseGameEntity {};

@@ -105,7 +105,12 @@ TEST_F(EquipmentViewsTest, DamageAndDeliveryOfTheChosenWeapon) {
 }
 
 // A monster entity that carries its character state, as the live entities do.
-class LiveMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {};
+class LiveMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {
+ public:
+  // One hit-point value: the record's, for the entity's questions as well.
+  int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
+  void SetCurrentHp(int32_t value) override { CharacterData::SetCurrentHp(value); }
+};
 
 TEST_F(EquipmentViewsTest, MonstersFightWithTheirClass) {
   auto* monster = Engine::GameObject::Create(world, "Rat")->AddComponent<LiveMonster>();

@@ -24,6 +24,9 @@ class TestPet : public Varkendel::BaseMonsterCharacterEntity, public CharacterDa
   SummonType summonType = SummonType::None;
   int32_t unsummons = 0;
 
+  // One hit-point value: the record's, for the entity's questions as well.
+  int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
+  void SetCurrentHp(int32_t value) override { CharacterData::SetCurrentHp(value); }
   void Summon(Varkendel::BaseCharacterEntity* by, SummonType type, int16_t level) override {
     summoner = by;
     summonType = type;
@@ -39,6 +42,8 @@ class TestPet : public Varkendel::BaseMonsterCharacterEntity, public CharacterDa
 
 class TestSummoner : public Varkendel::BaseCharacterEntity, public CharacterData, public ISummoner {
  public:
+  int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
+  void SetCurrentHp(int32_t value) override { CharacterData::SetCurrentHp(value); }
   Engine::Vector3 GetSummonPosition() override { return GetTransform().Position() + Engine::Vector3{2, 0, 0}; }
   Engine::Quaternion GetSummonRotation() override { return GetTransform().Rotation(); }
 };

@@ -46,7 +46,12 @@ TEST_F(ItemOperationsTest, UiRecordsShowTheirLevelsAndShareWhatTheyReferTo) {
 }
 
 // A player entity that is also its record, as the live player entity is.
-class PlayerEntity : public BasePlayerCharacterEntity, public PlayerCharacterData {};
+class PlayerEntity : public BasePlayerCharacterEntity, public PlayerCharacterData {
+ public:
+  // One hit-point value: the record's, for the entity's questions as well.
+  int32_t CurrentHp() const override { return PlayerCharacterData::CurrentHp(); }
+  void SetCurrentHp(int32_t value) override { PlayerCharacterData::SetCurrentHp(value); }
+};
 
 class Controller : public IOwningCharacterController {
  public:

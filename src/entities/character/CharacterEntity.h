@@ -1,0 +1,428 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/models/character/CharacterModelEnums.h"
+#include "control/physics/IPhysicFunctions.h"
+#include "control/queries/PhysicFunctionsExtensions.h"
+#include "data/base/GameMessage.h"
+#include "data/items/CrosshairSetting.h"
+#include "data/skills/IGameplayCharacterEntity.h"
+#include "data/world/IMapCharacter.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/net/SyncField.h"
+#include "entities/base/EntityEvent.h"
+#include "entities/character/SyncListRecachingState.h"
+#include "entities/character/SyncListView.h"
+#include "entities/damageable/DamageableHitBox.h"
+#include "entities/types/GameEntityTypes.h"
+#include "records/character/ICharacterData.h"
+#include "records/character/net/SyncListCharacterItems.h"
+#include "records/character/net/SyncListCharacterRecords.h"
+#include "records/character/net/SyncListCharacterTimers.h"
+
+class BaseSkill;
+class CharacterDataCache;
+class IWeaponItem;
+
+namespace Varkendel {
+
+class BaseCharacterModel;
+class CharacterModelManager;
+class DamageableHitBox;
+
+// The live character of the world: the character kind with hit points that also answers the
+// character record interface, so every character rule runs on it unchanged. The server owns the
+// state; clients receive it through synced fields and lists. List changes are reported once per
+// frame (after the stat cache was marked), skill-usage changes at once. Every frame it keeps its
+// caches, judges falls and the map's dead height, clears a dead character's actions and takes it
+// out of its vehicle, switches its movement, and pushes its look to its models.
+//
+// The action gates, targeting, alliances and attack geometry are in CharacterEntityGates.cpp.
+//
+// It also answers the gameplay rule's questions (IGameplayCharacterEntity), whose members
+// MovementState and ExtraMovementState hide the movement types of the same names inside this
+// class: write those types with their namespace here and in subclasses.
+class CharacterEntity : public BaseCharacterEntity,
+                        public ICharacterData,
+                        public IMapCharacter,
+                        public IGameplayCharacterEntity {
+ public:
+  static constexpr float ACTION_DELAY = 0.1f;
+  static constexpr float COMBATANT_MESSAGE_DELAY = 1.0f;
+  static constexpr float RESPAWN_GROUNDED_CHECK_DURATION = 1.0f;
+  static constexpr float MOUNT_DELAY = 1.0f;
+  static constexpr float FIND_ENTITY_DISTANCE_BUFFER = 1.0f;
+
+  CharacterEntity();
+  ~CharacterEntity() override;
+
+  // ---- template settings ----
+  Engine::Transform* meleeDamageTransform = nullptr;
+  Engine::Transform* missileDamageTransform = nullptr;
+  Engine::Transform* characterUITransform = nullptr;
+  Engine::Transform* miniMapUITransform = nullptr;
+  Engine::Transform* headTransform = nullptr;
+
+  template <class V>
+  void Fields(V& v) {
+    DamageableEntity::Fields(v);
+    v("meleeDamageTransform", meleeDamageTransform);
+    v("missileDamageTransform", missileDamageTransform);
+    v("characterUITransform", characterUITransform);
+    v("miniMapUITransform", miniMapUITransform);
+    v("headTransform", headTransform);
+  }
+
+  // ---- events ----
+  EntityEvent<> onDead, onRespawn, onLevelUp;
+  EntityEvent<const std::string&> onIdChange, onCharacterNameChange;
+  EntityEvent<int16_t> onLevelChange;
+  EntityEvent<int32_t> onExpChange, onCurrentHpChange, onCurrentMpChange, onCurrentFoodChange, onCurrentWaterChange;
+  EntityEvent<uint8_t> onEquipWeaponSetChange, onPitchChange;
+  EntityEvent<uint32_t> onTargetEntityIdChange;
+  // Owning client: a queued refusal code is due to be shown (at most one per second).
+  EntityEvent<GameMessage::Type> onShowGameMessage;
+  EntityEvent<Engine::SyncListOp, int32_t> onSelectableWeaponSetsOperation, onAttributesOperation, onSkillsOperation,
+      onSkillUsagesOperation, onBuffsOperation, onEquipItemsOperation, onNonEquipItemsOperation, onSummonsOperation;
+
+  // ---- ICharacterData ----
+  std::string Id() const override { return id.Value(); }
+  void SetId(const std::string& value) override { id.Set(value); }
+  int32_t DataId() const override { return dataId.Value(); }
+  void SetDataId(int32_t value) override { dataId.Set(value); }
+  int32_t EntityId() const override { return BaseCharacterEntity::EntityId(); }
+  void SetEntityId(int32_t value) override { BaseCharacterEntity::SetEntityId(value); }
+  std::string CharacterName() const override { return BaseCharacterEntity::Title(); }
+  void SetCharacterName(const std::string& value) override { BaseCharacterEntity::SetTitle(value); }
+  std::string Title() const override { return BaseCharacterEntity::Title(); }
+  void SetTitle(const std::string& value) override { BaseCharacterEntity::SetTitle(value); }
+  int16_t Level() const override { return level.Value(); }
+  void SetLevel(int16_t value) override { level.Set(value); }
+  int32_t Exp() const override { return exp.Value(); }
+  void SetExp(int32_t value) override { exp.Set(value); }
+  int32_t CurrentHp() const override { return currentHp.Value(); }
+  void SetCurrentHp(int32_t value) override { currentHp.Set(value); }
+  int32_t CurrentMp() const override { return currentMp.Value(); }
+  void SetCurrentMp(int32_t value) override { currentMp.Set(value); }
+  int32_t CurrentStamina() const override { return currentStamina.Value(); }
+  void SetCurrentStamina(int32_t value) override { currentStamina.Set(value); }
+  int32_t CurrentFood() const override { return currentFood.Value(); }
+  void SetCurrentFood(int32_t value) override { currentFood.Set(value); }
+  int32_t CurrentWater() const override { return currentWater.Value(); }
+  void SetCurrentWater(int32_t value) override { currentWater.Set(value); }
+  uint8_t EquipWeaponSet() const override { return equipWeaponSet.Value(); }
+  void SetEquipWeaponSet(uint8_t value) override { equipWeaponSet.Set(value); }
+  IList<EquipWeaponsPtr>& SelectableWeaponSets() override { return selectableWeaponSetsView_; }
+  const IList<EquipWeaponsPtr>& SelectableWeaponSets() const override { return selectableWeaponSetsView_; }
+  void SetSelectableWeaponSets(const std::vector<EquipWeaponsPtr>& value) override;
+  EquipWeaponsPtr EquipWeapons() override;
+  void SetEquipWeapons(EquipWeaponsPtr value) override;
+  IList<CharacterAttributePtr>& Attributes() override { return attributesView_; }
+  const IList<CharacterAttributePtr>& Attributes() const override { return attributesView_; }
+  void SetAttributes(const std::vector<CharacterAttributePtr>& value) override;
+  IList<CharacterSkillPtr>& Skills() override { return skillsView_; }
+  const IList<CharacterSkillPtr>& Skills() const override { return skillsView_; }
+  void SetSkills(const std::vector<CharacterSkillPtr>& value) override;
+  IList<CharacterSkillUsagePtr>& SkillUsages() override { return skillUsagesView_; }
+  const IList<CharacterSkillUsagePtr>& SkillUsages() const override { return skillUsagesView_; }
+  void SetSkillUsages(const std::vector<CharacterSkillUsagePtr>& value) override;
+  IList<CharacterBuffPtr>& Buffs() override { return buffsView_; }
+  const IList<CharacterBuffPtr>& Buffs() const override { return buffsView_; }
+  void SetBuffs(const std::vector<CharacterBuffPtr>& value) override;
+  IList<CharacterItemPtr>& EquipItems() override { return equipItemsView_; }
+  const IList<CharacterItemPtr>& EquipItems() const override { return equipItemsView_; }
+  // Keeps one armour piece per equip position (the later one); empty slots and other items are
+  // left out, and a displaced piece goes to the carried items. The caller's list is not changed.
+  void SetEquipItems(const std::vector<CharacterItemPtr>& value) override;
+  IList<CharacterItemPtr>& NonEquipItems() override { return nonEquipItemsView_; }
+  const IList<CharacterItemPtr>& NonEquipItems() const override { return nonEquipItemsView_; }
+  void SetNonEquipItems(const std::vector<CharacterItemPtr>& value) override;
+  IList<CharacterSummonPtr>& Summons() override { return summonsView_; }
+  const IList<CharacterSummonPtr>& Summons() const override { return summonsView_; }
+  void SetSummons(const std::vector<CharacterSummonPtr>& value) override;
+
+  // ---- stats ----
+  // The stat cache, rebuilt first when it was marked (null without a world).
+  CharacterDataCache* Caches() const;
+  int32_t MaxHp() const override;
+  int32_t MaxMp() const;
+  int32_t MaxStamina() const;
+  int32_t MaxFood() const;
+  int32_t MaxWater() const;
+  float GetMoveSpeed(Varkendel::MovementState movementState, Varkendel::ExtraMovementState extraMovementState) const;
+  float GetMoveSpeed() const override;
+  float MoveAnimationSpeedMultiplier() const override;
+  bool MuteFootstepSound() const override;
+  bool IsRecaching() const;
+  void MakeCaches();
+  void ForceMakeCaches();
+
+  // ---- pitch and target ----
+  // Hundredths of a turn in one byte: 3.6 degree steps.
+  float Pitch() const { return static_cast<float>(pitch.Value()) * 0.01f * 360.0f; }
+  void SetPitch(float degrees) { pitch.Set(static_cast<uint8_t>(static_cast<int32_t>(degrees / 360.0f * 100.0f))); }
+  uint32_t TargetEntityId() const { return targetEntityId.Value(); }
+  void SetTargetEntity(BaseGameEntity* entity);
+  BaseGameEntity* GetTargetEntity() const;
+
+  // ---- action state ----
+  AnimActionType animActionType = AnimActionType::None;
+  int32_t animActionDataId = 0;
+  const ::BaseSkill* usingSkill = nullptr;
+  int16_t usingSkillLevel = 0;
+  int16_t reloadingAmmoAmount = 0;
+  bool isAttackingOrUsingSkill = false;
+  float moveSpeedRateWhileAttackOrUseSkill = 1;
+  bool isCastingSkillCanBeInterrupted = false;
+  bool isCastingSkillInterrupted = false;
+  float castingSkillDuration = 0;
+  float castingSkillCountDown = 0;
+  float respawnGroundedCheckCountDown = 0;
+  virtual void SetAttackActionStates(AnimActionType type, int32_t actionDataId);
+  virtual void SetUseSkillActionStates(AnimActionType type, int32_t actionDataId, const ::BaseSkill* skill,
+                                       int16_t skillLevel);
+  virtual void SetReloadActionStates(AnimActionType type, int16_t ammoAmount);
+  virtual void ClearActionStates();
+
+  // ---- IGameplayCharacterEntity ----
+  bool IsMonster() const override { return GetMapCharacterKind() == MapCharacterKind::Monster; }
+  SummonType GetSummonType() const override { return SummonType::None; }
+  uint32_t MovementState() const override { return static_cast<uint32_t>(GetMovementState()); }
+  uint32_t ExtraMovementState() const override { return static_cast<uint32_t>(GetExtraMovementState()); }
+  Engine::Vector3 GetPosition() const override { return GetTransform().Position(); }
+  // The damageable entity's report of a hit: the combat amount to every client, then the event.
+  void ReceivedDamage(const Engine::Vector3& fromPosition, ICharacterData* attacker, CombatAmountType combatAmountType,
+                      int32_t damage, const ::CharacterItem* weapon, const ::BaseSkill* skill,
+                      int16_t skillLevel) override;
+  // Server: clamps HP, MP, stamina, food and water into 0..max; a character at 0 HP is killed.
+  void ValidateRecovery(ICharacterData* causer) override;
+  // The overlay's damage flash belongs to the player's screens; a character alone shows none.
+  void ShowDamageFlash() override {}
+
+  // ---- server rules ----
+  // The death itself (rewards, respawn and the rest are the combat rules'): raises onDead.
+  virtual void Killed(IGameEntity* lastAttacker);
+  // Queues a refusal code for the owning client; shown one per second.
+  void QueueGameMessage(GameMessage::Type type) { pushingGameMessages_.push_back(type); }
+  size_t QueuedGameMessages() const { return pushingGameMessages_.size(); }
+
+  // ---- views ----
+  CharacterModelManager* ModelManager() const { return modelManager_; }
+  BaseCharacterModel* CharacterModel() const;
+  BaseCharacterModel* FpsModel() const;
+  Engine::GameObject* UICharacterEntity() const { return uiCharacterEntity_; }
+  // Replaces the floating panel with a copy of the template under the UI anchor (nothing without
+  // a template).
+  virtual void InstantiateUI(Engine::GameObject* uiTemplate);
+
+  // ---- action gates (CharacterEntityGates.cpp) ----
+  bool IsPlayingAttackOrUseSkillAnimation() const;
+  bool IsPlayingActionAnimation() const;
+  virtual bool CanDoActions() const;
+  bool CanAttack() const;
+  bool CanUseSkill() const;
+  bool CanUseItem() const;
+  bool CanMove() const override;
+  bool CanSprint() const override;
+  bool CanCrouch() const override;
+  bool CanCrawl() const override;
+  bool IsHide() const override;
+  // The weapon of that hand, else of the other hand, else the game's default weapon.
+  const IWeaponItem* GetAttackWeapon(bool isLeftHand) const;
+  virtual float GetAttackDistance(bool isLeftHand) const;
+  virtual float GetAttackFov(bool isLeftHand) const;
+  virtual CrosshairSetting GetCrosshairSetting() const;
+  virtual float GetMoveSpeedRateWhileAttackOrUseSkill(AnimActionType type, const ::BaseSkill* skill) const;
+  bool IsPositionInFov(float fov, const Engine::Vector3& position) const;
+  bool IsPositionInFov(float fov, const Engine::Vector3& position, const Engine::Vector3& forward) const;
+  bool IsPositionInFov2D(float fov, const Engine::Vector3& position) const;
+  bool IsPositionInFov3D(float fov, const Engine::Vector3& position, const Engine::Vector3& forward) const;
+  bool IsCharacterWhichLookingFor(const CharacterEntity* character, bool findForAlive, bool findForAlly,
+                                  bool findForEnemy, bool findForNeutral, bool findInFov, float fov) const;
+  bool IsNeutral(const CharacterEntity* character) const;
+  virtual void NotifyEnemySpottedToAllies(CharacterEntity* enemy);
+  // A summon hears that its summoner met an enemy (monsters act on it).
+  virtual void NotifyEnemySpotted(CharacterEntity* /*ally*/, CharacterEntity* /*enemy*/) {}
+  virtual Engine::Vector3 GetSummonPosition() const;
+  virtual Engine::Quaternion GetSummonRotation() const;
+  static std::string GetEquipPosition(const std::string& equipPositionId, uint8_t equipSlotIndex);
+  bool hasAimPosition = false;
+  Engine::Vector3 aimPosition{};
+
+  // ---- look-ups (an unsorted overlap around the character through FindPhysicFunctions) ----
+  IPhysicFunctions* AttackPhysicFunctions() const { return attackPhysicFunctions_.get(); }
+  IPhysicFunctions* FindPhysicFunctions() const { return findPhysicFunctions_.get(); }
+  // Characters on the character layer within `distance` that the relation flags accept, in hit order.
+  template <class T = CharacterEntity>
+  std::vector<T*> FindCharacters(float distance, bool findForAlive, bool findForAlly, bool findForEnemy,
+                                 bool findForNeutral, bool findInFov, float fov) {
+    std::vector<T*> result;
+    const int32_t count = OverlapAround(distance, CharacterLayerMask());
+    for (int32_t i = 0; i < count; ++i) {
+      T* found = dynamic_cast<T*>(HitEntity(i));
+      if (!found || std::find(result.begin(), result.end(), found) != result.end()) continue;
+      if (IsCharacterWhichLookingFor(found, findForAlive, findForAlly, findForEnemy, findForNeutral, findInFov, fov))
+        result.push_back(found);
+    }
+    return result;
+  }
+  template <class T = CharacterEntity>
+  std::vector<T*> FindAliveCharacters(float distance, bool findForAlly, bool findForEnemy, bool findForNeutral,
+                                      bool findInFov, float fov) {
+    return FindCharacters<T>(distance, true, findForAlly, findForEnemy, findForNeutral, findInFov, fov);
+  }
+  // The accepted character nearest to this one (the first hit among equals); none when none.
+  template <class T = CharacterEntity>
+  T* FindNearestCharacter(float distance, bool findForAliveOnly, bool findForAlly, bool findForEnemy,
+                          bool findForNeutral, bool findInFov, float fov) {
+    T* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (T* c :
+         FindCharacters<T>(distance, findForAliveOnly, findForAlly, findForEnemy, findForNeutral, findInFov, fov)) {
+      const float d = Engine::Vector3::Distance(c->GetTransform().Position(), GetTransform().Position());
+      if (d < best) {
+        best = d;
+        nearest = c;
+      }
+    }
+    return nearest;
+  }
+  template <class T = CharacterEntity>
+  T* FindNearestAliveCharacter(float distance, bool findForAlly, bool findForEnemy, bool findForNeutral, bool findInFov,
+                               float fov) {
+    return FindNearestCharacter<T>(distance, true, findForAlly, findForEnemy, findForNeutral, findInFov, fov);
+  }
+  template <class T = DamageableEntity>
+  std::vector<T*> FindDamageableEntities(float distance, int32_t layerMask, bool findForAlive, bool findInFov,
+                                         float fov) {
+    std::vector<T*> result;
+    const int32_t count = OverlapAround(distance, layerMask);
+    for (int32_t i = 0; i < count; ++i) {
+      T* found = dynamic_cast<T*>(HitEntity(i));
+      if (!found || (findForAlive && found->CurrentHp() <= 0) ||
+          (findInFov && !IsPositionInFov(fov, found->GetTransform().Position())) ||
+          std::find(result.begin(), result.end(), found) != result.end())
+        continue;
+      result.push_back(found);
+    }
+    return result;
+  }
+  template <class T = DamageableEntity>
+  std::vector<T*> FindAliveDamageableEntities(float distance, int32_t layerMask, bool findInFov, float fov) {
+    return FindDamageableEntities<T>(distance, layerMask, true, findInFov, fov);
+  }
+  template <class T = BaseGameEntity>
+  std::vector<T*> FindGameEntitiesInDistance(float distance, int32_t layerMask) {
+    if (!findPhysicFunctions_) return {};
+    return PhysicFunctionsExtensions::FindGameEntitiesInDistance<T>(*findPhysicFunctions_, GetTransform().Position(),
+                                                                    distance + FIND_ENTITY_DISTANCE_BUFFER, layerMask);
+  }
+  bool IsGameEntityInDistance(IGameEntity* target, float distance, bool includeUnHittable);
+  template <class T>
+  bool TryGetTargetEntity(T*& entity) const {
+    entity = dynamic_cast<T*>(GetTargetEntity());
+    return entity != nullptr;
+  }
+
+  // ---- IMapCharacter ----
+  MapCharacterKind GetMapCharacterKind() const override { return MapCharacterKind::Other; }
+  int32_t PartyId() const override { return 0; }
+  int32_t GuildId() const override { return 0; }
+  int32_t FactionId() const override { return 0; }
+  uint16_t AllyId() const override { return 0; }
+  const IMapCharacter* Summoner() const override { return nullptr; }
+  // False without map information; else the map's rule.
+  bool IsAlly(const IMapCharacter* target) const override;
+  bool IsEnemy(const IMapCharacter* target) const override;
+
+ protected:
+  using BaseCharacterEntity::ReceivedDamage;
+  void InitialRequiredComponents() override;
+  DamageableHitBox* AddDefaultHitBox() override;
+  void EntityAwake() override;
+  void SetupNetElements() override;
+  void OnSetup() override;
+  void EntityUpdate() override;
+  void EntityOnDestroy() override;
+  void OnTeleport(const Engine::Vector3& position) override;
+  bool CanEnterVehicleSeat(IVehicleEntity* vehicle, uint8_t seatIndex) const override;
+  std::vector<GameEffect*> FallbackHitEffects(const std::vector<::DamageElement*>& damageElements,
+                                              const ::BaseSkill* skill) const override;
+
+  // Records a list change for the next frame (only the last of a frame is kept).
+  void RecordListChange(SyncListRecachingState& state, Engine::SyncListOp operation, int32_t index);
+  virtual void OnSkillUsagesOperation(Engine::SyncListOp operation, int32_t index);
+  void SetEquipWeaponsModels();
+  void SetEquipItemsModels();
+
+  Engine::SyncField<std::string> id{this};
+  Engine::SyncField<int32_t> dataId{this};
+  Engine::SyncField<int16_t> level{this};
+  Engine::SyncField<int32_t> exp{this};
+  Engine::SyncField<int32_t> currentMp{this};
+  Engine::SyncField<int32_t> currentStamina{this};
+  Engine::SyncField<int32_t> currentFood{this};
+  Engine::SyncField<int32_t> currentWater{this};
+  Engine::SyncField<uint8_t> equipWeaponSet{this};
+  Engine::SyncField<uint8_t> pitch{this};
+  Engine::SyncField<uint32_t> targetEntityId{this};
+  SyncListEquipWeapons selectableWeaponSets{this};
+  SyncListCharacterAttribute attributes{this};
+  SyncListCharacterSkill skills{this};
+  SyncListCharacterSkillUsage skillUsages{this};
+  SyncListCharacterBuff buffs{this};
+  SyncListCharacterItem equipItems{this};
+  SyncListCharacterItem nonEquipItems{this};
+  SyncListCharacterSummon summons{this};
+
+ private:
+  void SubscribeHandlers();
+  void UnsubscribeHandlers();
+  void UpdateFallDamage();
+  // Whether the character may move this frame (rides nothing, not below the dead height).
+  bool UpdateDeadHeight(float dt);
+  void UpdateDeathCleanUp();
+  void UpdateMovementSwitch(bool movementAllowed);
+  void UpdateModels();
+  void UpdateGameMessages(float dt);
+  // The overlap behind the look-ups: hits in FindPhysicFunctions, and the damageable entity of a hit.
+  int32_t OverlapAround(float distance, int32_t layerMask);
+  DamageableEntity* HitEntity(int32_t index) const;
+  int32_t CharacterLayerMask() const;
+
+  SyncListView<EquipWeaponsPtr, SyncListEquipWeapons> selectableWeaponSetsView_{selectableWeaponSets};
+  SyncListView<CharacterAttributePtr, SyncListCharacterAttribute> attributesView_{attributes};
+  SyncListView<CharacterSkillPtr, SyncListCharacterSkill> skillsView_{skills};
+  SyncListView<CharacterSkillUsagePtr, SyncListCharacterSkillUsage> skillUsagesView_{skillUsages};
+  SyncListView<CharacterBuffPtr, SyncListCharacterBuff> buffsView_{buffs};
+  SyncListView<CharacterItemPtr, SyncListCharacterItem> equipItemsView_{equipItems};
+  SyncListView<CharacterItemPtr, SyncListCharacterItem> nonEquipItemsView_{nonEquipItems};
+  SyncListView<CharacterSummonPtr, SyncListCharacterSummon> summonsView_{summons};
+
+  std::unique_ptr<IPhysicFunctions> attackPhysicFunctions_;
+  std::unique_ptr<IPhysicFunctions> findPhysicFunctions_;
+  bool isRecaching_ = false;
+  SyncListRecachingState weaponSetsState_, attributesState_, skillsState_, buffsState_, equipItemsState_,
+      nonEquipItemsState_, summonsState_;
+  std::deque<GameMessage::Type> pushingGameMessages_;
+  float pushGameMessageCountDown_ = 0;
+  std::string dirtyEquipWeapons_ = "\x01";  // nothing pushed yet
+  std::string dirtyEquipItems_ = "\x01";
+  CharacterModelManager* modelManager_ = nullptr;
+  Engine::GameObject* uiCharacterEntity_ = nullptr;
+  std::vector<std::function<void()>> unsubscribers_;
+  // Whether the character stood on the ground (or rode) last frame, and where, for fall damage.
+  bool wasGrounded_ = false;
+  Engine::Vector3 groundedPosition_{};
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,7 @@
+# Sources of src/entities/character: the live character entity and its hit boxes.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterEntity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityGates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityUpdate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterHitBox.cpp
+)

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/HeadlessGameStart.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "entities/character/CharacterEntity.h"
+#include "entities/character/CharacterHitBox.h"
+
+namespace {
+
+TEST(PlayerTemplateTest, ThePlayerHasAHeadBoxThatDoublesDamageAndABodyBox) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  const Engine::ContentReport report =
+      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  auto* prototype = Engine::Resources::Load<Varkendel::CharacterEntity>(world, "PlayerCharacter");
+  ASSERT_NE(prototype, nullptr);
+  Engine::GameObject* player = Engine::Instantiate(prototype->GetGameObject());
+  auto* character = player->GetComponent<Varkendel::CharacterEntity>();
+  std::map<std::string, float> rates;
+  for (Varkendel::DamageableHitBox* box : character->HitBoxes()) {
+    EXPECT_EQ(box->GetEntity(), character);
+    rates[box->GetGameObject().Name()] = box->damageRate;
+  }
+  EXPECT_EQ(rates, (std::map<std::string, float>{{"Body", 1.0f}, {"Head", 2.0f}}));
+  ASSERT_NE(character->headTransform, nullptr);
+  EXPECT_EQ(character->headTransform->GetGameObject().Name(), "Head");
+}
+
+}  // namespace
