@@ -6,7 +6,9 @@
 #include "net/interest/InterestComponentKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/openworld/OpenWorldComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
+#include "progress/world/WorldComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
@@ -32,6 +34,8 @@ void RegisterGameKinds() {
   Interface::RegisterServiceComponentKinds();
   Vehicles::RegisterVehicleComponentKinds();
   Racing::RegisterRacingComponentKinds();
+  Managers::RegisterWorldComponentKinds();
+  Managers::RegisterOpenWorldComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
