@@ -83,9 +83,10 @@ void BM_StreamingLoadingPass(benchmark::State& state) {
   streamer->worldLoaded = true;
   streamer->processing = false;
   for (const auto& chunk : streamer->runtimeChunks)
-    chunk->chunkState = WorldStreamer::HorizontalDistance(kCharacter, chunk->cluster) < WorldStreamer::TerrainLoadingDistance
-                            ? ChunkState::Terrain
-                            : ChunkState::TerrainLod;
+    chunk->chunkState =
+        WorldStreamer::HorizontalDistance(kCharacter, chunk->cluster) < WorldStreamer::TerrainLoadingDistance
+            ? ChunkState::Terrain
+            : ChunkState::TerrainLod;
   const double ns = TimeLoop(state, [&] { benchmark::DoNotOptimize(streamer->RefreshPass()); });
   state.counters["ns_per_pass"] = ns;
   state.counters["loaded"] = streamer->loadedCounter;

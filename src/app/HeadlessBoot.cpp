@@ -37,8 +37,7 @@ using Managers::WorldStreamer;
 
 class Road {
  public:
-  Road(Engine::World& world, std::function<void(const std::string&)> print)
-      : world_(world), print_(std::move(print)) {}
+  Road(Engine::World& world, std::function<void(const std::string&)> print) : world_(world), print_(std::move(print)) {}
 
   // Steps frames until `done` holds; false (with a line) when the budget ran out first.
   bool Await(const std::string& stage, const std::function<bool()>& done, int* frames = nullptr) {
@@ -75,7 +74,8 @@ bool LoadingDone() {
 void PrepareScreens(Engine::World& world) {
   if (!Interface::OverlayScreen::Instance()) {
     Engine::GameObject* made = nullptr;
-    if (Engine::GameObject* prototype = Engine::Resources::Load(world, "OverlayScreen")) made = Engine::Instantiate(*prototype);
+    if (Engine::GameObject* prototype = Engine::Resources::Load(world, "OverlayScreen"))
+      made = Engine::Instantiate(*prototype);
     if (!made) Engine::GameObject::Create(world, "OverlayScreen")->AddComponent<Interface::OverlayScreen>();
   }
   // The map is kept for the life of the process.
@@ -101,13 +101,18 @@ bool BootAndIntro(Road& road) {
   });
   scenes.LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
   int frames = 0;
-  if (!road.Await("Boot", [&scenes] { return scenes.GetActiveScene().Name() == "Intro"; }, &frames)) return false;
+  if (!road.Await(
+          "Boot", [&scenes] { return scenes.GetActiveScene().Name() == "Intro"; }, &frames))
+    return false;
   road.Print("Boot: the launcher activated \"Intro\" after " + std::to_string(frames) +
              " frames (background loading at high priority: " +
              (scenes.BackgroundLoadingPriority() == Engine::ThreadPriority::High ? "yes" : "no") + ")");
-  const bool reached = road.Await("Intro", [&scenes] {
-    return SceneIdle(ActiveScene::MainMenu) && scenes.GetActiveScene().Name() == "MainMenu" && !scenes.IsBusy();
-  }, &frames);
+  const bool reached = road.Await(
+      "Intro",
+      [&scenes] {
+        return SceneIdle(ActiveScene::MainMenu) && scenes.GetActiveScene().Name() == "MainMenu" && !scenes.IsBusy();
+      },
+      &frames);
   // Both start-up requests have had their time.
   world.StepSeconds(SceneLoaderManager::kStartRequestDelay + 0.1f, HeadlessBoot::kFrameSeconds);
   scenes.sceneLoaded.Remove(counter);
@@ -158,8 +163,8 @@ bool OpenWorld(Road& road, const char* stage) {
   if (!menu) return false;
   menu->ButtonOpenWorld();
   int frames = 0;
-  if (!road.Await(stage, [] { return SceneIdle(ActiveScene::GamePlay) && Managers::OpenWorldManager::Instance(); },
-                  &frames))
+  if (!road.Await(
+          stage, [] { return SceneIdle(ActiveScene::GamePlay) && Managers::OpenWorldManager::Instance(); }, &frames))
     return false;
   const Engine::FogSettings& fog = road.World().Service<Engine::GraphicsSettings>().Fog();
   std::ostringstream line;
@@ -183,10 +188,14 @@ bool ChunksAndPlay(Road& road) {
     return true;
   }
   int frames = 0;
-  if (!road.Await("Chunks", [streamer] { return streamer->worldLoaded; }, &frames)) return false;
+  if (!road.Await(
+          "Chunks", [streamer] { return streamer->worldLoaded; }, &frames))
+    return false;
   road.Print("Chunks: all " + std::to_string(streamer->runtimeChunks.size()) + " clusters loaded after " +
              std::to_string(frames) + " frames");
-  if (!road.Await("Play", [] { return LoadingDone(); }, &frames)) return false;
+  if (!road.Await(
+          "Play", [] { return LoadingDone(); }, &frames))
+    return false;
   road.Print("Play: the loading screen is down after " + std::to_string(frames) + " frames");
   return true;
 }
@@ -201,11 +210,14 @@ bool BackToMenu(Road& road) {
   entry->open();
   const WorldStreamer* streamer = WorldStreamer::Instance();
   int frames = 0;
-  if (!road.Await("Menu again", [streamer] {
-        const Interface::MainMenuScreen* menu = Interface::MainMenuScreen::Instance();
-        return SceneIdle(ActiveScene::MainMenu) && menu && menu->IsVisible() && LoadingDone() && streamer &&
-               !streamer->resetPending;
-      }, &frames))
+  if (!road.Await(
+          "Menu again",
+          [streamer] {
+            const Interface::MainMenuScreen* menu = Interface::MainMenuScreen::Instance();
+            return SceneIdle(ActiveScene::MainMenu) && menu && menu->IsVisible() && LoadingDone() && streamer &&
+                   !streamer->resetPending;
+          },
+          &frames))
     return false;
   road.Print("Menu again: back in the main menu after " + std::to_string(frames) + " frames, every chunk unloaded");
   return true;

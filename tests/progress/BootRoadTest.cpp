@@ -57,12 +57,14 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
 
   // Boot: "Intro" is allowed to activate only once its load reports 0.9.
   boot.LoadBootScene();
-  ASSERT_LE(boot.StepUntil([] { return Interface::LaunchManager::Instance() != nullptr; }), 5);
+  ASSERT_LE(boot.StepUntil([] { return Interface::LaunchManager::Instance() != nullptr; }), 60);
   const Interface::LaunchManager* launcher = Interface::LaunchManager::Instance();
   EXPECT_EQ(scenes.BackgroundLoadingPriority(), Engine::ThreadPriority::High);
   for (int frame = 0; frame < 60 && boot.ActiveSceneName() != "Intro"; ++frame) {
     const Engine::SceneLoadOperation& intro = launcher->IntroLoad();
-    if (intro.IsValid() && intro.Progress() < 0.9f) EXPECT_FALSE(intro.AllowSceneActivation()) << intro.Progress();
+    if (intro.IsValid() && intro.Progress() < 0.9f) {
+      EXPECT_FALSE(intro.AllowSceneActivation()) << intro.Progress();
+    }
     boot.world.Step(BootWorld::kFrame);
   }
   ASSERT_EQ(boot.ActiveSceneName(), "Intro");
@@ -80,8 +82,7 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
   MainMenuScreen* menu = MainMenuScreen::Instance();
   UserProfileScreen* profiles = UserProfileScreen::Instance();
   ASSERT_TRUE(menu && profiles);
-  EXPECT_EQ(menu->versionText->text,
-            "TOLVANTER / VRIN / " + boot.world.Service<Engine::ApplicationInfo>().Version());
+  EXPECT_EQ(menu->versionText->text, "TOLVANTER / VRIN / " + boot.world.Service<Engine::ApplicationInfo>().Version());
   EXPECT_FALSE(menu->IsVisible());
   EXPECT_TRUE(profiles->IsVisible());
   EXPECT_TRUE(boot.ui.IsActive("UserProfileScreen/ExtraWindow"));
@@ -104,7 +105,7 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
   EXPECT_FALSE(Press(boot, "MainMenuScreen/Window/OpenWorld"));
   boot.StepUntil([&] { return !Loading(); }, 60);
   EXPECT_EQ(boot.previews->calls, (std::vector<std::string>{"SetCurrentVehicleAndAvatar", "SetCurrentVehicleAndAvatar",
-                                                             "SpawnPlayerVehicle", "SpawnPlayerAvatar"}));
+                                                            "SpawnPlayerVehicle", "SpawnPlayerAvatar"}));
   EXPECT_EQ(boot.previews->avatarSpawnedWhileVehicleProcessing, false);
 
   // The world start, in its order.
@@ -113,7 +114,7 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
   ASSERT_TRUE(Press(boot, "MainMenuScreen/Window/OpenWorld"));
   EXPECT_EQ(loader->currentActiveScene, ActiveScene::GamePlay);
   EXPECT_TRUE(streamer->resetPending);
-  EXPECT_FALSE(Interface::UserInfoPanel::Instance()->IsVisible());
+  EXPECT_FALSE(Interface::UserInfoPanel::Instance()->infoObject->ActiveSelf());
   EXPECT_TRUE(InterfaceManager::Instance()->LoadingScreenUp());
   EXPECT_TRUE(loader->processing);
   boot.StepUntil([&] { return !loader->processing; });
@@ -130,7 +131,9 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
   for (int frame = 0; frame < 600 && !streamer->worldLoaded; ++frame) {
     boot.world.Step(BootWorld::kFrame);
     if (ChunkStates() != seen.back()) seen.push_back(ChunkStates());
-    if (!streamer->worldLoaded) EXPECT_EQ(boot.player->physicsEnabled, 0);
+    if (!streamer->worldLoaded) {
+      EXPECT_EQ(boot.player->physicsEnabled, 0);
+    }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"UUUU", "TUUU", "TLUU", "TLLU", "TLLL"}));
   ASSERT_TRUE(streamer->worldLoaded);

@@ -73,7 +73,7 @@ TEST(OpenWorldPropsTest, AnIntactPropIsAKinematicTriggerThatOnlyThePlayersCarKno
   EXPECT_TRUE(prop.collider->IsTrigger());
   EXPECT_EQ(prop.object->Layer(), 10);
 
-  Hit(prop, w.Car("Player", {10, 0, 8}, {0, 0, 20}));  // the avatar
+  Hit(prop, w.Car("Player", {10, 0, 8}, {0, 0, 20}));   // the avatar
   Hit(prop, w.Car("Vehicle", {10, 0, 8}, {0, 0, 20}));  // another car
   EXPECT_FALSE(prop.destructible->_isDestroyed);
 
@@ -122,7 +122,7 @@ TEST(OpenWorldPropsTest, AMarkerShowsItsEffectOnlyWithin200Metres) {
   auto* marker = point.AddComponent<ParticlesMarker>();
   marker->markerPrefab = &effect;
   w.Step(1.1f);
-  EXPECT_FALSE(marker->markerInstance);  // no character: nothing changes
+  EXPECT_FALSE(marker->markerInstance);        // no character: nothing changes
   w.player->character = Vector3{0, 150, 100};  // 180 m in 3D
   w.Step(1.1f);
   ASSERT_TRUE(marker->markerInstance);

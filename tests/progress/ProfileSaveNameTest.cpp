@@ -18,9 +18,9 @@ std::string Folded(std::string text) {
 // Every name the profile screen accepts gets its own character file, also where file names
 // ignore letter case, and never one that reads as another kind of save file or leaves the folder.
 TEST(ProfileSaveNameTest, NamesMapToDistinctSafeFileNamesAndBack) {
-  const std::string names[] = {"Racer",   "racer",       "RACER",     "Racer ",   "Racer_world_1", "Racer_storage",
-                               "..",      "../etc/passwd", "a/b\\c",   "Ünïcødé",  "名字",           "x~41",
-                               "x^a",     "-",           "CON",       "_",        ".hidden",       "tab\there"};
+  const std::string names[] = {"Racer",         "racer",  "RACER",   "Racer ",   "Racer_world_1", "Racer_storage", "..",
+                               "../etc/passwd", "a/b\\c", "Ünïcødé", "名字",     "x~41",          "x^a",           "-",
+                               "CON",           "_",      ".hidden", "tab\there"};
   std::set<std::string> folded;
   for (const std::string& name : names) {
     const std::string escaped = ProfileSaveName::Escape(name);

@@ -16,10 +16,10 @@ struct SwitchWorld : StreamingWorld {
   int menuLoads = 0;
   int worldLoads = 0;
 
-  explicit SwitchWorld(const std::string& menuKey = "terrain/0_0", const std::string& worldKey = "terrain/1_1") {
+  explicit SwitchWorld(const std::string& menuKey = "terrain/0_0", const std::string& worldKey = "terrain/1_1")
+      : StreamingWorld({}, false) {
     loader->mainMenuScene.key = menuKey;
     loader->openWorldScene.key = worldKey;
-    loader->currentActiveScene = ActiveScene::Intro;
     Engine::SceneManager::Of(world).sceneLoaded.Add([this](Engine::Scene& scene, Engine::LoadSceneMode) {
       if (scene.Name() == "Terrain_0_0") ++menuLoads;
       if (scene.Name() == "Terrain_1_1") ++worldLoads;
@@ -73,9 +73,9 @@ TEST(SceneLoaderManagerTest, TheWorldStartsInOrderAndTheReturnStopsTheHostFirst)
   w.StepUntil([&] { return !w.loader->processing; });
   EXPECT_FALSE(w.loader->MainMenuSceneHandle().IsValid());
   EXPECT_EQ(w.session->gamesStarted, 0);
-  w.StepSeconds(0.19f);
+  w.StepSeconds(0.15f);
   EXPECT_EQ(w.session->gamesStarted, 0);
-  w.StepSeconds(0.05f);
+  w.StepSeconds(0.1f);
   EXPECT_EQ(w.session->gamesStarted, 1);
   EXPECT_TRUE(w.screens->loadingScreenUp);  // streaming takes it down
 

@@ -21,12 +21,10 @@ TEST(WorldStreamerTest, TheFullTerrainReachesUpTo1020MetresOnTheHorizontalPlane)
     char form;
   };
   const Case cases[] = {
-      {{1019.9f, 0, 0}, 'T'},
-      {{1020, 0, 0}, 'L'},  // exactly 1020 m gets the LOD
-      {{0, 0, -1020}, 'L'},
-      {{0, 8000, 1019}, 'T'},     // height never counts
-      {{720, -300, 722}, 'T'},    // 1019.65 m
-      {{721, 0, 722.5f}, 'L'},    // 1020.76 m
+      {{1019.9f, 0, 0}, 'T'},  {{1020, 0, 0}, 'L'},     // exactly 1020 m gets the LOD
+      {{0, 0, -1020}, 'L'},    {{0, 8000, 1019}, 'T'},  // height never counts
+      {{720, -300, 722}, 'T'},                          // 1019.65 m
+      {{721, 0, 722.5f}, 'L'},                          // 1020.76 m
   };
   for (const Case& c : cases) {
     StreamingWorld w([](std::vector<WorldCluster>& clusters) {
@@ -51,7 +49,9 @@ TEST(WorldStreamerTest, ClustersAreServedOneAtATimeInListOrderAndPlayWaitsForAll
       busy += (chunk->terrainHolder->processing ? 1 : 0) + (chunk->terrainLodHolder->processing ? 1 : 0);
     busyHolders = std::max(busyHolders, busy);
     if (w.States() != seen.back()) seen.push_back(w.States());
-    if (!w.streamer->worldLoaded) EXPECT_EQ(w.player->physicsEnabled, 0);
+    if (!w.streamer->worldLoaded) {
+      EXPECT_EQ(w.player->physicsEnabled, 0);
+    }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"UUUU", "LUUU", "LLUU", "LLLU", "LLLT"}));
   EXPECT_EQ(busyHolders, 1);
@@ -171,7 +171,9 @@ TEST(WorldStreamerTest, TheFrameRateCheckRunsOneSecondAfterPlayOnTheFirstRunOnly
     w.StepSeconds(2.0f);
     EXPECT_EQ(w.fpsCheck->runs, alreadyRun ? 0 : 1);
     EXPECT_EQ(w.fpsCheck->inputHeld, false);
-    if (!alreadyRun) EXPECT_GE(w.fpsCheck->runAt - playAt, 1.0);
+    if (!alreadyRun) {
+      EXPECT_GE(w.fpsCheck->runAt - playAt, 1.0);
+    }
   }
 }
 

@@ -27,7 +27,9 @@ struct MenuWorld : Testing::ScreenWorld {
     Start();
     player = Persistent<FakeMenuPlayerManager>("PlayerManager");
     garage = Persistent<FakeMenuGarage>("Garage");
-    Persistent<OverlayScreen>("Overlay");
+    // The overlay starts with its loading screen up, as at launch; the menu scene's load takes it down.
+    Persistent<OverlayScreen>("Overlay")->DisableLoadingScreen(0.0f);
+    world.StepFrames(3, 1.0f / 60);
     Engine::GameObject& root = *Engine::GameObject::Create(world, "Menu");
     Engine::RectTransform::Ensure(root);
     root.AddComponent<Engine::Canvas>();
@@ -90,7 +92,7 @@ TEST(MainMenuScreenTest, TheGarageReleasesThePreviewsAndClosingItSpawnsThemAgain
   EXPECT_FALSE(w.menu->canvasGroup->interactable);
   w.StepUntilIdle();
   EXPECT_EQ(w.player->calls, (std::vector<std::string>{"ReleasePreviewVehicle", "SetCurrentVehicleAndAvatar",
-                                                        "SpawnPlayerVehicle", "SpawnPlayerAvatar"}));
+                                                       "SpawnPlayerVehicle", "SpawnPlayerAvatar"}));
   EXPECT_TRUE(w.menu->canvasGroup->interactable);
 }
 

@@ -79,5 +79,5 @@ struct BootWorld {
   }
   void StepSeconds(float seconds) { world.StepSeconds(seconds, kFrame); }
   double Now() const { return world.GetTime().realtimeSinceStartup; }
-  std::string ActiveSceneName() const { return Engine::SceneManager::Of(world).GetActiveScene().Name(); }
+  std::string ActiveSceneName() { return Engine::SceneManager::Of(world).GetActiveScene().Name(); }
 };

@@ -22,8 +22,9 @@
 
 // World streaming on the shipped clusters (or a list the test writes), in the open world, with
 // stand-ins for the player, the screens, the frame-rate check and the session. The scene loader
-// is told the open world is active; it loads no scene itself. Stepped by hand at 60 frames per
-// second.
+// is told the open world is active once its own start-up request has been refused, so it loads
+// no scene itself (`quietLoader` false: the loader is left in "Intro" with that request to come).
+// Stepped by hand at 60 frames per second.
 struct StreamingWorld {
   static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -39,7 +40,9 @@ struct StreamingWorld {
   FakeGameSession* session = nullptr;
 
   // The shipped cluster list, changed by `edit` before the streamer starts.
-  explicit StreamingWorld(const std::function<void(std::vector<GameAssets::Scripts::Managers::WorldCluster>&)>& edit = {}) {
+  explicit StreamingWorld(
+      const std::function<void(std::vector<GameAssets::Scripts::Managers::WorldCluster>&)>& edit = {},
+      bool quietLoader = true) {
     using namespace GameAssets::Scripts;
     const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
     EXPECT_TRUE(report.Ok()) << report.ToString();
@@ -53,11 +56,17 @@ struct StreamingWorld {
     fpsCheck->done = true;
     session = Add<FakeGameSession>("Session");
     loader = Add<Managers::SceneLoaderManager>("SceneLoaderManager");
-    loader->currentActiveScene = Managers::ActiveScene::GamePlay;  // its start-up request is refused
+    loader->currentActiveScene = Managers::ActiveScene::MainMenu;  // its start-up request is refused
     Engine::GameObject* go = Engine::GameObject::Create(world, "WorldStreamer");
     streamer = go->AddComponent<Managers::WorldStreamer>();
     streamer->worldStreamerData = &clusters;
     world.Step(kFrame);
+    if (quietLoader) {
+      world.StepSeconds(Managers::SceneLoaderManager::kStartRequestDelay + 0.05f, kFrame);
+      loader->currentActiveScene = Managers::ActiveScene::GamePlay;
+    } else {
+      loader->currentActiveScene = Managers::ActiveScene::Intro;
+    }
   }
 
   // A stand-in kept across scene loads.

@@ -11,7 +11,8 @@ void DestructibleObjects::Start() {
   // Unset references: the body and the colliders on the prop's own object.
   if (!destructibleRigidbody) destructibleRigidbody = GetGameObject().GetComponent<Engine::Rigidbody>();
   if (colliders.empty())
-    for (Engine::Collider* collider : GetGameObject().GetComponents<Engine::Collider>()) colliders.emplace_back(collider);
+    for (Engine::Collider* collider : GetGameObject().GetComponents<Engine::Collider>())
+      colliders.emplace_back(collider);
   _position = GetTransform().Position();
   _rotation = GetTransform().Rotation();
   if (Engine::Rigidbody* body = destructibleRigidbody.Get()) {

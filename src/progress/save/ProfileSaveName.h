@@ -19,8 +19,7 @@ class ProfileSaveName {
   // The profile name back; nullopt for text no escape produces.
   static std::optional<std::string> Unescape(std::string_view saveName);
   // The profile's character file: "<escaped name>.sav" in `folder`.
-  static std::filesystem::path CharacterSaveFilePath(const std::filesystem::path& folder,
-                                                     std::string_view profileName);
+  static std::filesystem::path CharacterSaveFilePath(const std::filesystem::path& folder, std::string_view profileName);
 };
 
 }  // namespace GameAssets::Scripts::Progress

@@ -26,6 +26,10 @@ class RuntimeChunk : public Engine::Behaviour {
   bool loadFailed = false;
 
   bool IsLoaded() const { return chunkState == ChunkState::Terrain || chunkState == ChunkState::TerrainLod; }
+
+ protected:
+  // A chunk destroyed on its own leaves the streamer's list.
+  void OnDestroy() override;
 };
 
 }  // namespace GameAssets::Scripts::Managers

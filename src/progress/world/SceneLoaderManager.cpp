@@ -63,10 +63,11 @@ Engine::Routine SceneLoaderManager::LoadMainMenuEnum() {
   ResetStreaming();
   if (ISceneScreens* screens = ISceneScreens::Instance()) screens->ShowLoadingScreen();
   processing = true;
-  Engine::AsyncOperationHandle<Engine::SceneInstance> handle = Engine::Addressables::Of(GetWorld()).LoadSceneAsync(
-      mainMenuScene, Engine::LoadSceneMode::Single, true, kLoadingPriority);
+  Engine::AsyncOperationHandle<Engine::SceneInstance> handle =
+      Engine::Addressables::Of(GetWorld())
+          .LoadSceneAsync(mainMenuScene, Engine::LoadSceneMode::Single, true, kLoadingPriority);
   _mainMenuSceneHandle = handle;
-  co_await Engine::WaitUntil([handle] { return handle.IsDone(); });
+  co_await Engine::WaitUntil([&handle] { return handle.IsDone(); });
   processing = false;
   if (!handle.Succeeded()) {
     RecoverFromFailedLoad(false, handle, previous);
@@ -86,10 +87,11 @@ Engine::Routine SceneLoaderManager::StartGameWorldEnum() {
     screens->ShowLoadingScreen();
   }
   processing = true;
-  Engine::AsyncOperationHandle<Engine::SceneInstance> handle = Engine::Addressables::Of(GetWorld()).LoadSceneAsync(
-      openWorldScene, Engine::LoadSceneMode::Single, true, kLoadingPriority);
+  Engine::AsyncOperationHandle<Engine::SceneInstance> handle =
+      Engine::Addressables::Of(GetWorld())
+          .LoadSceneAsync(openWorldScene, Engine::LoadSceneMode::Single, true, kLoadingPriority);
   _openWorldSceneHandle = handle;
-  co_await Engine::WaitUntil([handle] { return handle.IsDone(); });
+  co_await Engine::WaitUntil([&handle] { return handle.IsDone(); });
   processing = false;
   if (!handle.Succeeded()) {
     RecoverFromFailedLoad(true, handle, previous);

@@ -56,14 +56,19 @@ void WorldStreamer::CreateChunks() {
     chunk->cluster = cluster;
     chunk->terrainHolder = child->AddComponent<Loaders::AddressableSceneHolder>();
     chunk->terrainLodHolder = child->AddComponent<Loaders::AddressableHolder>();
-    runtimeChunks.emplace_back(chunk);
+    runtimeChunks.push_back(chunk);
   }
+}
+
+void WorldStreamer::ForgetChunk(const RuntimeChunk* chunk) {
+  for (RuntimeChunk*& entry : runtimeChunks)
+    if (entry == chunk) entry = nullptr;
 }
 
 void WorldStreamer::ResetWorld() {
   worldLoaded = false;
   resetPending = true;
-  for (const Engine::Ref<RuntimeChunk>& chunk : runtimeChunks)
+  for (RuntimeChunk* chunk : runtimeChunks)
     if (chunk) chunk->loadFailed = false;
 }
 
@@ -91,8 +96,8 @@ float WorldStreamer::HorizontalDistance(const Engine::Vector3& position, const W
 bool WorldStreamer::LoadingPassAllowed() const {
   const IWorldStreamingPlayer* player = IWorldStreamingPlayer::Instance();
   const SceneLoaderManager* scenes = SceneLoaderManager::Instance();
-  return player && player->PlayerCharacterPosition() && scenes &&
-         scenes->currentActiveScene == ActiveScene::GamePlay && !resetPending;
+  return player && player->PlayerCharacterPosition() && scenes && scenes->currentActiveScene == ActiveScene::GamePlay &&
+         !resetPending;
 }
 
 bool WorldStreamer::RefreshPass() {
@@ -113,10 +118,10 @@ Engine::Routine WorldStreamer::RefreshWorldLoading() {
 
 void WorldStreamer::LoadingPass(const Engine::Vector3& character) {
   const IWorldStreamingPlayer* player = IWorldStreamingPlayer::Instance();
-  const std::vector<Engine::Vector3> racers = player ? player->StartedRaceCarPositions() : std::vector<Engine::Vector3>{};
+  const std::vector<Engine::Vector3> racers =
+      player ? player->StartedRaceCarPositions() : std::vector<Engine::Vector3>{};
   loadedCounter = 0;
-  for (const Engine::Ref<RuntimeChunk>& ref : runtimeChunks) {
-    RuntimeChunk* chunk = ref.Get();
+  for (RuntimeChunk* chunk : runtimeChunks) {
     if (!chunk) continue;
     _distance = HorizontalDistance(character, chunk->cluster);
     if (_distance < TerrainLoadingDistance) {
@@ -131,7 +136,7 @@ void WorldStreamer::LoadingPass(const Engine::Vector3& character) {
     StartActivation();
   }
   if (waitingChunkLoading && waitingChunkIndex >= 0 && waitingChunkIndex < static_cast<int32_t>(runtimeChunks.size())) {
-    const RuntimeChunk* waiting = runtimeChunks[static_cast<size_t>(waitingChunkIndex)].Get();
+    const RuntimeChunk* waiting = runtimeChunks[static_cast<size_t>(waitingChunkIndex)];
     if (waiting && (waiting->chunkState == ChunkState::Terrain || waiting->loadFailed)) {
       waitingChunkLoading = false;
       StartActivation();
@@ -142,8 +147,7 @@ void WorldStreamer::LoadingPass(const Engine::Vector3& character) {
 
 void WorldStreamer::UnloadingPass() {
   loadedCounter = 0;
-  for (const Engine::Ref<RuntimeChunk>& ref : runtimeChunks) {
-    RuntimeChunk* chunk = ref.Get();
+  for (RuntimeChunk* chunk : runtimeChunks) {
     if (!chunk) continue;
     TryToUnLoadChunk(*chunk);
     if (chunk->chunkState == ChunkState::Unloaded) ++loadedCounter;

@@ -41,7 +41,9 @@ class WorldStreamer : public Engine::Behaviour {
   bool worldLoaded = false;
   bool processing = false;
   bool waitingChunkLoading = false;
-  std::vector<Engine::Ref<RuntimeChunk>> runtimeChunks;
+  // The chunks, in list order: children of the streamer made at its start; an entry whose chunk
+  // was destroyed is null.
+  std::vector<RuntimeChunk*> runtimeChunks;
   float _distance = 0.0f;
 
   template <class V>
@@ -62,6 +64,8 @@ class WorldStreamer : public Engine::Behaviour {
   bool LoadingPassAllowed() const;
   // The horizontal distance from `position` to the cluster's centre.
   static float HorizontalDistance(const Engine::Vector3& position, const WorldCluster& cluster);
+  // Drops a destroyed chunk from the list (its entry turns null).
+  void ForgetChunk(const RuntimeChunk* chunk);
 
  protected:
   void Awake() override;

@@ -22,12 +22,12 @@ void SceneScreens::Awake() {
   registered_ = true;
   fpsCheckRegistered_ = world.RegisterSingle<Managers::IFpsCheckUp>(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
-  ScreenInstances::Of(world).Register(ScreenType::MainMenu, {[] {
-                                                                if (auto* scenes =
-                                                                        Managers::SceneLoaderManager::Instance())
-                                                                  scenes->LoadMainMenu();
-                                                              },
-                                                              {}});
+  ScreenInstances::Of(world).Register(ScreenType::MainMenu,
+                                      {[] {
+                                         if (auto* scenes = Managers::SceneLoaderManager::Instance())
+                                           scenes->LoadMainMenu();
+                                       },
+                                       {}});
 }
 
 void SceneScreens::OnDestroy() {

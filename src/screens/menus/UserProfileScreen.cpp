@@ -18,31 +18,19 @@ using Progress::GameData;
 
 std::string StoredSlotName(int32_t slot) {
   switch (slot) {
-    case 1:
-      return GameData::GetProfile1Name();
-    case 2:
-      return GameData::GetProfile2Name();
-    case 3:
-      return GameData::GetProfile3Name();
-    default:
-      return GameData::GetProfile4Name();
+    case 1: return GameData::GetProfile1Name();
+    case 2: return GameData::GetProfile2Name();
+    case 3: return GameData::GetProfile3Name();
+    default: return GameData::GetProfile4Name();
   }
 }
 
 void StoreSlotName(int32_t slot, const std::string& name) {
   switch (slot) {
-    case 1:
-      GameData::SetProfile1Name(name);
-      break;
-    case 2:
-      GameData::SetProfile2Name(name);
-      break;
-    case 3:
-      GameData::SetProfile3Name(name);
-      break;
-    default:
-      GameData::SetProfile4Name(name);
-      break;
+    case 1: GameData::SetProfile1Name(name); break;
+    case 2: GameData::SetProfile2Name(name); break;
+    case 3: GameData::SetProfile3Name(name); break;
+    default: GameData::SetProfile4Name(name); break;
   }
 }
 
@@ -50,14 +38,10 @@ void StoreSlotName(int32_t slot, const std::string& name) {
 
 UserProfileScreenReferences& UserProfileScreen::Slot(int32_t index) {
   switch (index) {
-    case 1:
-      return profile1;
-    case 2:
-      return profile2;
-    case 3:
-      return profile3;
-    default:
-      return profile4;
+    case 1: return profile1;
+    case 2: return profile2;
+    case 3: return profile3;
+    default: return profile4;
   }
 }
 
@@ -85,7 +69,8 @@ void UserProfileScreen::Bind() {
   ChildBinding::Bind(submitNewProfileButton, self, "ExtraWindow/Submit");
   ChildBinding::Bind(cancelCreateProfileButton, self, "ExtraWindow/Cancel");
   const auto on = [this](Engine::Button* button, auto handler) {
-    if (button) button->onClick.Add([self = Engine::Ref<UserProfileScreen>(this), handler] {
+    if (button)
+      button->onClick.Add([self = Engine::Ref<UserProfileScreen>(this), handler] {
         if (UserProfileScreen* screen = self.Get()) handler(*screen);
       });
   };
