@@ -12,7 +12,6 @@
 #include "engine/render/GraphicsSettings.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "progress/map/MapManager.h"
 #include "progress/openworld/OpenWorldManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
@@ -70,7 +69,7 @@ bool LoadingDone() {
   return !manager || !manager->loadingInProgress();
 }
 
-// The persistent screens the road needs that the start has not made.
+// The persistent screen the road needs that the start has not made: the overlay.
 void PrepareScreens(Engine::World& world) {
   if (!Interface::OverlayScreen::Instance()) {
     Engine::GameObject* made = nullptr;
@@ -78,9 +77,6 @@ void PrepareScreens(Engine::World& world) {
       made = Engine::Instantiate(*prototype);
     if (!made) Engine::GameObject::Create(world, "OverlayScreen")->AddComponent<Interface::OverlayScreen>();
   }
-  // The map is kept for the life of the process.
-  if (Map::MapManager* map = world.Single<Map::MapManager>())
-    if (!map->GetTransform().Parent()) world.DontDestroyOnLoad(map->GetGameObject());
 }
 
 int SlotOf(const std::string& name) {

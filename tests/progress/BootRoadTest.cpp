@@ -59,7 +59,6 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
   boot.LoadBootScene();
   ASSERT_LE(boot.StepUntil([] { return Interface::LaunchManager::Instance() != nullptr; }), 60);
   const Interface::LaunchManager* launcher = Interface::LaunchManager::Instance();
-  EXPECT_EQ(scenes.BackgroundLoadingPriority(), Engine::ThreadPriority::High);
   for (int frame = 0; frame < 60 && boot.ActiveSceneName() != "Intro"; ++frame) {
     const Engine::SceneLoadOperation& intro = launcher->IntroLoad();
     if (intro.IsValid() && intro.Progress() < 0.9f) {
@@ -68,10 +67,12 @@ TEST(BootRoadTest, FromTheBootSceneThroughTheMenuIntoTheWorldAndBack) {
     boot.world.Step(BootWorld::kFrame);
   }
   ASSERT_EQ(boot.ActiveSceneName(), "Intro");
+  EXPECT_EQ(scenes.BackgroundLoadingPriority(), Engine::ThreadPriority::High);
 
   // Intro: the intro's request and the loader's own one 0.2 s later make one menu load.
   ASSERT_NE(SceneLoaderManager::Instance(), nullptr);
   ASSERT_NE(WorldStreamer::Instance(), nullptr);  // both exist when "Intro" starts
+  boot.world.Step(BootWorld::kFrame);             // the intro starts and asks for the menu
   EXPECT_EQ(SceneLoaderManager::Instance()->currentActiveScene, ActiveScene::MainMenu);
   boot.StepUntil([&] { return boot.ActiveSceneName() == "MainMenu" && !SceneLoaderManager::Instance()->processing; });
   boot.StepSeconds(1.0f);
