@@ -1,7 +1,7 @@
 // World streaming. One loading pass of the streamer over 256 clusters on a 16 x 16 grid, all held
 // in the form their distance asks for, against a plain loop doing the same horizontal distance
-// tests over the same cluster centres (the loop runs first; the pass reports its ratio to it; it
-// should stay within 2x).
+// tests and loaded count over the same chunks (the loop runs first; the pass reports its ratio to
+// it; it should stay within 2x).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -48,19 +48,51 @@ WorldStreamerData Grid() {
   return data;
 }
 
+// The streamer over the grid in the open world, every chunk already in the form its distance
+// asks for (the steady state of play), so a pass changes nothing.
+struct SteadyWorld {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  WorldStreamerData data = Grid();
+  WorldStreamer* streamer = nullptr;
+
+  SteadyWorld() {
+    auto* player = Engine::GameObject::Create(world, "Player")->AddComponent<FakeStreamingPlayer>();
+    player->character = kCharacter;
+    auto* loader = Engine::GameObject::Create(world, "SceneLoader")->AddComponent<SceneLoaderManager>();
+    loader->currentActiveScene = ActiveScene::GamePlay;
+    streamer = Engine::GameObject::Create(world, "WorldStreamer")->AddComponent<WorldStreamer>();
+    streamer->worldStreamerData = &data;
+    world.Step(1.0f / 60.0f);
+    streamer->resetPending = false;
+    streamer->worldLoaded = true;
+    streamer->processing = false;
+    for (auto* chunk : streamer->runtimeChunks)
+      chunk->chunkState =
+          WorldStreamer::HorizontalDistance(kCharacter, chunk->cluster) < WorldStreamer::TerrainLoadingDistance
+              ? ChunkState::Terrain
+              : ChunkState::TerrainLod;
+  }
+};
+
 double plainLoopNs = 0;
 
+// The baseline: the same distance tests over the same chunks, and the same count of loaded ones.
 void BM_PlainDistanceLoop(benchmark::State& state) {
-  const WorldStreamerData data = Grid();
+  SteadyWorld w;
   int near = 0;
+  int loaded = 0;
   plainLoopNs = TimeLoop(state, [&] {
     near = 0;
-    for (const WorldCluster& cluster : data.worldClusters) {
-      const float dx = kCharacter.x - cluster.bounds.center.x;
-      const float dz = kCharacter.z - cluster.bounds.center.z;
+    loaded = 0;
+    for (const auto* chunk : w.streamer->runtimeChunks) {
+      const float dx = kCharacter.x - chunk->cluster.bounds.center.x;
+      const float dz = kCharacter.z - chunk->cluster.bounds.center.z;
       if (std::sqrt(dx * dx + dz * dz) < WorldStreamer::TerrainLoadingDistance) ++near;
+      if (chunk->chunkState != ChunkState::Unloaded) ++loaded;
     }
     benchmark::DoNotOptimize(near);
+    benchmark::DoNotOptimize(loaded);
   });
   state.counters["ns_per_pass"] = plainLoopNs;
   state.counters["near"] = near;
@@ -68,28 +100,10 @@ void BM_PlainDistanceLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainDistanceLoop);
 
 void BM_StreamingLoadingPass(benchmark::State& state) {
-  Engine::World world;
-  Engine::World::Scope scope(world);
-  WorldStreamerData data = Grid();
-  auto* player = Engine::GameObject::Create(world, "Player")->AddComponent<FakeStreamingPlayer>();
-  player->character = kCharacter;
-  auto* loader = Engine::GameObject::Create(world, "SceneLoader")->AddComponent<SceneLoaderManager>();
-  loader->currentActiveScene = ActiveScene::GamePlay;
-  auto* streamer = Engine::GameObject::Create(world, "WorldStreamer")->AddComponent<WorldStreamer>();
-  streamer->worldStreamerData = &data;
-  world.Step(1.0f / 60.0f);
-  // The steady state: every chunk already in the form its distance asks for.
-  streamer->resetPending = false;
-  streamer->worldLoaded = true;
-  streamer->processing = false;
-  for (const auto& chunk : streamer->runtimeChunks)
-    chunk->chunkState =
-        WorldStreamer::HorizontalDistance(kCharacter, chunk->cluster) < WorldStreamer::TerrainLoadingDistance
-            ? ChunkState::Terrain
-            : ChunkState::TerrainLod;
-  const double ns = TimeLoop(state, [&] { benchmark::DoNotOptimize(streamer->RefreshPass()); });
+  SteadyWorld w;
+  const double ns = TimeLoop(state, [&] { benchmark::DoNotOptimize(w.streamer->RefreshPass()); });
   state.counters["ns_per_pass"] = ns;
-  state.counters["loaded"] = streamer->loadedCounter;
+  state.counters["loaded"] = w.streamer->loadedCounter;
   if (plainLoopNs > 0) state.counters["ratio_to_plain_loop"] = ns / plainLoopNs;
 }
 BENCHMARK(BM_StreamingLoadingPass);

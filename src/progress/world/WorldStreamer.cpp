@@ -1,6 +1,7 @@
 #include "progress/world/WorldStreamer.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -117,20 +118,32 @@ Engine::Routine WorldStreamer::RefreshWorldLoading() {
 }
 
 void WorldStreamer::LoadingPass(const Engine::Vector3& character) {
-  const IWorldStreamingPlayer* player = IWorldStreamingPlayer::Instance();
-  const std::vector<Engine::Vector3> racers =
-      player ? player->StartedRaceCarPositions() : std::vector<Engine::Vector3>{};
-  loadedCounter = 0;
+  // The racers' cars are asked for only when a cluster is about to drop to its LOD.
+  std::optional<std::vector<Engine::Vector3>> racers;
+  int32_t loaded = 0;
+  float distance = _distance;
   for (RuntimeChunk* chunk : runtimeChunks) {
     if (!chunk) continue;
-    _distance = HorizontalDistance(character, chunk->cluster);
-    if (_distance < TerrainLoadingDistance) {
-      TryToLoadTerrain(*chunk);
-    } else {
-      TryToLoadTerrainLod(*chunk, racers);
+    distance = HorizontalDistance(character, chunk->cluster);
+    const bool terrain = distance < TerrainLoadingDistance;
+    // Held in the form it should have (or given up on until the next reset): nothing to try.
+    const bool settled =
+        chunk->loadFailed || chunk->chunkState == (terrain ? ChunkState::Terrain : ChunkState::TerrainLod);
+    if (!settled && !processing) {
+      if (terrain) {
+        TryToLoadTerrain(*chunk);
+      } else {
+        if (!racers) {
+          const IWorldStreamingPlayer* player = IWorldStreamingPlayer::Instance();
+          racers = player ? player->StartedRaceCarPositions() : std::vector<Engine::Vector3>{};
+        }
+        TryToLoadTerrainLod(*chunk, *racers);
+      }
     }
-    if (chunk->IsLoaded() || chunk->loadFailed) ++loadedCounter;
+    if (chunk->IsLoaded() || chunk->loadFailed) ++loaded;
   }
+  _distance = distance;
+  loadedCounter = loaded;
   if (!worldLoaded && loadedCounter == static_cast<int32_t>(runtimeChunks.size())) {
     worldLoaded = true;
     StartActivation();
