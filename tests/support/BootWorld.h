@@ -44,7 +44,7 @@ struct BootWorld {
   void Start() {
     using GameAssets::Scripts::Data::HeadlessGameStart;
     const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
-    ASSERT_TRUE(report.Ok()) << report.ToString();
+    ASSERT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);
     HeadlessGameStart::CreateScreens(world);

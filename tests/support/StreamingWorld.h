@@ -45,7 +45,7 @@ struct StreamingWorld {
       bool quietLoader = true) {
     using namespace GameAssets::Scripts;
     const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
-    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     if (auto* shipped = Engine::Resources::Load<Managers::WorldStreamerData>(world, "OpenWorldClusters"))
       clusters.worldClusters = shipped->worldClusters;
