@@ -9,7 +9,9 @@
 #include "net/lan/SessionKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/openworld/OpenWorldComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
+#include "progress/world/WorldComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
@@ -40,6 +42,8 @@ void RegisterGameKinds() {
   Racing::RegisterEventComponentKinds();
   Avatar::LanGame::Networking::RegisterSessionKinds();
   Varkendel::RegisterCharacterEntityKinds();
+  Managers::RegisterWorldComponentKinds();
+  Managers::RegisterOpenWorldComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameVersion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessBoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessGameStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessRace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackTemplateFile.cpp

@@ -1,5 +1,6 @@
 # Tests of src/progress.
 list(APPEND GAME_TEST_SOURCES
+  progress/BootRoadTest.cpp
   progress/ClubEventRecordsTest.cpp
   progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
@@ -10,4 +11,8 @@ list(APPEND GAME_TEST_SOURCES
   progress/HeadlessProfileTest.cpp
   progress/LocationsManagerTest.cpp
   progress/WalletsTest.cpp
+  progress/WorldStreamerTest.cpp
+  progress/SceneLoaderManagerTest.cpp
+  progress/ProfileSaveNameTest.cpp
+  progress/OpenWorldPropsTest.cpp
 )

@@ -1,12 +1,15 @@
 # Tests of src/screens.
 list(APPEND GAME_TEST_SOURCES
   screens/HowToPlayScreenTest.cpp
+  screens/MainMenuScreenTest.cpp
   screens/NotificationUiTest.cpp
   screens/OverlayScreenTest.cpp
+  screens/ReviewRequestScreenTest.cpp
   screens/ScreenContentTest.cpp
   screens/ScreenFrameworkTest.cpp
   screens/SmallUiComponentsTest.cpp
   screens/StoreScreenTest.cpp
   screens/TranslationManagerTest.cpp
   screens/UserInfoPanelTest.cpp
+  screens/UserProfileScreenTest.cpp
 )

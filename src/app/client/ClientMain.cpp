@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameVersion.h"
+#include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
@@ -111,6 +112,10 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
   Engine::Log::Info(GameAssets::Scripts::Data::HeadlessSession::RunSinglePlayer(
       world, player ? player->ProfileName() : profile, kSessionFrames));
+  // The start-up road: boot, menu, profile, open world and back, one line per stage.
+  if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile,
+                                                    [](const std::string& line) { Engine::Log::Info(line); }))
+    exitCode = 1;
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
   return exitCode;
 }
@@ -159,7 +164,7 @@ int main(int argc, char** argv) {
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
   CLI::Option* framesOption = app.add_option("--frames", frames, "Frames to run (windowed: until closed unless given)")
                                   ->check(CLI::Range(1, 1000000));
-  app.add_option("--data", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
+  app.add_option("--data,--data-dir", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });

@@ -15,6 +15,10 @@ namespace Engine {
 class ContentStore;
 class Scene;
 
+// How much of each frame the platform gives background loading (more is faster loads, rougher
+// frames). Starts at `BelowNormal`, as the platform does.
+enum class ThreadPriority : uint8_t { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 struct LoadSceneParameters {
   LoadSceneMode mode = LoadSceneMode::Single;
   bool activateOnLoad = true;  // false holds activation at 0.9 until allowed
@@ -54,6 +58,10 @@ class SceneManager : public WorldService {
   // True while an operation waits or runs.
   bool IsBusy() const { return current_ != nullptr || !queue_.empty(); }
 
+  // The platform's background loading priority. The headless loader takes its set frames at any
+  // priority; the setting is kept for what reads it.
+  ThreadPriority BackgroundLoadingPriority() const { return backgroundLoadingPriority_; }
+  void SetBackgroundLoadingPriority(ThreadPriority priority) { backgroundLoadingPriority_ = priority; }
   // Frames a load takes to reach 0.9 (at least 1).
   void SetLoadingFrames(int32_t frames) { loadingFrames_ = frames < 1 ? 1 : frames; }
 
@@ -82,6 +90,7 @@ class SceneManager : public WorldService {
   std::shared_ptr<State> current_;
   uint64_t nextSequence_ = 0;
   int32_t loadingFrames_ = 2;
+  ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
 };
 
 }  // namespace Engine

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "progress/map/LocationHolder.h"
 
@@ -37,7 +39,11 @@ class MapManager : public Engine::Behaviour {
   }
 
  protected:
-  void Awake() override { GetWorld().RegisterSingle(this); }
+  // Kept for the life of the process, as the other persistent managers.
+  void Awake() override {
+    GetWorld().RegisterSingle(this);
+    if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+  }
   void OnDestroy() override { GetWorld().UnregisterSingle(this); }
 };
 

@@ -10,4 +10,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameDataKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDataProfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileSeams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileSaveName.cpp
 )

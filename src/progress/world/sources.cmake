@@ -1,2 +1,6 @@
-# Sources of src/progress/world (headers only so far).
-list(APPEND FOLDER_SOURCES)
+# Sources of src/progress/world.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RuntimeChunk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneLoaderManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldStreamer.cpp
+)

@@ -10,12 +10,31 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/menus/HowToPlayScreen.h"
+#include "screens/menus/LaunchManager.h"
+#include "screens/menus/MainMenuScreen.h"
+#include "screens/menus/PointerUpdateMainMenuDescription.h"
+#include "screens/menus/QuitConfirmScreen.h"
+#include "screens/menus/ReviewRequestScreen.h"
+#include "screens/menus/SceneScreens.h"
+#include "screens/menus/UserProfileScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 
 void RegisterMenuComponentKinds() {
   static std::once_flag once;
-  std::call_once(once, [] { Engine::Content::RegisterComponent<HowToPlayScreen>("HowToPlayScreen"); });
+  std::call_once(once, [] {
+    using Engine::Content;
+    Content::RegisterComponent<HowToPlayScreen>("HowToPlayScreen");
+    Content::RegisterComponent<LaunchManager>("LaunchManager");
+    Content::RegisterComponent<IntroManager>("IntroManager");
+    Content::RegisterComponent<MainMenuScreen>("MainMenuScreen");
+    Content::RegisterComponent<PointerUpdateMainMenuDescription>("PointerUpdateMainMenuDescription");
+    Content::RegisterComponent<QuitConfirmScreen>("QuitConfirmScreen");
+    Content::RegisterComponent<QuitGameTriggers>("QuitGameTriggers");
+    Content::RegisterComponent<ReviewRequestScreen>("ReviewRequestScreen");
+    Content::RegisterComponent<SceneScreens>("SceneScreens");
+    Content::RegisterComponent<UserProfileScreen>("UserProfileScreen");
+  });
 }
 
 }  // namespace GameAssets::Scripts::Interface

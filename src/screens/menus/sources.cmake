@@ -1,5 +1,12 @@
 # Sources of src/screens/menus.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HowToPlayScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LaunchManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerUpdateMainMenuDescription.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuitConfirmScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReviewRequestScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserProfileScreen.cpp
 )

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/math/Vector3.h"
 
 namespace Engine {
@@ -40,6 +42,24 @@ class Utilities {
   // `list`, or to a new list when none is given, and returns it.
   static std::vector<Engine::Transform*> GetAllChildren(const Engine::Transform& parent,
                                                         std::vector<Engine::Transform*>* list = nullptr);
+
+  // Every T on the object and all its descendants, at most one per object (its first T), depth
+  // first: the object itself, then the subtree of each child in child order.
+  template <class T>
+  static std::vector<T*> GetAllChilds(const Engine::GameObject& object) {
+    return GetAllChilds<T>(object.GetTransform());
+  }
+  template <class T>
+  static std::vector<T*> GetAllChilds(const Engine::Transform& transform) {
+    std::vector<T*> list;
+    ProcessChild<T>(transform, list);
+    return list;
+  }
+  template <class T>
+  static void ProcessChild(const Engine::Transform& transform, std::vector<T*>& list) {
+    if (T* found = transform.GetGameObject().template GetComponent<T>()) list.push_back(found);
+    for (const Engine::Transform* child : transform.Children()) ProcessChild<T>(*child, list);
+  }
 };
 
 }  // namespace GameAssets::Scripts::Tools

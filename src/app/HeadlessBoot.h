@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace GameAssets::Scripts::Data {
+
+// The game's start-up road, headless, on the shipped scenes: the boot scene, "Intro", the main
+// menu, the profile (created when no slot holds it, else loaded), the open world, its chunks,
+// play, the return to the menu and the open world again. Each stage must finish within its frame
+// budget; one line per stage goes to `print`. A step whose subsystem is not part of this build
+// (the player manager, the network session, the pause screen) is skipped with a line saying so.
+class HeadlessBoot {
+ public:
+  static constexpr int kStageFrameBudget = 600;
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  // False when a stage missed its frame budget or could not run.
+  static bool Run(Engine::World& world, const std::string& profileName,
+                  const std::function<void(const std::string&)>& print);
+};
+
+}  // namespace GameAssets::Scripts::Data
