@@ -128,8 +128,11 @@ TEST(MovementColliderAdjustmentTest, CapsuleIsOffWhileRidingAndCollidesWithTheCa
   Engine::World::Scope scope(c.world.World());
   for (int status : {1, 3, 5, 7, 10}) {
     c.entity->SetPlayerMountingStatus(status);
+    // The shape follows the status at the end of the frame (leaving with no car to leave ends
+    // the ride at once): off for every step of a ride.
     c.world.Step();
-    EXPECT_FALSE(c.capsule->Enabled()) << "status " << status;
+    const int32_t now = c.entity->PlayerMountingStatus();
+    EXPECT_EQ(c.capsule->Enabled(), now == 0) << "status " << status << ", now " << now;
   }
   c.entity->SetPlayerMountingStatus(0);
   c.world.Step();
