@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "data/stats/CharacterDataCacheManager.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetGameManager.h"
@@ -60,13 +61,7 @@ struct Characters {
 
 double plainNsPerFrame = 0;
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) frame();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 void BM_PlainCharacterLoop(benchmark::State& state) {
   Characters characters;

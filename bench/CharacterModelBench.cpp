@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "control/models/character/AnimatorParameterIds.h"
 #include "engine/core/Engine.h"
 #include "support/AnimatorModelKit.h"
@@ -15,13 +16,7 @@ namespace {
 
 constexpr int kModels = 500;
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 struct Crowd {
   Engine::World world;

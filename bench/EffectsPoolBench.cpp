@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "control/physics/PhysicFunctions.h"
 #include "control/pools/PoolSystem.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
@@ -25,13 +26,7 @@ constexpr int32_t kAll = Engine::LayerMasks::AllLayers;
 constexpr float kReach = 300;
 const Engine::Vector3 kCentre{250, 0, 0};
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 void BuildEntities(Engine::World& world) {
   TestSupport::PhysicsWorldBuilder<> builder;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/core/Engine.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/BaseGameEntityComponent.h"
@@ -51,13 +52,7 @@ void Build(Engine::World& world, std::vector<Entity*>& entities) {
 
 double plainNsPerFrame = 0;
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) frame();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   Engine::World world;

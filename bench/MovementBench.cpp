@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
@@ -34,13 +35,7 @@ Engine::Vector3 HeadingOf(int i, int frame) {
   return {std::sin(a), 0, std::cos(a)};
 }
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) frame();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 double baselineNsPerFrame = 0;
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/core/Engine.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "progress/world/WorldStreamer.h"
@@ -27,13 +28,7 @@ constexpr int kSide = 16;
 constexpr float kCell = 2000.0f;
 const Engine::Vector3 kCharacter{3 * kCell + 100, 0, 5 * kCell - 300};
 
-template <class Fn>
-double TimeLoop(benchmark::State& state, Fn&& body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / static_cast<double>(state.iterations());
-}
+using BenchTiming::TimeLoop;
 
 WorldStreamerData Grid() {
   WorldStreamerData data;

@@ -9,6 +9,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/items/Item.h"
+#include "support/NamedRecord.h"
 
 namespace Varkendel::Testing {
 
@@ -93,11 +94,6 @@ class TestPortalEntity : public WarpPortalEntity {};
 
 class TestEffect : public GameEffect {};
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 }  // namespace Varkendel::Testing

@@ -12,17 +12,13 @@
 #include "entities/CharacterTestKit.h"
 #include "records/character/EquipWeapons.h"
 #include "support/GameInstanceBuilder.h"
+#include "support/NamedRecord.h"
 
 namespace {
 
 using Varkendel::CharacterEntity;
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 // One character on its own (no network) with a sword, a bow, a fist as the game's default weapon
 // and two helmets.

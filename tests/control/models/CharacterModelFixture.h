@@ -27,6 +27,7 @@
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/EquipWeapons.h"
+#include "support/NamedRecord.h"
 #include "support/StubCharacterModel.h"
 
 namespace ModelTesting {
@@ -47,12 +48,7 @@ class CountingEquipment : public Varkendel::EquipmentEntity {
   }
 };
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 class CharacterModelTest : public ::testing::Test {
  protected:

@@ -33,15 +33,11 @@
 #include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
+#include "support/NamedRecord.h"
 
 namespace ItemOpsTesting {
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 class ItemOperationsTest : public ::testing::Test {
  protected:

@@ -28,15 +28,11 @@
 #include "records/character/CharacterData.h"
 #include "records/character/PlayerCharacterData.h"
 #include "support/FakeGuildTable.h"
+#include "support/NamedRecord.h"
 
 namespace GameplayRuleTesting {
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 // What the rule did to a character in play.
 struct ReceivedDamageCall {

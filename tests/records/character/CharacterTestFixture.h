@@ -26,15 +26,11 @@
 #include "engine/core/World.h"
 #include "records/character/CharacterCacheMarks.h"
 #include "records/character/ICharacterData.h"
+#include "support/NamedRecord.h"
 
 namespace CharacterTesting {
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 class CharacterRecordsTest : public ::testing::Test {
  protected:

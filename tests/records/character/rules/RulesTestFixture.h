@@ -31,15 +31,11 @@
 #include "records/character/CharacterBuff.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/PlayerCharacterData.h"
+#include "support/NamedRecord.h"
 
 namespace RulesTesting {
 
-template <class T>
-std::unique_ptr<T> Named(const std::string& name) {
-  auto r = std::make_unique<T>();
-  r->SetName(name);
-  return r;
-}
+using TestSupport::Named;
 
 class CharacterRulesTest : public ::testing::Test {
  protected:
