@@ -91,28 +91,28 @@ Engine::Task<> BaseGameNetworkManager::SpawnEntitiesRun(uint64_t run) {
   if (!goesOn()) co_return;
   RegisterEntities();
 
-  log.Info("Spawning warp portals");
+  LogInfo("Spawning warp portals");
   co_await SpawnWarpPortals(run);
   if (!goesOn()) co_return;
   co_await Engine::NextFrame();
   if (!goesOn()) co_return;
   onSpawnEntitiesProgress.Invoke(spawnSceneName_, true, 0.25f);
 
-  log.Info("Spawning NPCs");
+  LogInfo("Spawning NPCs");
   co_await SpawnNpcs(run);
   if (!goesOn()) co_return;
   co_await Engine::NextFrame();
   if (!goesOn()) co_return;
   onSpawnEntitiesProgress.Invoke(spawnSceneName_, true, 0.5f);
 
-  log.Info("Spawning monsters");
+  LogInfo("Spawning monsters");
   co_await SpawnAreas<MonsterSpawnArea>(run, 0.5f, 0.25f);
   if (!goesOn()) co_return;
   co_await Engine::NextFrame();
   if (!goesOn()) co_return;
   onSpawnEntitiesProgress.Invoke(spawnSceneName_, true, 0.75f);
 
-  log.Info("Spawning harvestables");
+  LogInfo("Spawning harvestables");
   co_await SpawnAreas<HarvestableSpawnArea>(run, 0.75f, 0.125f);
   if (!goesOn()) co_return;
   co_await Engine::NextFrame();
@@ -203,7 +203,7 @@ void BaseGameNetworkManager::SpawnServerCharacter() {
   if (IsClient() || !gameInstance || !gameInstance->serverCharacterPrefab) return;
   const auto* device = GetWorld().Single<Porvane::IGraphicsDeviceQuery>();
   if (device && device->IsNullDevice()) return;
-  log.Info("Spawning server character");
+  LogInfo("Spawning server character");
   // A local observer body only: it is not networked.
   Engine::Instantiate(*gameInstance->serverCharacterPrefab);
 }

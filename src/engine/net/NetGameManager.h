@@ -56,6 +56,8 @@ class NetGameManager : public Behaviour {
   std::string serverBindAddress = "0.0.0.0";
   int32_t maxConnections = 4;  // remote connections a server accepts
   std::string onlineScene;
+  // The layer's informational logging (progress texts); dropped messages are logged either way.
+  bool logInfo = false;
   std::string offlineScene;
   bool clientReadyOnConnect = true;  // send the ready message as soon as the server accepted us
   size_t maxMessageSize = 4u << 20;
@@ -207,6 +209,10 @@ class NetGameManager : public Behaviour {
   virtual void DeserializeClientReadyExtra(ConnectionId /*connection*/, NetReader& /*reader*/) {}
 
   Logger log{"Net"};
+  // Progress texts are written only while logInfo is on.
+  void LogInfo(std::string_view text) const {
+    if (logInfo) log.Info(text);
+  }
 
  private:
   friend class NetworkBehaviour;

@@ -114,6 +114,7 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
     v("enableGmCommands", enableGmCommands);
     v("writeAddonLog", writeAddonLog);
     v("writeDeveloperLog", writeDeveloperLog);
+    v("logInfo", logInfo);
   }
 
  protected:

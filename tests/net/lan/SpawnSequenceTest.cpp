@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
 #include "support/SessionWorlds.h"
 
 namespace {
@@ -65,6 +66,20 @@ TEST_F(SpawnSequenceTest, EachPortalAndNpcCostsAFrameAndAReportWithinItsBand) {
   EXPECT_EQ(LivePortals(), 3u);  // the portals without a template of their own use the instance's
   EXPECT_FALSE(host.manager->State().isReadyToInstantiatePlayers);  // until the post-spawn step ends
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.manager->State().isReadyToInstantiatePlayers; }, 3));
+}
+
+TEST_F(SpawnSequenceTest, ProgressTextsAreLoggedOnlyWithTheLayersInformationalLogging) {
+  for (const bool logInfo : {false, true}) {
+    SessionWorlds pair;
+    pair.host.manager->logInfo = logInfo;
+    Engine::LogCapture capture;
+    int done = 0;
+    pair.host.manager->onSpawnEntitiesFinish.Add([&done](const std::string&, bool, float) { ++done; });
+    pair.StartHost(GameStartType::SinglePlayer, pair.host.Record("hero-1", "Hero"));
+    ASSERT_TRUE(pair.clock.StepUntil([&] { return done > 0; }));
+    for (const char* text : {"Spawning warp portals", "Spawning NPCs", "Spawning monsters", "Spawning harvestables"})
+      EXPECT_EQ(capture.Contains(Engine::LogLevel::Info, text), logInfo) << text;
+  }
 }
 
 TEST_F(SpawnSequenceTest, ASecondOnlineSceneCancelsTheRunningSequenceSoTheWorldSpawnsOnce) {
