@@ -9,6 +9,7 @@ list(APPEND GAME_TEST_SOURCES
   net/lan/LanSessionTest.cpp
   net/lan/SinglePlayerSessionTest.cpp
   net/lan/SpawnSequenceTest.cpp
+  net/lan/SinglePlayerGameSessionTest.cpp
   net/lan/WorldServicesTest.cpp
   net/manager/ClientHandlersTest.cpp
   net/manager/RegistriesTest.cpp

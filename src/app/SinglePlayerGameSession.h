@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "progress/world/IGameSession.h"
+
+class PlayerCharacterData;
+
+namespace GameAssets::Scripts::Avatar::LanGame::Networking {
+class NetworkManager;
+}
+
+namespace GameAssets::Scripts::Data {
+
+// The network session behind scene switching: arriving in the open world starts an offline host
+// whose player character is the player's current record; returning to the menu stops it. It is
+// the world's single instance of the session interface while it lives.
+class SinglePlayerGameSession : public Managers::IGameSession {
+ public:
+  using RecordSource = std::function<std::shared_ptr<PlayerCharacterData>()>;
+
+  SinglePlayerGameSession(Engine::World& world, Avatar::LanGame::Networking::NetworkManager& manager,
+                          RecordSource currentRecord);
+  ~SinglePlayerGameSession() override;
+  SinglePlayerGameSession(const SinglePlayerGameSession&) = delete;
+  SinglePlayerGameSession& operator=(const SinglePlayerGameSession&) = delete;
+
+  void StopHost() override;
+  // Without a record nothing starts (an error line says so); a game still running is stopped
+  // first, so each arrival plays a new game.
+  void StartSinglePlayerGame() override;
+
+ private:
+  Engine::World& world_;
+  Avatar::LanGame::Networking::NetworkManager& manager_;
+  RecordSource currentRecord_;
+};
+
+}  // namespace GameAssets::Scripts::Data
