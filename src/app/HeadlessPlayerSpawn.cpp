@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/HeadlessGameStart.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/StorageService.h"
 #include "net/interest/IGraphicsDeviceQuery.h"
 #include "net/lan/NetworkManager.h"
 #include "net/lan/spawn/PlayerSpawnRoutines.h"
@@ -72,14 +74,20 @@ std::string Describe(const WorldPosition& pose) {
 
 }  // namespace
 
-std::string HeadlessPlayerSpawn::Run(Engine::World& world, int maxFrames,
-                                     const std::function<void(const std::string&)>& print) {
+std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
+                                     const std::filesystem::path& dataFolder, const std::string& profile,
+                                     int maxFrames, const std::function<void(const std::string&)>& print) {
+  Engine::World world;
   Engine::World::Scope scope(world);
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentFolder);
+  if (!report.Ok()) return "Player spawn: the content has errors";
+  world.Service<Engine::StorageService>().SetRoot(dataFolder);
   const NoGraphicsDevice device(world);
+  HeadlessGameStart::CreateManagers(world);
   auto* players = CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
-  world.Step(1.0f / 60.0f);  // its lists and network templates
+  world.Step(1.0f / 60.0f);  // the managers start; the player manager's lists and network templates
+  HeadlessGameStart::LoadProfile(world, profile);
   players->SetCurrentVehicleAndAvatar();
-  players->LoadCurrentCharacterData();
   std::string closing;
   if (!players->currentVehicleData || !players->playerCharacterData) {
     closing = "Player spawn: the profile has no car or no character";
@@ -119,8 +127,6 @@ std::string HeadlessPlayerSpawn::Run(Engine::World& world, int maxFrames,
     // The listeners above hold this run's state.
     world.Destroy(&manager->GetGameObject());
   }
-  world.Destroy(&players->GetGameObject());
-  world.Step(1.0f / 60.0f);
   return closing;
 }
 

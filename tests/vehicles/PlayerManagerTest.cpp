@@ -41,8 +41,7 @@ TEST(PlayerManager, NewProfileGetsItsOwnCharacterFile) {
 TEST(PlayerManager, LoadingTheCharacterRaisesEnergyAndHealthToTheirFloors) {
   PlayerContentWorld w;
   PlayerManager* players = w.players;
-  const int32_t price =
-      Economy::EconomyManager::Instance()->Prices().RaceEnergyPrice(Data::EnergyPriceTier::EnergyT2);
+  const int32_t price = Economy::EconomyManager::Instance()->Prices().RaceEnergyPrice(Data::EnergyPriceTier::EnergyT2);
   ASSERT_GT(price, 1);
   const Engine::PersistentDataFolder folder(w.data.Path());
   const std::string file = Progress::ProfileSaveName::Escape("Bob's car") + ".sav";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/GameInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PersistentDataFolder.h"
@@ -14,6 +15,7 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/ProfileSaveName.h"
+#include "records/character/PlayerCharacterDataExtension.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
 #include "support/PlayerContentWorld.h"
 #include "vehicles/VehicleHandler.h"
@@ -34,8 +36,10 @@ std::string FileOf(const std::string& profile) { return Progress::ProfileSaveNam
 // A character file of the profile left by an earlier run with no energy and no health.
 void LeaveSpentCharacter(const std::filesystem::path& folder) {
   PlayerCharacterData spent;
+  ASSERT_GT(Varkendel::GameInstance::PlayerCharacters().Count(), 0u);
+  PlayerCharacterDataExtension::SetNewPlayerCharacterData(
+      spent, kProfile, Varkendel::GameInstance::PlayerCharacters().begin()->first, 0);
   spent.SetId("bobcar01");
-  spent.SetCharacterName(kProfile);
   spent.SetCurrentHp(0);
   spent.SetCurrentMp(0);
   ASSERT_TRUE(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(Engine::PersistentDataFolder(folder),
@@ -139,7 +143,8 @@ TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
   handler->stablePosition = Data::WorldPosition{Engine::Vector3::zero, Engine::Quaternion::identity};
   players->ResetCarPosition();
   EXPECT_LT(Distance(car->GetTransform().Position(), vehiclePose->position), 0.001f);
-  const Data::WorldPosition stable{vehiclePose->position + Engine::Vector3{0, 0, 40}, Engine::Quaternion::Euler(0, 30, 0)};
+  const Data::WorldPosition stable{vehiclePose->position + Engine::Vector3{0, 0, 40},
+                                   Engine::Quaternion::Euler(0, 30, 0)};
   handler->stablePosition = stable;
   players->ResetCarPosition();
   EXPECT_LT(Distance(car->GetTransform().Position(), stable.position), 0.001f);

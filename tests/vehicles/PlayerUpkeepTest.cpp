@@ -111,9 +111,9 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
     float seconds;
     int32_t gainedTicks;  // ticks of the away amount, or of the home amount at home
   };
-  for (const Case& c : {Case{"away for 11 s", false, false, 11.0f, 1}, Case{"away for 9 s", false, false, 9.0f, 0},
-                        Case{"at a home not owned", true, false, 30.0f, 0},
-                        Case{"at an owned home for 3.5 s", true, true, 3.5f, 3}}) {
+  for (const Case& c :
+       {Case{"away for 11 s", false, false, 11.0f, 1}, Case{"away for 9 s", false, false, 9.0f, 0},
+        Case{"at a home not owned", true, false, 30.0f, 0}, Case{"at an owned home for 3.5 s", true, true, 3.5f, 3}}) {
     SCOPED_TRACE(c.where);
     UpkeepWorld w;
     PlayerManager* players = w.players;
@@ -135,10 +135,8 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
     for (int i = 0; i < frames; ++i) {
       w.world.Step(PlayerContentWorld::kFrame);
       // The frame's energy step as the upkeep runs it while a character plays.
-      if (c.atHome)
-        players->HomeEnergyRecovery();
-      else
-        players->EnergyRecovery();
+      if (c.atHome) players->HomeEnergyRecovery();
+      else players->EnergyRecovery();
     }
     const int32_t perTick =
         c.atHome ? economy->Prices().PropertyBaseLevel(Data::PropertyClassType::A) + 5 + 10 : economy->EnergyRecovery();

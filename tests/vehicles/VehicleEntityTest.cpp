@@ -122,7 +122,8 @@ TEST(VehicleEntity, JumpOutSpeedDecidesWhetherALeavingCharacterDies) {
     Engine::World::Scope scope(peer.world);
     peer.world.Service<Engine::StorageService>().SetRoot(data.Path());
     // The player side registers the rule the cars ask.
-    Engine::GameObject::Create(peer.world, "PlayerManager")->AddComponent<GameAssets::Scripts::Managers::PlayerManager>();
+    Engine::GameObject::Create(peer.world, "PlayerManager")
+        ->AddComponent<GameAssets::Scripts::Managers::PlayerManager>();
     const TestSupport::EntityTemplate carTemplate = CarTemplate(2);
     const TestSupport::EntityTemplate characterTemplate = TestSpawnedCharacter::Template();
     carTemplate.RegisterWith(*peer.manager);

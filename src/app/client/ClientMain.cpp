@@ -115,7 +115,8 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
       world, player ? player->ProfileName() : profile, kSessionFrames));
   // The player's character, then the car, spawned by the server at the car's location.
   Engine::Log::Info(GameAssets::Scripts::Data::HeadlessPlayerSpawn::Run(
-      world, kSessionFrames, [](const std::string& line) { Engine::Log::Info(line); }));
+      contentDir, data, player ? player->ProfileName() : profile, kSessionFrames,
+      [](const std::string& line) { Engine::Log::Info(line); }));
   // The start-up road: boot, menu, profile, open world and back, one line per stage.
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile,
                                                     [](const std::string& line) { Engine::Log::Info(line); }))

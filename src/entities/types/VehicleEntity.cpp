@@ -52,10 +52,8 @@ void VehicleEntity::ResolveSeat(size_t seatIndex) {
   Engine::NetGameManager* manager = Manager();
   Engine::NetworkIdentity* identity = manager ? manager->FindSpawned(objectId) : nullptr;
   BaseGameEntity* entity = identity ? identity->GetGameObject().GetComponent<BaseGameEntity>() : nullptr;
-  if (entity)
-    passengers_[seat] = entity;
-  else
-    passengers_.erase(seat);
+  if (entity) passengers_[seat] = entity;
+  else passengers_.erase(seat);
 }
 
 void VehicleEntity::ResolveAllSeats() {
@@ -73,7 +71,9 @@ bool VehicleEntity::HasDriver() const {
   return it != passengers_.end() && it->second;
 }
 
-bool VehicleEntity::IsAttackable(uint8_t seatIndex) const { return seatIndex < seats.size() && seats[seatIndex].canAttack; }
+bool VehicleEntity::IsAttackable(uint8_t seatIndex) const {
+  return seatIndex < seats.size() && seats[seatIndex].canAttack;
+}
 
 BaseGameEntity* VehicleEntity::GetPassenger(uint8_t seatIndex) const {
   auto it = passengers_.find(seatIndex);

@@ -173,10 +173,8 @@ void PlayerSpawnRoutines::SetUpSpawnedCharacter(Engine::GameObject& object, Engi
   CharacterInventoryExtension::FillEmptySlots(live, true);
 
   if (spawned) {
-    if (live.CurrentHp() <= 0)
-      spawned->CallOwnerOnDead();
-    else
-      spawned->CallOwnerOnRespawn();
+    if (live.CurrentHp() <= 0) spawned->CallOwnerOnDead();
+    else spawned->CallOwnerOnRespawn();
   }
   manager->RegisterPlayerCharacter(registered);
 

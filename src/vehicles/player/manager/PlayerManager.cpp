@@ -133,7 +133,7 @@ void PlayerManager::BuildClubClassLists() {
 }
 
 const std::vector<Data::VehicleData*>& PlayerManager::ClubClassList(Data::RacingClubType club,
-                                                                      Data::VehicleSubClassType subClass) const {
+                                                                    Data::VehicleSubClassType subClass) const {
   static const std::vector<Data::VehicleData*> none;
   const size_t index = ListIndex(club, subClass);
   return index < clubClassData.size() ? clubClassData[index] : none;
@@ -204,9 +204,9 @@ std::string PlayerManager::GetOpponentVehicle(int32_t racer) const {
     return currentVehicleData ? currentVehicleData->entityPrefabName : std::string();
   }
   const auto count = static_cast<int32_t>(list->size());
-  const Data::VehicleData* car =
-      count < racer || racer < 1 ? (*list)[static_cast<size_t>(Engine::Random::Range(0, count))]
-                                 : (*list)[static_cast<size_t>(racer - 1)];
+  const Data::VehicleData* car = count < racer || racer < 1
+                                     ? (*list)[static_cast<size_t>(Engine::Random::Range(0, count))]
+                                     : (*list)[static_cast<size_t>(racer - 1)];
   return car ? car->entityPrefabName : std::string();
 }
 

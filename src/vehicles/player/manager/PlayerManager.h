@@ -31,8 +31,8 @@
 #include "records/character/PlayerCharacterData.h"
 #include "screens/menus/IMenuPlayerManager.h"
 #include "vehicles/ICarPlayerManager.h"
-#include "vehicles/VehicleHandler.h"
 #include "vehicles/IPlayerCharacterState.h"
+#include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/IRaceServices.h"
 #include "vehicles/player/IPlayerManager.h"
 #include "vehicles/player/manager/PlayerManagerSeams.h"
@@ -109,7 +109,7 @@ class PlayerManager : public Engine::Behaviour,
   static constexpr float kEngineFailureAtOrBelow = 3.0f;
   static constexpr float kHomeRecoveryPeriod = 1.0f;
   static constexpr float kTrafficClearRadius = 100000.0f;
-  static constexpr int32_t kHpFloor = 5;       // a loaded character with 4 HP or less gets this
+  static constexpr int32_t kHpFloor = 5;          // a loaded character with 4 HP or less gets this
   static constexpr float kMenuSpawnWait = 0.05f;  // seconds of real time
 
   // ---- settings (set on the scene object) -------------------------------------------------------
@@ -184,7 +184,8 @@ class PlayerManager : public Engine::Behaviour,
   // ---- look-ups -------------------------------------------------------------------------------------
   Data::VehicleData* VehicleDataByIndex(int32_t entityIndex) const;
   Data::AvatarData* AvatarDataByIndex(int32_t entityIndex) const;
-  const std::vector<Data::VehicleData*>& ClubClassList(Data::RacingClubType club, Data::VehicleSubClassType subClass) const;
+  const std::vector<Data::VehicleData*>& ClubClassList(Data::RacingClubType club,
+                                                       Data::VehicleSubClassType subClass) const;
   void BuildClubClassLists();
   // Makes the car and avatar templates spawnable on the network: each template's identity takes
   // the template's name as its asset id, and the templates join the game instance's registries.

@@ -35,10 +35,8 @@ void PlayerManager::Update() {
   if (!character) return;
   if (character->PassengingVehicleEntity()) FuelConsumption();
   const LocationsManager* locations = LocationsManager::Instance();
-  if (locations && locations->currentPropertyController)
-    HomeEnergyRecovery();
-  else
-    EnergyRecovery();
+  if (locations && locations->currentPropertyController) HomeEnergyRecovery();
+  else EnergyRecovery();
   Vehicles::VehicleHandler* car = currentVehicleHandler.Get();
   if (!car) return;
   if (currentFuel <= kEngineFailureAtOrBelow || static_cast<float>(currentDamage) <= kEngineFailureAtOrBelow)
@@ -60,12 +58,9 @@ void PlayerManager::SetCharacterState() {
     return;
   }
   const auto* movement = character->GetGameObject().GetComponent<Varkendel::RigidBodyEntityMovement>();
-  if (movement && movement->isIndoors)
-    characterState = CharacterState::Indoor;
-  else if (movement && movement->isUnderWater)
-    characterState = CharacterState::Swimming;
-  else
-    characterState = CharacterState::Outdoor;
+  if (movement && movement->isIndoors) characterState = CharacterState::Indoor;
+  else if (movement && movement->isUnderWater) characterState = CharacterState::Swimming;
+  else characterState = CharacterState::Outdoor;
 }
 
 void PlayerManager::FuelConsumption() {
