@@ -75,8 +75,8 @@ std::string Describe(const WorldPosition& pose) {
 }  // namespace
 
 std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
-                                     const std::filesystem::path& dataFolder, const std::string& profile,
-                                     int maxFrames, const std::function<void(const std::string&)>& print) {
+                                     const std::filesystem::path& dataFolder, const std::string& profile, int maxFrames,
+                                     const std::function<void(const std::string&)>& print) {
   Engine::World world;
   Engine::World::Scope scope(world);
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentFolder);
@@ -97,11 +97,14 @@ std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
     if (!routines) routines = manager->GetGameObject().AddComponent<PlayerSpawnRoutines>();
     manager->loadScene = [&world](const std::string& name) { LoadContentScene(world, name); };
     bool carSpawned = false;
-    routines->onCharacterSpawned.Add(
-        [&print](Engine::ConnectionId connection, Engine::GameObject& object, const WorldPosition& pose) {
-          print("Character '" + object.Name() + "' of connection " + std::to_string(connection) + " spawned at " +
-                Describe(pose));
-        });
+    bool characterSpawned = false;
+    routines->onCharacterSpawned.Add([&print, &characterSpawned](Engine::ConnectionId connection,
+                                                                 Engine::GameObject& object,
+                                                                 const WorldPosition& pose) {
+      characterSpawned = true;
+      print("Character '" + object.Name() + "' of connection " + std::to_string(connection) + " spawned at " +
+            Describe(pose));
+    });
     routines->onVehicleSpawned.Add([&print, &carSpawned, players](Engine::GameObject&, const WorldPosition& pose) {
       carSpawned = true;
       print("Car '" + players->currentVehicleData->Id() + "' spawned at " + Describe(pose));
@@ -120,8 +123,8 @@ std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
       }
     }
     closing = manager->IsOfflineHost()
-                  ? "Player spawn: " + std::string(carSpawned ? "character and car spawned" : "no car spawned") +
-                        " in " + std::to_string(frames) + " frames"
+                  ? "Player spawn: the character " + std::string(characterSpawned ? "and" : "was not spawned,") +
+                        " the car " + (carSpawned ? "spawned" : "not") + " in " + std::to_string(frames) + " frames"
                   : "Player spawn: the offline host did not start: " + manager->LastError();
     manager->StopHost();
     // The listeners above hold this run's state.

@@ -94,7 +94,11 @@ std::string PlayerSpawnRoutines::CharacterTemplateOf(Engine::ConnectionId connec
 Engine::Routine PlayerSpawnRoutines::SpawnPlayerCharacterRoutine(Engine::ConnectionId connectionId,
                                                                  std::shared_ptr<PlayerCharacterData> record) {
   Managers::PlayerManager* players = Managers::PlayerManager::Instance();
-  const std::optional<Data::WorldPosition> pose = players ? players->CurrentCharacterSpawnPoint() : std::nullopt;
+  if (!players) {
+    Log().Warning("There is no player manager: '" + record->CharacterName() + "' is not spawned");
+    co_return;
+  }
+  const std::optional<Data::WorldPosition> pose = players->CurrentCharacterSpawnPoint();
   if (!pose) {
     Log().Warning("No character spawn pose at the car's location: '" + record->CharacterName() + "' is not spawned");
     co_return;
@@ -187,7 +191,11 @@ void PlayerSpawnRoutines::SetUpSpawnedCharacter(Engine::GameObject& object, Engi
 
 Engine::Routine PlayerSpawnRoutines::SpawnPlayerVehicleRoutine() {
   Managers::PlayerManager* players = Managers::PlayerManager::Instance();
-  const std::optional<Data::WorldPosition> pose = players ? players->CurrentVehicleSpawnPoint() : std::nullopt;
+  if (!players) {
+    Log().Warning("There is no player manager: the player's car is not spawned");
+    co_return;
+  }
+  const std::optional<Data::WorldPosition> pose = players->CurrentVehicleSpawnPoint();
   Loaders::ResourcesHolder* loader = vehicleHandle.Get();
   if (!pose || !loader || !players->currentVehicleData) {
     Log().Warning("No car spawn pose at the car's location: the player's car is not spawned");
