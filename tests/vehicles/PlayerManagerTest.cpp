@@ -103,6 +103,7 @@ TEST(PlayerManager, PartLookUpsFallBackToTheDefaultAndSaySo) {
     EXPECT_EQ(log.Count("Couldn't find ENGINE data and default data, result NULL"), c.nullLines);
   }
   // The other kinds say their own word.
+  holder->SetWheelsActive(car, 777);
   TestSupport::CapturedLog log;
   EXPECT_EQ(players->GetWheelsData(car, 778), nullptr);
   EXPECT_EQ(log.Count("Couldn't find WHEELS data and default data, result NULL"), 1);

@@ -89,6 +89,9 @@ TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
   EXPECT_EQ(character->userLevel, 1) << "HostOnly: the host's own character is the game master";
   EXPECT_EQ(character->ownerNotices, std::vector<std::string>{"respawn"});
   EXPECT_EQ(character->OwnerConnectionId(), w.manager->ClientConnectionId());
+  // The stand-in keeps its record apart from the entity's own vitals: the entity takes them.
+  character->SetCurrentHp(character->record.CurrentHp());
+  character->SetCurrentMp(character->record.CurrentMp());
 
   Engine::GameObject* car = w.cars.front().Get();
   ASSERT_NE(car, nullptr);

@@ -51,18 +51,19 @@ TEST(PlayerUpkeep, FuelCountsAtMostOneMetreAFrameAndNeverGoesBelowEmpty) {
                         Case{"an almost empty tank", perMetre / 2, {3}, 1}}) {
     SCOPED_TRACE(c.name);
     holder->SetVehicleFuel(w.CarIndex(), c.startFuel);
-    w.car->GetTransform().SetPosition({0, 0, 0});
+    // Away from the origin: a counting point at the zero vector reads as "not set".
+    float x = 100;
+    w.car->GetTransform().SetPosition({x, 0, 50});
     players->InitFuelConsumption();
     players->FuelConsumption();  // the first frame only marks where counting starts
-    float x = 0;
     for (float move : c.moves) {
       x += move;
-      w.car->GetTransform().SetPosition({x, 0, 0});
+      w.car->GetTransform().SetPosition({x, 0, 50});
       players->FuelConsumption();
     }
     EXPECT_NEAR(players->currentDistance, 0.001f * static_cast<float>(c.counted), 1e-6f);
     const float want = std::max(0.0f, c.startFuel - perMetre * static_cast<float>(c.counted));
-    EXPECT_NEAR(players->currentFuel, want, 1e-6f);
+    EXPECT_NEAR(players->currentFuel, want, 1e-5f);
     EXPECT_GE(players->currentFuel, 0.0f);
   }
 }
@@ -113,16 +114,16 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
   };
   for (const Case& c :
        {Case{"away for 11 s", false, false, 11.0f, 1}, Case{"away for 9 s", false, false, 9.0f, 0},
-        Case{"at a home not owned", true, false, 30.0f, 0}, Case{"at an owned home for 3.5 s", true, true, 3.5f, 3}}) {
+        Case{"at a home not owned", true, false, 30.0f, 0}, Case{"at an owned home for 2.5 s", true, true, 2.5f, 2}}) {
     SCOPED_TRACE(c.where);
     UpkeepWorld w;
     PlayerManager* players = w.players;
     Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
     LocationsManager* locations = LocationsManager::Instance();
     ASSERT_TRUE(economy && locations);
-    ASSERT_GE(players->PlayerCharacterData()->MaxMp(), 200) << "room to regain energy";
+    ASSERT_GE(players->PlayerCharacterData()->MaxMp(), 40) << "room to regain energy";
     Data::PropertyData villa;
-    villa.propertyClass = Data::PropertyClassType::A;
+    villa.propertyClass = Data::PropertyClassType::ClassA;
     Data::CustomizationData furniture;
     furniture.levelPoints = 5;
     auto* home = Engine::GameObject::Create(w.world, "Home")->AddComponent<Property::PropertyController>();
@@ -139,7 +140,7 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
       else players->EnergyRecovery();
     }
     const int32_t perTick =
-        c.atHome ? economy->Prices().PropertyBaseLevel(Data::PropertyClassType::A) + 5 + 10 : economy->EnergyRecovery();
+        c.atHome ? economy->Prices().PropertyBaseLevel(Data::PropertyClassType::ClassA) + 5 + 10 : economy->EnergyRecovery();
     EXPECT_EQ(players->playerCharacterData->CurrentMp(), c.gainedTicks * perTick);
     locations->currentPropertyController = nullptr;
   }

@@ -78,6 +78,7 @@ TEST(VehicleEntity, SeatsAreSyncedToALanClientAndTheDriverMovesTheCar) {
 
   {
     Engine::World::Scope scope(net.host.world);
+    driver->SetCurrentHp(100);  // a dead character leaves its car at once
     ASSERT_TRUE(driver->EnterVehicle(car, 0));
   }
   ASSERT_TRUE(net.clock.StepUntil([&] { return clientCar->GetPassenger(0) == clientDriver; }))

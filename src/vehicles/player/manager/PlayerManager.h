@@ -21,6 +21,8 @@
 #include "data/game/WheelCustomizationData.h"
 #include "data/game/WorldPosition.h"
 #include "data/loaders/ResourcesHolder.h"
+#include "data/stats/PlayerCharacter.h"
+#include "data/world/Faction.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -36,9 +38,6 @@
 #include "vehicles/autopilot/IRaceServices.h"
 #include "vehicles/player/IPlayerManager.h"
 #include "vehicles/player/manager/PlayerManagerSeams.h"
-
-class Faction;
-class PlayerCharacter;
 
 namespace Varkendel {
 class CharacterEntity;
