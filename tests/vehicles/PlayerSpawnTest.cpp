@@ -12,6 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PersistentDataFolder.h"
 #include "entities/types/VehicleEntity.h"
+#include "net/GameNetworkState.h"
+#include "net/social/GuildData.h"
+#include "net/social/PartyData.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/ProfileSaveName.h"
@@ -165,6 +168,74 @@ TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
   EXPECT_FALSE(entity->HasDriver());
   w.world.Step(PlayerContentWorld::kFrame);
   EXPECT_EQ(players->characterState, CharacterState::Dead);
+}
+
+// Each spawn of a record: the owner hears whether its character is dead, a guild or party that
+// lists the character names it again, and every spawn is a character of its own.
+TEST(PlayerSpawn, RecordsComeBackDeadOrAliveAndFindTheirGroups) {
+  PlayerContentWorld w;
+  ASSERT_NE(w.StartSinglePlayer(), nullptr);
+  ASSERT_TRUE(w.StepUntil([&] { return !w.cars.empty(); }));
+  Varkendel::GameNetworkState& state = w.manager->State();
+  Varkendel::SocialCharacterData member;
+  member.id = "guilded1";
+  state.guilds.emplace(2, Varkendel::GuildData(2));
+  state.guilds.at(2).AddMember(member);
+  state.parties.emplace(5, Varkendel::PartyData(5));
+  state.parties.at(5).AddMember(member);
+
+  struct Case {
+    const char* id;
+    int32_t hp, guildInRecord, wantGuild, wantParty;
+    const char* notice;
+  };
+  std::vector<TestSupport::TestSpawnedCharacter*> spawned;
+  TestSupport::TestSpawnedCharacter* latest = nullptr;
+  w.routines->onCharacterSpawned.Add([&](Engine::ConnectionId, Engine::GameObject& object, const Data::WorldPosition&) {
+    latest = object.GetComponent<TestSupport::TestSpawnedCharacter>();
+  });
+  const int32_t classId = Varkendel::GameInstance::PlayerCharacters().begin()->first;
+  for (const Case& c : {Case{"guilded1", 30, 0, 2, 5, "respawn"}, Case{"deadone1", 0, 0, 0, 0, "dead"},
+                        Case{"keeps001", 12, 7, 7, 0, "respawn"}}) {
+    SCOPED_TRACE(c.id);
+    auto record = std::make_shared<PlayerCharacterData>();
+    PlayerCharacterDataExtension::SetNewPlayerCharacterData(*record, c.id, classId, 0);
+    record->SetId(c.id);
+    record->SetCurrentHp(c.hp);
+    record->SetGuildId(c.guildInRecord);
+    latest = nullptr;
+    w.routines->SpawnPlayerCharacter(w.manager->ClientConnectionId(), record);
+    ASSERT_TRUE(w.StepUntil([&] { return latest != nullptr; }));
+    TestSupport::TestSpawnedCharacter* character = latest;
+    EXPECT_EQ(character->ownerNotices, std::vector<std::string>{c.notice});
+    EXPECT_EQ(character->record.GuildId(), c.wantGuild);
+    EXPECT_EQ(character->record.PartyId(), c.wantParty);
+    for (const TestSupport::TestSpawnedCharacter* other : spawned) EXPECT_NE(other, character);
+    spawned.push_back(character);
+  }
+}
+
+// The spawn pose's rotation as the record stores it: Euler degrees, each in [0, 360).
+TEST(PlayerSpawn, TheStoredRotationIsInDegreesFromZeroToUnder360) {
+  using Avatar::LanGame::Networking::PlayerSpawnRoutines;
+  struct Case {
+    Engine::Quaternion rotation;
+    Engine::Vector3 want;
+  };
+  for (const Case& c :
+       {Case{Engine::Quaternion::Euler(0, 90, 0), {0, 90, 0}}, Case{Engine::Quaternion::Euler(0, -90, 0), {0, 270, 0}},
+        Case{Engine::Quaternion::identity, {0, 0, 0}}, Case{Engine::Quaternion::Euler(0, 359.99999f, 0), {0, 0, 0}},
+        Case{Engine::Quaternion::Euler(10, 200, 0), {10, 200, 0}}}) {
+    const Engine::Vector3 stored = PlayerSpawnRoutines::StoredRotation(c.rotation);
+    SCOPED_TRACE(std::to_string(stored.x) + ", " + std::to_string(stored.y) + ", " + std::to_string(stored.z));
+    EXPECT_NEAR(stored.x, c.want.x, 0.01f);
+    EXPECT_NEAR(stored.y, c.want.y, 0.01f);
+    EXPECT_NEAR(stored.z, c.want.z, 0.01f);
+    for (float angle : {stored.x, stored.y, stored.z}) {
+      EXPECT_GE(angle, 0.0f);
+      EXPECT_LT(angle, 360.0f);
+    }
+  }
 }
 
 // A second car spawn takes the first car off the network: one player car is left.

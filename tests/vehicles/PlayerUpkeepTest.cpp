@@ -139,8 +139,8 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
       if (c.atHome) players->HomeEnergyRecovery();
       else players->EnergyRecovery();
     }
-    const int32_t perTick =
-        c.atHome ? economy->Prices().PropertyBaseLevel(Data::PropertyClassType::ClassA) + 5 + 10 : economy->EnergyRecovery();
+    const int32_t perTick = c.atHome ? economy->Prices().PropertyBaseLevel(Data::PropertyClassType::ClassA) + 5 + 10
+                                     : economy->EnergyRecovery();
     EXPECT_EQ(players->playerCharacterData->CurrentMp(), c.gainedTicks * perTick);
     locations->currentPropertyController = nullptr;
   }
