@@ -7,6 +7,7 @@
 #include "entities/character/CharacterEntityKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
+#include "net/lan/spawn/PlayerSpawnKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/openworld/OpenWorldComponentKinds.h"
@@ -19,6 +20,7 @@
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
 #include "vehicles/events/EventComponentKinds.h"
+#include "vehicles/player/manager/PlayerManagerKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Data {
@@ -44,6 +46,8 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterEntityKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();
+  Managers::RegisterPlayerManagerKinds();
+  Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

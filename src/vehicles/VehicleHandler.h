@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/vehicle/VehicleTypes.h"
+#include "entities/base/IVehicleEntity.h"
 #include "vehicles/VehicleDebugMirror.h"
 
 namespace Engine {
@@ -32,8 +33,9 @@ class VehicleCustomization;
 
 // The component on every car through which the game drives the car physics: control and
 // engine, body physics, motion reset, AI inputs, engine failure, the last stable pose, the
-// door and can't-start sounds and the reset on driving into water.
-class VehicleHandler : public Engine::Behaviour {
+// door and can't-start sounds and the reset on driving into water. The car's vehicle entity
+// reaches it as its IVehicleHandler.
+class VehicleHandler : public Engine::Behaviour, public Varkendel::IVehicleHandler {
  public:
   static constexpr int32_t kWaterLayer = 4;
   static constexpr float kStableProbeAhead = 16.0f;  // metres ahead of the car
@@ -73,17 +75,17 @@ class VehicleHandler : public Engine::Behaviour {
   bool Reverse = false;
 
   void Initialize();
-  void EnableVehicleControl(bool enable, bool fastStart, bool onRaceComplete);
+  void EnableVehicleControl(bool enable, bool fastStart, bool onRaceComplete) override;
   void EnableVehiclePhysics(bool enable);
   void ResetVehicleMotion();
   void EnableAi(bool enable);
   void ResetCarDuringRace();
   // One frame of engine failure (run every frame while fuel or condition is 3 or less).
   void EngineFailure();
-  Engine::Vector3 GetVehicleVelocity() const;
-  Engine::Vector3 GetVehicleDirection() const;
-  void PlayDoorOpen() { PlayClip(openDoorClip); }
-  void PlayDoorClose() { PlayClip(closeDoorClip); }
+  Engine::Vector3 GetVehicleVelocity() const override;
+  Engine::Vector3 GetVehicleDirection() const override;
+  void PlayDoorOpen() override { PlayClip(openDoorClip); }
+  void PlayDoorClose() override { PlayClip(closeDoorClip); }
   void PlayCantStartEngine() { PlayClip(cantStartEngineClip); }
 
   bool EngineFailed() const { return _engineFailed; }

@@ -9,9 +9,10 @@ namespace {
 
 TEST(LayerManagerTest, FixedLayerNumbers) {
   static_assert(LayerManager::WaterLayer == 4);
-  static_assert(LayerManager::VehicleLayer == 8);
-  static_assert(LayerManager::BuildingLayer == 13);
-  static_assert(LayerManager::MainCameraLayer == LayerManager::BuildingLayer);
+  // The car and building layers are the player manager's numbers (one table for both).
+  static_assert(LayerManager::VehicleLayer == 11);
+  static_assert(LayerManager::BuildingLayer == 27);
+  static_assert(LayerManager::MainCameraLayer == 13);
   static_assert(LayerManager::TerrainLayer == 19);
   SUCCEED();
 }

@@ -6,6 +6,9 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
   vehicles/ParkingEventTest.cpp
+  vehicles/PlayerManagerTest.cpp
+  vehicles/PlayerSpawnTest.cpp
+  vehicles/PlayerUpkeepTest.cpp
   vehicles/RaceDisplayTest.cpp
   vehicles/RaceEventTest.cpp
   vehicles/RaceHudTest.cpp
@@ -17,6 +20,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/TrackToolTest.cpp
   vehicles/VehicleEventScreenTest.cpp
   vehicles/VehicleCustomizationTest.cpp
+  vehicles/VehicleEntityTest.cpp
   vehicles/VehicleHandlerTest.cpp
   vehicles/VehicleSceneManagerTest.cpp
   vehicles/WayPointsManagerTest.cpp

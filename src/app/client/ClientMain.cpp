@@ -14,6 +14,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessPlayerSpawn.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "engine/core/Log.h"
@@ -112,6 +113,10 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
   Engine::Log::Info(GameAssets::Scripts::Data::HeadlessSession::RunSinglePlayer(
       world, player ? player->ProfileName() : profile, kSessionFrames));
+  // The player's character, then the car, spawned by the server at the car's location.
+  Engine::Log::Info(GameAssets::Scripts::Data::HeadlessPlayerSpawn::Run(
+      contentDir, data, player ? player->ProfileName() : profile, kSessionFrames,
+      [](const std::string& line) { Engine::Log::Info(line); }));
   // The start-up road: boot, menu, profile, open world and back, one line per stage.
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile,
                                                     [](const std::string& line) { Engine::Log::Info(line); }))

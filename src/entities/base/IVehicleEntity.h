@@ -26,6 +26,28 @@ struct VehicleSeat {
   Engine::Ref<Engine::Transform> cameraTarget;
   bool canAttack = false;
   bool canUseSkill = false;
+  // Where the seated passenger's hands and feet rest (the steering wheel, the pedals).
+  Engine::Ref<Engine::Transform> leftHandInteractionObject;
+  Engine::Ref<Engine::Transform> rightHandInteractionObject;
+  Engine::Ref<Engine::Transform> leftFootInteractionObject;
+  Engine::Ref<Engine::Transform> rightFootInteractionObject;
+
+  template <class V>
+  void Fields(V& v) {
+    v("wheelCameraTransform", wheelCameraTransform);
+    v("cockpitCameraTransform", cockpitCameraTransform);
+    v("passengingTransform", passengingTransform);
+    v("exitTransform", exitTransform);
+    v("handleTrigger", handleTrigger);
+    v("door", door);
+    v("cameraTarget", cameraTarget);
+    v("canAttack", canAttack);
+    v("canUseSkill", canUseSkill);
+    v("leftHandInteractionObject", leftHandInteractionObject);
+    v("rightHandInteractionObject", rightHandInteractionObject);
+    v("leftFootInteractionObject", leftFootInteractionObject);
+    v("rightFootInteractionObject", rightFootInteractionObject);
+  }
 
   // The all-empty seat of an entity that rides nothing.
   static const VehicleSeat& Empty() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The entity and pooled-object types the registries hold. The entity base is real
-// (entities/base); the kinds below stand for the entities their subsystems build out.
+// (entities/base); the kinds below stand for the entities their subsystems build out. The
+// vehicle entity is real (VehicleEntity.h).
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "entities/base/BaseGameEntity.h"
 #include "entities/damageable/DamageableEntity.h"
 #include "entities/effects/GameEffect.h"
+#include "entities/types/VehicleEntity.h"
 
 namespace Varkendel {
 
@@ -26,6 +28,5 @@ class HarvestableEntity : public BaseGameEntity {};
 class BuildingEntity : public BaseGameEntity {};
 class WarpPortalEntity : public BaseGameEntity {};
 class NpcEntity : public BaseGameEntity {};
-class VehicleEntity : public BaseGameEntity {};
 
 }  // namespace Varkendel

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "control/LayerManager.h"
 #include "control/movement/movers/MovementColliderAdjustment.h"
 #include "control/movement/movers/MovementColliderAdjustmentCustom.h"
 #include "control/movement/movers/MovementTransformAdjustment.h"
@@ -140,7 +141,7 @@ TEST(MovementColliderAdjustmentTest, CapsuleIsOffWhileRidingAndCollidesWithTheCa
 
   // A car to ride, on the vehicle layer.
   const TestSupport::EntityTemplate carTemplate{"Car", [](Engine::GameObject& go) {
-                                                  go.SetLayer(8);
+                                                  go.SetLayer(Varkendel::LayerManager::VehicleLayer);
                                                   go.AddComponent<Engine::BoxCollider>();
                                                   go.AddComponent<TestSupport::TestCarEntity>()->SetSeatCount(2);
                                                 }};

@@ -1,0 +1,4 @@
+# Sources of src/net/lan/spawn: the server's player and car spawn routines.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerSpawnRoutines.cpp
+)

@@ -1,0 +1,160 @@
+// The per-frame upkeep of the player: the character state, fuel burnt by distance, energy
+// regained at home and elsewhere, the engine failure, and the car's condition after collisions.
+#include <algorithm>
+#include <cmath>
+
+#include "control/movement/movers/RigidBodyEntityMovement.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "entities/character/CharacterEntity.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/map/LocationsManager.h"
+#include "progress/property/PropertyController.h"
+#include "progress/save/DataHolder.h"
+#include "progress/save/GameData.h"
+#include "screens/framework/NotificationUi.h"
+#include "screens/menus/HowToPlayScreen.h"
+#include "vehicles/VehicleCustomization.h"
+#include "vehicles/VehicleHandler.h"
+#include "vehicles/player/manager/PlayerManager.h"
+
+namespace GameAssets::Scripts::Managers {
+
+namespace {
+
+constexpr float kUnsetPoint = 0.00001f;
+constexpr float kMaxCondition = 100;
+
+}  // namespace
+
+void PlayerManager::Update() {
+  if (!IsFirstInstance()) return;
+  if (!listsBuilt_) BuildClubClassLists();
+  SetCharacterState();
+  Varkendel::CharacterEntity* character = PlayerCharacter();
+  if (!character) return;
+  if (character->PassengingVehicleEntity()) FuelConsumption();
+  const LocationsManager* locations = LocationsManager::Instance();
+  if (locations && locations->currentPropertyController) HomeEnergyRecovery();
+  else EnergyRecovery();
+  Vehicles::VehicleHandler* car = currentVehicleHandler.Get();
+  if (!car) return;
+  if (currentFuel <= kEngineFailureAtOrBelow || static_cast<float>(currentDamage) <= kEngineFailureAtOrBelow)
+    car->EngineFailure();
+}
+
+void PlayerManager::SetCharacterState() {
+  const Varkendel::CharacterEntity* character = PlayerCharacter();
+  if (!character) {
+    characterState = CharacterState::Unknown;
+    return;
+  }
+  if (character->PassengingVehicleEntity()) {
+    characterState = CharacterState::Driving;
+    return;
+  }
+  if (character->CurrentHp() <= 0) {
+    characterState = CharacterState::Dead;
+    return;
+  }
+  const auto* movement = character->GetGameObject().GetComponent<Varkendel::RigidBodyEntityMovement>();
+  if (movement && movement->isIndoors) characterState = CharacterState::Indoor;
+  else if (movement && movement->isUnderWater) characterState = CharacterState::Swimming;
+  else characterState = CharacterState::Outdoor;
+}
+
+void PlayerManager::FuelConsumption() {
+  const Vehicles::VehicleHandler* car = currentVehicleHandler.Get();
+  if (!car) return;
+  const Engine::Vector3 position = car->GetTransform().Position();
+  if (_fuelCountPoint.magnitude() < kUnsetPoint) _fuelCountPoint = position;
+  _fuelCountDistance = (position - _fuelCountPoint).magnitude();
+  // At most one metre a frame, however far the car went.
+  if (_fuelCountDistance > kFuelMetre) {
+    const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+    const float perMetre = economy ? economy->FuelPerMeter() : 0.0f;
+    const float capacity = currentVehicleData ? currentVehicleData->defaultFuelTankCapacity : 0.0f;
+    currentDistance += kKilometresPerMetre;
+    currentFuel = std::clamp(currentFuel - perMetre, 0.0f, std::max(capacity, 0.0f));
+    _fuelCount += perMetre;
+    _fuelCountPoint = position;
+    if (!_showFuelHelp && currentFuel < kFuelHelpBelow) {
+      _showFuelHelp = true;
+      Progress::GameData::SetFuelHelp(true);
+      if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance()) help->ShowFuelPanel();
+    }
+  }
+  if (_fuelCount >= kFuelSaveAfter) {
+    _fuelCount = 0;
+    if (Progress::DataHolder* holder = Progress::DataHolder::Instance())
+      holder->SetVehicleFuel(CurrentVehicleIndex(), currentFuel);
+  }
+}
+
+void PlayerManager::HomeEnergyRecovery() {
+  const LocationsManager* locations = LocationsManager::Instance();
+  const Property::PropertyController* home = locations ? locations->currentPropertyController.Get() : nullptr;
+  if (!home || !home->owned) return;
+  _homeRecoveryTimer += GetWorld().GetTime().deltaTime;
+  if (_homeRecoveryTimer <= kHomeRecoveryPeriod) return;
+  _homeRecoveryTimer = 0;
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  if (!economy) return;
+  const Data::PropertyClassType propertyClass =
+      home->propertyData ? home->propertyData->propertyClass : Data::PropertyClassType::None;
+  currentLevel = economy->Prices().PropertyBaseLevel(propertyClass) +
+                 (home->currentCustomization ? home->currentCustomization->levelPoints : 0);
+  energyRestore = economy->Prices().PropertyEnergyRecoveryPerSecond(currentLevel);
+  economy->AddEnergy(energyRestore, true);
+}
+
+void PlayerManager::EnergyRecovery() {
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  if (!economy) return;
+  _recoveryTimer += GetWorld().GetTime().deltaTime;
+  if (_recoveryTimer <= economy->RestoreEnergySec()) return;
+  _recoveryTimer = 0;
+  economy->AddEnergy(economy->EnergyRecovery(), false);
+}
+
+void PlayerManager::ReceivePlayerVehicleDamage(float fraction) {
+  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  const float multiplier = economy ? economy->VehicleCollisionMultiplier() : 0.0f;
+  const float damage = fraction * multiplier;
+  const float truncated = std::isfinite(damage) ? std::trunc(damage) : 0.0f;
+  currentDamage = static_cast<int32_t>(std::clamp(static_cast<float>(currentDamage) - truncated, 0.0f, kMaxCondition));
+  if (Progress::DataHolder* holder = Progress::DataHolder::Instance())
+    holder->SetVehicleHealth(CurrentVehicleIndex(), currentDamage);
+  if (economy && damage > economy->MaxCollisionToDamageCharacter())
+    Economy::EconomyManager::Instance()->DeductHealth(economy->HealthDamageOnCollision());
+  if (!_showDamageHelp && currentDamage <= kDamageHelpAtOrBelow) {
+    _showDamageHelp = true;
+    Progress::GameData::SetDamageHelp(true);
+    if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance()) help->ShowDamagePanel();
+  }
+  if (currentDamage <= kHighDamageAtOrBelow)
+    if (Interface::NotificationUi* notices = Interface::NotificationUi::Instance())
+      notices->ShowWarning(Interface::NotificationLabelType::HighDamage);
+}
+
+void PlayerManager::InitFuelConsumption() {
+  _fuelCount = 0;
+  _fuelCountPoint = Engine::Vector3::zero;
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  currentFuel = holder ? holder->GetVehicleFuel(CurrentVehicleIndex()) : 0.0f;
+  currentDistance = 0;
+  currentFuelTankCapacity = currentVehicleData ? currentVehicleData->defaultFuelTankCapacity : 0.0f;
+}
+
+void PlayerManager::InitPlayerVehicleDamage() {
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  currentDamage = holder ? holder->GetVehicleHealth(CurrentVehicleIndex()) : 0;
+}
+
+void PlayerManager::RepairPlayerVehicle() {
+  InitPlayerVehicleDamage();
+  if (Vehicles::VehicleHandler* car = currentVehicleHandler.Get())
+    if (Vehicles::VehicleCustomization* looks = car->vehicleCustomization.Get()) looks->RepairVehicle(currentDamage);
+}
+
+}  // namespace GameAssets::Scripts::Managers

@@ -1,0 +1,9 @@
+# Sources of src/vehicles/player/manager: the player manager.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerCharacterFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSeams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSpawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerTeleport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerUpkeep.cpp
+)

@@ -1,0 +1,155 @@
+// The player manager on the game's content: the character file and its floors, the part look-ups
+// with their log lines, and the AI racers' cars and drivers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/game/VehicleData.h"
+#include "engine/storage/PersistentDataFolder.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/save/DataHolder.h"
+#include "progress/save/ProfileSaveName.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "support/CapturedLog.h"
+#include "support/PlayerContentWorld.h"
+
+namespace GameAssets::Scripts::Managers {
+namespace {
+
+using TestSupport::PlayerContentWorld;
+
+TEST(PlayerManager, NewProfileGetsItsOwnCharacterFile) {
+  PlayerContentWorld w("Bob's car");
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  PlayerManager* players = w.players;
+  const std::string file = Progress::ProfileSaveName::Escape("Bob's car") + ".sav";
+  EXPECT_EQ(players->CurrentSaveFilePath(), (w.data.Path() / file).string());
+  ASSERT_TRUE(std::filesystem::exists(w.data.Path() / file));
+  ASSERT_TRUE(players->playerCharacterData);
+  EXPECT_EQ(players->playerCharacterData->Id().size(), 8u);
+  EXPECT_EQ(players->playerCharacterData->CharacterName(), "Bob's car");
+  EXPECT_EQ(players->playerCharacterData->PrefabName(), players->currentAvatarData->entityPrefabName);
+  EXPECT_NE(players->playerCharacterData->FactionId(), 0);
+  // Found again: the file is not made anew, and a name differing in case is another profile.
+  EXPECT_TRUE(players->IsCharacterDataExist("Bob's car"));
+  EXPECT_FALSE(std::filesystem::exists(w.data.Path() / (Progress::ProfileSaveName::Escape("bob's car") + ".sav")));
+}
+
+TEST(PlayerManager, LoadingTheCharacterRaisesEnergyAndHealthToTheirFloors) {
+  PlayerContentWorld w;
+  PlayerManager* players = w.players;
+  const int32_t price = Economy::EconomyManager::Instance()->Prices().RaceEnergyPrice(Data::EnergyPriceTier::EnergyT2);
+  ASSERT_GT(price, 1);
+  const Engine::PersistentDataFolder folder(w.data.Path());
+  const std::string file = Progress::ProfileSaveName::Escape("Bob's car") + ".sav";
+  struct Case {
+    int32_t mp, hp, wantMp, wantHp;
+  };
+  for (const Case& c : {Case{0, 0, price, 5}, Case{price, 5, price, 5}, Case{price - 1, 4, price, 5},
+                        Case{price + 7, 1, price + 7, 5}, Case{3, 80, price, 80}}) {
+    SCOPED_TRACE("MP " + std::to_string(c.mp) + ", HP " + std::to_string(c.hp));
+    PlayerCharacterData record;
+    record.SetId("floor001");
+    record.SetCurrentMp(c.mp);
+    record.SetCurrentHp(c.hp);
+    ASSERT_TRUE(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, file));
+    players->LoadCurrentCharacterData();
+    EXPECT_EQ(players->playerCharacterData->CurrentMp(), c.wantMp);
+    EXPECT_EQ(players->playerCharacterData->CurrentHp(), c.wantHp);
+    PlayerCharacterData stored;
+    Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(folder, stored, file);
+    EXPECT_EQ(stored.CurrentMp(), c.wantMp);
+    EXPECT_EQ(stored.CurrentHp(), c.wantHp);
+  }
+}
+
+TEST(PlayerManager, AnUnreadableCharacterFileIsNeverWrittenOver) {
+  PlayerContentWorld w;
+  const Engine::PersistentDataFolder folder(w.data.Path());
+  const std::string file = Progress::ProfileSaveName::Escape("Bob's car") + ".sav";
+  folder.Write(file, std::string_view("not a character"));
+  TestSupport::CapturedLog log;
+  w.players->LoadCurrentCharacterData();
+  EXPECT_TRUE(log.Has("cannot be read"));
+  ASSERT_TRUE(w.players->playerCharacterData);
+  const auto bytes = folder.Read(file);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "not a character");
+}
+
+TEST(PlayerManager, PartLookUpsFallBackToTheDefaultAndSaySo) {
+  PlayerContentWorld w;
+  PlayerManager* players = w.players;
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  const int32_t car = players->currentVehicleData->entityIndex;
+  ASSERT_GE(players->engineData.size(), 3u);
+  const int32_t chosen = players->engineData[2]->entityIndex;
+  const int32_t fallback = players->engineData[0]->entityIndex;
+  struct Case {
+    int32_t active, defaultIndex;
+    const Data::EngineCustomizationData* want;
+    long missingLines, nullLines;
+  };
+  for (const Case& c : {Case{chosen, fallback, players->engineData[2], 0, 0},
+                        Case{777, fallback, players->engineData[0], 1, 0}, Case{777, 778, nullptr, 1, 1}}) {
+    SCOPED_TRACE("active " + std::to_string(c.active) + ", default " + std::to_string(c.defaultIndex));
+    holder->SetEngineActive(car, c.active);
+    TestSupport::CapturedLog log;
+    EXPECT_EQ(players->GetEngineData(car, c.defaultIndex), c.want);
+    EXPECT_EQ(log.Count("Couldn't find ENGINE data"), c.missingLines);
+    EXPECT_EQ(log.Count("Couldn't find ENGINE data and default data, result NULL"), c.nullLines);
+  }
+  // The other kinds say their own word.
+  holder->SetWheelsActive(car, 777);
+  TestSupport::CapturedLog log;
+  EXPECT_EQ(players->GetWheelsData(car, 778), nullptr);
+  EXPECT_EQ(log.Count("Couldn't find WHEELS data and default data, result NULL"), 1);
+}
+
+TEST(PlayerManager, OpponentsComeFromTheCurrentCarsClubAndClass) {
+  PlayerContentWorld w;
+  PlayerManager* players = w.players;
+  std::vector<std::unique_ptr<Data::VehicleData>> owned;
+  auto make = [&](const std::string& prefab, Data::RacingClubType club, Data::VehicleSubClassType subClass) {
+    owned.push_back(std::make_unique<Data::VehicleData>());
+    owned.back()->entityPrefabName = prefab;
+    owned.back()->racingClubType = club;
+    owned.back()->subClass = subClass;
+    return owned.back().get();
+  };
+  using Club = Data::RacingClubType;
+  using Class = Data::VehicleSubClassType;
+  Data::VehicleData* first = make("CarFirst", Club::Prime, Class::C2);
+  make("CarOtherClass", Club::Prime, Class::C1);
+  make("CarSecond", Club::Prime, Class::C2);
+  Data::VehicleData* alone = make("CarAlone", Club::Blaze, Class::C1);
+  players->vehiclesDataBase.clear();
+  for (const auto& car : owned)
+    if (car.get() != alone) players->vehiclesDataBase.push_back(car.get());
+  players->BuildClubClassLists();
+  players->currentVehicleData = first;
+
+  EXPECT_EQ(players->GetOpponentVehicle(1), "CarFirst");
+  EXPECT_EQ(players->GetOpponentVehicle(2), "CarSecond");
+  std::set<std::string> third;
+  for (int i = 0; i < 40; ++i) third.insert(players->GetOpponentVehicle(3));
+  EXPECT_EQ(third, (std::set<std::string>{"CarFirst", "CarSecond"})) << "past the list: any car of it";
+
+  // An empty list races the player's own car; no driver models give none. Both say so.
+  players->currentVehicleData = alone;
+  TestSupport::CapturedLog log;
+  EXPECT_EQ(players->GetOpponentVehicle(1), "CarAlone");
+  players->aiDriverModels.clear();
+  EXPECT_EQ(players->GetRandomAiDriver(), "");
+  EXPECT_TRUE(log.Has("No opponent car"));
+  EXPECT_TRUE(log.Has("No AI driver models"));
+  players->aiDriverModels = {"DriverA", "DriverB"};
+  const std::string driver = players->GetRandomAiDriver();
+  EXPECT_TRUE(driver == "DriverA" || driver == "DriverB");
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::Managers

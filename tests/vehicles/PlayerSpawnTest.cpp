@@ -1,0 +1,259 @@
+// Single player in one process on the game's content: an offline host spawns the profile's
+// character and then its car at the car's location, and the player boards, drives, teleports,
+// resets and jumps out, the clock driven by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/core/GameInstance.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PersistentDataFolder.h"
+#include "entities/types/VehicleEntity.h"
+#include "net/GameNetworkState.h"
+#include "net/social/GuildData.h"
+#include "net/social/PartyData.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/save/DataHolder.h"
+#include "progress/save/ProfileSaveName.h"
+#include "records/character/PlayerCharacterDataExtension.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "support/PlayerContentWorld.h"
+#include "vehicles/VehicleHandler.h"
+
+namespace GameAssets::Scripts::Managers {
+namespace {
+
+using TestSupport::PlayerContentWorld;
+
+constexpr const char* kProfile = "Bob's car";
+
+float Distance(const Engine::Vector3& a, const Engine::Vector3& b) { return (a - b).magnitude(); }
+bool SameRotation(const Engine::Quaternion& a, const Engine::Quaternion& b) {
+  return std::abs(Engine::Quaternion::Dot(a, b)) > 0.9999f;
+}
+std::string FileOf(const std::string& profile) { return Progress::ProfileSaveName::Escape(profile) + ".sav"; }
+
+// A character file of the profile left by an earlier run with no energy and no health.
+void LeaveSpentCharacter(const std::filesystem::path& folder) {
+  PlayerCharacterData spent;
+  ASSERT_GT(Varkendel::GameInstance::PlayerCharacters().Count(), 0u);
+  PlayerCharacterDataExtension::SetNewPlayerCharacterData(
+      spent, kProfile, Varkendel::GameInstance::PlayerCharacters().begin()->first, 0);
+  spent.SetId("bobcar01");
+  spent.SetCurrentHp(0);
+  spent.SetCurrentMp(0);
+  ASSERT_TRUE(Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(Engine::PersistentDataFolder(folder),
+                                                                               spent, FileOf(kProfile)));
+}
+
+TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
+  PlayerContentWorld w(kProfile, LeaveSpentCharacter);
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  PlayerManager* players = w.players;
+  ASSERT_NE(players, nullptr);
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  ASSERT_TRUE(economy && holder && players->currentVehicleData && players->playerCharacterData);
+
+  // The profile's character comes back with its floors, and the file holds them.
+  const int32_t energyPrice = economy->Prices().RaceEnergyPrice(Data::EnergyPriceTier::EnergyT2);
+  ASSERT_GT(energyPrice, 0);
+  EXPECT_EQ(players->playerCharacterData->CurrentMp(), energyPrice);
+  EXPECT_EQ(players->playerCharacterData->CurrentHp(), PlayerManager::kHpFloor);
+  PlayerCharacterData stored;
+  Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(Engine::PersistentDataFolder(w.data.Path()), stored,
+                                                                   FileOf(kProfile));
+  EXPECT_EQ(stored.Id(), "bobcar01");
+  EXPECT_EQ(stored.CurrentMp(), energyPrice);
+  EXPECT_EQ(stored.CurrentHp(), PlayerManager::kHpFloor);
+
+  // Character, then car, at the poses of the location where the car is parked.
+  const std::optional<Data::WorldPosition> characterPose = players->CurrentCharacterSpawnPoint();
+  const std::optional<Data::WorldPosition> vehiclePose = players->CurrentVehicleSpawnPoint();
+  ASSERT_TRUE(characterPose && vehiclePose);
+  ASSERT_NE(w.StartSinglePlayer(), nullptr);
+  ASSERT_NE(w.routines, nullptr) << "the network manager's template carries the spawn routines";
+  ASSERT_TRUE(w.StepUntil([&] { return !w.cars.empty(); }));
+  EXPECT_EQ(w.spawnOrder, (std::vector<std::string>{"character", "car"}));
+  auto* character = dynamic_cast<TestSupport::TestSpawnedCharacter*>(w.controller.character.Get());
+  ASSERT_NE(character, nullptr);
+  EXPECT_LT(Distance(character->GetTransform().Position(), characterPose->position), 0.001f);
+  EXPECT_TRUE(SameRotation(character->GetTransform().Rotation(), characterPose->rotation));
+  const Engine::Vector3 degrees = character->record.CurrentRotation();
+  for (float angle : {degrees.x, degrees.y, degrees.z}) {
+    EXPECT_GE(angle, 0.0f);
+    EXPECT_LT(angle, 360.0f);
+  }
+  EXPECT_TRUE(SameRotation(Engine::Quaternion::Euler(degrees), characterPose->rotation));
+  EXPECT_EQ(character->userId, "bobcar01");
+  EXPECT_EQ(character->userLevel, 1) << "HostOnly: the host's own character is the game master";
+  EXPECT_EQ(character->ownerNotices, std::vector<std::string>{"respawn"});
+  EXPECT_EQ(character->OwnerConnectionId(), w.manager->ClientConnectionId());
+  // The stand-in keeps its record apart from the entity's own vitals: the entity takes them.
+  character->SetCurrentHp(character->record.CurrentHp());
+  character->SetCurrentMp(character->record.CurrentMp());
+
+  Engine::GameObject* car = w.cars.front().Get();
+  ASSERT_NE(car, nullptr);
+  auto* handler = car->GetComponent<Vehicles::VehicleHandler>();
+  auto* entity = car->GetComponent<Varkendel::VehicleEntity>();
+  ASSERT_TRUE(handler && entity);
+  EXPECT_EQ(players->currentVehicleHandler.Get(), handler);
+  EXPECT_LT(Distance(car->GetTransform().Position(), vehiclePose->position), 0.001f);
+  EXPECT_NE(entity->ObjectId(), 0u);
+  ASSERT_EQ(entity->PassengerIds().size(), entity->seats.size());
+
+  // Boarding fills seat 0; riding makes the state Driving.
+  ASSERT_TRUE(character->EnterVehicle(entity, 0));
+  EXPECT_EQ(entity->PassengerIds()[0], character->ObjectId());
+  EXPECT_TRUE(entity->HasDriver());
+  w.world.Step(PlayerContentWorld::kFrame);
+  EXPECT_EQ(players->characterState, CharacterState::Driving);
+
+  // 3 m a frame counts one metre a frame; the profile's fuel is written only after 0.1 burnt.
+  const int32_t carIndex = players->currentVehicleData->entityIndex;
+  const float perMetre = economy->FuelPerMeter();
+  const float startFuel = players->currentFuel;
+  ASSERT_GT(startFuel, 1.0f);
+  const auto drive = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      car->GetTransform().SetPosition(car->GetTransform().Position() + Engine::Vector3{3, 0, 0});
+      w.world.Step(PlayerContentWorld::kFrame);
+    }
+  };
+  drive(5);
+  EXPECT_NEAR(players->currentFuel, startFuel - 5 * perMetre, 1e-4f);
+  EXPECT_NEAR(players->currentDistance, 0.005f, 1e-5f);
+  EXPECT_FLOAT_EQ(holder->GetVehicleFuel(carIndex), startFuel);
+  const int framesToSave = static_cast<int>(std::ceil(PlayerManager::kFuelSaveAfter / perMetre)) + 2;
+  drive(framesToSave);
+  const float savedFuel = holder->GetVehicleFuel(carIndex);
+  EXPECT_LT(savedFuel, startFuel);
+  EXPECT_GE(savedFuel, players->currentFuel);
+
+  // A teleport burns nothing for the jump: fuel and distance start again from the stored values.
+  Data::WorldPosition far = *vehiclePose;
+  far.position = far.position + Engine::Vector3{500, 0, 0};
+  players->Teleport(std::nullopt, far);
+  EXPECT_LT(Distance(car->GetTransform().Position(), far.position), 0.001f);
+  const float afterTeleport = players->currentFuel;
+  EXPECT_FLOAT_EQ(afterTeleport, holder->GetVehicleFuel(carIndex));
+  w.world.StepFrames(3, PlayerContentWorld::kFrame);
+  EXPECT_FLOAT_EQ(players->currentFuel, afterTeleport);
+  EXPECT_FLOAT_EQ(players->currentDistance, 0.0f);
+
+  // Resets: without a stable pose the car goes back to the location; with one, to that pose.
+  handler->stablePosition = Data::WorldPosition{Engine::Vector3::zero, Engine::Quaternion::identity};
+  players->ResetCarPosition();
+  EXPECT_LT(Distance(car->GetTransform().Position(), vehiclePose->position), 0.001f);
+  const Data::WorldPosition stable{vehiclePose->position + Engine::Vector3{0, 0, 40},
+                                   Engine::Quaternion::Euler(0, 30, 0)};
+  handler->stablePosition = stable;
+  players->ResetCarPosition();
+  EXPECT_LT(Distance(car->GetTransform().Position(), stable.position), 0.001f);
+  EXPECT_TRUE(SameRotation(car->GetTransform().Rotation(), stable.rotation));
+
+  // Leaving the moving car faster than the rule's jump-out speed (50) kills the character.
+  handler->EnableVehiclePhysics(true);
+  auto* body = car->GetComponent<Engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->SetVelocity({60, 0, 0});
+  ASSERT_GT(character->CurrentHp(), 0);
+  character->ExitVehicle();
+  EXPECT_EQ(character->CurrentHp(), 0);
+  EXPECT_EQ(entity->PassengerIds()[0], 0u);
+  EXPECT_FALSE(entity->HasDriver());
+  w.world.Step(PlayerContentWorld::kFrame);
+  EXPECT_EQ(players->characterState, CharacterState::Dead);
+}
+
+// Each spawn of a record: the owner hears whether its character is dead, a guild or party that
+// lists the character names it again, and every spawn is a character of its own.
+TEST(PlayerSpawn, RecordsComeBackDeadOrAliveAndFindTheirGroups) {
+  PlayerContentWorld w;
+  ASSERT_NE(w.StartSinglePlayer(), nullptr);
+  ASSERT_TRUE(w.StepUntil([&] { return !w.cars.empty(); }));
+  Varkendel::GameNetworkState& state = w.manager->State();
+  Varkendel::SocialCharacterData member;
+  member.id = "guilded1";
+  state.guilds.emplace(2, Varkendel::GuildData(2));
+  state.guilds.at(2).AddMember(member);
+  state.parties.emplace(5, Varkendel::PartyData(5));
+  state.parties.at(5).AddMember(member);
+
+  struct Case {
+    const char* id;
+    int32_t hp, guildInRecord, wantGuild, wantParty;
+    const char* notice;
+  };
+  std::vector<TestSupport::TestSpawnedCharacter*> spawned;
+  TestSupport::TestSpawnedCharacter* latest = nullptr;
+  w.routines->onCharacterSpawned.Add([&](Engine::ConnectionId, Engine::GameObject& object, const Data::WorldPosition&) {
+    latest = object.GetComponent<TestSupport::TestSpawnedCharacter>();
+  });
+  const int32_t classId = Varkendel::GameInstance::PlayerCharacters().begin()->first;
+  for (const Case& c : {Case{"guilded1", 30, 0, 2, 5, "respawn"}, Case{"deadone1", 0, 0, 0, 0, "dead"},
+                        Case{"keeps001", 12, 7, 7, 0, "respawn"}}) {
+    SCOPED_TRACE(c.id);
+    auto record = std::make_shared<PlayerCharacterData>();
+    PlayerCharacterDataExtension::SetNewPlayerCharacterData(*record, c.id, classId, 0);
+    record->SetId(c.id);
+    record->SetCurrentHp(c.hp);
+    record->SetGuildId(c.guildInRecord);
+    latest = nullptr;
+    w.routines->SpawnPlayerCharacter(w.manager->ClientConnectionId(), record);
+    ASSERT_TRUE(w.StepUntil([&] { return latest != nullptr; }));
+    TestSupport::TestSpawnedCharacter* character = latest;
+    EXPECT_EQ(character->ownerNotices, std::vector<std::string>{c.notice});
+    EXPECT_EQ(character->record.GuildId(), c.wantGuild);
+    EXPECT_EQ(character->record.PartyId(), c.wantParty);
+    for (const TestSupport::TestSpawnedCharacter* other : spawned) EXPECT_NE(other, character);
+    spawned.push_back(character);
+  }
+}
+
+// The spawn pose's rotation as the record stores it: Euler degrees, each in [0, 360).
+TEST(PlayerSpawn, TheStoredRotationIsInDegreesFromZeroToUnder360) {
+  using Avatar::LanGame::Networking::PlayerSpawnRoutines;
+  struct Case {
+    Engine::Quaternion rotation;
+    Engine::Vector3 want;
+  };
+  for (const Case& c :
+       {Case{Engine::Quaternion::Euler(0, 90, 0), {0, 90, 0}}, Case{Engine::Quaternion::Euler(0, -90, 0), {0, 270, 0}},
+        Case{Engine::Quaternion::identity, {0, 0, 0}}, Case{Engine::Quaternion::Euler(0, 359.99999f, 0), {0, 0, 0}},
+        Case{Engine::Quaternion::Euler(10, 200, 0), {10, 200, 0}}}) {
+    const Engine::Vector3 stored = PlayerSpawnRoutines::StoredRotation(c.rotation);
+    SCOPED_TRACE(std::to_string(stored.x) + ", " + std::to_string(stored.y) + ", " + std::to_string(stored.z));
+    EXPECT_NEAR(stored.x, c.want.x, 0.01f);
+    EXPECT_NEAR(stored.y, c.want.y, 0.01f);
+    EXPECT_NEAR(stored.z, c.want.z, 0.01f);
+    for (float angle : {stored.x, stored.y, stored.z}) {
+      EXPECT_GE(angle, 0.0f);
+      EXPECT_LT(angle, 360.0f);
+    }
+  }
+}
+
+// A second car spawn takes the first car off the network: one player car is left.
+TEST(PlayerSpawn, ASecondCarSpawnLeavesOneCar) {
+  PlayerContentWorld w;
+  ASSERT_NE(w.StartSinglePlayer(), nullptr);
+  ASSERT_TRUE(w.StepUntil([&] { return w.cars.size() == 1; }));
+  w.routines->SpawnPlayerVehicle();
+  ASSERT_TRUE(w.StepUntil([&] { return w.cars.size() == 2; }));
+  w.world.Step(PlayerContentWorld::kFrame);
+  EXPECT_FALSE(w.cars[0]) << "the first car is gone";
+  ASSERT_TRUE(w.cars[1]);
+  int playerCars = 0;
+  for (const auto& [id, identity] : w.manager->Spawned())
+    if (identity && identity->GetGameObject().GetComponent<Varkendel::VehicleEntity>()) ++playerCars;
+  EXPECT_EQ(playerCars, 1);
+  EXPECT_EQ(&w.players->currentVehicleHandler->GetGameObject(), w.cars[1].Get());
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::Managers
