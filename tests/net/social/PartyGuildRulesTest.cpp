@@ -10,6 +10,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/skills/GuildSkill.h"
+#include "net/social/OnlineCharacterTimes.h"
 #include "support/SocialSessionWorlds.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(PartyGuildRulesTest, PartyChecksRefuseAtTheirFirstFailingStepToTheNamedPl
   // A party id that names no party any more counts as none.
   Live(kCat).record.SetPartyId(77);
   OnHost([&] { s.CreateParty(Live(kCat), false, false); });
-  EXPECT_EQ(Live(kCat).record.PartyId(), 3);
+  EXPECT_EQ(Live(kCat).record.PartyId(), 4) << "the refused creation above took id 3";
   // Silent where this process is not the server, and for a missing character.
   Engine::World::Scope scope(worlds.players[kAnn].peer->world);
   EXPECT_FALSE(ClientOf(kAnn).CanCreateParty(nullptr));
@@ -175,6 +176,21 @@ TEST_F(PartyGuildRulesTest, PartyUpdatesReachEveryMemberWithALiveCharacter) {
   EXPECT_EQ(added.data.currentHp, 0);
   EXPECT_EQ(added.data.level, 3);
   for (int player : {kHero, kAnn}) EXPECT_EQ(MemberUpdates(player), (std::vector<std::string>{"106 0 Cat-1"}));
+  EXPECT_TRUE(ClientOf(kBob).memberUpdates.empty());
+
+  // A tick well after Bob left: each live member hears all four members, Bob as offline.
+  worlds.clock.StepSeconds(2.5f);
+  worlds.ClearReceived();
+  Server().lastUpdateOnlineCharacterTime = static_cast<float>(Varkendel::OnlineCharacterTimes::Of(host.world).Now());
+  worlds.clock.StepSeconds(1.1f);
+  worlds.Settle();
+  for (int player : {kHero, kAnn, kCat}) {
+    SCOPED_TRACE(worlds.players[player].name);
+    std::vector<std::string> online;
+    for (const auto& [id, update] : ClientOf(player).memberUpdates)
+      online.push_back(update.data.id + (update.isOnline ? " on" : " off"));
+    EXPECT_EQ(online, (std::vector<std::string>{"hero-1 on", "Bob-1 off", "Ann-1 on", "Cat-1 on"}));
+  }
   EXPECT_TRUE(ClientOf(kBob).memberUpdates.empty());
 
   // Bob, not live, is removed without a notice of his own; Ann leaves on her own.

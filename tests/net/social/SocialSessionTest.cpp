@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/social/OnlineCharacterTimes.h"
+#include "net/social/senders/GameNetworkTransportExtensions.h"
 #include "support/SocialSessionWorlds.h"
 
 namespace {
@@ -265,6 +266,16 @@ TEST_F(SocialSessionTest, PresenceHoldsForTwoSecondsAndQuestionsAreThrottled) {
   }
   worlds.Settle();
   EXPECT_EQ(host.manager->onlineRequests - before, 2);
+
+  // Without a connection id a message goes to the server, also from the server's own process.
+  {
+    Engine::World::Scope scope(host.world);
+    Varkendel::GameNetworkTransportExtensions::Send(*host.manager, std::nullopt,
+                                                    Varkendel::MsgTypes::NotifyOnlineCharacter,
+                                                    Varkendel::NotifyOnlineCharacterMessage{"Bob-1"});
+  }
+  worlds.Settle();
+  EXPECT_EQ(host.manager->onlineRequests - before, 3);
 }
 
 }  // namespace
