@@ -23,9 +23,7 @@ bool TooShort(const std::string& text, int32_t minLength) {
   return length == 0 || static_cast<int64_t>(length) < minLength;
 }
 
-bool TooLong(const std::string& text, int32_t maxLength) {
-  return static_cast<int64_t>(TextLength(text)) > maxLength;
-}
+bool TooLong(const std::string& text, int32_t maxLength) { return static_cast<int64_t>(TextLength(text)) > maxLength; }
 
 // As for parties: a guild id that names no guild of this server counts as none.
 bool InGuild(const BaseGameNetworkManager& manager, const IPlayerCharacterData& record, GuildData** guild) {

@@ -76,15 +76,13 @@ void BaseGameNetworkManager::UpdateOnlineCharacters() {
   }
 }
 
-void BaseGameNetworkManager::SendUpdatePartyMembersToClient(Engine::ConnectionId connectionId,
-                                                            const PartyData& party) {
+void BaseGameNetworkManager::SendUpdatePartyMembersToClient(Engine::ConnectionId connectionId, const PartyData& party) {
   const OnlineCharacterTimes& times = OnlineCharacterTimes::Of(GetWorld());
   for (const SocialCharacterData& member : party.GetMembers())
     SendUpdatePartyMemberToClient(connectionId, party.id, times.IsCharacterOnline(member.id), member);
 }
 
-void BaseGameNetworkManager::SendUpdateGuildMembersToClient(Engine::ConnectionId connectionId,
-                                                            const GuildData* guild) {
+void BaseGameNetworkManager::SendUpdateGuildMembersToClient(Engine::ConnectionId connectionId, const GuildData* guild) {
   if (!guild) return;
   const OnlineCharacterTimes& times = OnlineCharacterTimes::Of(GetWorld());
   for (const SocialCharacterData& member : guild->GetMembers())

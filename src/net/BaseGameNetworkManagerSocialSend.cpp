@@ -36,7 +36,8 @@ void BaseGameNetworkManager::SendChangePartyLeaderToClient(Engine::ConnectionId 
 
 void BaseGameNetworkManager::SendChangePartyLeaderToClients(const PartyData* party) {
   if (!party) return;
-  for (Engine::ConnectionId connection : LiveMemberConnections(*party)) SendChangePartyLeaderToClient(connection, *party);
+  for (Engine::ConnectionId connection : LiveMemberConnections(*party))
+    SendChangePartyLeaderToClient(connection, *party);
 }
 
 void BaseGameNetworkManager::SendPartySettingToClient(Engine::ConnectionId connectionId, const PartyData& party) {
@@ -73,8 +74,8 @@ void BaseGameNetworkManager::SendAddPartyMemberToClients(const PartyData* party,
     SendAddPartyMemberToClient(connection, party->id, characterId, characterName, dataId, level);
 }
 
-void BaseGameNetworkManager::SendUpdatePartyMemberToClient(Engine::ConnectionId connectionId, int32_t id,
-                                                           bool isOnline, const SocialCharacterData& member) {
+void BaseGameNetworkManager::SendUpdatePartyMemberToClient(Engine::ConnectionId connectionId, int32_t id, bool isOnline,
+                                                           const SocialCharacterData& member) {
   Transport::SendUpdateSocialMember(*this, connectionId, MsgTypes::UpdatePartyMember, id, isOnline, member);
 }
 
@@ -101,7 +102,8 @@ void BaseGameNetworkManager::SendChangeGuildLeaderToClient(Engine::ConnectionId 
 
 void BaseGameNetworkManager::SendChangeGuildLeaderToClients(const GuildData* guild) {
   if (!guild) return;
-  for (Engine::ConnectionId connection : LiveMemberConnections(*guild)) SendChangeGuildLeaderToClient(connection, *guild);
+  for (Engine::ConnectionId connection : LiveMemberConnections(*guild))
+    SendChangeGuildLeaderToClient(connection, *guild);
 }
 
 void BaseGameNetworkManager::SendSetGuildMessageToClient(Engine::ConnectionId connectionId, const GuildData& guild) {
@@ -182,8 +184,8 @@ void BaseGameNetworkManager::SendAddGuildMemberToClients(const GuildData* guild,
     SendAddGuildMemberToClient(connection, guild->id, characterId, characterName, dataId, level);
 }
 
-void BaseGameNetworkManager::SendUpdateGuildMemberToClient(Engine::ConnectionId connectionId, int32_t id,
-                                                           bool isOnline, const SocialCharacterData& member) {
+void BaseGameNetworkManager::SendUpdateGuildMemberToClient(Engine::ConnectionId connectionId, int32_t id, bool isOnline,
+                                                           const SocialCharacterData& member) {
   Transport::SendUpdateSocialMember(*this, connectionId, MsgTypes::UpdateGuildMember, id, isOnline, member);
 }
 
@@ -205,9 +207,8 @@ void BaseGameNetworkManager::SendSetGuildSkillLevelToClient(Engine::ConnectionId
 
 void BaseGameNetworkManager::SendSetGuildSkillLevelsToClient(Engine::ConnectionId connectionId,
                                                              const GuildData& guild) {
-  guild.GetSkillLevels().ForEach([&](int32_t dataId, int16_t level) {
-    SendSetGuildSkillLevelToClient(connectionId, guild.id, dataId, level);
-  });
+  guild.GetSkillLevels().ForEach(
+      [&](int32_t dataId, int16_t level) { SendSetGuildSkillLevelToClient(connectionId, guild.id, dataId, level); });
 }
 
 void BaseGameNetworkManager::SendSetGuildSkillLevelToClients(const GuildData* guild, int32_t dataId) {

@@ -103,10 +103,10 @@ TEST_F(PartyGuildRulesTest, PartyChecksRefuseAtTheirFirstFailingStepToTheNamedPl
       {"settings by a member", [&] { s.PartySetting(Live(kAnn), true, true); }, {"Ann 37"}},
       {"settings outside a party", [&] { s.PartySetting(Live(kCat), true, true); }, {"Cat 36"}},
       {"inviting outside a party is refused before the target is looked up",
-       [&] { s.CanSendPartyInvitation(P(kCat), 999999, target); }, {"Cat 36"}},
+       [&] { s.CanSendPartyInvitation(P(kCat), 999999, target); },
+       {"Cat 36"}},
       {"a member may not invite", [&] { s.CanSendPartyInvitation(P(kAnn), catObject, target); }, {"Ann 31"}},
-      {"inviting an object that is no player", [&] { s.CanSendPartyInvitation(P(kHero), 999999, target); },
-       {"Hero 3"}},
+      {"inviting an object that is no player", [&] { s.CanSendPartyInvitation(P(kHero), 999999, target); }, {"Hero 3"}},
       {"inviting someone in another deal",
        [&] {
          Live(kCat).dealing = true;
@@ -114,22 +114,29 @@ TEST_F(PartyGuildRulesTest, PartyChecksRefuseAtTheirFirstFailingStepToTheNamedPl
          Live(kCat).dealing = false;
        },
        {"Hero 23"}},
-      {"inviting someone in another party", [&] { s.CanSendPartyInvitation(P(kHero), bobObject, target); },
+      {"inviting someone in another party",
+       [&] { s.CanSendPartyInvitation(P(kHero), bobObject, target); },
        {"Hero 38"}},
       {"accepting while in a party", [&] { s.AddPartyMember(P(kHero), P(kBob)); }, {"Bob 35"}},
       {"accepting from an inviter in no party", [&] { s.AddPartyMember(P(kCat), P(kCat)); }, {"Cat 39"}},
-      {"accepting into a full party tells the accepting player", [&] { s.AddPartyMember(P(kHero), P(kCat)); },
-       {"Cat 40"}, [&] { Settings().maxPartyMember = 2; }},
-      {"the leader kicking itself meets the leader test first", [&] { s.KickFromParty(Live(kHero), "hero-1"); },
+      {"accepting into a full party tells the accepting player",
+       [&] { s.AddPartyMember(P(kHero), P(kCat)); },
+       {"Cat 40"},
+       [&] { Settings().maxPartyMember = 2; }},
+      {"the leader kicking itself meets the leader test first",
+       [&] { s.KickFromParty(Live(kHero), "hero-1"); },
        {"Hero 34"}},
       {"a member without kick rights naming itself", [&] { s.KickFromParty(Live(kAnn), "Ann-1"); }, {"Ann 32"}},
-      {"a member with kick rights naming itself", [&] { s.KickFromParty(Live(kAnn), "Ann-1"); }, {"Ann 33"},
+      {"a member with kick rights naming itself",
+       [&] { s.KickFromParty(Live(kAnn), "Ann-1"); },
+       {"Ann 33"},
        [&] { Settings().partyMemberCanKick = true; }},
       {"kicking a stranger", [&] { s.KickFromParty(Live(kHero), "Cat-1"); }, {"Hero 39"}},
       {"leaving outside a party", [&] { s.LeaveParty(Live(kCat)); }, {"Cat 36"}},
       {"a leader change to the leader itself is allowed", [&] { s.ChangePartyLeader(Live(kHero), "hero-1"); }, {}},
       {"a member may invite when the settings say so",
-       [&] { EXPECT_TRUE(s.CanSendPartyInvitation(P(kAnn), catObject, target)); }, {},
+       [&] { EXPECT_TRUE(s.CanSendPartyInvitation(P(kAnn), catObject, target)); },
+       {},
        [&] { Settings().partyMemberCanInvite = true; }},
   });
   EXPECT_EQ(target, P(kCat));
@@ -170,7 +177,8 @@ TEST_F(PartyGuildRulesTest, PartyUpdatesReachEveryMemberWithALiveCharacter) {
   ASSERT_EQ(ClientOf(kCat).partyUpdates.size(), 1u);
   EXPECT_EQ(ClientOf(kCat).partyUpdates[0].type, UpdatePartyMessage::UpdateType::Create);
   EXPECT_TRUE(ClientOf(kCat).partyUpdates[0].shareExp);
-  EXPECT_EQ(MemberUpdates(kCat), (std::vector<std::string>{"106 0 hero-1", "106 0 Bob-1", "106 0 Ann-1", "106 0 Cat-1"}));
+  EXPECT_EQ(MemberUpdates(kCat),
+            (std::vector<std::string>{"106 0 hero-1", "106 0 Bob-1", "106 0 Ann-1", "106 0 Cat-1"}));
   const UpdateSocialMemberMessage& added = ClientOf(kCat).memberUpdates.back().second;
   EXPECT_FALSE(added.isOnline);
   EXPECT_EQ(added.data.currentHp, 0);
@@ -228,7 +236,9 @@ TEST_F(PartyGuildRulesTest, GuildChecksRefuseAtTheirFirstFailingStepToTheNamedPl
   const uint32_t annObject = Live(kAnn).ObjectId();
   auto& s = Server();
   Varkendel::INetPlayerCharacter* target = nullptr;
-  auto create = [&](int player, const std::string& name) { return [&, player, name] { s.CreateGuild(Live(player), name); }; };
+  auto create = [&](int player, const std::string& name) {
+    return [&, player, name] { s.CreateGuild(Live(player), name); };
+  };
   const std::string e16(16, 'e');
   std::string accented;  // 16 characters, 32 UTF-8 bytes
   for (int i = 0; i < 16; ++i) accented += "\xC3\xA9";
@@ -250,7 +260,10 @@ TEST_F(PartyGuildRulesTest, GuildChecksRefuseAtTheirFirstFailingStepToTheNamedPl
          s.CreateGuild(Live(kCat), "Abc");
          Live(kCat).record.SetGold(0);
        },
-       {"Cat 6"}, [&] { Settings().createGuildRequireItems = {ItemAmount{host.ore.get(), 1}}; }},
+       {"Cat 6"},
+       [&] {
+         Settings().createGuildRequireItems = {ItemAmount{host.ore.get(), 1}};
+       }},
       {"a leader change outside a guild", [&] { s.ChangeGuildLeader(Live(kCat), "Cat-1"); }, {"Cat 48"}},
       {"a leader change by a member", [&] { s.ChangeGuildLeader(Live(kAnn), "Bob-1"); }, {"Ann 49"}},
       {"a leader change to a stranger", [&] { s.ChangeGuildLeader(Live(kHero), "Cat-1"); }, {"Hero 51"}},
@@ -262,12 +275,12 @@ TEST_F(PartyGuildRulesTest, GuildChecksRefuseAtTheirFirstFailingStepToTheNamedPl
       {"a role name of one", [&] { s.SetGuildRole(Live(kHero), 1, "O", true, true, 0); }, {"Hero 66"}},
       {"a role name of seventeen", [&] { s.SetGuildRole(Live(kHero), 1, e16 + "e", true, true, 0); }, {"Hero 67"}},
       {"a member's role set by a member is no available role",
-       [&] { s.SetGuildMemberRole(Live(kAnn), "Bob-1", 3); }, {"Ann 53"}},
+       [&] { s.SetGuildMemberRole(Live(kAnn), "Bob-1", 3); },
+       {"Ann 53"}},
       {"a member's role set outside a guild", [&] { s.SetGuildMemberRole(Live(kCat), "Bob-1", 3); }, {"Cat 48"}},
       {"inviting outside a guild", [&] { s.CanSendGuildInvitation(P(kCat), annObject, target); }, {"Cat 48"}},
       {"a role that may not invite", [&] { s.CanSendGuildInvitation(P(kBob), catObject, target); }, {"Bob 42"}},
-      {"inviting an object that is no player", [&] { s.CanSendGuildInvitation(P(kAnn), 999999, target); },
-       {"Ann 3"}},
+      {"inviting an object that is no player", [&] { s.CanSendGuildInvitation(P(kAnn), 999999, target); }, {"Ann 3"}},
       {"inviting someone in another deal",
        [&] {
          Live(kCat).dealing = true;
@@ -278,10 +291,11 @@ TEST_F(PartyGuildRulesTest, GuildChecksRefuseAtTheirFirstFailingStepToTheNamedPl
       {"inviting a guild member", [&] { s.CanSendGuildInvitation(P(kHero), annObject, target); }, {"Hero 50"}},
       {"accepting while in a guild", [&] { s.AddGuildMember(P(kHero), P(kAnn)); }, {"Ann 47"}},
       {"accepting from an inviter in no guild", [&] { s.AddGuildMember(P(kCat), P(kCat)); }, {"Cat 51"}},
-      {"accepting into a full guild", [&] { s.AddGuildMember(P(kHero), P(kCat)); }, {"Cat 52"},
+      {"accepting into a full guild",
+       [&] { s.AddGuildMember(P(kHero), P(kCat)); },
+       {"Cat 52"},
        [&] { Settings().maxGuildMember = 3; }},
-      {"kicking the leader is refused before any right", [&] { s.KickFromGuild(Live(kBob), "hero-1"); },
-       {"Bob 45"}},
+      {"kicking the leader is refused before any right", [&] { s.KickFromGuild(Live(kBob), "hero-1"); }, {"Bob 45"}},
       {"kicking oneself", [&] { s.KickFromGuild(Live(kAnn), "Ann-1"); }, {"Ann 44"}},
       {"kicking a higher rank", [&] { s.KickFromGuild(Live(kBob), "Ann-1"); }, {"Bob 46"}},
       {"kicking a stranger", [&] { s.KickFromGuild(Live(kAnn), "Cat-1"); }, {"Ann 51"}},

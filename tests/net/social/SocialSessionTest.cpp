@@ -107,17 +107,16 @@ TEST_F(SocialSessionTest, APartyAndAGuildFormChatOnEveryChannelSeePresenceAndEnd
   Chat(kBob, ChatChannel::Guild, "guild", "Bob");
   Chat(kHero, ChatChannel::System, "notice", "Hero");
   const std::vector<std::string> expected = {
-      "Hero Bob: all",   "Hero Cat: team",  "Hero Bob: guild", "Hero Hero: notice", "Ann Bob: all",
-      "Ann Ann: psst",   "Ann Cat: team",   "Ann Bob: guild",  "Ann Hero: notice",  "Bob Bob: all",
-      "Bob Cat: team",   "Bob Bob: guild",  "Bob Hero: notice", "Cat Bob: all",     "Cat Ann: psst",
-      "Cat Cat: team",   "Cat Bob: guild",  "Cat Hero: notice"};
+      "Hero Bob: all", "Hero Cat: team", "Hero Bob: guild",  "Hero Hero: notice", "Ann Bob: all",
+      "Ann Ann: psst", "Ann Cat: team",  "Ann Bob: guild",   "Ann Hero: notice",  "Bob Bob: all",
+      "Bob Cat: team", "Bob Bob: guild", "Bob Hero: notice", "Cat Bob: all",      "Cat Ann: psst",
+      "Cat Cat: team", "Cat Bob: guild", "Cat Hero: notice"};
   EXPECT_EQ(Heard(), expected);
   EXPECT_EQ(worlds.players[kCat].chat[2].channelId, 1);
 
   // Presence: a second of real time refreshes every member of both groups for every member.
   worlds.ClearReceived();
-  Server().lastUpdateOnlineCharacterTime =
-      static_cast<float>(Varkendel::OnlineCharacterTimes::Of(host.world).Now());
+  Server().lastUpdateOnlineCharacterTime = static_cast<float>(Varkendel::OnlineCharacterTimes::Of(host.world).Now());
   worlds.clock.StepSeconds(1.2f);
   worlds.Settle();
   for (int player : {kHero, kAnn, kBob, kCat}) {
@@ -194,20 +193,45 @@ TEST_F(SocialSessionTest, ChatRefusalsAndRoutingUseOnlyWhatTheServerKnows) {
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {"a whisper to a name not online reaches its sender only", kAnn, ChatChannel::Whisper, "hi", "Zed", 0,
+      {"a whisper to a name not online reaches its sender only",
+       kAnn,
+       ChatChannel::Whisper,
+       "hi",
+       "Zed",
+       0,
        {"Ann Ann: hi"}},
-      {"a local line with nobody in range reaches its sender once", kAnn, ChatChannel::Local, "anyone?", "", 0,
+      {"a local line with nobody in range reaches its sender once",
+       kAnn,
+       ChatChannel::Local,
+       "anyone?",
+       "",
+       0,
        {"Ann Ann: anyone?"}},
-      {"a command without game-master rights is an ordinary local line", kBob, ChatChannel::Local, "/gold 900", "",
-       0, {"Bob Bob: /gold 900"}},
+      {"a command without game-master rights is an ordinary local line",
+       kBob,
+       ChatChannel::Local,
+       "/gold 900",
+       "",
+       0,
+       {"Bob Bob: /gold 900"}},
       {"a command with rights runs and reaches nobody", kCat, ChatChannel::Local, "/gold 900", "", 0, {}},
-      {"a command word on the global channel is text", kCat, ChatChannel::Global, "/gold 77", "", 0,
+      {"a command word on the global channel is text",
+       kCat,
+       ChatChannel::Global,
+       "/gold 77",
+       "",
+       0,
        {"Hero Cat: /gold 77", "Ann Cat: /gold 77", "Bob Cat: /gold 77", "Cat Cat: /gold 77"}},
       {"a system line at game-master level 0 is dropped", kBob, ChatChannel::System, "obey", "", 0, {}},
       {"a party line of a character in no party reaches nobody", kBob, ChatChannel::Party, "me?", "", 0, {}},
       {"a forged party id reaches nobody", kBob, ChatChannel::Party, "sneak", "", 1, {}},
       {"a forged guild id reaches nobody", kBob, ChatChannel::Guild, "sneak", "", 1, {}},
-      {"a party member's forged id is replaced by its own party's", kAnn, ChatChannel::Party, "ours", "", 7,
+      {"a party member's forged id is replaced by its own party's",
+       kAnn,
+       ChatChannel::Party,
+       "ours",
+       "",
+       7,
        {"Hero Ann: ours", "Ann Ann: ours"}},
   };
   {

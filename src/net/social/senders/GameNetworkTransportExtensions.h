@@ -26,45 +26,44 @@ struct GameNetworkTransportExtensions {
     return manager.ServerSendMessage(*connectionId, msgType, Engine::Delivery::ReliableOrdered, write);
   }
 
-  static void SendEnterChat(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                            ChatChannel channel, const std::string& message, const std::string& senderName,
-                            const std::string& receiverName, int32_t channelId);
+  static void SendEnterChat(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, ChatChannel channel,
+                            const std::string& message, const std::string& senderName, const std::string& receiverName,
+                            int32_t channelId);
 
   // A member Add says offline, with HP and MP 0: the next presence refresh brings the values.
   static void SendAddSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                                   const std::string& characterId, const std::string& characterName, int32_t dataId,
                                   int16_t level);
-  static void SendUpdateSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                     int32_t id, bool isOnline, const SocialCharacterData& member);
-  static void SendRemoveSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                     int32_t id, const std::string& characterId);
-  static void SendClearSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                    int32_t id);
+  static void SendUpdateSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                     bool isOnline, const SocialCharacterData& member);
+  static void SendRemoveSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                     const std::string& characterId);
+  static void SendClearSocialMember(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id);
   // Always group id 0, whichever list it fills on the client.
   static void SendSocialMembers(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
                                 const std::vector<SocialCharacterData>& members);
 
   static void SendCreateParty(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                               bool shareExp, bool shareItem, const std::string& characterId);
-  static void SendChangePartyLeader(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                    int32_t id, const std::string& characterId);
+  static void SendChangePartyLeader(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                    const std::string& characterId);
   static void SendPartySetting(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                                bool shareExp, bool shareItem);
   static void SendPartyTerminate(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id);
 
   static void SendCreateGuild(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                               const std::string& guildName, const std::string& characterId);
-  static void SendChangeGuildLeader(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                    int32_t id, const std::string& characterId);
+  static void SendChangeGuildLeader(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                    const std::string& characterId);
   static void SendSetGuildMessage(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                                   const std::string& message);
   static void SendSetGuildRole(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
                                uint8_t guildRole, const std::string& roleName, bool canInvite, bool canKick,
                                uint8_t shareExpPercentage);
-  static void SendSetGuildMemberRole(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                     int32_t id, const std::string& characterId, uint8_t guildRole);
-  static void SendSetGuildSkillLevel(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
-                                     int32_t id, int32_t dataId, int16_t level);
+  static void SendSetGuildMemberRole(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                     const std::string& characterId, uint8_t guildRole);
+  static void SendSetGuildSkillLevel(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id,
+                                     int32_t dataId, int16_t level);
   static void SendGuildLevelExpSkillPoint(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType,
                                           int32_t id, int16_t level, int32_t exp, int16_t skillPoint);
   static void SendGuildTerminate(Engine::NetGameManager& manager, Target connectionId, uint16_t msgType, int32_t id);
