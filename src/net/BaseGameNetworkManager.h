@@ -7,12 +7,14 @@
 #include "data/base/IGuildTable.h"
 #include "data/base/StorageId.h"
 #include "data/core/GameInstanceTypes.h"
+#include "data/core/IGMCommandHost.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/NetGameManager.h"
 #include "net/GameNetworkState.h"
 #include "net/ISessionPlayerCharacter.h"
+#include "net/ISocialPlayerCharacter.h"
 #include "net/SessionEntities.h"
 #include "net/api/IGameNetworkManager.h"
 #include "net/api/INetPlayerCharacter.h"
@@ -23,6 +25,7 @@
 
 class BaseMapInfo;
 class CharacterItem;
+class IPlayerCharacterData;
 
 namespace Varkendel {
 
@@ -36,8 +39,14 @@ class StorageEntity;
 // search. The game's manager derives from it and supplies the abstract operations.
 //
 // Client handlers and message registration are in BaseGameNetworkManagerClient.cpp, the
-// notices this manager sends in BaseGameNetworkManagerSend.cpp.
-class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetworkManager, public IGuildTable {
+// notices this manager sends in BaseGameNetworkManagerSend.cpp, presence in
+// BaseGameNetworkManagerPresence.cpp, chat in BaseGameNetworkManagerChat.cpp, the party and guild
+// rules in BaseGameNetworkManagerParty.cpp and BaseGameNetworkManagerGuild.cpp and their update
+// senders in BaseGameNetworkManagerSocialSend.cpp.
+class BaseGameNetworkManager : public Engine::NetGameManager,
+                               public IGameNetworkManager,
+                               public IGuildTable,
+                               public IGMCommandHost {
  public:
   using MsgTypes = Varkendel::MsgTypes;
 
@@ -107,6 +116,8 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   bool TryGetPlayerCharacter(Engine::ConnectionId connectionId, INetPlayerCharacter*& character) const;
   bool TryGetPlayerCharacterById(const std::string& id, INetPlayerCharacter*& character) const;
   bool TryGetPlayerCharacterByName(const std::string& characterName, INetPlayerCharacter*& character) const;
+  // The record of the registered character of that exact name, for the game-master commands.
+  bool TryGetPlayerCharacterByName(const std::string& characterName, IPlayerCharacterData*& character) override;
   bool TryGetParty(int32_t id, PartyData*& party) const;
   bool TryGetGuild(int32_t id, GuildData*& guild) const;
   bool TryGetGuild(int32_t id, IGuildRecord*& guild) override;
@@ -209,6 +220,149 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
 
   void Awake() override;
   void OnDestroy() override;
+  // The layer's own processing, then the presence tick.
+  void OnAfterFrame() override;
+
+  // ---- live characters as the social rules see them --------------------------------------------
+  // The stored record of a registered character (null when it gives none).
+  static IPlayerCharacterData* CharacterRecordOf(INetPlayerCharacter& character);
+  // The guild title, dealing link and game-master level of a character (null when it gives none).
+  static ISocialPlayerCharacter* SocialCharacterOf(INetPlayerCharacter& character);
+  static Engine::ConnectionId ConnectionOf(INetPlayerCharacter& character);
+
+  // ---- presence (BaseGameNetworkManagerPresence.cpp) -------------------------------------------
+  // Client: asks the server whether the character is online, at most once per 1.5 s of real
+  // time per character; a host reads its server's stamps and asks nothing.
+  static void RequestOnlineCharacter(const std::string& characterId);
+  static constexpr float kOnlineRequestThrottle = 1.5f;
+  virtual void UpdateOnlineCharacter(INetPlayerCharacter& character);
+  // Server: stamps every registered character, refreshes its member record in its party and
+  // guild, and sends each of those connections its groups' whole member lists.
+  virtual void UpdateOnlineCharacters();
+  void SendUpdatePartyMembersToClient(Engine::ConnectionId connectionId, const PartyData& party);
+  void SendUpdateGuildMembersToClient(Engine::ConnectionId connectionId, const GuildData* guild);
+
+  // ---- chat (BaseGameNetworkManagerChat.cpp) ----------------------------------------------------
+  // Client: sends a line to the server (nothing unless connected). The server does not rely on
+  // the sender or the channel id a client writes.
+  virtual void EnterChat(ChatChannel channel, const std::string& message, const std::string& senderName,
+                         const std::string& receiverName);
+  // The line with its party or guild id taken from the sender's own character.
+  ChatMessage FillChatChannelId(const ChatMessage& chatMessage) const;
+  // Server: delivers one line by its channel; every refusal drops it silently.
+  virtual void ReadChatMessage(const ChatMessage& chatMessage);
+
+  // ---- parties (BaseGameNetworkManagerParty.cpp) ------------------------------------------------
+  // Each check returns false silently for a missing character or where this process is not the
+  // server; a refusal sends one notice to one connection. Out-parameters are filled as far as the
+  // check read them, also when it refuses.
+  virtual bool CanCreateParty(INetPlayerCharacter* character);
+  virtual bool CanChangePartyLeader(INetPlayerCharacter* character, const std::string& characterId, int32_t& partyId,
+                                    PartyData*& party);
+  virtual bool CanPartySetting(INetPlayerCharacter* character, int32_t& partyId, PartyData*& party);
+  // The target is looked up by object id among the spawned player characters.
+  virtual bool CanSendPartyInvitation(INetPlayerCharacter* inviteCharacter, uint32_t objectId,
+                                      INetPlayerCharacter*& targetCharacter);
+  virtual bool CanAddPartyMember(INetPlayerCharacter* inviteCharacter, INetPlayerCharacter* acceptCharacter,
+                                 int32_t& partyId, PartyData*& party);
+  virtual bool CanKickFromParty(INetPlayerCharacter* character, const std::string& characterId, int32_t& partyId,
+                                PartyData*& party);
+  virtual bool CanLeaveParty(INetPlayerCharacter* character, int32_t& partyId, PartyData*& party);
+  virtual void CreateParty(INetPlayerCharacter& character, bool shareExp, bool shareItem, int32_t partyId);
+  virtual void ChangePartyLeader(INetPlayerCharacter& character, const std::string& characterId);
+  virtual void PartySetting(INetPlayerCharacter& character, bool shareExp, bool shareItem);
+  virtual void AddPartyMember(INetPlayerCharacter* inviteCharacter, INetPlayerCharacter* acceptCharacter);
+  virtual void KickFromParty(INetPlayerCharacter& character, const std::string& characterId);
+  virtual void LeaveParty(INetPlayerCharacter& character);
+
+  // ---- guilds (BaseGameNetworkManagerGuild.cpp) -------------------------------------------------
+  // Text lengths are counted in UTF-16 code units; guild names are not compared with each other.
+  virtual bool CanCreateGuild(INetPlayerCharacter* character, const std::string& guildName);
+  virtual bool CanChangeGuildLeader(INetPlayerCharacter* character, const std::string& characterId, int32_t& guildId,
+                                    GuildData*& guild);
+  virtual bool CanSetGuildMessage(INetPlayerCharacter* character, const std::string& guildMessage, int32_t& guildId,
+                                  GuildData*& guild);
+  virtual bool CanSetGuildRole(INetPlayerCharacter* character, uint8_t guildRole, const std::string& roleName,
+                               int32_t& guildId, GuildData*& guild);
+  virtual bool CanSetGuildMemberRole(INetPlayerCharacter* character, int32_t& guildId, GuildData*& guild);
+  virtual bool CanSendGuildInvitation(INetPlayerCharacter* inviteCharacter, uint32_t objectId,
+                                      INetPlayerCharacter*& targetCharacter);
+  virtual bool CanAddGuildMember(INetPlayerCharacter* inviteCharacter, INetPlayerCharacter* acceptCharacter,
+                                 int32_t& guildId, GuildData*& guild);
+  virtual bool CanKickFromGuild(INetPlayerCharacter* character, const std::string& characterId, int32_t& guildId,
+                                GuildData*& guild);
+  virtual bool CanLeaveGuild(INetPlayerCharacter* character, int32_t& guildId, GuildData*& guild);
+  virtual bool CanIncreaseGuildExp(INetPlayerCharacter* character, int32_t exp, int32_t& guildId, GuildData*& guild);
+  virtual bool CanAddGuildSkill(INetPlayerCharacter* character, int32_t dataId, int32_t& guildId, GuildData*& guild);
+  // Never a notice: the character's own guild-skill handler makes its own tests.
+  virtual bool CanUseGuildSkill(INetPlayerCharacter* character, int32_t dataId, int32_t& guildId, GuildData*& guild);
+  virtual void CreateGuild(INetPlayerCharacter& character, const std::string& guildName, int32_t guildId);
+  virtual void ChangeGuildLeader(INetPlayerCharacter& character, const std::string& characterId);
+  virtual void SetGuildMessage(INetPlayerCharacter& character, const std::string& guildMessage);
+  virtual void SetGuildRole(INetPlayerCharacter& character, uint8_t guildRole, const std::string& roleName,
+                            bool canInvite, bool canKick, uint8_t shareExpPercentage);
+  virtual void SetGuildMemberRole(INetPlayerCharacter& character, const std::string& characterId, uint8_t guildRole);
+  virtual void AddGuildMember(INetPlayerCharacter* inviteCharacter, INetPlayerCharacter* acceptCharacter);
+  virtual void KickFromGuild(INetPlayerCharacter& character, const std::string& characterId);
+  virtual void LeaveGuild(INetPlayerCharacter& character);
+  virtual void IncreaseGuildExp(INetPlayerCharacter& character, int32_t exp);
+  virtual void AddGuildSkill(INetPlayerCharacter& character, int32_t dataId);
+
+  // ---- social update senders (BaseGameNetworkManagerSocialSend.cpp) ----------------------------
+  // A ToClient form sends to one connection; a ToClients form to every member whose character is
+  // registered on this server, in member order (the group-wide Add and Remove skip the member
+  // they are about). A missing group sends nothing.
+  void SendCreatePartyToClient(Engine::ConnectionId connectionId, const PartyData& party);
+  void SendChangePartyLeaderToClient(Engine::ConnectionId connectionId, const PartyData& party);
+  void SendChangePartyLeaderToClients(const PartyData* party);
+  void SendPartySettingToClient(Engine::ConnectionId connectionId, const PartyData& party);
+  void SendPartySettingToClients(const PartyData* party);
+  void SendPartyTerminateToClient(Engine::ConnectionId connectionId, int32_t id);
+  void SendAddPartyMemberToClient(Engine::ConnectionId connectionId, int32_t id, const std::string& characterId,
+                                  const std::string& characterName, int32_t dataId, int16_t level);
+  void SendAddPartyMembersToClient(Engine::ConnectionId connectionId, const PartyData& party);
+  void SendAddPartyMemberToClients(const PartyData* party, const std::string& characterId,
+                                   const std::string& characterName, int32_t dataId, int16_t level);
+  void SendUpdatePartyMemberToClient(Engine::ConnectionId connectionId, int32_t id, bool isOnline,
+                                     const SocialCharacterData& member);
+  void SendRemovePartyMemberToClient(Engine::ConnectionId connectionId, int32_t id, const std::string& characterId);
+  void SendRemovePartyMemberToClients(const PartyData* party, const std::string& characterId);
+
+  void SendCreateGuildToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendChangeGuildLeaderToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendChangeGuildLeaderToClients(const GuildData* guild);
+  void SendSetGuildMessageToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendSetGuildMessageToClients(const GuildData* guild);
+  void SendSetGuildRoleToClient(Engine::ConnectionId connectionId, int32_t id, uint8_t guildRole,
+                                const std::string& roleName, bool canInvite, bool canKick, uint8_t shareExpPercentage);
+  void SendSetGuildRoleToClients(const GuildData* guild, uint8_t guildRole, const std::string& roleName, bool canInvite,
+                                 bool canKick, uint8_t shareExpPercentage);
+  void SendSetGuildRolesToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendSetGuildMemberRoleToClient(Engine::ConnectionId connectionId, int32_t id, const std::string& characterId,
+                                      uint8_t guildRole);
+  void SendSetGuildMemberRoleToClients(const GuildData* guild, const std::string& characterId, uint8_t guildRole);
+  void SendSetGuildMemberRolesToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendGuildTerminateToClient(Engine::ConnectionId connectionId, int32_t id);
+  void SendAddGuildMemberToClient(Engine::ConnectionId connectionId, int32_t id, const std::string& characterId,
+                                  const std::string& characterName, int32_t dataId, int16_t level);
+  void SendAddGuildMembersToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendAddGuildMemberToClients(const GuildData* guild, const std::string& characterId,
+                                   const std::string& characterName, int32_t dataId, int16_t level);
+  void SendUpdateGuildMemberToClient(Engine::ConnectionId connectionId, int32_t id, bool isOnline,
+                                     const SocialCharacterData& member);
+  void SendRemoveGuildMemberToClient(Engine::ConnectionId connectionId, int32_t id, const std::string& characterId);
+  void SendRemoveGuildMemberToClients(const GuildData* guild, const std::string& characterId);
+  void SendSetGuildSkillLevelToClient(Engine::ConnectionId connectionId, int32_t id, int32_t dataId, int16_t level);
+  void SendSetGuildSkillLevelsToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendSetGuildSkillLevelToClients(const GuildData* guild, int32_t dataId);
+  void SendSetGuildGoldToClient(Engine::ConnectionId connectionId, int32_t id, int32_t gold);
+  void SendSetGuildGoldToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendSetGuildGoldToClients(const GuildData* guild);
+  void SendGuildLevelExpSkillPointToClient(Engine::ConnectionId connectionId, const GuildData& guild);
+  void SendGuildLevelExpSkillPointToClients(const GuildData* guild);
+  void SendUpdateFoundCharactersToClient(Engine::ConnectionId connectionId,
+                                         const std::vector<SocialCharacterData>& members);
+  void SendUpdateFriendsToClient(Engine::ConnectionId connectionId, const std::vector<SocialCharacterData>& members);
 
  protected:
   // ---- message registration and handlers -------------------------------------------------------
@@ -236,8 +390,10 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   virtual void HandleNotifyRewardGoldAtClient(Engine::NetMessage& message);
   virtual void HandleNotifyRewardItemAtClient(Engine::NetMessage& message);
 
-  // Server handlers of the chat and the cash shop, supplied with their subjects.
-  virtual void HandleChatAtServer(Engine::NetMessage& message) = 0;
+  // The line goes on under the sending connection's own character name; a connection without a
+  // registered character is dropped.
+  virtual void HandleChatAtServer(Engine::NetMessage& message);
+  // Server handlers of the cash shop, supplied with their subject.
   virtual void HandleRequestCashShopInfo(Engine::NetMessage& message) = 0;
   virtual void HandleRequestCashShopBuy(Engine::NetMessage& message) = 0;
   // Answers a presence question only when the character is online here.
@@ -269,6 +425,14 @@ class BaseGameNetworkManager : public Engine::NetGameManager, public IGameNetwor
   template <class Area>
   Engine::Task<> SpawnAreas(uint64_t run, float bandStart, float bandWidth);
   void SpawnServerCharacter();
+  // The connection of every member of `group` whose character is registered here, in member
+  // order, without the member `skipCharacterId` (none skipped when empty).
+  std::vector<Engine::ConnectionId> LiveMemberConnections(const SocialGroupData& group,
+                                                          const std::string& skipCharacterId = {}) const;
+  // Sends the notice to the character's connection and answers false.
+  bool Refuse(INetPlayerCharacter& character, GameMessage::Type type);
+  void ClearParty(INetPlayerCharacter& character);
+  void ClearGuild(INetPlayerCharacter& character);
 
   uint64_t spawnRun_ = 0;
   bool spawningEntities_ = false;

@@ -14,5 +14,7 @@ list(APPEND GAME_TEST_SOURCES
   net/manager/ClientHandlersTest.cpp
   net/manager/RegistriesTest.cpp
   net/messages/GameMessagesTest.cpp
+  net/social/PartyGuildRulesTest.cpp
   net/social/SocialRecordsTest.cpp
+  net/social/SocialSessionTest.cpp
 )

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/items/JunkItem.h"
@@ -34,15 +35,67 @@
 
 namespace TestSupport {
 
-// The session manager, counting the map-information messages its client received.
+// The session manager, counting the map-information messages its client received and keeping
+// the party, guild and member updates it received, in arrival order.
 class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager {
  public:
   int mapInfoMessages = 0;
+  // Presence questions its server received.
+  int onlineRequests = 0;
+  std::vector<Varkendel::UpdatePartyMessage> partyUpdates;
+  std::vector<Varkendel::UpdateGuildMessage> guildUpdates;
+  // Each with its message id: 106 for party members, 108 for guild members.
+  std::vector<std::pair<uint16_t, Varkendel::UpdateSocialMemberMessage>> memberUpdates;
+  // All of them in one arrival order, as "<message id> <update type>".
+  std::vector<std::string> socialLog;
+
+  void ClearSocialUpdates() {
+    partyUpdates.clear();
+    guildUpdates.clear();
+    memberUpdates.clear();
+    socialLog.clear();
+  }
 
  protected:
   void HandleUpdateMapInfoAtClient(Engine::NetMessage& message) override {
     ++mapInfoMessages;
     NetworkManager::HandleUpdateMapInfoAtClient(message);
+  }
+  void HandleRequestOnlineCharacter(Engine::NetMessage& message) override {
+    ++onlineRequests;
+    NetworkManager::HandleRequestOnlineCharacter(message);
+  }
+  void HandleUpdatePartyAtClient(Engine::NetMessage& message) override {
+    partyUpdates.push_back(Peek<Varkendel::UpdatePartyMessage>(message));
+    Log(message.id, partyUpdates.back().type);
+    NetworkManager::HandleUpdatePartyAtClient(message);
+  }
+  void HandleUpdateGuildAtClient(Engine::NetMessage& message) override {
+    guildUpdates.push_back(Peek<Varkendel::UpdateGuildMessage>(message));
+    Log(message.id, guildUpdates.back().type);
+    NetworkManager::HandleUpdateGuildAtClient(message);
+  }
+  void HandleUpdatePartyMemberAtClient(Engine::NetMessage& message) override {
+    memberUpdates.emplace_back(message.id, Peek<Varkendel::UpdateSocialMemberMessage>(message));
+    Log(message.id, memberUpdates.back().second.type);
+    NetworkManager::HandleUpdatePartyMemberAtClient(message);
+  }
+  void HandleUpdateGuildMemberAtClient(Engine::NetMessage& message) override {
+    memberUpdates.emplace_back(message.id, Peek<Varkendel::UpdateSocialMemberMessage>(message));
+    Log(message.id, memberUpdates.back().second.type);
+    NetworkManager::HandleUpdateGuildMemberAtClient(message);
+  }
+
+ private:
+  template <class Type>
+  void Log(uint16_t id, Type type) {
+    socialLog.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(type)));
+  }
+  // Reads the payload without taking it from the handler that follows.
+  template <class T>
+  static T Peek(Engine::NetMessage& message) {
+    Engine::NetReader copy(message.reader.RemainingBytes());
+    return Varkendel::ReadWholeMessage<T>(copy);
   }
 };
 

@@ -10,12 +10,14 @@ namespace TestSupport {
 
 // The network game manager with the game's operations stood in for: each records its name and
 // the character's id in `calls`; the server handlers of chat and the cash shop record the id and
-// the payload's size.
+// the payload's size (chat then goes on to its routing).
 class TestGameNetworkManager : public Varkendel::BaseGameNetworkManager {
  public:
   std::vector<std::string> calls;
   bool instanceMap = false;
 
+  using BaseGameNetworkManager::CreateGuild;
+  using BaseGameNetworkManager::CreateParty;
   void CreateParty(Varkendel::INetPlayerCharacter& c, bool, bool) override { Record("CreateParty", c); }
   void CreateGuild(Varkendel::INetPlayerCharacter& c, const std::string&) override { Record("CreateGuild", c); }
   void OpenStorage(Varkendel::INetPlayerCharacter& c) override { Record("OpenStorage", c); }
@@ -52,7 +54,10 @@ class TestGameNetworkManager : public Varkendel::BaseGameNetworkManager {
   bool IsInstanceMap() override { return instanceMap; }
 
  protected:
-  void HandleChatAtServer(Engine::NetMessage& m) override { RecordMessage("Chat", m); }
+  void HandleChatAtServer(Engine::NetMessage& m) override {
+    RecordMessage("Chat", m);
+    BaseGameNetworkManager::HandleChatAtServer(m);
+  }
   void HandleRequestCashShopInfo(Engine::NetMessage& m) override { RecordMessage("CashShopInfo", m); }
   void HandleRequestCashShopBuy(Engine::NetMessage& m) override { RecordMessage("CashShopBuy", m); }
 

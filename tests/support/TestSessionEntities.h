@@ -13,18 +13,24 @@
 #include "engine/net/NetworkBehaviour.h"
 #include "entities/types/GameEntityTypes.h"
 #include "net/ISessionPlayerCharacter.h"
+#include "net/ISocialPlayerCharacter.h"
 #include "net/SessionEntities.h"
 #include "net/api/INetPlayerCharacter.h"
 #include "records/character/PlayerCharacterData.h"
 
 namespace TestSupport {
 
-// A live player character: a networked behaviour holding its character record.
+// A live player character: a networked behaviour holding its character record, its guild title,
+// dealing link and game-master level.
 class TestSessionCharacter : public Engine::NetworkBehaviour,
                              public Varkendel::INetPlayerCharacter,
-                             public Varkendel::ISessionPlayerCharacter {
+                             public Varkendel::ISessionPlayerCharacter,
+                             public Varkendel::ISocialPlayerCharacter {
  public:
   PlayerCharacterData record;
+  std::string guildName;
+  bool dealing = false;
+  uint8_t userLevel = 0;
   std::string userId;
   bool warping = false;
   Varkendel::StorageId currentStorageId;
@@ -45,6 +51,10 @@ class TestSessionCharacter : public Engine::NetworkBehaviour,
   }
   Varkendel::StorageId CurrentStorageId() const override { return currentStorageId; }
   void SetStorageItems(const std::vector<CharacterItemPtr>& items) override { storageItems = items; }
+  std::string GuildName() const override { return guildName; }
+  void SetGuildName(const std::string& value) override { guildName = value; }
+  bool HasDealingCharacter() const override { return dealing; }
+  uint8_t UserLevel() const override { return userLevel; }
 };
 
 // A placed building with its stored state in plain fields.

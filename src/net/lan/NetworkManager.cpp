@@ -246,16 +246,14 @@ Engine::Task<> NetworkManager::PreSpawnEntities() {
 
 // ---- parties and guilds ------------------------------------------------------------------------
 
-void NetworkManager::CreateParty(Varkendel::INetPlayerCharacter& character, bool /*shareExp*/, bool /*shareItem*/) {
+void NetworkManager::CreateParty(Varkendel::INetPlayerCharacter& character, bool shareExp, bool shareItem) {
   const int32_t id = nextPartyId++;
-  log.Warning(std::string(kLogTag) + "Parties are not available yet: party " + std::to_string(id) + " of '" +
-              character.CharacterName() + "' is not created");
+  CreateParty(character, shareExp, shareItem, id);
 }
 
 void NetworkManager::CreateGuild(Varkendel::INetPlayerCharacter& character, const std::string& guildName) {
   const int32_t id = nextGuildId++;
-  log.Warning(std::string(kLogTag) + "Guilds are not available yet: guild " + std::to_string(id) + " '" + guildName +
-              "' of '" + character.CharacterName() + "' is not created");
+  CreateGuild(character, guildName, id);
 }
 
 // ---- demonstration hooks -----------------------------------------------------------------------

@@ -78,6 +78,9 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   void OnAfterFrame() override;
 
   // ---- the game's operations -----------------------------------------------------------------
+  // The next id of the counter, which advances also when the party or guild is refused.
+  using BaseGameNetworkManager::CreateGuild;
+  using BaseGameNetworkManager::CreateParty;
   void CreateParty(Varkendel::INetPlayerCharacter& character, bool shareExp, bool shareItem) override;
   void CreateGuild(Varkendel::INetPlayerCharacter& character, const std::string& guildName) override;
   void OpenStorage(Varkendel::INetPlayerCharacter& character) override;
@@ -125,7 +128,6 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   void SerializeClientReadyExtra(Engine::NetWriter& writer) override;
   void DeserializeClientReadyExtra(Engine::ConnectionId connection, Engine::NetReader& reader) override;
   Engine::Task<> PreSpawnEntities() override;
-  void HandleChatAtServer(Engine::NetMessage& message) override;
   void HandleRequestCashShopInfo(Engine::NetMessage& message) override;
   void HandleRequestCashShopBuy(Engine::NetMessage& message) override;
 

@@ -1,6 +1,6 @@
-// The server's storage, gold, search and friend operations, and its chat and cash-shop handlers.
-// Opening and closing storages and the friend answers are here; the item moves, gold, search,
-// chat and the cash shop answer that they are not available yet.
+// The server's storage, gold, search and friend operations, and its cash-shop handlers. Opening
+// and closing storages and the friend answers are here; the item moves, gold, search and the cash
+// shop answer that they are not available yet.
 
 #include "engine/net/NetworkIdentity.h"
 #include "net/lan/NetworkManager.h"
@@ -95,11 +95,6 @@ void NetworkManager::RemoveFriend(INetPlayerCharacter& character, const std::str
 
 void NetworkManager::GetFriends(INetPlayerCharacter& character) {
   SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::ServiceNotAvailable);
-}
-
-void NetworkManager::HandleChatAtServer(Engine::NetMessage& message) {
-  log.Warning(std::string(kLogTag) + "Chat is not available yet: a message of connection " +
-              std::to_string(message.connection) + " is dropped");
 }
 
 void NetworkManager::HandleRequestCashShopInfo(Engine::NetMessage& message) {
