@@ -58,7 +58,8 @@ class CircleBatch {
   // The reach of the binned circles beyond a box, widened far past any rounding of the distance
   // tests so that no circle in contact is left out.
   double Margin(Vector2 lo, Vector2 hi) const {
-    const double extent = std::fmax(std::fmax(std::fabs(lo.x), std::fabs(hi.x)), std::fmax(std::fabs(lo.y), std::fabs(hi.y)));
+    const double extent =
+        std::fmax(std::fmax(std::fabs(lo.x), std::fabs(hi.x)), std::fmax(std::fabs(lo.y), std::fabs(hi.y)));
     return reach_ * 1.01 + 1e-5 * extent + 1e-6;
   }
   double InBinsX(double x) const { return (x - binLeft_) * perBin_; }
@@ -82,15 +83,15 @@ class CircleBatch {
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   std::span<const Circle> circles_;
-  std::vector<int32_t> wide_;  // circles every unit meets
+  std::vector<int32_t> wide_;                                 // circles every unit meets
   double binLeft_ = 0, binTop_ = 0, perBin_ = 1, reach_ = 0;  // perBin_: bins per unit of length
   int32_t binColumns_ = 1, binRows_ = 1;
-  std::vector<uint32_t> binStart_;  // [bin] .. [bin + 1]: that bin's run of binned_
-  std::vector<int32_t> binned_;     // circle indices, bin by bin, columns outer
-  std::vector<Vector2> centres_;    // and their centres
-  std::vector<float> radii_;        // radii
+  std::vector<uint32_t> binStart_;          // [bin] .. [bin + 1]: that bin's run of binned_
+  std::vector<int32_t> binned_;             // circle indices, bin by bin, columns outer
+  std::vector<Vector2> centres_;            // and their centres
+  std::vector<float> radii_;                // radii
   std::vector<CoverMath::CellBox> covers_;  // and covers
-  std::vector<int32_t> binOf_;      // per circle: its bin, or -1 when not binned
+  std::vector<int32_t> binOf_;              // per circle: its bin, or -1 when not binned
 };
 
 }  // namespace Porvane
