@@ -1,22 +1,28 @@
 // The interest grid against brute force over the same positions, both in one run: nearest-unit
 // and contact queries among 10,000 point units, and the subscriber rebuild of 10,000 networked
-// objects against 100 players (owned objects, the only units the grid stores). Each pair must
+// objects against 100 players (owned objects, the only units the grid stores), one object at a
+// time through the grid and all objects at once batched, each against all pairs. Each pair must
 // agree; the ratio is what matters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "net/grid/CircleBatch.h"
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/Shapes.h"
 
 namespace {
 
 using Porvane::Circle;
+using Porvane::CircleBatch;
 using Porvane::DynamicGrid2D;
 using Porvane::Point;
 using Porvane::Vector2;
@@ -150,6 +156,83 @@ struct RebuildScene {
   }
 };
 
+// Every object's subscribers at once, as (object, owner) pairs: an object in no pair has none.
+using SubscriberPairs = std::vector<std::pair<int32_t, int64_t>>;
+
+// All objects against all players, object by object.
+template <size_t kPlayers>
+void AllPairs(const RebuildScene<kPlayers>& scene, SubscriberPairs& out) {
+  constexpr float r = RebuildScene<kPlayers>::kRange;
+  out.clear();
+  for (size_t object = 0; object < scene.objects.size(); ++object) {
+    const Vector2 at = scene.objects[object];
+    for (size_t i = 0; i < scene.players.size(); ++i)
+      if (DistanceSquared(scene.players[i], at) <= r * r)
+        out.emplace_back(static_cast<int32_t>(object), static_cast<int64_t>(i) + 1);
+  }
+}
+
+// The objects' circles binned by centre into a grid of objects, each player meeting only the
+// objects near it. The grid of objects is built again only when objects move, as the grid of
+// players is kept as they move.
+template <size_t kPlayers>
+struct BatchedRebuild {
+  std::vector<Circle> circles;
+  CircleBatch batch;
+
+  void Build(const RebuildScene<kPlayers>& scene) {
+    circles.resize(scene.objects.size());
+    for (size_t i = 0; i < circles.size(); ++i) circles[i] = Circle(scene.objects[i], RebuildScene<kPlayers>::kRange);
+    batch.Build(scene.grid, circles);
+  }
+  void Walk(const RebuildScene<kPlayers>& scene, SubscriberPairs& out) const {
+    out.clear();
+    scene.grid.ContactBatch(batch, [&](int32_t object, int64_t owner) { out.emplace_back(object, owner); });
+  }
+};
+
+// Every object's rebuild per iteration, on processor time: the grid of objects built, the
+// players' walk over it, and all pairs; the pairs must agree. `all_pairs_per_walk` is the rebuild
+// over a grid of objects that did not move, `all_pairs_per_build_and_walk` one where all moved.
+template <size_t kPlayers>
+void RebuildAllAtOnce(benchmark::State& state) {
+  static RebuildScene<kPlayers> s;
+  BatchedRebuild<kPlayers> batched;
+  SubscriberPairs fromBatch, fromPairs;
+  fromBatch.reserve(s.objects.size());
+  fromPairs.reserve(s.objects.size());
+  double buildSeconds = 0, walkSeconds = 0, pairsSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    batched.Build(s);
+    const double t1 = CpuSeconds();
+    batched.Walk(s, fromBatch);
+    const double t2 = CpuSeconds();
+    AllPairs(s, fromPairs);
+    const double t3 = CpuSeconds();
+    benchmark::DoNotOptimize(fromBatch.data());
+    benchmark::DoNotOptimize(fromPairs.data());
+    buildSeconds += t1 - t0;
+    walkSeconds += t2 - t1;
+    pairsSeconds += t3 - t2;
+  }
+  std::sort(fromBatch.begin(), fromBatch.end());
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["build_us"] = buildSeconds / rounds * 1e6;
+  state.counters["walk_us"] = walkSeconds / rounds * 1e6;
+  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
+  state.counters["all_pairs_per_walk"] = pairsSeconds / walkSeconds;
+  state.counters["all_pairs_per_build_and_walk"] = pairsSeconds / (buildSeconds + walkSeconds);
+  state.counters["subscriptions"] = static_cast<double>(fromPairs.size());
+  SubscriberPairs differing;
+  std::set_symmetric_difference(fromBatch.begin(), fromBatch.end(), fromPairs.begin(), fromPairs.end(),
+                                std::back_inserter(differing));
+  state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
+}
+void BM_BatchedRebuild_100Players10000Objects(benchmark::State& state) { RebuildAllAtOnce<100>(state); }
+BENCHMARK(BM_BatchedRebuild_100Players10000Objects)->Iterations(200)->Unit(benchmark::kMillisecond);
+void BM_BatchedRebuild_1000Players10000Objects(benchmark::State& state) { RebuildAllAtOnce<1000>(state); }
+BENCHMARK(BM_BatchedRebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
 template <size_t kPlayers>
 void Rebuild(benchmark::State& state) {
   static RebuildScene<kPlayers> s;

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -142,23 +142,30 @@ void BM_Raycast_BruteForce(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast_BruteForce)->Unit(benchmark::kMillisecond);
 
-// Both in one run on the same rays; `brute_per_broadphase` is how many times slower the loop is,
+// Processor time of this thread: time the processor is taken away on a loaded machine lands on
+// neither side of the ratio.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Both in one run on the same rays, on processor time; `brute_per_broadphase` is how many times slower the loop is,
 // and `rays_differing` counts rays whose hit (collider and distance) is not the same both ways.
 void BM_Raycast_Ratio(benchmark::State& state) {
   RayScene& s = Scene();
   World::Scope scope(s.world);
-  using Clock = std::chrono::steady_clock;
   constexpr size_t bruteRays = 2000;
   double broad = 0, brute = 0;
   size_t checked = 0, broadHits = 0, bruteHits = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = ThreadSeconds();
     const size_t a = s.CastBroadphase(0, kRays);
-    const auto t1 = Clock::now();
+    const double t1 = ThreadSeconds();
     const size_t b = s.CastBruteForce(0, bruteRays);
-    const auto t2 = Clock::now();
-    broad += std::chrono::duration<double>(t1 - t0).count() / kRays;
-    brute += std::chrono::duration<double>(t2 - t1).count() / bruteRays;
+    const double t2 = ThreadSeconds();
+    broad += (t1 - t0) / kRays;
+    brute += (t2 - t1) / bruteRays;
     broadHits = s.CastBroadphase(0, bruteRays);
     bruteHits = b;
     ++checked;

@@ -1,11 +1,11 @@
 // Setting up, destroying and tearing down worlds of 1k, 10k and 100k objects with 3 components
-// each, and starting N routines. Reported per object; the counters *_x_1k of BM_ScalingRatios
+// each, and starting N routines, on processor time. Reported per object; the counters *_x_1k of BM_ScalingRatios
 // (cost per object at a size over the cost per object at 1k, from the same iteration) are what
 // matter: near 1 means the cost grows linearly.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -28,8 +28,17 @@ Engine::Routine Forever(float& sink) {
 constexpr int kComponents = 3;
 constexpr std::array<int, 3> kSizes{1000, 10000, 100000};
 
-using Clock = std::chrono::steady_clock;
-double Ns(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::nano>(b - a).count(); }
+// Processor time of this thread: on a loaded machine the time the processor is taken away
+// would otherwise land on whichever size was running.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+  }
+};
+double Ns(double a, double b) { return b - a; }
 
 void Populate(Engine::World& world, int objects) {
   for (int i = 0; i < objects; ++i) {
@@ -85,16 +94,20 @@ Costs Measure(int objects) {
   return out;
 }
 
-// Every size in each iteration, so the ratios come from one stretch of the run.
+// Every size in each iteration, so the ratios come from one stretch of the run; the smaller
+// worlds are measured as many times as it takes to handle as many objects as the largest.
 void BM_ScalingRatios(benchmark::State& state) {
   std::array<Costs, kSizes.size()> sum{};
   for (auto _ : state) {
     for (size_t i = 0; i < kSizes.size(); ++i) {
-      const Costs c = Measure(kSizes[i]);
-      sum[i].setup += c.setup;
-      sum[i].teardown += c.teardown;
-      sum[i].destroy += c.destroy;
-      sum[i].routines += c.routines;
+      const int repeats = kSizes.back() / kSizes[i];
+      for (int r = 0; r < repeats; ++r) {
+        const Costs c = Measure(kSizes[i]);
+        sum[i].setup += c.setup / repeats;
+        sum[i].teardown += c.teardown / repeats;
+        sum[i].destroy += c.destroy / repeats;
+        sum[i].routines += c.routines / repeats;
+      }
     }
   }
   const auto n = static_cast<double>(state.iterations());

@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   net/grid/ShapesTest.cpp
   net/grid/GridQueriesTest.cpp
   net/grid/DynamicStaticGridTest.cpp
+  net/grid/CircleBatchTest.cpp
   net/interest/GridInterestTest.cpp
   net/interest/GridManagerTest.cpp
   net/lan/DiscoveryDataTest.cpp

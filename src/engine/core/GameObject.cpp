@@ -32,6 +32,8 @@ GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
+  // Room for the transform and the usual few components, so adding them frees no smaller lists.
+  go->components_.reserve(4);
   go->components_.push_back(std::move(transform));
   target.Adopt(std::move(owned));
   target.AddRoot(go);

@@ -13,6 +13,9 @@ namespace Engine {
 namespace {
 
 thread_local World* current = nullptr;
+// The start batches RunStarts is working through on this thread, innermost last (a Start may
+// step another world). A behaviour is found in one only by its own address at its own slot.
+thread_local std::vector<std::vector<Behaviour*>*> startBatches;
 
 }  // namespace
 
@@ -136,15 +139,18 @@ void World::StepSeconds(float seconds, float realDt) {
 
 void World::RunStarts() {
   for (int round = 0; round < 64 && !starting_.empty(); ++round) {
-    // Handles, not pointers: a Start may destroy at once another behaviour of the same batch.
-    std::vector<Ref<Behaviour>> batch;
-    batch.reserve(starting_.size());
-    for (Behaviour* queued : starting_)
-      if (queued) batch.emplace_back(queued);
-    starting_.clear();
-    for (const Ref<Behaviour>& handle : batch) {
-      Behaviour* b = handle.Get();
+    // The queue becomes the batch with every behaviour at the slot it was queued in, so a Start
+    // that destroys another behaviour of the batch at once clears that slot (UnqueueStart).
+    std::vector<Behaviour*> batch;
+    batch.swap(starting_);
+    startBatches.push_back(&batch);
+    struct Unlist {
+      ~Unlist() { startBatches.pop_back(); }
+    } unlist;
+    for (Behaviour*& slot : batch) {
+      Behaviour* b = slot;
       if (!b) continue;
+      slot = nullptr;
       b->startQueued_ = false;
       b->startIndex_ = -1;
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
@@ -227,12 +233,17 @@ void World::OnBehaviourDisabled(Behaviour& b) {
   }
 }
 
-// A destroyed behaviour must not stay in the start queue; its stored slot finds it at once.
+// A destroyed behaviour must not stay in the start queue nor in a batch being started; its
+// stored slot finds it at once (a batch keeps the slots of the queue it was taken from).
 void World::UnqueueStart(Behaviour& b) {
-  if (!b.startQueued_) return;
+  if (!b.startQueued_ || b.startIndex_ < 0) return;
   const auto i = static_cast<size_t>(b.startIndex_);
-  // Not at its slot means it sits in the batch RunStarts is working through, not in starting_.
-  if (b.startIndex_ >= 0 && i < starting_.size() && starting_[i] == &b) starting_[i] = nullptr;
+  if (i < starting_.size() && starting_[i] == &b) {
+    starting_[i] = nullptr;
+    return;
+  }
+  for (std::vector<Behaviour*>* batch : startBatches)
+    if (i < batch->size() && (*batch)[i] == &b) (*batch)[i] = nullptr;
 }
 
 size_t World::LiveBehaviourCount() const { return live_.size() - liveDead_; }

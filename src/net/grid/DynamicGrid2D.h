@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
+#include "net/grid/CircleBatch.h"
 #include "net/grid/GridBase2D.h"
 
 namespace Porvane {
@@ -63,6 +66,49 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   void ForEach(F&& fn) const {
     for (const auto& [key, wrapper] : wrappers_) fn(static_cast<const T&>(wrapper->Unit));
   }
+  // For every circle of `batch` (built for this grid's layout), the units in contact with it,
+  // exactly as Contact(circle) finds them: fn(circle index, unit) once per such pair, units in
+  // the order of the key map. Each unit meets only the circles centred near it, so many circles
+  // against few units cost about one pass over the circles, where Contact per circle walks each
+  // circle's cover and cells.
+  template <class F>
+  void ContactBatch(const CircleBatch& batch, F&& fn) const {
+    batch.CheckLayout(*this);
+    std::vector<CellCoord> cover;
+    for (const auto& [key, wrapper] : wrappers_) {
+      const IConvex2D& shape = *wrapper->Shape;
+      const T& unit = wrapper->Unit;
+      // A point, the usual unit, lies in one cell and is tested without a virtual call.
+      if (const auto* point = dynamic_cast<const Point*>(&shape)) {
+        const CellSequence cells = point->Supercover(*this);
+        const auto first = cells.begin();
+        if (first == std::default_sentinel) continue;
+        const CellCoord cell = *first;
+        const Vector2 at(point->x, point->y);
+        batch.ForEachNear(at, at, [&](size_t i, Vector2 centre, float radius, const CoverMath::CellBox& box) {
+          // Both certainties of a circle and a point, the cheap one first: Circle's, that the
+          // point is farther than the radius, then Point's, that the circle is away from it.
+          if (point->DistanceSquared(centre) > radius * radius) return;
+          if (Circle(centre, radius).DistanceSquared(at) > 0) return;
+          if (Holds(box, cell)) fn(static_cast<int32_t>(i), unit);
+        });
+        continue;
+      }
+      cover.clear();
+      for (CellCoord c : shape.Supercover(*this)) cover.push_back(c);
+      if (cover.empty()) continue;
+      Vector2 lo, hi;
+      shape.Project({1, 0}, lo.x, hi.x);
+      shape.Project({0, 1}, lo.y, hi.y);
+      batch.ForEachNear(lo, hi, [&](size_t i, Vector2 /*centre*/, float /*radius*/, const CoverMath::CellBox& box) {
+        const Circle& circle = batch[i];
+        if (circle.NoContactCertainty(shape) || shape.NoContactCertainty(circle)) return;
+        if (std::any_of(cover.begin(), cover.end(), [&](CellCoord c) { return Holds(box, c); }))
+          fn(static_cast<int32_t>(i), unit);
+      });
+    }
+  }
+
   std::vector<T> Units() const {
     std::vector<T> out;
     out.reserve(wrappers_.size());
@@ -85,6 +131,9 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
     auto wrapper = std::make_unique<Wrapper>(it->second->Unit, std::move(shape));
     this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
     it->second = std::move(wrapper);
+  }
+  static bool Holds(const CoverMath::CellBox& box, CellCoord c) {
+    return c.x >= box.minX && c.x <= box.maxX && c.y >= box.minY && c.y <= box.maxY;
   }
   const Wrapper& Find(const TKey& key) const {
     auto it = wrappers_.find(key);

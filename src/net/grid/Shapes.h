@@ -40,6 +40,8 @@ struct Circle final : IConvex2D {
 
   float DistanceSquared(Vector2 position) const override;
   CellSequence Supercover(const IGridDimensions2D& grid) const override;
+  // The cells Supercover walks, on a grid of that corner, cell size and cell counts.
+  CoverMath::CellBox CoverBox(Vector2 topLeft, Vector2 cell, int32_t columns, int32_t rows) const;
   bool NoContactCertainty(const IConvex2D& shape) const override;
   // The radius is not scaled by the normal's length: exact for unit normals.
   void Project(Vector2 normal, float& min, float& max) const override;
@@ -84,12 +86,15 @@ inline float Circle::DistanceSquared(Vector2 p) const {
   return d > 0 ? d * d : 0.0f;
 }
 
+inline CoverMath::CellBox Circle::CoverBox(Vector2 topLeft, Vector2 cell, int32_t columns, int32_t rows) const {
+  return CoverMath::RectangleBox(columns, rows, (center.x - topLeft.x - radius) / cell.x,
+                                 (center.y - topLeft.y - radius) / cell.y, (center.x - topLeft.x + radius) / cell.x,
+                                 (center.y - topLeft.y + radius) / cell.y);
+}
+
 inline CellSequence Circle::Supercover(const IGridDimensions2D& grid) const {
-  const Vector2 topLeft = grid.TopLeft();
-  const Vector2 cell = grid.CellSize();
-  return CoverMath::RectangleCover(grid, (center.x - topLeft.x - radius) / cell.x,
-                                   (center.y - topLeft.y - radius) / cell.y, (center.x - topLeft.x + radius) / cell.x,
-                                   (center.y - topLeft.y + radius) / cell.y);
+  const CoverMath::CellBox box = CoverBox(grid.TopLeft(), grid.CellSize(), grid.Columns(), grid.Rows());
+  return box.Empty() ? CellSequence() : CellSequence::Box(box.minX, box.maxX, box.minY, box.maxY);
 }
 
 inline bool Circle::NoContactCertainty(const IConvex2D& shape) const {

@@ -52,6 +52,30 @@ TEST(LiveList, AStartThatDestroysAnotherOfItsBatchAtOnceSkipsIt) {
   EXPECT_EQ(world.LiveBehaviourCount(), 2u);
 }
 
+// The new behaviours queue at the same slots the batch holds the old ones at: destroying one of
+// the batch must clear its slot in the batch and leave the new one at that slot in the queue.
+TEST(LiveList, AStartThatQueuesNewOnesAndDestroysOneOfItsBatchClearsOnlyThatOne) {
+  World world;
+  Starter* first = GameObject::Create(world, "first")->AddComponent<Starter>();
+  GameObject* second = GameObject::Create(world, "second");
+  second->AddComponent<Starter>();
+  Starter* third = GameObject::Create(world, "third")->AddComponent<Starter>();
+  std::vector<Starter*> late;
+  first->onStart = [&] {
+    late.push_back(GameObject::Create(world, "late0")->AddComponent<Starter>());
+    late.push_back(GameObject::Create(world, "late1")->AddComponent<Starter>());
+    DestroyImmediate(second);  // slot 1 of the batch; late1 sits at slot 1 of the queue
+    late.push_back(GameObject::Create(world, "late2")->AddComponent<Starter>());
+    DestroyImmediate(late[2]);  // slot 2 of the queue; third sits at slot 2 of the batch
+  };
+  world.Step(0.01f);
+  EXPECT_TRUE(first->started);
+  EXPECT_TRUE(third->started);
+  EXPECT_TRUE(late[0]->started);
+  EXPECT_TRUE(late[1]->started);
+  EXPECT_EQ(world.LiveBehaviourCount(), 4u);
+}
+
 TEST(LiveList, DisableAndReenableDuringUpdateMovesToTheEnd) {
   World world;
   std::vector<std::string> log;
