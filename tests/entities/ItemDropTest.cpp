@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -144,7 +144,8 @@ TEST_F(ItemDropTest, ADropReservedForItsDropperOpensToOthersOnlyAfterTheLootLock
   EXPECT_EQ(worlds.observer.Find<ItemDropEntity>(dropId)->GetItemDropData(), expected);
 
   Host([&] { theirs->ServerPickupItem(dropId); });
-  EXPECT_EQ(Messages(), (std::vector<FakeGameNetworkManager::Message>{{worlds.observerConnection, Type::NotAbleToLoot}}));
+  EXPECT_EQ(Messages(),
+            (std::vector<FakeGameNetworkManager::Message>{{worlds.observerConnection, Type::NotAbleToLoot}}));
   worlds.clock.StepSeconds(2.2f);
   Host([&] { theirs->ServerPickupItem(dropId); });
   EXPECT_EQ(CarriedOre(*theirs), 3);
@@ -163,8 +164,9 @@ TEST_F(ItemDropTest, ADropWithoutLootersIsLockedForEverybodyThenFree) {
   const uint32_t dropId = drop->ObjectId();
   Host([&] { mine->ServerPickupItem(dropId); });
   Host([&] { theirs->ServerPickupItem(dropId); });
-  EXPECT_EQ(Messages(), (std::vector<FakeGameNetworkManager::Message>{{worlds.ownerConnection, Type::NotAbleToLoot},
-                                                                       {worlds.observerConnection, Type::NotAbleToLoot}}));
+  EXPECT_EQ(Messages(),
+            (std::vector<FakeGameNetworkManager::Message>{{worlds.ownerConnection, Type::NotAbleToLoot},
+                                                          {worlds.observerConnection, Type::NotAbleToLoot}}));
   worlds.clock.StepSeconds(2.2f);
   Host([&] { mine->ServerPickupNearbyItems(); });
   EXPECT_EQ(CarriedOre(*mine), 9);
@@ -190,7 +192,8 @@ TEST_F(ItemDropTest, AFarDropIsRefusedAsTooFar) {
     mine->GetTransform().SetPosition({30, 0, 0});
     mine->ServerPickupItem(drop->ObjectId());
   });
-  EXPECT_EQ(Messages(), (std::vector<FakeGameNetworkManager::Message>{{worlds.ownerConnection, Type::CharacterIsTooFar}}));
+  EXPECT_EQ(Messages(),
+            (std::vector<FakeGameNetworkManager::Message>{{worlds.ownerConnection, Type::CharacterIsTooFar}}));
 }
 
 // An item spot placed in the scene of a host of its own: it rolls from its list, and once picked

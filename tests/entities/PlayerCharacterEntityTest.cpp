@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/base/IGuildTable.h"
+#include "engine/core/Log.h"
 #include "entities/PlayerTestKit.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "support/FakeGuildTable.h"
@@ -99,7 +100,8 @@ class PlayerCharacterEntityTest : public ::testing::Test {
 
 TEST_F(PlayerCharacterEntityTest, TheControllerAndOwnerObjectsAreMadeOnTheOwningClientOnly) {
   uint32_t id = 0;
-  BasePlayerCharacterEntity* onHost = worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
+  BasePlayerCharacterEntity* onHost =
+      worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
   ASSERT_NE(onHost, nullptr);
   auto* onOwner = worlds.owner.Find<BasePlayerCharacterEntity>(id);
   auto* onObserver = worlds.observer.Find<BasePlayerCharacterEntity>(id);
@@ -120,7 +122,8 @@ TEST_F(PlayerCharacterEntityTest, TheControllerAndOwnerObjectsAreMadeOnTheOwning
 
 TEST_F(PlayerCharacterEntityTest, OwnerOnlyValuesReachTheOwnerAndSharedOnesEveryone) {
   uint32_t id = 0;
-  BasePlayerCharacterEntity* onHost = worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
+  BasePlayerCharacterEntity* onHost =
+      worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
   ASSERT_NE(onHost, nullptr);
   auto* onOwner = worlds.owner.Find<BasePlayerCharacterEntity>(id);
   auto* onObserver = worlds.observer.Find<BasePlayerCharacterEntity>(id);
@@ -158,7 +161,8 @@ TEST_F(PlayerCharacterEntityTest, OwnerOnlyValuesReachTheOwnerAndSharedOnesEvery
 
 TEST_F(PlayerCharacterEntityTest, OnlyTheServerRespawnsADeadPlayer) {
   uint32_t id = 0;
-  BasePlayerCharacterEntity* onHost = worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
+  BasePlayerCharacterEntity* onHost =
+      worlds.Spawn<BasePlayerCharacterEntity>(playerTemplate, worlds.ownerConnection, id);
   ASSERT_NE(onHost, nullptr);
   auto* onOwner = worlds.owner.Find<BasePlayerCharacterEntity>(id);
   Engine::World::Scope scope(worlds.host.world);
@@ -199,9 +203,48 @@ TEST_F(PlayerCharacterEntityTest, APlayerWhoLeavesEndsItsTradeAndClosesItsStorag
   worlds.clock.Step();
   EXPECT_EQ(partner->GetDealingState(), DealingState::None);
   EXPECT_EQ(partner->DealingCharacter(), nullptr);
-  EXPECT_EQ(worlds.host.gameManager->messages,
-            (std::vector<FakeGameNetworkManager::Message>{{worlds.observerConnection, GameMessage::Type::DealingCanceled}}));
+  EXPECT_EQ(
+      worlds.host.gameManager->messages,
+      (std::vector<FakeGameNetworkManager::Message>{{worlds.observerConnection, GameMessage::Type::DealingCanceled}}));
   EXPECT_EQ(services->closedStorage, std::vector<std::string>{"leaver"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerRotationTest, In2DARotationFacesTheEntityAlongItsDirection) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  TestSupport::GameInstanceBuilder{}.Dimension2D().Build(world);
+  auto* player = PlayerTest::PlayerTemplate().Build(world)->GetComponent<BasePlayerCharacterEntity>();
+  player->SetCurrentRotation({0, 90, 0});
+  EXPECT_NEAR(player->LocalDirection2D().x, 1.0f, 0.02f);
+  EXPECT_NEAR(player->LocalDirection2D().y, 0.0f, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerTemplateCheckTest, APlayerWithoutAMovementComponentLogsTheErrorAndStays) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  TestSupport::GameInstanceBuilder{}.Build(world);
+  Varkendel::RegisterPlayerEntityKinds();
+  std::vector<std::string> errors;
+  const Engine::Log::ListenerId listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+    if (entry.level == Engine::LogLevel::Error && entry.message.find("movement component") != std::string::npos)
+      errors.push_back(entry.message);
+  });
+  const TestSupport::EntityTemplate bare{
+      "Bare", [](Engine::GameObject& go) { go.AddComponent<Varkendel::PlayerCharacterEntity2D>(); }};
+  Engine::GameObject* withoutMovement = bare.Build(world);
+  PlayerTest::PlayerTemplate().Build(world);
+  Engine::Log::RemoveListener(listener);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Did not setup entity movement component to this entity."), std::string::npos);
+  EXPECT_NE(withoutMovement->GetComponent<BasePlayerCharacterEntity>(), nullptr);
 }
 
 }  // namespace

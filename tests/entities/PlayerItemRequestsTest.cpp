@@ -130,8 +130,16 @@ TEST_F(PlayerItemRequestsTest, DismantlingSeveralTakesEachDistinctStackFromTheHi
   const BaseItem* pelt = items.pelt.get();
   const BaseItem* potion = items.potion.get();
   Carry(false, 0,
-        {{potion, 1}, {potion, 2}, {pelt, 1}, {potion, 3}, {potion, 4}, {pelt, 2}, {potion, 5}, {potion, 6},
-         {potion, 7}, {pelt, 3}});
+        {{potion, 1},
+         {potion, 2},
+         {pelt, 1},
+         {potion, 3},
+         {potion, 4},
+         {pelt, 2},
+         {potion, 5},
+         {potion, 6},
+         {potion, 7},
+         {pelt, 3}});
   player->ServerDismantleItems({2, 5, 5, 9});
   const int32_t p = potion->DataId();
   EXPECT_EQ(Stacks(), (std::vector<std::pair<int32_t, int16_t>>{

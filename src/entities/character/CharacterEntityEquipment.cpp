@@ -179,8 +179,8 @@ bool CharacterEntity::CanEquipItem(const CharacterItem& item, uint8_t equipSlotI
     return false;
   }
   if (!ItemExtension::CanEquip(item.GetItem(), this, item.level, code)) return false;
-  unEquippingIndex = CharacterDataExtension::IndexOfEquipItemByEquipPosition(*this, armor->GetEquipPosition(),
-                                                                             equipSlotIndex);
+  unEquippingIndex =
+      CharacterDataExtension::IndexOfEquipItemByEquipPosition(*this, armor->GetEquipPosition(), equipSlotIndex);
   return true;
 }
 

@@ -79,7 +79,8 @@ ItemDropEntity* ItemDropEntity::DropItem(BaseGameEntity& dropper, const Characte
     const Engine::Vector3 normal = PhysicUtils::FindGroundedNormal(point + Engine::Vector3::up * kGroundNormalRise,
                                                                    hits, GROUND_DETECTION_DISTANCE, groundMask);
     const float turn = Engine::Random::Range(0.0f, 360.0f);
-    rotation = Engine::Quaternion::AngleAxis(turn, normal) * Engine::Quaternion::FromToRotation(Engine::Vector3::up, normal);
+    rotation =
+        Engine::Quaternion::AngleAxis(turn, normal) * Engine::Quaternion::FromToRotation(Engine::Vector3::up, normal);
     point = PhysicUtils::FindGroundedPosition(point, hits, GROUND_DETECTION_DISTANCE, groundMask);
   }
 
@@ -128,8 +129,7 @@ void ItemDropEntity::PickedUp() {
 std::string ItemDropEntity::Title() const {
   const ItemDropData& data = itemDropData.Value();
   BaseItem* item = nullptr;
-  if (data.putOnPlaceholder && GameInstance::Items().TryGetValue(data.dataId, item) && item)
-    return item->EntityName();
+  if (data.putOnPlaceholder && GameInstance::Items().TryGetValue(data.dataId, item) && item) return item->EntityName();
   return itemTitle;
 }
 

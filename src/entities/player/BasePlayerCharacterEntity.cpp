@@ -52,16 +52,14 @@ Engine::Vector3 BasePlayerCharacterEntity::CurrentPosition() const {
 void BasePlayerCharacterEntity::SetCurrentPosition(const Engine::Vector3& value) {
   if (IPlayerCharacterManager* manager = PlayerCharacterManager::Of(GetWorld()))
     manager->SetCurrentPosition(*this, value);
-  else
-    Teleport(value);
+  else Teleport(value);
 }
 
 Engine::Vector3 BasePlayerCharacterEntity::CurrentRotation() const {
   if (!InDimension2D(*this)) return GetTransform().EulerAngles();
   const Engine::Vector2 direction = GetDirection2D();
   // The facing about the vertical axis that looks along (x, y, 0) from the world forward (0, 0, 1).
-  const Engine::Quaternion look =
-      Engine::Quaternion::LookRotation(Engine::Vector3{direction.x, direction.y, 0.0f});
+  const Engine::Quaternion look = Engine::Quaternion::LookRotation(Engine::Vector3{direction.x, direction.y, 0.0f});
   Engine::Vector3 euler = look.eulerAngles();
   for (float* angle : {&euler.x, &euler.y, &euler.z}) {
     *angle = std::fmod(*angle, 360.0f);
@@ -159,8 +157,8 @@ void BasePlayerCharacterEntity::Killed(IGameEntity* lastAttacker) {
   const BaseGameplayRule* rule = CurrentGameplayRule();
   float percentage = rule ? rule->GetExpLostPercentageWhenDeath(*this) : 0.0f;
   IGuildRecord* guild = nullptr;
-  if (IGuildTable* table = IGuildTable::Current(); table && GuildId() != 0 && table->TryGetGuild(GuildId(), guild) &&
-                                                   guild)
+  if (IGuildTable* table = IGuildTable::Current();
+      table && GuildId() != 0 && table->TryGetGuild(GuildId(), guild) && guild)
     percentage -= percentage * guild->DecreaseExpLostPercentage();
   if (!(percentage > 0)) percentage = 0;
   const float lostAmount = percentage * static_cast<float>(CharacterDataExtension::GetNextLevelExp(*this)) / 100.0f;
@@ -214,13 +212,13 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
 
 void BasePlayerCharacterEntity::SetupNetElements() {
   CharacterEntity::SetupNetElements();
-  for (Engine::SyncElement* field : std::initializer_list<Engine::SyncElement*>{
-           &dataId, &factionId, &partyId, &guildId, &respawnMapName, &respawnPosition}) {
+  for (Engine::SyncElement* field : std::initializer_list<Engine::SyncElement*>{&dataId, &factionId, &partyId, &guildId,
+                                                                                &respawnMapName, &respawnPosition}) {
     field->delivery = Engine::Delivery::ReliableOrdered;
     field->mode = Engine::SyncMode::ServerToClients;
   }
-  for (Engine::SyncElement* field : std::initializer_list<Engine::SyncElement*>{
-           &statPoint, &skillPoint, &gold, &userGold, &userCash, &isWarping}) {
+  for (Engine::SyncElement* field :
+       std::initializer_list<Engine::SyncElement*>{&statPoint, &skillPoint, &gold, &userGold, &userCash, &isWarping}) {
     field->delivery = Engine::Delivery::ReliableOrdered;
     field->mode = Engine::SyncMode::ServerToOwner;
   }
@@ -284,12 +282,8 @@ void BasePlayerCharacterEntity::OnSkillPointChange(bool /*isInitial*/, int16_t v
   onSkillPointChange.Invoke(value);
 }
 void BasePlayerCharacterEntity::OnGoldChange(bool /*isInitial*/, int32_t value) { onGoldChange.Invoke(value); }
-void BasePlayerCharacterEntity::OnUserGoldChange(bool /*isInitial*/, int32_t value) {
-  onUserGoldChange.Invoke(value);
-}
-void BasePlayerCharacterEntity::OnUserCashChange(bool /*isInitial*/, int32_t value) {
-  onUserCashChange.Invoke(value);
-}
+void BasePlayerCharacterEntity::OnUserGoldChange(bool /*isInitial*/, int32_t value) { onUserGoldChange.Invoke(value); }
+void BasePlayerCharacterEntity::OnUserCashChange(bool /*isInitial*/, int32_t value) { onUserCashChange.Invoke(value); }
 void BasePlayerCharacterEntity::OnPartyIdChange(bool /*isInitial*/, int32_t value) { onPartyIdChange.Invoke(value); }
 void BasePlayerCharacterEntity::OnGuildIdChange(bool /*isInitial*/, int32_t value) { onGuildIdChange.Invoke(value); }
 void BasePlayerCharacterEntity::OnIsWarpingChange(bool /*isInitial*/, bool value) { onIsWarpingChange.Invoke(value); }
@@ -322,7 +316,8 @@ void BasePlayerCharacterEntity::EntityOnSetOwnerClient() {
   const bool owner = IsOwnerClient();
   if (owner && !IOwningCharacterController::Instance() && !controller_) {
     const GameInstance* instance = CurrentGameInstance();
-    Engine::GameObject* prefab = controllerPrefab ? controllerPrefab : (instance ? instance->defaultControllerPrefab : nullptr);
+    Engine::GameObject* prefab =
+        controllerPrefab ? controllerPrefab : (instance ? instance->defaultControllerPrefab : nullptr);
     if (!prefab) {
       Engine::Log::Write(Engine::LogLevel::Warning, GetGameObject().Name(),
                          GetGameObject().Name() + " Controller prefab is empty, so it cannot be instantiated");

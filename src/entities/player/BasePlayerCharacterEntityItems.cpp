@@ -166,8 +166,7 @@ void BasePlayerCharacterEntity::ServerSwapOrMergeItem(int16_t fromIndex, int16_t
       NonEquipItems().Set(static_cast<size_t>(toIndex), merged);
       if (Inventory::IsLimitInventorySlot())
         NonEquipItems().Set(static_cast<size_t>(fromIndex), CharacterItem::CreateEmptySlot());
-      else
-        NonEquipItems().RemoveAt(static_cast<size_t>(fromIndex));
+      else NonEquipItems().RemoveAt(static_cast<size_t>(fromIndex));
       Inventory::FillEmptySlots(*this, false);
       return;
     }
