@@ -25,6 +25,7 @@
 #include "engine/net/NetMessageIds.h"
 #include "engine/storage/SaveStream.h"
 #include "engine/storage/StorageService.h"
+#include "entities/drops/ItemDropData.h"
 #include "net/messages/GameMessages.h"
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
@@ -597,6 +598,19 @@ void GameMessages() {
 
 }  // namespace
 
+// Item drop records: a placeholder whose data id takes the two-byte form, a spot with a negative
+// level and an amount of two bytes, and an amount of three.
+void ItemDrops() {
+  const auto seed = [](const std::string& name, const Varkendel::ItemDropData& data) {
+    Engine::NetWriter w;
+    data.Serialize(w);
+    Seed("item_drop_data", name, Of(w));
+  };
+  seed("placeholder-two-byte-id", {true, 1000, 1, 3});
+  seed("spot-negative-level", {false, 120, -1, 300});
+  seed("three-byte-amount", {true, 1, 1, 20000});
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
@@ -615,6 +629,7 @@ int main(int argc, char** argv) {
     CarMirror();
     GameMessages();
     LanSession();
+    ItemDrops();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

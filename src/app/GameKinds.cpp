@@ -5,6 +5,8 @@
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
+#include "entities/drops/ItemDropKinds.h"
+#include "entities/player/PlayerEntityKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
 #include "net/lan/spawn/PlayerSpawnKinds.h"
@@ -44,6 +46,8 @@ void RegisterGameKinds() {
   Racing::RegisterEventComponentKinds();
   Avatar::LanGame::Networking::RegisterSessionKinds();
   Varkendel::RegisterCharacterEntityKinds();
+  Varkendel::RegisterItemDropKinds();
+  Varkendel::RegisterPlayerEntityKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();
   Managers::RegisterPlayerManagerKinds();

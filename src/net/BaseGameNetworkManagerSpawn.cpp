@@ -215,7 +215,7 @@ void BaseGameNetworkManager::RegisterEntities() {
   for (ItemDropSpawnArea* area : world.FindObjectsOfType<ItemDropSpawnArea>()) area->RegisterAssets();
   GameInstance::AddCharacterEntities(world.FindObjectsOfType<BaseMonsterCharacterEntity>());
   GameInstance::AddHarvestableEntities(world.FindObjectsOfType<HarvestableEntity>());
-  GameInstance::AddItemDropEntities(world.FindObjectsOfType<ItemDropEntity>());
+  GameInstance::AddItemDropEntities(world.FindObjectsOfType<BaseItemDropEntity>());
   PoolSystem::Clear();
   const bool noClient = !IsClient();
   for (IPoolDescriptor* pooled : GameInstance::PoolingObjectPrefabs()) {

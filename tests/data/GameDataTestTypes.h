@@ -9,6 +9,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/items/Item.h"
+#include "entities/player/PlayerCharacterEntity.h"
 #include "support/NamedRecord.h"
 
 namespace Varkendel::Testing {
@@ -68,7 +69,7 @@ class TestPlayerClass : public PlayerCharacter {
   }
 };
 
-class TestPlayerEntity : public BasePlayerCharacterEntity {
+class TestPlayerEntity : public Varkendel::PlayerCharacterEntity {
  public:
   PlayerCharacter* playerClass = nullptr;
   int prepares = 0;

@@ -9,4 +9,8 @@ list(APPEND GAME_TEST_SOURCES
   entities/CharacterEntityTest.cpp
   entities/CharacterWeaponsTest.cpp
   entities/PlayerTemplateTest.cpp
+  entities/CharacterEquipmentTest.cpp
+  entities/ItemDropTest.cpp
+  entities/PlayerCharacterEntityTest.cpp
+  entities/PlayerItemRequestsTest.cpp
 )

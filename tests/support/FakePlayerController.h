@@ -1,28 +1,48 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include <mutex>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
-#include "entities/character/CharacterEntity.h"
-#include "vehicles/player/manager/IPlayerController.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "entities/player/IPlayerCharacterController.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
 
 namespace TestSupport {
 
-// Stands in for the player controller: the character this process plays is whatever the test
-// sets. Registered as its world's single while it lives.
-class FakePlayerController : public GameAssets::Scripts::Managers::IPlayerController {
+// Stands in for the player controller a player template makes on its owning client: once handed
+// its entity it is its world's controller, until it is destroyed.
+class FakePlayerController : public Engine::Behaviour,
+                             public Varkendel::IPlayerCharacterController,
+                             public Varkendel::IOwningCharacterController {
  public:
-  explicit FakePlayerController(Engine::World& world) : world_(world) {
-    world_.RegisterSingle<GameAssets::Scripts::Managers::IPlayerController>(this);
+  Varkendel::BasePlayerCharacterEntity* entity = nullptr;
+
+  template <class V>
+  void Fields(V& /*v*/) {}
+
+  // Registers the component so templates carrying it can be instantiated.
+  static void Register() {
+    static std::once_flag once;
+    std::call_once(once, [] { Engine::Content::RegisterComponent<FakePlayerController>("FakePlayerController"); });
   }
-  ~FakePlayerController() override { world_.UnregisterSingle<GameAssets::Scripts::Managers::IPlayerController>(this); }
-  FakePlayerController(const FakePlayerController&) = delete;
-  FakePlayerController& operator=(const FakePlayerController&) = delete;
 
-  Engine::Ref<Varkendel::CharacterEntity> character;
-  Varkendel::CharacterEntity* PlayerCharacterEntity() const override { return character.Get(); }
+  void SetPlayerCharacterEntity(Varkendel::BasePlayerCharacterEntity* e) override {
+    entity = e;
+    Engine::World& world = GetGameObject().GetWorld();
+    if (!world.Single<Varkendel::IOwningCharacterController>())
+      world.RegisterSingle<Varkendel::IOwningCharacterController>(this);
+  }
+  Varkendel::BasePlayerCharacterEntity* OwningCharacter() const override { return entity; }
+  const ICharacterData* OwningCharacterData() const override { return entity; }
 
- private:
-  Engine::World& world_;
+ protected:
+  void OnDestroy() override {
+    Engine::World& world = GetGameObject().GetWorld();
+    if (world.Single<Varkendel::IOwningCharacterController>() == this)
+      world.UnregisterSingle<Varkendel::IOwningCharacterController>(this);
+  }
 };
 
 }  // namespace TestSupport

@@ -19,7 +19,7 @@
 #include "net/lan/spawn/PlayerSpawnRoutines.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "support/FakeGraphicsDevice.h"
-#include "support/FakePlayerController.h"
+#include "support/FakeLocalPlayerController.h"
 #include "support/TestSpawnedCharacter.h"
 #include "vehicles/player/manager/PlayerManager.h"
 
@@ -105,7 +105,7 @@ class PlayerContentWorld {
   Engine::World::Scope scope{world};
   Engine::ContentReport report;
   FakeGraphicsDevice device{world, true};
-  FakePlayerController controller{world};
+  FakeLocalPlayerController controller{world};
   GameAssets::Scripts::Managers::PlayerManager* players = nullptr;
   GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager* manager = nullptr;
   GameAssets::Scripts::Avatar::LanGame::Networking::PlayerSpawnRoutines* routines = nullptr;

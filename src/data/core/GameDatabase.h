@@ -16,7 +16,8 @@ class GameDatabase : public BaseGameDatabase {
   std::vector<Attribute*> attributes;
   std::vector<BaseItem*> items;
   std::vector<GuildSkill*> guildSkills;
-  std::vector<Varkendel::BasePlayerCharacterEntity*> playerCharacterEntities;
+  // Player character templates; the player entities among them are registered as players.
+  std::vector<Varkendel::BaseCharacterEntity*> playerCharacterEntities;
   std::vector<Varkendel::BaseMonsterCharacterEntity*> monsterCharacterEntities;
   std::vector<Varkendel::VehicleEntity*> vehicleEntities;
   std::vector<BaseMapInfo*> mapInfos;

@@ -75,7 +75,7 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   BaseGameplayRule* gameplayRule = nullptr;
   BaseGMCommands* gmCommands = nullptr;
   NetworkSetting* networkSetting = nullptr;
-  ItemDropEntity* itemDropEntityPrefab = nullptr;
+  BaseItemDropEntity* itemDropEntityPrefab = nullptr;
   WarpPortalEntity* warpPortalEntityPrefab = nullptr;
   Engine::GameObject* defaultControllerPrefab = nullptr;
   Engine::GameObject* serverCharacterPrefab = nullptr;
@@ -221,7 +221,7 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   static Registry<int32_t, BaseMonsterCharacterEntity*>& MonsterCharacterEntities() {
     return Registries().monsterCharacterEntities;
   }
-  static Registry<int32_t, ItemDropEntity*>& ItemDropEntities() { return Registries().itemDropEntities; }
+  static Registry<int32_t, BaseItemDropEntity*>& ItemDropEntities() { return Registries().itemDropEntities; }
   static Registry<int32_t, HarvestableEntity*>& HarvestableEntities() { return Registries().harvestableEntities; }
   static Registry<int32_t, VehicleEntity*>& VehicleEntities() { return Registries().vehicleEntities; }
   static Registry<int32_t, WarpPortalEntity*>& WarpPortalEntities() { return Registries().warpPortalEntities; }
@@ -244,6 +244,9 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   static void AddManyGameData(Registry<int32_t, R*>& registry, const Seq& records);
   template <class R, class T>
   static bool AddGameEntity(Registry<int32_t, R*>& registry, T* entity);
+  // The same, registering `value` (the entity seen as the registry's kind).
+  template <class R, class T>
+  static bool AddGameEntityAs(Registry<int32_t, R*>& registry, T* entity, R* value);
   template <class R, class Seq>
   static void AddManyGameEntity(Registry<int32_t, R*>& registry, const Seq& entities);
 

@@ -70,13 +70,18 @@ void GameInstance::AddManyGameData(Registry<int32_t, R*>& registry, const Seq& r
 
 template <class R, class T>
 bool GameInstance::AddGameEntity(Registry<int32_t, R*>& registry, T* entity) {
+  return AddGameEntityAs(registry, entity, static_cast<R*>(entity));
+}
+
+template <class R, class T>
+bool GameInstance::AddGameEntityAs(Registry<int32_t, R*>& registry, T* entity, R* value) {
   if (!entity) return false;
   if (IsFailed(entity)) return false;
   const bool sceneObject = entity->IsSceneObject();
   const int32_t assetId = entity->AssetId();
   if (!sceneObject) {
     if (registry.ContainsKey(assetId)) return true;
-    registry.TryAdd(assetId, static_cast<R*>(entity));
+    registry.TryAdd(assetId, value);
   }
   try {
     entity->PrepareRelatesData();
@@ -188,8 +193,8 @@ void GameInstance::AddCharacterEntities(const Seq& seq) {
     if (!entity) continue;
     if (!entity->IsSceneObject() && !CharacterEntities().ContainsKey(entity->AssetId()))
       CharacterEntities().TryAdd(entity->AssetId(), entity);
-    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
-      AddGameEntity(PlayerCharacterEntities(), player);
+    if (BasePlayerCharacterEntity* player = entity->AsPlayerCharacterEntity()) {
+      AddGameEntityAs(PlayerCharacterEntities(), entity, player);
     } else if (auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(entity)) {
       AddGameEntity(MonsterCharacterEntities(), monster);
     }

@@ -80,7 +80,7 @@ class GameRegistries : public Engine::WorldService {
   Registry<int32_t, BaseCharacterEntity*> characterEntities;
   Registry<int32_t, BasePlayerCharacterEntity*> playerCharacterEntities;
   Registry<int32_t, BaseMonsterCharacterEntity*> monsterCharacterEntities;
-  Registry<int32_t, ItemDropEntity*> itemDropEntities;
+  Registry<int32_t, BaseItemDropEntity*> itemDropEntities;
   Registry<int32_t, HarvestableEntity*> harvestableEntities;
   Registry<int32_t, VehicleEntity*> vehicleEntities;
   Registry<int32_t, WarpPortalEntity*> warpPortalEntities;

@@ -12,14 +12,14 @@ int32_t ItemDropSpawnArea::GroundLayerMask() const {
 }
 
 void ItemDropSpawnArea::RegisterWithGameInstance() {
-  GameInstance::AddItemDropEntities(std::vector<ItemDropEntity*>{asset});
+  GameInstance::AddItemDropEntities(std::vector<BaseItemDropEntity*>{asset});
 }
 
 void ItemDropSpawnArea::SpawnInternal() {
   if (!asset) return;
   const Engine::Vector3 position = GetRandomPosition();
   const Engine::Quaternion rotation = GetRandomRotation();
-  ItemDropEntity* entity = nullptr;
+  BaseItemDropEntity* entity = nullptr;
   ISpawnAreaEntity* itemDrop = MakeInstance<ISpawnAreaEntity>(position, rotation, entity);
   if (!itemDrop) return;
   if (SpawnOnNetwork(*entity)) itemDrop->SetSpawnArea(*this, position);

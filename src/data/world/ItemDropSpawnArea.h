@@ -5,7 +5,7 @@
 namespace Varkendel {
 
 // Places item drops of one template; it never waits for ground.
-class ItemDropSpawnArea : public GameSpawnArea<ItemDropEntity> {
+class ItemDropSpawnArea : public GameSpawnArea<BaseItemDropEntity> {
  public:
   int32_t GroundLayerMask() const override;
 

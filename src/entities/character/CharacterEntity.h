@@ -13,6 +13,7 @@
 #include "control/physics/IPhysicFunctions.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
 #include "data/base/GameMessage.h"
+#include "data/base/InventoryType.h"
 #include "data/items/CrosshairSetting.h"
 #include "data/skills/IGameplayCharacterEntity.h"
 #include "data/world/IMapCharacter.h"
@@ -52,7 +53,7 @@ class DamageableHitBox;
 // MovementState and ExtraMovementState hide the movement types of the same names inside this
 // class: write those types with their namespace here and in subclasses.
 class CharacterEntity : public BaseCharacterEntity,
-                        public ICharacterData,
+                        public virtual ICharacterData,
                         public IMapCharacter,
                         public IGameplayCharacterEntity {
  public:
@@ -333,6 +334,52 @@ class CharacterEntity : public BaseCharacterEntity,
     return entity != nullptr;
   }
 
+  // ---- equipment and item requests (CharacterEntityEquipment.cpp, CharacterEntityItems.cpp) ----
+  // Owner wrappers: each checks its guard and sends; true when sent.
+  bool CallServerPickupItem(uint32_t objectId);
+  bool CallServerPickupNearbyItems();
+  bool CallServerDropItem(int16_t nonEquipIndex, int16_t amount);
+  bool CallServerEquipWeapon(int16_t nonEquipIndex, uint8_t equipWeaponSet, bool isLeftHand);
+  bool CallServerEquipArmor(int16_t nonEquipIndex, uint8_t equipSlotIndex);
+  bool CallServerUnEquipWeapon(uint8_t equipWeaponSet, bool isLeftHand);
+  bool CallServerUnEquipArmor(int16_t equipItemIndex);
+  bool CallServerSwitchEquipWeaponSet(uint8_t equipWeaponSet);
+  bool CallServerUnSummon(uint32_t objectId);
+  // Chooses the hand (a shield or a second dual weapon goes left) or the armour slot (the first
+  // free one of its type, else the last).
+  bool RequestEquipItem(int16_t nonEquipIndex);
+  bool RequestEquipItem(int16_t nonEquipIndex, InventoryType inventoryType, uint8_t equipSlotIndex);
+  bool RequestUnEquipItem(InventoryType inventoryType, int16_t equipItemIndex, uint8_t equipWeaponSet);
+  // Server handlers, the targets of the wrappers' calls.
+  virtual void ServerPickupItem(uint32_t objectId);
+  virtual void ServerPickupNearbyItems();
+  virtual void ServerDropItem(int16_t index, int16_t amount);
+  virtual void ServerEquipWeapon(int16_t nonEquipIndex, uint8_t equipWeaponSet, bool isLeftHand);
+  virtual void ServerEquipArmor(int16_t nonEquipIndex, uint8_t equipSlotIndex);
+  virtual void ServerUnEquipWeapon(uint8_t equipWeaponSet, bool isLeftHand);
+  virtual void ServerUnEquipArmor(int16_t index);
+  virtual void ServerSwitchEquipWeaponSet(uint8_t equipWeaponSet);
+  virtual void ServerUnSummon(uint32_t objectId);
+  // The hand rules: which hands must be cleared for the item to go into that hand.
+  bool CanEquipWeapon(const CharacterItem& item, uint8_t equipWeaponSet, bool isLeftHand, GameMessage::Type& code,
+                      bool& shouldUnequipRightHand, bool& shouldUnequipLeftHand);
+  // Armour only; reports the worn piece of the same position and slot (-1 for none).
+  bool CanEquipItem(const CharacterItem& item, uint8_t equipSlotIndex, GameMessage::Type& code,
+                    int32_t& unEquippingIndex);
+  // Takes the hand's item back into the carried items (its index reported, -1 for none).
+  bool UnEquipWeapon(uint8_t equipWeaponSet, bool isLeftHand, bool doNotValidate, GameMessage::Type& code,
+                     int32_t& unEquippedIndex);
+  bool UnEquipArmor(int32_t index, bool doNotValidate, GameMessage::Type& code, int32_t& unEquippedIndex);
+  // Server: spawns the vehicle template beside the character, owned by its connection, and
+  // boards it at seat 0 (leaving a ridden vehicle first); at most once per MOUNT_DELAY.
+  void Mount(VehicleEntity* mountTemplate);
+  // Server: a refusal code to the owning client's connection.
+  virtual void SendServerGameMessage(GameMessage::Type code);
+  // The owner's notices of its own death, respawn and level-up.
+  virtual void TargetOnDead();
+  virtual void TargetOnRespawn();
+  virtual void TargetOnLevelUp();
+
   // ---- IMapCharacter ----
   MapCharacterKind GetMapCharacterKind() const override { return MapCharacterKind::Other; }
   int32_t PartyId() const override { return 0; }
@@ -420,6 +467,11 @@ class CharacterEntity : public BaseCharacterEntity,
   CharacterModelManager* modelManager_ = nullptr;
   Engine::GameObject* uiCharacterEntity_ = nullptr;
   std::vector<std::function<void()>> unsubscribers_;
+  // Real time of the last mount (CharacterEntityItems.cpp).
+  double lastMountTime_ = -1e9;
+  // Moves the carried item at `from` into `slot` and vacates `from` (CharacterEntityEquipment.cpp).
+  void MoveNonEquipItem(int32_t from, int32_t slot, bool limitSlots);
+  void VacateNonEquipSlot(int32_t slot, bool limitSlots);
   // Whether the character stood on the ground (or rode) last frame, and where, for fall damage.
   bool wasGrounded_ = false;
   Engine::Vector3 groundedPosition_{};

@@ -18,12 +18,20 @@
 
 namespace Varkendel {
 
+// The player character entity is built out above the live character (entities/player); the
+// layers below know it only by name and find it through AsPlayerCharacterEntity.
+class BasePlayerCharacterEntity;
+
 // Characters have hit points; the live character state is built on this kind
 // (entities/character: CharacterEntity).
-class BaseCharacterEntity : public DamageableEntity {};
-class BasePlayerCharacterEntity : public BaseCharacterEntity {};
+class BaseCharacterEntity : public DamageableEntity {
+ public:
+  // This character as the player character entity it is; none for every other character.
+  virtual BasePlayerCharacterEntity* AsPlayerCharacterEntity() { return nullptr; }
+};
 class BaseMonsterCharacterEntity : public BaseCharacterEntity {};
-class ItemDropEntity : public BaseGameEntity {};
+// Item drops (entities/drops: ItemDropEntity) are built on this kind.
+class BaseItemDropEntity : public BaseGameEntity {};
 class HarvestableEntity : public BaseGameEntity {};
 class BuildingEntity : public BaseGameEntity {};
 class WarpPortalEntity : public BaseGameEntity {};

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+class ICharacterData;
+
 namespace Varkendel {
 
 class BasePlayerCharacterEntity;
@@ -13,6 +15,8 @@ class IOwningCharacterController {
   virtual ~IOwningCharacterController() = default;
   // Null before the controller has a character.
   virtual BasePlayerCharacterEntity* OwningCharacter() const = 0;
+  // The same character as its record (null when OwningCharacter is).
+  virtual const ICharacterData* OwningCharacterData() const = 0;
 
   static IOwningCharacterController* Instance() {
     Engine::World* world = Engine::World::CurrentOrNull();

@@ -24,8 +24,9 @@ class UIDataForCharacter : public UISelectionEntry<T> {
   }
   // Whether the record belongs to the character this client controls (plain records never do).
   bool IsOwningCharacter() const {
-    const auto* entity = dynamic_cast<const BasePlayerCharacterEntity*>(character_);
-    return entity && entity == OwningCharacter();
+    IOwningCharacterController* controller = IOwningCharacterController::Instance();
+    const ICharacterData* owning = controller ? controller->OwningCharacterData() : nullptr;
+    return owning && owning == character_;
   }
 
   // The character and index first, so the redraw already sees them. The character is the

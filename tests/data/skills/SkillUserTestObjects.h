@@ -110,7 +110,7 @@ class TestSkillUser : public EntityBase, public ISkillUser {
   Engine::Transform* DamageTransform(const DamageInfo&, bool) override { return &this->GetTransform(); }
 };
 
-using TestPlayer = TestSkillUser<Varkendel::BasePlayerCharacterEntity, PlayerCharacterData>;
+using TestPlayer = TestSkillUser<Varkendel::BaseCharacterEntity, PlayerCharacterData>;
 using TestMonster = TestSkillUser<Varkendel::BaseMonsterCharacterEntity, CharacterData>;
 
 using TestGuildTable = TestSupport::FakeGuildTable;

@@ -158,7 +158,7 @@ TEST_F(SpawnAreaTest, EachAreaSpawnsItsOwnCount) {
     for (const auto& ref : network.spawned)
       if (auto* s = dynamic_cast<SpawnedStandIn<BaseMonsterCharacterEntity>*>(ref.Get()); s && s->spawnArea == area)
         ++n;
-      else if (auto* d = dynamic_cast<SpawnedStandIn<ItemDropEntity>*>(ref.Get()); d && d->spawnArea == area) ++n;
+      else if (auto* d = dynamic_cast<SpawnedStandIn<BaseItemDropEntity>*>(ref.Get()); d && d->spawnArea == area) ++n;
       else if (auto* h = dynamic_cast<SpawnedStandIn<HarvestableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
     return n;
   };

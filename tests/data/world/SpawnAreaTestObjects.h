@@ -72,7 +72,7 @@ class TestHarvestable : public SpawnedStandIn<HarvestableEntity>, public ISpawnA
 };
 
 // Item drops do not move by themselves.
-class TestItemDrop : public SpawnedStandIn<ItemDropEntity>, public ISpawnAreaEntity {
+class TestItemDrop : public SpawnedStandIn<BaseItemDropEntity>, public ISpawnAreaEntity {
  public:
   ISpawnGroundSearch* ActiveGroundSearch() override { return nullptr; }
   void SetSpawnArea(GameArea& area, const Engine::Vector3& position) override { Remember(area, position); }

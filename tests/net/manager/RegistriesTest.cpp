@@ -189,7 +189,7 @@ TEST(GameNetworkManagerLifecycle, HooksRunInOrderAndInitAddsNothingTwice) {
   Engine::GameObject* monster = makeTemplate("Monster");
   Engine::GameObject* drop = makeTemplate("Drop");
   GameInstance::CharacterEntities().TryAdd(1, monster->AddComponent<BaseMonsterCharacterEntity>());
-  instance->itemDropEntityPrefab = drop->AddComponent<ItemDropEntity>();
+  instance->itemDropEntityPrefab = drop->AddComponent<BaseItemDropEntity>();
 
   Engine::GameObject* object = Engine::GameObject::Create(world, "Manager");
   auto* first = object->AddComponent<HookLoggingManager>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/items/ItemOperationsFixture.h"
+#include "entities/player/PlayerCharacterEntity.h"
 #include "records/character/PlayerCharacterData.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/UIDataForCharacter.h"
@@ -45,18 +46,14 @@ TEST_F(ItemOperationsTest, UiRecordsShowTheirLevelsAndShareWhatTheyReferTo) {
   EXPECT_EQ(owned->sockets, std::vector<int32_t>{ruby->DataId()});
 }
 
-// A player entity that is also its record, as the live player entity is.
-class PlayerEntity : public BasePlayerCharacterEntity, public PlayerCharacterData {
- public:
-  // One hit-point value: the record's, for the entity's questions as well.
-  int32_t CurrentHp() const override { return PlayerCharacterData::CurrentHp(); }
-  void SetCurrentHp(int32_t value) override { PlayerCharacterData::SetCurrentHp(value); }
-};
+// The live player entity, which is also its record.
+using PlayerEntity = PlayerCharacterEntity;
 
 class Controller : public IOwningCharacterController {
  public:
   BasePlayerCharacterEntity* owning = nullptr;
   BasePlayerCharacterEntity* OwningCharacter() const override { return owning; }
+  const ICharacterData* OwningCharacterData() const override { return owning; }
 };
 
 class QuestRow : public UIDataForCharacter<int> {

@@ -1,0 +1,299 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/base/InventoryType.h"
+#include "data/base/StorageId.h"
+#include "data/items/IItemUser.h"
+#include "data/stats/PlayerCharacter.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/net/SyncField.h"
+#include "entities/base/EntityEvent.h"
+#include "entities/character/CharacterEntity.h"
+#include "entities/character/SyncListView.h"
+#include "entities/player/DealingState.h"
+#include "net/ISessionPlayerCharacter.h"
+#include "net/api/INetPlayerCharacter.h"
+#include "records/character/IPlayerCharacterData.h"
+#include "records/character/net/CharacterNetSerializers.h"
+#include "records/character/net/SyncListCharacterRecords.h"
+
+class BaseNpcDialog;
+class BaseSkill;
+
+namespace Varkendel {
+
+// The networked entity of a player's character: the live character that is also the player's
+// record, so every player-record rule runs on it and the save system reads it back through the
+// same accessors. It adds the player's synced points, money, party, guild and respawn point
+// (points, money and the warping flag only to the owner), the aim the owner writes, the owner's
+// hotkeys, quests and open storage, and the server-side trade state. On the owning client it
+// makes the controller and the owner's objects; elsewhere the other players' minimap objects.
+// A dead player loses experience by the gameplay rule, less its guild's share.
+//
+// The item requests of the player are in BasePlayerCharacterEntityItems.cpp.
+class BasePlayerCharacterEntity : public CharacterEntity,
+                                  public IPlayerCharacterData,
+                                  public INetPlayerCharacter,
+                                  public ISessionPlayerCharacter,
+                                  public IItemUser {
+ public:
+  BasePlayerCharacterEntity();
+  ~BasePlayerCharacterEntity() override;
+
+  // ---- template settings ----
+  std::string characterTitle;
+  std::vector<PlayerCharacter*> characterDatabases;
+  Engine::GameObject* controllerPrefab = nullptr;
+
+  template <class V>
+  void Fields(V& v) {
+    CharacterEntity::Fields(v);
+    v("characterTitle", characterTitle);
+    v("characterDatabases", characterDatabases);
+    v("controllerPrefab", controllerPrefab);
+  }
+
+  // ---- events ----
+  EntityEvent<int32_t> onDataIdChange, onFactionIdChange, onGoldChange, onUserGoldChange, onUserCashChange,
+      onPartyIdChange, onGuildIdChange;
+  EntityEvent<int16_t> onStatPointChange, onSkillPointChange;
+  EntityEvent<bool> onIsWarpingChange;
+  EntityEvent<Engine::SyncListOp, int32_t> onHotkeysOperation, onQuestsOperation;
+  EntityEvent<const std::vector<CharacterItemPtr>&> onStorageItemsChange;
+
+  BasePlayerCharacterEntity* AsPlayerCharacterEntity() override { return this; }
+
+  // ---- registry keys (INetPlayerCharacter) ----
+  std::string Id() const override { return CharacterEntity::Id(); }
+  std::string CharacterName() const override { return CharacterEntity::CharacterName(); }
+  Engine::NetworkBehaviour& NetworkEntity() override { return *this; }
+
+  // ---- IPlayerCharacterData ----
+  std::string SaveName() const override { return saveName.Value(); }
+  void SetSaveName(const std::string& value) override { saveName.Set(value); }
+  std::string PrefabName() const override { return prefabName.Value(); }
+  void SetPrefabName(const std::string& value) override { prefabName.Set(value); }
+  int32_t FactionId() const override { return factionId.Value(); }
+  void SetFactionId(int32_t value) override { factionId.Set(value); }
+  int16_t StatPoint() const override { return statPoint.Value(); }
+  void SetStatPoint(int16_t value) override { statPoint.Set(value); }
+  int16_t SkillPoint() const override { return skillPoint.Value(); }
+  void SetSkillPoint(int16_t value) override { skillPoint.Set(value); }
+  int32_t Gold() const override { return gold.Value(); }
+  void SetGold(int32_t value) override { gold.Set(value); }
+  int32_t UserGold() const override { return userGold.Value(); }
+  void SetUserGold(int32_t value) override { userGold.Set(value); }
+  int32_t UserCash() const override { return userCash.Value(); }
+  void SetUserCash(int32_t value) override { userCash.Set(value); }
+  int32_t PartyId() const override { return partyId.Value(); }
+  void SetPartyId(int32_t value) override { partyId.Set(value); }
+  int32_t GuildId() const override { return guildId.Value(); }
+  void SetGuildId(int32_t value) override { guildId.Set(value); }
+  uint8_t GuildRole() const override { return guildRole_; }
+  void SetGuildRole(uint8_t value) override { guildRole_ = value; }
+  int32_t SharedGuildExp() const override { return sharedGuildExp_; }
+  void SetSharedGuildExp(int32_t value) override { sharedGuildExp_ = value; }
+  // Asked of the network manager; setting it does nothing.
+  std::string CurrentMapName() const override;
+  void SetCurrentMapName(const std::string& /*value*/) override {}
+  Engine::Vector3 CurrentPosition() const override;
+  // Teleports the entity there.
+  void SetCurrentPosition(const Engine::Vector3& value) override;
+  // Euler degrees; in 2D the facing of the entity's 2D direction.
+  Engine::Vector3 CurrentRotation() const override;
+  void SetCurrentRotation(const Engine::Vector3& value) override;
+  std::string RespawnMapName() const override { return respawnMapName.Value(); }
+  void SetRespawnMapName(const std::string& value) override { respawnMapName.Set(value); }
+  Engine::Vector3 RespawnPosition() const override { return respawnPosition.Value(); }
+  void SetRespawnPosition(const Engine::Vector3& value) override { respawnPosition.Set(value); }
+  // The ridden mount's template hash while driving a spawned vehicle; else 0. Setting it does nothing.
+  int32_t MountDataId() const override;
+  void SetMountDataId(int32_t /*value*/) override {}
+  int32_t LastUpdate() const override { return lastUpdate_; }
+  void SetLastUpdate(int32_t value) override { lastUpdate_ = value; }
+  IList<CharacterHotkeyPtr>& Hotkeys() override { return hotkeysView_; }
+  const IList<CharacterHotkeyPtr>& Hotkeys() const override { return hotkeysView_; }
+  void SetHotkeys(const std::vector<CharacterHotkeyPtr>& value) override;
+  IList<CharacterQuestPtr>& Quests() override { return questsView_; }
+  const IList<CharacterQuestPtr>& Quests() const override { return questsView_; }
+  void SetQuests(const std::vector<CharacterQuestPtr>& value) override;
+
+  // ---- ISessionPlayerCharacter ----
+  IPlayerCharacterData& CharacterRecord() override { return *this; }
+  const IPlayerCharacterData& CharacterRecord() const override { return *this; }
+  std::string UserId() const override { return userId_; }
+  void SetUserId(const std::string& value) override { userId_ = value; }
+  bool IsWarping() const override { return isWarping.Value(); }
+  void SetIsWarping(bool value) { isWarping.Set(value); }
+  void Teleport(const Engine::Vector3& position) override { CharacterEntity::Teleport(position); }
+  StorageId CurrentStorageId() const override { return currentStorageId_; }
+  void SetCurrentStorageId(const StorageId& value) { currentStorageId_ = value; }
+  // Replaces the open storage's items the owner is shown.
+  void SetStorageItems(const std::vector<CharacterItemPtr>& items) override { storageItems.Set(items); }
+  const std::vector<CharacterItemPtr>& StorageItems() const { return storageItems.Value(); }
+
+  // ---- IItemUser ----
+  ICharacterData& ItemUserData() override { return *this; }
+  IPlayerCharacterData* ItemUserPlayerData() override { return this; }
+  bool CanUseItem() const override { return CharacterEntity::CanUseItem(); }
+  void ApplyBuff(int32_t dataId, BuffType type, int16_t level) override;
+  void Summon(CharacterSummon& summon, int16_t level, float duration, int32_t exp) override;
+  void UnSummon(CharacterSummon& summon) override;
+  void Mount(VehicleEntity* mountEntity) override { CharacterEntity::Mount(mountEntity); }
+  // A refusal code to this player's own client.
+  void SendServerGameMessage(GameMessage::Type code) override;
+
+  // ---- other state ----
+  uint8_t UserLevel() const { return userLevel_; }
+  void SetUserLevel(uint8_t value) { userLevel_ = value; }
+  // Kept in the synced second title, so every client can show it with the character.
+  std::string GuildName() const { return TitleB(); }
+  void SetGuildName(const std::string& value) { SetTitleB(value); }
+  BaseNpcDialog* CurrentNpcDialog() const { return currentNpcDialog_; }
+  void SetCurrentNpcDialog(BaseNpcDialog* dialog) { currentNpcDialog_ = dialog; }
+  // Where the owner aims; the owning client writes it and every peer sees it.
+  bool HasAimPosition() const { return syncHasAimPosition.Value(); }
+  const Engine::Vector3& AimPosition() const { return syncAimPosition.Value(); }
+  void SetAimPosition(bool has, const Engine::Vector3& position);
+  void ClearParty() { SetPartyId(0); }
+  void ClearGuild();
+
+  // ---- trade (server side) ----
+  DealingState GetDealingState() const { return dealingState_; }
+  void SetDealingState(DealingState state) { dealingState_ = state; }
+  BasePlayerCharacterEntity* DealingCharacter() const { return dealingCharacter_.Get(); }
+  // Links both players to each other; false when either is linked already.
+  bool LinkDealingCharacter(BasePlayerCharacterEntity& other);
+  // Back to no trade: state None, nothing offered, no partner link.
+  void ClearDealingData();
+  // Ends a running trade or pending request on both sides; the partner is told DealingCanceled.
+  void StopDealing();
+
+  // ---- server rules ----
+  // Experience lost by the rule (less the guild's share), then the character's death.
+  void Killed(IGameEntity* lastAttacker) override;
+  // Server, while dead: the character's own respawn, then the network manager's placement.
+  virtual void Respawn();
+  // The character's rule and no trade in any state.
+  bool CanDoActions() const override;
+  // Players do not react when an ally spots an enemy.
+  void NotifyEnemySpotted(CharacterEntity* /*ally*/, CharacterEntity* /*enemy*/) override {}
+
+ protected:
+  void RegisterRemoteCalls(Engine::RemoteCalls& calls) override;
+  void OnSetup() override;
+  void PrepareRelatesData() override;
+  void SetupNetElements() override;
+  void EntityOnDestroy() override;
+  void EntityAwake() override;
+  void EntityOnSetOwnerClient() override;
+  void EntityUpdate() override;
+  // The character's own part of a respawn (hit points and the rest); the combat rules give it.
+  virtual void RespawnCharacterState() {}
+
+  virtual void OnDataIdChange(bool isInitial, int32_t value);
+  virtual void OnFactionIdChange(bool isInitial, int32_t value);
+  virtual void OnStatPointChange(bool isInitial, int16_t value);
+  virtual void OnSkillPointChange(bool isInitial, int16_t value);
+  virtual void OnGoldChange(bool isInitial, int32_t value);
+  virtual void OnUserGoldChange(bool isInitial, int32_t value);
+  virtual void OnUserCashChange(bool isInitial, int32_t value);
+  virtual void OnPartyIdChange(bool isInitial, int32_t value);
+  virtual void OnGuildIdChange(bool isInitial, int32_t value);
+  virtual void OnIsWarpingChange(bool isInitial, bool value);
+  virtual void OnHotkeysOperation(Engine::SyncListOp operation, int32_t index);
+  virtual void OnQuestsOperation(Engine::SyncListOp operation, int32_t index);
+  virtual void OnStorageItemsChange(bool isInitial, const std::vector<CharacterItemPtr>& value);
+
+ public:
+  // ---- player item requests (BasePlayerCharacterEntityItems.cpp) ----
+  bool CallServerUseItem(int16_t index);
+  bool CallServerUseSkillItem(int16_t index, bool isLeftHand);
+  bool CallServerUseSkillItem(int16_t index, bool isLeftHand, const Engine::Vector3& aimPosition);
+  bool CallServerSwapOrMergeItem(int16_t fromIndex, int16_t toIndex);
+  bool CallServerRefineItem(InventoryType inventoryType, int16_t index);
+  bool CallServerEnhanceSocketItem(InventoryType inventoryType, int16_t index, int32_t enhancerId);
+  bool CallServerRepairItem(InventoryType inventoryType, int16_t index);
+  bool CallServerRepairEquipItems();
+  bool CallServerDismantleItem(int16_t nonEquipIndex, int16_t amount);
+  bool CallServerDismantleItems(const std::vector<int16_t>& indexes);
+  // The owner's checks before a use request; they stamp the action time.
+  bool ValidateRequestUseItem(int16_t index);
+  bool ValidateRequestUseSkillItem(int16_t index, bool isLeftHand);
+  // Server handlers, the targets of the wrappers' calls.
+  virtual void ServerUseItem(int16_t index);
+  virtual void ServerUseSkillItem(int16_t index, bool isLeftHand);
+  virtual void ServerUseSkillItemWithAimPosition(int16_t index, bool isLeftHand, Engine::Vector3 aimPosition);
+  virtual void ServerSwapOrMergeItem(int16_t fromIndex, int16_t toIndex);
+  virtual void ServerRefineItem(InventoryType inventoryType, int16_t index);
+  virtual void ServerEnhanceSocketItem(InventoryType inventoryType, int16_t index, int32_t enhancerId);
+  virtual void ServerRepairItem(InventoryType inventoryType, int16_t index);
+  virtual void ServerRepairEquipItems();
+  virtual void ServerDismantleItem(int16_t index, int16_t amount);
+  virtual void ServerDismantleItems(std::vector<int16_t> indexes);
+
+ protected:
+  // Whether the server accepts a use now: no more than one per ACTION_DELAY of real time.
+  bool PassServerActionDelay();
+  // Plays the skill of a skill item (the skill routines take it); false refuses the use and the
+  // item is kept. No routine is present here, so every use is refused.
+  virtual bool UseSkillOfItem(const BaseSkill& /*skill*/, int16_t /*level*/, bool /*isLeftHand*/,
+                              const Engine::Vector3* /*aimPosition*/) {
+    return false;
+  }
+
+  // The synced elements, in the order every peer declares them.
+  Engine::SyncField<std::string> saveName{this};
+  Engine::SyncField<std::string> prefabName{this};
+  Engine::SyncField<int32_t> factionId{this};
+  Engine::SyncField<int16_t> statPoint{this};
+  Engine::SyncField<int16_t> skillPoint{this};
+  Engine::SyncField<int32_t> gold{this};
+  Engine::SyncField<int32_t> userGold{this};
+  Engine::SyncField<int32_t> userCash{this};
+  Engine::SyncField<int32_t> partyId{this};
+  Engine::SyncField<int32_t> guildId{this};
+  Engine::SyncField<std::string> respawnMapName{this};
+  Engine::SyncField<Engine::Vector3> respawnPosition{this};
+  Engine::SyncField<bool> isWarping{this};
+  Engine::SyncField<bool> syncHasAimPosition{this};
+  Engine::SyncField<Engine::Vector3> syncAimPosition{this};
+  SyncListCharacterHotkey hotkeys{this};
+  SyncListCharacterQuest quests{this};
+  Engine::SyncField<std::vector<CharacterItemPtr>> storageItems{this};
+
+ private:
+  // Runs one operation of the use-skill-item request, with or without an aim point.
+  void UseSkillItem(int16_t index, bool isLeftHand, const Engine::Vector3* aimPosition);
+  // Sends the item operation's code, except the success codes that have no notice.
+  void SendItemOperationCode(GameMessage::Type code);
+  bool RefineOrRepairOrEnhance(int kind, InventoryType inventoryType, int16_t index, int32_t enhancerId,
+                               GameMessage::Type& code);
+  void SubscribePlayerHandlers();
+  void UnsubscribePlayerHandlers();
+  void InstantiateOwnerObjects(bool owner);
+
+  SyncListView<CharacterHotkeyPtr, SyncListCharacterHotkey> hotkeysView_{hotkeys};
+  SyncListView<CharacterQuestPtr, SyncListCharacterQuest> questsView_{quests};
+  uint8_t guildRole_ = 0;
+  int32_t sharedGuildExp_ = 0;
+  int32_t lastUpdate_ = 0;
+  std::string userId_;
+  uint8_t userLevel_ = 0;
+  StorageId currentStorageId_ = StorageId::Empty;
+  BaseNpcDialog* currentNpcDialog_ = nullptr;
+  DealingState dealingState_ = DealingState::None;
+  Engine::Ref<BasePlayerCharacterEntity> dealingCharacter_;
+  double dealingCharacterTime_ = 0;
+  double lastServerUseTime_ = -1e9;
+  double lastClientActionTime_ = -1e9;
+  std::vector<std::function<void()>> playerUnsubscribers_;
+  Engine::GameObject* controller_ = nullptr;
+};
+
+}  // namespace Varkendel
