@@ -18,6 +18,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/avatar/AvatarComponentKinds.h"
 #include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
@@ -42,6 +43,7 @@ void RegisterGameKinds() {
   Racing::RegisterEventComponentKinds();
   Avatar::LanGame::Networking::RegisterSessionKinds();
   Varkendel::RegisterCharacterEntityKinds();
+  Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();
 }
