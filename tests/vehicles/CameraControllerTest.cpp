@@ -69,7 +69,7 @@ struct CameraWorld : ::testing::Test {
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
   }
-  void Seconds(float s) { Frame(static_cast<int>(s / kFrame + 0.5f)); }
+  void Seconds(float s) { world.StepSeconds(s, kFrame); }
   float Yaw() const { return rig->CacheTransform().Rotation().eulerAngles().y; }
   Engine::GameObject* SceneCamera(bool cinematic) {
     Engine::GameObject* go = Engine::GameObject::Create(world, cinematic ? "Cinematic" : "Fixed");
