@@ -65,7 +65,7 @@ void BM_Visibility500(benchmark::State& state) {
       const Engine::Vector3 camera = models.rig->CacheTransform().Position();
       for (const Engine::BoxCollider* box : models.boxes)
         inside += GameAssets::Scripts::Tools::Utilities::ContainsPoint(box->GetTransform(), box->Center(), box->Size(),
-                                                                        camera);
+                                                                       camera);
     }
     t1 = std::chrono::steady_clock::now();
     plain += std::chrono::duration<double, std::nano>(t1 - t0).count();

@@ -91,9 +91,8 @@ struct RagdollWorld : AvatarWorld {
     Engine::GameObject* bodyHips = Child(*prefab, "Hips", {0, 1, 0});
     Engine::GameObject* bodySpine = Child(*bodyHips, "Spine", {0, 0.3f, 0});
     Engine::GameObject* tail = Child(*bodyHips, "Tail");
-    body->muscles = {{&bodyHips->GetTransform(), nullptr},
-                     {&bodySpine->GetTransform(), nullptr},
-                     {&tail->GetTransform(), nullptr}};
+    body->muscles = {
+        {&bodyHips->GetTransform(), nullptr}, {&bodySpine->GetTransform(), nullptr}, {&tail->GetTransform(), nullptr}};
 
     avatar->GetTransform().SetPosition({5, 0, 5});
     avatar->GetTransform().SetRotation(Engine::Quaternion::Euler(0, 90, 0));

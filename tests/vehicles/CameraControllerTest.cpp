@@ -59,8 +59,8 @@ struct CameraWorld : ::testing::Test {
     rig = go->AddComponent<CameraController>();
     for (Data::CameraPresetData** p :
          {&rig->vehicleTpsModePresetData, &rig->vehicleCockpitModePresetData, &rig->vehicleWheelModePresetData,
-          &rig->avatarOutdoorModeTpsPresetData, &rig->avatarIndoorModeTpsPresetData,
-          &rig->avatarDeathModeTpsPresetData, &rig->previewModeTpsPresetData})
+          &rig->avatarOutdoorModeTpsPresetData, &rig->avatarIndoorModeTpsPresetData, &rig->avatarDeathModeTpsPresetData,
+          &rig->previewModeTpsPresetData})
       *p = &preset;
     go->SetActive(true);
   }
@@ -93,7 +93,11 @@ TEST_F(CameraWorld, TheModeCycleSkipsWhatTheCarAndSceneLack) {
   };
   const std::vector<Case> cases = {
       {"both anchors, no scene cameras", true, true, false, false, {Mode::Fps, Mode::Wheel, Mode::Tps, Mode::Fps}},
-      {"everything", true, true, true, true,
+      {"everything",
+       true,
+       true,
+       true,
+       true,
        {Mode::Fps, Mode::Wheel, Mode::Fixed, Mode::Cinematic, Mode::Tps, Mode::Fps}},
       {"no anchors, a cinematic camera", false, false, false, true, {Mode::Cinematic, Mode::Tps, Mode::Cinematic}},
       {"nothing", false, false, false, false, {Mode::Tps, Mode::Tps}},
@@ -147,7 +151,8 @@ TEST_F(CameraWorld, AModeAskedForIsIgnoredInTheCockpitAndTakenElsewhere) {
   rig->ChangeCamera(Mode::Cinematic);
   EXPECT_EQ(rig->CacheTransform().Parent(), nullptr);
   Frame();
-  EXPECT_EQ(rig->CacheTransform().Parent(), &cinematic->GetComponent<Engine::VehicleCinematicCamera>()->pivot->GetTransform());
+  EXPECT_EQ(rig->CacheTransform().Parent(),
+            &cinematic->GetComponent<Engine::VehicleCinematicCamera>()->pivot->GetTransform());
   EXPECT_EQ(rig->CacheTransform().LocalPosition(), (Vector3{0, 1, 0}));
   EXPECT_FLOAT_EQ(rig->targetFieldOfView, 30);
   EXPECT_EQ(rig->cameraSwitchCount, 2) << "asking for a mode leaves the cycle where it was";

@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDevices.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "support/FakeGameplayScreens.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleLights.h"
+#include "support/FakeGameplayScreens.h"
 #include "vehicles/input/PlayerCarInput.h"
 #include "vehicles/input/PlayerInputActions.h"
 #include "vehicles/input/PlayerInputManager.h"
@@ -42,13 +42,22 @@ struct InputWorld : ::testing::Test {
   InputWorld() {
     world.GetTime().fixedDeltaTime = kFrame;
     A::Register(input);
-    const std::vector<std::pair<KeyCode, const char*>> keyMap = {
-        {KeyCode::W, A::Throttle},      {KeyCode::S, A::Brake},         {KeyCode::Space, A::Handbrake},
-        {KeyCode::N, A::NOS},           {KeyCode::B, A::LookBack},      {KeyCode::Escape, A::Pause},
-        {KeyCode::P, A::PhotoCamera},   {KeyCode::R, A::ResetPosition}, {KeyCode::C, A::ChangeCamera},
-        {KeyCode::LeftShift, A::Sprint}, {KeyCode::E, A::Activate},     {KeyCode::M, A::Map},
-        {KeyCode::J, A::Jump},          {KeyCode::D, A::MoveDeltaX},    {KeyCode::L, A::LeftMouseButton},
-        {KeyCode::RightArrow, A::Steering}};
+    const std::vector<std::pair<KeyCode, const char*>> keyMap = {{KeyCode::W, A::Throttle},
+                                                                 {KeyCode::S, A::Brake},
+                                                                 {KeyCode::Space, A::Handbrake},
+                                                                 {KeyCode::N, A::NOS},
+                                                                 {KeyCode::B, A::LookBack},
+                                                                 {KeyCode::Escape, A::Pause},
+                                                                 {KeyCode::P, A::PhotoCamera},
+                                                                 {KeyCode::R, A::ResetPosition},
+                                                                 {KeyCode::C, A::ChangeCamera},
+                                                                 {KeyCode::LeftShift, A::Sprint},
+                                                                 {KeyCode::E, A::Activate},
+                                                                 {KeyCode::M, A::Map},
+                                                                 {KeyCode::J, A::Jump},
+                                                                 {KeyCode::D, A::MoveDeltaX},
+                                                                 {KeyCode::L, A::LeftMouseButton},
+                                                                 {KeyCode::RightArrow, A::Steering}};
     for (const auto& [key, action] : keyMap) keys.BindKey(key, action);
     pad.BindAxis(GamepadAxis::RightX, A::ViewDeltaX);
     pad.BindAxis(GamepadAxis::RightY, A::ViewDeltaY);

@@ -14,9 +14,7 @@ Varkendel::IVehicleEntity* AiDriver::VehicleEntity() const {
   return dynamic_cast<Varkendel::IVehicleEntity*>(vehicleEntity_.Get());
 }
 
-void AiDriver::Start() {
-  interactionSystem_ = GetGameObject().GetComponentInChildren<Engine::InteractionSystem>(true);
-}
+void AiDriver::Start() { interactionSystem_ = GetGameObject().GetComponentInChildren<Engine::InteractionSystem>(true); }
 
 void AiDriver::Update() {
   Varkendel::IVehicleEntity* vehicle = VehicleEntity();

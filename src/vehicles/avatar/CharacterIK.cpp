@@ -136,7 +136,8 @@ void CharacterIK::SmoothLook(float dt) {
   const Engine::Vector3 pivot = solver.Position() + solver.Rotation() * pivotOffsetFromRoot;
   const Engine::Vector3 offset = lookAt->targetPoint - pivot;
   const float distance = offset.magnitude();
-  lookAt->targetPoint = distance < 1e-5f ? pivot : pivot + offset / distance * Engine::Mathf::Max(distance, minDistance);
+  lookAt->targetPoint =
+      distance < 1e-5f ? pivot : pivot + offset / distance * Engine::Mathf::Max(distance, minDistance);
 }
 
 }  // namespace GameAssets::Scripts::Avatar::Character

@@ -48,8 +48,7 @@ void CharacterRagdoll::SetRagdollState(int32_t state) {
   Engine::Ragdoll* ragdoll = _ragdoll.Get();
   Engine::Transform* root = _ragdollTransform.Get();
   switch (next) {
-    case Engine::RagdollState::Frozen:
-      return;
+    case Engine::RagdollState::Frozen: return;
     case Engine::RagdollState::Dead:
       if (ragdoll && root) {
         root->SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());

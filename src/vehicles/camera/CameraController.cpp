@@ -1,9 +1,9 @@
 #include "vehicles/camera/CameraController.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/math/Mathf.h"
 #include "data/game/CameraPresetData.h"
 #include "data/game/VehicleData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "vehicles/camera/ICameraPlayer.h"
 #include "vehicles/input/PlayerInputManager.h"
@@ -87,8 +87,8 @@ void CameraController::FixedUpdate() {
 
 void CameraController::OrbitInput() {
   const auto* input = Input::PlayerInputManager::Instance(GetWorld());
-  const bool mouseIdle = input && input->currentControllerType == Engine::ControllerKind::Mouse &&
-                         !input->LeftMouseButton();
+  const bool mouseIdle =
+      input && input->currentControllerType == Engine::ControllerKind::Mouse && !input->LeftMouseButton();
   if (!input || mouseIdle || Tools::Utilities::IsMouseOverUiObject(GetWorld())) {
     inputMagnitude = 0;
   } else {
@@ -113,8 +113,7 @@ void CameraController::PresetEasing() {
   float offsetTarget = newCameraPreset.offset;
   const ICameraPlayer* player = ICameraPlayer::Instance(GetWorld());
   CameraCarReadings car;
-  if (player && player->PassengingVehicle() && player->ReadCar(car) &&
-      Engine::Mathf::Abs(car.steerInput) > 0.2f) {
+  if (player && player->PassengingVehicle() && player->ReadCar(car) && Engine::Mathf::Abs(car.steerInput) > 0.2f) {
     const bool right = car.steerInput > 0;
     if (cameraMode == CameraMode::Fps) {
       offsetTarget = right ? 0.05f : -0.05f;
@@ -137,7 +136,8 @@ void CameraController::LateUpdate() {
   }
   if (Engine::Camera* camera = gameCamera.Get()) {
     camera->nearClipPlane = cameraMode == CameraMode::Fps ? 0.1f : 0.3f;
-    camera->fieldOfView += (targetFieldOfView - camera->fieldOfView) * Engine::Mathf::Clamp01(RealDt() * FovChangeSpeed);
+    camera->fieldOfView +=
+        (targetFieldOfView - camera->fieldOfView) * Engine::Mathf::Clamp01(RealDt() * FovChangeSpeed);
   }
   ChooseView();
   if (cameraMode != lastMode_) ResetMode();

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
@@ -165,7 +165,8 @@ class CameraController : public Engine::Behaviour,
   Engine::Quaternion VehicleRotationSource(const Engine::Transform& followed, const CameraCarReadings& car) const;
   void SetTargetPreset(const Data::CameraPresetData* preset, bool vehicle);
   void PlaceRig(const Engine::Vector3& followedPosition, const Engine::Quaternion& followedRotation,
-                const Engine::Quaternion& rotationSource, bool allowInput, bool allowRoll, float fov, float pitchOffset);
+                const Engine::Quaternion& rotationSource, bool allowInput, bool allowRoll, float fov,
+                float pitchOffset);
   // Modes (CameraControllerModes.cpp).
   void ResetMode();
   void Shake();

@@ -88,8 +88,7 @@ Engine::Quaternion CameraController::VehicleRotationSource(const Engine::Transfo
   if (car.direction < 0) return Engine::Quaternion::AngleAxis(180, Engine::Vector3::up) * rotation;
   const Engine::Vector3 forward = followed.Forward();
   Engine::Vector3 look = forward;
-  if (car.bodyVelocity.sqrMagnitude() > 1e-6f)
-    look = TurnToward(forward, car.bodyVelocity.normalized(), 1.0f);
+  if (car.bodyVelocity.sqrMagnitude() > 1e-6f) look = TurnToward(forward, car.bodyVelocity.normalized(), 1.0f);
   return Engine::Quaternion::LookRotation(look);
 }
 
@@ -119,7 +118,8 @@ void CameraController::VehicleView(Varkendel::IVehicleEntity& vehicle) {
         // Reversing: this frame looks back over the car from behind.
         SetTargetPreset(vehicleTpsModePresetData, true);
         cacheTargetTransform_ = carTarget;
-        const Engine::Quaternion turned = Engine::Quaternion::AngleAxis(180, Engine::Vector3::up) * carTarget->Rotation();
+        const Engine::Quaternion turned =
+            Engine::Quaternion::AngleAxis(180, Engine::Vector3::up) * carTarget->Rotation();
         PlaceRig(carTarget->Position(), turned, turned, input, true, fov, 0);
         return;
       }
@@ -138,9 +138,7 @@ void CameraController::VehicleView(Varkendel::IVehicleEntity& vehicle) {
                VehicleWheelMinimumFov + (VehicleWheelMaximumFov - VehicleWheelMinimumFov) * speedShare, 0);
       return;
     }
-    case CameraMode::Fixed:
-      Detach(Engine::VehicleFixedCamera::Instance());
-      return;
+    case CameraMode::Fixed: Detach(Engine::VehicleFixedCamera::Instance()); return;
     case CameraMode::Cinematic:
       if (Engine::VehicleCinematicCamera* cinematic = Engine::VehicleCinematicCamera::Instance()) {
         Detach(cinematic);
@@ -158,7 +156,8 @@ void CameraController::PlaceRig(const Engine::Vector3& followedPosition, const E
   CameraRig::Placement placed = rig_.Place(followedPosition, followedRotation, rotationSource, allowInput, allowRoll,
                                            pitchOffset, currentCameraSettings, smoothTime, RealDt());
   if (!previewCameraTarget) {
-    const Engine::Vector3 pivot = placed.position + placed.rotation * Engine::Vector3{0, 0, currentCameraSettings.distance};
+    const Engine::Vector3 pivot =
+        placed.position + placed.rotation * Engine::Vector3{0, 0, currentCameraSettings.distance};
     const Engine::Vector3 toCamera = placed.position - pivot;
     const ICameraPlayer* player = ICameraPlayer::Instance(GetWorld());
     occludedPosition_ = Engine::Vector3::zero;

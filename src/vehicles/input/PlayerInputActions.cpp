@@ -7,11 +7,11 @@ namespace GameAssets::Scripts::Input {
 const std::array<PlayerInputActions::Entry, 20>& PlayerInputActions::All() {
   // Ids 1 and 9 tell the device kind: the view stick or mouse, and the steering.
   static const std::array<Entry, 20> all{{
-      {Map, false},        {ViewDeltaX, true},     {ViewDeltaY, true},  {LeftMouseButton, false},
-      {Pause, false},      {PhotoCamera, false},   {ResetPosition, false}, {ChangeCamera, false},
-      {Sprint, false},     {Steering, true},       {Activate, false},   {TiltHorizontal, true},
-      {Throttle, true},    {Brake, true},          {Handbrake, true},   {NOS, true},
-      {LookBack, false},   {MoveDeltaX, true},     {MoveDeltaY, true},  {Jump, false},
+      {Map, false},      {ViewDeltaX, true},   {ViewDeltaY, true},     {LeftMouseButton, false},
+      {Pause, false},    {PhotoCamera, false}, {ResetPosition, false}, {ChangeCamera, false},
+      {Sprint, false},   {Steering, true},     {Activate, false},      {TiltHorizontal, true},
+      {Throttle, true},  {Brake, true},        {Handbrake, true},      {NOS, true},
+      {LookBack, false}, {MoveDeltaX, true},   {MoveDeltaY, true},     {Jump, false},
   }};
   return all;
 }

@@ -147,7 +147,8 @@ void MobileInputConfig::OnEndDrag(Engine::PointerEventData&) {
 
 void MobileInputConfig::OnPointerDown(Engine::PointerEventData&) {
   if (!isEditMode) return;
-  if (MobileInputConfigManager* editor = MobileInputConfigManager::Instance(GetWorld())) editor->SelectMobileInput(this);
+  if (MobileInputConfigManager* editor = MobileInputConfigManager::Instance(GetWorld()))
+    editor->SelectMobileInput(this);
 }
 
 void MobileInputConfig::OnEnable() {
