@@ -21,6 +21,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/avatar/AvatarComponentKinds.h"
 #include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/player/manager/PlayerManagerKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
@@ -48,6 +49,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterEntityKinds();
   Varkendel::RegisterItemDropKinds();
   Varkendel::RegisterPlayerEntityKinds();
+  Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();
   Managers::RegisterPlayerManagerKinds();

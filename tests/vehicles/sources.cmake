@@ -1,7 +1,11 @@
 # Tests of src/vehicles.
 list(APPEND GAME_TEST_SOURCES
   vehicles/AiCarControllerTest.cpp
+  vehicles/AudioManagerTest.cpp
+  vehicles/AvatarHelpersTest.cpp
+  vehicles/CameraControllerTest.cpp
   vehicles/CarObstacleSensorTest.cpp
+  vehicles/CharacterLookNetworkTest.cpp
   vehicles/CarTrackTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
@@ -9,6 +13,8 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/PlayerManagerTest.cpp
   vehicles/PlayerSpawnTest.cpp
   vehicles/PlayerUpkeepTest.cpp
+  vehicles/PlayerInputManagerTest.cpp
+  vehicles/PreviewAndVisibilityTest.cpp
   vehicles/RaceDisplayTest.cpp
   vehicles/RaceEventTest.cpp
   vehicles/RaceHudTest.cpp
@@ -16,6 +22,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/RandomCarColorTest.cpp
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
+  vehicles/TouchLayoutTest.cpp
   vehicles/TrackAuthoringTest.cpp
   vehicles/TrackToolTest.cpp
   vehicles/VehicleEventScreenTest.cpp

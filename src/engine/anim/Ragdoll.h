@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -17,6 +18,26 @@ class Ragdoll : public Behaviour {
  public:
   Ref<Transform> targetRoot;    // the animated skeleton it follows
   Ref<Transform> cameraTarget;  // what a camera looks at while the body lies
+
+  // One joint of the ragdoll and the bone of the target skeleton it follows.
+  struct Muscle {
+    Ref<Transform> joint;
+    Ref<Transform> target;
+
+    template <class V>
+    void Fields(V& v) {
+      v("joint", joint);
+      v("target", target);
+    }
+  };
+  std::vector<Muscle> muscles;
+
+  template <class V>
+  void Fields(V& v) {
+    v("targetRoot", targetRoot);
+    v("cameraTarget", cameraTarget);
+    v("muscles", muscles);
+  }
 
   RagdollState State() const { return state_; }
   bool IsDead() const { return state_ == RagdollState::Dead; }

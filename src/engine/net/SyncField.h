@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/net/NetSerializer.h"
 #include "engine/net/SyncElement.h"
 
@@ -42,6 +43,7 @@ class SyncField : public SyncElement {
 
   Event<bool, const T&> onChange;
   std::function<bool(const T&, const T&)> equals;  // custom equality; operator== when empty
+  std::function<bool(const T&)> acceptFromOwner;   // relay mode: which owner values the server takes
 
   void WriteState(NetWriter& w) const override { NetSerializer<T>::Write(w, value_); }
   void ReadState(NetReader& r, bool initial) override {
@@ -50,9 +52,18 @@ class SyncField : public SyncElement {
     value_ = std::move(v);
     onChange.Invoke(initial, value_);
   }
-  // The server took this value from the owning client (relay mode): passed on to the others.
+  // The server took this value from the owning client (relay mode): passed on to the others,
+  // unless `acceptFromOwner` refuses it (then it is dropped with a log line).
   void ReadFromOwner(NetReader& r) override {
-    ReadState(r, false);
+    T v = NetSerializer<T>::Read(r);
+    if (acceptFromOwner && !acceptFromOwner(v)) {
+      Log::Write(LogLevel::Warning, "Net", "dropped a synced value the owner sent: refused by the field");
+      return;
+    }
+    if (!Same(value_, v)) {
+      value_ = std::move(v);
+      onChange.Invoke(false, value_);
+    }
     SetLastFromOwner(true);
     MarkDirty();
   }

@@ -14,12 +14,15 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   std::vector<Ref<Transform>> bones;
   Ref<Transform> rootBone;
+  // Keep the skinned bounds updated while off screen (a windowed front end reads it).
+  bool updateWhenOffscreen = false;
 
   template <class V>
   void Fields(V& v) {
     Renderer::Fields(v);
     v("bones", bones);
     v("rootBone", rootBone);
+    v("updateWhenOffscreen", updateWhenOffscreen);
   }
 };
 

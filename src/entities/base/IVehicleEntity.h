@@ -10,6 +10,9 @@
 namespace GameAssets::Scripts::Data {
 class VehicleData;
 }
+namespace Engine {
+class InteractionObject;
+}
 
 namespace Varkendel {
 
@@ -24,6 +27,11 @@ struct VehicleSeat {
   Engine::Ref<Engine::Transform> handleTrigger;        // the door-handle spot outside the car
   Engine::Ref<Engine::Transform> door;                 // the door's pivot
   Engine::Ref<Engine::Transform> cameraTarget;
+  // What a seated body's hands and feet hold (wheel, pedals); none leaves that limb free.
+  Engine::Ref<Engine::InteractionObject> leftHandInteractionObject;
+  Engine::Ref<Engine::InteractionObject> rightHandInteractionObject;
+  Engine::Ref<Engine::InteractionObject> leftFootInteractionObject;
+  Engine::Ref<Engine::InteractionObject> rightFootInteractionObject;
   bool canAttack = false;
   bool canUseSkill = false;
   // Where the seated passenger's hands and feet rest (the steering wheel, the pedals).

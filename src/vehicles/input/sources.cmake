@@ -1,4 +1,7 @@
 # Sources of src/vehicles/input.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerCarInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerInputActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerInputManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerInputSelection.cpp
 )

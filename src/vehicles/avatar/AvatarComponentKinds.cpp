@@ -1,0 +1,68 @@
+#include "vehicles/avatar/AvatarComponentKinds.h"
+
+#include <mutex>
+#include <string>
+
+// The field types of the registered components must be complete for their field readers.
+#include "data/game/CameraPresetData.h"
+#include "engine/anim/AimIk.h"
+#include "engine/anim/InteractionSystem.h"
+#include "engine/anim/LimbIk.h"
+#include "engine/anim/LookAtIk.h"
+#include "engine/anim/Ragdoll.h"
+#include "engine/assets/Content.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "vehicles/audio/AudioManager.h"
+#include "vehicles/audio/DestroyAudioObject.h"
+#include "vehicles/avatar/AiDriver.h"
+#include "vehicles/avatar/CharacterIK.h"
+#include "vehicles/avatar/CharacterRagdoll.h"
+#include "vehicles/camera/CameraController.h"
+#include "vehicles/camera/PreviewCameraController.h"
+#include "vehicles/camera/VisibilityController.h"
+#include "vehicles/input/PlayerInputManager.h"
+#include "vehicles/touch/MobileInputConfig.h"
+#include "vehicles/touch/MobileInputConfigManager.h"
+
+namespace GameAssets::Scripts::Avatar::Character {
+
+namespace {
+
+template <class T>
+void Register(const char* name) {
+  if (!Engine::ComponentTypes::Find(name)) Engine::Content::RegisterComponent<T>(name);
+}
+
+}  // namespace
+
+void RegisterAvatarComponentKinds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Register<Engine::Ragdoll>("Ragdoll");
+    Register<Engine::LookAtIk>("LookAtIk");
+    Register<Engine::LimbIk>("LimbIk");
+    Register<Engine::AimIk>("AimIk");
+    Register<Engine::AimPoser>("AimPoser");
+    Register<Engine::InteractionSystem>("InteractionSystem");
+    Register<Engine::InteractionObject>("InteractionObject");
+    Register<CharacterIK>("CharacterIK");
+    Register<CharacterRagdoll>("CharacterRagdoll");
+    Register<AiDriver>("AiDriver");
+    Register<Cameras::CameraController>("CameraController");
+    Register<Cameras::PreviewCameraController>("PreviewCameraController");
+    Register<Cameras::VisibilityController>("VisibilityController");
+    Register<Cameras::LodController>("LodController");
+    Register<Input::PlayerInputManager>("PlayerInputManager");
+    Register<Audio::AudioManager>("AudioManager");
+    Register<Audio::DestroyAudioObject>("DestroyAudioObject");
+    Register<Input::MobileInputConfig>("MobileInputConfig");
+    Register<Input::MobileInputConfigManager>("MobileInputConfigManager");
+  });
+}
+
+}  // namespace GameAssets::Scripts::Avatar::Character
