@@ -34,11 +34,6 @@ struct VehicleSeat {
   Engine::Ref<Engine::InteractionObject> rightFootInteractionObject;
   bool canAttack = false;
   bool canUseSkill = false;
-  // Where the seated passenger's hands and feet rest (the steering wheel, the pedals).
-  Engine::Ref<Engine::Transform> leftHandInteractionObject;
-  Engine::Ref<Engine::Transform> rightHandInteractionObject;
-  Engine::Ref<Engine::Transform> leftFootInteractionObject;
-  Engine::Ref<Engine::Transform> rightFootInteractionObject;
 
   template <class V>
   void Fields(V& v) {
