@@ -8,5 +8,9 @@ list(APPEND GAME_TEST_SOURCES
   entities/CharacterBoardingTest.cpp
   entities/CharacterEntityTest.cpp
   entities/CharacterWeaponsTest.cpp
+  entities/CombatActionTest.cpp
+  entities/CombatDamageTest.cpp
+  entities/CombatObjectsTest.cpp
+  entities/CombatUpkeepTest.cpp
   entities/PlayerTemplateTest.cpp
 )

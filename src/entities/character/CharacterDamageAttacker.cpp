@@ -28,7 +28,7 @@ IDamageLaunchModel* CharacterDamageAttacker::FpsModel() { return nullptr; }
 IDamageLaunchModel* CharacterDamageAttacker::CharacterModel() { return nullptr; }
 
 IDamageableHitBox* CharacterDamageAttacker::SelectedDamageableTarget() {
-  auto* target = dynamic_cast<DamageableEntity*>(character_.GetTargetEntity());
+  auto* target = dynamic_cast<DamageableEntity*>(character_.GetObservedTargetEntity());
   if (!target) return nullptr;
   for (DamageableHitBox* box : target->HitBoxes())
     if (auto* found = dynamic_cast<IDamageableHitBox*>(box)) return found;

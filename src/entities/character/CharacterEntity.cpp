@@ -58,6 +58,11 @@ void CharacterEntity::SetNonEquipItems(const std::vector<CharacterItemPtr>& valu
 void CharacterEntity::SetSummons(const std::vector<CharacterSummonPtr>& value) { Replace(summons, value); }
 
 EquipWeaponsPtr CharacterEntity::EquipWeapons() {
+  // A client's copy cannot grow the synced list (filling it would never end): an empty set.
+  const Engine::NetworkIdentity* identity = Identity();
+  if (selectableWeaponSets.Count() <= EquipWeaponSet() && identity && identity->IsSpawned() &&
+      !BaseCharacterEntity::IsServer())
+    return std::make_shared<::EquipWeapons>();
   CharacterDataExtension::FillWeaponSetsIfNeeded(*this, EquipWeaponSet());
   return selectableWeaponSets[EquipWeaponSet()];
 }

@@ -395,6 +395,9 @@ class CharacterEntity : public BaseCharacterEntity,
   bool ReduceAmmo(const CharacterItemPtr& weapon, bool isLeftHand, DamageAmounts& increaseDamages, int16_t amount);
   Engine::Vector3 GetDefaultAttackAimPosition(bool isLeftHand);
   Engine::Vector3 GetDefaultAttackAimPosition(const DamageInfo& damageInfo, bool isLeftHand);
+  // The selected target as attacks may use it: on the server only one the owner's client
+  // observes (a requested id of anything else counts as no target).
+  BaseGameEntity* GetObservedTargetEntity() const;
   // Server: the aim moved onto the sphere of `distance` around the character when it lies beyond.
   Engine::Vector3 ClampPosition(const Engine::Vector3& position, float distance) const;
   void CancelAttack();
@@ -525,8 +528,6 @@ class CharacterEntity : public BaseCharacterEntity,
                                  std::optional<Engine::Vector3> skillAimPosition);
   // The wait of `seconds` at `speed` in whole milliseconds of real time, cancellable.
   static Engine::Delay ActionDelay(float seconds, float speed, const Engine::CancellationToken& token);
-  // The aim the server lets an attack use: the position clamped to the weapon's reach.
-  Engine::Vector3 ServerAimPosition(const Engine::Vector3& aim, float reach) const;
 
   // Records a list change for the next frame (only the last of a frame is kept).
   void RecordListChange(SyncListRecachingState& state, Engine::SyncListOp operation, int32_t index);

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
@@ -144,7 +145,9 @@ Engine::Task<> CharacterEntity::AttackRoutine(bool isLeftHand, uint8_t animation
       if (BaseCharacterEntity::IsClient())
         ForEachActiveModel(*this, [&](BaseCharacterModel& m) { m.PlayWeaponLaunchEffect(animActionType); });
       Engine::Vector3 aim = GetDefaultAttackAimPosition(damageInfo, isLeftHand);
-      if (hasAimPosition) aim = aimPosition;
+      // The server lets a requested aim reach no farther than the weapon does.
+      if (hasAimPosition)
+        aim = BaseCharacterEntity::IsServer() ? ClampPosition(aimPosition, damageInfo.GetDistance()) : aimPosition;
       bool overridden = false;
       for (size_t i = 0; i < skills.Count(); ++i) {
         const CharacterSkillPtr& learned = skills[i];
@@ -234,8 +237,17 @@ Engine::Vector3 CharacterEntity::GetDefaultAttackAimPosition(bool isLeftHand) {
   return GetDefaultAttackAimPosition(info, isLeftHand);
 }
 
+BaseGameEntity* CharacterEntity::GetObservedTargetEntity() const {
+  BaseGameEntity* target = GetTargetEntity();
+  if (!target || !BaseCharacterEntity::IsServer()) return target;
+  const Engine::ConnectionId owner = OwnerConnectionId();
+  const Engine::NetworkIdentity* identity = target->Identity();
+  if (owner == Engine::kNoConnection || !identity) return target;
+  return identity->Subscribers().count(owner) > 0 ? target : nullptr;
+}
+
 Engine::Vector3 CharacterEntity::GetDefaultAttackAimPosition(const DamageInfo& damageInfo, bool isLeftHand) {
-  if (BaseGameEntity* target = GetTargetEntity()) {
+  if (BaseGameEntity* target = GetObservedTargetEntity()) {
     if (auto* damageable = dynamic_cast<DamageableEntity*>(target))
       if (Engine::Transform* aim = damageable->OpponentAimTransform()) return aim->Position();
     return target->GetTransform().Position();

@@ -224,7 +224,10 @@ Engine::Task<> CharacterEntity::UseSkillRoutine(bool isLeftHand, uint8_t animati
         ForEachActiveModel(*this, [&](BaseCharacterModel& m) { m.PlayWeaponLaunchEffect(animActionType); });
       Engine::Vector3 aim = GetDefaultAttackAimPosition(damageInfo, isLeftHand);
       if (skill->HasCustomAimControls() && skillAimPosition) aim = *skillAimPosition;
-      else if (hasAimPosition) aim = aimPosition;
+      else if (hasAimPosition)
+        aim = BaseCharacterEntity::IsServer()
+                  ? ClampPosition(aimPosition, skill->GetCastDistance(this, skillLevel, isLeftHand))
+                  : aimPosition;
       const auto index = static_cast<int32_t>(hitIndex);
       if (onUseSkillRoutine) onUseSkillRoutine(skill, skillLevel, isLeftHand, weapon.get(), index, damageAmounts, aim);
       skill->ApplySkill(this, skillLevel, isLeftHand, weapon.get(), index, damageAmounts, aim);
