@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,12 +52,13 @@ class CombatActionTest : public ::testing::Test {
     size_t buffs = attacker->Buffs().Count();
     bool busy = attacker->isAttackingOrUsingSkill;
     bool playing = attacker->animActionType != AnimActionType::None;
-    auto now = [&] { return std::to_string(static_cast<int64_t>((HostTime() - origin) * 1000.0 + 0.5)); };
+    auto now = [&] { return std::to_string(std::llround((HostTime() - origin) * 1000.0)); };
     for (int i = 0; i < ms; ++i) {
       combat.worlds.clock.Step();
       if (target->CurrentHp() != hp) lines.push_back(now() + " hp " + std::to_string(hp = target->CurrentHp()));
       if (Ammo() != ammo) lines.push_back(now() + " ammo " + std::to_string(ammo = Ammo()));
-      if (attacker->Buffs().Count() != buffs) lines.push_back(now() + " buffs " + std::to_string(buffs = attacker->Buffs().Count()));
+      if (attacker->Buffs().Count() != buffs)
+        lines.push_back(now() + " buffs " + std::to_string(buffs = attacker->Buffs().Count()));
       const bool nowPlaying = attacker->animActionType != AnimActionType::None;
       if (!playing && nowPlaying) lines.push_back(now() + " start");
       playing = nowPlaying;
@@ -97,9 +99,10 @@ TEST_F(CombatActionTest, AMeleeAttackLandsAtItsTriggerPointAndAMultiHitAttackSto
             (std::vector<std::string>{"1 start", "201 hp 180", "701 hp 170", "1301 hp 160", "1301 idle"}));
   combat.worlds.clock.StepFrames(20);
   EXPECT_EQ(combat.worlds.client.Find<CharacterEntity>(targetId)->CurrentHp(), 160) << "the observer sees the same";
-  const auto& played = TestSupport::CombatWorlds::ModelOf(combat.worlds.client.Find<CharacterEntity>(attackerId))->calls;
-  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const std::string& c) { return c.rfind("Action2:", 0) == 0; }),
-            2)
+  const auto& played =
+      TestSupport::CombatWorlds::ModelOf(combat.worlds.client.Find<CharacterEntity>(attackerId))->calls;
+  EXPECT_EQ(
+      std::count_if(played.begin(), played.end(), [](const std::string& c) { return c.rfind("Action2:", 0) == 0; }), 2)
       << "the observer played both attacks";
 }
 
@@ -150,6 +153,15 @@ TEST_F(CombatActionTest, ASkillCastsThenHitsAndADamagedCastStopsEverywhereKeepin
   EXPECT_EQ(Run(1600, [&] { OnHost([&] { EXPECT_TRUE(attacker->CallServerUseSkill(ward->DataId(), false)); }); }),
             (std::vector<std::string>{"1 start", "1001 buffs 1", "1501 idle"}));
   EXPECT_EQ(attacker->CurrentMp(), 90);
+  // Over: a hit interrupts nothing any more.
+  auto* hostModel = TestSupport::CombatWorlds::ModelOf(attacker);
+  hostModel->calls.clear();
+  OnHost([&] {
+    attacker->HitBoxes().front()->ReceiveDamage({}, &target->DamageAttacker(), {{combat.fire.get(), {1, 1}}}, nullptr,
+                                                nullptr, 0);
+  });
+  combat.worlds.clock.StepFrames(5);
+  EXPECT_EQ(std::count(hostModel->calls.begin(), hostModel->calls.end(), "StopCast"), 0);
 
   attacker->Buffs().Clear();
   attacker->SkillUsages().Clear();
@@ -170,6 +182,27 @@ TEST_F(CombatActionTest, ASkillCastsThenHitsAndADamagedCastStopsEverywhereKeepin
   combat.worlds.clock.StepFrames(20);
   EXPECT_NE(std::find(model->calls.begin(), model->calls.end(), "StopCast"), model->calls.end());
   EXPECT_NE(std::find(model->calls.begin(), model->calls.end(), "StopAction"), model->calls.end());
+}
+
+TEST_F(CombatActionTest, TheServerKeepsTheActionDelayAndLimitsARequestedAimToTheWeaponsReach) {
+  Script(AnimActionType::AttackRightHand, Timing{1, {0}, 0});
+  std::vector<Engine::Vector3> aims;
+  attacker->onAttackRoutine = [&](bool, const CharacterItem*, int32_t, const Varkendel::DamageAmounts&,
+                                  const Engine::Vector3& aim) { aims.push_back(aim); };
+  attacker->hasAimPosition = true;
+  attacker->aimPosition = {0, 0, 100};
+  auto request = [&] {
+    attacker->lastActionTime = -1.0e9;  // past the owning client's own limit
+    OnHost([&] { EXPECT_TRUE(attacker->CallServerAttack(false)); });
+    combat.worlds.clock.StepFrames(20);
+  };
+  request();
+  request();  // 20 ms after the accepted one
+  EXPECT_EQ(aims.size(), 1u);
+  combat.worlds.clock.StepFrames(100);
+  request();
+  ASSERT_EQ(aims.size(), 2u);
+  EXPECT_NEAR(aims[0].z, 3, 1e-4f) << "the sword's reach";
 }
 
 TEST_F(CombatActionTest, TheOwningClientLimitsItsRequestsAndQueuesOneNoAmmoNotice) {

@@ -55,17 +55,52 @@ TEST_F(CombatDamageTest, RollsDrawExactlyWhatTheRuleAndEachElementNeed) {
     size_t draws;  // three rolls with a character attacker, then one per element
   };
   const std::vector<Case> cases{
-      {"no character attacker: never a miss, critical or block", false, 1, 0, 1, {{combat.fire.get(), {10, 10}}},
-       CombatAmountType::NormalDamage, 10, 1},
-      {"miss: nothing drawn for the elements", true, 0, 0, 0, {{combat.fire.get(), {10, 10}}},
-       CombatAmountType::Miss, 0, 3},
+      {"no character attacker: never a miss, critical or block",
+       false,
+       1,
+       0,
+       1,
+       {{combat.fire.get(), {10, 10}}},
+       CombatAmountType::NormalDamage,
+       10,
+       1},
+      {"miss: nothing drawn for the elements",
+       true,
+       0,
+       0,
+       0,
+       {{combat.fire.get(), {10, 10}}},
+       CombatAmountType::Miss,
+       0,
+       3},
       {"critical doubles", true, 1, 1, 0, {{combat.fire.get(), {10, 10}}}, CombatAmountType::CriticalDamage, 20, 4},
-      {"critical and blocked: the block of the critical", true, 1, 1, 1, {{combat.fire.get(), {10, 10}}},
-       CombatAmountType::BlockedDamage, 10, 4},
-      {"a resisted element never heals", true, 0, 1, 0,
-       {{combat.fire.get(), {12, 12}}, {ice.get(), {20, 20}}}, CombatAmountType::NormalDamage, 12, 5},
-      {"truncated toward zero", true, 0, 1, 0, {{combat.fire.get(), {7.9f, 7.9f}}},
-       CombatAmountType::NormalDamage, 7, 4},
+      {"critical and blocked: the block of the critical",
+       true,
+       1,
+       1,
+       1,
+       {{combat.fire.get(), {10, 10}}},
+       CombatAmountType::BlockedDamage,
+       10,
+       4},
+      {"a resisted element never heals",
+       true,
+       0,
+       1,
+       0,
+       {{combat.fire.get(), {12, 12}}, {ice.get(), {20, 20}}},
+       CombatAmountType::NormalDamage,
+       12,
+       5},
+      {"truncated toward zero",
+       true,
+       0,
+       1,
+       0,
+       {{combat.fire.get(), {7.9f, 7.9f}}},
+       CombatAmountType::NormalDamage,
+       7,
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,9 +111,9 @@ TEST_F(CombatDamageTest, RollsDrawExactlyWhatTheRuleAndEachElementNeed) {
     const size_t before = combat.random->Draws().size();
     combat.random->PushValues({0.5f, 0.5f, 0.5f});
     std::vector<CombatAmountType> types;
-    const auto handle = target->onReceivedDamage.Add(
-        [&](const Engine::Vector3&, Varkendel::IGameEntity*, CombatAmountType t, int32_t, const CharacterItem*,
-            const BaseSkill*, int16_t) { types.push_back(t); });
+    const auto handle =
+        target->onReceivedDamage.Add([&](const Engine::Vector3&, Varkendel::IGameEntity*, CombatAmountType t, int32_t,
+                                         const CharacterItem*, const BaseSkill*, int16_t) { types.push_back(t); });
     Hit(c.byCharacter ? &attacker->DamageAttacker() : nullptr, c.amounts);
     target->onReceivedDamage.Remove(handle);
     const auto& draws = combat.random->Draws();

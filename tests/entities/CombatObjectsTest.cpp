@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ class CombatObjectsTest : public ::testing::Test {
 
 TEST_F(CombatObjectsTest, AnAreaHurtsWhatStandsInItEachIntervalButNeverItsAttacker) {
   auto* prefab = Template<AreaDamageEntity>("Blast", 3);
-  prefab->poolSize = 1;  // one instance, so the second use gets the first one back
+  prefab->poolSize = 1;                      // one instance, so the second use gets the first one back
   a->GetTransform().SetPosition({1, 0, 0});  // inside with the attacker
   combat.worlds.clock.StepFrames(3);
   AreaDamageEntity* area = Take(prefab, {0, 0, 0});
@@ -89,7 +90,7 @@ TEST_F(CombatObjectsTest, AnAreaHurtsWhatStandsInItEachIntervalButNeverItsAttack
   int32_t hp = a->CurrentHp();
   for (int frame = 1; frame <= 256; ++frame) {
     combat.worlds.clock.Step();
-    const std::string ms = std::to_string(static_cast<int>(static_cast<float>(frame) * kFrame * 1000 + 0.5f));
+    const std::string ms = std::to_string(std::lround(static_cast<float>(frame) * kFrame * 1000));
     if (a->CurrentHp() != hp) timeline.push_back(ms + " hp " + std::to_string(hp = a->CurrentHp()));
     if (frame == 223 || frame == 225) timeline.push_back(ms + (area->GetGameObject().ActiveSelf() ? " out" : " back"));
   }
@@ -114,7 +115,8 @@ TEST_F(CombatObjectsTest, MissilesFinishOnTimeAtOnceWithoutSpeedAndHitOnlyTheirL
   for (const Case& c : {Case{10, 20, 0.6f}, Case{5, 0, 0}, Case{0, 0, 0}, Case{5, -1, 0}}) {
     SCOPED_TRACE(std::to_string(c.distance) + " at " + std::to_string(c.speed));
     MissileDamageEntity* missile = Take(prefab, {0, 5, 0});
-    OnHost([&] { missile->Setup(&attacker->DamageAttacker(), nullptr, ten(), nullptr, 0, c.distance, c.speed, nullptr); });
+    OnHost(
+        [&] { missile->Setup(&attacker->DamageAttacker(), nullptr, ten(), nullptr, 0, c.distance, c.speed, nullptr); });
     int frames = 0;
     while (!missile->destroying && frames < 200) {
       combat.worlds.clock.Step();

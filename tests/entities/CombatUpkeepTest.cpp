@@ -65,7 +65,9 @@ class CombatUpkeepTest : public ::testing::Test {
     }
     return hp;
   }
-  CharacterSkillAndBuffComponent* Upkeep() { return character->GetGameObject().GetComponent<CharacterSkillAndBuffComponent>(); }
+  CharacterSkillAndBuffComponent* Upkeep() {
+    return character->GetGameObject().GetComponent<CharacterSkillAndBuffComponent>();
+  }
 
   std::unique_ptr<Skill> blessing = TestSupport::Named<Skill>("Blessing");
   std::unique_ptr<Skill> curse = TestSupport::Named<Skill>("Curse");
@@ -91,7 +93,8 @@ TEST_F(CombatUpkeepTest, RecoveryAddsWholePointsKeepsFractionsAndWaitsWhileDead)
   EXPECT_EQ(character->CurrentFood(), 0);
   auto* applierRecovery = applier->GetGameObject().GetComponent<CharacterRecoveryComponent>();
   EXPECT_FLOAT_EQ(applierRecovery->recoveryData.recoveryingHp, 0);
-  EXPECT_FLOAT_EQ(character->GetGameObject().GetComponent<CharacterRecoveryComponent>()->recoveryData.decreasingFood, 0);
+  EXPECT_FLOAT_EQ(character->GetGameObject().GetComponent<CharacterRecoveryComponent>()->recoveryData.decreasingFood,
+                  0);
   combat.worlds.clock.StepFrames(20);
   EXPECT_EQ(combat.worlds.client.Find<CharacterEntity>(characterId)->CurrentHp(), character->CurrentHp());
 

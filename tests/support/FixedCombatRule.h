@@ -59,8 +59,7 @@ class FixedCombatRule : public DefaultGameplayRule {
     const_cast<FixedCombatRule*>(this)->calls.push_back("Received " + std::to_string(static_cast<int>(type)) + " " +
                                                         std::to_string(damage));
   }
-  bool RewardExp(ICharacterData& character, const Reward& reward, float multiplier,
-                 RewardGivenType) const override {
+  bool RewardExp(ICharacterData& character, const Reward& reward, float multiplier, RewardGivenType) const override {
     const int32_t before = character.Exp() / expPerLevel;
     character.SetExp(character.Exp() + static_cast<int32_t>(static_cast<float>(reward.exp) * multiplier));
     return character.Exp() / expPerLevel > before;

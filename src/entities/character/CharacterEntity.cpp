@@ -265,7 +265,6 @@ void CharacterEntity::ValidateRecovery(ICharacterData* /*causer*/, IGameEntity* 
   }
 }
 
-
 // ---- views --------------------------------------------------------------------------------------
 
 BaseCharacterModel* CharacterEntity::CharacterModel() const {

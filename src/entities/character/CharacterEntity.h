@@ -14,22 +14,22 @@
 #include "control/physics/IPhysicFunctions.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
 #include "data/base/GameMessage.h"
+#include "data/items/CrosshairSetting.h"
+#include "data/skills/IGameplayCharacterEntity.h"
 #include "data/skills/ISkillEntityActions.h"
 #include "data/skills/ISkillUser.h"
 #include "data/skills/Reward.h"
-#include "data/items/CrosshairSetting.h"
-#include "data/skills/IGameplayCharacterEntity.h"
 #include "data/world/IMapCharacter.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector3.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Task.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "entities/base/EntityEvent.h"
 #include "entities/character/CharacterDamageAttacker.h"
 #include "entities/character/SyncListRecachingState.h"
-#include "entities/combat/IBuffEntityTarget.h"
 #include "entities/character/SyncListView.h"
+#include "entities/combat/IBuffEntityTarget.h"
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/types/GameEntityTypes.h"
 #include "records/character/ICharacterData.h"
@@ -351,11 +351,10 @@ class CharacterEntity : public BaseCharacterEntity,
     return entity != nullptr;
   }
 
-
   // ---- combat: attack and reload (CharacterEntityAttack.cpp, CharacterEntityReload.cpp) ----
-  using AttackRoutineDelegate = std::function<void(bool isLeftHand, const ::CharacterItem* weapon, int32_t hitIndex,
-                                                   const DamageAmounts& damageAmounts,
-                                                   const Engine::Vector3& aimPosition)>;
+  using AttackRoutineDelegate =
+      std::function<void(bool isLeftHand, const ::CharacterItem* weapon, int32_t hitIndex,
+                         const DamageAmounts& damageAmounts, const Engine::Vector3& aimPosition)>;
   using UseSkillRoutineDelegate =
       std::function<void(const ::BaseSkill* skill, int16_t level, bool isLeftHand, const ::CharacterItem* weapon,
                          int32_t hitIndex, const DamageAmounts& damageAmounts, const Engine::Vector3& aimPosition)>;
@@ -504,9 +503,9 @@ class CharacterEntity : public BaseCharacterEntity,
 
   // ---- combat (the routines run on every peer that hears the call to all) ----
   void RegisterRemoteCalls(Engine::RemoteCalls& calls) override;
-  void ApplyReceiveDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker, const DamageAmounts& damageAmounts,
-                          const ::CharacterItem* weapon, const ::BaseSkill* skill, int16_t skillLevel,
-                          CombatAmountType& combatAmountType, int32_t& totalDamage) override;
+  void ApplyReceiveDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
+                          const DamageAmounts& damageAmounts, const ::CharacterItem* weapon, const ::BaseSkill* skill,
+                          int16_t skillLevel, CombatAmountType& combatAmountType, int32_t& totalDamage) override;
   void ReceivedDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker, CombatAmountType combatAmountType,
                       int32_t damage, const ::CharacterItem* weapon, const ::BaseSkill* skill,
                       int16_t skillLevel) override;

@@ -158,7 +158,8 @@ Engine::Task<> CharacterEntity::AttackRoutine(bool isLeftHand, uint8_t animation
           overridden = true;
       }
       if (!overridden) {
-        if (onAttackRoutine) onAttackRoutine(isLeftHand, weapon.get(), static_cast<int32_t>(hitIndex), damageAmounts, aim);
+        if (onAttackRoutine)
+          onAttackRoutine(isLeftHand, weapon.get(), static_cast<int32_t>(hitIndex), damageAmounts, aim);
         // Each hit starts from the attack's own table: one hit's ammo bonus never carries over.
         ApplyAttack(isLeftHand, weapon, damageInfo, damageAmounts, aim);
       }

@@ -126,8 +126,7 @@ void CharacterEntity::UseSkillFunction(int32_t skillDataId, bool isLeftHand, std
   if (aim)
     CallAllPlaySkillAnimationWithAimPosition(isLeftHand, index, skillDataId, skillLevel,
                                              ClampPosition(*aim, skill->GetCastDistance(this, skillLevel, isLeftHand)));
-  else
-    CallAllPlaySkillAnimation(isLeftHand, index, skillDataId, skillLevel);
+  else CallAllPlaySkillAnimation(isLeftHand, index, skillDataId, skillLevel);
 }
 
 void CharacterEntity::GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand, AnimActionType& animActionType,

@@ -47,8 +47,8 @@ float CharacterEntity::DistanceTo(const ISkillUser& other) const {
 std::vector<ISkillUser*> CharacterEntity::FindAliveCharacters(float distance, bool findForAlly, bool findForEnemy,
                                                               bool findForNeutral) {
   std::vector<ISkillUser*> result;
-  for (CharacterEntity* c : FindAliveCharacters<CharacterEntity>(distance, findForAlly, findForEnemy, findForNeutral,
-                                                                  false, 0))
+  for (CharacterEntity* c :
+       FindAliveCharacters<CharacterEntity>(distance, findForAlly, findForEnemy, findForNeutral, false, 0))
     result.push_back(c);
   return result;
 }

@@ -26,8 +26,8 @@ class AreaBuffEntity : public BaseBuffEntity {
   using BaseBuffEntity::Setup;
   // Returns to the pool after `areaDuration` seconds of game time. What stands inside already is
   // found by an overlap of the area's own trigger shape.
-  virtual void Setup(BaseCharacterEntity* buffApplier, const ::BaseSkill* skill, int16_t skillLevel,
-                     float areaDuration, float applyDuration);
+  virtual void Setup(BaseCharacterEntity* buffApplier, const ::BaseSkill* skill, int16_t skillLevel, float areaDuration,
+                     float applyDuration);
 
   void TriggerEnter(Engine::GameObject& other);
   void TriggerExit(Engine::GameObject& other);

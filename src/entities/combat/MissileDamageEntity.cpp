@@ -49,7 +49,8 @@ void MissileDamageEntity::Setup(IGameEntity* attackerValue, const ::CharacterIte
   missileSpeed = missileSpeedValue;
   lockingTarget = lockingTargetValue;
   hasLockingTarget_ = lockingTarget != nullptr;
-  lockingTargetId_ = hasLockingTarget_ ? GameEntityExtension::GetObjectId(dynamic_cast<IGameEntity*>(lockingTarget)) : 0;
+  lockingTargetId_ =
+      hasLockingTarget_ ? GameEntityExtension::GetObjectId(dynamic_cast<IGameEntity*>(lockingTarget)) : 0;
   isExploded = false;
   destroying = false;
   // A missile without speed would never arrive (or hang forever with a distance left).
