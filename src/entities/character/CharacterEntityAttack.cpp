@@ -25,6 +25,11 @@
 namespace Varkendel {
 
 namespace {
+// Remote calls exist once the character is spawned; before that nothing is sent.
+bool OnNetwork(const CharacterEntity& character) {
+  const Engine::NetworkIdentity* identity = character.Identity();
+  return identity && identity->IsSpawned();
+}
 // Models that exist and are shown: the active one, then the first-person one.
 template <class F>
 void ForEachActiveModel(CharacterEntity& character, F&& f) {
@@ -56,12 +61,14 @@ bool CharacterEntity::ValidateRequestAttack(bool isLeftHand) {
 
 bool CharacterEntity::CallServerAttack(bool isLeftHand) {
   if (!ValidateRequestAttack(isLeftHand)) return false;
+  if (!OnNetwork(*this)) return false;
   Call("ServerAttack", isLeftHand);
   return true;
 }
 
 bool CharacterEntity::CallAllPlayAttackAnimation(bool isLeftHand, uint8_t animationIndex) {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("AllPlayAttackAnimation", isLeftHand, animationIndex);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "data/items/IWeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
@@ -13,6 +14,11 @@
 namespace Varkendel {
 
 namespace {
+// Remote calls exist once the character is spawned; before that nothing is sent.
+bool OnNetwork(const CharacterEntity& character) {
+  const Engine::NetworkIdentity* identity = character.Identity();
+  return identity && identity->IsSpawned();
+}
 const WeaponType* WeaponTypeOf(const CharacterItemPtr& weapon) {
   const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
   return item ? item->GetWeaponType() : nullptr;
@@ -29,12 +35,14 @@ bool CharacterEntity::CallServerReload(bool isLeftHand) {
   const CharacterItemPtr weapon = HandOf(EquipWeapons(), isLeftHand);
   // No weapon or no magazine counts as full.
   if (!weapon || !weapon->GetWeaponItem() || weapon->IsAmmoFull()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("ServerReload", isLeftHand);
   return true;
 }
 
 bool CharacterEntity::CallAllPlayReloadAnimation(bool isLeftHand, int16_t amount) {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("AllPlayReloadAnimation", isLeftHand, amount);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "data/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterSkillUsage.h"
@@ -16,6 +17,11 @@
 namespace Varkendel {
 
 namespace {
+// Remote calls exist once the character is spawned; before that nothing is sent.
+bool OnNetwork(const CharacterEntity& character) {
+  const Engine::NetworkIdentity* identity = character.Identity();
+  return identity && identity->IsSpawned();
+}
 const BaseSkill* FindSkill(int32_t dataId) {
   BaseSkill* skill = nullptr;
   return GameInstance::Skills().TryGetValue(dataId, skill) ? skill : nullptr;
@@ -56,18 +62,21 @@ bool CharacterEntity::ValidateRequestUseSKill(int32_t skillDataId, bool isLeftHa
 
 bool CharacterEntity::CallServerUseSkill(int32_t skillDataId, bool isLeftHand) {
   if (!ValidateRequestUseSKill(skillDataId, isLeftHand)) return false;
+  if (!OnNetwork(*this)) return false;
   Call("ServerUseSkill", skillDataId, isLeftHand);
   return true;
 }
 
 bool CharacterEntity::CallServerUseSkill(int32_t skillDataId, bool isLeftHand, const Engine::Vector3& aim) {
   if (!ValidateRequestUseSKill(skillDataId, isLeftHand)) return false;
+  if (!OnNetwork(*this)) return false;
   Call("ServerUseSkillWithAimPosition", skillDataId, isLeftHand, aim);
   return true;
 }
 
 bool CharacterEntity::CallServerSkillCastingInterrupt() {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("ServerSkillCastingInterrupt");
   return true;
 }
@@ -75,6 +84,7 @@ bool CharacterEntity::CallServerSkillCastingInterrupt() {
 bool CharacterEntity::CallAllPlaySkillAnimation(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId,
                                                 int16_t skillLevel) {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("AllPlayUseSkillAnimation", isLeftHand, animationIndex, skillDataId, skillLevel);
   return true;
 }
@@ -83,12 +93,14 @@ bool CharacterEntity::CallAllPlaySkillAnimationWithAimPosition(bool isLeftHand, 
                                                                int32_t skillDataId, int16_t skillLevel,
                                                                const Engine::Vector3& aim) {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("AllPlayUseSkillAnimationWithAimPosition", isLeftHand, animationIndex, skillDataId, skillLevel, aim);
   return true;
 }
 
 bool CharacterEntity::CallAllOnSkillCastingInterrupt() {
   if (IsDead()) return false;
+  if (!OnNetwork(*this)) return false;
   Call("AllOnSkillCastingInterrupt");
   return true;
 }
