@@ -126,6 +126,16 @@ TEST_F(CombatUpkeepTest, ANegativeRecoveryIsDamageFromTheApplierAndAGoneApplierL
   EXPECT_NE(std::find(combat.rule.calls.begin(), combat.rule.calls.end(), "Received 1 1"), combat.rule.calls.end())
       << "reported as a normal hit from the applier";
   EXPECT_EQ(Upkeep()->recoveryBuffs.count(applierId), 1u);
+  // A drain that kills is one death, with the applier as the killer, and ends the buffs.
+  int deaths = 0;
+  character->onDead.Add([&] { ++deaths; });
+  character->SetCurrentHp(1);
+  Give(*blessing, 10, 0, applier);
+  Give(*curse, 10, -30, applier);  // now after the blessing: the first one the tick walks
+  Ticks(1);
+  EXPECT_EQ(character->CurrentHp(), 0);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(character->Buffs().Count(), 0u);
   {
     Engine::World::Scope scope(combat.worlds.host.world);
     combat.worlds.host.manager->NetworkDestroy(*applier->GetGameObject().GetComponent<Engine::NetworkIdentity>());

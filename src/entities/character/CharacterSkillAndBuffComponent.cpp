@@ -91,6 +91,8 @@ void CharacterSkillAndBuffComponent::UpdateBuffs(CharacterEntity& character, flo
   IList<CharacterBuffPtr>& buffs = character.Buffs();
   const BaseGameplayRule* rule = character.CurrentGameplayRule();
   for (size_t i = buffs.Count(); i-- > 0;) {
+    // A buff that killed the character ended them all.
+    if (character.IsDead() || i >= buffs.Count()) return;
     const CharacterBuffPtr buff = buffs.At(i);
     if (!buff) continue;
     const float duration = buff->GetDuration();
