@@ -8,6 +8,10 @@ list(APPEND GAME_TEST_SOURCES
   entities/CharacterBoardingTest.cpp
   entities/CharacterEntityTest.cpp
   entities/CharacterWeaponsTest.cpp
+  entities/CombatActionTest.cpp
+  entities/CombatDamageTest.cpp
+  entities/CombatObjectsTest.cpp
+  entities/CombatUpkeepTest.cpp
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp

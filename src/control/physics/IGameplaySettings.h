@@ -16,6 +16,9 @@ class IGameplaySettings {
   virtual int32_t GetTargetLayerMask() const = 0;
   // The layer character models and what they carry are put on.
   virtual int32_t CharacterLayer() const = 0;
+  // The layer item drops lie on (-1 for none), and whether a layer is one the game's rays pass.
+  virtual int32_t ItemDropLayer() const { return -1; }
+  virtual bool IsIgnoreRaycastLayer(int32_t /*layer*/) const { return false; }
 };
 
 }  // namespace Varkendel

@@ -182,6 +182,8 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   int32_t MixWithIgnoreRaycastLayers(int32_t mask) const;
   int32_t GetTargetLayerMask() const override;
   int32_t CharacterLayer() const override { return characterLayer.LayerIndex(); }
+  int32_t ItemDropLayer() const override { return itemDropLayer.LayerIndex(); }
+  bool IsIgnoreRaycastLayer(int32_t layer) const override { return ignoreRaycastLayersValues_.count(layer) > 0; }
   int32_t GetDamageableLayerMask() const;
   int32_t GetBuildLayerMask() const;
   int32_t GetItemDropGroundDetectionLayerMask() const;

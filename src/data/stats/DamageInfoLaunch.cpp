@@ -15,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "entities/base/IGameEntity.h"
+#include "entities/damageable/IDamageableEntity.h"
 #include "entities/types/UnHittable.h"
 
 namespace {
@@ -204,9 +206,11 @@ void DamageInfo::LaunchDamageEntity(IDamageAttacker* attacker, bool isLeftHand, 
       if (!missileDamageEntity) break;
       IDamageableHitBox* lockingTarget = hitOnlySelectedTarget ? attacker->SelectedDamageableTarget() : nullptr;
       auto* missile = Varkendel::PoolSystem::GetInstance(missileDamageEntity, effectPosition, effectRotation);
-      if (missile)
-        missile->Setup(*attacker, weapon, damageAmounts, skill, skillLevel, missileDistance, missileSpeed,
-                       lockingTarget);
+      if (!missile) break;
+      // The live attackers and hit boxes are entities as well; the missile keeps them as such.
+      missile->SetRoles(isServer, isClient);
+      missile->Setup(dynamic_cast<Varkendel::IGameEntity*>(attacker), weapon, damageAmounts, skill, skillLevel,
+                     missileDistance, missileSpeed, dynamic_cast<Varkendel::IDamageableEntity*>(lockingTarget));
       break;
     }
     case DamageType::Raycast: {

@@ -8,7 +8,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterDataCacheManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DamageDeliveryTypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageElement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageInfoLaunch.cpp

@@ -35,7 +35,7 @@ constexpr int32_t kQueryBufferSize = 512;
 }  // namespace
 
 CharacterEntity::CharacterEntity() = default;
-CharacterEntity::~CharacterEntity() = default;
+CharacterEntity::~CharacterEntity() { *alive_ = false; }
 
 // ---- list writes --------------------------------------------------------------------------------
 
@@ -58,6 +58,11 @@ void CharacterEntity::SetNonEquipItems(const std::vector<CharacterItemPtr>& valu
 void CharacterEntity::SetSummons(const std::vector<CharacterSummonPtr>& value) { Replace(summons, value); }
 
 EquipWeaponsPtr CharacterEntity::EquipWeapons() {
+  // A client's copy cannot grow the synced list (filling it would never end): an empty set.
+  const Engine::NetworkIdentity* identity = Identity();
+  if (selectableWeaponSets.Count() <= EquipWeaponSet() && identity && identity->IsSpawned() &&
+      !BaseCharacterEntity::IsServer())
+    return std::make_shared<::EquipWeapons>();
   CharacterDataExtension::FillWeaponSetsIfNeeded(*this, EquipWeaponSet());
   return selectableWeaponSets[EquipWeaponSet()];
 }
@@ -239,25 +244,26 @@ void CharacterEntity::SetReloadActionStates(AnimActionType type, int16_t ammoAmo
 
 // ---- server rules -------------------------------------------------------------------------------
 
-void CharacterEntity::ReceivedDamage(const Engine::Vector3& fromPosition, ICharacterData* attacker,
-                                     CombatAmountType combatAmountType, int32_t damage, const ::CharacterItem* weapon,
-                                     const ::BaseSkill* skill, int16_t skillLevel) {
-  BaseCharacterEntity::ReceivedDamage(fromPosition, dynamic_cast<IGameEntity*>(attacker), combatAmountType, damage,
-                                      weapon, skill, skillLevel);
+void CharacterEntity::ValidateRecovery(ICharacterData* causer) {
+  ValidateRecovery(causer, dynamic_cast<IGameEntity*>(causer));
 }
 
-void CharacterEntity::ValidateRecovery(ICharacterData* causer) {
-  if (!IsServer()) return;
+void CharacterEntity::ValidateRecovery(ICharacterData* /*causer*/, IGameEntity* killer) {
+  if (!BaseCharacterEntity::IsServer()) return;
   auto clamp = [](int32_t value, int32_t max) { return std::min(std::max(value, 0), std::max(max, 0)); };
   SetCurrentHp(clamp(CurrentHp(), MaxHp()));
   SetCurrentMp(clamp(CurrentMp(), MaxMp()));
   SetCurrentStamina(clamp(CurrentStamina(), MaxStamina()));
   SetCurrentFood(clamp(CurrentFood(), MaxFood()));
   SetCurrentWater(clamp(CurrentWater(), MaxWater()));
-  if (CurrentHp() <= 0) Killed(dynamic_cast<IGameEntity*>(causer));
+  // One death per life: a drain reported as a hit and the check after it both see 0 HP.
+  if (CurrentHp() > 0) {
+    deathHandled_ = false;
+  } else if (!deathHandled_) {
+    deathHandled_ = true;
+    Killed(killer);
+  }
 }
-
-void CharacterEntity::Killed(IGameEntity* /*lastAttacker*/) { onDead.Invoke(); }
 
 // ---- views --------------------------------------------------------------------------------------
 
@@ -459,6 +465,11 @@ void CharacterEntity::OnSkillUsagesOperation(Engine::SyncListOp operation, int32
 
 void CharacterEntity::EntityOnDestroy() {
   BaseCharacterEntity::EntityOnDestroy();
+  // Routines still waiting end without touching the character again.
+  *alive_ = false;
+  CancelAttack();
+  CancelReload();
+  CancelSkill();
   UnsubscribeHandlers();
   if (uiCharacterEntity_) {
     GetWorld().Destroy(uiCharacterEntity_);

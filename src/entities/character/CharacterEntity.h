@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,20 @@
 #include "data/base/InventoryType.h"
 #include "data/items/CrosshairSetting.h"
 #include "data/skills/IGameplayCharacterEntity.h"
+#include "data/skills/ISkillEntityActions.h"
+#include "data/skills/ISkillUser.h"
+#include "data/skills/Reward.h"
 #include "data/world/IMapCharacter.h"
+#include "engine/core/Cancellation.h"
+#include "engine/core/Task.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "entities/base/EntityEvent.h"
+#include "entities/character/CharacterDamageAttacker.h"
 #include "entities/character/SyncListRecachingState.h"
 #include "entities/character/SyncListView.h"
+#include "entities/combat/IBuffEntityTarget.h"
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/types/GameEntityTypes.h"
 #include "records/character/ICharacterData.h"
@@ -33,6 +41,7 @@
 class BaseSkill;
 class CharacterDataCache;
 class IWeaponItem;
+struct DamageInfo;
 
 namespace Varkendel {
 
@@ -55,7 +64,10 @@ class DamageableHitBox;
 class CharacterEntity : public BaseCharacterEntity,
                         public virtual ICharacterData,
                         public IMapCharacter,
-                        public IGameplayCharacterEntity {
+                        public IGameplayCharacterEntity,
+                        public ISkillUser,
+                        public ISkillEntityActions,
+                        public IBuffEntityTarget {
  public:
   static constexpr float ACTION_DELAY = 0.1f;
   static constexpr float COMBATANT_MESSAGE_DELAY = 1.0f;
@@ -206,14 +218,20 @@ class CharacterEntity : public BaseCharacterEntity,
                       int16_t skillLevel) override;
   // Server: clamps HP, MP, stamina, food and water into 0..max; a character at 0 HP is killed.
   void ValidateRecovery(ICharacterData* causer) override;
+  // The same with the entity that caused it as the killer (a car, say, which is no character).
+  void ValidateRecovery(ICharacterData* causer, IGameEntity* killer);
+  // Server: HP lost to something other than a hit (drain, damage over time), reported as a
+  // received normal hit from `causer` at the character's own position.
+  void ReceivedDrainDamage(IGameEntity* causer, int32_t damage);
   // The overlay's damage flash belongs to the player's screens; a character alone shows none.
   void ShowDamageFlash() override {}
 
   // ---- server rules ----
   // The death itself (rewards, respawn and the rest are the combat rules'): raises onDead.
   virtual void Killed(IGameEntity* lastAttacker);
-  // Queues a refusal code for the owning client; shown one per second.
-  void QueueGameMessage(GameMessage::Type type) { pushingGameMessages_.push_back(type); }
+  // Owning client: queues a refusal code, shown one per second; a code equal to the one shown
+  // next is dropped.
+  void QueueGameMessage(GameMessage::Type type);
   size_t QueuedGameMessages() const { return pushingGameMessages_.size(); }
 
   // ---- views ----
@@ -372,13 +390,136 @@ class CharacterEntity : public BaseCharacterEntity,
   bool UnEquipArmor(int32_t index, bool doNotValidate, GameMessage::Type& code, int32_t& unEquippedIndex);
   // Server: spawns the vehicle template beside the character, owned by its connection, and
   // boards it at seat 0 (leaving a ridden vehicle first); at most once per MOUNT_DELAY.
-  void Mount(VehicleEntity* mountTemplate);
+  void Mount(VehicleEntity* mountTemplate) override;
   // Server: a refusal code to the owning client's connection.
   virtual void SendServerGameMessage(GameMessage::Type code);
   // The owner's notices of its own death, respawn and level-up.
   virtual void TargetOnDead();
   virtual void TargetOnRespawn();
   virtual void TargetOnLevelUp();
+  // ---- combat: attack and reload (CharacterEntityAttack.cpp, CharacterEntityReload.cpp) ----
+  using AttackRoutineDelegate =
+      std::function<void(bool isLeftHand, const ::CharacterItem* weapon, int32_t hitIndex,
+                         const DamageAmounts& damageAmounts, const Engine::Vector3& aimPosition)>;
+  using UseSkillRoutineDelegate =
+      std::function<void(const ::BaseSkill* skill, int16_t level, bool isLeftHand, const ::CharacterItem* weapon,
+                         int32_t hitIndex, const DamageAmounts& damageAmounts, const Engine::Vector3& aimPosition)>;
+  using ApplyBuffDelegate = std::function<void(int32_t dataId, BuffType type, int16_t level)>;
+  AttackRoutineDelegate onAttackRoutine;
+  UseSkillRoutineDelegate onUseSkillRoutine;
+  ApplyBuffDelegate onApplyBuff;
+  // Real time of the last request that passed the owning client's rate limit.
+  double lastActionTime = -1.0e9;
+
+  // Owning client: checks and sends the request; whether it was sent.
+  bool CallServerAttack(bool isLeftHand);
+  bool CallServerReload(bool isLeftHand);
+  bool ValidateRequestAttack(bool isLeftHand);
+  // Server: tells every peer to play the action; whether the character is alive.
+  bool CallAllPlayAttackAnimation(bool isLeftHand, uint8_t animationIndex);
+  bool CallAllPlayReloadAnimation(bool isLeftHand, int16_t reloadingAmmoAmount);
+  virtual void GetReloadingData(bool& isLeftHand, AnimActionType& animActionType, int32_t& animationDataId,
+                                CharacterItemPtr& weapon);
+  virtual void GetAttackingData(bool& isLeftHand, AnimActionType& animActionType, int32_t& animationDataId,
+                                CharacterItemPtr& weapon);
+  virtual void ServerReload(bool isLeftHand);
+  virtual void ServerAttack(bool isLeftHand);
+  // One hit: ammo on the server, then one damage launch per spread (each with its own stagger).
+  virtual void ApplyAttack(bool isLeftHand, const CharacterItemPtr& weapon, const DamageInfo& damageInfo,
+                           DamageAmounts damageAmounts, const Engine::Vector3& aimPosition);
+  void GetRandomAnimationData(AnimActionType type, int32_t dataId, int32_t& animationIndex, float& animSpeedRate,
+                              std::vector<float>& triggerDurations, float& totalDuration);
+  void GetAnimationData(AnimActionType type, int32_t dataId, int32_t animationIndex, float& animSpeedRate,
+                        std::vector<float>& triggerDurations, float& totalDuration);
+  float GetAnimSpeedRate(AnimActionType type) const;
+  float GetAttackSpeed() const;
+  DamageAmounts GetWeaponDamages(bool& isLeftHand);
+  bool ValidateAmmo(const ::CharacterItem* weapon, int16_t amount);
+  // Server: spends ammo of the weapon; a carried ammo item's damage bonus goes to
+  // `increaseDamages` (left empty when none). False when nothing was spent.
+  bool ReduceAmmo(const CharacterItemPtr& weapon, bool isLeftHand, DamageAmounts& increaseDamages, int16_t amount);
+  Engine::Vector3 GetDefaultAttackAimPosition(bool isLeftHand);
+  Engine::Vector3 GetDefaultAttackAimPosition(const DamageInfo& damageInfo, bool isLeftHand);
+  // The selected target as attacks may use it: on the server only one the owner's client
+  // observes (a requested id of anything else counts as no target).
+  BaseGameEntity* GetObservedTargetEntity() const;
+  // Server: the aim moved onto the sphere of `distance` around the character when it lies beyond.
+  Engine::Vector3 ClampPosition(const Engine::Vector3& position, float distance) const;
+  void CancelAttack();
+  void CancelReload();
+  void CancelSkill();
+  bool IsAttackRoutineRunning() const { return attackCancellationTokenSource_ != nullptr; }
+  bool IsReloadRoutineRunning() const { return reloadCancellationTokenSource_ != nullptr; }
+  bool IsSkillRoutineRunning() const { return skillCancellationTokenSource_ != nullptr; }
+  // Server: whether ACTION_DELAY has passed since this character's last accepted action request
+  // (attack, reload, skill or item use); a passing check starts a new gap.
+  bool AcceptServerActionRequest();
+
+  // ---- combat: skills (CharacterEntitySkill.cpp) ----
+  bool CallServerUseSkill(int32_t dataId, bool isLeftHand);
+  bool CallServerUseSkill(int32_t dataId, bool isLeftHand, const Engine::Vector3& aimPosition);
+  bool CallServerSkillCastingInterrupt();
+  bool CallAllPlaySkillAnimation(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId, int16_t skillLevel);
+  bool CallAllPlaySkillAnimationWithAimPosition(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId,
+                                                int16_t skillLevel, const Engine::Vector3& aimPosition);
+  bool CallAllOnSkillCastingInterrupt();
+  bool ValidateRequestUseSKill(int32_t dataId, bool isLeftHand);
+  virtual void PlayUseSkillFunction(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId, int16_t skillLevel,
+                                    std::optional<Engine::Vector3> aimPosition);
+  virtual void GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand, AnimActionType& animActionType,
+                                 int32_t& animationDataId, CharacterItemPtr& weapon);
+  virtual void UseSkillFunction(int32_t dataId, bool isLeftHand, std::optional<Engine::Vector3> aimPosition);
+  virtual void ServerSkillCastingInterrupt();
+  virtual void AllOnSkillCastingInterrupt();
+  // The interruption of a running cast (damage and the owner's request), only while it casts.
+  void InterruptCastingSkill();
+
+  // ---- combat: damage, death, respawn, rewards and buffs (CharacterEntityDamage.cpp) ----
+  bool CanReceiveDamageFrom(IGameEntity* attacker) const override;
+  virtual void Respawn();
+  void RewardExp(const Reward& reward, float multiplier, RewardGivenType rewardGivenType);
+  void RewardCurrencies(const Reward& reward, float multiplier, RewardGivenType rewardGivenType);
+  // Server, living only: replaces a buff of the same id and type; a buff without duration takes
+  // effect at once.
+  void ApplyBuff(int32_t dataId, BuffType type, int16_t level, IGameEntity* buffApplier);
+  bool CallOwnerOnDead();
+  bool CallOwnerOnLevelUp();
+
+  // ---- IBuffEntityTarget ----
+  bool IsAllyCharacter(const BaseCharacterEntity* other) const override;
+  void ApplySkillBuff(const ::BaseSkill* skill, int16_t level, BaseCharacterEntity* applier) override;
+
+  // ---- ISkillUser and ISkillEntityActions (CharacterEntitySkillUser.cpp) ----
+  ICharacterData& Character() override { return *this; }
+  const ICharacterData& Character() const override { return *this; }
+  IPlayerCharacterData* PlayerCharacter() override;
+  bool IsServer() const override { return BaseCharacterEntity::IsServer(); }
+  bool IsDead() const override { return CurrentHp() <= 0; }
+  ISkillUser* TargetCharacter() override;
+  float DistanceTo(const ISkillUser& other) const override;
+  float StoppingDistance() const override { return BaseCharacterEntity::StoppingDistance(); }
+  float AttackDistance(bool isLeftHand) const override { return GetAttackDistance(isLeftHand); }
+  float AttackFov(bool isLeftHand) const override { return GetAttackFov(isLeftHand); }
+  std::vector<ISkillUser*> FindAliveCharacters(float distance, bool findForAlly, bool findForEnemy,
+                                               bool findForNeutral) override;
+  bool ValidateAmmo(const ::CharacterItem& weapon, int16_t amount) override { return ValidateAmmo(&weapon, amount); }
+  bool ReduceAmmo(const ::CharacterItem& weapon, bool isLeftHand, int16_t amount,
+                  DamageDictionary& increaseDamages) override;
+  void ApplyBuff(int32_t dataId, BuffType type, int16_t level, ISkillUser& buffApplier) override;
+  void Summon(CharacterSummon& summon, int16_t summonLevel, float duration) override;
+  void UnSummon(CharacterSummon& summon) override;
+  void LaunchDamageEntity(const DamageInfo& damageInfo, bool isLeftHand, const ::CharacterItem* weapon,
+                          const DamageDictionary& damageAmounts, const ::BaseSkill& skill, int16_t skillLevel,
+                          const Engine::Vector3& aimPosition) override;
+  void SendGameMessage(GameMessage::Type type) override;
+  Engine::Transform* MovementTransform() override { return BaseCharacterEntity::MovementTransform(); }
+  Engine::Transform* DamageTransform(const DamageInfo& damageInfo, bool isLeftHand) override;
+  void SpawnAreaDamage(const AreaDamageSetup& setup) override;
+  void SpawnAreaBuff(const AreaBuffSetup& setup) override;
+  void StopMove() override { BaseCharacterEntity::StopMove(); }
+  void CallOwnerOnRespawn() override;
+  // The character as the game data's damage delivery sees it.
+  CharacterDamageAttacker& DamageAttacker() { return damageAttacker_; }
 
   // ---- IMapCharacter ----
   MapCharacterKind GetMapCharacterKind() const override { return MapCharacterKind::Other; }
@@ -404,6 +545,30 @@ class CharacterEntity : public BaseCharacterEntity,
   bool CanEnterVehicleSeat(IVehicleEntity* vehicle, uint8_t seatIndex) const override;
   std::vector<GameEffect*> FallbackHitEffects(const std::vector<::DamageElement*>& damageElements,
                                               const ::BaseSkill* skill) const override;
+
+  // ---- combat (the routines run on every peer that hears the call to all) ----
+  void RegisterRemoteCalls(Engine::RemoteCalls& calls) override;
+  void ApplyReceiveDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
+                          const DamageAmounts& damageAmounts, const ::CharacterItem* weapon, const ::BaseSkill* skill,
+                          int16_t skillLevel, CombatAmountType& combatAmountType, int32_t& totalDamage) override;
+  void ReceivedDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker, CombatAmountType combatAmountType,
+                      int32_t damage, const ::CharacterItem* weapon, const ::BaseSkill* skill,
+                      int16_t skillLevel) override;
+  void ServerAttackCall(bool isLeftHand);
+  void ServerReloadCall(bool isLeftHand);
+  void ServerUseSkill(int32_t dataId, bool isLeftHand);
+  void ServerUseSkillWithAimPosition(int32_t dataId, bool isLeftHand, Engine::Vector3 aimPosition);
+  void AllPlayAttackAnimation(bool isLeftHand, uint8_t animationIndex);
+  void AllPlayReloadAnimation(bool isLeftHand, int16_t reloadingAmmoAmount);
+  void AllPlayUseSkillAnimation(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId, int16_t skillLevel);
+  void AllPlayUseSkillAnimationWithAimPosition(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId,
+                                               int16_t skillLevel, Engine::Vector3 aimPosition);
+  Engine::Task<> AttackRoutine(bool isLeftHand, uint8_t animationIndex);
+  Engine::Task<> ReloadRoutine(bool isLeftHand, int16_t reloadingAmmoAmount);
+  Engine::Task<> UseSkillRoutine(bool isLeftHand, uint8_t animationIndex, const ::BaseSkill* skill, int16_t skillLevel,
+                                 std::optional<Engine::Vector3> skillAimPosition);
+  // The wait of `seconds` at `speed` in whole milliseconds of real time, cancellable.
+  static Engine::Delay ActionDelay(float seconds, float speed, const Engine::CancellationToken& token);
 
   // Records a list change for the next frame (only the last of a frame is kept).
   void RecordListChange(SyncListRecachingState& state, Engine::SyncListOp operation, int32_t index);
@@ -472,6 +637,14 @@ class CharacterEntity : public BaseCharacterEntity,
   // Moves the carried item at `from` into `slot` and vacates `from` (CharacterEntityEquipment.cpp).
   void MoveNonEquipItem(int32_t from, int32_t slot, bool limitSlots);
   void VacateNonEquipSlot(int32_t slot, bool limitSlots);
+  std::shared_ptr<Engine::CancellationTokenSource> attackCancellationTokenSource_;
+  std::shared_ptr<Engine::CancellationTokenSource> reloadCancellationTokenSource_;
+  std::shared_ptr<Engine::CancellationTokenSource> skillCancellationTokenSource_;
+  double serverLastActionTime_ = -1.0e9;
+  bool deathHandled_ = false;
+  // Read by running routines after each wait: false once the character is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  CharacterDamageAttacker damageAttacker_{*this};
   // Whether the character stood on the ground (or rode) last frame, and where, for fall damage.
   bool wasGrounded_ = false;
   Engine::Vector3 groundedPosition_{};

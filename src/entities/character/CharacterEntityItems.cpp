@@ -147,6 +147,9 @@ void CharacterEntity::Mount(VehicleEntity* mountTemplate) {
 // ---- owner notices ------------------------------------------------------------------------------------
 
 void CharacterEntity::TargetOnDead() {
+  CancelReload();
+  CancelAttack();
+  CancelSkill();
   ClearActionStates();
   onDead.Invoke();
 }

@@ -171,7 +171,7 @@ void BasePlayerCharacterEntity::Killed(IGameEntity* lastAttacker) {
 
 void BasePlayerCharacterEntity::Respawn() {
   if (!IsServer() || !DamageableEntityExtension::IsDead(*this)) return;
-  RespawnCharacterState();
+  CharacterEntity::Respawn();
   if (IPlayerCharacterManager* manager = PlayerCharacterManager::Of(GetWorld())) manager->RespawnCharacter(*this);
 }
 
@@ -194,9 +194,6 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   calls.ToServer("ServerUnEquipArmor", &Self::ServerUnEquipArmor);
   calls.ToServer("ServerSwitchEquipWeaponSet", &Self::ServerSwitchEquipWeaponSet);
   calls.ToServer("ServerUnSummon", &Self::ServerUnSummon);
-  calls.ToOwner("TargetOnDead", &Self::TargetOnDead);
-  calls.ToOwner("TargetOnRespawn", &Self::TargetOnRespawn);
-  calls.ToOwner("TargetOnLevelUp", &Self::TargetOnLevelUp);
   // The player's own item requests.
   calls.ToServer("ServerUseItem", &Self::ServerUseItem);
   calls.ToServer("ServerUseSkillItem", &Self::ServerUseSkillItem);

@@ -178,7 +178,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   // Experience lost by the rule (less the guild's share), then the character's death.
   void Killed(IGameEntity* lastAttacker) override;
   // Server, while dead: the character's own respawn, then the network manager's placement.
-  virtual void Respawn();
+  void Respawn() override;
   // The character's rule and no trade in any state.
   bool CanDoActions() const override;
   // Players do not react when an ally spots an enemy.
@@ -193,8 +193,6 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   void EntityAwake() override;
   void EntityOnSetOwnerClient() override;
   void EntityUpdate() override;
-  // The character's own part of a respawn (hit points and the rest); the combat rules give it.
-  virtual void RespawnCharacterState() {}
 
   virtual void OnDataIdChange(bool isInitial, int32_t value);
   virtual void OnFactionIdChange(bool isInitial, int32_t value);

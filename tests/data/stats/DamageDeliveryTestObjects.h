@@ -13,13 +13,14 @@
 #include "data/stats/IDamageAttacker.h"
 #include "data/stats/IDamageableHitBox.h"
 #include "engine/core/Engine.h"
+#include "entities/damageable/IDamageableEntity.h"
 
 namespace Varkendel::DeliveryTesting {
 
 // What happened, in order, across every stand-in of a test.
 using EventLog = std::vector<std::string>;
 
-class TestHitBox : public Engine::Behaviour, public IDamageableHitBox {
+class TestHitBox : public Engine::Behaviour, public IDamageableHitBox, public IDamageableEntity {
  public:
   uint32_t objectId = 0;
   bool dead = false;
@@ -38,6 +39,11 @@ class TestHitBox : public Engine::Behaviour, public IDamageableHitBox {
   bool IsDead() const override { return dead; }
   Engine::Vector3 EntityPosition() const override { return entity ? entity->Position() : GetTransform().Position(); }
   bool CanReceiveDamageFrom(const IDamageAttacker&) const override { return !refuses; }
+  // The entity side, as a missile sees its locked target.
+  int32_t CurrentHp() const override { return dead ? 0 : 1; }
+  void SetCurrentHp(int32_t value) override { dead = value <= 0; }
+  Engine::Transform* OpponentAimTransform() const override { return nullptr; }
+  bool CanReceiveDamageFrom(IGameEntity*) const override { return !refuses; }
   void ReceiveDamage(const Engine::Vector3& fromPosition, IDamageAttacker&, const DamageDictionary&,
                      const CharacterItem*, const BaseSkill*, int16_t) override {
     ++received;
@@ -106,14 +112,14 @@ class TestMissile : public MissileDamageEntity {
     Engine::Vector3 forward;
     float distance = 0;
     float speed = 0;
-    IDamageableHitBox* lockingTarget = nullptr;
+    IDamageableEntity* lockingTarget = nullptr;
   };
   static std::vector<Launch>& Launches() {
     static std::vector<Launch> launches;
     return launches;
   }
-  void Setup(IDamageAttacker&, const CharacterItem*, const DamageDictionary&, const BaseSkill*, int16_t,
-             float missileDistance, float missileSpeed, IDamageableHitBox* lockingTarget) override {
+  void Setup(IGameEntity*, const CharacterItem*, const DamageDictionary&, const BaseSkill*, int16_t,
+             float missileDistance, float missileSpeed, IDamageableEntity* lockingTarget) override {
     Launches().push_back(
         {GetTransform().Position(), GetTransform().Forward(), missileDistance, missileSpeed, lockingTarget});
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "control/movement/IRagdollDeath.h"
 #include "control/movement/MovementTypes.h"
 #include "control/movement/movers/BaseEntityMovement.h"
 #include "engine/core/math/Quaternion.h"
@@ -29,7 +30,7 @@ class ObstacleDetector;
 //
 // Creation, hooks and network functions are in this file's .cpp; the per-frame step in
 // RigidBodyEntityMovementStep.cpp.
-class RigidBodyEntityMovement : public BaseEntityMovement {
+class RigidBodyEntityMovement : public BaseEntityMovement, public IRagdollDeath {
  public:
   static constexpr float GROUND_BUFFER = 0.16f;
   static constexpr float RotationSmooth = 5.0f;
@@ -99,7 +100,7 @@ class RigidBodyEntityMovement : public BaseEntityMovement {
 
   // Dead: throws the ragdoll, with an impulse of `direction` times the speed of `velocity` when
   // both are non-zero; alive: back to the kinematic capsule. Only with a ragdoll and an IK.
-  void SetRagdollDeath(bool isDead, const Engine::Vector3& velocity, const Engine::Vector3& direction);
+  void SetRagdollDeath(bool isDead, const Engine::Vector3& velocity, const Engine::Vector3& direction) override;
   void SetMovePaths(const Engine::Vector3& position, const Engine::Vector3& target);
 
   // ---- what tests and other components read ---------------------------------------------------

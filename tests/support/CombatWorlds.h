@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/core/GameDataKinds.h"
+#include "data/core/GameInstance.h"
+#include "data/items/WeaponItem.h"
+#include "data/items/WeaponType.h"
+#include "data/stats/DamageElement.h"
+#include "data/stats/PlayerCharacter.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "entities/character/CharacterEntity.h"
+#include "records/character/EquipWeapons.h"
+#include "support/EntityTemplates.h"
+#include "support/FixedCombatRule.h"
+#include "support/HostClientWorlds.h"
+#include "support/NamedRecord.h"
+#include "support/ScriptedActionModel.h"
+
+namespace TestSupport {
+
+// Two peers ready for fights: a host and a client observer, both with the same records (a
+// fighter of 200 HP at attack speed 1, a sword that hits 10 fire within 3 units, a fire element),
+// the fixed combat rule and a recording random source on the host. Characters come from one
+// template: the character with a scripted action model, a sphere collider on the character
+// layer and whatever components the test adds.
+class CombatWorlds {
+ public:
+  static constexpr int32_t kCharacterLayer = 9;
+
+  std::unique_ptr<DamageElement> fire = Named<DamageElement>("Fire");
+  std::unique_ptr<PlayerCharacter> fighter = Named<PlayerCharacter>("Fighter");
+  std::unique_ptr<WeaponType> swordType = Named<WeaponType>("SwordType");
+  std::unique_ptr<WeaponItem> sword = Named<WeaponItem>("Sword");
+  FixedCombatRule rule;
+  Engine::ScriptedRandom* random = nullptr;
+  std::vector<std::function<void(Engine::GameObject&)>> extraComponents;
+  EntityTemplate characterTemplate{"CombatCharacter", [this](Engine::GameObject& go) {
+                                     go.AddComponent<Varkendel::CharacterEntity>();
+                                     go.AddComponent<ScriptedActionModel>();
+                                     go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+                                     for (const auto& add : extraComponents) add(go);
+                                   }};
+  HostClientWorlds worlds{{characterTemplate}};
+
+  CombatWorlds() {
+    Varkendel::RegisterGameDataKinds();
+    fighter->stats.baseStats.hp = 200;
+    fighter->stats.baseStats.mp = 100;
+    fighter->stats.baseStats.stamina = 100;
+    fighter->stats.baseStats.food = 100;
+    fighter->stats.baseStats.water = 100;
+    fighter->stats.baseStats.atkSpeed = 1;
+    swordType->damageInfo.damageType = DamageType::Melee;
+    swordType->damageInfo.hitDistance = 3;
+    swordType->damageInfo.hitFov = 120;
+    sword->weaponType = swordType.get();
+    sword->damageAmount.damageElement = fire.get();
+    sword->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+    for (GamePeer* peer : {&worlds.host, &worlds.client}) {
+      Engine::World::Scope scope(peer->world);
+      peer->gameInstance->gameplayRule = &rule;
+      peer->gameInstance->characterLayer.Set(kCharacterLayer);
+      peer->gameInstance->defaultWeaponItem = sword.get();
+      Varkendel::GameInstance::AddDamageElements(std::vector<DamageElement*>{fire.get()});
+      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get()});
+      Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{fighter.get()});
+    }
+    auto scripted = std::make_unique<Engine::ScriptedRandom>();
+    random = scripted.get();
+    worlds.host.world.SetRandom(std::move(scripted));
+  }
+
+  bool Start() { return worlds.Start(); }
+
+  // A fighter at `position` facing +z, owned by `owner`, on both peers (host's copy returned).
+  Varkendel::CharacterEntity* Spawn(const Engine::Vector3& position, Engine::ConnectionId owner,
+                                    uint32_t* objectId = nullptr) {
+    Engine::GameObject* go = characterTemplate.Build(worlds.host.world);
+    auto* c = go->GetComponent<Varkendel::CharacterEntity>();
+    c->SetDataId(fighter->DataId());
+    c->SetLevel(1);
+    c->SetCurrentHp(200);
+    c->SetCurrentMp(100);
+    c->SetCurrentStamina(100);
+    c->SetCurrentFood(100);
+    c->SetCurrentWater(100);
+    go->GetTransform().SetPositionAndRotation(position, Engine::Quaternion::identity);
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      if (!worlds.host.manager->Spawn(*go, owner)) return nullptr;
+    }
+    const uint32_t id = go->GetComponent<Engine::NetworkIdentity>()->ObjectId();
+    if (objectId) *objectId = id;
+    if (!worlds.clock.StepUntil([&] { return worlds.client.Find<Varkendel::CharacterEntity>(id) != nullptr; }))
+      return nullptr;
+    worlds.clock.StepFrames(3);
+    return c;
+  }
+
+  static ScriptedActionModel* ModelOf(Varkendel::CharacterEntity* c) {
+    return c->GetGameObject().GetComponent<ScriptedActionModel>();
+  }
+  void HoldSword(Varkendel::CharacterEntity* c) {
+    auto set = std::make_shared<EquipWeapons>();
+    set->rightHand = CharacterItem::Create(*sword);
+    c->SetEquipWeapons(set);
+  }
+};
+
+}  // namespace TestSupport
