@@ -102,8 +102,7 @@ void CarObstacleSensor::Detect() {
   _overtakeOffset = current->halfDepth + ai.overtakeMargin;
   const Engine::Transform& ownFrame = own->Center();
   const Engine::Vector3 side = obstacleBlockedOnRight ? ownFrame.Right() : -ownFrame.Right();
-  avoidanceDirection =
-      current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
+  avoidanceDirection = current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
 }
 
 }  // namespace GameAssets::Scripts::AutoPilot
