@@ -50,8 +50,12 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
+    for (const auto& c : components_) {
+      // Behaviour kinds are looked for among behaviours only: the other components cost no cast.
+      if constexpr (std::is_base_of_v<Behaviour, T>)
+        if (!c->AsBehaviour()) continue;
       if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+    }
     return nullptr;
   }
   template <class T>
@@ -62,8 +66,11 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
+    for (const auto& c : components_) {
+      if constexpr (std::is_base_of_v<Behaviour, T>)
+        if (!c->AsBehaviour()) continue;
       if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+    }
     return out;
   }
   template <class T>

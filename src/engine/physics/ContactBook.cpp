@@ -2,14 +2,39 @@
 
 namespace Engine::detail {
 
-void CollectContactTargets(const GameObject& collider, const GameObject* body, std::vector<Ref<Behaviour>>& out) {
-  out.clear();
+bool ContactReceivers::Seen::Matches(const GameObject& go) const {
+  const auto& components = go.Components();
+  if (components.size() != count) return false;
+  const Object* back = components.empty() ? nullptr : components.back().get();
+  return last.RawObject() == back;
+}
+
+void ContactReceivers::Seen::Take(const GameObject& go) {
+  const auto& components = go.Components();
+  count = components.size();
+  last = components.empty() ? nullptr : components.back().get();
+}
+
+void ContactReceivers::Refresh(const GameObject& collider, const GameObject* body) {
+  const bool sameBody =
+      hasBody_ == (body != nullptr) && (!body || (body_.RawObject() == body && bodySeen_.Matches(*body)));
+  if (built_ && sameBody && own_.Matches(collider)) return;
+  list_.clear();
+  // Destroyed ones stay listed: they are skipped when called, as are those removed later.
   auto add = [&](const GameObject& go) {
-    if (go.IsDestroyed() || !go.ActiveInHierarchy()) return;
-    for (Behaviour* b : go.GetComponents<Behaviour>()) out.emplace_back(b);
+    for (const auto& c : go.Components())
+      if (Behaviour* b = c->AsBehaviour()) list_.push_back({b, b});
   };
   add(collider);
-  if (body && body != &collider) add(*body);
+  ownCount_ = list_.size();
+  own_.Take(collider);
+  hasBody_ = body != nullptr;
+  body_ = body;
+  if (body) {
+    add(*body);
+    bodySeen_.Take(*body);
+  }
+  built_ = true;
 }
 
 }  // namespace Engine::detail

@@ -228,13 +228,47 @@ bool RaySphere(const btVector3& from, const btVector3& to, btScalar radius, btSc
   return true;
 }
 
+bool AllBoxes(const btCompoundShape& compound) {
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  return true;
+}
+
+// A compound of boxes (a body's colliders): each child as a box of its own, reported with its
+// child index the way Bullet's compound test reports it.
+void RayTestBoxes(const btTransform& fromT, const btTransform& toT, btCollisionObject* object,
+                  const btCompoundShape& compound, btCollisionWorld::RayResultCallback& cb) {
+  const btTransform& pose = object->getWorldTransform();
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    const btTransform childPose = pose * compound.getChildTransform(i);
+    const btTransform toLocal = childPose.inverse();
+    btScalar fraction = 0;
+    btVector3 normal;
+    const auto* box = static_cast<const btBoxShape*>(compound.getChildShape(i));
+    if (!RayBox(toLocal * fromT.getOrigin(), toLocal * toT.getOrigin(), box->getHalfExtentsWithMargin(), fraction,
+                normal) ||
+        !(fraction < cb.m_closestHitFraction))
+      continue;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = -1;
+    info.m_triangleIndex = i;
+    btCollisionWorld::LocalRayResult r(object, &info, childPose.getBasis() * normal, fraction);
+    cb.addSingleResult(r, true);
+  }
+}
+
 // Bullet's ray test of a convex shape is an iterative cast that stops short of the surface and
 // rounds a box's edges by its margin, so it misses rays clipping a corner; boxes and spheres
-// are tested exactly here instead, and everything else the way Bullet tests it.
+// (alone or as a body's compound of boxes) are tested exactly here instead, and everything else
+// the way Bullet tests it.
 void RayTestObject(const btTransform& fromT, const btTransform& toT, btCollisionObject* object,
                    btCollisionWorld::RayResultCallback& cb) {
   const btCollisionShape* shape = object->getCollisionShape();
   const int type = shape->getShapeType();
+  if (type == COMPOUND_SHAPE_PROXYTYPE && AllBoxes(*static_cast<const btCompoundShape*>(shape))) {
+    RayTestBoxes(fromT, toT, object, *static_cast<const btCompoundShape*>(shape), cb);
+    return;
+  }
   if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) {
     btCollisionWorld::rayTestSingle(fromT, toT, object, shape, object->getWorldTransform(), cb);
     return;

@@ -15,15 +15,18 @@ namespace Engine::detail {
 
 namespace {
 
+// Solid objects other than the car itself.
+bool WheelMayHit(const btCollisionObject* o, const btRigidBody* chassis) {
+  return o && o != chassis && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
 struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
   WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody* chassis, const PhysicsWorld& physics,
                    int32_t layer)
       : ClosestRayResultCallback(from, to), chassis(chassis), physics(physics), layer(layer) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == chassis || !o || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-    return true;
+    return WheelMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), chassis);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -58,11 +61,47 @@ float EffectiveMass(const btRigidBody& body, const btVector3& rel, const btVecto
 
 WheelRaycaster::WheelRaycaster(btCollisionWorld& world, const PhysicsWorld& physics, const btRigidBody* chassis,
                                int32_t layer)
-    : world_(world), physics_(physics), chassis_(chassis), layer_(layer) {}
+    : world_(world),
+      physics_(physics),
+      chassis_(chassis),
+      layer_(layer),
+      tree_(dynamic_cast<btDbvtBroadphase*>(world.getBroadphase())) {}
 
-void WheelRaycaster::BeginUpdate(size_t wheelCount) {
+namespace {
+
+// Collects the objects whose broadphase boxes meet a box, those a wheel may stand on only.
+struct NearbyObjects : btDbvt::ICollide {
+  NearbyObjects(std::vector<const btCollisionObject*>& out, const btRigidBody* chassis) : out(out), chassis(chassis) {}
+  void Process(const btDbvtNode* leaf) override {
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (WheelMayHit(o, chassis)) out.push_back(o);
+  }
+  std::vector<const btCollisionObject*>& out;
+  const btRigidBody* chassis;
+};
+
+}  // namespace
+
+void WheelRaycaster::BeginUpdate(size_t wheelCount, const btVector3& boxMin, const btVector3& boxMax) {
   next_ = 0;
   hits_.assign(wheelCount, nullptr);
+  nearby_.clear();
+  // Walked tree by tree, each the way a ray walks it, so the rays meet these in the order their
+  // own walks would (which decides between equally near hits).
+  haveNearby_ = tree_ && wheelCount > 0;
+  if (!haveNearby_) return;
+  boxMin_ = boxMin;
+  boxMax_ = boxMax;
+  NearbyObjects collect(nearby_, chassis_);
+  const btDbvtVolume box = btDbvtVolume::FromMM(boxMin, boxMax);
+  for (const btDbvt& set : tree_->m_sets) set.collideTV(set.m_root, box, collect);
+}
+
+bool WheelRaycaster::InBox(const btVector3& from, const btVector3& to) const {
+  for (int k = 0; k < 3; ++k)
+    if (std::min(from[k], to[k]) < boxMin_[k] || std::max(from[k], to[k]) > boxMax_[k]) return false;
+  return true;
 }
 
 namespace {
@@ -176,7 +215,14 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   WheelRayCallback cb(from, to, chassis_, physics_, layer_);
   cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   WheelBroadphaseRay walk(from, to, cb);
-  world_.getBroadphase()->rayTest(from, to, walk);
+  if (haveNearby_ && InBox(from, to)) {
+    for (const btCollisionObject* o : nearby_) {
+      if (cb.m_closestHitFraction == btScalar(0)) break;
+      walk.Test(*o);
+    }
+  } else {
+    world_.getBroadphase()->rayTest(from, to, walk);
+  }
   const size_t wheel = next_++;
   if (!cb.hasHit()) return nullptr;
   result.m_hitPointInWorld = cb.m_hitPointWorld;
@@ -195,9 +241,32 @@ void RaycastVehicleBody::updateAction(btCollisionWorld* /*world*/, btScalar step
   const float dt = static_cast<float>(step);
   if (hooks_ && !hooks_->PreVehicleStep(dt)) return;
   drive.resize(static_cast<size_t>(getNumWheels()));
-  raycaster_->BeginUpdate(static_cast<size_t>(getNumWheels()));
+  btVector3 boxMin, boxMax;
+  WheelRayBox(boxMin, boxMax);
+  raycaster_->BeginUpdate(static_cast<size_t>(getNumWheels()), boxMin, boxMax);
   updateVehicle(step);
   if (hooks_) hooks_->PostVehicleStep(dt);
+}
+
+void RaycastVehicleBody::WheelRayBox(btVector3& boxMin, btVector3& boxMax) const {
+  // Each wheel's ray as the vehicle will cast it: from the hard point down the suspension, rest
+  // length plus radius. A little slack; the raycaster checks each ray against the box anyway.
+  const btTransform& chassis = getChassisWorldTransform();
+  boxMin.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  boxMax = -boxMin;
+  for (int i = 0; i < getNumWheels(); ++i) {
+    const btWheelInfo& wheel = m_wheelInfo[i];
+    const btVector3 from = chassis(wheel.m_chassisConnectionPointCS);
+    const btVector3 to =
+        from + chassis.getBasis() * wheel.m_wheelDirectionCS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+    boxMin.setMin(from);
+    boxMin.setMin(to);
+    boxMax.setMax(from);
+    boxMax.setMax(to);
+  }
+  const btVector3 slack(0.05f, 0.05f, 0.05f);
+  boxMin -= slack;
+  boxMax += slack;
 }
 
 void RaycastVehicleBody::ApplyAntiRoll(btScalar step) {
@@ -234,11 +303,8 @@ void RaycastVehicleBody::updateFriction(btScalar step) {
 
   // Every wheel works from the same velocities; the impulses are applied together afterwards,
   // so the wheel order leaves no bias (a car on a straight stays straight).
-  struct Push {
-    btVector3 impulse;
-    btVector3 at;
-  };
-  btAlignedObjectArray<Push> pushes;
+  btAlignedObjectArray<Push>& pushes = pushes_;
+  pushes.resize(0);
   for (int i = 0; i < count; ++i) {
     btWheelInfo& wheel = m_wheelInfo[i];
     WheelDrive& d = drive[static_cast<size_t>(i)];

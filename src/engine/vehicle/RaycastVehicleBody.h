@@ -29,18 +29,27 @@ class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(btCollisionWorld& world, const PhysicsWorld& physics, const btRigidBody* chassis, int32_t layer);
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
-  // Wheel rays are cast in wheel order once per update: the n-th ray after this is wheel n.
-  void BeginUpdate(size_t wheelCount);
+  // Wheel rays are cast in wheel order once per update: the n-th ray after this is wheel n. The
+  // objects in the box from `boxMin` to `boxMax` are looked up once for all of them; a ray that
+  // leaves the box walks the broadphase on its own.
+  void BeginUpdate(size_t wheelCount, const btVector3& boxMin, const btVector3& boxMax);
   Collider* HitCollider(size_t wheel) const { return wheel < hits_.size() ? hits_[wheel] : nullptr; }
   void SetLayer(int32_t layer) { layer_ = layer; }
 
  private:
+  bool InBox(const btVector3& from, const btVector3& to) const;
+
   btCollisionWorld& world_;
   const PhysicsWorld& physics_;
   const btRigidBody* chassis_;
   int32_t layer_;
+  btDbvtBroadphase* tree_;  // null when the world walks another kind of broadphase
   size_t next_ = 0;
   std::vector<Collider*> hits_;
+  // What the wheel rays of this update may meet, in the broadphase's own walking order.
+  std::vector<const btCollisionObject*> nearby_;
+  btVector3 boxMin_{0, 0, 0}, boxMax_{0, 0, 0};
+  bool haveNearby_ = false;
 };
 
 // What the tyre model takes for one wheel before a step and gives back after it.
@@ -86,8 +95,15 @@ class RaycastVehicleBody : public btRaycastVehicle {
 
  private:
   void ApplyAntiRoll(btScalar step);
+  // The box every wheel ray of this update lies in.
+  void WheelRayBox(btVector3& boxMin, btVector3& boxMax) const;
   WheelRaycaster* raycaster_;
   VehicleStepHooks* hooks_;
+  struct Push {
+    btVector3 impulse;
+    btVector3 at;
+  };
+  btAlignedObjectArray<Push> pushes_;  // the tyre impulses of one update, applied together
 };
 
 }  // namespace Engine::detail

@@ -30,6 +30,30 @@ Frame FrameOf(const btRigidBody& body) {
   return {FromBullet(b.getColumn(0)), FromBullet(b.getColumn(1)), FromBullet(b.getColumn(2))};
 }
 
+// AngleAxis about one axis for the few angles a car's wheels share (steering, camber), each
+// worked out once per update.
+class SharedTurns {
+ public:
+  explicit SharedTurns(const Vector3& axis) : axis_(axis) {}
+  Quaternion Of(float angle) {
+    for (size_t i = 0; i < count_; ++i)
+      if (angles_[i] == angle) return turns_[i];
+    const Quaternion q = Quaternion::AngleAxis(angle, axis_);
+    if (count_ < kKept) {
+      angles_[count_] = angle;
+      turns_[count_++] = q;
+    }
+    return q;
+  }
+
+ private:
+  static constexpr size_t kKept = 2;
+  Vector3 axis_;
+  float angles_[kKept] = {};
+  Quaternion turns_[kKept];
+  size_t count_ = 0;
+};
+
 float WrapPi(float a) {
   while (a > Mathf::PI) a -= kTwoPi;
   while (a < -Mathf::PI) a += kTwoPi;
@@ -211,6 +235,7 @@ void VehicleController::ReadWheels(btRigidBody& chassis, float dt) {
   const Vector3 vel = FromBullet(chassis.getLinearVelocity());
   speedKmh_ = Vector3::Dot(vel, f.forward) * 3.6f;
   const GroundMaterials* ground = GetWorld().FindService<GroundMaterials>();
+  SharedTurns steering(Vector3::up), cambers(Vector3::forward);
   rearSlip_ = 0;
   for (size_t i = 0; i < wheels_.size(); ++i) {
     VehicleWheel* w = live_[i];
@@ -242,9 +267,8 @@ void VehicleController::ReadWheels(btRigidBody& chassis, float dt) {
     w->wheelPosition_ = FromBullet(chassis.getWorldTransform()(
         info.m_chassisConnectionPointCS + info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength));
     const float camber = i < wheelX_.size() && wheelX_[i] < 0 ? w->camber : -w->camber;
-    w->wheelRotation_ = rot * Quaternion::AngleAxis(w->steerAngle_, Vector3::up) *
-                        Quaternion::AngleAxis(w->spin_, Vector3::right) *
-                        Quaternion::AngleAxis(camber, Vector3::forward);
+    w->wheelRotation_ =
+        rot * steering.Of(w->steerAngle_) * Quaternion::AngleAxis(w->spin_, Vector3::right) * cambers.Of(camber);
     if (!w->front && w->grounded_) rearSlip_ = std::max(rearSlip_, d.sidewaysSlip);
   }
 

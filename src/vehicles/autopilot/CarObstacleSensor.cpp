@@ -45,13 +45,11 @@ size_t CarObstacleSensor::Cast(const Engine::Vector3& origin, const Engine::Vect
   return Engine::Physics::RaycastNonAlloc(origin, direction, _ray, distance, mask);
 }
 
-Obstacle* CarObstacleSensor::Counted(size_t hit) const {
+Obstacle* CarObstacleSensor::Counted(size_t hit, const Obstacle& own) const {
   Engine::Collider* collider = _ray[hit].collider;
-  if (!collider) return nullptr;
-  auto* obstacle = collider->GetGameObject().GetComponent<Obstacle>();
-  if (!obstacle) return nullptr;
-  if (properties && properties->colliderReference.Get() == collider) return nullptr;
-  return obstacle;
+  // The own box first: a pointer compare, cheaper than looking for the component.
+  if (!collider || own.colliderReference.RawObject() == collider) return nullptr;
+  return collider->GetGameObject().GetComponent<Obstacle>();
 }
 
 void CarObstacleSensor::Detect() {
@@ -67,40 +65,44 @@ void CarObstacleSensor::Detect() {
   const Engine::Vector3 toTarget = controller->steeringWaypointTarget - from;
   const float length = toTarget.magnitude();
   const Engine::Vector3 direction = length > kNoDirection ? toTarget / length : Engine::Vector3::zero;
+  // What currentObstacle holds, read without going through the reference each time.
+  Obstacle* current = nullptr;
   size_t hits = Cast(from, direction, length + own->halfDepth, mask);
   for (size_t i = 0; i < hits; ++i) {
-    Obstacle* obstacle = Counted(i);
+    Obstacle* obstacle = Counted(i, *own);
     if (!obstacle) continue;
     dist = (own->GetTransform().Position() - obstacle->GetTransform().Position()).magnitude();
     objectDetected = &obstacle->GetGameObject();
-    currentObstacle = obstacle;
+    currentObstacle = current = obstacle;
   }
-  if (dist > ai.overtakeDistance) Clear();
-  if (!currentObstacle) return;
+  if (dist > ai.overtakeDistance) {
+    Clear();
+    current = nullptr;
+  }
+  if (!current) return;
 
-  const float sideReach = own->width + currentObstacle->halfDepth + ai.overtakeMargin;
-  hits = Cast(currentObstacle->Center().Position(), -currentObstacle->Frame().Right(), sideReach, mask);
+  const float sideReach = own->width + current->halfDepth + ai.overtakeMargin;
+  hits = Cast(current->Center().Position(), -current->Frame().Right(), sideReach, mask);
   for (size_t i = 0; i < hits; ++i) {
-    if (Obstacle* obstacle = Counted(i)) {
+    if (Obstacle* obstacle = Counted(i, *own)) {
       obstacleBlockedOnLeft = true;
       objectDetected = &obstacle->GetGameObject();
-      currentObstacle = obstacle;
+      currentObstacle = current = obstacle;
     }
   }
-  hits = Cast(currentObstacle->Center().Position(), currentObstacle->Frame().Right(), sideReach, mask);
+  hits = Cast(current->Center().Position(), current->Frame().Right(), sideReach, mask);
   for (size_t i = 0; i < hits; ++i) {
-    if (Obstacle* obstacle = Counted(i)) {
+    if (Obstacle* obstacle = Counted(i, *own)) {
       obstacleBlockedOnRight = true;
       objectDetected = &obstacle->GetGameObject();
-      currentObstacle = obstacle;
+      currentObstacle = current = obstacle;
     }
   }
 
-  _overtakeOffset = currentObstacle->halfDepth + ai.overtakeMargin;
+  _overtakeOffset = current->halfDepth + ai.overtakeMargin;
   const Engine::Transform& ownFrame = own->Center();
   const Engine::Vector3 side = obstacleBlockedOnRight ? ownFrame.Right() : -ownFrame.Right();
-  avoidanceDirection =
-      currentObstacle->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
+  avoidanceDirection = current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
 }
 
 }  // namespace GameAssets::Scripts::AutoPilot

@@ -47,7 +47,8 @@ class CarObstacleSensor : public Engine::Behaviour {
   void Clear();
   // Casts into the one buffer and returns the obstacles hit, the own box left out.
   size_t Cast(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance, int32_t mask);
-  Obstacle* Counted(size_t hit) const;
+  // The obstacle behind a hit, none for the own box (`own`) or anything that is no obstacle.
+  Obstacle* Counted(size_t hit, const Obstacle& own) const;
 
   float _overtakeOffset = 0;
   std::array<Engine::RaycastHit, kHitBufferSize> _ray{};

@@ -1,6 +1,8 @@
 #include "vehicles/racing/RaceStatistics.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "progress/map/LocationsManager.h"
@@ -47,8 +49,21 @@ void RaceStatistics::SortAndPublish() {
   if (Engine::Time::TimeScale() < 0.01f || !playerCarController) return;
   // A car destroyed with its template leaves an empty reference; it has no place to sort.
   std::erase_if(opponentsVar, [](const Engine::Ref<Car>& c) { return !c; });
-  std::sort(opponentsVar.begin(), opponentsVar.end(),
-            [](const Engine::Ref<Car>& a, const Engine::Ref<Car>& b) { return CompareOppPosition(*a, *b); });
+  // Sorted as plain pointers (a reference reads its object through a type check), then the
+  // references are put in that order.
+  struct Entry {
+    Car* car;
+    size_t at;
+  };
+  std::vector<Entry> order;
+  order.reserve(opponentsVar.size());
+  for (size_t i = 0; i < opponentsVar.size(); ++i) order.push_back({opponentsVar[i].Get(), i});
+  std::sort(order.begin(), order.end(),
+            [](const Entry& a, const Entry& b) { return CompareOppPosition(*a.car, *b.car); });
+  std::vector<Engine::Ref<Car>> sorted;
+  sorted.reserve(order.size());
+  for (const Entry& e : order) sorted.push_back(std::move(opponentsVar[e.at]));
+  opponentsVar = std::move(sorted);
   bool anyChanged = false;
   for (size_t i = 0; i < opponentsVar.size(); ++i) {
     Car& car = *opponentsVar[i];

@@ -114,6 +114,54 @@ TEST_F(PhysicsContactTest, HandlerMayDestroyTheOtherObject) {
   }
 }
 
+// Counts the stays it hears into a count that outlives it.
+class StayCounter : public Behaviour {
+ public:
+  int32_t* count = nullptr;
+  void OnTriggerStay(Collider&) override { ++*count; }
+};
+
+class Marker : public Component {};
+
+// Who hears a lasting contact follows the components of the collider's and the body's objects.
+TEST_F(PhysicsContactTest, ListenersOfALastingContactFollowComponentChanges) {
+  MakeBox(world, "Zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+  GameObject* car = GameObject::Create(world, "Car");
+  car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* shell = MakeSphere(world, "Shell", {0, 0, 0}, 0.5f);
+  shell->GetTransform().SetParent(&car->GetTransform());
+  auto* first = shell->AddComponent<ContactRecorder>();
+  world.StepFrames(2, 0.02f);
+  ASSERT_EQ(first->triggerEnter, 1);
+  ASSERT_EQ(first->triggerStay, 1);
+
+  // Added while touching, on the collider's object and on the body's: they hear the next steps.
+  auto* onShell = shell->AddComponent<ContactRecorder>();
+  auto* onCar = car->AddComponent<ContactRecorder>();
+  world.StepFrames(3, 0.02f);
+  EXPECT_EQ(onShell->triggerStay, 3);
+  EXPECT_EQ(onCar->triggerStay, 3);
+  EXPECT_EQ(onCar->triggerEnter, 0);
+
+  // Removed ones fall silent; two components swapped for a listener and another component in one
+  // frame (the list keeps its length) still bring the listener in.
+  int32_t removedHeard = 0, lateHeard = 0;
+  auto* removed = car->AddComponent<StayCounter>();
+  removed->count = &removedHeard;
+  car->AddComponent<Marker>();
+  world.StepFrames(1, 0.02f);
+  EXPECT_EQ(removedHeard, 1);
+  DestroyImmediate(removed);
+  DestroyImmediate(car->GetComponent<Marker>());
+  car->AddComponent<StayCounter>()->count = &lateHeard;
+  car->AddComponent<Marker>();
+  world.StepFrames(2, 0.02f);
+  EXPECT_EQ(removedHeard, 1);
+  EXPECT_EQ(lateHeard, 2);
+  EXPECT_EQ(first->triggerStay, 7);
+  EXPECT_EQ(onCar->triggerStay, 6);
+}
+
 TEST_F(PhysicsContactTest, FallingBallLandsAndReportsTheCollision) {
   GameObject* ground = MakeBox(world, "Ground", {0, -0.5f, 0}, {20, 1, 20});
   auto* groundLog = ground->AddComponent<ContactRecorder>();

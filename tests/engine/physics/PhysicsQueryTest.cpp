@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSort.h"
@@ -252,6 +254,56 @@ TEST(PhysicsLargeGround, RayHitsWideBoxExactly) {
     ASSERT_TRUE(physics.Raycast({12.5f, 2, -30}, Vector3::down, hit, 10)) << width;
     EXPECT_NEAR(hit.distance, 2.0f, 1e-3f) << width;
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << width;
+  }
+}
+
+// A body's boxes are hit where they are, corners included: a turned truck body with a cab and a
+// bed as child boxes, rays given in the truck's frame.
+TEST(PhysicsBodyBoxes, RaysMeetEachChildBoxExactly) {
+  World world;
+  const Vector3 at{3, 1, -2};
+  const Quaternion turn = Quaternion::Euler(0, 30, 0);
+  GameObject* truck = GameObject::Create(world, "Truck");
+  truck->GetTransform().SetPositionAndRotation(at, turn);
+  truck->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto addBox = [&](const char* name, const Vector3& local, const Vector3& size) {
+    GameObject* part = Engine::Test::MakeBox(world, name, Vector3::zero, size);
+    part->GetTransform().SetParent(&truck->GetTransform(), false);
+    part->GetTransform().SetLocalPosition(local);
+  };
+  addBox("Cab", {0, 0, 2}, {2, 2, 2});       // x -1..1, y -1..1, z 1..3
+  addBox("Bed", {0, -0.5f, -1}, {2, 1, 4});  // x -1..1, y -1..0, z -3..1
+  PhysicsWorld& physics = world.Service<PhysicsWorld>();
+  physics.SyncTransforms();
+  auto toWorld = [&](const Vector3& local) { return at + turn * local; };
+
+  struct Case {
+    const char* what;
+    Vector3 from, direction;  // in the truck's frame
+    std::vector<std::string> names;
+    std::vector<float> distances;
+  };
+  const Case cases[] = {
+      {"down onto the cab", {0, 10, 2}, Vector3::down, {"Cab"}, {9}},
+      {"along the bed into the cab", {0, -0.25f, -10}, Vector3::forward, {"Bed", "Cab"}, {7, 11}},
+      // A millimetre inside the cab's corner, where a cast rounding the box's edges slips past.
+      {"clipping the cab's corner", {0.999f, 10, 2.999f}, Vector3::down, {"Cab"}, {9}},
+      {"past the side", {1.01f, 10, 2}, Vector3::down, {}, {}},
+  };
+  std::array<RaycastHit, 4> hits;
+  for (const Case& c : cases) {
+    const size_t n = physics.RaycastNonAlloc(toWorld(c.from), turn * c.direction, hits, 50);
+    ASSERT_EQ(n, c.names.size()) << c.what;
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(hits[i].ColliderTransform()->GetGameObject().Name(), c.names[i]) << c.what;
+      EXPECT_EQ(hits[i].GetRigidbody(), truck->GetComponent<Rigidbody>()) << c.what;
+      EXPECT_NEAR(hits[i].distance, c.distances[i], 1e-3f) << c.what;
+    }
+    RaycastHit nearest;
+    EXPECT_EQ(physics.Raycast(toWorld(c.from), turn * c.direction, nearest, 50), n > 0) << c.what;
+    if (n > 0) {
+      EXPECT_NEAR(nearest.distance, c.distances[0], 1e-3f) << c.what;
+    }
   }
 }
 
