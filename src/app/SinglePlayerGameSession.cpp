@@ -36,8 +36,7 @@ void SinglePlayerGameSession::StartSinglePlayerGame() {
   manager_.selectedCharacter = std::move(record);
   manager_.startType = GameStartType::SinglePlayer;
   manager_.StartGame();
-  if (!manager_.IsOfflineHost())
-    kLog.Error("The single-player game did not start: " + manager_.LastError());
+  if (!manager_.IsOfflineHost()) kLog.Error("The single-player game did not start: " + manager_.LastError());
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -71,7 +71,7 @@ class TestPlayerClass : public PlayerCharacter {
 
 class TestPlayerEntity : public Varkendel::PlayerCharacterEntity {
  public:
-  PlayerCharacter* playerClass = nullptr;
+  ::PlayerCharacter* playerClass = nullptr;
   int prepares = 0;
   void PrepareRelatesData() override {
     ++prepares;

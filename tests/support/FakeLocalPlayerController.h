@@ -7,14 +7,16 @@
 
 namespace TestSupport {
 
-// Stands in for the player controller as the player manager sees it: the character this process plays is whatever the test
-// sets. Registered as its world's single while it lives.
+// Stands in for the player controller as the player manager sees it: the character this process plays is whatever the
+// test sets. Registered as its world's single while it lives.
 class FakeLocalPlayerController : public GameAssets::Scripts::Managers::IPlayerController {
  public:
   explicit FakeLocalPlayerController(Engine::World& world) : world_(world) {
     world_.RegisterSingle<GameAssets::Scripts::Managers::IPlayerController>(this);
   }
-  ~FakeLocalPlayerController() override { world_.UnregisterSingle<GameAssets::Scripts::Managers::IPlayerController>(this); }
+  ~FakeLocalPlayerController() override {
+    world_.UnregisterSingle<GameAssets::Scripts::Managers::IPlayerController>(this);
+  }
   FakeLocalPlayerController(const FakeLocalPlayerController&) = delete;
   FakeLocalPlayerController& operator=(const FakeLocalPlayerController&) = delete;
 

@@ -297,7 +297,7 @@ void BasePlayerCharacterEntity::OnStorageItemsChange(bool /*isInitial*/, const s
 void BasePlayerCharacterEntity::PrepareRelatesData() {
   CharacterEntity::PrepareRelatesData();
   std::vector<BaseCharacter*> classes;
-  for (PlayerCharacter* record : characterDatabases)
+  for (::PlayerCharacter* record : characterDatabases)
     if (record) classes.push_back(record);
   GameInstance::AddCharacters(classes);
 }

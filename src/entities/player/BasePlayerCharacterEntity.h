@@ -47,7 +47,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
 
   // ---- template settings ----
   std::string characterTitle;
-  std::vector<PlayerCharacter*> characterDatabases;
+  std::vector<::PlayerCharacter*> characterDatabases;
   Engine::GameObject* controllerPrefab = nullptr;
 
   template <class V>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/game/VehicleData.h"
+#include "engine/anim/InteractionSystem.h"  // the seats' limb points, read with the seats
 #include "engine/core/Ref.h"
 #include "engine/net/SyncList.h"
 #include "entities/base/BaseGameEntity.h"
