@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessWorldParts.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -30,40 +31,6 @@ using Avatar::LanGame::Networking::PlayerSpawnRoutines;
 
 constexpr const char* kStartMap = "Meadow";
 
-// A process without a window draws nothing.
-class NoGraphicsDevice : public Porvane::IGraphicsDeviceQuery {
- public:
-  explicit NoGraphicsDevice(Engine::World& world) : world_(world) {
-    world_.RegisterSingle<Porvane::IGraphicsDeviceQuery>(this);
-  }
-  ~NoGraphicsDevice() { world_.UnregisterSingle<Porvane::IGraphicsDeviceQuery>(this); }
-  NoGraphicsDevice(const NoGraphicsDevice&) = delete;
-  NoGraphicsDevice& operator=(const NoGraphicsDevice&) = delete;
-  bool IsNullDevice() const override { return true; }
-
- private:
-  Engine::World& world_;
-};
-
-template <class T>
-T* CreateFromTemplate(Engine::World& world, const char* name) {
-  if (Engine::GameObject* prototype = Engine::Resources::Load(world, name))
-    if (prototype->GetComponent<T>())
-      if (Engine::GameObject* made = Engine::Instantiate(*prototype))
-        if (T* component = made->GetComponent<T>()) return component;
-  return Engine::GameObject::Create(world, name)->AddComponent<T>();
-}
-
-void LoadContentScene(Engine::World& world, const std::string& name) {
-  Engine::Scene* scene = world.FindScene(name);
-  if (!scene) {
-    scene = &world.CreateScene(name);
-    if (const Engine::SceneAsset* asset = world.Service<Engine::ContentStore>().FindScene(name))
-      asset->Populate(*scene);
-  }
-  world.SetActiveScene(*scene);
-}
-
 std::string Describe(const WorldPosition& pose) {
   const Engine::Vector3 degrees = PlayerSpawnRoutines::StoredRotation(pose.rotation);
   std::ostringstream out;
@@ -82,7 +49,7 @@ std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentFolder);
   if (!report.Ok()) return "Player spawn: the content has errors";
   world.Service<Engine::StorageService>().SetRoot(dataFolder);
-  const NoGraphicsDevice device(world);
+  const NullGraphicsDevice device(world);
   HeadlessGameStart::CreateManagers(world);
   auto* players = CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
   world.Step(1.0f / 60.0f);  // the managers start; the player manager's lists and network templates

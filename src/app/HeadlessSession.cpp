@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/HeadlessWorldParts.h"
 #include "data/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
@@ -27,29 +28,6 @@ using Avatar::LanGame::Networking::NetworkManager;
 const Engine::Logger kLog{"Session"};
 constexpr const char* kStartMap = "Meadow";
 
-// A process without a window draws nothing.
-class NullGraphicsDevice : public Porvane::IGraphicsDeviceQuery {
- public:
-  explicit NullGraphicsDevice(Engine::World& world) : world_(world) {
-    world_.RegisterSingle<Porvane::IGraphicsDeviceQuery>(this);
-  }
-  ~NullGraphicsDevice() { world_.UnregisterSingle<Porvane::IGraphicsDeviceQuery>(this); }
-  NullGraphicsDevice(const NullGraphicsDevice&) = delete;
-  NullGraphicsDevice& operator=(const NullGraphicsDevice&) = delete;
-  bool IsNullDevice() const override { return true; }
-
- private:
-  Engine::World& world_;
-};
-
-NetworkManager* CreateManager(Engine::World& world) {
-  if (Engine::GameObject* prototype = Engine::Resources::Load(world, "NetworkManager"))
-    if (prototype->GetComponent<NetworkManager>())
-      if (Engine::GameObject* made = Engine::Instantiate(*prototype))
-        if (auto* manager = made->GetComponent<NetworkManager>()) return manager;
-  return Engine::GameObject::Create(world, "NetworkManager")->AddComponent<NetworkManager>();
-}
-
 // The player's character as a new record of the first character class, on the start map.
 std::shared_ptr<PlayerCharacterData> MakeCharacter(const std::string& characterName) {
   auto record = std::make_shared<PlayerCharacterData>();
@@ -64,23 +42,12 @@ std::shared_ptr<PlayerCharacterData> MakeCharacter(const std::string& characterN
   return record;
 }
 
-// Scenes of the content are built in place, so the server's online-scene handling finds them.
-void LoadContentScene(Engine::World& world, const std::string& name) {
-  Engine::Scene* scene = world.FindScene(name);
-  if (!scene) {
-    scene = &world.CreateScene(name);
-    if (const Engine::SceneAsset* asset = world.Service<Engine::ContentStore>().FindScene(name))
-      asset->Populate(*scene);
-  }
-  world.SetActiveScene(*scene);
-}
-
 }  // namespace
 
 std::string HeadlessSession::RunSinglePlayer(Engine::World& world, const std::string& characterName, int maxFrames) {
   Engine::World::Scope scope(world);
   const NullGraphicsDevice device(world);
-  NetworkManager* manager = CreateManager(world);
+  NetworkManager* manager = CreateFromTemplate<NetworkManager>(world, "NetworkManager");
   manager->loadScene = [&world](const std::string& name) { LoadContentScene(world, name); };
 
   bool drained = false;
