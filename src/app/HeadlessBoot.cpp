@@ -177,10 +177,12 @@ bool ChunksAndPlay(Road& road) {
   if (!streamer) return false;
   // Everything the last reset asked to unload is gone before loading resumes.
   if (!road.Await("Chunks", [streamer] { return !streamer->resetPending; })) return false;
-  if (!Managers::IWorldStreamingPlayer::Instance()) {
+  // Without a network session nothing spawns the player character the chunks stream around.
+  const Managers::IWorldStreamingPlayer* player = Managers::IWorldStreamingPlayer::Instance();
+  if (!player || (!Managers::IGameSession::Instance() && !player->PlayerCharacterPosition())) {
     road.Print("Chunks: " + std::to_string(streamer->runtimeChunks.size()) +
-               " clusters wait for a player character: the player controller is not part of this build; skipped");
-    road.Print("Play: skipped: car physics and character movement belong to the player manager");
+               " clusters wait for a player character: no network session spawns one in this build; skipped");
+    road.Print("Play: skipped: there is no player character to release");
     return true;
   }
   int frames = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/GameKinds.h"
+#include "app/HeadlessWorldParts.h"
 #include "data/core/GameInstance.h"
 #include "data/game/AvatarData.h"
 #include "data/game/CustomizationData.h"
@@ -36,11 +37,13 @@
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/StoreScreen.h"
 #include "screens/menus/HowToPlayScreen.h"
+#include "screens/menus/IMenuPlayerManager.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "vehicles/events/RaceInformationHud.h"
 #include "vehicles/events/RaceInformationLapTimes.h"
 #include "vehicles/events/RaceStandings.h"
 #include "vehicles/events/VehicleEventScreen.h"
+#include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Data {
 
@@ -51,16 +54,6 @@ constexpr const char* kTranslationsFolder = "translations";
 const Engine::Logger& StartLog() {
   static const Engine::Logger log{"Start"};
   return log;
-}
-
-// The template's copy when the content has one, else a new object with the component.
-template <class T>
-T* Create(Engine::World& world, const char* name) {
-  if (Engine::GameObject* prototype = Engine::Resources::Load(world, name))
-    if (prototype->GetComponent<T>())
-      if (Engine::GameObject* made = Engine::Instantiate(*prototype))
-        if (T* c = made->GetComponent<T>()) return c;
-  return Engine::GameObject::Create(world, name)->AddComponent<T>();
 }
 
 // The entity of the start-up probe: a component that counts the frames its entity ran it.
@@ -110,13 +103,13 @@ Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const
 
 Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world) {
   Engine::World::Scope scope(world);
-  Create<Managers::ReferenceManager>(world, "ReferenceManager");
-  Create<Map::MapManager>(world, "MapManager");
-  Create<Managers::LocationsManager>(world, "LocationsManager");
-  Create<Economy::EconomyManager>(world, "EconomyManager");
-  Create<Economy::AdvertisementManager>(world, "AdvertisementManager");
-  Create<Progress::DataHolder>(world, "DataHolder");
-  Varkendel::GameInstance* gameInstance = Create<Varkendel::GameInstance>(world, "GameInstance");
+  CreateFromTemplate<Managers::ReferenceManager>(world, "ReferenceManager");
+  CreateFromTemplate<Map::MapManager>(world, "MapManager");
+  CreateFromTemplate<Managers::LocationsManager>(world, "LocationsManager");
+  CreateFromTemplate<Economy::EconomyManager>(world, "EconomyManager");
+  CreateFromTemplate<Economy::AdvertisementManager>(world, "AdvertisementManager");
+  CreateFromTemplate<Progress::DataHolder>(world, "DataHolder");
+  Varkendel::GameInstance* gameInstance = CreateFromTemplate<Varkendel::GameInstance>(world, "GameInstance");
   gameInstance->SetOnGameDataLoadedCallback([&world] {
     std::istringstream lines(DescribeGameData(world));
     for (std::string line; std::getline(lines, line);) StartLog().Info(line);
@@ -124,19 +117,24 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
   return gameInstance;
 }
 
+void HeadlessGameStart::CreatePlayerManager(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
+}
+
 void HeadlessGameStart::CreateScreens(Engine::World& world) {
   Engine::World::Scope scope(world);
-  Create<Interface::InterfaceManager>(world, "InterfaceManager");
-  Create<Interface::NotificationUi>(world, "Notifications");
-  Create<Interface::UserInfoPanel>(world, "StatsBar");
-  Create<Interface::StoreScreen>(world, "StoreScreen");
-  Create<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
-  Create<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
-  Create<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
-  Create<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
-  Create<Racing::RaceInformationHud>(world, "RaceInformationHud");
-  Create<Racing::RaceStandings>(world, "RaceStandings");
-  Create<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  CreateFromTemplate<Interface::InterfaceManager>(world, "InterfaceManager");
+  CreateFromTemplate<Interface::NotificationUi>(world, "Notifications");
+  CreateFromTemplate<Interface::UserInfoPanel>(world, "StatsBar");
+  CreateFromTemplate<Interface::StoreScreen>(world, "StoreScreen");
+  CreateFromTemplate<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
+  CreateFromTemplate<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
+  CreateFromTemplate<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
+  CreateFromTemplate<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
+  CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud");
+  CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings");
+  CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
 }
 
 std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {
@@ -173,6 +171,8 @@ std::string HeadlessGameStart::LoadProfile(Engine::World& world, const std::stri
     GameData::SetProfile1Name(newProfileName);
   }
   holder->LoadData();
+  if (Interface::IMenuPlayerManager* player = Interface::IMenuPlayerManager::Instance())
+    player->SetCurrentVehicleAndAvatar();
   std::ostringstream line;
   line << "Profile '" << holder->ProfileName() << "' " << (created ? "created" : "loaded") << ": " << holder->playerCash
        << " cash, " << holder->playerCrypto << " crypto, car " << holder->playerVehicleIndex << ", avatar "

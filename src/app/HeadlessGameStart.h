@@ -28,14 +28,19 @@ class HeadlessGameStart {
   // game instance.
   static Varkendel::GameInstance* CreateManagers(Engine::World& world);
 
+  // Creates the player manager from its template: the profile's cars, avatars and parts, the
+  // character record and the player's car. Before the profile loads, after CreateManagers.
+  static void CreatePlayerManager(Engine::World& world);
+
   // Creates the persistent screens from their templates: the interface manager, the toasts, the
   // stats bar, the store, the links screen, the help screen, the vehicle evacuation screen, the
   // event screen and the race HUD with its standings and lap list.
   static void CreateScreens(Engine::World& world);
 
   // Loads the profile of slot 1, after creating it as `newProfileName` when the slot is empty (the
-  // name keys only, as the profile screen does). Needs a frame stepped since CreateManagers.
-  // Returns one line about the loaded profile.
+  // name keys only, as the profile screen does), and sets the player manager's current car,
+  // avatar and character record from it when there is one. Needs a frame stepped since
+  // CreateManagers. Returns one line about the loaded profile.
   static std::string LoadProfile(Engine::World& world, const std::string& newProfileName);
 
   // Pays a little cash, tries to pay more than the wallet holds and earns the little back, and

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +54,7 @@ std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
   HeadlessGameStart::CreateManagers(world);
   auto* players = CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
   world.Step(1.0f / 60.0f);  // the managers start; the player manager's lists and network templates
-  HeadlessGameStart::LoadProfile(world, profile);
-  players->SetCurrentVehicleAndAvatar();
+  HeadlessGameStart::LoadProfile(world, profile);  // and the player manager's car and character
   std::string closing;
   if (!players->currentVehicleData || !players->playerCharacterData) {
     closing = "Player spawn: the profile has no car or no character";
@@ -81,9 +81,11 @@ std::string HeadlessPlayerSpawn::Run(const std::filesystem::path& contentFolder,
     if (selected->CurrentMapName().empty()) selected->SetCurrentMapName(kStartMap);
     manager->selectedCharacter = selected;
     manager->startType = GameStartType::SinglePlayer;
+    HeadlessSession::ReportProgress(*manager, print);
     manager->StartGame();
     int frames = 0;
     if (manager->IsOfflineHost()) {
+      print("Offline host up on map '" + selected->CurrentMapName() + "'");
       while (!carSpawned && frames < maxFrames) {
         world.Step(1.0f / 60.0f);
         ++frames;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/HeadlessRacePlayer.h"
 #include "data/game/RaceData.h"
 #include "data/game/VehicleData.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "vehicles/autopilot/AiCommands.h"
 #include "vehicles/events/RaceEvent.h"
 #include "vehicles/events/VehicleEventScreen.h"
+#include "vehicles/player/manager/PlayerManager.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RaceStatistics.h"
 #include "vehicles/tools/Extensions.h"
@@ -118,21 +118,32 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
     return result;
   }
 
-  // The open world: the profile's car at the race's location.
-  Engine::GameObject* playerObject = Engine::GameObject::Create(world, "HeadlessPlayer");
-  auto* player = playerObject->AddComponent<HeadlessRacePlayer>();
+  // The open world: the profile's car at the race's location, spawned by the player manager.
+  Managers::PlayerManager* player = Managers::PlayerManager::Instance();
+  if (!player) {
+    run.Fail("there is no player manager");
+    return result;
+  }
   const auto leave = [&] {
     if (locations->currentRacingEvent || locations->currentParkingEvent || screen->IsVisible())
       screen->CancelCurrentEventEventButton();
-    Engine::Destroy(playerObject);
+    player->ReleasePreviewVehicle();
     world.Step(kStep);
   };
-  std::string error;
-  if (!player->SpawnCar(race->eventVehicleSpawn.position, race->eventVehicleSpawn.rotation, error)) {
-    run.Fail(error);
+  if (!player->currentVehicleData) {
+    run.Fail("the profile has no car");
     leave();
     return result;
   }
+  player->StartCoroutine(player->SpawnPlayerVehicle(race->eventVehicleSpawn, player->currentVehicleData));
+  if (!run.FramesUntil([&] { return !player->processingVehicle; }, kMaxSetUpFrames) ||
+      !player->CurrentVehicleHandler()) {
+    run.Fail("the profile's car '" + player->currentVehicleData->Id() + "' did not spawn (template '" +
+             player->currentVehicleData->entityPrefabName + "')");
+    leave();
+    return result;
+  }
+  player->EnableVehiclePhysics();
   Vehicles::VehicleHandler* car = player->CurrentVehicleHandler();
   run.Step("Profile '" + holder->ProfileName() + "': " + player->currentVehicleData->Id() + " in the open world at " +
            race->entityName);

@@ -16,8 +16,8 @@ namespace GameAssets::Scripts::Data {
 // racers loading one per frame, the countdown, the race with the player's car driven by a
 // scripted driver that follows its own race controller's commands at a modest pace, the finish,
 // and the result view that pays the prize, keeps the best results and saves. The clock is stepped
-// by hand. The world must hold the content, the managers and the screens (HeadlessGameStart) and a
-// loaded profile.
+// by hand. The world must hold the content, the managers, the player manager and the screens
+// (HeadlessGameStart) and a loaded profile.
 class HeadlessRace {
  public:
   static constexpr float kStep = 1.0f / 50.0f;     // one physics step per frame

@@ -1,21 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-namespace Engine {
-class World;
+namespace GameAssets::Scripts::Avatar::LanGame::Networking {
+class NetworkManager;
 }
 
 namespace GameAssets::Scripts::Data {
 
-// The headless game's single-player session: the network manager (from its template) starts an
-// offline host on the player's map with the player's character as the selected one, and the
-// session is stepped until the world has been spawned and the players' queue drained; every step
-// is logged as it happens. The world's content and game instance must be loaded.
+// What the headless game tells of a session as it happens: the ready message queued, the world
+// spawn from its first band to its end, the players allowed in, and a world that starts without
+// its unreadable save. The lines go to `print` while the manager lives.
 class HeadlessSession {
  public:
-  // Runs at most `maxFrames` frames; returns one closing line.
-  static std::string RunSinglePlayer(Engine::World& world, const std::string& characterName, int maxFrames);
+  static void ReportProgress(Avatar::LanGame::Networking::NetworkManager& manager,
+                             const std::function<void(const std::string&)>& print);
 };
 
 }  // namespace GameAssets::Scripts::Data

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "data/skills/DefaultGameplayRule.h"
 #include "data/stats/PlayerCharacter.h"
 #include "data/world/BaseMapInfo.h"
 #include "entities/CharacterTestKit.h"
@@ -375,6 +376,68 @@ TEST_F(CharacterEntityTest, WritingEquipItemsLeavesTheCallersListAndCarriesDispl
   c->SetEquipItems(given);
   EXPECT_EQ(given.size(), 2u);
   EXPECT_EQ(c->EquipItems().Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The move speed of a character whose class moves at 4, under a rule with distinct rates: one
+// rate at most, chosen by water, then the forward flag, then the extra state as a whole value.
+TEST_F(CharacterEntityTest, MoveSpeedTakesOneRuleRateByWaterForwardAndTheWholeExtraState) {
+  using Varkendel::ExtraMovementState;
+  using Varkendel::MovementState;
+  DefaultGameplayRule rule;
+  rule.moveSpeedRateWhileSprinting = 2.0f;
+  rule.moveSpeedRateWhileWalking = 0.5f;
+  rule.moveSpeedRateWhileCrouching = 0.25f;
+  rule.moveSpeedRateWhileCrawling = 0.125f;
+  rule.moveSpeedRateWhileBuilding = 0.75f;
+  rule.moveSpeedRateWhileSwimming = 0.3f;
+  rule.moveSpeedRateWhileStrafe = 0.6f;
+  worlds.host.gameInstance->gameplayRule = &rule;
+  auto runner = std::make_unique<PlayerCharacter>();
+  runner->SetName("Runner");
+  runner->stats.baseStats.moveSpeed = 4;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{runner.get()});
+  }
+  uint32_t id = 0;
+  CharacterEntity* c = SpawnFromRecord(&id, runner->DataId());
+  Engine::World::Scope scope(worlds.host.world);
+  c->ForceMakeCaches();
+  const MovementState forward = MovementState::Forward | MovementState::IsGrounded;
+  struct Case {
+    MovementState state;
+    ExtraMovementState extra;
+    float speed;
+  };
+  for (const Case& k : {
+           Case{forward, ExtraMovementState::None, 4.0f},
+           Case{forward, ExtraMovementState::IsSprinting, 8.0f},
+           Case{forward, ExtraMovementState::IsWalking, 2.0f},
+           Case{forward, ExtraMovementState::IsCrouching, 1.0f},
+           Case{forward, ExtraMovementState::IsCrawling, 0.5f},
+           Case{forward, ExtraMovementState::IsBuilding, 3.0f},
+           // a combination of extra states is no single state: no rate
+           Case{forward, static_cast<ExtraMovementState>(1 | 4), 4.0f},  // sprinting and crouching
+           // standing, backward and sideways all take the strafe rate, whatever the extra state
+           Case{MovementState::IsGrounded, ExtraMovementState::None, 2.4f},
+           Case{MovementState::Backward | MovementState::IsGrounded, ExtraMovementState::IsSprinting, 2.4f},
+           Case{MovementState::Left, ExtraMovementState::IsWalking, 2.4f},
+           // under water the swim rate wins over everything
+           Case{forward | MovementState::IsUnderWater, ExtraMovementState::IsSprinting, 1.2f},
+           Case{MovementState::IsUnderWater, ExtraMovementState::None, 1.2f},
+       }) {
+    SCOPED_TRACE(static_cast<int>(k.state) * 100 + static_cast<int>(k.extra));
+    EXPECT_FLOAT_EQ(c->GetMoveSpeed(k.state, k.extra), k.speed);
+  }
+  // While attacking or using a skill the action's rate applies before the rule's.
+  c->isAttackingOrUsingSkill = true;
+  c->moveSpeedRateWhileAttackOrUseSkill = 0.5f;
+  EXPECT_FLOAT_EQ(c->GetMoveSpeed(forward, ExtraMovementState::IsSprinting), 4.0f);
+  worlds.host.gameInstance->gameplayRule = nullptr;
 }
 
 }  // namespace

@@ -362,6 +362,22 @@ TEST_F(EquipRequestTest, ASecondDualWeaponGoesLeftAndReplacesAOneHandWeaponOnThe
   EXPECT_EQ(CarriedIds(*onHost), std::vector<int32_t>{Id(items.sword.get())});
 }
 
+// A potion drunk on the owner's request: the server spends it and the player gets its buff.
+TEST_F(EquipRequestTest, APotionAppliesItsBuffToThePlayerOnTheServer) {
+  Give({items.potion.get()}, nullptr);
+  std::vector<std::pair<int32_t, BuffType>> applied;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    onHost->onApplyBuff = [&applied](int32_t dataId, BuffType type, int16_t) { applied.emplace_back(dataId, type); };
+  }
+  {
+    Engine::World::Scope scope(worlds.owner.world);
+    ASSERT_TRUE(onOwner->CallServerUseItem(0));
+  }
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return CarriedIds(*onHost).empty(); }));
+  EXPECT_EQ(applied, (std::vector<std::pair<int32_t, BuffType>>{{items.potion->DataId(), BuffType::PotionBuff}}));
+}
+
 TEST_F(EquipRequestTest, ArmourTakesTheFirstFreeSlotOfItsTypeThenReplacesTheLast) {
   Give({items.ring.get(), items.ring.get(), items.ring.get()}, nullptr);
   for (size_t worn = 1; worn <= 2; ++worn) {

@@ -192,6 +192,12 @@ TEST_F(PlayerCharacterEntityTest, APlayerWhoLeavesEndsItsTradeAndClosesItsStorag
   leaver->SetId("leaver");
   ASSERT_TRUE(leaver->LinkDealingCharacter(*partner));
   EXPECT_FALSE(partner->LinkDealingCharacter(*leaver));  // never overwritten while set
+  // The party and guild rules find the link through the social view of the registered player.
+  auto* social = dynamic_cast<Varkendel::ISocialPlayerCharacter*>(static_cast<Varkendel::INetPlayerCharacter*>(partner));
+  ASSERT_NE(social, nullptr);
+  EXPECT_TRUE(social->HasDealingCharacter());
+  social->SetGuildName("Wheels");
+  EXPECT_EQ(partner->TitleB(), "Wheels");
   partner->SetCurrentHp(100);
   EXPECT_TRUE(partner->CanDoActions());
   leaver->SetDealingState(DealingState::Dealing);
@@ -203,6 +209,7 @@ TEST_F(PlayerCharacterEntityTest, APlayerWhoLeavesEndsItsTradeAndClosesItsStorag
   worlds.clock.Step();
   EXPECT_EQ(partner->GetDealingState(), DealingState::None);
   EXPECT_EQ(partner->DealingCharacter(), nullptr);
+  EXPECT_FALSE(social->HasDealingCharacter());
   EXPECT_EQ(
       worlds.host.gameManager->messages,
       (std::vector<FakeGameNetworkManager::Message>{{worlds.observerConnection, GameMessage::Type::DealingCanceled}}));

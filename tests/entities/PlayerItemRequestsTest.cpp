@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/items/SkillItem.h"
+#include "data/skills/Skill.h"
 #include "entities/PlayerTestKit.h"
 #include "support/FakeGameNetworkManager.h"
 #include "support/GameInstanceBuilder.h"
+#include "support/NamedRecord.h"
 
 namespace {
 
@@ -170,6 +173,35 @@ TEST_F(PlayerItemRequestsTest, TheServerTakesOneUseOfAnItemPerActionDelay) {
   world.Step(BasePlayerCharacterEntity::ACTION_DELAY + 0.01f);
   player->ServerUseItem(0);
   EXPECT_EQ(Stacks(), (std::vector<std::pair<int32_t, int16_t>>{{items.potion->DataId(), 3}}));
+}
+
+// A scroll of a skill: the server spends one and plays the skill at the scroll's level, without
+// the player knowing the skill; a skill the player cannot afford keeps the scroll.
+TEST_F(PlayerItemRequestsTest, ASkillScrollIsSpentOnceItsSkillCanPlay) {
+  auto mend = TestSupport::Named<Skill>("Mend");
+  mend->consumeMp.baseAmount = 10;
+  auto scroll = TestSupport::Named<SkillItem>("MendScroll");
+  scroll->maxStack = 5;
+  scroll->usingSkill = mend.get();
+  scroll->usingSkillLevel = 2;
+  Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{mend.get()});
+  Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{scroll.get()});
+  Carry(false, 0, {{scroll.get(), 3}});
+  const auto scrolls = [&](int16_t n) { return std::vector<std::pair<int32_t, int16_t>>{{scroll->DataId(), n}}; };
+
+  player->SetCurrentMp(5);  // the skill costs 10
+  player->ServerUseSkillItem(0, false);
+  EXPECT_EQ(Stacks(), scrolls(3));
+  EXPECT_FALSE(player->isAttackingOrUsingSkill);
+
+  player->SetCurrentMp(50);
+  world.Step(BasePlayerCharacterEntity::ACTION_DELAY + 0.01f);
+  player->ServerUseSkillItemWithAimPosition(0, false, {1, 0, 2});
+  EXPECT_EQ(Stacks(), scrolls(2));
+  EXPECT_TRUE(player->isAttackingOrUsingSkill);
+  player->isAttackingOrUsingSkill = false;
+  player->ServerUseSkillItem(0, false);  // within the action delay
+  EXPECT_EQ(Stacks(), scrolls(2));
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ class PlayerContentWorld {
     players = FromTemplate<GameAssets::Scripts::Managers::PlayerManager>("PlayerManager");
     world.Step(kFrame);
     if (beforeProfile) beforeProfile(data.Path());
-    HeadlessGameStart::LoadProfile(world, profile);
-    players->SetCurrentVehicleAndAvatar();
+    HeadlessGameStart::LoadProfile(world, profile);  // and the player manager's car and character
   }
 
   // The session manager from its template, with its spawn routines, and a player controller that

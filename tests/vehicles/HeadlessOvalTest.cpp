@@ -33,6 +33,7 @@ struct HeadlessWorld {
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);
+    HeadlessGameStart::CreatePlayerManager(world);
     HeadlessGameStart::CreateScreens(world);
     world.Step(1.0f / 60);
     HeadlessGameStart::LoadProfile(world, "Racer");

@@ -16,7 +16,6 @@
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessPlayerSpawn.h"
 #include "app/HeadlessRace.h"
-#include "app/HeadlessSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
@@ -77,6 +76,7 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   remote.file = data / "remote-config.json";
   world.Service<Engine::RemoteConfig>().SetBackend(std::make_unique<Engine::LocalRemoteConfigBackend>(remote));
   HeadlessGameStart::CreateManagers(world);
+  HeadlessGameStart::CreatePlayerManager(world);
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
@@ -111,9 +111,8 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     if (!result.finished) exitCode = 1;
   }
   const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
-  Engine::Log::Info(GameAssets::Scripts::Data::HeadlessSession::RunSinglePlayer(
-      world, player ? player->ProfileName() : profile, kSessionFrames));
-  // The player's character, then the car, spawned by the server at the car's location.
+  // The single-player session: the world spawned by the offline host, then the player's
+  // character and the car at the car's location.
   Engine::Log::Info(GameAssets::Scripts::Data::HeadlessPlayerSpawn::Run(
       contentDir, data, player ? player->ProfileName() : profile, kSessionFrames,
       [](const std::string& line) { Engine::Log::Info(line); }));

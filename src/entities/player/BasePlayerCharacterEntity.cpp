@@ -113,7 +113,10 @@ void BasePlayerCharacterEntity::ClearGuild() {
 // ---- item user ------------------------------------------------------------------------------------
 
 // Buffs from items belong to the combat rules' buff list, which characters do not carry yet.
-void BasePlayerCharacterEntity::ApplyBuff(int32_t /*dataId*/, BuffType /*type*/, int16_t /*level*/) {}
+// An item's buff (a potion's) with the player itself as the applier.
+void BasePlayerCharacterEntity::ApplyBuff(int32_t dataId, BuffType type, int16_t level) {
+  CharacterEntity::ApplyBuff(dataId, type, level, this);
+}
 
 void BasePlayerCharacterEntity::Summon(CharacterSummon& summon, int16_t level, float duration, int32_t exp) {
   summon.Summon(this, level, duration, exp);

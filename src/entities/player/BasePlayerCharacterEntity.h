@@ -17,6 +17,7 @@
 #include "entities/character/SyncListView.h"
 #include "entities/player/DealingState.h"
 #include "net/ISessionPlayerCharacter.h"
+#include "net/ISocialPlayerCharacter.h"
 #include "net/api/INetPlayerCharacter.h"
 #include "records/character/IPlayerCharacterData.h"
 #include "records/character/net/CharacterNetSerializers.h"
@@ -40,6 +41,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
                                   public IPlayerCharacterData,
                                   public INetPlayerCharacter,
                                   public ISessionPlayerCharacter,
+                                  public ISocialPlayerCharacter,
                                   public IItemUser {
  public:
   BasePlayerCharacterEntity();
@@ -141,6 +143,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   ICharacterData& ItemUserData() override { return *this; }
   IPlayerCharacterData* ItemUserPlayerData() override { return this; }
   bool CanUseItem() const override { return CharacterEntity::CanUseItem(); }
+  using CharacterEntity::ApplyBuff;
   void ApplyBuff(int32_t dataId, BuffType type, int16_t level) override;
   void Summon(CharacterSummon& summon, int16_t level, float duration, int32_t exp) override;
   void UnSummon(CharacterSummon& summon) override;
@@ -148,12 +151,16 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   // A refusal code to this player's own client.
   void SendServerGameMessage(GameMessage::Type code) override;
 
-  // ---- other state ----
-  uint8_t UserLevel() const { return userLevel_; }
-  void SetUserLevel(uint8_t value) { userLevel_ = value; }
+  // ---- ISocialPlayerCharacter ----
+  uint8_t UserLevel() const override { return userLevel_; }
   // Kept in the synced second title, so every client can show it with the character.
-  std::string GuildName() const { return TitleB(); }
-  void SetGuildName(const std::string& value) { SetTitleB(value); }
+  std::string GuildName() const override { return TitleB(); }
+  void SetGuildName(const std::string& value) override { SetTitleB(value); }
+  // Linked to a trade partner or a pending party or guild invitation.
+  bool HasDealingCharacter() const override { return DealingCharacter() != nullptr; }
+
+  // ---- other state ----
+  void SetUserLevel(uint8_t value) { userLevel_ = value; }
   BaseNpcDialog* CurrentNpcDialog() const { return currentNpcDialog_; }
   void SetCurrentNpcDialog(BaseNpcDialog* dialog) { currentNpcDialog_ = dialog; }
   // Where the owner aims; the owning client writes it and every peer sees it.
@@ -238,13 +245,6 @@ class BasePlayerCharacterEntity : public CharacterEntity,
  protected:
   // Whether the server accepts a use now: no more than one per ACTION_DELAY of real time.
   bool PassServerActionDelay();
-  // Plays the skill of a skill item (the skill routines take it); false refuses the use and the
-  // item is kept. No routine is present here, so every use is refused.
-  virtual bool UseSkillOfItem(const BaseSkill& /*skill*/, int16_t /*level*/, bool /*isLeftHand*/,
-                              const Engine::Vector3* /*aimPosition*/) {
-    return false;
-  }
-
   // The synced elements, in the order every peer declares them.
   Engine::SyncField<std::string> saveName{this};
   Engine::SyncField<std::string> prefabName{this};
