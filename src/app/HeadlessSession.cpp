@@ -14,8 +14,7 @@ void HeadlessSession::ReportProgress(Avatar::LanGame::Networking::NetworkManager
           ") queued until the world is spawned");
   });
   manager.onSpawnEntitiesStart.Add([print](const std::string& scene, bool, float progress) {
-    print("Spawning the world of scene '" + scene + "' from " + std::to_string(static_cast<int>(progress * 100)) +
-          "%");
+    print("Spawning the world of scene '" + scene + "' from " + std::to_string(static_cast<int>(progress * 100)) + "%");
   });
   manager.onSpawnEntitiesProgress.Add([print](const std::string&, bool, float progress) {
     std::ostringstream line;

@@ -193,7 +193,8 @@ TEST_F(PlayerCharacterEntityTest, APlayerWhoLeavesEndsItsTradeAndClosesItsStorag
   ASSERT_TRUE(leaver->LinkDealingCharacter(*partner));
   EXPECT_FALSE(partner->LinkDealingCharacter(*leaver));  // never overwritten while set
   // The party and guild rules find the link through the social view of the registered player.
-  auto* social = dynamic_cast<Varkendel::ISocialPlayerCharacter*>(static_cast<Varkendel::INetPlayerCharacter*>(partner));
+  auto* social =
+      dynamic_cast<Varkendel::ISocialPlayerCharacter*>(static_cast<Varkendel::INetPlayerCharacter*>(partner));
   ASSERT_NE(social, nullptr);
   EXPECT_TRUE(social->HasDealingCharacter());
   social->SetGuildName("Wheels");

@@ -159,8 +159,7 @@ void BasePlayerCharacterEntity::UseSkillItem(int16_t index, bool isLeftHand, con
   const auto animation = static_cast<uint8_t>(animationIndex);
   if (aimPosition)
     CallAllPlaySkillAnimationWithAimPosition(isLeftHand, animation, skill->DataId(), level, *aimPosition);
-  else
-    CallAllPlaySkillAnimation(isLeftHand, animation, skill->DataId(), level);
+  else CallAllPlaySkillAnimation(isLeftHand, animation, skill->DataId(), level);
 }
 
 // ---- swap or merge ----------------------------------------------------------------------------------
