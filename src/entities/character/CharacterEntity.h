@@ -469,6 +469,12 @@ class CharacterEntity : public BaseCharacterEntity,
   virtual void GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand, AnimActionType& animActionType,
                                  int32_t& animationDataId, CharacterItemPtr& weapon);
   virtual void UseSkillFunction(int32_t dataId, bool isLeftHand, std::optional<Engine::Vector3> aimPosition);
+  // Server: the animation of a use of `skill` (the hand may change); false when an attack skill
+  // lacks its ammunition.
+  bool PickSkillAnimation(const ::BaseSkill& skill, bool& isLeftHand, int32_t& animationIndex);
+  // Server: marks the character using a skill and has every peer play it.
+  void PlaySkillOnAll(const ::BaseSkill& skill, int16_t skillLevel, bool isLeftHand, int32_t animationIndex,
+                      const std::optional<Engine::Vector3>& aimPosition);
   virtual void ServerSkillCastingInterrupt();
   virtual void AllOnSkillCastingInterrupt();
   // The interruption of a running cast (damage and the owner's request), only while it casts.

@@ -123,22 +123,31 @@ void CharacterEntity::UseSkillFunction(int32_t skillDataId, bool isLeftHand, std
   GameMessage::Type message = GameMessage::Type::None;
   if (!CanUseSkill() || !skill || skillLevel <= 0 || !skill->CanUse(this, skillLevel, isLeftHand, message, false))
     return;
+  int32_t animationIndex = 0;
+  if (!PickSkillAnimation(*skill, isLeftHand, animationIndex)) return;
+  // A requested aim never reaches beyond the skill's cast distance.
+  if (aim) *aim = ClampPosition(*aim, skill->GetCastDistance(this, skillLevel, isLeftHand));
+  PlaySkillOnAll(*skill, skillLevel, isLeftHand, animationIndex, aim);
+}
+
+bool CharacterEntity::PickSkillAnimation(const ::BaseSkill& skill, bool& isLeftHand, int32_t& animationIndex) {
   AnimActionType type = AnimActionType::None;
   int32_t dataId = 0;
   CharacterItemPtr weapon;
-  GetUsingSkillData(skill, isLeftHand, type, dataId, weapon);
-  if (skill->IsAttack() && !ValidateAmmo(weapon.get(), 1)) return;
-  int32_t animationIndex = 0;
+  GetUsingSkillData(&skill, isLeftHand, type, dataId, weapon);
+  if (skill.IsAttack() && !ValidateAmmo(weapon.get(), 1)) return false;
   float speed = 1, total = 0;
   std::vector<float> triggers;
   GetRandomAnimationData(type, dataId, animationIndex, speed, triggers, total);
+  return true;
+}
+
+void CharacterEntity::PlaySkillOnAll(const ::BaseSkill& skill, int16_t skillLevel, bool isLeftHand,
+                                     int32_t animationIndex, const std::optional<Engine::Vector3>& aim) {
   isAttackingOrUsingSkill = true;
   const auto index = static_cast<uint8_t>(animationIndex);
-  // A requested aim never reaches beyond the skill's cast distance.
-  if (aim)
-    CallAllPlaySkillAnimationWithAimPosition(isLeftHand, index, skillDataId, skillLevel,
-                                             ClampPosition(*aim, skill->GetCastDistance(this, skillLevel, isLeftHand)));
-  else CallAllPlaySkillAnimation(isLeftHand, index, skillDataId, skillLevel);
+  if (aim) CallAllPlaySkillAnimationWithAimPosition(isLeftHand, index, skill.DataId(), skillLevel, *aim);
+  else CallAllPlaySkillAnimation(isLeftHand, index, skill.DataId(), skillLevel);
 }
 
 void CharacterEntity::GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand, AnimActionType& animActionType,

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -143,23 +144,13 @@ void BasePlayerCharacterEntity::UseSkillItem(int16_t index, bool isLeftHand, con
   const int16_t level = skillItem->GetUsingSkillLevel();
   GameMessage::Type code = GameMessage::Type::None;
   if (!skill->CanUse(this, level, isLeftHand, code, true) || !PassServerActionDelay()) return;
-  AnimActionType type = AnimActionType::None;
-  int32_t dataId = 0;
-  CharacterItemPtr weapon;
-  GetUsingSkillData(skill, isLeftHand, type, dataId, weapon);
-  if (skill->IsAttack() && !ValidateAmmo(weapon.get(), 1)) return;
   int32_t animationIndex = 0;
-  float speed = 1, total = 0;
-  std::vector<float> triggers;
-  GetRandomAnimationData(type, dataId, animationIndex, speed, triggers, total);
+  if (!PickSkillAnimation(*skill, isLeftHand, animationIndex)) return;
   // The scroll is spent before the skill plays; a use that cannot take it plays nothing.
   if (!Inventory::DecreaseItemsByIndex(*this, index, 1)) return;
   Inventory::FillEmptySlots(*this, false);
-  isAttackingOrUsingSkill = true;
-  const auto animation = static_cast<uint8_t>(animationIndex);
-  if (aimPosition)
-    CallAllPlaySkillAnimationWithAimPosition(isLeftHand, animation, skill->DataId(), level, *aimPosition);
-  else CallAllPlaySkillAnimation(isLeftHand, animation, skill->DataId(), level);
+  PlaySkillOnAll(*skill, level, isLeftHand, animationIndex,
+                 aimPosition ? std::optional<Engine::Vector3>(*aimPosition) : std::nullopt);
 }
 
 // ---- swap or merge ----------------------------------------------------------------------------------
