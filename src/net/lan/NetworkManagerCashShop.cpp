@@ -36,7 +36,8 @@ void NetworkManager::HandleRequestCashShopInfo(Engine::NetMessage& message) {
       TryGetPlayerCharacter(message.connection, character) ? CharacterRecordOf(*character) : nullptr;
   if (record) {
     response.cash = record->UserCash();
-    for (const auto& [dataId, item] : Varkendel::GameInstance::CashShopItems()) response.cashShopItemIds.push_back(dataId);
+    for (const auto& [dataId, item] : Varkendel::GameInstance::CashShopItems())
+      response.cashShopItemIds.push_back(dataId);
   } else {
     response.error = ResponseCashShopInfoMessage::Error::UserNotFound;
   }

@@ -93,7 +93,8 @@ void NetworkManager::PadAndPublish(const StorageId& storageId) {
   for (uint32_t objectId : users->second) {
     INetPlayerCharacter* user = nullptr;
     if (!Varkendel::NetworkBehaviourExtensions::TryGetEntityByObjectId(*this, objectId, user)) continue;
-    if (Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(*user)) session->SetStorageItems(CopyOf(items));
+    if (Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(*user))
+      session->SetStorageItems(CopyOf(items));
   }
 }
 

@@ -154,6 +154,7 @@ TEST_F(CashShopTest, PurchasesAreCheckedInOrderAndChangeNothingWhenRefused) {
     std::vector<std::string> carriedAfter;
   };
   BaseItem* ore = host.ore.get();
+  // clang-format off
   const Case cases[] = {
       {"the exact price", 50, 0, {}, 0, orePack, BuyError::None, 0, 10, {"Ore 5"}},
       {"one cash short", 49, 0, {}, 0, orePack, BuyError::NotEnoughCash, 49, 0, {}},
@@ -167,6 +168,7 @@ TEST_F(CashShopTest, PurchasesAreCheckedInOrderAndChangeNothingWhenRefused) {
       {"gold past its range", 9, kMax - 50, {}, 0, goldOnly, BuyError::CannotCarryAllRewards, 9, kMax - 50, {}},
       {"entries without item or amount are skipped", 3, 0, {}, 0, withEmptyEntry, BuyError::None, 2, 0, {"Herb 3"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     {

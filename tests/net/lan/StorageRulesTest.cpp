@@ -96,6 +96,7 @@ TEST_F(StorageRulesTest, MovesByIndexAndAmount) {
     int16_t from, amount, to;
     Slots storedAfter, carriedAfter;
   };
+  // clang-format off
   const Case cases[] = {
       {"3 of 10 onto an empty slot: the whole stack trades places", 3, {"-", "-", "-"}, {"Ore 10"}, true, 0, 3, 1,
        {"-", "Ore 10", "-"}, {}},
@@ -125,6 +126,7 @@ TEST_F(StorageRulesTest, MovesByIndexAndAmount) {
       {"a storage index past the end", 0, {"Ore 10"}, {}, false, 1, 3, -1, {"Ore 10"}, {}},
       {"an empty storage slot", 2, {"-", "Ore 1"}, {}, false, 0, 1, -1, {"-", "Ore 1"}, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host.gameInstance->playerStorage = {0, c.slotLimit};
