@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "data/items/CashShopDatabase.h"
 #include "data/items/CashShopItem.h"
 #include "support/SessionWorlds.h"
 
@@ -29,13 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSupport::SessionWorlds worlds;
   TestSupport::SessionPeer& host = worlds.host;
   CashShopItem offer;
+  CashShopDatabase shop;
   {
     Engine::World::Scope scope(host.world);
     offer.SetName("FuzzOffer");
     offer.sellPrice = 40;
     offer.receiveGold = 7;
     offer.receiveItems = {{host.ore.get(), 25}};
-    Varkendel::GameInstance::CashShopItems().TryAdd(offer.DataId(), &offer);
+    shop.cashStopItems.push_back(&offer);
+    host.gameInstance->cashShopDatabase = &shop;
   }
   worlds.StartHost(GameStartType::SinglePlayer, host.Record("hero-1", "Hero"));
   if (!worlds.clock.StepUntil([&] { return host.spawner->vehicles > 0; })) std::abort();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/items/CashShopDatabase.h"
 #include "data/items/CashShopItem.h"
 #include "data/items/JunkItem.h"
 #include "data/stats/CharacterDataCacheManager.h"
@@ -36,6 +37,7 @@ class CashShopTest : public ::testing::Test {
   SessionPeer* ann = nullptr;
   std::unique_ptr<JunkItem> herb = std::make_unique<JunkItem>();
   std::vector<std::unique_ptr<CashShopItem>> offers;
+  CashShopDatabase shop;
   CashShopItem* orePack = nullptr;
   CashShopItem* goldOnly = nullptr;
   CashShopItem* withEmptyEntry = nullptr;
@@ -49,6 +51,8 @@ class CashShopTest : public ::testing::Test {
       orePack = Offer("OrePack", 50, 10, {{host.ore.get(), 5}});
       goldOnly = Offer("GoldOnly", 5, 100, {});
       withEmptyEntry = Offer("WithEmptyEntry", 1, 0, {{host.ore.get(), 0}, {nullptr, 4}, {herb.get(), 3}});
+      // The game instance fills its shop registry from its database once the game data is loaded.
+      host.gameInstance->cashShopDatabase = &shop;
     }
     worlds.StartHost(GameStartType::Host, host.Record("hero-1", "Hero"));
     ann = &worlds.Join(host.Record("ann-1", "Ann"));
@@ -61,7 +65,7 @@ class CashShopTest : public ::testing::Test {
     offer->sellPrice = price;
     offer->receiveGold = gold;
     offer->receiveItems = std::move(items);
-    Varkendel::GameInstance::CashShopItems().TryAdd(offer->DataId(), offer.get());
+    shop.cashStopItems.push_back(offer.get());
     offers.push_back(std::move(offer));
     return offers.back().get();
   }
