@@ -21,6 +21,7 @@
 #include "EntityMessageFuzz.h"
 #include "FuzzSupport.h"
 #include "NetMessageFuzz.h"
+#include "data/base/BaseGameData.h"
 #include "engine/net/AckRequests.h"
 #include "engine/net/NetMessageIds.h"
 #include "engine/storage/SaveStream.h"
@@ -598,6 +599,43 @@ void GameMessages() {
 
 }  // namespace
 
+// The cash shop's requests from the client and answers from the server, as the game writes them.
+// The target's one offer is "FuzzOffer"; answers carry acknowledgement id 1 (the target puts the
+// waiting request's id in its place).
+void CashShop() {
+  using namespace Varkendel;
+  const auto send = [](const std::string& name, int direction, uint16_t id, const BaseAckMessage& record) {
+    Message(
+        name, direction, id, [&](Engine::NetWriter& w) { record.Serialize(w); }, "cash_shop");
+  };
+  const int32_t offer = BaseGameData::MakeDataId("FuzzOffer");
+  send("info-request", 0, MsgTypes::CashShopInfo, RequestCashShopInfoMessage{});
+  RequestCashShopBuyMessage buy;
+  buy.ackId = 1;
+  buy.dataId = offer;
+  send("buy-request", 0, MsgTypes::CashShopBuy, buy);
+  buy.dataId = 77;
+  send("buy-request-unknown-offer", 0, MsgTypes::CashShopBuy, buy);
+  ResponseCashShopInfoMessage info;
+  info.ackId = 1;
+  info.responseCode = Engine::AckResponseCode::Success;
+  info.cash = 100;
+  info.cashShopItemIds = {offer, 77};
+  send("info-answer", 1, MsgTypes::CashShopInfo, info);
+  info.responseCode = Engine::AckResponseCode::Error;
+  info.error = ResponseCashShopInfoMessage::Error::UserNotFound;
+  send("info-answer-refused", 1, MsgTypes::CashShopInfo, info);
+  ResponseCashShopBuyMessage bought;
+  bought.ackId = 1;
+  bought.responseCode = Engine::AckResponseCode::Success;
+  bought.dataId = offer;
+  bought.cash = 60;
+  send("buy-answer", 1, MsgTypes::CashShopBuy, bought);
+  bought.responseCode = Engine::AckResponseCode::Error;
+  bought.error = ResponseCashShopBuyMessage::Error::NotEnoughCash;
+  send("buy-answer-refused", 1, MsgTypes::CashShopBuy, bought);
+}
+
 // Item drop records: a placeholder whose data id takes the two-byte form, a spot with a negative
 // level and an amount of two bytes, and an amount of three.
 void ItemDrops() {
@@ -630,6 +668,7 @@ int main(int argc, char** argv) {
     GameMessages();
     LanSession();
     ItemDrops();
+    CashShop();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
+#include "records/character/CharacterItem.h"
 
 class BaseMapInfo;
 class CharacterItem;
@@ -30,7 +33,6 @@ class IPlayerCharacterData;
 namespace Varkendel {
 
 class GameInstance;
-class StorageEntity;
 
 // The RPG layer's network game manager, one in use per process: it prepares the networking
 // layer before a server or client starts (Init), keeps the process-wide registries of player
@@ -42,7 +44,8 @@ class StorageEntity;
 // notices this manager sends in BaseGameNetworkManagerSend.cpp, presence in
 // BaseGameNetworkManagerPresence.cpp, chat in BaseGameNetworkManagerChat.cpp, the party and guild
 // rules in BaseGameNetworkManagerParty.cpp and BaseGameNetworkManagerGuild.cpp and their update
-// senders in BaseGameNetworkManagerSocialSend.cpp.
+// senders in BaseGameNetworkManagerSocialSend.cpp, the cash-shop requests and the refusing
+// server side in BaseGameNetworkManagerCashShop.cpp.
 class BaseGameNetworkManager : public Engine::NetGameManager,
                                public IGameNetworkManager,
                                public IGuildTable,
@@ -140,6 +143,17 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
   // Raises the game-message event here, without any traffic.
   void ClientReceiveGameMessage(GameMessage::Type type);
 
+  // ---- cash shop requests (BaseGameNetworkManagerCashShop.cpp) ---------------------------------
+  // Client: asks the server and returns the request's acknowledgement id. The callback hears the
+  // answer's response code and record once: the server's answer, or Timeout with an empty record
+  // when none came within requestTimeoutSeconds of real time (or the connection went away).
+  using CashShopInfoCallback =
+      std::function<void(Engine::AckResponseCode responseCode, const ResponseCashShopInfoMessage& response)>;
+  using CashShopBuyCallback =
+      std::function<void(Engine::AckResponseCode responseCode, const ResponseCashShopBuyMessage& response)>;
+  uint32_t RequestCashShopInfo(CashShopInfoCallback callback);
+  uint32_t RequestCashShopBuy(int32_t dataId, CashShopBuyCallback callback);
+
   // ---- virtual operations of this layer --------------------------------------------------------
   // Empties the registries and the client state (the two client groups stay); the readiness
   // table and flags stay.
@@ -201,7 +215,17 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
                                    int16_t amount, int16_t nonEquipIndex) = 0;
   virtual void SwapOrMergeStorageItem(INetPlayerCharacter& character, const StorageId& storageId, int16_t fromIndex,
                                       int16_t toIndex) = 0;
-  virtual bool IsStorageEntityOpen(StorageEntity& storageEntity) = 0;
+  // What a storage-holding building uses (no building: false, or a new list that is not kept).
+  // The callbacks may be empty; a decrease reports the amount taken per storage index.
+  using IncreaseStorageItemsCallback = std::function<void(bool success)>;
+  using DecreaseStorageItemsCallback =
+      std::function<void(bool success, const std::map<int32_t, int16_t>& decreasedItems)>;
+  virtual void IncreaseStorageItems(const StorageId& storageId, const CharacterItem& addingItem,
+                                    const IncreaseStorageItemsCallback& callback) = 0;
+  virtual void DecreaseStorageItems(const StorageId& storageId, int32_t dataId, int16_t amount,
+                                    const DecreaseStorageItemsCallback& callback) = 0;
+  virtual bool IsStorageEntityOpen(IStorageEntity* storageEntity) = 0;
+  virtual std::vector<CharacterItemPtr>& GetStorageEntityItems(IStorageEntity* storageEntity) = 0;
   virtual void DepositGold(INetPlayerCharacter& character, int32_t amount) = 0;
   virtual void WithdrawGold(INetPlayerCharacter& character, int32_t amount) = 0;
   virtual void DepositGuildGold(INetPlayerCharacter& character, int32_t amount) = 0;
@@ -393,9 +417,10 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
   // The line goes on under the sending connection's own character name; a connection without a
   // registered character is dropped.
   virtual void HandleChatAtServer(Engine::NetMessage& message);
-  // Server handlers of the cash shop, supplied with their subject.
-  virtual void HandleRequestCashShopInfo(Engine::NetMessage& message) = 0;
-  virtual void HandleRequestCashShopBuy(Engine::NetMessage& message) = 0;
+  // Server handlers of the cash shop: a manager without a shop refuses every request with
+  // NotAvailable under the request's acknowledgement id.
+  virtual void HandleRequestCashShopInfo(Engine::NetMessage& message);
+  virtual void HandleRequestCashShopBuy(Engine::NetMessage& message);
   // Answers a presence question only when the character is online here.
   virtual void HandleRequestOnlineCharacter(Engine::NetMessage& message);
 

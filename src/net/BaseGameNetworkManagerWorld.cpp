@@ -114,7 +114,9 @@ bool BaseGameNetworkManager::CanAccessStorage(INetPlayerCharacter& character, co
       if (!session) return false;
       const int32_t guildId = session->CharacterRecord().GuildId();
       GuildData* guild = nullptr;
-      return guildId > 0 && TryGetGuild(guildId, guild) && std::to_string(guildId) == storageId.storageOwnerId;
+      // A saved guild id may name another game's guild: only its members use its storage.
+      return guildId > 0 && TryGetGuild(guildId, guild) && guild->IsMember(character.Id()) &&
+             std::to_string(guildId) == storageId.storageOwnerId;
     }
     case StorageType::Player: {
       ISessionPlayerCharacter* session = SessionCharacterOf(character);

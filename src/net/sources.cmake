@@ -1,6 +1,7 @@
 # Sources of src/net.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerCashShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerChat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerGuild.cpp

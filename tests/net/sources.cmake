@@ -6,10 +6,13 @@ list(APPEND GAME_TEST_SOURCES
   net/grid/CircleBatchTest.cpp
   net/interest/GridInterestTest.cpp
   net/interest/GridManagerTest.cpp
+  net/lan/CashShopTest.cpp
   net/lan/DiscoveryDataTest.cpp
   net/lan/LanSessionTest.cpp
   net/lan/SinglePlayerSessionTest.cpp
   net/lan/SpawnSequenceTest.cpp
+  net/lan/StorageRulesTest.cpp
+  net/lan/StorageSessionTest.cpp
   net/lan/SinglePlayerGameSessionTest.cpp
   net/lan/WorldServicesTest.cpp
   net/manager/ClientHandlersTest.cpp

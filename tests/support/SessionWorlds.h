@@ -48,6 +48,8 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   std::vector<std::pair<uint16_t, Varkendel::UpdateSocialMemberMessage>> memberUpdates;
   // All of them in one arrival order, as "<message id> <update type>".
   std::vector<std::string> socialLog;
+  // The payloads of the cash-shop answers its client received, each as its message id and bytes.
+  std::vector<std::pair<uint16_t, std::vector<uint8_t>>> cashShopAnswers;
 
   void ClearSocialUpdates() {
     partyUpdates.clear();
@@ -64,6 +66,14 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   void HandleRequestOnlineCharacter(Engine::NetMessage& message) override {
     ++onlineRequests;
     NetworkManager::HandleRequestOnlineCharacter(message);
+  }
+  void HandleResponseCashShopInfo(Engine::NetMessage& message) override {
+    cashShopAnswers.emplace_back(message.id, Bytes(message));
+    NetworkManager::HandleResponseCashShopInfo(message);
+  }
+  void HandleResponseCashShopBuy(Engine::NetMessage& message) override {
+    cashShopAnswers.emplace_back(message.id, Bytes(message));
+    NetworkManager::HandleResponseCashShopBuy(message);
   }
   void HandleUpdatePartyAtClient(Engine::NetMessage& message) override {
     partyUpdates.push_back(Peek<Varkendel::UpdatePartyMessage>(message));
@@ -90,6 +100,10 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   template <class Type>
   void Log(uint16_t id, Type type) {
     socialLog.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(type)));
+  }
+  static std::vector<uint8_t> Bytes(Engine::NetMessage& message) {
+    const auto bytes = message.reader.RemainingBytes();
+    return {bytes.begin(), bytes.end()};
   }
   // Reads the payload without taking it from the handler that follows.
   template <class T>

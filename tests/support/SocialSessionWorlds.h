@@ -29,12 +29,14 @@ class SocialSessionWorlds : public SessionWorlds {
 
   std::deque<Player> players;
 
-  // Starts the host and joins the clients; true once every character is registered on the host.
-  bool Start() {
+  // Starts the host and joins the clients (the first `clientCount` of Ann, Bob and Cat); true once
+  // every character is registered on the host.
+  bool Start(int clientCount = 3) {
     StartHost(GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType::Host, host.Record("hero-1", "Hero"));
     Listen(host, "hero-1", "Hero");
     const char* names[] = {"Ann", "Bob", "Cat"};
     for (const char* name : names) {
+      if (static_cast<int>(players.size()) > clientCount) break;
       const std::string id = std::string(name) + "-1";
       Listen(Join(host.Record(id, name)), id, name);
     }

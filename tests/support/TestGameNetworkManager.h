@@ -10,11 +10,16 @@ namespace TestSupport {
 
 // The network game manager with the game's operations stood in for: each records its name and
 // the character's id in `calls`; the server handlers of chat and the cash shop record the id and
-// the payload's size (chat then goes on to its routing).
+// the payload's size (chat then goes on to its routing); the storage additions and take-outs
+// record their name and fail.
 class TestGameNetworkManager : public Varkendel::BaseGameNetworkManager {
  public:
   std::vector<std::string> calls;
   bool instanceMap = false;
+  // The cash-shop requests get the refusal of a manager without a shop; otherwise no answer.
+  bool refuseCashShop = false;
+  // The list GetStorageEntityItems hands out, empty at each call.
+  std::vector<CharacterItemPtr> storageEntityItems;
 
   using BaseGameNetworkManager::CreateGuild;
   using BaseGameNetworkManager::CreateParty;
@@ -34,7 +39,21 @@ class TestGameNetworkManager : public Varkendel::BaseGameNetworkManager {
                               int16_t) override {
     Record("SwapOrMergeStorageItem", c);
   }
-  bool IsStorageEntityOpen(Varkendel::StorageEntity&) override { return false; }
+  void IncreaseStorageItems(const Varkendel::StorageId&, const CharacterItem&,
+                            const IncreaseStorageItemsCallback& callback) override {
+    calls.emplace_back("IncreaseStorageItems");
+    if (callback) callback(false);
+  }
+  void DecreaseStorageItems(const Varkendel::StorageId&, int32_t, int16_t,
+                            const DecreaseStorageItemsCallback& callback) override {
+    calls.emplace_back("DecreaseStorageItems");
+    if (callback) callback(false, {});
+  }
+  bool IsStorageEntityOpen(Varkendel::IStorageEntity*) override { return false; }
+  std::vector<CharacterItemPtr>& GetStorageEntityItems(Varkendel::IStorageEntity*) override {
+    storageEntityItems.clear();
+    return storageEntityItems;
+  }
   void DepositGold(Varkendel::INetPlayerCharacter& c, int32_t) override { Record("DepositGold", c); }
   void WithdrawGold(Varkendel::INetPlayerCharacter& c, int32_t) override { Record("WithdrawGold", c); }
   void DepositGuildGold(Varkendel::INetPlayerCharacter& c, int32_t) override { Record("DepositGuildGold", c); }
@@ -58,8 +77,14 @@ class TestGameNetworkManager : public Varkendel::BaseGameNetworkManager {
     RecordMessage("Chat", m);
     BaseGameNetworkManager::HandleChatAtServer(m);
   }
-  void HandleRequestCashShopInfo(Engine::NetMessage& m) override { RecordMessage("CashShopInfo", m); }
-  void HandleRequestCashShopBuy(Engine::NetMessage& m) override { RecordMessage("CashShopBuy", m); }
+  void HandleRequestCashShopInfo(Engine::NetMessage& m) override {
+    RecordMessage("CashShopInfo", m);
+    if (refuseCashShop) BaseGameNetworkManager::HandleRequestCashShopInfo(m);
+  }
+  void HandleRequestCashShopBuy(Engine::NetMessage& m) override {
+    RecordMessage("CashShopBuy", m);
+    if (refuseCashShop) BaseGameNetworkManager::HandleRequestCashShopBuy(m);
+  }
 
  private:
   void Record(const std::string& what, Varkendel::INetPlayerCharacter& c) { calls.push_back(what + " " + c.Id()); }

@@ -25,7 +25,8 @@ namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 // there. Its log lines carry the tag "[LanRpgNetworkManager]".
 //
 // Warps and saving are in NetworkManagerWarp.cpp, the storage operations in
-// NetworkManagerStorage.cpp.
+// NetworkManagerStorage.cpp, gold, the character search and friends in NetworkManagerGold.cpp
+// and the cash shop in NetworkManagerCashShop.cpp.
 class NetworkManager : public Varkendel::BaseGameNetworkManager {
  public:
   static constexpr const char* kLogTag = "[LanRpgNetworkManager] ";
@@ -91,7 +92,12 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
                            int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex) override;
   void SwapOrMergeStorageItem(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId,
                               int16_t fromIndex, int16_t toIndex) override;
-  bool IsStorageEntityOpen(Varkendel::StorageEntity& storageEntity) override;
+  void IncreaseStorageItems(const Varkendel::StorageId& storageId, const CharacterItem& addingItem,
+                            const IncreaseStorageItemsCallback& callback) override;
+  void DecreaseStorageItems(const Varkendel::StorageId& storageId, int32_t dataId, int16_t amount,
+                            const DecreaseStorageItemsCallback& callback) override;
+  bool IsStorageEntityOpen(Varkendel::IStorageEntity* storageEntity) override;
+  std::vector<CharacterItemPtr>& GetStorageEntityItems(Varkendel::IStorageEntity* storageEntity) override;
   void DepositGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
   void WithdrawGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
   void DepositGuildGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override;
@@ -146,8 +152,28 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   // Why a ready record may not enter (empty when it may).
   std::string RefusalOf(const PlayerCharacterData& record) const;
   void AddonLog(const std::string& text) const;
-  void NotAvailable(Varkendel::INetPlayerCharacter& character, const char* what);
 
+  // ---- storage steps (NetworkManagerStorage.cpp) ----
+  // The storage's list, created empty when missing.
+  std::vector<CharacterItemPtr>& StorageListOf(const Varkendel::StorageId& storageId);
+  // The character's record when this process is the server and the character may use the
+  // storage; otherwise none, after the refusal notice where the storage was denied.
+  IPlayerCharacterData* StorageUser(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId);
+  // Pads the list to the storage's slot limit, then gives each character that has the storage
+  // open its own copy of the list.
+  void PadAndPublish(const Varkendel::StorageId& storageId);
+  // The building storage of the entity (none when the entity is no placed building).
+  static bool BuildingStorageIdOf(Varkendel::IStorageEntity* storageEntity, Varkendel::StorageId& storageId);
+  // Drops the character from the users of every storage.
+  void ForgetStorageUser(uint32_t objectId);
+  // ---- gold (NetworkManagerGold.cpp) ----
+  // The character's record when this process is the server and the amount is above 0.
+  IPlayerCharacterData* GoldUser(Varkendel::INetPlayerCharacter& character, int32_t amount, const char* what);
+  // The guild of the character's guild id when the character is one of its members.
+  bool GuildOf(Varkendel::INetPlayerCharacter& character, const IPlayerCharacterData& record,
+               Varkendel::GuildData*& guild) const;
+
+  std::vector<CharacterItemPtr> detachedStorageItems_;
   bool playersAllowedSeen_ = false;
 };
 

@@ -1,9 +1,15 @@
-// The server's storage, gold, search and friend operations, and its cash-shop handlers. Opening
-// and closing storages and the friend answers are here; the item moves, gold, search and the cash
-// shop answer that they are not available yet.
+// The server's storages: opening and closing them, moving items between a character's inventory
+// and a storage, sorting a storage, and the additions and take-outs of storage-holding
+// buildings. Every change pads the storage to its slot limit and hands each character that has
+// it open a copy of its own, so a shown list never changes behind the replication's back.
+
+#include <algorithm>
+#include <utility>
 
 #include "engine/net/NetworkIdentity.h"
+#include "net/NetworkBehaviourExtensions.h"
 #include "net/lan/NetworkManager.h"
+#include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 #include "records/character/RecordList.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
@@ -13,98 +19,269 @@ namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 using ::GameMessage;
 using Varkendel::INetPlayerCharacter;
 using Varkendel::StorageId;
+using Varkendel::StorageType;
+using Inventory = CharacterInventoryExtension;
+using Relates = CharacterRelatesDataExtension;
 
-void NetworkManager::NotAvailable(INetPlayerCharacter& character, const char* what) {
-  log.Warning(std::string(kLogTag) + what + " is not available yet");
-  SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::ServiceNotAvailable);
+namespace {
+
+bool IsIndexOf(int32_t index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
+
+// Both hold the same item; an empty slot holds no item, so it is never the same as another.
+bool SameItem(const CharacterItemPtr& a, const CharacterItemPtr& b) {
+  return Relates::NotEmptySlot(a) && Relates::NotEmptySlot(b) && a->dataId == b->dataId;
 }
+
+// The rules run on lists; a storage keeps a plain vector, written back when the rule is done.
+class StorageList {
+ public:
+  explicit StorageList(std::vector<CharacterItemPtr>& items) : items_(items), list_(items) {}
+  ~StorageList() { items_ = list_.Items(); }
+  StorageList(const StorageList&) = delete;
+  StorageList& operator=(const StorageList&) = delete;
+
+  PlainList<CharacterItemPtr>& operator*() { return list_; }
+  PlainList<CharacterItemPtr>* operator->() { return &list_; }
+
+ private:
+  std::vector<CharacterItemPtr>& items_;
+  PlainList<CharacterItemPtr> list_;
+};
+
+bool Fits(const IList<CharacterItemPtr>& list, const ::Storage& limits, int32_t dataId, int32_t amount) {
+  return !Inventory::IncreasingItemsWillOverwhelming(list, dataId, amount, limits.weightLimit > 0, limits.weightLimit,
+                                                     Inventory::GetTotalItemWeight(list), limits.slotLimit > 0,
+                                                     limits.slotLimit);
+}
+
+std::vector<CharacterItemPtr> CopyOf(const std::vector<CharacterItemPtr>& items) {
+  std::vector<CharacterItemPtr> copy;
+  copy.reserve(items.size());
+  for (const CharacterItemPtr& item : items)
+    copy.push_back(item ? item->Clone(false) : CharacterItem::CreateEmptySlot());
+  return copy;
+}
+
+}  // namespace
+
+// ---- shared steps ------------------------------------------------------------------------------
+
+std::vector<CharacterItemPtr>& NetworkManager::StorageListOf(const StorageId& storageId) {
+  return storageItems[storageId];
+}
+
+IPlayerCharacterData* NetworkManager::StorageUser(INetPlayerCharacter& character, const StorageId& storageId) {
+  if (!IsServer()) return nullptr;
+  IPlayerCharacterData* record = CharacterRecordOf(character);
+  if (!record) return nullptr;
+  if (!CanAccessStorage(character, storageId)) {
+    SendServerGameMessage(ConnectionOf(character), GameMessage::Type::CannotAccessStorage);
+    return nullptr;
+  }
+  return record;
+}
+
+void NetworkManager::PadAndPublish(const StorageId& storageId) {
+  const ::Storage limits = GetStorage(storageId);
+  std::vector<CharacterItemPtr>& items = StorageListOf(storageId);
+  {
+    StorageList list(items);
+    Inventory::FillEmptySlots(*list, limits.slotLimit > 0, limits.slotLimit);
+  }
+  auto users = usingStorageCharacters.find(storageId);
+  if (users == usingStorageCharacters.end()) return;
+  for (uint32_t objectId : users->second) {
+    INetPlayerCharacter* user = nullptr;
+    if (!Varkendel::NetworkBehaviourExtensions::TryGetEntityByObjectId(*this, objectId, user)) continue;
+    if (Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(*user))
+      session->SetStorageItems(CopyOf(items));
+  }
+}
+
+bool NetworkManager::BuildingStorageIdOf(Varkendel::IStorageEntity* storageEntity, StorageId& storageId) {
+  const auto* building = dynamic_cast<const Varkendel::IBuildingSaveData*>(storageEntity);
+  if (!building) return false;
+  storageId = StorageId(StorageType::Building, building->Id());
+  return true;
+}
+
+void NetworkManager::ForgetStorageUser(uint32_t objectId) {
+  for (auto& [storageId, users] : usingStorageCharacters) users.erase(objectId);
+}
+
+// ---- opening and closing -------------------------------------------------------------------
 
 void NetworkManager::OpenStorage(INetPlayerCharacter& character) {
   Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(character);
   if (!session) return;
   const StorageId storageId = session->CurrentStorageId();
-  if (!CanAccessStorage(character, storageId)) {
-    SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::CannotAccessStorage);
-    return;
-  }
-  std::vector<CharacterItemPtr>& items = storageItems[storageId];
-  usingStorageCharacters[storageId].insert(character.NetworkEntity().ObjectId());
+  if (!StorageUser(character, storageId)) return;
+  // A character shows one storage: one it opened before and never closed lets go of it.
+  const uint32_t objectId = character.NetworkEntity().ObjectId();
+  ForgetStorageUser(objectId);
+  std::vector<CharacterItemPtr>& items = StorageListOf(storageId);
+  usingStorageCharacters[storageId].insert(objectId);
   const ::Storage limits = GetStorage(storageId);
-  PlainList<CharacterItemPtr> padded(items);
-  CharacterInventoryExtension::FillEmptySlots(padded, limits.slotLimit > 0, limits.slotLimit);
-  items = padded.Items();
-  session->SetStorageItems(items);
+  {
+    StorageList list(items);
+    Inventory::FillEmptySlots(*list, limits.slotLimit > 0, limits.slotLimit);
+  }
+  session->SetStorageItems(CopyOf(items));
 }
 
 void NetworkManager::CloseStorage(INetPlayerCharacter& character) {
   Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(character);
   if (!session) return;
-  auto users = usingStorageCharacters.find(session->CurrentStorageId());
-  if (users != usingStorageCharacters.end()) users->second.erase(character.NetworkEntity().ObjectId());
+  ForgetStorageUser(character.NetworkEntity().ObjectId());
   session->SetStorageItems({});
 }
 
-bool NetworkManager::IsStorageEntityOpen(Varkendel::StorageEntity& /*storageEntity*/) {
-  // Building storages open through the item moves, which are not available yet.
-  return false;
+bool NetworkManager::IsStorageEntityOpen(Varkendel::IStorageEntity* storageEntity) {
+  StorageId storageId;
+  if (!BuildingStorageIdOf(storageEntity, storageId)) return false;
+  auto users = usingStorageCharacters.find(storageId);
+  return users != usingStorageCharacters.end() && !users->second.empty();
 }
 
-void NetworkManager::MoveItemToStorage(INetPlayerCharacter& character, const StorageId& /*storageId*/,
-                                       int16_t /*nonEquipIndex*/, int16_t /*amount*/, int16_t /*storageItemIndex*/) {
-  NotAvailable(character, "Moving items into a storage");
+std::vector<CharacterItemPtr>& NetworkManager::GetStorageEntityItems(Varkendel::IStorageEntity* storageEntity) {
+  StorageId storageId;
+  if (!BuildingStorageIdOf(storageEntity, storageId)) {
+    detachedStorageItems_.clear();
+    return detachedStorageItems_;
+  }
+  return StorageListOf(storageId);
 }
 
-void NetworkManager::MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& /*storageId*/,
-                                         int16_t /*storageItemIndex*/, int16_t /*amount*/, int16_t /*nonEquipIndex*/) {
-  NotAvailable(character, "Taking items from a storage");
+// ---- moves of a character --------------------------------------------------------------------
+
+void NetworkManager::MoveItemToStorage(INetPlayerCharacter& character, const StorageId& storageId,
+                                       int16_t nonEquipIndex, int16_t amount, int16_t storageItemIndex) {
+  IPlayerCharacterData* record = StorageUser(character, storageId);
+  if (!record) return;
+  IList<CharacterItemPtr>& inventory = record->NonEquipItems();
+  if (amount <= 0 || !IsIndexOf(nonEquipIndex, inventory.Count())) return;
+  const ::Storage limits = GetStorage(storageId);
+  {
+    StorageList list(StorageListOf(storageId));
+    const CharacterItemPtr carried = inventory.At(static_cast<size_t>(nonEquipIndex));
+    if (IsIndexOf(storageItemIndex, list->Count()) &&
+        !SameItem(list->At(static_cast<size_t>(storageItemIndex)), carried)) {
+      // Onto a slot that holds something else (or nothing): the two entries trade places whole.
+      const CharacterItemPtr stored = list->At(static_cast<size_t>(storageItemIndex));
+      list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
+      inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
+      Inventory::FillEmptySlots(*record, true);
+    } else if (Relates::NotEmptySlot(carried) && carried->amount >= amount) {
+      CharacterItemPtr moving = carried->Clone(true);
+      moving->amount = amount;
+      if (Fits(*list, limits, moving->dataId, amount) && Inventory::IncreaseItems(*list, *moving)) {
+        Inventory::DecreaseItemsByIndex(*record, nonEquipIndex, amount);
+        Inventory::FillEmptySlots(*record, true);
+      }
+    }
+  }
+  PadAndPublish(storageId);
 }
 
-void NetworkManager::SwapOrMergeStorageItem(INetPlayerCharacter& character, const StorageId& /*storageId*/,
-                                            int16_t /*fromIndex*/, int16_t /*toIndex*/) {
-  NotAvailable(character, "Sorting a storage");
+void NetworkManager::MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& storageId,
+                                         int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex) {
+  IPlayerCharacterData* record = StorageUser(character, storageId);
+  if (!record) return;
+  if (amount <= 0 || !IsIndexOf(storageItemIndex, StorageListOf(storageId).size())) return;
+  const ::Storage limits = GetStorage(storageId);
+  IList<CharacterItemPtr>& inventory = record->NonEquipItems();
+  {
+    StorageList list(StorageListOf(storageId));
+    const CharacterItemPtr stored = list->At(static_cast<size_t>(storageItemIndex));
+    const bool toSlot = IsIndexOf(nonEquipIndex, inventory.Count());
+    if (!toSlot || SameItem(inventory.At(static_cast<size_t>(nonEquipIndex)), stored)) {
+      if (Relates::NotEmptySlot(stored) && stored->amount >= amount &&
+          !Inventory::IncreasingItemsWillOverwhelming(*record, stored->dataId, amount)) {
+        CharacterItemPtr moving = stored->Clone(true);
+        moving->amount = amount;
+        if (Inventory::IncreaseItems(*record, *moving))
+          Inventory::DecreaseItemsByIndex(*list, storageItemIndex, amount, limits.slotLimit > 0);
+      }
+    } else {
+      // Onto an inventory slot that holds something else (or nothing): the entries trade places.
+      const CharacterItemPtr carried = inventory.At(static_cast<size_t>(nonEquipIndex));
+      inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
+      list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
+    }
+  }
+  Inventory::FillEmptySlots(*record, true);
+  PadAndPublish(storageId);
 }
 
-void NetworkManager::DepositGold(INetPlayerCharacter& character, int32_t /*amount*/) {
-  NotAvailable(character, "The gold bank");
+void NetworkManager::SwapOrMergeStorageItem(INetPlayerCharacter& character, const StorageId& storageId,
+                                            int16_t fromIndex, int16_t toIndex) {
+  if (!StorageUser(character, storageId)) return;
+  {
+    StorageList list(StorageListOf(storageId));
+    if (!IsIndexOf(fromIndex, list->Count()) || !IsIndexOf(toIndex, list->Count()) || fromIndex == toIndex) return;
+    const auto from = static_cast<size_t>(fromIndex);
+    const auto to = static_cast<size_t>(toIndex);
+    const CharacterItemPtr fromItem = list->At(from);
+    const CharacterItemPtr toItem = list->At(to);
+    if (SameItem(fromItem, toItem) && !fromItem->IsFull() && !toItem->IsFull()) {
+      const int32_t maxStack = std::max<int32_t>(1, toItem->GetMaxStack());
+      const int32_t sum = static_cast<int32_t>(fromItem->amount) + toItem->amount;
+      if (sum > maxStack) {
+        toItem->amount = static_cast<int16_t>(maxStack);
+        fromItem->amount = static_cast<int16_t>(sum - maxStack);
+        list->Set(to, toItem);
+        list->Set(from, fromItem);
+      } else {
+        toItem->amount = static_cast<int16_t>(sum);
+        list->Set(to, toItem);
+        list->Set(from, CharacterItem::CreateEmptySlot());
+      }
+    } else {
+      list->Set(from, toItem);
+      list->Set(to, fromItem);
+    }
+  }
+  PadAndPublish(storageId);
 }
 
-void NetworkManager::WithdrawGold(INetPlayerCharacter& character, int32_t /*amount*/) {
-  NotAvailable(character, "The gold bank");
+// ---- what storage buildings use -------------------------------------------------------------
+
+void NetworkManager::IncreaseStorageItems(const StorageId& storageId, const CharacterItem& addingItem,
+                                          const IncreaseStorageItemsCallback& callback) {
+  if (!Relates::NotEmptySlot(&addingItem)) {
+    if (callback) callback(false);
+    return;
+  }
+  const ::Storage limits = GetStorage(storageId);
+  bool added = false;
+  {
+    StorageList list(StorageListOf(storageId));
+    added = Fits(*list, limits, addingItem.dataId, addingItem.amount) && Inventory::IncreaseItems(*list, addingItem);
+  }
+  if (callback) callback(added);
+  PadAndPublish(storageId);
 }
 
-void NetworkManager::DepositGuildGold(INetPlayerCharacter& character, int32_t /*amount*/) {
-  NotAvailable(character, "The guild bank");
-}
-
-void NetworkManager::WithdrawGuildGold(INetPlayerCharacter& character, int32_t /*amount*/) {
-  NotAvailable(character, "The guild bank");
-}
-
-void NetworkManager::FindCharacters(INetPlayerCharacter& character, const std::string& /*characterName*/) {
-  NotAvailable(character, "Searching characters");
-}
-
-// This manager keeps no friend lists.
-void NetworkManager::AddFriend(INetPlayerCharacter& character, const std::string& /*friendCharacterId*/) {
-  SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::ServiceNotAvailable);
-}
-
-void NetworkManager::RemoveFriend(INetPlayerCharacter& character, const std::string& /*friendCharacterId*/) {
-  SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::ServiceNotAvailable);
-}
-
-void NetworkManager::GetFriends(INetPlayerCharacter& character) {
-  SendServerGameMessage(character.NetworkEntity().OwnerConnectionId(), GameMessage::Type::ServiceNotAvailable);
-}
-
-void NetworkManager::HandleRequestCashShopInfo(Engine::NetMessage& message) {
-  log.Warning(std::string(kLogTag) + "The cash shop is not available yet: a request of connection " +
-              std::to_string(message.connection) + " is dropped");
-}
-
-void NetworkManager::HandleRequestCashShopBuy(Engine::NetMessage& message) {
-  log.Warning(std::string(kLogTag) + "The cash shop is not available yet: a request of connection " +
-              std::to_string(message.connection) + " is dropped");
+void NetworkManager::DecreaseStorageItems(const StorageId& storageId, int32_t dataId, int16_t amount,
+                                          const DecreaseStorageItemsCallback& callback) {
+  // Taking nothing (or less) is no take-out.
+  if (amount <= 0) {
+    if (callback) callback(false, {});
+    return;
+  }
+  const ::Storage limits = GetStorage(storageId);
+  Inventory::DecreasedSlots taken;
+  bool decreased = false;
+  {
+    StorageList list(StorageListOf(storageId));
+    decreased = Inventory::DecreaseItems(*list, dataId, amount, limits.slotLimit > 0, taken);
+  }
+  if (callback) {
+    std::map<int32_t, int16_t> perIndex;
+    for (const auto& [index, count] : taken) perIndex[index] = count;
+    callback(decreased, perIndex);
+  }
+  PadAndPublish(storageId);
 }
 
 }  // namespace GameAssets::Scripts::Avatar::LanGame::Networking

@@ -143,6 +143,20 @@ TEST_F(ItemContentTest, CashShopOffersLoad) {
   ASSERT_EQ(horse->receiveItems.size(), 1u);
   EXPECT_EQ(horse->receiveItems[0].item, Find<BaseItem>("SaddledHorse"));
   EXPECT_EQ(horse->DataId(), BaseGameData::MakeDataId("CashShop_HorseSaddle"));
+
+  // An offer that pays gold only, and one of several item kinds.
+  auto* pouch = Find<CashShopItem>("CashShop_GoldPouch");
+  auto* crate = Find<CashShopItem>("CashShop_CrafterCrate");
+  ASSERT_NE(pouch, nullptr);
+  ASSERT_NE(crate, nullptr);
+  EXPECT_GT(pouch->receiveGold, 0);
+  EXPECT_TRUE(pouch->receiveItems.empty());
+  ASSERT_EQ(crate->receiveItems.size(), 3u);
+  for (const ItemAmount& entry : crate->receiveItems) {
+    EXPECT_NE(entry.item, nullptr);
+    EXPECT_GT(entry.amount, 0);
+  }
+  EXPECT_EQ(crate->receiveItems[2].item, Find<BaseItem>("RubyShard"));
 }
 
 // The registry keeps the first offer of a data id, in database order.

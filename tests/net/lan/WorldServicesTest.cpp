@@ -75,7 +75,8 @@ TEST_F(WorldServicesTest, StorageLimitsAndRightsFollowTheStorageKind) {
   shared->canUseByEveryone = true;
   host.manager->CreateBuildingEntity(Record("locked", SessionPeer::kStorageAsset, "someone"), true);
   host.manager->CreateBuildingEntity(Record("hut", SessionPeer::kBuildingAsset), true);
-  host.manager->State().guilds.emplace(12, Varkendel::GuildData(12));
+  host.manager->State().guilds.emplace(12, Varkendel::GuildData(12, "Guild", "hero-1"));
+  host.manager->State().guilds.emplace(13, Varkendel::GuildData(13, "Other", "someone"));
   Hero().record.SetGuildId(12);
 
   struct Case {
@@ -100,6 +101,10 @@ TEST_F(WorldServicesTest, StorageLimitsAndRightsFollowTheStorageKind) {
     EXPECT_EQ(host.manager->GetStorage(c.storage).slotLimit, c.slots) << c.storage.GetId();
     EXPECT_EQ(host.manager->CanAccessStorage(Hero(), c.storage), c.access) << c.storage.GetId();
   }
+  // A guild id that names a guild the character is no member of (a save of another game).
+  Hero().record.SetGuildId(13);
+  EXPECT_FALSE(host.manager->CanAccessStorage(Hero(), {StorageType::Guild, "13"}));
+  Hero().record.SetGuildId(12);
   host.manager->State().guilds.erase(12);
   EXPECT_FALSE(host.manager->CanAccessStorage(Hero(), {StorageType::Guild, "12"}));
   Hero().userId.clear();
