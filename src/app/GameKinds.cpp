@@ -7,6 +7,9 @@
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
 #include "entities/player/PlayerEntityKinds.h"
+#include "entities/monster/MonsterEntityKinds.h"
+#include "entities/warp/WarpPortalKinds.h"
+#include "entities/npc/NpcEntityKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
 #include "net/lan/spawn/PlayerSpawnKinds.h"
@@ -49,6 +52,9 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterEntityKinds();
   Varkendel::RegisterItemDropKinds();
   Varkendel::RegisterPlayerEntityKinds();
+  Varkendel::RegisterMonsterEntityKinds();
+  Varkendel::RegisterWarpPortalKinds();
+  Varkendel::RegisterNpcEntityKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();

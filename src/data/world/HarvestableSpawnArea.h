@@ -5,10 +5,10 @@
 namespace Varkendel {
 
 // Places harvestables of one template where no other entity stands.
-class HarvestableSpawnArea : public GameSpawnArea<HarvestableEntity> {
+class HarvestableSpawnArea : public GameSpawnArea<BaseHarvestableEntity> {
  public:
   // The older template field, moved into `asset` when that is empty.
-  HarvestableEntity* harvestableEntity = nullptr;
+  BaseHarvestableEntity* harvestableEntity = nullptr;
 
   int32_t GroundLayerMask() const override;
 
