@@ -142,13 +142,13 @@ Engine::Task<> BaseGameNetworkManager::SpawnWarpPortals(uint64_t run) {
   GameInstance* gameInstance = CurrentGameInstance();
   for (size_t i = 0; i < portals.size(); ++i) {
     const WarpPortal& portal = portals[i];
-    BaseWarpPortalEntity* prefab = portal.entityPrefab;
+    WarpPortalEntity* prefab = portal.entityPrefab;
     if (!prefab && gameInstance) prefab = gameInstance->warpPortalEntityPrefab;
     if (prefab) {
       Engine::GameObject* object =
           Engine::Instantiate(prefab->GetGameObject(), portal.position, Engine::Quaternion::identity);
       object->SetActive(true);
-      if (auto* entity = dynamic_cast<IWarpPortalEntity*>(object->GetComponent<BaseWarpPortalEntity>()))
+      if (auto* entity = dynamic_cast<IWarpPortalEntity*>(object->GetComponent<WarpPortalEntity>()))
         entity->SetWarp(portal.warpPortalType, portal.warpToMapInfo, portal.warpToPosition, portal.warpOverrideRotation,
                         portal.warpToRotation);
       Spawn(*object);
@@ -171,7 +171,7 @@ Engine::Task<> BaseGameNetworkManager::SpawnNpcs(uint64_t run) {
       Engine::GameObject* object =
           Engine::Instantiate(npc.entityPrefab->GetGameObject(), npc.position, Engine::Quaternion::Euler(npc.rotation));
       object->SetActive(true);
-      if (auto* entity = object->GetComponent<BaseNpcEntity>()) {
+      if (auto* entity = object->GetComponent<NpcEntity>()) {
         entity->SetTitle(npc.title);
         if (auto* dialogs = dynamic_cast<INpcEntity*>(entity)) dialogs->SetDialogs(npc.startDialog, npc.graph);
       }
@@ -214,7 +214,7 @@ void BaseGameNetworkManager::RegisterEntities() {
   for (HarvestableSpawnArea* area : world.FindObjectsOfType<HarvestableSpawnArea>()) area->RegisterAssets();
   for (ItemDropSpawnArea* area : world.FindObjectsOfType<ItemDropSpawnArea>()) area->RegisterAssets();
   GameInstance::AddCharacterEntities(world.FindObjectsOfType<BaseMonsterCharacterEntity>());
-  GameInstance::AddHarvestableEntities(world.FindObjectsOfType<BaseHarvestableEntity>());
+  GameInstance::AddHarvestableEntities(world.FindObjectsOfType<HarvestableEntity>());
   GameInstance::AddItemDropEntities(world.FindObjectsOfType<BaseItemDropEntity>());
   PoolSystem::Clear();
   const bool noClient = !IsClient();

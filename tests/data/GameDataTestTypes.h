@@ -91,7 +91,7 @@ class TestNeutralCharacterEntity : public BaseCharacterEntity {
   void PrepareRelatesData() override { ++prepares; }
 };
 
-class TestPortalEntity : public BaseWarpPortalEntity {};
+class TestPortalEntity : public WarpPortalEntity {};
 
 class TestEffect : public GameEffect {};
 

@@ -46,7 +46,7 @@ TEST_P(MonsterActivityRulesTest, TheBehaviourFollowsItsRule) {
   BasePlayerCharacterEntity* player = w.SpawnPlayer(c.playerAt, w.worlds.ClientConnection(), "a");
   MonsterCharacterEntity* wolf = w.SpawnMonster({0, 0, 0});
   ASSERT_TRUE(player && wolf);
-  TestSupport::RecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
+  TestSupport::DestinationRecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
   {
     Engine::World::Scope scope(w.worlds.host.world);
     wolf->SetIsInSafeArea(c.safeArea);
@@ -113,7 +113,7 @@ TEST_F(MonsterActivityTest, ASummonChasesWithoutLimitAndTargetsOnlyMovesOfMoreTh
   MonsterCharacterEntity* wolf = w.SpawnMonster({0, 0, 0});
   ASSERT_TRUE(owner && enemy && wolf);
   w.map.pvpMode = PvpMode::Pvp;  // the two players are enemies, so the summon may hunt the other
-  TestSupport::RecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
+  TestSupport::DestinationRecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
   {
     Engine::World::Scope scope(w.worlds.host.world);
     wolf->Summon(owner, SummonType::Skill, 1);
@@ -138,7 +138,7 @@ TEST_F(MonsterActivityTest, AnUnobservedMonsterDoesNothingAndResumesWhenSeenAgai
   MonsterCharacterEntity* wolf = w.SpawnMonster({0, 0, 0});
   ASSERT_TRUE(player && wolf);
   auto* gate = wolf->GetGameObject().GetComponent<TestSupport::ObserverGate>();
-  TestSupport::RecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
+  TestSupport::DestinationRecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
   {
     Engine::World::Scope scope(w.worlds.host.world);
     gate->SetClosed(true);
@@ -187,7 +187,7 @@ TEST_F(MonsterActivityTest, WanderPointsLieAroundTheSpawnPositionInThePlaneOfThe
     MonsterCharacterEntity* wolf = worlds.SpawnMonster({10, 5, 20});
     ASSERT_NE(wolf, nullptr);
     MonsterActivityComponent* activity = ActivityOf(*wolf);
-    TestSupport::RecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
+    TestSupport::DestinationRecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
     movement->destinations.clear();
     Engine::World::Scope scope(worlds.worlds.host.world);
     worlds.random->PushValues({1.0f, 0.0f, 0.5f});  // a = 1, b = -1, then the pause halfway
@@ -220,7 +220,7 @@ TEST(MonsterLoopbackTest, AnAggressiveMonsterHuntsThePlayerDiesAndIsReplaced) {
   Engine::GameObject* areaObject = Engine::GameObject::Create(w.worlds.host.world, "Area");
   auto* area = areaObject->AddComponent<TestSupport::RecordingMonsterSpawnArea>();
   wolf->SetSpawnArea(*area, {0, 0, 0});
-  TestSupport::RecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
+  TestSupport::DestinationRecordingMovement* movement = MonsterWorlds::MovementOf(*wolf);
 
   ASSERT_TRUE(w.worlds.clock.StepUntil([&] { return wolf->GetTargetEntity() == player; }, 200));
   movement->destinations.clear();

@@ -63,7 +63,7 @@ TEST_F(MonsterEntityTest, StatsTitleAndSummonerComeFromTheRecordAndReachTheClien
   EXPECT_EQ(wolf->Title(), "Alpha");
   wolf->characterTitle.clear();
   w.wolf->entityName.clear();
-  Varkendel::TranslationManager::unknownTitle = "Unknown";
+  GameAssets::Scripts::Interface::TranslationManager::unknownTitle = "Unknown";
   EXPECT_EQ(wolf->Title(), "Unknown");
 
   uint32_t playerId = 0;

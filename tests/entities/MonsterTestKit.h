@@ -25,6 +25,7 @@
 #include "entities/monster/MonsterEntityKinds.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/player/PlayerEntityKinds.h"
+#include "support/DestinationRecordingMovement.h"
 #include "support/EntityTemplates.h"
 #include "support/FakeMonsterRewardGroups.h"
 #include "support/HostClientWorlds.h"
@@ -63,7 +64,7 @@ class MonsterWorlds {
                                                 auto* monster = go.AddComponent<MonsterCharacterEntity>();
                                                 monster->characterDatabase = wolf.get();
                                                 if (configureMonster) configureMonster(*monster);
-                                                go.AddComponent<TestSupport::RecordingMovement>();
+                                                go.AddComponent<TestSupport::DestinationRecordingMovement>();
                                                 go.AddComponent<TestSupport::ScriptedActionModel>();
                                                 go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
                                                 go.AddComponent<TestSupport::ObserverGate>();
@@ -73,7 +74,7 @@ class MonsterWorlds {
                                               }};
   TestSupport::EntityTemplate playerTemplate{"Fighter", [](Engine::GameObject& go) {
                                                go.AddComponent<Varkendel::PlayerCharacterEntity>();
-                                               go.AddComponent<TestSupport::RecordingMovement>();
+                                               go.AddComponent<TestSupport::DestinationRecordingMovement>();
                                                go.AddComponent<TestSupport::ScriptedActionModel>();
                                                go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
                                              }};
@@ -154,8 +155,8 @@ class MonsterWorlds {
     target.ApplyDamage(target.GetTransform().Position(), attacker, amounts, nullptr, nullptr, 0);
   }
 
-  static TestSupport::RecordingMovement* MovementOf(Varkendel::BaseGameEntity& entity) {
-    return entity.GetGameObject().GetComponent<TestSupport::RecordingMovement>();
+  static TestSupport::DestinationRecordingMovement* MovementOf(Varkendel::BaseGameEntity& entity) {
+    return entity.GetGameObject().GetComponent<TestSupport::DestinationRecordingMovement>();
   }
   static int Count(const std::vector<std::string>& calls, const std::string& call) {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));

@@ -52,7 +52,6 @@ class RecordingMovement : public Varkendel::BaseGameEntityComponent<Varkendel::B
                           public Varkendel::IEntityMovement {
  public:
   std::vector<std::string> calls;
-  std::vector<Engine::Vector3> destinations;  // the targets of the point-click moves, in order
   float stoppingDistance = 0.5f;
   bool groundFound = true;
   Engine::Quaternion lookRotation = Engine::Quaternion::Euler(0, 90, 0);
@@ -60,9 +59,8 @@ class RecordingMovement : public Varkendel::BaseGameEntityComponent<Varkendel::B
   float StoppingDistance() const override { return stoppingDistance; }
   void StopMove() override { calls.push_back("StopMove"); }
   void KeyMovement(const Engine::Vector3&, Varkendel::MovementState) override { calls.push_back("KeyMovement"); }
-  void PointClickMovement(const Engine::Vector3&, const Engine::Vector3& target) override {
+  void PointClickMovement(const Engine::Vector3&, const Engine::Vector3&) override {
     calls.push_back("PointClickMovement");
-    destinations.push_back(target);
   }
   void SetLookRotation(const Engine::Quaternion&) override { calls.push_back("SetLookRotation"); }
   Engine::Quaternion GetLookRotation() const override { return lookRotation; }

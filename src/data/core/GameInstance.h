@@ -76,7 +76,7 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
   BaseGMCommands* gmCommands = nullptr;
   NetworkSetting* networkSetting = nullptr;
   BaseItemDropEntity* itemDropEntityPrefab = nullptr;
-  BaseWarpPortalEntity* warpPortalEntityPrefab = nullptr;
+  WarpPortalEntity* warpPortalEntityPrefab = nullptr;
   Engine::GameObject* defaultControllerPrefab = nullptr;
   Engine::GameObject* serverCharacterPrefab = nullptr;
   std::vector<Engine::GameObject*> owningCharacterObjects;
@@ -224,10 +224,10 @@ class GameInstance : public Engine::Behaviour, public IEntityGameInstance, publi
     return Registries().monsterCharacterEntities;
   }
   static Registry<int32_t, BaseItemDropEntity*>& ItemDropEntities() { return Registries().itemDropEntities; }
-  static Registry<int32_t, BaseHarvestableEntity*>& HarvestableEntities() { return Registries().harvestableEntities; }
+  static Registry<int32_t, HarvestableEntity*>& HarvestableEntities() { return Registries().harvestableEntities; }
   static Registry<int32_t, VehicleEntity*>& VehicleEntities() { return Registries().vehicleEntities; }
-  static Registry<int32_t, BaseWarpPortalEntity*>& WarpPortalEntities() { return Registries().warpPortalEntities; }
-  static Registry<int32_t, BaseNpcEntity*>& NpcEntities() { return Registries().npcEntities; }
+  static Registry<int32_t, WarpPortalEntity*>& WarpPortalEntities() { return Registries().warpPortalEntities; }
+  static Registry<int32_t, NpcEntity*>& NpcEntities() { return Registries().npcEntities; }
   static Registry<std::string, std::vector<WarpPortal>>& MapWarpPortals() { return Registries().mapWarpPortals; }
   static Registry<std::string, std::vector<Npc>>& MapNpcs() { return Registries().mapNpcs; }
   static Registry<std::string, BaseMapInfo*>& MapInfos() { return Registries().mapInfos; }

@@ -81,10 +81,10 @@ class GameRegistries : public Engine::WorldService {
   Registry<int32_t, BasePlayerCharacterEntity*> playerCharacterEntities;
   Registry<int32_t, BaseMonsterCharacterEntity*> monsterCharacterEntities;
   Registry<int32_t, BaseItemDropEntity*> itemDropEntities;
-  Registry<int32_t, BaseHarvestableEntity*> harvestableEntities;
+  Registry<int32_t, HarvestableEntity*> harvestableEntities;
   Registry<int32_t, VehicleEntity*> vehicleEntities;
-  Registry<int32_t, BaseWarpPortalEntity*> warpPortalEntities;
-  Registry<int32_t, BaseNpcEntity*> npcEntities;
+  Registry<int32_t, WarpPortalEntity*> warpPortalEntities;
+  Registry<int32_t, NpcEntity*> npcEntities;
   Registry<std::string, std::vector<WarpPortal>> mapWarpPortals;
   Registry<std::string, std::vector<Npc>> mapNpcs;
   Registry<std::string, BaseMapInfo*> mapInfos;

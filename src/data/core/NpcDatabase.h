@@ -11,7 +11,7 @@
 #include "entities/types/GameEntityTypes.h"
 
 struct Npc {
-  Varkendel::BaseNpcEntity* entityPrefab = nullptr;
+  Varkendel::NpcEntity* entityPrefab = nullptr;
   Engine::Vector3 position;
   Engine::Vector3 rotation;  // Euler degrees
   std::string title;

@@ -16,7 +16,7 @@ ENGINE_ENUM_NAMES(WarpPortalType, WARP_PORTAL_TYPE_VALUES);
 
 struct WarpPortal {
   // Missing: the game instance's warp-portal template is spawned instead.
-  Varkendel::BaseWarpPortalEntity* entityPrefab = nullptr;
+  Varkendel::WarpPortalEntity* entityPrefab = nullptr;
   Engine::Vector3 position;
   WarpPortalType warpPortalType = WarpPortalType::Default;
   BaseMapInfo* warpToMapInfo = nullptr;

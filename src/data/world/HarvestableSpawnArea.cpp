@@ -29,7 +29,7 @@ void HarvestableSpawnArea::Awake() {
 }
 
 void HarvestableSpawnArea::RegisterWithGameInstance() {
-  GameInstance::AddHarvestableEntities(std::vector<BaseHarvestableEntity*>{asset});
+  GameInstance::AddHarvestableEntities(std::vector<HarvestableEntity*>{asset});
 }
 
 bool HarvestableSpawnArea::IsBlocked(const Engine::Vector3& position, float radius) const {
@@ -62,7 +62,7 @@ void HarvestableSpawnArea::SpawnInternal() {
                std::to_string(pending));
     return;
   }
-  BaseHarvestableEntity* entity = nullptr;
+  HarvestableEntity* entity = nullptr;
   ISpawnAreaHarvestable* harvestable = MakeInstance<ISpawnAreaHarvestable>(position, rotation, entity);
   if (!harvestable) return;
   Engine::Vector3 grounded;

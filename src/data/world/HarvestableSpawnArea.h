@@ -5,10 +5,10 @@
 namespace Varkendel {
 
 // Places harvestables of one template where no other entity stands.
-class HarvestableSpawnArea : public GameSpawnArea<BaseHarvestableEntity> {
+class HarvestableSpawnArea : public GameSpawnArea<HarvestableEntity> {
  public:
   // The older template field, moved into `asset` when that is empty.
-  BaseHarvestableEntity* harvestableEntity = nullptr;
+  HarvestableEntity* harvestableEntity = nullptr;
 
   int32_t GroundLayerMask() const override;
 

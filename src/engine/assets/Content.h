@@ -12,7 +12,6 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonFieldReader.h"
-#include "engine/core/ExactCast.h"
 #include "engine/assets/RemapFields.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Behaviour.h"
@@ -73,12 +72,12 @@ class Content {
     if constexpr (HasFields<T>) {
       ComponentTypes::Register<T>(
           std::move(name),
-          [](const Component& from, Component& to) { CopyFields(ExactCast<const T>(from), ExactCast<T>(to)); },
-          [](const Component&, Component& to, const RefRemap& map) { RemapFields(ExactCast<T>(to), map); });
+          [](const Component& from, Component& to) { CopyFields(static_cast<const T&>(from), static_cast<T&>(to)); },
+          [](const Component&, Component& to, const RefRemap& map) { RemapFields(static_cast<T&>(to), map); });
       AddComponentFields(ComponentFieldsEntry{
           std::type_index(typeid(T)),
           [](const nlohmann::json& j, Component& c, const std::string& path, JsonReadContext& ctx) {
-            ReadJsonRecord(j, ExactCast<T>(c), path, ctx, {"type", "enabled"});
+            ReadJsonRecord(j, static_cast<T&>(c), path, ctx, {"type", "enabled"});
           }});
     } else {
       ComponentTypes::Register<T>(std::move(name));
@@ -99,7 +98,7 @@ class Content {
                                  fields.erase("type");
                                  fields.erase("enabled");
                                }
-                               ReadJsonRecord(fields, ExactCast<T>(c), path, ctx);
+                               ReadJsonRecord(fields, static_cast<T&>(c), path, ctx);
                              }});
   }
 

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ExactCast.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -45,7 +44,7 @@ class GameObject : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return ExactCast<T>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 

@@ -61,7 +61,7 @@ class DamageableHitBox;
 // It also answers the gameplay rule's questions (IGameplayCharacterEntity), whose members
 // MovementState and ExtraMovementState hide the movement types of the same names inside this
 // class: write those types with their namespace here and in subclasses.
-class CharacterEntity : public virtual BaseCharacterEntity,
+class CharacterEntity : public BaseCharacterEntity,
                         public virtual ICharacterData,
                         public IMapCharacter,
                         public IGameplayCharacterEntity,

@@ -32,7 +32,7 @@ int32_t MonsterCharacterEntityBase::DataId() const { return characterDatabase ? 
 std::string MonsterCharacterEntityBase::Title() const {
   if (!characterTitle.empty()) return characterTitle;
   if (characterDatabase && !characterDatabase->EntityName().empty()) return characterDatabase->EntityName();
-  return TranslationManager::unknownTitle;
+  return GameAssets::Scripts::Interface::TranslationManager::unknownTitle;
 }
 
 // ---- summoner -----------------------------------------------------------------------------------
@@ -102,7 +102,7 @@ void MonsterCharacterEntityBase::SetAttackTarget(BaseGameEntity* target) {
 // ---- stats and combat answers -------------------------------------------------------------------
 
 float MonsterCharacterEntityBase::GetMoveSpeed() const {
-  if (characterDatabase && Has(GetExtraMovementState(), Varkendel::ExtraMovementState::IsWalking))
+  if (characterDatabase && GetExtraMovementState() == Varkendel::ExtraMovementState::IsWalking)
     return characterDatabase->wanderMoveSpeed;
   return CharacterEntity::GetMoveSpeed();
 }

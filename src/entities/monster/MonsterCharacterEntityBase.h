@@ -24,7 +24,7 @@ class BasePlayerCharacterEntity;
 class GameArea;
 
 // The live monster or summon: the live character whose stats come from a monster record, always
-// moved by the server. It keeps the damage each character dealt it since its last death (a
+// moved by the server. The game data knows it as a character of the monster map kind. It keeps the damage each character dealt it since its last death (a
 // summon's damage counts for its summoner), splits the kill reward and the drops among them,
 // and is removed and brought back after its delays, by its spawn area or, placed in the scene,
 // by a routine on the network manager. A summon follows its summoner and ends itself when the
@@ -32,10 +32,7 @@ class GameArea;
 //
 // The reward split is in MonsterCharacterEntityRewards.cpp, the removal and respawn in
 // MonsterCharacterEntityLifecycle.cpp.
-class MonsterCharacterEntityBase : public CharacterEntity,
-                                   public BaseMonsterCharacterEntity,
-                                   public ISummonedMonster,
-                                   public ISpawnAreaMonster {
+class MonsterCharacterEntityBase : public CharacterEntity, public ISummonedMonster, public ISpawnAreaMonster {
  public:
   MonsterCharacterEntityBase();
   ~MonsterCharacterEntityBase() override;
@@ -88,7 +85,9 @@ class MonsterCharacterEntityBase : public CharacterEntity,
   void SetSpawnArea(GameArea& area, const Engine::Vector3& spawnPosition) override;
   void SetLevel(int16_t value) override { CharacterEntity::SetLevel(value); }
 
-  // ---- ISummonedMonster ----
+  // ---- ISummonedMonster (the character's own summoning of others keeps its names) ----
+  using CharacterEntity::Summon;
+  using CharacterEntity::UnSummon;
   void Summon(BaseCharacterEntity* summoner, SummonType type, int16_t level) override;
   void UnSummon() override;
 

@@ -45,7 +45,7 @@ void CountKill(BasePlayerCharacterEntity& killer, const MonsterCharacterEntityBa
     const CharacterQuestPtr& quest = quests.At(i);
     if (!quest || quest->isComplete) continue;
     auto changed = std::make_shared<CharacterQuest>(*quest);
-    if (changed->AddKillMonster(monster, 1)) quests.Set(i, changed);
+    if (changed->AddKillMonster(monster.DataId(), 1)) quests.Set(i, changed);
   }
 }
 }  // namespace

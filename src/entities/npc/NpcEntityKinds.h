@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
-#include "entities/npc/NpcEntity.h"
+#include "entities/npc/GameNpcEntity.h"
 #include "entities/npc/NpcQuestIndicator.h"
 
 namespace Varkendel {
@@ -14,7 +14,7 @@ inline void RegisterNpcEntityKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     using Engine::Content;
-    Content::RegisterComponent<NpcEntity>("NpcEntity");
+    Content::RegisterComponent<GameNpcEntity>("GameNpcEntity");
     Content::RegisterComponent<NpcQuestIndicator>("NpcQuestIndicator");
   });
 }

@@ -3,14 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "entities/npc/NpcEntity.h"
+#include "entities/npc/GameNpcEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 
 namespace Varkendel {
 
 void NpcQuestIndicator::Awake() {
-  if (!npcEntity) npcEntity = GetGameObject().GetComponentInParent<NpcEntity>(true);
+  if (!npcEntity) npcEntity = GetGameObject().GetComponentInParent<GameNpcEntity>(true);
   Show(false, false);
 }
 

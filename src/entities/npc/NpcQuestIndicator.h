@@ -9,7 +9,7 @@ class GameObject;
 namespace Varkendel {
 
 class BasePlayerCharacterEntity;
-class NpcEntity;
+class GameNpcEntity;
 
 // The marker above an NPC on a client: the in-progress marker while this client's own character
 // has one of the NPC's quests under way, else the new-quest marker while it has one it never
@@ -21,7 +21,7 @@ class NpcQuestIndicator : public Engine::Behaviour {
   Engine::GameObject* haveNewQuestIndicator = nullptr;
   float updateWithinRange = 30.0f;
   float updateRepeatRate = 0.5f;
-  NpcEntity* npcEntity = nullptr;
+  GameNpcEntity* npcEntity = nullptr;
 
   template <class V>
   void Fields(V& v) {

@@ -29,17 +29,12 @@ class BaseCharacterEntity : public DamageableEntity {
   // This character as the player character entity it is; none for every other character.
   virtual BasePlayerCharacterEntity* AsPlayerCharacterEntity() { return nullptr; }
 };
-// What the game data knows of a monster or summon; the live monster (entities/monster:
-// MonsterCharacterEntityBase) is also the live character, which shares this character kind.
-class BaseMonsterCharacterEntity : public virtual BaseCharacterEntity {};
+class BaseMonsterCharacterEntity : public BaseCharacterEntity {};
 // Item drops (entities/drops: ItemDropEntity) are built on this kind.
 class BaseItemDropEntity : public BaseGameEntity {};
-// Harvestable resources (entities/harvestable: HarvestableEntity) are built on this kind.
-class BaseHarvestableEntity : public DamageableEntity {};
+class HarvestableEntity : public BaseGameEntity {};
 class BuildingEntity : public BaseGameEntity {};
-// Warp portals (entities/warp: WarpPortalEntity) are built on this kind.
-class BaseWarpPortalEntity : public BaseGameEntity {};
-// NPCs (entities/npc: NpcEntity) are built on this kind.
-class BaseNpcEntity : public BaseGameEntity {};
+class WarpPortalEntity : public BaseGameEntity {};
+class NpcEntity : public BaseGameEntity {};
 
 }  // namespace Varkendel

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
-#include "entities/warp/WarpPortalEntity.h"
+#include "entities/warp/GameWarpPortalEntity.h"
 
 namespace Varkendel {
 
@@ -11,7 +11,7 @@ namespace Varkendel {
 // data's). Call before content loads; repeat calls do nothing.
 inline void RegisterWarpPortalKinds() {
   static std::once_flag once;
-  std::call_once(once, [] { Engine::Content::RegisterComponent<WarpPortalEntity>("WarpPortalEntity"); });
+  std::call_once(once, [] { Engine::Content::RegisterComponent<GameWarpPortalEntity>("GameWarpPortalEntity"); });
 }
 
 }  // namespace Varkendel

@@ -159,7 +159,7 @@ TEST_F(SpawnAreaTest, EachAreaSpawnsItsOwnCount) {
       if (auto* s = dynamic_cast<SpawnedStandIn<BaseMonsterCharacterEntity>*>(ref.Get()); s && s->spawnArea == area)
         ++n;
       else if (auto* d = dynamic_cast<SpawnedStandIn<BaseItemDropEntity>*>(ref.Get()); d && d->spawnArea == area) ++n;
-      else if (auto* h = dynamic_cast<SpawnedStandIn<BaseHarvestableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
+      else if (auto* h = dynamic_cast<SpawnedStandIn<HarvestableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
     return n;
   };
   EXPECT_EQ(ownedBy(monsters), 3);

@@ -63,7 +63,7 @@ class TestMonster : public SpawnedStandIn<BaseMonsterCharacterEntity>, public IS
   void SetLevel(int16_t value) override { level = value; }
 };
 
-class TestHarvestable : public SpawnedStandIn<BaseHarvestableEntity>, public ISpawnAreaHarvestable {
+class TestHarvestable : public SpawnedStandIn<HarvestableEntity>, public ISpawnAreaHarvestable {
  public:
   float colliderDetectionRadius = 1;
   ISpawnGroundSearch* ActiveGroundSearch() override { return Search(); }

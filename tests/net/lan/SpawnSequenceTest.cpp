@@ -30,17 +30,17 @@ class SpawnSequenceTest : public ::testing::Test {
   // Three portals of the game instance's template and two NPCs without one on Meadow.
   void AddPortalsAndNpcs() {
     Engine::World::Scope scope(host.world);
-    if (!Engine::ComponentTypes::Find("BaseWarpPortalEntity"))
-      Engine::ComponentTypes::Register<Varkendel::BaseWarpPortalEntity>("BaseWarpPortalEntity");
+    if (!Engine::ComponentTypes::Find("WarpPortalEntity"))
+      Engine::ComponentTypes::Register<Varkendel::WarpPortalEntity>("WarpPortalEntity");
     Engine::GameObject* portal = Engine::GameObject::Create(host.world, "Portal");
     portal->SetActive(false);
     portal->AddComponent<Engine::NetworkIdentity>()->SetAssetId("Portal");
-    host.gameInstance->warpPortalEntityPrefab = portal->AddComponent<Varkendel::BaseWarpPortalEntity>();
+    host.gameInstance->warpPortalEntityPrefab = portal->AddComponent<Varkendel::WarpPortalEntity>();
     host.manager->spawnablePrefabs.push_back(portal);
     Varkendel::GameInstance::MapWarpPortals().TryAdd("Meadow", std::vector<WarpPortal>(3));
     Varkendel::GameInstance::MapNpcs().TryAdd("Meadow", std::vector<Npc>(2));
   }
-  size_t LivePortals() { return host.world.FindObjectsOfType<Varkendel::BaseWarpPortalEntity>().size(); }
+  size_t LivePortals() { return host.world.FindObjectsOfType<Varkendel::WarpPortalEntity>().size(); }
   void Start() { worlds.StartHost(GameStartType::SinglePlayer, host.Record("hero-1", "Hero")); }
 };
 

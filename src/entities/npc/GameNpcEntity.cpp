@@ -1,4 +1,4 @@
-#include "entities/npc/NpcEntity.h"
+#include "entities/npc/GameNpcEntity.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -40,43 +40,43 @@ std::vector<BaseNpcDialog*> FollowedDialogs(const NpcDialog& dialog) {
 }
 }  // namespace
 
-NpcEntity::NpcEntity() = default;
-NpcEntity::~NpcEntity() = default;
+GameNpcEntity::GameNpcEntity() = default;
+GameNpcEntity::~GameNpcEntity() = default;
 
-void NpcEntity::SetDialogs(BaseNpcDialog* start, NpcDialogGraph* dialogGraph) {
+void GameNpcEntity::SetDialogs(BaseNpcDialog* start, NpcDialogGraph* dialogGraph) {
   startDialog = start;
   graph = dialogGraph;
   if (IsServer()) SetupQuestIds();
 }
 
-BaseNpcDialog* NpcEntity::StartDialog() const {
+BaseNpcDialog* GameNpcEntity::StartDialog() const {
   if (graph && !graph->nodes.empty()) return dynamic_cast<BaseNpcDialog*>(graph->nodes.front());
   return startDialog;
 }
 
-Engine::Transform* NpcEntity::UIElementTransform() {
+Engine::Transform* GameNpcEntity::UIElementTransform() {
   if (!uiElementTransform) uiElementTransform = &GetTransform();
   return uiElementTransform;
 }
-Engine::Transform* NpcEntity::MiniMapElementContainer() {
+Engine::Transform* GameNpcEntity::MiniMapElementContainer() {
   if (!miniMapElementContainer) miniMapElementContainer = &GetTransform();
   return miniMapElementContainer;
 }
-Engine::Transform* NpcEntity::QuestIndicatorContainer() {
+Engine::Transform* GameNpcEntity::QuestIndicatorContainer() {
   if (!questIndicatorContainer) questIndicatorContainer = &GetTransform();
   return questIndicatorContainer;
 }
 
 // ---- quests -------------------------------------------------------------------------------------
 
-std::vector<int32_t> NpcEntity::QuestIds() const {
+std::vector<int32_t> GameNpcEntity::QuestIds() const {
   std::vector<int32_t> ids;
   ids.reserve(questIds.Count());
   for (size_t i = 0; i < questIds.Count(); ++i) ids.push_back(questIds[i]);
   return ids;
 }
 
-bool NpcEntity::HaveNewQuests(const IPlayerCharacterData* player) const {
+bool GameNpcEntity::HaveNewQuests(const IPlayerCharacterData* player) const {
   if (!player) return false;
   std::unordered_set<int32_t> completed;
   for (const CharacterQuestPtr& quest : player->Quests())
@@ -86,7 +86,7 @@ bool NpcEntity::HaveNewQuests(const IPlayerCharacterData* player) const {
   return false;
 }
 
-bool NpcEntity::HaveInProgressQuests(const IPlayerCharacterData* player) const {
+bool GameNpcEntity::HaveInProgressQuests(const IPlayerCharacterData* player) const {
   if (!player) return false;
   std::unordered_set<int32_t> inProgress;
   for (const CharacterQuestPtr& quest : player->Quests())
@@ -96,7 +96,7 @@ bool NpcEntity::HaveInProgressQuests(const IPlayerCharacterData* player) const {
   return false;
 }
 
-void NpcEntity::SetupQuestIds() {
+void GameNpcEntity::SetupQuestIds() {
   if (!IsServer()) return;
   questIds.Clear();
   std::unordered_set<const BaseNpcDialog*> visited;
@@ -119,7 +119,7 @@ void NpcEntity::SetupQuestIds() {
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
-void NpcEntity::RegisterDialogs() {
+void GameNpcEntity::RegisterDialogs() {
   std::vector<BaseNpcDialog*> dialogs;
   if (startDialog) dialogs.push_back(startDialog);
   if (graph)
@@ -128,18 +128,18 @@ void NpcEntity::RegisterDialogs() {
   if (!dialogs.empty()) GameInstance::AddNpcDialogs(dialogs);
 }
 
-void NpcEntity::PrepareRelatesData() {
-  BaseNpcEntity::PrepareRelatesData();
+void GameNpcEntity::PrepareRelatesData() {
+  NpcEntity::PrepareRelatesData();
   RegisterDialogs();
 }
 
-void NpcEntity::SetupNetElements() {
-  BaseNpcEntity::SetupNetElements();
+void GameNpcEntity::SetupNetElements() {
+  NpcEntity::SetupNetElements();
   questIds.SetOwnerOnly(false);
 }
 
-void NpcEntity::EntityAwake() {
-  BaseNpcEntity::EntityAwake();
+void GameNpcEntity::EntityAwake() {
+  NpcEntity::EntityAwake();
   if (const GameInstance* instance = CurrentGameInstance()) {
     if (!instance->npcTag.Tag().empty()) GetGameObject().SetTag(instance->npcTag.Tag());
     const int32_t layer = instance->CharacterLayer();
@@ -147,14 +147,14 @@ void NpcEntity::EntityAwake() {
   }
 }
 
-void NpcEntity::EntityStart() {
-  BaseNpcEntity::EntityStart();
+void GameNpcEntity::EntityStart() {
+  NpcEntity::EntityStart();
   RegisterDialogs();
   SetupQuestIds();
 }
 
-void NpcEntity::OnSetup() {
-  BaseNpcEntity::OnSetup();
+void GameNpcEntity::OnSetup() {
+  NpcEntity::OnSetup();
   SetupQuestIds();
   const GameInstance* instance = CurrentGameInstance();
   if (!instance) return;
@@ -170,14 +170,14 @@ void NpcEntity::OnSetup() {
   if (instance->npcQuestIndicator) InstantiateQuestIndicator(instance->npcQuestIndicator);
 }
 
-void NpcEntity::InstantiateUI(Engine::GameObject* uiTemplate) {
+void GameNpcEntity::InstantiateUI(Engine::GameObject* uiTemplate) {
   if (!uiTemplate) return;
   if (uiNpcEntity_) GetWorld().Destroy(uiNpcEntity_);
   uiNpcEntity_ = Engine::Instantiate(*uiTemplate, UIElementTransform());
   if (uiNpcEntity_) uiNpcEntity_->GetTransform().SetLocalPosition(Engine::Vector3::zero);
 }
 
-void NpcEntity::InstantiateQuestIndicator(Engine::GameObject* indicatorTemplate) {
+void GameNpcEntity::InstantiateQuestIndicator(Engine::GameObject* indicatorTemplate) {
   if (!indicatorTemplate) return;
   if (questIndicatorObject_) GetWorld().Destroy(questIndicatorObject_);
   questIndicatorObject_ = Engine::Instantiate(*indicatorTemplate, QuestIndicatorContainer());

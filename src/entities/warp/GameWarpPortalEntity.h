@@ -18,10 +18,11 @@ namespace Varkendel {
 
 class BasePlayerCharacterEntity;
 
-// A portal that moves a player who walks into it: at once, on the server, or, for a request
-// portal, by the player's enter-warp request while its signals show on that player's own client
-// only. Attacks pass through it.
-class WarpPortalEntity : public BaseWarpPortalEntity, public IUnHittable, public IWarpPortalEntity {
+// The live warp portal on the portal kind the game data and the network manager's spawn hold: it
+// moves a player who walks into it at once, on the server, or, for a request portal, by the
+// player's enter-warp request while its signals show on that player's own client only. Attacks
+// pass through it.
+class GameWarpPortalEntity : public WarpPortalEntity, public IUnHittable, public IWarpPortalEntity {
  public:
   // ---- template settings ----
   std::vector<Engine::GameObject*> warpSignals;
@@ -34,7 +35,7 @@ class WarpPortalEntity : public BaseWarpPortalEntity, public IUnHittable, public
 
   template <class V>
   void Fields(V& v) {
-    BaseWarpPortalEntity::Fields(v);
+    WarpPortalEntity::Fields(v);
     v("warpSignals", warpSignals);
     v("warpImmediatelyWhenEnter", warpImmediatelyWhenEnter);
     v("warpPortalType", warpPortalType);

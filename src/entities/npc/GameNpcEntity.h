@@ -20,13 +20,14 @@ namespace Varkendel {
 
 class NpcQuestIndicator;
 
-// A non-player character standing in the world with its dialog (one start dialog, or a graph
+// The live NPC on the NPC kind the game data and the network manager's spawn hold: a non-player
+// character standing in the world with its dialog (one start dialog, or a graph
 // whose first node starts it). The server lists the quests its dialogs offer and every client
 // receives the list; clients show its name plate, minimap markers and quest indicator.
-class NpcEntity : public BaseNpcEntity, public INpcEntity {
+class GameNpcEntity : public NpcEntity, public INpcEntity {
  public:
-  NpcEntity();
-  ~NpcEntity() override;
+  GameNpcEntity();
+  ~GameNpcEntity() override;
 
   // ---- template settings ----
   BaseNpcDialog* startDialog = nullptr;
@@ -37,7 +38,7 @@ class NpcEntity : public BaseNpcEntity, public INpcEntity {
 
   template <class V>
   void Fields(V& v) {
-    BaseNpcEntity::Fields(v);
+    NpcEntity::Fields(v);
     v("startDialog", startDialog);
     v("graph", graph);
     v("uiElementTransform", uiElementTransform);

@@ -1,4 +1,4 @@
-#include "entities/warp/WarpPortalEntity.h"
+#include "entities/warp/GameWarpPortalEntity.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 
 namespace Varkendel {
 
-void WarpPortalEntity::SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, const Engine::Vector3& position,
+void GameWarpPortalEntity::SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, const Engine::Vector3& position,
                                bool overrideRotation, const Engine::Vector3& rotation) {
   warpPortalType = type;
   warpToMapInfo = mapInfo;
@@ -21,24 +21,24 @@ void WarpPortalEntity::SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, const 
   warpToRotation = rotation;
 }
 
-void WarpPortalEntity::EntityAwake() {
-  BaseWarpPortalEntity::EntityAwake();
+void GameWarpPortalEntity::EntityAwake() {
+  WarpPortalEntity::EntityAwake();
   SetSignalsActive(false);
 }
 
-void WarpPortalEntity::SetSignalsActive(bool active) {
+void GameWarpPortalEntity::SetSignalsActive(bool active) {
   for (Engine::GameObject* signal : warpSignals)
     if (signal) signal->SetActive(active);
 }
 
-BasePlayerCharacterEntity* WarpPortalEntity::PlayerOf(Engine::GameObject& other) const {
+BasePlayerCharacterEntity* GameWarpPortalEntity::PlayerOf(Engine::GameObject& other) const {
   const GameInstance* instance = CurrentGameInstance();
   if (!instance || instance->playerTag.Tag().empty() || other.Tag() != instance->playerTag.Tag()) return nullptr;
   auto* character = other.GetComponent<BaseCharacterEntity>();
   return character ? character->AsPlayerCharacterEntity() : nullptr;
 }
 
-void WarpPortalEntity::TriggerEnter(Engine::GameObject& other) {
+void GameWarpPortalEntity::TriggerEnter(Engine::GameObject& other) {
   BasePlayerCharacterEntity* player = PlayerOf(other);
   if (!player) return;
   if (warpImmediatelyWhenEnter) {
@@ -48,12 +48,12 @@ void WarpPortalEntity::TriggerEnter(Engine::GameObject& other) {
   if (player->IsOwnerClient()) SetSignalsActive(true);
 }
 
-void WarpPortalEntity::TriggerExit(Engine::GameObject& other) {
+void GameWarpPortalEntity::TriggerExit(Engine::GameObject& other) {
   BasePlayerCharacterEntity* player = PlayerOf(other);
   if (player && player->IsOwnerClient()) SetSignalsActive(false);
 }
 
-void WarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
+void GameWarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
   if (!IsServer()) return;
   IWarpPortalNetwork* network = WarpPortalNetwork::Of(GetWorld());
   if (!network) return;
@@ -61,9 +61,9 @@ void WarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
   network->WarpCharacter(warpPortalType, player, mapName, warpToPosition, warpOverrideRotation, warpToRotation);
 }
 
-void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) { TriggerEnter(other.GetGameObject()); }
-void WarpPortalEntity::OnTriggerExit(Engine::Collider& other) { TriggerExit(other.GetGameObject()); }
-void WarpPortalEntity::OnTriggerEnter2D(Engine::Collider2D& other) { TriggerEnter(other.GetGameObject()); }
-void WarpPortalEntity::OnTriggerExit2D(Engine::Collider2D& other) { TriggerExit(other.GetGameObject()); }
+void GameWarpPortalEntity::OnTriggerEnter(Engine::Collider& other) { TriggerEnter(other.GetGameObject()); }
+void GameWarpPortalEntity::OnTriggerExit(Engine::Collider& other) { TriggerExit(other.GetGameObject()); }
+void GameWarpPortalEntity::OnTriggerEnter2D(Engine::Collider2D& other) { TriggerEnter(other.GetGameObject()); }
+void GameWarpPortalEntity::OnTriggerExit2D(Engine::Collider2D& other) { TriggerExit(other.GetGameObject()); }
 
 }  // namespace Varkendel
