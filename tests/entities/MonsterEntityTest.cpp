@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/world/Quest.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/MonsterTestKit.h"
-#include "data/world/Quest.h"
 #include "records/character/CharacterQuest.h"
 #include "records/character/CharacterSummon.h"
 #include "screens/framework/TranslationManager.h"
@@ -140,14 +140,7 @@ TEST_F(MonsterEntityTest, TheKillRewardIsSplitByShareWithPartiesGuildsAndPets) {
        {"a exp 0.300 1", "a gold 0.300 1", "b exp 0.700 1", "b gold 0.700 1"},
        {1},
        {}},
-      {"party shares exp only",
-       {{0, 100}},
-       1,
-       0,
-       false,
-       {"a exp 0.333 2", "b exp 0.333 2", "a gold 1.000 1"},
-       {0},
-       {}},
+      {"party shares exp only", {{0, 100}}, 1, 0, false, {"a exp 0.333 2", "b exp 0.333 2", "a gold 1.000 1"}, {0}, {}},
       {"party shares items only",
        {{0, 100}},
        2,
@@ -293,8 +286,8 @@ TEST_F(MonsterEntityTest, ASummonEndsItselfOnceItsSummonerIsGone) {
     Engine::World::Scope scope(w.worlds.host.world);
     w.worlds.host.manager->NetworkDestroy(*player->Identity());
   }
-  ASSERT_TRUE(w.worlds.clock.StepUntil([&] { return w.worlds.client.Find<MonsterCharacterEntity>(petId) == nullptr; },
-                                       30));
+  ASSERT_TRUE(
+      w.worlds.clock.StepUntil([&] { return w.worlds.client.Find<MonsterCharacterEntity>(petId) == nullptr; }, 30));
   EXPECT_EQ(w.worlds.host.Find<MonsterCharacterEntity>(petId), nullptr);
 }
 

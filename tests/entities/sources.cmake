@@ -19,4 +19,6 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerItemRequestsTest.cpp
   entities/MonsterEntityTest.cpp
   entities/MonsterActivityTest.cpp
+  entities/NpcEntityTest.cpp
+  entities/WarpPortalTest.cpp
 )

@@ -201,8 +201,8 @@ bool MonsterActivityComponent::FindEnemy(const Engine::Vector3& /*currentPositio
   const int32_t layer = instance ? instance->buildingLayer.LayerIndex() : -1;
   if (layer < 1 || layer >= 32) return false;
   CharacterEntity* summoner = entity->GetSummoner();
-  for (DamageableEntity* found : entity->FindAliveDamageableEntities<DamageableEntity>(
-           database->visualRange, 1 << layer, false, 0)) {
+  for (DamageableEntity* found :
+       entity->FindAliveDamageableEntities<DamageableEntity>(database->visualRange, 1 << layer, false, 0)) {
     const auto* building = dynamic_cast<const IBuildingSaveData*>(found);
     if (!building || found == static_cast<DamageableEntity*>(entity) || found->CurrentHp() <= 0 ||
         !found->CanReceiveDamageFrom(entity))

@@ -116,7 +116,7 @@ float MonsterCharacterEntityBase::GetAttackFov(bool /*isLeftHand*/) const {
 }
 
 float MonsterCharacterEntityBase::GetMoveSpeedRateWhileAttackOrUseSkill(AnimActionType type,
-                                                                       const ::BaseSkill* skill) const {
+                                                                        const ::BaseSkill* skill) const {
   switch (type) {
     case AnimActionType::SkillRightHand:
     case AnimActionType::SkillLeftHand: return skill ? skill->moveSpeedRateWhileUsingSkill : 1.0f;

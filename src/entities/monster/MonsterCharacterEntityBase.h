@@ -24,11 +24,11 @@ class BasePlayerCharacterEntity;
 class GameArea;
 
 // The live monster or summon: the live character whose stats come from a monster record, always
-// moved by the server. The game data knows it as a character of the monster map kind. It keeps the damage each character dealt it since its last death (a
-// summon's damage counts for its summoner), splits the kill reward and the drops among them,
-// and is removed and brought back after its delays, by its spawn area or, placed in the scene,
-// by a routine on the network manager. A summon follows its summoner and ends itself when the
-// summoner is gone or dead. On the server a monster nobody observes does no work at all.
+// moved by the server. The game data knows it as a character of the monster map kind. It keeps the damage each
+// character dealt it since its last death (a summon's damage counts for its summoner), splits the kill reward and the
+// drops among them, and is removed and brought back after its delays, by its spawn area or, placed in the scene, by a
+// routine on the network manager. A summon follows its summoner and ends itself when the summoner is gone or dead. On
+// the server a monster nobody observes does no work at all.
 //
 // The reward split is in MonsterCharacterEntityRewards.cpp, the removal and respawn in
 // MonsterCharacterEntityLifecycle.cpp.

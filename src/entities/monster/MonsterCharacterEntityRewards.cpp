@@ -55,7 +55,8 @@ void MonsterCharacterEntityBase::Killed(IGameEntity* lastAttacker) {
   if (IsSummonedMonster() || !IsServer()) return;
   const BaseGameplayRule* rule = CurrentGameplayRule();
   const Reward reward = rule && characterDatabase ? rule->MakeMonsterReward(*characterDatabase) : Reward{};
-  BasePlayerCharacterEntity* killer = CreditedPlayer(lastAttacker ? dynamic_cast<CharacterEntity*>(lastAttacker->Entity()) : nullptr);
+  BasePlayerCharacterEntity* killer =
+      CreditedPlayer(lastAttacker ? dynamic_cast<CharacterEntity*>(lastAttacker->Entity()) : nullptr);
   SplitKillReward(reward);
   receivedDamageRecords_.Clear();
   if (characterDatabase)
@@ -84,8 +85,7 @@ void MonsterCharacterEntityBase::SplitKillReward(const Reward& reward) {
     if (groups && player->GuildId() >= 1 && groups->TryGetGuildShare(player->GuildId(), player->Id(), percentage))
       guildShare = static_cast<float>(percentage) * 0.01f;
     if (groups && guildShare > 0)
-      groups->IncreaseGuildExp(*player,
-                               static_cast<int32_t>(static_cast<float>(reward.exp) * guildShare * rate));
+      groups->IncreaseGuildExp(*player, static_cast<int32_t>(static_cast<float>(reward.exp) * guildShare * rate));
     // Party share.
     IMonsterRewardGroups::Party party;
     const bool inParty = groups && player->PartyId() >= 1 && groups->TryGetParty(player->PartyId(), party);

@@ -3,18 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/world/BaseNpcDialog.h"
+#include "data/world/NpcDialogGraph.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/net/SyncList.h"
 #include "entities/types/GameEntityTypes.h"
 #include "net/SessionEntities.h"
 
-class BaseNpcDialog;
 class IPlayerCharacterData;
-class NpcDialogGraph;
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 
 namespace Varkendel {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-
-namespace Engine {
-class GameObject;
-}
+#include "engine/core/GameObject.h"
 
 namespace Varkendel {
 

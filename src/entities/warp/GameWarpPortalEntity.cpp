@@ -13,7 +13,7 @@
 namespace Varkendel {
 
 void GameWarpPortalEntity::SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, const Engine::Vector3& position,
-                               bool overrideRotation, const Engine::Vector3& rotation) {
+                                   bool overrideRotation, const Engine::Vector3& rotation) {
   warpPortalType = type;
   warpToMapInfo = mapInfo;
   warpToPosition = position;
@@ -54,7 +54,6 @@ void GameWarpPortalEntity::TriggerExit(Engine::GameObject& other) {
 }
 
 void GameWarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
-  if (!IsServer()) return;
   IWarpPortalNetwork* network = WarpPortalNetwork::Of(GetWorld());
   if (!network) return;
   const std::string mapName = warpToMapInfo ? warpToMapInfo->Id() : std::string();

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "data/core/WarpPortalDatabase.h"
+#include "data/world/BaseMapInfo.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/math/Vector3.h"
 #include "entities/types/GameEntityTypes.h"
 #include "entities/types/UnHittable.h"
 #include "net/SessionEntities.h"
-
-class BaseMapInfo;
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Varkendel {
 
@@ -49,7 +45,7 @@ class GameWarpPortalEntity : public WarpPortalEntity, public IUnHittable, public
   void SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, const Engine::Vector3& position, bool overrideRotation,
                const Engine::Vector3& rotation) override;
 
-  // Server: the network manager's warp of the portal's type to its map (none: this map),
+  // Server (its callers are the server's): the network manager's warp of the portal's type to its map (none: this map),
   // position and rotation.
   void EnterWarp(BasePlayerCharacterEntity& player);
   // Every peer: a player walking in or out (anything else is ignored).

@@ -13,8 +13,7 @@ class NetworkManagerWarps : public IWarpPortalNetwork {
  public:
   explicit NetworkManagerWarps(BaseGameNetworkManager& manager) : manager_(manager) {}
   void WarpCharacter(WarpPortalType warpPortalType, BasePlayerCharacterEntity& player, const std::string& mapName,
-                     const Engine::Vector3& position, bool overrideRotation,
-                     const Engine::Vector3& rotation) override {
+                     const Engine::Vector3& position, bool overrideRotation, const Engine::Vector3& rotation) override {
     switch (warpPortalType) {
       case WarpPortalType::Default:
         manager_.WarpCharacter(player, mapName, position, overrideRotation, rotation);
