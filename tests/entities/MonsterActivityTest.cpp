@@ -209,8 +209,6 @@ TEST_F(MonsterActivityTest, WanderPointsLieAroundTheSpawnPositionInThePlaneOfThe
 // its area after both delays.
 TEST(MonsterLoopbackTest, AnAggressiveMonsterHuntsThePlayerDiesAndIsReplaced) {
   MonsterWorlds w;
-  w.wolf->randomItems = {ItemDrop{w.pelt.get(), 1, 1.0f}};
-  w.wolf->maxDropItems = 1;
   ASSERT_TRUE(w.Start());
   uint32_t playerId = 0;
   BasePlayerCharacterEntity* player = w.SpawnPlayer({4, 0, 0}, w.worlds.ClientConnection(), "a", &playerId);

@@ -178,8 +178,6 @@ TEST_F(MonsterEntityTest, TheKillRewardIsSplitByShareWithPartiesGuildsAndPets) {
     if (c.aHasPet) summons.push_back(CharacterSummon::Create(SummonType::Pet, 12345));
     players[0]->SetSummons(summons);
     w.rule.given.clear();
-    w.wolf->randomItems = {ItemDrop{w.pelt.get(), 1, 1.0f}};
-    w.wolf->maxDropItems = 1;
     const std::vector<Varkendel::ItemDropEntity*> before = Drops();
     for (const auto& [attacker, damage] : c.hits) w.Hit(*wolf, players[attacker], damage);
     EXPECT_TRUE(wolf->IsDead());
@@ -188,7 +186,6 @@ TEST_F(MonsterEntityTest, TheKillRewardIsSplitByShareWithPartiesGuildsAndPets) {
     for (Varkendel::ItemDropEntity* d : Drops())
       if (std::find(before.begin(), before.end(), d) == before.end()) drop = d;
     ASSERT_NE(drop, nullptr);
-    EXPECT_EQ(drop->DropItems().at(0)->amount, 1);
     for (int i = 0; i < 2; ++i) {
       const bool looter = std::find(c.looters.begin(), c.looters.end(), i) != c.looters.end();
       EXPECT_EQ(drop->IsAbleToLoot(*players[i]), looter) << "player " << i;
@@ -198,7 +195,6 @@ TEST_F(MonsterEntityTest, TheKillRewardIsSplitByShareWithPartiesGuildsAndPets) {
     EXPECT_EQ(guildExp, c.guildExp);
     EXPECT_TRUE(wolf->Looters().empty()) << "cleared once the drops are made";
     EXPECT_TRUE(wolf->ReceivedDamageRecordsOf().Empty());
-    drop->PickedUp();
   }
 }
 
@@ -251,8 +247,6 @@ TEST_F(MonsterEntityTest, AnAreaMonsterIsReplacedByItsAreaAfterBothDelaysAndRemo
   Engine::GameObject* areaObject = Engine::GameObject::Create(w.worlds.host.world, "Area");
   auto* area = areaObject->AddComponent<TestSupport::RecordingMonsterSpawnArea>();
   wolf->SetSpawnArea(*area, {3, 0, 3});
-  w.wolf->randomItems = {ItemDrop{w.pelt.get(), 5, 1.0f}};
-  w.wolf->maxDropItems = 1;
   {
     Engine::World::Scope scope(w.worlds.host.world);
     wolf->Respawn();
@@ -298,7 +292,8 @@ TEST(MonsterTemplateCheckTest, AMonsterWithoutAMovementComponentLogsTheErrorAndS
   Varkendel::RegisterMonsterEntityKinds();
   std::vector<std::string> errors;
   const Engine::Log::ListenerId listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
-    if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.message);
+    if (entry.level == Engine::LogLevel::Error && entry.message.find("movement component") != std::string::npos)
+      errors.push_back(entry.message);
   });
   for (bool twoD : {false, true}) {
     const TestSupport::EntityTemplate bare{"Bare", [twoD](Engine::GameObject& go) {

@@ -44,7 +44,8 @@ using Varkendel::MonsterCharacterEntity;
 constexpr int32_t kCharacterLayer = 9;
 
 // A host and a client with the monster tests' records: a wolf of 100 HP that bites within 2
-// units (aggressive, seeing 10 units), a fighter class of 200 HP for the players, a pelt the
+// units (aggressive, seeing 10 units) and always drops five pelts (a stack holds three), a
+// fighter class of 200 HP for the players, a pelt the
 // wolf may drop, a plain map (players and monsters are enemies), the recording reward rule,
 // scripted random draws on the host and the reward groups' stand-in. Monsters carry a recording
 // movement, an observer gate and (unless `activity` is off) the behaviour; players a recording
@@ -104,6 +105,8 @@ class MonsterWorlds {
     fighter->stats.baseStats.hp = 200;
     fighter->stats.baseStats.atkSpeed = 1;
     pelt->maxStack = 3;
+    wolf->randomItems = {ItemDrop{pelt.get(), 5, 1.0f}};
+    wolf->maxDropItems = 1;
     for (TestSupport::GamePeer* peer : {&worlds.host, &worlds.client}) {
       Engine::World::Scope scope(peer->world);
       peer->gameInstance->gameplayRule = &rule;

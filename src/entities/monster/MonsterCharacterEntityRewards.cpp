@@ -84,8 +84,11 @@ void MonsterCharacterEntityBase::SplitKillReward(const Reward& reward) {
     uint8_t percentage = 0;
     if (groups && player->GuildId() >= 1 && groups->TryGetGuildShare(player->GuildId(), player->Id(), percentage))
       guildShare = static_cast<float>(percentage) * 0.01f;
-    if (groups && guildShare > 0)
-      groups->IncreaseGuildExp(*player, static_cast<int32_t>(static_cast<float>(reward.exp) * guildShare * rate));
+    if (groups && guildShare > 0) {
+      // In double: a share of 20 % of 100 exp is 20 points, not the 19 a float product truncates to.
+      const double points = static_cast<double>(reward.exp) * (static_cast<double>(percentage) / 100.0) * rate;
+      groups->IncreaseGuildExp(*player, static_cast<int32_t>(points));
+    }
     // Party share.
     IMonsterRewardGroups::Party party;
     const bool inParty = groups && player->PartyId() >= 1 && groups->TryGetParty(player->PartyId(), party);
