@@ -111,7 +111,8 @@ TEST_F(NpcEntityTest, TheMarkersFollowTheQuestStateAndTheRange) {
   npc->SetDialogs(quest, nullptr);
   auto* player = PlayerTest::PlayerTemplate().Build(host.world)->GetComponent<Varkendel::BasePlayerCharacterEntity>();
   TestSupport::FakePlayerController::Register();
-  auto* controller = Engine::GameObject::Create(host.world, "Controller")->AddComponent<TestSupport::FakePlayerController>();
+  auto* controller =
+      Engine::GameObject::Create(host.world, "Controller")->AddComponent<TestSupport::FakePlayerController>();
   controller->SetPlayerCharacterEntity(player);
   Engine::GameObject* indicatorObject = Engine::GameObject::Create(host.world, "Indicator");
   indicatorObject->GetTransform().SetParent(&npc->GetTransform());

@@ -66,7 +66,7 @@ TEST(WarpPortalTest, AnImmediatePortalWarpsOnTheServerAndARequestPortalSignalsOn
     if (immediate) {
       ASSERT_EQ(network.warps.size(), 1u);
       EXPECT_EQ(network.warps[0], (TestSupport::FakeWarpPortalNetwork::Warp{WarpPortalType::Default, "walker", "",
-                                                                             Engine::Vector3{5, 0, 7}, false}))
+                                                                            Engine::Vector3{5, 0, 7}, false}))
           << "no map: a warp within the current map";
     } else {
       EXPECT_TRUE(network.warps.empty()) << "a request portal never warps on entry";
