@@ -6,7 +6,10 @@
 #include "data/core/GameDataKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
+#include "entities/monster/MonsterEntityKinds.h"
+#include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerEntityKinds.h"
+#include "entities/warp/WarpPortalKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
 #include "net/lan/spawn/PlayerSpawnKinds.h"
@@ -49,6 +52,9 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterEntityKinds();
   Varkendel::RegisterItemDropKinds();
   Varkendel::RegisterPlayerEntityKinds();
+  Varkendel::RegisterMonsterEntityKinds();
+  Varkendel::RegisterWarpPortalKinds();
+  Varkendel::RegisterNpcEntityKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();

@@ -17,4 +17,8 @@ list(APPEND GAME_TEST_SOURCES
   entities/ItemDropTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp
+  entities/MonsterEntityTest.cpp
+  entities/MonsterActivityTest.cpp
+  entities/NpcEntityTest.cpp
+  entities/WarpPortalTest.cpp
 )

@@ -69,6 +69,8 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   EntityEvent<const std::vector<CharacterItemPtr>&> onStorageItemsChange;
 
   BasePlayerCharacterEntity* AsPlayerCharacterEntity() override { return this; }
+  // The map's ally and enemy rules know a player by this kind.
+  MapCharacterKind GetMapCharacterKind() const override { return MapCharacterKind::Player; }
 
   // ---- registry keys (INetPlayerCharacter) ----
   std::string Id() const override { return CharacterEntity::Id(); }

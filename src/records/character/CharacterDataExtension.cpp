@@ -9,6 +9,7 @@
 #include "data/stats/GameDataHelpers.h"
 #include "data/stats/IDamageAttacker.h"
 #include "data/stats/MonsterCharacter.h"
+#include "data/world/IMapCharacter.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 
 using Varkendel::BaseMonsterCharacterEntity;
@@ -17,9 +18,12 @@ using Varkendel::GameInstance;
 namespace {
 using Ext = CharacterRelatesDataExtension;
 
-// A monster entity fights with its class's damage; its class is the record its DataId names.
+// A monster entity fights with its class's damage; its class is the record its DataId names. The
+// live monster is known by the map kind it answers.
 const MonsterCharacter* MonsterClassOf(const ICharacterData& data, bool& isMonster) {
-  isMonster = dynamic_cast<const BaseMonsterCharacterEntity*>(&data) != nullptr;
+  const auto* mapCharacter = dynamic_cast<const IMapCharacter*>(&data);
+  isMonster = dynamic_cast<const BaseMonsterCharacterEntity*>(&data) != nullptr ||
+              (mapCharacter && mapCharacter->IsMonsterCharacter());
   return isMonster ? GameInstance::MonsterCharacters().Find(data.DataId()) : nullptr;
 }
 
