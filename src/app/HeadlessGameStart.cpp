@@ -33,8 +33,13 @@
 #include "screens/framework/NotificationUi.h"
 #include "screens/framework/ScreenInstances.h"
 #include "screens/framework/UserInfoPanel.h"
+#include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/StoreScreen.h"
+#include "screens/garage/VehicleCustomizationMenu.h"
+#include "screens/garage/VehicleDataUi.h"
+#include "screens/garage/VehiclePartScreens.h"
+#include "screens/garage/VehicleSelectionMenu.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "vehicles/events/RaceInformationHud.h"
@@ -137,6 +142,20 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   Create<Racing::RaceInformationHud>(world, "RaceInformationHud");
   Create<Racing::RaceStandings>(world, "RaceStandings");
   Create<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  CreateGarageScreens(world);
+}
+
+void HeadlessGameStart::CreateGarageScreens(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  Create<Interface::VehicleDataUi>(world, "VehicleDataUi");
+  Create<Interface::AvatarSelectionMenu>(world, "AvatarSelectionMenu");
+  Create<Interface::VehicleSelectionMenu>(world, "VehicleSelectionMenu");
+  Create<Interface::VehicleCustomizationMenu>(world, "VehicleCustomizationMenu");
+  Create<Interface::VehicleEngineScreen>(world, "VehicleEngineScreen");
+  Create<Interface::VehicleTurboScreen>(world, "VehicleTurboScreen");
+  Create<Interface::VehiclePaintScreen>(world, "VehiclePaintScreen");
+  Create<Interface::VehicleVinylScreen>(world, "VehicleVinylScreen");
+  Create<Interface::VehicleWheelsScreen>(world, "VehicleWheelsScreen");
 }
 
 std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {
