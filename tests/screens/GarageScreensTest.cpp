@@ -9,14 +9,18 @@
 #include "data/game/EngineCustomizationData.h"
 #include "data/game/PaintCustomizationData.h"
 #include "data/game/VehicleData.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/util/NumberText.h"
+#include "progress/world/SceneLoaderManager.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/garage/CustomizationButton.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/SelectionButton.h"
+#include "screens/menus/MainMenuScreen.h"
 #include "support/GarageWorld.h"
 
 namespace GameAssets::Scripts::Interface {
@@ -164,11 +168,91 @@ TEST(GarageScreensTest, PreviewBuyUpgradeAndTryAPaint) {
   EXPECT_TRUE(w->hub->IsVisible());
 
   // The game started again reads what was bought.
+  const int32_t bought = roadster->entityIndex;
   w.reset();
   GarageWorld again(data.Path());
-  EXPECT_TRUE(again.holder->GetVehicleOwned(roadster->entityIndex));
-  EXPECT_EQ(again.holder->playerVehicleIndex, roadster->entityIndex);
-  EXPECT_EQ(again.holder->GetEngineActive(roadster->entityIndex), 1);
+  EXPECT_TRUE(again.holder->GetVehicleOwned(bought));
+  EXPECT_EQ(again.holder->playerVehicleIndex, bought);
+  EXPECT_EQ(again.holder->GetEngineActive(bought), 1);
+}
+
+bool Press(BootWorld& boot, const std::string& path) {
+  auto* button = boot.ui.Find(path).GetComponent<Engine::Button>();
+  if (!button || !button->IsInteractable()) return false;
+  button->Press();
+  return true;
+}
+
+// One session from the boot scene, every step a player's press read back through the UI: the
+// main menu's garage, another car previewed with its stat card and bought, its engine upgraded
+// along the unlock sequence, a paint tried on the preview car and taken back, and the way back to
+// the main menu.
+TEST(GarageScreensTest, FromTheMainMenuThroughTheGarageAndBack) {
+  GarageBootWorld session;
+  BootWorld& boot = session.boot;
+  boot.LoadBootScene();
+  boot.StepUntil([&] {
+    const Managers::SceneLoaderManager* loader = Managers::SceneLoaderManager::Instance();
+    return boot.ActiveSceneName() == "MainMenu" && loader && !loader->processing;
+  });
+  boot.StepSeconds(1.0f);
+  boot.ui.Find("UserProfileScreen/ExtraWindow/Name").GetComponent<Engine::InputField>()->SetText("Racer");
+  ASSERT_TRUE(Press(boot, "UserProfileScreen/ExtraWindow/Submit"));
+  ASSERT_TRUE(Press(boot, "UserProfileScreen/Window/Slot1"));
+  boot.StepUntil([] { return !Loading(); }, 120);
+  auto* holder = Progress::DataHolder::Instance();
+  auto* economy = Economy::EconomyManager::Instance();
+
+  ASSERT_TRUE(Press(boot, "MainMenuScreen/Window/Garage"));
+  EXPECT_FALSE(MainMenuScreen::Instance()->IsVisible());
+  boot.StepSeconds(1.0f);
+  EXPECT_TRUE(boot.ui.IsActive(std::string(kGarage) + "Customize"));
+  EXPECT_EQ(boot.ui.ReadText(std::string(kCard) + "Name"), session.records.cars[0]->entityName);
+
+  const Data::VehicleData* roadster = session.records.cars[1];
+  const int32_t price = economy->Prices().VehiclePrice(roadster->priceTier);
+  holder->SetPlayerCash(price);
+  ASSERT_TRUE(Press(boot, std::string(kGarage) + "Next"));
+  EXPECT_FALSE(Press(boot, std::string(kGarage) + "Next"));  // input waits for the preview
+  boot.StepSeconds(1.0f);
+  EXPECT_EQ(boot.ui.ReadText(std::string(kCard) + "Name"), roadster->entityName);
+  EXPECT_EQ(boot.ui.ReadText(std::string(kCard) + "Horsepower"), "373 HP");
+  ASSERT_TRUE(Press(boot, std::string(kGarage) + "Buy"));
+  EXPECT_EQ(holder->GetPlayerCash(), 0);
+  EXPECT_TRUE(holder->GetVehicleOwned(roadster->entityIndex));
+  EXPECT_EQ(holder->playerVehicleIndex, roadster->entityIndex);
+  EXPECT_TRUE(boot.ui.IsActive("OverlayScreen/LoadingIcon"));  // saved
+
+  ASSERT_TRUE(Press(boot, std::string(kGarage) + "Customize"));
+  ASSERT_TRUE(Press(boot, "VehicleCustomizationMenu/Window/Engine"));
+  boot.StepSeconds(1.0f);
+  const auto* street = session.records.engines[1];
+  holder->SetPlayerCash(economy->Prices().VehicleCustomizationPrice(street, roadster->racingClubType));
+  EXPECT_FALSE(boot.ui.IsActive("VehicleEngineScreen/Window/Buy"));  // the fitted stock engine
+  ASSERT_TRUE(Press(boot, "VehicleEngineScreen/Window/Next"));
+  EXPECT_EQ(boot.ui.ReadText(std::string(kCard) + "TorqueAdd"), "+25");
+  ASSERT_TRUE(Press(boot, "VehicleEngineScreen/Window/Buy"));
+  EXPECT_EQ(holder->GetPlayerCash(), 0);
+  EXPECT_EQ(holder->GetEngineActive(roadster->entityIndex), street->entityIndex);
+  EXPECT_EQ(boot.ui.ReadText(std::string(kCard) + "Torque"), "305 Nm");
+  EXPECT_FALSE(boot.ui.IsActive("VehicleEngineScreen/Window/List/Content/EngineSport/Lock"));
+  EXPECT_TRUE(boot.ui.IsActive("VehicleEngineScreen/Window/List/Content/EngineRace/Lock/Padlock"));
+  ASSERT_TRUE(Press(boot, "VehicleEngineScreen/Window/Next"));
+  EXPECT_TRUE(boot.ui.IsActive("VehicleEngineScreen/Window/Buy"));  // the sport engine is next
+
+  ASSERT_TRUE(Press(boot, "VehicleEngineScreen/Window/Back"));
+  ASSERT_TRUE(Press(boot, "VehicleCustomizationMenu/Window/Paint"));
+  boot.StepSeconds(1.0f);
+  ASSERT_TRUE(Press(boot, "VehiclePaintScreen/Window/Next"));
+  EXPECT_EQ(session.player->car.paint, "PaintCrimson");
+  ASSERT_TRUE(Press(boot, "VehiclePaintScreen/Window/Back"));
+  EXPECT_EQ(session.player->car.paint, "PaintFactory");
+
+  ASSERT_TRUE(Press(boot, "VehicleCustomizationMenu/Window/Garage"));
+  boot.StepSeconds(1.0f);
+  ASSERT_TRUE(Press(boot, std::string(kGarage) + "Back"));
+  EXPECT_TRUE(MainMenuScreen::Instance()->IsVisible());
+  EXPECT_FALSE(boot.ui.IsActive("VehicleDataUi/Panel"));
 }
 
 // Who owns what: free records, recorded paints across cars, free paints that still have to be
@@ -314,6 +398,7 @@ TEST(GarageScreensTest, StatCardTextsFollowThePartsAndTheUnitSetting) {
     int32_t measurement;
     const char* speed;
   };
+  w.card->ShowVehicleDataPanel(true);
   w.card->vehicleSpeed->SetText("before");
   for (const Unit& u : {Unit{2, "before"}, Unit{1, "250 KMH"}, Unit{0, "155 MPH"}, Unit{7, "155 MPH"}}) {
     SCOPED_TRACE(u.measurement);
@@ -344,7 +429,9 @@ TEST(GarageScreensTest, StatCardTextsFollowThePartsAndTheUnitSetting) {
     options->measurement = d.measurement;
     w.card->SetVehicleSelectUi(&car);
     w.card->SetPreview(w.records.engines[static_cast<size_t>(d.engine)]);
-    for (const auto& [label, text] : {std::pair{"TorqueAdd", d.torque}, {"SpeedAdd", d.speed}, {"LevelAdd", d.level}}) {
+    using Label = std::pair<const char*, const char*>;
+    for (const auto& [label, text] :
+         {Label{"TorqueAdd", d.torque}, Label{"SpeedAdd", d.speed}, Label{"LevelAdd", d.level}}) {
       const std::string shown = w.ui.IsActive(std::string(kCard) + label) ? Card(w, label) : "";
       EXPECT_EQ(shown, text) << label;
     }
@@ -355,8 +442,9 @@ TEST(GarageScreensTest, StatCardTextsFollowThePartsAndTheUnitSetting) {
 }
 
 TEST(GarageScreensTest, NumberTexts) {
-  for (const auto& [price, text] :
-       {std::pair{900, "900"}, {999, "999"}, {1000, "1 000"}, {20000, "20 000"}, {1500000, "1 500 000"}})
+  using Price = std::pair<int32_t, const char*>;
+  for (const auto& [price, text] : {Price{900, "900"}, Price{999, "999"}, Price{1000, "1 000"}, Price{20000, "20 000"},
+                                    Price{1500000, "1 500 000"}})
     EXPECT_EQ(GarageTexts::Price(price), text);
   EXPECT_EQ(GarageTexts::CollectionText(3, 25), "3 / 25");
   EXPECT_FLOAT_EQ(GarageTexts::CollectionFill(3, 25), 0.12f);

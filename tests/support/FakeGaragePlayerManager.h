@@ -127,6 +127,8 @@ class FakeGaragePlayerManager : public Engine::Behaviour, public GameAssets::Scr
     GetWorld().RegisterSingle<IGaragePlayerManager>(this);
     carObject = Engine::GameObject::Create(GetWorld(), "PreviewCar");
     avatarObject = Engine::GameObject::Create(GetWorld(), "PreviewAvatar");
+    GetWorld().DontDestroyOnLoad(*carObject);
+    GetWorld().DontDestroyOnLoad(*avatarObject);
     car.loadActive = [this] {
       if (!previewCar) return;
       const auto index = [](const auto* part) { return part ? part->entityIndex : -1; };

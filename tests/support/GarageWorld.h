@@ -32,6 +32,7 @@
 #include "screens/garage/VehicleDataUi.h"
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/garage/VehicleSelectionMenu.h"
+#include "support/BootWorld.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakeGaragePlayerManager.h"
 #include "support/RecordingPlayer.h"
@@ -86,7 +87,8 @@ struct GarageRecords {
 };
 
 // One game process on the shipped content, started as the headless game starts (managers and
-// persistent screens from their templates, the overlay, the profile of slot 1 loaded), with a
+// persistent screens from their templates, the overlay with its loading screen down, the profile
+// of slot 1 loaded and the selection lists refreshed), with a
 // recording audio manager, analytics on its test backend and a player manager stand-in whose
 // preview car records its look. `prepare` may change the records before the screens start (they
 // build their part lists on their first frame). Stepped by hand at 60 frames per second.
@@ -127,7 +129,9 @@ class GarageWorld {
     world.Step(kFrame);
     Data::HeadlessGameStart::LoadProfile(world, "Racer");
     holder->RefreshData();  // as the profile screen does after a load
-    world.Step(kFrame);
+    // The overlay starts with the loading screen up; the menu scene takes it down.
+    if (auto* overlay = Interface::OverlayScreen::Instance()) overlay->DisableLoadingScreen(0);
+    Step(1.5f);
   }
 
   void Step(float seconds) { world.StepSeconds(seconds, kFrame); }
@@ -164,4 +168,26 @@ class GarageWorld {
   GameAssets::Scripts::Interface::VehicleEngineScreen* engineScreen = nullptr;
   GameAssets::Scripts::Interface::VehiclePaintScreen* paintScreen = nullptr;
   GameAssets::Scripts::Interface::VehicleVinylScreen* vinylScreen = nullptr;
+};
+
+// The game as the executable starts it (BootWorld), with the garage's player manager stand-in and
+// the profile's lists over the shipped records in place before its first frame, so the garage
+// and its part screens build their lists as in a real session.
+struct GarageBootWorld {
+  std::unique_ptr<RecordingPlayer> profile;
+  std::vector<std::string> calls;
+  FakeGaragePlayerManager* player = nullptr;
+  GarageRecords records;
+  BootWorld boot{[this](Engine::World& world) {
+    profile = std::make_unique<RecordingPlayer>(world, calls);
+    player = Engine::GameObject::Create(world, "GaragePlayer")->AddComponent<FakeGaragePlayerManager>();
+    world.DontDestroyOnLoad(player->GetGameObject());
+    records = GarageRecords::Load(world);
+    records.Fill(*player, *profile);
+  }};
+
+  GarageBootWorld() = default;
+  GarageBootWorld(const GarageBootWorld&) = delete;
+  GarageBootWorld& operator=(const GarageBootWorld&) = delete;
+  ~GarageBootWorld() { profile.reset(); }  // it leaves the world before the world goes
 };

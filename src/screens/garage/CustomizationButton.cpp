@@ -30,7 +30,7 @@ int32_t IndexOf(const Part* part) {
 
 }  // namespace
 
-void CustomizationButton::Awake() {
+void CustomizationButton::BindChildren() {
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(button, self, "");
   ChildBinding::Bind(itemName, self, "Name");
@@ -44,6 +44,10 @@ void CustomizationButton::Awake() {
   ChildBinding::Bind(purchasedObject, self, "Purchased");
   ChildBinding::Bind(lockObject, self, "Lock");
   ChildBinding::Bind(lockIcon, self, "Lock/Padlock");
+}
+
+void CustomizationButton::Awake() {
+  BindChildren();
   if (Engine::Button* b = button.Get()) clickHandle_ = b->onClick.Add([this] { SelectCustomization(); });
 }
 
@@ -52,6 +56,7 @@ void CustomizationButton::OnDestroy() {
 }
 
 void CustomizationButton::SetCustomizationButton(const Data::CustomizationData* data, const EntityData* ownerEntity) {
+  BindChildren();
   customizationData = data;
   price = 0;
   activeIndex = 0;
@@ -113,6 +118,7 @@ void CustomizationButton::SetCustomizationButton(const Data::CustomizationData* 
 }
 
 void CustomizationButton::LockItem(bool locked, bool showLockIcon) {
+  BindChildren();
   lockedItem = locked;
   if (!lockIcon || !lockObject) return;
   GarageCalls::SetActive(lockObject, locked);
@@ -133,6 +139,7 @@ void CustomizationButton::SelectCustomization() {
 }
 
 void CustomizationButton::SetInteractable(bool interactable) {
+  BindChildren();
   if (Engine::Button* b = button.Get()) b->interactable = interactable;
 }
 

@@ -16,7 +16,7 @@
 
 namespace GameAssets::Scripts::Interface {
 
-void SelectionButton::Awake() {
+void SelectionButton::BindChildren() {
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(button, self, "");
   ChildBinding::Bind(selectionName, self, "Name");
@@ -29,6 +29,10 @@ void SelectionButton::Awake() {
   ChildBinding::Bind(purchasedObject, self, "Purchased");
   ChildBinding::Bind(clubIcon, self, "ClubIcon");
   ChildBinding::Bind(classIcon, self, "ClassIcon");
+}
+
+void SelectionButton::Awake() {
+  BindChildren();
   if (Engine::Button* b = button.Get()) clickHandle_ = b->onClick.Add([this] { SelectedPressed(); });
 }
 
@@ -37,6 +41,7 @@ void SelectionButton::OnDestroy() {
 }
 
 void SelectionButton::SetSelectButton(const BaseGameData* data) {
+  BindChildren();
   entityData = data;
   price = 0;
   owned = false;
@@ -77,9 +82,13 @@ void SelectionButton::SelectedPressed() {
 }
 
 void SelectionButton::SetInteractable(bool interactable) {
+  BindChildren();
   if (Engine::Button* b = button.Get()) b->interactable = interactable;
 }
 
-void SelectionButton::ShowActive(bool show) { GarageCalls::SetActive(activeObject, show); }
+void SelectionButton::ShowActive(bool show) {
+  BindChildren();
+  GarageCalls::SetActive(activeObject, show);
+}
 
 }  // namespace GameAssets::Scripts::Interface

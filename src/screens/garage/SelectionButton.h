@@ -53,6 +53,10 @@ class SelectionButton : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The entries are made under a closed window, where they are not awake yet: whatever fills
+  // them binds the children first.
+  void BindChildren();
+
   Engine::Event<>::Handle clickHandle_ = 0;
 };
 
