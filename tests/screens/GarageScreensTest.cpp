@@ -341,6 +341,21 @@ TEST(GarageScreensTest, OwnershipRules) {
          EXPECT_EQ(w.holder->GetVinylActive(0), w.records.vinyls[1]->entityIndex);
          EXPECT_EQ(w.holder->GetPaintActive(0), w.records.paints[1]->entityIndex);
        }},
+      {"selecting the empty vinyl shows the car without one",
+       [](GarageWorld& w) {
+         const int32_t stripes = w.records.vinyls[1]->entityIndex;
+         w.holder->SetCustomizationOwned(stripes, true);
+         w.holder->SetVinylActive(0, stripes);
+         OpenPartScreen(w, &VehicleCustomizationMenu::Button_OpenVehicleVinylMenu);
+         EXPECT_EQ(w.player->car.vinyl, "VinylStripes");
+         EXPECT_EQ(Offer(w, "VehicleVinylScreen", "VinylNone"), "select");
+         w.vinylScreen->Button_Select();
+       },
+       [](GarageWorld& w) {
+         EXPECT_EQ(w.holder->GetVinylActive(0), w.records.vinyls[0]->entityIndex);
+         EXPECT_EQ(w.player->car.vinyl, "");
+         EXPECT_EQ(w.player->car.paint, "PaintFactory");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

@@ -18,18 +18,30 @@
 #include "screens/garage/IPreviewCarLook.h"
 
 // Stands in for the garage's preview car: every look call is recorded in `looks` ("Paint:<id>",
-// "Wheels:<id>", "LoadActive"), and `paint` / `wheels` hold what the car shows now ("LoadActive"
-// puts the profile's active parts back, through the player manager's look-ups).
+// "Wheels:<id>", "LoadActive"), and `paint`, `vinyl` and `wheels` hold what the car shows now (an
+// empty record changes nothing, a plain paint covers the vinyl; "LoadActive" puts the profile's
+// active parts back, through the player manager's look-ups).
 class StandInPreviewCar : public GameAssets::Scripts::Interface::IPreviewCarLook {
  public:
   std::vector<std::string> looks;
   std::string paint;
+  std::string vinyl;
   std::string wheels;
   std::function<void()> loadActive;
 
   void SetBodyColor(const GameAssets::Scripts::Data::PaintCustomizationData* part) override {
     looks.push_back("Paint:" + (part ? part->Name() : std::string()));
-    if (part && !part->isEmpty) paint = part->Name();
+    Show(part);
+  }
+  // What a paint or vinyl record puts on the body.
+  void Show(const GameAssets::Scripts::Data::PaintCustomizationData* part) {
+    if (!part || part->isEmpty) return;
+    if (part->isVinyl) {
+      vinyl = part->Name();
+    } else {
+      paint = part->Name();
+      vinyl.clear();
+    }
   }
   void SetWheels(const GameAssets::Scripts::Data::WheelCustomizationData* part) override {
     looks.push_back("Wheels:" + (part ? part->Name() : std::string()));
@@ -132,10 +144,10 @@ class FakeGaragePlayerManager : public Engine::Behaviour, public GameAssets::Scr
     car.loadActive = [this] {
       if (!previewCar) return;
       const auto index = [](const auto* part) { return part ? part->entityIndex : -1; };
-      const PaintData* active = GetPaintData(previewCar->entityIndex, index(previewCar->paint));
       const WheelData* fitted = GetWheelsData(previewCar->entityIndex, index(previewCar->wheels));
-      car.paint = active ? active->Name() : std::string();
       car.wheels = fitted ? fitted->Name() : std::string();
+      car.Show(GetPaintData(previewCar->entityIndex, index(previewCar->paint)));
+      car.Show(GetVinylData(previewCar->entityIndex, index(previewCar->vinyl)));
     };
   }
   void OnDestroy() override { GetWorld().UnregisterSingle<IGaragePlayerManager>(this); }
