@@ -34,8 +34,13 @@
 #include "screens/framework/NotificationUi.h"
 #include "screens/framework/ScreenInstances.h"
 #include "screens/framework/UserInfoPanel.h"
+#include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/StoreScreen.h"
+#include "screens/garage/VehicleCustomizationMenu.h"
+#include "screens/garage/VehicleDataUi.h"
+#include "screens/garage/VehiclePartScreens.h"
+#include "screens/garage/VehicleSelectionMenu.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/IMenuPlayerManager.h"
 #include "screens/service/VehicleEvacuationScreen.h"
@@ -135,6 +140,20 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud");
   CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings");
   CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  CreateGarageScreens(world);
+}
+
+void HeadlessGameStart::CreateGarageScreens(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  CreateFromTemplate<Interface::VehicleDataUi>(world, "VehicleDataUi");
+  CreateFromTemplate<Interface::AvatarSelectionMenu>(world, "AvatarSelectionMenu");
+  CreateFromTemplate<Interface::VehicleSelectionMenu>(world, "VehicleSelectionMenu");
+  CreateFromTemplate<Interface::VehicleCustomizationMenu>(world, "VehicleCustomizationMenu");
+  CreateFromTemplate<Interface::VehicleEngineScreen>(world, "VehicleEngineScreen");
+  CreateFromTemplate<Interface::VehicleTurboScreen>(world, "VehicleTurboScreen");
+  CreateFromTemplate<Interface::VehiclePaintScreen>(world, "VehiclePaintScreen");
+  CreateFromTemplate<Interface::VehicleVinylScreen>(world, "VehicleVinylScreen");
+  CreateFromTemplate<Interface::VehicleWheelsScreen>(world, "VehicleWheelsScreen");
 }
 
 std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {

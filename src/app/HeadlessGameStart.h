@@ -34,8 +34,10 @@ class HeadlessGameStart {
 
   // Creates the persistent screens from their templates: the interface manager, the toasts, the
   // stats bar, the store, the links screen, the help screen, the vehicle evacuation screen, the
-  // event screen and the race HUD with its standings and lap list.
+  // event screen and the race HUD with its standings and lap list, then the garage screens.
   static void CreateScreens(Engine::World& world);
+  // The garage's stat card, the car and avatar menus, the customisation hub and its part screens.
+  static void CreateGarageScreens(Engine::World& world);
 
   // Loads the profile of slot 1, after creating it as `newProfileName` when the slot is empty (the
   // name keys only, as the profile screen does), and sets the player manager's current car,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessGameStart.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,8 @@ struct BootWorld {
   FakeMenuGarage* garage = nullptr;
 
   BootWorld() { Start(); }
+  // `standIns` adds further stand-ins to the world before its first frame.
+  explicit BootWorld(std::function<void(Engine::World&)> standIns) : standIns_(std::move(standIns)) { Start(); }
 
   // Content, storage, the persistent managers and screens, the stand-ins and the overlay.
   void Start() {
@@ -56,6 +59,7 @@ struct BootWorld {
     if (Engine::GameObject* overlay = Engine::Resources::Load(world, "OverlayScreen")) {
       Engine::Instantiate(*overlay);
     }
+    if (standIns_) standIns_(world);
     world.Step(kFrame);
   }
 
@@ -80,4 +84,7 @@ struct BootWorld {
   void StepSeconds(float seconds) { world.StepSeconds(seconds, kFrame); }
   double Now() const { return world.GetTime().realtimeSinceStartup; }
   std::string ActiveSceneName() { return Engine::SceneManager::Of(world).GetActiveScene().Name(); }
+
+ private:
+  std::function<void(Engine::World&)> standIns_;
 };

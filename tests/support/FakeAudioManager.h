@@ -19,6 +19,8 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
   void PlayOpenWindowSound() override { calls.push_back("OpenWindow"); }
   void PlayRaceCountdownSound() override { calls.push_back("RaceCountdown"); }
   void PlayRaceStartSound() override { calls.push_back("RaceStart"); }
+  void PlayPaintSound() override { calls.push_back("Paint"); }
+  void PlayRepairSound() override { calls.push_back("Repair"); }
   void PlaySuccessSound() override { calls.push_back("Success"); }
   void PlayFailedSound() override { calls.push_back("Failed"); }
   void PlayAddCoinsClip() override { calls.push_back("AddCoins"); }

@@ -76,9 +76,9 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   }
 
   void PlayOpenWindowSound() override { PlayInterfaceSound(openWindowSound); }
-  void PlayPaintSound() { PlayInterfaceSound(paintSound); }
+  void PlayPaintSound() override { PlayInterfaceSound(paintSound); }
   void PlayRefuelSound() { PlayInterfaceSound(refuelSound); }
-  void PlayRepairSound() { PlayInterfaceSound(repairSound); }
+  void PlayRepairSound() override { PlayInterfaceSound(repairSound); }
   void PlaySelectSound() override { PlayInterfaceSound(selectSound); }
   void PlaySuccessSound() override { PlayInterfaceSound(successSound); }
   void PlayFailedSound() override { PlayInterfaceSound(failedSound); }

@@ -23,6 +23,8 @@ class IAudioManager {
   virtual void PlayAddCoinsClip() = 0;
   virtual void PlayRaceCountdownSound() = 0;
   virtual void PlayRaceStartSound() = 0;
+  virtual void PlayPaintSound() = 0;
+  virtual void PlayRepairSound() = 0;
   // True: the "Vehicle", "Character" and "World" groups to -80 dB; false: back to the sound volume.
   virtual void MuteGameWorld(bool mute) = 0;
   virtual void StopMusic() = 0;

@@ -102,6 +102,7 @@ void PlayerManager::RegisterSeams() {
   world.RegisterSingle<Varkendel::IPlayerSpawnPoints>(this);
   world.RegisterSingle<Varkendel::ICharacterMovementMasks>(this);
   world.RegisterSingle<Progress::IProfilePlayer>(&profileSeam_);
+  world.RegisterSingle<Interface::IGaragePlayerManager>(&garageSeam_);
   world.RegisterSingle<Varkendel::IVehicleExitRules>(&exitRules_);
 }
 
@@ -117,6 +118,7 @@ void PlayerManager::UnregisterSeams() {
   world.UnregisterSingle<Varkendel::IPlayerSpawnPoints>(this);
   world.UnregisterSingle<Varkendel::ICharacterMovementMasks>(this);
   world.UnregisterSingle<Progress::IProfilePlayer>(&profileSeam_);
+  world.UnregisterSingle<Interface::IGaragePlayerManager>(&garageSeam_);
   world.UnregisterSingle<Varkendel::IVehicleExitRules>(&exitRules_);
 }
 

@@ -37,6 +37,7 @@
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/IRaceServices.h"
 #include "vehicles/player/IPlayerManager.h"
+#include "vehicles/player/manager/PlayerManagerGarage.h"
 #include "vehicles/player/manager/PlayerManagerSeams.h"
 
 namespace Varkendel {
@@ -170,6 +171,8 @@ class PlayerManager : public Engine::Behaviour,
   std::array<std::vector<Data::VehicleData*>, 18> clubClassData;
   Engine::Ref<Loaders::ResourcesHolder> vehicleHandler;
   Engine::Ref<Loaders::ResourcesHolder> characterHandler;
+  // The record the garage previews.
+  const BaseGameData* previewEntityData = nullptr;
 
   // Upkeep state.
   CharacterState characterState = CharacterState::Unknown;
@@ -305,6 +308,7 @@ class PlayerManager : public Engine::Behaviour,
   RecordWallet recordWallet_;
   LiveCharacterWallet liveWallet_;
   ProfilePlayerSeam profileSeam_{*this};
+  GaragePlayerSeam garageSeam_{*this};
   VehicleExitRules exitRules_{*this};
   Engine::Vector3 _fuelCountPoint{};
   float _fuelCountDistance = 0;

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerCharacterFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerGarage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSeams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSpawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerTeleport.cpp

@@ -1,0 +1,303 @@
+#include "screens/garage/CustomizationScreenBase.h"
+
+#include <string>
+
+#include "data/game/EngineCustomizationData.h"
+#include "data/game/PaintCustomizationData.h"
+#include "data/game/PropertyData.h"
+#include "data/game/ReferenceManager.h"
+#include "data/game/TurboCustomizationData.h"
+#include "data/game/VehicleData.h"
+#include "data/game/WheelCustomizationData.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/map/LocationsManager.h"
+#include "progress/save/DataHolder.h"
+#include "screens/framework/ChildBinding.h"
+#include "screens/garage/CustomizationButton.h"
+#include "screens/garage/GarageCalls.h"
+#include "screens/garage/GarageTexts.h"
+#include "screens/garage/IPreviewCarLook.h"
+#include "screens/garage/SelectionScreen.h"
+#include "screens/garage/VehicleCustomizationMenu.h"
+#include "screens/garage/VehicleDataUi.h"
+#include "screens/garage/VehiclePartScreens.h"
+#include "vehicles/audio/IAudioManager.h"
+
+namespace GameAssets::Scripts::Interface {
+
+CustomizationScreenBase* CustomizationScreenBase::ScreenFor(const Data::CustomizationData& part) {
+  if (dynamic_cast<const Data::EngineCustomizationData*>(&part)) return VehicleEngineScreen::Instance();
+  if (dynamic_cast<const Data::TurboCustomizationData*>(&part)) return VehicleTurboScreen::Instance();
+  if (dynamic_cast<const Data::WheelCustomizationData*>(&part)) return VehicleWheelsScreen::Instance();
+  if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(&part)) {
+    if (paint->isVinyl) return VehicleVinylScreen::Instance();
+    return VehiclePaintScreen::Instance();
+  }
+  return nullptr;
+}
+
+void CustomizationScreenBase::Awake() {
+  Engine::GameObject& self = GetGameObject();
+  ChildBinding::Bind(buyButton, self, "Window/Buy");
+  ChildBinding::Bind(previewIcon, self, "Window/PreviewIcon");
+  ChildBinding::Bind(currencyIcon, self, "Window/CurrencyIcon");
+  ChildBinding::Bind(itemPrice, self, "Window/Price");
+  ChildBinding::Bind(selectButton, self, "Window/Select");
+  ChildBinding::Bind(returnButton, self, "Window/Back");
+  ChildBinding::Bind(customizationButtonsScroll, self, "Window/List");
+  Engine::ScrollRect* scroll = customizationButtonsScroll.Get();
+  if (scroll && !scroll->content)
+    if (Engine::GameObject* content = ChildBinding::Find(self, "Window/List/Content"))
+      scroll->content = content->GetComponent<Engine::RectTransform>();
+  ScreenBase::Awake();
+}
+
+void CustomizationScreenBase::Start() {
+  started_ = true;
+  openHandle_ = OnOpenCallback.Add([this] { OnOpenScreen(); });
+  const auto bind = [this](const char* path, void (CustomizationScreenBase::*handler)()) {
+    Engine::GameObject* object = ChildBinding::Find(GetGameObject(), path);
+    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
+      button->onClick.Add([this, handler] { (this->*handler)(); });
+  };
+  bind("Window/Previous", &CustomizationScreenBase::Button_Previous);
+  bind("Window/Next", &CustomizationScreenBase::Button_Next);
+  bind("Window/Select", &CustomizationScreenBase::Button_Select);
+  bind("Window/Buy", &CustomizationScreenBase::Button_Buy);
+  bind("Window/Back", &CustomizationScreenBase::Button_Back);
+}
+
+void CustomizationScreenBase::OnDestroy() {
+  if (started_) OnOpenCallback.Remove(openHandle_);
+  ScreenBase::OnDestroy();
+}
+
+void CustomizationScreenBase::OnOpenScreen() { StartCoroutine(OnOpenScreenEnum()); }
+
+Engine::Routine CustomizationScreenBase::OnOpenScreenEnum() {
+  RefreshCustomizationItems(customizationOwnerEntity);
+  co_await Engine::WaitForSecondsRealtime(kOpenDelaySeconds);
+  SetActiveItem();
+}
+
+void CustomizationScreenBase::RefreshCustomizationItems(const EntityData* ownerEntity) {
+  for (const Engine::Ref<CustomizationButton>& ref : customizationButtons)
+    if (CustomizationButton* entry = ref.Get()) entry->SetCustomizationButton(entry->customizationData, ownerEntity);
+  if (isUnlockSequence) ApplyUnlockSequence();
+}
+
+void CustomizationScreenBase::ApplyUnlockSequence() {
+  int32_t highest = 0;
+  for (size_t p = 0; p < customizationButtons.size(); ++p) {
+    const CustomizationButton* entry = customizationButtons[p].Get();
+    if (entry && (entry->activeItem || entry->ownedItem)) highest = static_cast<int32_t>(p);
+  }
+  for (size_t p = 0; p < customizationButtons.size(); ++p) {
+    CustomizationButton* entry = customizationButtons[p].Get();
+    if (!entry) continue;
+    const auto position = static_cast<int32_t>(p);
+    if (position <= highest) entry->LockItem(true, false);
+    else if (position == highest + 1) entry->LockItem(false, false);
+    else entry->LockItem(true, true);
+  }
+}
+
+CustomizationButton* CustomizationScreenBase::EntryOf(int32_t index) const {
+  for (const Engine::Ref<CustomizationButton>& ref : customizationButtons) {
+    CustomizationButton* entry = ref.Get();
+    if (entry && entry->customizationData && entry->customizationData->entityIndex == index) return entry;
+  }
+  return nullptr;
+}
+
+void CustomizationScreenBase::PreviewCustomization(CustomizationButton* button) {
+  if (!button || !button->customizationData) return;
+  const Data::CustomizationData* part = button->customizationData;
+  SetCurrentSelection(part->entityIndex);
+  DisableSelectedButton(part->entityIndex);
+  GarageCalls::SetActive(buyButton, false);
+  GarageCalls::SetActive(selectButton, false);
+  const Managers::ReferenceManager* references = Managers::ReferenceManager::Instance();
+  if (Engine::Image* icon = currencyIcon.Get(); icon && references)
+    icon->sprite = references->CurrencyIconMono(button->currency).key;
+  if (Engine::Text* text = itemPrice.Get()) text->SetText(GarageTexts::Price(button->price));
+  if (dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity)) {
+    if (VehicleDataUi* card = VehicleDataUi::Instance()) card->SetPreview(part);
+    IPreviewCarLook* look = SelectionScreen::CurrentCustomization();
+    if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(part); paint && look)
+      look->SetBodyColor(paint);
+    else if (const auto* wheels = dynamic_cast<const Data::WheelCustomizationData*>(part); wheels && look)
+      look->SetWheels(wheels);
+  } else if (const auto* property = dynamic_cast<const Data::PropertyData*>(customizationOwnerEntity)) {
+    if (Engine::Image* icon = previewIcon.Get()) icon->sprite = property->entityIcon.key;
+  }
+  GarageCalls::SetActive(buyButton, !button->ownedItem && !button->lockedItem);
+  GarageCalls::SetActive(selectButton, button->ownedItem && !button->lockedItem);
+  OnPreviewCustomizationCallback.Invoke();
+}
+
+void CustomizationScreenBase::SetCurrentSelection(int32_t index) {
+  for (size_t p = 0; p < customizationButtons.size(); ++p) {
+    CustomizationButton* entry = customizationButtons[p].Get();
+    if (entry && entry->customizationData && entry->customizationData->entityIndex == index) {
+      currentSelectionButton = entry;
+      currentSelection = static_cast<int32_t>(p);
+      return;
+    }
+  }
+}
+
+void CustomizationScreenBase::CenterScrollViewOnItem(int32_t index) {
+  Engine::ScrollRect* scroll = customizationButtonsScroll.Get();
+  Engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+  const CustomizationButton* entry = EntryOf(index);
+  if (content && entry) content->GetTransform().SetLocalPosition(-entry->GetTransform().LocalPosition());
+}
+
+void CustomizationScreenBase::DisableSelectedButton(int32_t index) {
+  for (const Engine::Ref<CustomizationButton>& ref : customizationButtons)
+    if (CustomizationButton* entry = ref.Get()) entry->SetInteractable(true);
+  if (CustomizationButton* entry = EntryOf(index)) entry->SetInteractable(false);
+}
+
+void CustomizationScreenBase::SetActiveItem() {
+  for (const Engine::Ref<CustomizationButton>& ref : customizationButtons) {
+    CustomizationButton* entry = ref.Get();
+    if (!entry || !entry->activeItem || !entry->customizationData) continue;
+    const int32_t index = entry->customizationData->entityIndex;
+    SetCurrentSelection(index);
+    CenterScrollViewOnItem(index);
+    DisableSelectedButton(index);
+    PreviewCustomization(entry);
+    return;
+  }
+}
+
+bool CustomizationScreenBase::SelectNextItem() {
+  if (currentSelection + 1 >= static_cast<int32_t>(customizationButtons.size())) return false;
+  ++currentSelection;
+  currentSelectionButton = customizationButtons[static_cast<size_t>(currentSelection)];
+  return true;
+}
+
+bool CustomizationScreenBase::SelectPreviousItem() {
+  if (currentSelection <= 0 || customizationButtons.empty()) return false;
+  --currentSelection;
+  currentSelectionButton = customizationButtons[static_cast<size_t>(currentSelection)];
+  return true;
+}
+
+void CustomizationScreenBase::Button_Next() {
+  if (GarageCalls::Loading() || !SelectNextItem()) return;
+  CustomizationButton* entry = currentSelectionButton.Get();
+  PreviewCustomization(entry);
+  if (entry && entry->customizationData) CenterScrollViewOnItem(entry->customizationData->entityIndex);
+}
+
+void CustomizationScreenBase::Button_Previous() {
+  if (GarageCalls::Loading() || !SelectPreviousItem()) return;
+  CustomizationButton* entry = currentSelectionButton.Get();
+  PreviewCustomization(entry);
+  if (entry && entry->customizationData) CenterScrollViewOnItem(entry->customizationData->entityIndex);
+}
+
+void CustomizationScreenBase::Button_Select() {
+  if (GarageCalls::Loading() || !customizationOwnerEntity) return;
+  CustomizationButton* entry = currentSelectionButton.Get();
+  if (!entry || !entry->customizationData) return;
+  GarageCalls::SetNewSelection(returnButton);
+  GarageCalls::SetActive(selectButton, false);
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  bool restoreLook = false;
+  const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity);
+  if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(entry->customizationData); paint && car) {
+    // An empty part shows the car's look once it is active, not the look it replaces.
+    restoreLook = paint->isEmpty;
+    if (!paint->isVinyl && holder && car->vinyl) holder->SetVinylActive(car->entityIndex, car->vinyl->entityIndex);
+  }
+  ApplyCustomization(entry);
+  if (restoreLook)
+    if (IPreviewCarLook* look = SelectionScreen::CurrentCustomization()) look->LoadActiveVehicleCustomization();
+  RefreshCustomizationItems(customizationOwnerEntity);
+  if (holder) holder->SaveData();
+}
+
+void CustomizationScreenBase::ApplyCustomization(CustomizationButton* button) {
+  if (!customizationOwnerEntity || !button || !button->customizationData) return;
+  const Data::CustomizationData* part = button->customizationData;
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  if (!holder) return;
+  Audio::IAudioManager* audio = Audio::IAudioManager::Instance();
+  if (const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity)) {
+    const int32_t carIndex = car->entityIndex;
+    bool handled = true;
+    bool paintSound = false;
+    if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(part)) {
+      if (paint->isVinyl) holder->SetVinylActive(carIndex, part->entityIndex);
+      else holder->SetPaintActive(carIndex, part->entityIndex);
+      holder->SetCustomizationOwned(part->entityIndex, true);
+      paintSound = true;
+    } else if (dynamic_cast<const Data::WheelCustomizationData*>(part)) {
+      holder->SetWheelsActive(carIndex, part->entityIndex);
+      holder->SetCustomizationOwned(part->entityIndex, true);
+    } else if (dynamic_cast<const Data::EngineCustomizationData*>(part)) {
+      holder->SetEngineActive(carIndex, part->entityIndex);
+    } else if (dynamic_cast<const Data::TurboCustomizationData*>(part)) {
+      holder->SetTurboActive(carIndex, part->entityIndex);
+    } else {
+      handled = false;
+    }
+    if (handled) {
+      if (VehicleDataUi* card = VehicleDataUi::Instance()) card->SetVehicleSelectUi(car);
+      if (audio) {
+        if (paintSound) audio->PlayPaintSound();
+        else audio->PlayRepairSound();
+      }
+    }
+  } else if (const auto* property = dynamic_cast<const Data::PropertyData*>(customizationOwnerEntity)) {
+    holder->SetPropertyCustomizationActive(property->entityIndex, part->entityIndex);
+  }
+  if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->UpdateMapData();
+}
+
+void CustomizationScreenBase::Button_Buy() {
+  if (GarageCalls::Loading() || !customizationOwnerEntity) return;
+  CustomizationButton* entry = currentSelectionButton.Get();
+  if (!entry || !entry->customizationData) return;
+  const Data::CustomizationData* part = entry->customizationData;
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  if (part->currencyType != Data::CurrencyType::None) {
+    // Nothing can be charged without the economy: the buy is refused.
+    if (!economy) return;
+    int32_t amount = 0;
+    if (const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity))
+      amount = economy->Prices().VehicleCustomizationPrice(part, car->racingClubType);
+    else if (const auto* property = dynamic_cast<const Data::PropertyData*>(customizationOwnerEntity))
+      amount = economy->Prices().PropertyCustomizationPrice(part, property->propertyClass);
+    const std::string item = "upgrade_" + part->analyticsEvent;
+    const bool paid = part->currencyType == Data::CurrencyType::Coin ? economy->DeductCrypto(amount, item)
+                                                                     : economy->DeductCash(amount, item);
+    if (!paid) return;
+  }
+  GarageCalls::SetActive(buyButton, false);
+  GarageCalls::SetActive(selectButton, false);
+  GarageCalls::SetNewSelection(returnButton);
+  ApplyCustomization(entry);
+  RefreshCustomizationItems(customizationOwnerEntity);
+  if (Progress::DataHolder* holder = Progress::DataHolder::Instance()) holder->SaveData();
+}
+
+void CustomizationScreenBase::Button_Back() {
+  if (GarageCalls::Loading()) return;
+  Hide();
+  if (VehicleCustomizationMenu* hub = VehicleCustomizationMenu::Instance()) hub->Show();
+  if (IPreviewCarLook* look = SelectionScreen::CurrentCustomization()) look->LoadActiveVehicleCustomization();
+}
+
+}  // namespace GameAssets::Scripts::Interface
