@@ -100,7 +100,10 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     }
     IGameplayHudController* controller = IGameplayHudController::Instance();
     BaseGameEntity* selected = controller ? controller->SelectedEntity() : nullptr;
-    canvas.SetEnabled(selected && selected->ObjectId() == entity->ObjectId() && near);
+    // The same entity: the same object, or the same spawned network object.
+    const bool same = selected && (selected == static_cast<BaseGameEntity*>(entity) ||
+                                   (selected->ObjectId() != 0 && selected->ObjectId() == entity->ObjectId()));
+    canvas.SetEnabled(same && near);
   }
 
  protected:

@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  rpg_ui/hud/GamePlayUiTest.cpp
+  rpg_ui/hud/HudWidgetsTest.cpp
+)
