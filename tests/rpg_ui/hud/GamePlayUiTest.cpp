@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentIssue.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/Template.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/types/VehicleEntity.h"
 #include "net/SessionEntities.h"
@@ -301,6 +304,46 @@ TEST_F(HudRootTest, NoCarLeavesTheDashboardAlone) {
   ui->OnControllerSetup(player);
   EXPECT_TRUE(dashboard->calls.empty());
   EXPECT_TRUE(ui->HasControllerHandlers());
+}
+
+}  // namespace
+}  // namespace HudTesting
+
+namespace HudTesting {
+namespace {
+
+// The shipped root, made from its template as the controller makes it.
+TEST(GamePlayUiTemplateTest, TheShippedRootBindsItsPanelsAndTemplates) {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  Varkendel::RegisterHudComponentKinds();
+  TestSupport::FakeHudSources sources{world};
+  TestSupport::FakeHudController controller{world};
+  Engine::ContentStore& store = world.Service<Engine::ContentStore>();
+  const Engine::ContentReport report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/hud");
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  const Engine::Template* made = store.FindTemplate("GamePlayUi");
+  ASSERT_NE(made, nullptr);
+  auto* ui = made->Instantiate()->GetComponent<GamePlayUi>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(GamePlayUi::Instance(), ui);
+  EXPECT_TRUE(ui->uiTargetCharacter && ui->uiTargetNpc && ui->uiTargetItemDrop && ui->uiTargetBuilding &&
+              ui->uiTargetHarvestable && ui->uiTargetVehicle);
+  EXPECT_TRUE(ui->uiConstructBuilding && ui->uiCurrentBuilding && ui->uiCurrentDoor && ui->uiPlayerStorageItems);
+  EXPECT_TRUE(ui->avatarControls && ui->vehicleControls && ui->gamePlayUi && ui->runModeOn && ui->buttonsControlsPanel);
+  EXPECT_TRUE(ui->combatTextTransform);
+  for (auto type : {Varkendel::CombatAmountType::Miss, Varkendel::CombatAmountType::NormalDamage,
+                    Varkendel::CombatAmountType::WaterRecovery}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Varkendel::UICombatText* text = ui->SpawnCombatText(&ui->GetTransform(), type, 1500);
+    ASSERT_NE(text, nullptr);
+  }
+  EXPECT_EQ(ui->SpawnCombatText(&ui->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 1500)->CacheText()->text,
+            "1 500");
+  sources.characterState = 2;
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(ui->vehicleControls->ActiveSelf());
+  EXPECT_FALSE(ui->avatarControls->ActiveSelf());
 }
 
 }  // namespace
