@@ -92,7 +92,8 @@ struct Hud {
       npcs.push_back(npc);
     }
     for (int i = 0; i < kMonsters; ++i) {
-      auto* monster = Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseMonsterCharacterEntity>();
+      auto* monster =
+          Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseMonsterCharacterEntity>();
       monster->GetTransform().SetPosition({static_cast<float>(i % 15), 0, 2});
       monsters.push_back(monster);
     }

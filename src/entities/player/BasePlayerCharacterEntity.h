@@ -68,8 +68,8 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   // The windows the server opens for the owner (the gameplay HUD shows them).
   EntityEvent<int32_t> onShowNpcDialog;
   EntityEvent<> onShowNpcRefineItem, onShowNpcDismantleItem, onShowNpcRepairItem;
-  EntityEvent<BasePlayerCharacterEntity*> onShowDealingRequestDialog, onShowDealingDialog,
-      onShowPartyInvitationDialog, onShowGuildInvitationDialog;
+  EntityEvent<BasePlayerCharacterEntity*> onShowDealingRequestDialog, onShowDealingDialog, onShowPartyInvitationDialog,
+      onShowGuildInvitationDialog;
   EntityEvent<StorageType, uint32_t, int16_t, int16_t> onShowStorage;
 
   BasePlayerCharacterEntity* AsPlayerCharacterEntity() override { return this; }

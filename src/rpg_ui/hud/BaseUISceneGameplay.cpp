@@ -74,8 +74,7 @@ UICombatText* BaseUISceneGameplay::SpawnCombatText(Engine::Transform* following,
   return prefab ? SpawnCombatText(following, prefab, amount) : nullptr;
 }
 
-UICombatText* BaseUISceneGameplay::SpawnCombatText(Engine::Transform* following, UICombatText* prefab,
-                                                   int32_t amount) {
+UICombatText* BaseUISceneGameplay::SpawnCombatText(Engine::Transform* following, UICombatText* prefab, int32_t amount) {
   Engine::Transform* parent = combatTextTransform.Get();
   if (!parent || !prefab) return nullptr;
   Engine::GameObject* copy = Engine::Instantiate(prefab->GetGameObject(), parent);

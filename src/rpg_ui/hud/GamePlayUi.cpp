@@ -29,8 +29,8 @@ namespace GameAssets::Scripts::Avatar::UI::Scenes {
 
 using Varkendel::BindNamedText;
 using Varkendel::FindNamedChild;
-using Varkendel::IGamePlayUi;
 using Varkendel::IGameplayHudSources;
+using Varkendel::IGamePlayUi;
 
 namespace {
 
@@ -298,8 +298,8 @@ void GamePlayUi::HideNpcDialog() {
     if (Visible(*it)) it->Get()->Hide();
 }
 
-void GamePlayUi::ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryType inventoryType,
-                                int32_t index, bool listed) {
+void GamePlayUi::ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryType inventoryType, int32_t index,
+                                bool listed) {
   UiPanelBase* window = dialog.Get();
   if (!window) return;
   SetWindowData(*window, std::any(Varkendel::UIOwningCharacterItemData(inventoryType, index)));
@@ -308,9 +308,7 @@ void GamePlayUi::ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryTyp
 }
 
 void GamePlayUi::OnShowNpcRefineItem() { ShowItemDialog(uiRefineItem, ::InventoryType::NonEquipItems, -1, true); }
-void GamePlayUi::OnShowNpcDismantleItem() {
-  ShowItemDialog(uiDismantleItem, ::InventoryType::NonEquipItems, -1, true);
-}
+void GamePlayUi::OnShowNpcDismantleItem() { ShowItemDialog(uiDismantleItem, ::InventoryType::NonEquipItems, -1, true); }
 void GamePlayUi::OnShowNpcRepairItem() { ShowItemDialog(uiRepairItem, ::InventoryType::NonEquipItems, -1, true); }
 
 void GamePlayUi::ShowRefineItemDialog(::InventoryType type, int32_t index) {
@@ -329,10 +327,8 @@ void GamePlayUi::ShowEnhanceSocketItemDialog(::InventoryType type, int32_t index
 void GamePlayUi::ShowWorkbenchDialog(BaseGameEntity* workbench) {
   UiPanelBase* window = uiBuildingCraftItems.Get();
   if (!window) return;
-  if (auto* craft = dynamic_cast<Varkendel::IWorkbenchCraftWindow*>(window))
-    craft->ShowForWorkbench(workbench);
-  else
-    window->Show();
+  if (auto* craft = dynamic_cast<Varkendel::IWorkbenchCraftWindow*>(window)) craft->ShowForWorkbench(workbench);
+  else window->Show();
   AddNpcDialog(window);
 }
 
@@ -350,10 +346,8 @@ void GamePlayUi::OnShowStorage(Varkendel::StorageType storageType, uint32_t obje
       building = manager ? manager->FindSpawned<Varkendel::BuildingEntity>(objectId) : nullptr;
       if (!building) return;
       // A campfire is also a storage: it is tested first.
-      if (dynamic_cast<Varkendel::ICampFireBuilding*>(building))
-        window = uiBuildingCampfireItems.Get();
-      else if (dynamic_cast<Varkendel::IStorageEntity*>(building))
-        window = uiBuildingStorageItems.Get();
+      if (dynamic_cast<Varkendel::ICampFireBuilding*>(building)) window = uiBuildingCampfireItems.Get();
+      else if (dynamic_cast<Varkendel::IStorageEntity*>(building)) window = uiBuildingStorageItems.Get();
       break;
     }
     case Varkendel::StorageType::Guild: window = uiGuildStorageItems.Get(); break;
@@ -422,12 +416,9 @@ void GamePlayUi::ShowCurrentBuildingDialog(BaseGameEntity* building) {
   HideCurrentBuildingDialog();
   if (!building) return;
   Engine::Ref<UiPanelBase>* panel = &uiCurrentBuilding;
-  if (dynamic_cast<Varkendel::IDoorBuilding*>(building))
-    panel = &uiCurrentDoor;
-  else if (dynamic_cast<Varkendel::IStorageEntity*>(building))
-    panel = &uiCurrentStorage;
-  else if (dynamic_cast<Varkendel::IWorkbenchBuilding*>(building))
-    panel = &uiCurrentWorkbench;
+  if (dynamic_cast<Varkendel::IDoorBuilding*>(building)) panel = &uiCurrentDoor;
+  else if (dynamic_cast<Varkendel::IStorageEntity*>(building)) panel = &uiCurrentStorage;
+  else if (dynamic_cast<Varkendel::IWorkbenchBuilding*>(building)) panel = &uiCurrentWorkbench;
   if (UiPanelBase* p = panel->Get(); p && !p->IsVisible()) p->Show();
   onShowCurrentBuildingDialog.Invoke(building);
 }
@@ -448,10 +439,8 @@ void GamePlayUi::OnCharacterRespawn() { onCharacterRespawn.Invoke(); }
 void GamePlayUi::OnIsWarpingChange(bool isWarping) {
   UiPanelBase* notice = uiIsWarping.Get();
   if (!notice) return;
-  if (isWarping)
-    notice->Show();
-  else
-    notice->Hide();
+  if (isWarping) notice->Show();
+  else notice->Hide();
 }
 
 void GamePlayUi::OnClickExit() {

@@ -178,8 +178,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
  private:
   struct Subscriptions;
   void BindChildren();
-  void ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryType inventoryType, int32_t index,
-                      bool listed);
+  void ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryType inventoryType, int32_t index, bool listed);
   void ShowWithOther(Engine::Ref<UiPanelBase>& window, BasePlayerCharacterEntity* other);
   void BindDashboard();
   Varkendel::IGameplayHudSources& Sources();

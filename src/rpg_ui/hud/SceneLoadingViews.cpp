@@ -118,8 +118,7 @@ void UINetworkSceneLoading::OnLoadSceneProgress(const std::string& /*sceneName*/
   ShowProgress(progress);
 }
 
-void UINetworkSceneLoading::OnLoadSceneFinish(const std::string& /*sceneName*/, bool /*isOnline*/,
-                                              float /*progress*/) {
+void UINetworkSceneLoading::OnLoadSceneFinish(const std::string& /*sceneName*/, bool /*isOnline*/, float /*progress*/) {
   StartCoroutine(FinishRoutine());
 }
 

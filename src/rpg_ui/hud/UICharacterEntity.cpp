@@ -18,7 +18,8 @@ void UICharacterEntity::Awake() {
   if (Engine::GameObject* cast = uiSkillCastContainer.Get()) {
     BindNamedText(uiTextSkillCast, *cast, "Text");
     if (!imageSkillCastGage)
-      if (Engine::GameObject* gage = FindNamedChild(*cast, "Gage")) imageSkillCastGage = gage->GetComponent<Engine::Image>();
+      if (Engine::GameObject* gage = FindNamedChild(*cast, "Gage"))
+        imageSkillCastGage = gage->GetComponent<Engine::Image>();
   }
 }
 

@@ -27,8 +27,8 @@ void UIGageValue::Update(float current, float max) {
   rate = max == 0 ? 1.0f : current / max;
   if (TextWrapper* text = textValue.Get()) {
     if (displayType == DisplayType::Percentage) {
-      text->SetText(UiTexts::Format(TranslationManager::uiFormatSimplePercentage,
-                                    Formatted(rate * 100, formatPercentageAmount)));
+      text->SetText(
+          UiTexts::Format(TranslationManager::uiFormatSimplePercentage, Formatted(rate * 100, formatPercentageAmount)));
     } else {
       text->SetText(UiTexts::Format(TranslationManager::uiFormatSimpleMinByMax,
                                     {Formatted(current, formatCurrentAmount), Formatted(max, formatMaxAmount)}));

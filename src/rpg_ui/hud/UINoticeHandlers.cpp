@@ -108,10 +108,8 @@ void UIGameMessageHandler::OnReceiveGameMessage(const GameMessageRecord& gameMes
   if (!messagePrefab) return;
   const GameMessage::Type type = gameMessage.type;
   const bool success = type == GameMessage::Type::RefineSuccess || type == GameMessage::Type::RepairSuccess;
-  if (success)
-    PlaySuccess();
-  else
-    PlayFailed();
+  if (success) PlaySuccess();
+  else PlayFailed();
   TextWrapper* prefab = success ? successMessagePrefab.Get() : messagePrefab.Get();
   if (!prefab) return;
   // A code the client does not know (a newer server) shows its number rather than nothing.

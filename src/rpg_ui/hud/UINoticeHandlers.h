@@ -6,8 +6,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
-
-
 namespace Engine {
 class Transform;
 }

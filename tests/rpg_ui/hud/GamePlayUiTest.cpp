@@ -9,9 +9,9 @@
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/types/VehicleEntity.h"
 #include "net/SessionEntities.h"
+#include "rpg_ui/hud/HudRootFixture.h"
 #include "rpg_ui/hud/IStorageWindow.h"
 #include "rpg_ui/hud/api/IGamePlayUi.h"
-#include "rpg_ui/hud/HudRootFixture.h"
 
 namespace HudTesting {
 namespace {
@@ -45,8 +45,8 @@ TEST_F(HudRootTest, CharacterStatesSwapTheAvatarAndCarControlsEveryFrame) {
     bool avatar, vehicle, hud;
   };
   const std::vector<Row> rows = {
-      {0, false, true, false, true}, {1, false, true, false, true},  {2, false, false, true, true},
-      {3, false, true, false, true}, {4, false, true, false, true},  {5, false, true, false, true},
+      {0, false, true, false, true},  {1, false, true, false, true},  {2, false, false, true, true},
+      {3, false, true, false, true},  {4, false, true, false, true},  {5, false, true, false, true},
       {2, true, false, false, false}, {3, true, false, false, false},
   };
   for (const Row& row : rows) {
@@ -111,7 +111,9 @@ TEST_F(HudRootTest, TheTargetCharacterPanelStaysOverADeadTarget) {
 }
 
 // Storage windows that open and what a building id finds.
-class FakeCampFire : public Varkendel::BuildingEntity, public Varkendel::ICampFireBuilding, public Varkendel::IStorageEntity {
+class FakeCampFire : public Varkendel::BuildingEntity,
+                     public Varkendel::ICampFireBuilding,
+                     public Varkendel::IStorageEntity {
  public:
   ::Storage StorageLimits() const override { return {}; }
   bool CanUseByEveryone() const override { return true; }
@@ -338,8 +340,9 @@ TEST(GamePlayUiTemplateTest, TheShippedRootBindsItsPanelsAndTemplates) {
     Varkendel::UICombatText* text = ui->SpawnCombatText(&ui->GetTransform(), type, 1500);
     ASSERT_NE(text, nullptr);
   }
-  EXPECT_EQ(ui->SpawnCombatText(&ui->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 1500)->CacheText()->text,
-            "1 500");
+  EXPECT_EQ(
+      ui->SpawnCombatText(&ui->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 1500)->CacheText()->text,
+      "1 500");
   sources.characterState = 2;
   world.Step(1.0f / 60);
   EXPECT_TRUE(ui->vehicleControls->ActiveSelf());

@@ -83,11 +83,26 @@ class HudRootTest : public ::testing::Test {
     Window<Varkendel::UIDamageableEntity>(*root, "TargetBuilding");
     Window<Varkendel::UIDamageableEntity>(*root, "TargetHarvestable");
     Window<Varkendel::UIBaseGameEntity>(*root, "TargetVehicle");
-    for (const char* window : {"RefineItem", "DismantleItem", "BulkDismantleItems", "RepairItem", "EnhanceSocketItem",
-                               "PlayerStorageItems", "GuildStorageItems", "BuildingStorageItems",
-                               "BuildingCampfireItems", "BuildingCraftItems", "Dealing", "DealingRequest",
-                               "PartyInvitation", "GuildInvitation", "PlayerActivateMenu", "IsWarping",
-                               "ConstructBuilding", "CurrentBuilding", "CurrentDoor", "CurrentStorage"})
+    for (const char* window : {"RefineItem",
+                               "DismantleItem",
+                               "BulkDismantleItems",
+                               "RepairItem",
+                               "EnhanceSocketItem",
+                               "PlayerStorageItems",
+                               "GuildStorageItems",
+                               "BuildingStorageItems",
+                               "BuildingCampfireItems",
+                               "BuildingCraftItems",
+                               "Dealing",
+                               "DealingRequest",
+                               "PartyInvitation",
+                               "GuildInvitation",
+                               "PlayerActivateMenu",
+                               "IsWarping",
+                               "ConstructBuilding",
+                               "CurrentBuilding",
+                               "CurrentDoor",
+                               "CurrentStorage"})
       Window<UiPanelBase>(*root, window);
 
     Engine::GameObject* text = Engine::GameObject::Create(world, "NormalDamageText");

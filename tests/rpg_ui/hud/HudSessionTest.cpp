@@ -51,7 +51,7 @@ TEST_F(HudSessionTest, ARefusalShowsItsCodesNameOnTheRefusedPlayersScreenOnly) {
   {
     Engine::World::Scope scope(worlds.host.world);
     worlds.host.manager->SendServerGameMessage(worlds.Connection(SocialSessionWorlds::kAnn),
-                                              static_cast<GameMessage::Type>(24));
+                                               static_cast<GameMessage::Type>(24));
   }
   worlds.Settle();
   ASSERT_TRUE(ann->newMessage);

@@ -31,8 +31,9 @@ TEST_F(HudRootTest, CombatTextAmountsAreGroupedByBlanks) {
     const char* shown;
   };
   const std::vector<Row> rows = {
-      {1234567, false, "{0}", "1 234 567"}, {1000, false, "{0}", "1 000"}, {250, true, "{0}", "+250"},
-      {0, true, "{0}", "0"},                {-1500, true, "{0}", "-1 500"}, {40, false, "-{0} HP", "-40 HP"},
+      {1234567, false, "{0}", "1 234 567"}, {1000, false, "{0}", "1 000"},
+      {250, true, "{0}", "+250"},           {0, true, "{0}", "0"},
+      {-1500, true, "{0}", "-1 500"},       {40, false, "-{0} HP", "-40 HP"},
   };
   auto* text = ui->uiCombatTextNormalDamage.Get();
   for (const Row& row : rows) {
@@ -243,8 +244,8 @@ TEST_F(BuildingPanelTest, ButtonsFollowCreatorAndLock) {
 
 TEST_F(BuildingPanelTest, EveryButtonCallsOneOperationClosesAndClearsTheTarget) {
   const std::vector<std::pair<const char*, const char*>> rows = {
-      {"Deselect", "DeselectBuilding"}, {"Destroy", "DestroyBuilding"},   {"SetPassword", "SetBuildingPassword"},
-      {"Lock", "LockBuilding"},         {"Unlock", "UnlockBuilding"},     {"Activate", "ActivateBuilding"}};
+      {"Deselect", "DeselectBuilding"}, {"Destroy", "DestroyBuilding"}, {"SetPassword", "SetBuildingPassword"},
+      {"Lock", "LockBuilding"},         {"Unlock", "UnlockBuilding"},   {"Activate", "ActivateBuilding"}};
   for (const auto& [button, operation] : rows) {
     SCOPED_TRACE(button);
     controller.calls.clear();
@@ -365,8 +366,8 @@ TEST_F(HudRootTest, NetworkLoadingViewShowsProgressAndHidesAfterTheFinish) {
 }
 
 TEST(SceneLoadingViewTest, ProgressTexts) {
-  for (const auto& [progress, text] : std::vector<std::pair<float, std::string>>{
-           {0, "0.00%"}, {0.5f, "50.00%"}, {1, "100.00%"}, {0.12345f, "12.35%"}})
+  for (const auto& [progress, text] :
+       std::vector<std::pair<float, std::string>>{{0, "0.00%"}, {0.5f, "50.00%"}, {1, "100.00%"}, {0.12345f, "12.35%"}})
     EXPECT_EQ(Varkendel::SceneLoadingView::ProgressText(progress), text);
 }
 
