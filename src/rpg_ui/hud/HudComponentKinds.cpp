@@ -6,9 +6,11 @@
 #include "rpg_ui/hud/BuildingPanels.h"
 #include "rpg_ui/hud/GamePlayUi.h"
 #include "rpg_ui/hud/HudActivators.h"
+#include "rpg_ui/hud/HudPanels.h"
 #include "rpg_ui/hud/SceneLoadingViews.h"
 #include "rpg_ui/hud/UICharacterEntity.h"
 #include "rpg_ui/hud/UICombatText.h"
+#include "rpg_ui/hud/UIDragHandler.h"
 #include "rpg_ui/hud/UIFollowWorldPosition.h"
 #include "rpg_ui/hud/UIGameEntityPanels.h"
 #include "rpg_ui/hud/UINoticeHandlers.h"
@@ -24,6 +26,9 @@ void RegisterHudComponentKinds() {
     RegisterWindowKind<UIFollowWorldPosition>("UIFollowWorldPosition");
     RegisterWindowKind<UIFollowWorldObject>("UIFollowWorldObject");
     RegisterWindowKind<UICombatText>("UICombatText");
+    RegisterWindowKind<UIDragHandler>("UIDragHandler");
+    RegisterWindowKind<UIPanel>("UIPanel");
+    RegisterWindowKind<UIPanelController>("UIPanelController");
     RegisterWindowKind<UIRewardMessageHandler>("UIRewardMessageHandler");
     RegisterWindowKind<UIGameMessageHandler>("UIGameMessageHandler");
     RegisterWindowKind<UIBaseGameEntity>("UIBaseGameEntity");

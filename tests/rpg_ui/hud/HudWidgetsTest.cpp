@@ -7,9 +7,13 @@
 
 #include "data/base/GameMessage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
 #include "net/messages/GameMessages.h"
 #include "rpg_ui/hud/BuildingPanels.h"
+#include "rpg_ui/hud/HudPanels.h"
+#include "rpg_ui/hud/UIDragHandler.h"
 #include "rpg_ui/hud/HudRootFixture.h"
 #include "rpg_ui/hud/SceneLoadingViews.h"
 #include "rpg_ui/hud/UIGageValue.h"
@@ -369,6 +373,58 @@ TEST(SceneLoadingViewTest, ProgressTexts) {
   for (const auto& [progress, text] :
        std::vector<std::pair<float, std::string>>{{0, "0.00%"}, {0.5f, "50.00%"}, {1, "100.00%"}, {0.12345f, "12.35%"}})
     EXPECT_EQ(Varkendel::SceneLoadingView::ProgressText(progress), text);
+}
+
+TEST_F(HudRootTest, ADragEndingOverNothingPutsTheElementBack) {
+  Engine::GameObject* canvas = Engine::GameObject::Create(world, "Canvas");
+  canvas->AddComponent<Engine::Canvas>();
+  Engine::GameObject* list = Child(*canvas, "List");
+  Child(*list, "Before");
+  Engine::GameObject* card = Child(*list, "Card");
+  Child(*list, "After");
+  card->GetTransform().SetLocalPosition({5, 6, 0});
+  card->GetTransform().SetLocalScale({2, 2, 1});
+  auto* button = card->AddComponent<Engine::Button>();
+  auto* image = Child(*card, "Icon")->AddComponent<Engine::Image>();
+  auto* drag = card->AddComponent<Varkendel::UIDragHandler>();
+  world.Step(kFrame);  // the handler starts: its canvas and graphics are found
+
+  Engine::PointerEventData pointer;
+  drag->OnBeginDrag(pointer);
+  EXPECT_EQ(card->GetTransform().Parent(), &canvas->GetTransform());
+  EXPECT_EQ(card->GetTransform().GetSiblingIndex(), 1);  // drawn above the list
+  EXPECT_FALSE(button->Enabled());
+  EXPECT_FALSE(image->raycastTarget);
+  pointer.position = {300, 200};
+  drag->OnDrag(pointer);
+  EXPECT_EQ(card->GetTransform().Position(), Engine::Vector3(300, 200, 0));
+
+  drag->OnEndDrag(pointer);
+  EXPECT_FALSE(drag->isDropped);
+  EXPECT_EQ(card->GetTransform().Parent(), &list->GetTransform());
+  EXPECT_EQ(card->GetTransform().GetSiblingIndex(), 1);
+  EXPECT_EQ(card->GetTransform().LocalPosition(), Engine::Vector3(5, 6, 0));
+  EXPECT_EQ(card->GetTransform().LocalScale(), Engine::Vector3(2, 2, 1));
+  EXPECT_TRUE(button->Enabled());
+  EXPECT_TRUE(image->raycastTarget);
+}
+
+TEST_F(HudRootTest, ClosingAPanelShowsEveryObjectItHid) {
+  Engine::GameObject* go = Engine::GameObject::Create(world, "Controller");
+  go->SetActive(false);
+  Engine::GameObject* panelObject = Child(*go, "Panel");
+  Engine::GameObject* group = Child(*go, "ObjectsToDisable");
+  Engine::GameObject* shown = Child(*group, "Shown");
+  Engine::GameObject* hiddenBefore = Child(*group, "HiddenBefore", false);
+  auto* controls = go->AddComponent<Varkendel::UIPanelController>();
+  go->SetActive(true);
+  controls->OpenPanel();
+  EXPECT_TRUE(panelObject->ActiveSelf());
+  EXPECT_FALSE(shown->ActiveSelf());
+  controls->ClosePanel();
+  EXPECT_FALSE(panelObject->ActiveSelf());
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_TRUE(hiddenBefore->ActiveSelf());
 }
 
 }  // namespace
