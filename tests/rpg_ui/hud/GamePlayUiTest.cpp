@@ -6,6 +6,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/ui/InputField.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/types/VehicleEntity.h"
 #include "net/SessionEntities.h"
@@ -242,6 +243,24 @@ TEST_F(HudRootTest, CombatTextsBeyondTheDistanceLimitAreDropped) {
   ui->PrepareCombatText(Entity<Varkendel::BaseMonsterCharacterEntity>("Monster"),
                         Varkendel::CombatAmountType::NormalDamage, 5);
   EXPECT_EQ(ui->PendingCombatTexts(), 0u);
+}
+
+TEST_F(HudRootTest, QueuedTextsWaitWhileAnInputFieldHasTheFocus) {
+  auto* field = Engine::GameObject::Create(world, "Chat")->AddComponent<Engine::InputField>();
+  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster");
+  auto* other = Entity<Varkendel::BaseMonsterCharacterEntity>("Other");
+  field->ActivateInputField();
+  for (int hit = 0; hit < 2; ++hit) {
+    ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1);
+    ui->PrepareCombatText(other, Varkendel::CombatAmountType::NormalDamage, 1);
+  }
+  world.StepSeconds(0.5f, kFrame);
+  EXPECT_EQ(CombatTextsShown(), 0u);
+  field->DeactivateInputField();
+  world.StepSeconds(0.1f + kFrame, kFrame);
+  EXPECT_EQ(CombatTextsShown(), 2u);  // one per entity, together
+  world.StepSeconds(0.1f + kFrame, kFrame);
+  EXPECT_EQ(CombatTextsShown(), 4u);
 }
 
 TEST_F(HudRootTest, ATypeWithoutTemplateIsTakenAndShowsNothing) {
