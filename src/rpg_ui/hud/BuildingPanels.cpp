@@ -44,7 +44,12 @@ void SetInteractable(const Engine::Ref<Engine::Button>& ref, bool interactable) 
 
 }  // namespace
 
-void UIConstructBuilding::Awake() {
+void UIConstructBuilding::Awake() { Bind(); }
+
+// The root shows and hides the panel while it is inactive, before its Awake: bind on first use.
+void UIConstructBuilding::Bind() {
+  if (bound_) return;
+  bound_ = true;
   Engine::GameObject& self = GetGameObject();
   if (!btnRotateBuilding) btnRotateBuilding = FindNamedChild(self, "Rotate");
   if (!btnDestroyBuilding) btnDestroyBuilding = FindNamedChild(self, "Remove");
@@ -55,6 +60,7 @@ void UIConstructBuilding::Awake() {
 }
 
 void UIConstructBuilding::Show() {
+  Bind();
   IGameplayHudController* controller = IGameplayHudController::Instance();
   if (!controller || !controller->HasConstructingBuilding()) return;
   SetOwnerMovement(ExtraMovementState::IsBuilding);
@@ -64,6 +70,7 @@ void UIConstructBuilding::Show() {
 }
 
 void UIConstructBuilding::Hide() {
+  Bind();
   if (IGameplayHudController* controller = IGameplayHudController::Instance()) controller->CancelBuild();
   SetOwnerMovement(ExtraMovementState::None);
   SetActive(btnRotateBuilding, false);

@@ -38,6 +38,10 @@ class UIConstructBuilding : public UiPanelBase {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  void Bind();
+  bool bound_ = false;
 };
 
 // The panel of the selected placed building: title, lock state, and buttons that each call one

@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "data/items/IWeaponItem.h"
+#include "data/items/WeaponType.h"
 #include "entities/damageable/DamageableEntity.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/EquipWeapons.h"
 #include "entities/types/GameEntityTypes.h"
 #include "rpg_ui/hud/GamePlayUi.h"
 #include "rpg_ui/hud/IGameplayHudController.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
 
 namespace Varkendel {
 
@@ -44,6 +50,23 @@ bool ActivateButtonActivator::Condition() const {
 }
 
 bool PickUpButtonActivator::Condition() const { return dynamic_cast<BaseItemDropEntity*>(Selected()) != nullptr; }
+
+namespace {
+bool NeedsAmmo(const CharacterItemPtr& item) {
+  const IWeaponItem* weapon = item ? item->GetWeaponItem() : nullptr;
+  const WeaponType* type = weapon ? weapon->GetWeaponType() : nullptr;
+  return type && type->requireAmmoType;
+}
+}  // namespace
+
+bool ReloadButtonActivator::Condition() const {
+  IOwningCharacterController* controller = IOwningCharacterController::Instance();
+  BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
+  if (!owning) return false;
+  const EquipWeaponsPtr weapons = owning->EquipWeapons();
+  if (!weapons) return false;
+  return NeedsAmmo(weapons->rightHand) || NeedsAmmo(weapons->leftHand);
+}
 
 bool DismantleItemUIActivator::Condition() const {
   GamePlayUi* ui = GamePlayUi::Instance();

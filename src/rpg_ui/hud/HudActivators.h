@@ -44,6 +44,13 @@ class PickUpButtonActivator : public HudActivator {
   bool Condition() const override;
 };
 
+// The reload button: the right-hand item of the owning character's current weapon set, or failing
+// that the left-hand one, is a weapon that needs ammo.
+class ReloadButtonActivator : public HudActivator {
+ public:
+  bool Condition() const override;
+};
+
 // The activators of the gameplay root's windows: each shows its objects while its window is
 // visible, and hides them while there is no root.
 class DismantleItemUIActivator : public HudActivator {

@@ -37,6 +37,7 @@ void RegisterHudComponentKinds() {
     RegisterWindowKind<UICharacterEntity>("UICharacterEntity");
     RegisterWindowKind<ActivateButtonActivator>("ActivateButtonActivator");
     RegisterWindowKind<PickUpButtonActivator>("PickUpButtonActivator");
+    RegisterWindowKind<ReloadButtonActivator>("ReloadButtonActivator");
     RegisterWindowKind<DismantleItemUIActivator>("DismantleItemUIActivator");
     RegisterWindowKind<EnhanceSocketItemUIActivator>("EnhanceSocketItemUIActivator");
     RegisterWindowKind<RefineItemUIActivator>("RefineItemUIActivator");

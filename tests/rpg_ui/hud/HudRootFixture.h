@@ -21,7 +21,9 @@
 #include "rpg_ui/hud/UIFollowWorldPosition.h"
 #include "rpg_ui/hud/UIGameEntityPanels.h"
 #include "support/FakeHudController.h"
+#include "support/EntityTemplates.h"
 #include "support/FakeHudSources.h"
+#include "support/StubCharacterModel.h"
 
 namespace HudTesting {
 
@@ -42,7 +44,12 @@ class HudRootTest : public ::testing::Test {
 
   void SetUp() override {
     Varkendel::RegisterHudComponentKinds();
-    player = Entity<Varkendel::PlayerCharacterEntity>("Player");
+    Engine::GameObject* go = Engine::GameObject::Create(world, "Player");
+    go->SetActive(false);
+    player = go->AddComponent<Varkendel::PlayerCharacterEntity>();
+    go->AddComponent<TestSupport::RecordingMovement>();
+    go->AddComponent<TestSupport::StubCharacterModel>();
+    go->SetActive(true);
     controller.owning = player;
     ui = BuildRoot("GamePlayUi");
   }
@@ -72,7 +79,7 @@ class HudRootTest : public ::testing::Test {
     Child(*hud, "AvatarControls");
     Child(*hud, "VehicleControls");
     Child(*hud, "RunModeOn");
-    Child(*hud, "RunModeOff");
+    Child(*hud, "RunModeOff", false);
     Engine::GameObject* character = Child(*hud, "CharacterControls");
     for (const char* layout : {"ButtonsControls", "TiltControls", "WheelControls"}) Child(*character, layout);
     dashboard = Child(*hud, "Dashboard")->AddComponent<TestSupport::FakeVehicleDashboard>();

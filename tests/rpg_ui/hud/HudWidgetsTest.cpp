@@ -6,12 +6,19 @@
 #include <vector>
 
 #include "data/base/GameMessage.h"
+#include "data/core/GameInstance.h"
+#include "data/items/AmmoType.h"
+#include "data/items/WeaponItem.h"
+#include "data/items/WeaponType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
 #include "net/messages/GameMessages.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/EquipWeapons.h"
 #include "rpg_ui/hud/BuildingPanels.h"
+#include "rpg_ui/hud/HudActivators.h"
 #include "rpg_ui/hud/HudPanels.h"
 #include "rpg_ui/hud/UIDragHandler.h"
 #include "rpg_ui/hud/HudRootFixture.h"
@@ -21,6 +28,7 @@
 #include "rpg_ui/kit/TextWrapper.h"
 #include "screens/framework/TranslationManager.h"
 #include "support/FakeAudioManager.h"
+#include "support/NamedRecord.h"
 
 namespace HudTesting {
 namespace {
@@ -425,6 +433,44 @@ TEST_F(HudRootTest, ClosingAPanelShowsEveryObjectItHid) {
   EXPECT_FALSE(panelObject->ActiveSelf());
   EXPECT_TRUE(shown->ActiveSelf());
   EXPECT_TRUE(hiddenBefore->ActiveSelf());
+}
+
+TEST_F(HudRootTest, TheReloadButtonShowsForAWeaponThatNeedsAmmoInEitherHand) {
+  auto arrows = TestSupport::Named<AmmoType>("Arrows");
+  auto bowType = TestSupport::Named<WeaponType>("BowType");
+  bowType->requireAmmoType = arrows.get();
+  auto swordType = TestSupport::Named<WeaponType>("SwordType");
+  auto bow = TestSupport::Named<WeaponItem>("Bow");
+  bow->weaponType = bowType.get();
+  auto sword = TestSupport::Named<WeaponItem>("Sword");
+  sword->weaponType = swordType.get();
+  Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{bow.get(), sword.get()});
+
+  Engine::GameObject* go = Engine::GameObject::Create(world, "Reload");
+  Engine::GameObject* button = Child(*go, "Button");
+  go->AddComponent<Varkendel::ReloadButtonActivator>()->activateObjects = {button};
+  struct Row {
+    const char* name;
+    const WeaponItem* right;
+    const WeaponItem* left;
+    bool shown;
+  };
+  const std::vector<Row> rows = {{"bow in the left hand only", nullptr, bow.get(), true},
+                                 {"bow in the right hand", bow.get(), sword.get(), true},
+                                 {"sword only", sword.get(), nullptr, false},
+                                 {"empty hands", nullptr, nullptr, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto weapons = std::make_shared<EquipWeapons>();
+    if (row.right) weapons->rightHand = CharacterItem::Create(*row.right, 1, 1);
+    if (row.left) weapons->leftHand = CharacterItem::Create(*row.left, 1, 1);
+    player->SetSelectableWeaponSets({weapons});
+    world.Step(kFrame);
+    EXPECT_EQ(button->ActiveSelf(), row.shown);
+  }
+  controller.owning = nullptr;
+  world.Step(kFrame);
+  EXPECT_FALSE(button->ActiveSelf());
 }
 
 }  // namespace
