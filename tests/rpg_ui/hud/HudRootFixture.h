@@ -20,8 +20,8 @@
 #include "rpg_ui/hud/UICombatText.h"
 #include "rpg_ui/hud/UIFollowWorldPosition.h"
 #include "rpg_ui/hud/UIGameEntityPanels.h"
-#include "support/FakeHudController.h"
 #include "support/EntityTemplates.h"
+#include "support/FakeHudController.h"
 #include "support/FakeHudSources.h"
 #include "support/StubCharacterModel.h"
 
