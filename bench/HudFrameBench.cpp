@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
@@ -49,6 +50,9 @@ struct Hud {
 
   Hud() {
     Varkendel::RegisterHudComponentKinds();
+    Engine::GameObject* camera = Engine::GameObject::Create(world, "Camera");
+    camera->SetTag("MainCamera");  // the scene's camera, which the texts' followers project by
+    camera->AddComponent<Engine::Camera>();
     auto* player = Engine::GameObject::Create(world, "Player")->AddComponent<Varkendel::PlayerCharacterEntity>();
     controller.owning = player;
     Engine::GameObject* root = Engine::GameObject::Create(world, "GamePlayUi");
