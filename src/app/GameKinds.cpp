@@ -19,6 +19,7 @@
 #include "progress/save/SaveComponentKinds.h"
 #include "progress/world/WorldComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
+#include "rpg_ui/hud/HudComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
@@ -39,6 +40,7 @@ void RegisterGameKinds() {
   Progress::RegisterSaveComponentKinds();
   Economy::RegisterEconomyComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
+  Varkendel::RegisterHudComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Interface::RegisterGarageComponentKinds();

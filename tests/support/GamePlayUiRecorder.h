@@ -46,6 +46,7 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi {
   void HideCurrentBuildingDialog() override { calls.emplace_back("HideCurrentBuildingDialog"); }
   void HideNpcDialog() override { calls.emplace_back("HideNpcDialog"); }
   void ShowWorkbenchDialog(Varkendel::BaseGameEntity*) override { calls.emplace_back("ShowWorkbenchDialog"); }
+  void OnControllerDesetup(Varkendel::BaseGameEntity*) override { calls.emplace_back("OnControllerDesetup"); }
 
  private:
   Engine::World& world_;

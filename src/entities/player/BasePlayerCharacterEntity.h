@@ -67,6 +67,12 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   EntityEvent<bool> onIsWarpingChange;
   EntityEvent<Engine::SyncListOp, int32_t> onHotkeysOperation, onQuestsOperation;
   EntityEvent<const std::vector<CharacterItemPtr>&> onStorageItemsChange;
+  // The windows the server opens for the owner (the gameplay HUD shows them).
+  EntityEvent<int32_t> onShowNpcDialog;
+  EntityEvent<> onShowNpcRefineItem, onShowNpcDismantleItem, onShowNpcRepairItem;
+  EntityEvent<BasePlayerCharacterEntity*> onShowDealingRequestDialog, onShowDealingDialog, onShowPartyInvitationDialog,
+      onShowGuildInvitationDialog;
+  EntityEvent<StorageType, uint32_t, int16_t, int16_t> onShowStorage;
 
   BasePlayerCharacterEntity* AsPlayerCharacterEntity() override { return this; }
   // The map's ally and enemy rules know a player by this kind.

@@ -24,6 +24,8 @@ class IGamePlayUi {
   virtual void HideCurrentBuildingDialog() = 0;
   virtual void HideNpcDialog() = 0;
   virtual void ShowWorkbenchDialog(BaseGameEntity* workbench) = 0;
+  // The controller lets go of the character: the handlers OnControllerSetup added end.
+  virtual void OnControllerDesetup(BaseGameEntity* /*characterEntity*/) {}
 };
 
 }  // namespace Varkendel

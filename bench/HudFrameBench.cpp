@@ -1,0 +1,151 @@
+// One HUD frame: 200 name plates over NPCs (half within their visible distance), 50 combat
+// amounts queued over 50 monsters and let out, and the window activators and the crosshair,
+// against a plain loop doing the same distance tests and text writes. Both run in each
+// iteration; the counter hud_x_plain is their ratio (goal: within 2).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "entities/player/PlayerCharacterEntity.h"
+#include "entities/types/GameEntityTypes.h"
+#include "rpg_ui/hud/GamePlayUi.h"
+#include "rpg_ui/hud/HudActivators.h"
+#include "rpg_ui/hud/HudComponentKinds.h"
+#include "rpg_ui/hud/UICombatText.h"
+#include "rpg_ui/hud/UIFollowWorldPosition.h"
+#include "rpg_ui/hud/UIGameEntityPanels.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UiTexts.h"
+#include "support/FakeHudController.h"
+#include "support/FakeHudSources.h"
+
+namespace {
+
+using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
+
+constexpr int kPlates = 200;
+constexpr int kMonsters = 50;
+constexpr float kFrame = 1.0f / 60;
+
+struct Hud {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  TestSupport::FakeHudSources sources{world};
+  TestSupport::FakeHudController controller{world};
+  GamePlayUi* ui = nullptr;
+  std::vector<Varkendel::NpcEntity*> npcs;
+  std::vector<Varkendel::BaseMonsterCharacterEntity*> monsters;
+  std::vector<Engine::Text*> plainTexts;
+
+  Engine::GameObject* Child(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject* go = Engine::GameObject::Create(world, name);
+    go->GetTransform().SetParent(&parent.GetTransform());
+    return go;
+  }
+
+  Hud() {
+    Varkendel::RegisterHudComponentKinds();
+    Engine::GameObject* camera = Engine::GameObject::Create(world, "Camera");
+    camera->SetTag("MainCamera");  // the scene's camera, which the texts' followers project by
+    camera->AddComponent<Engine::Camera>();
+    auto* player = Engine::GameObject::Create(world, "Player")->AddComponent<Varkendel::PlayerCharacterEntity>();
+    controller.owning = player;
+    Engine::GameObject* root = Engine::GameObject::Create(world, "GamePlayUi");
+    root->SetActive(false);
+    Child(*root, "CombatTexts");
+    for (const char* name : {"RefineItem", "DismantleItem", "RepairItem", "EnhanceSocketItem", "PlayerStorageItems"})
+      Child(*root, name)->AddComponent<Varkendel::UiPanelBase>();
+    Engine::GameObject* text = Engine::GameObject::Create(world, "Text");
+    text->SetActive(false);
+    text->AddComponent<Engine::Text>();
+    text->AddComponent<Varkendel::UIFollowWorldPosition>();
+    text->AddComponent<Varkendel::UIFollowWorldObject>();
+    text->AddComponent<Varkendel::UICombatText>()->lifeTime = 0.2f;
+    ui = root->AddComponent<GamePlayUi>();
+    ui->uiCombatTextNormalDamage = text->GetComponent<Varkendel::UICombatText>();
+    root->SetActive(true);
+
+    Engine::GameObject* activators = Engine::GameObject::Create(world, "Activators");
+    activators->AddComponent<Varkendel::RefineItemUIActivator>()->activateObjects = {Child(*activators, "A")};
+    activators->AddComponent<Varkendel::DismantleItemUIActivator>()->activateObjects = {Child(*activators, "B")};
+    activators->AddComponent<Varkendel::RepairItemUIActivator>()->activateObjects = {Child(*activators, "C")};
+    activators->AddComponent<Varkendel::StorageUIActivator>()->activateObjects = {Child(*activators, "D")};
+    activators->AddComponent<Varkendel::ShopUIActivator>()->activateObjects = {Child(*activators, "E")};
+    activators->AddComponent<Varkendel::ActivateButtonActivator>()->activateObjects = {Child(*activators, "F")};
+    activators->AddComponent<Varkendel::SetCrosshairColorWhileHitDamageable>();
+
+    for (int i = 0; i < kPlates; ++i) {
+      const float distance = i % 2 == 0 ? 10.0f : 50.0f;
+      auto* npc = Engine::GameObject::Create(world, "Npc")->AddComponent<Varkendel::NpcEntity>();
+      npc->GetTransform().SetPosition({distance, 0, static_cast<float>(i % 10)});
+      npc->SetTitle("Villager " + std::to_string(i));
+      Engine::GameObject* plate = Engine::GameObject::Create(world, "Plate");
+      plate->SetActive(false);
+      Engine::GameObject* title = Child(*plate, "Title");
+      plainTexts.push_back(title->AddComponent<Engine::Text>());
+      title->AddComponent<Varkendel::TextWrapper>();
+      auto* panel = plate->AddComponent<Varkendel::UINpcEntity>();
+      panel->visibility = Varkendel::UIEntityVisibility::VisibleWhenNearby;
+      plate->SetActive(true);
+      panel->SetEntity(npc);
+      npcs.push_back(npc);
+    }
+    for (int i = 0; i < kMonsters; ++i) {
+      auto* monster =
+          Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseMonsterCharacterEntity>();
+      monster->GetTransform().SetPosition({static_cast<float>(i % 15), 0, 2});
+      monsters.push_back(monster);
+    }
+    world.StepFrames(40, kFrame);
+  }
+
+  void Frame() {
+    for (Varkendel::BaseMonsterCharacterEntity* monster : monsters)
+      ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1234);
+    world.Step(kFrame);
+  }
+
+  // The same distance tests and text writes without the HUD's components.
+  size_t Plain(int frame) {
+    const Engine::Vector3 at = controller.owning->GetTransform().Position();
+    size_t near = 0;
+    for (int i = 0; i < kPlates; ++i) {
+      const bool visible = Engine::Vector3::Distance(at, npcs[i]->GetTransform().Position()) <= 30;
+      near += visible;
+      if (visible) plainTexts[i]->SetText(npcs[i]->Title());
+    }
+    for (int i = 0; i < kMonsters; ++i)
+      if (Engine::Vector3::Distance(at, monsters[i]->GetTransform().Position()) <= 20)
+        plainTexts[i]->SetText(Varkendel::UiTexts::Format("{0}", Varkendel::UiTexts::N0(1234 + frame)));
+    return near;
+  }
+};
+
+void BM_HudFrame(benchmark::State& state) {
+  Hud hud;
+  double frames = 0, plain = 0;
+  size_t near = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    hud.Frame();
+    auto t1 = std::chrono::steady_clock::now();
+    frames += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    t0 = std::chrono::steady_clock::now();
+    near += hud.Plain(frame++);
+    t1 = std::chrono::steady_clock::now();
+    plain += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    benchmark::DoNotOptimize(near);
+  }
+  state.counters["hud_x_plain"] = plain > 0 ? frames / plain : 0;
+  state.counters["ns_per_hud_frame"] = frames / static_cast<double>(state.iterations());
+  state.counters["ns_per_plain_frame"] = plain / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "rpg_ui/hud/HudActivators.h"
+
+#include "data/items/IWeaponItem.h"
+#include "data/items/WeaponType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "entities/damageable/DamageableEntity.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "entities/types/GameEntityTypes.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/EquipWeapons.h"
+#include "rpg_ui/hud/GamePlayUi.h"
+#include "rpg_ui/hud/IGameplayHudController.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
+
+namespace Varkendel {
+
+using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
+
+namespace {
+BaseGameEntity* Selected() {
+  IGameplayHudController* controller = IGameplayHudController::Instance();
+  return controller ? controller->SelectedEntity() : nullptr;
+}
+}  // namespace
+
+void HudActivator::Awake() {
+  if (!activateObjects.empty()) return;
+  for (Engine::Transform* child : GetTransform().Children()) {
+    if (child->GetGameObject().Name() != "Objects") continue;
+    for (Engine::Transform* object : child->Children()) activateObjects.emplace_back(&object->GetGameObject());
+  }
+}
+
+void HudActivator::LateUpdate() {
+  if (activateObjects.empty()) return;
+  const bool show = Condition();
+  for (const Engine::Ref<Engine::GameObject>& object : activateObjects)
+    if (Engine::GameObject* go = object.Get()) go->SetActive(show);
+}
+
+bool ActivateButtonActivator::Condition() const {
+  BaseGameEntity* selected = Selected();
+  if (!selected) return false;
+  if (auto* character = dynamic_cast<BaseCharacterEntity*>(selected); character && character->AsPlayerCharacterEntity())
+    return true;
+  return dynamic_cast<VehicleEntity*>(selected) || dynamic_cast<NpcEntity*>(selected) ||
+         dynamic_cast<BuildingEntity*>(selected);
+}
+
+bool PickUpButtonActivator::Condition() const { return dynamic_cast<BaseItemDropEntity*>(Selected()) != nullptr; }
+
+namespace {
+bool NeedsAmmo(const CharacterItemPtr& item) {
+  const IWeaponItem* weapon = item ? item->GetWeaponItem() : nullptr;
+  const WeaponType* type = weapon ? weapon->GetWeaponType() : nullptr;
+  return type && type->requireAmmoType;
+}
+}  // namespace
+
+bool ReloadButtonActivator::Condition() const {
+  IOwningCharacterController* controller = IOwningCharacterController::Instance();
+  BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
+  if (!owning) return false;
+  const EquipWeaponsPtr weapons = owning->EquipWeapons();
+  if (!weapons) return false;
+  return NeedsAmmo(weapons->rightHand) || NeedsAmmo(weapons->leftHand);
+}
+
+bool DismantleItemUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsDismantleItemDialogVisible();
+}
+bool EnhanceSocketItemUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsEnhanceSocketItemDialogVisible();
+}
+bool RefineItemUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsRefineItemDialogVisible();
+}
+bool RepairItemUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsRepairItemDialogVisible();
+}
+bool ShopUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsShopDialogVisible();
+}
+bool StorageUIActivator::Condition() const {
+  GamePlayUi* ui = GamePlayUi::Instance();
+  return ui && ui->IsStorageDialogVisible();
+}
+
+void SetCrosshairColorWhileHitDamageable::Awake() {
+  if (crosshairImages.empty())
+    for (Engine::Image* image : GetGameObject().GetComponentsInChildren<Engine::Image>(true))
+      crosshairImages.emplace_back(image);
+}
+
+void SetCrosshairColorWhileHitDamageable::LateUpdate() {
+  const bool hit = dynamic_cast<DamageableEntity*>(Selected()) != nullptr;
+  for (const Engine::Ref<Engine::Image>& image : crosshairImages)
+    if (Engine::Image* i = image.Get()) i->color = hit ? hitColor : notHitColor;
+}
+
+}  // namespace Varkendel

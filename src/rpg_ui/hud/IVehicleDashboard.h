@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Varkendel {
+
+// The car dashboard of the gameplay HUD as the root binds it: the fuel type's gauge, the stored
+// fuel and the stored condition. The dashboard component implements it.
+class IVehicleDashboard {
+ public:
+  virtual ~IVehicleDashboard() = default;
+  virtual void SetPlayerCarFuelType(int32_t fuelType) = 0;
+  virtual void SetVehicleFuel(float fuel) = 0;
+  virtual void SetVehicleHealth(float health) = 0;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "rpg_ui/hud/UIGameEntityPanels.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+}  // namespace Engine
+
+namespace Varkendel {
+
+// A character's panel: beside the title and HP, its level, its MP gauge and its skill-cast bar.
+// A character hidden by a buff shows its panel to its owner only. Unset views come from the
+// children "Level", "Mp", "SkillCast" (the cast bar's container) with "SkillCast/Text" and
+// "SkillCast/Gage".
+class UICharacterEntity : public UIDamageableEntityT<BaseCharacterEntity> {
+ public:
+  Engine::Ref<TextWrapper> uiTextLevel;
+  UIGageValue uiGageMp;
+  Engine::Ref<Engine::GameObject> uiSkillCastContainer;
+  Engine::Ref<TextWrapper> uiTextSkillCast;
+  Engine::Ref<Engine::Image> imageSkillCastGage;
+  int32_t currentMp = 0;
+  int32_t maxMp = 0;
+  float castingSkillCountDown = 0;
+  float castingSkillDuration = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    UIDamageableEntityT::Fields(v);
+    v("uiGageMp", uiGageMp);
+  }
+
+  bool ValidateToUpdateUI() override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Text;
+class Transform;
+}  // namespace Engine
+
+namespace Varkendel {
+
+class UIFollowWorldObject;
+
+// One number floating over an entity that was hit or healed: a copy of a template that follows
+// the entity's combat text point and destroys itself after its lifetime.
+class UICombatText : public Engine::Behaviour {
+ public:
+  float lifeTime = 2;
+  std::string format = "{0}";
+  bool showPositiveSign = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("lifeTime", lifeTime);
+    v("format", format);
+    v("showPositiveSign", showPositiveSign);
+  }
+
+  int32_t Amount() const { return amount_; }
+  // Writes the format with the amount grouped by blanks ("1 234"), "+" before a positive amount
+  // when asked.
+  void SetAmount(int32_t amount);
+  void Follow(Engine::Transform* target);
+
+  UIFollowWorldObject* CacheObjectFollower();
+  Engine::Text* CacheText();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void CacheComponents();
+  Engine::Ref<UIFollowWorldObject> follower_;
+  Engine::Ref<Engine::Text> text_;
+  int32_t amount_ = 0;
+  bool alreadyCachedComponents_ = false;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,52 @@
+#include "rpg_ui/hud/UIFollowWorldPosition.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace Varkendel {
+
+Engine::Vector3 UIFollowWorldPositionJob::Step(const Engine::Vector3& position) const {
+  const Engine::Vector3 wanted(wantedPosition.x, wantedPosition.y, 0);
+  if (damping <= 0 || Engine::Vector3::Distance(position, wanted) >= snapDistance) return wanted;
+  const float t = std::clamp(damping * deltaTime, 0.0f, 1.0f);
+  return position + (wanted - position) * t;
+}
+
+Engine::Camera* UIFollowWorldPosition::CacheCamera() {
+  if (!targetCamera) targetCamera = Engine::Camera::Main();
+  return targetCamera.Get();
+}
+
+void UIFollowWorldPosition::Update() {
+  if (Engine::Camera* camera = CacheCamera()) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(targetPosition);
+    wantedPosition = Engine::Vector2(screen.x, screen.y);
+  }
+}
+
+void UIFollowWorldPosition::LateUpdate() {
+  if (!wantedPosition) return;
+  UIFollowWorldPositionJob job{*wantedPosition, damping, snapDistance, Engine::Time::DeltaTime()};
+  Engine::Transform& transform = GetTransform();
+  transform.SetPosition(job.Step(transform.Position()));
+}
+
+void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {
+  targetObject_ = target;
+  CopyPosition();
+}
+
+void UIFollowWorldObject::OnEnable() { follower_ = GetComponent<UIFollowWorldPosition>(); }
+
+void UIFollowWorldObject::CopyPosition() {
+  Engine::Transform* target = targetObject_.Get();
+  if (!target) return;
+  if (!follower_) follower_ = GetComponent<UIFollowWorldPosition>();
+  if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = target->Position();
+}
+
+}  // namespace Varkendel

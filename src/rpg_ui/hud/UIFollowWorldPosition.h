@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+
+namespace Engine {
+class Camera;
+class Transform;
+}  // namespace Engine
+
+namespace Varkendel {
+
+// One step of a follower: moves the element toward its wanted screen point.
+struct UIFollowWorldPositionJob {
+  Engine::Vector2 wantedPosition;
+  float damping = 5;
+  float snapDistance = 100;
+  float deltaTime = 0;
+
+  // Jumps when damping is off or the element is `snapDistance` pixels away or more; otherwise
+  // eases by damping x frame time (clamped to 0..1), z toward 0.
+  Engine::Vector3 Step(const Engine::Vector3& position) const;
+};
+
+// Keeps a UI element over a world point: every frame the point is projected by the target
+// camera (the main camera when none is set), and after the frame's updates the element moves
+// toward it. The step runs on the main loop, after the frame's updates, so it is always done
+// before the next one is made and before the element goes inactive.
+class UIFollowWorldPosition : public Engine::Behaviour {
+ public:
+  Engine::Ref<Engine::Camera> targetCamera;
+  Engine::Vector3 targetPosition;
+  float damping = 5;
+  float snapDistance = 100;
+  std::optional<Engine::Vector2> wantedPosition;
+
+  template <class V>
+  void Fields(V& v) {
+    v("damping", damping);
+    v("snapDistance", snapDistance);
+  }
+
+ protected:
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  Engine::Camera* CacheCamera();
+};
+
+// Feeds a follower the position of a world transform every frame, and at once when set.
+class UIFollowWorldObject : public Engine::Behaviour {
+ public:
+  Engine::Transform* TargetObject() const { return targetObject_.Get(); }
+  void SetTargetObject(Engine::Transform* target);
+
+  template <class V>
+  void Fields(V& /*v*/) {}
+
+ protected:
+  void OnEnable() override;
+  void Update() override { CopyPosition(); }
+
+ private:
+  void CopyPosition();
+  Engine::Ref<Engine::Transform> targetObject_;
+  Engine::Ref<UIFollowWorldPosition> follower_;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/game/VehicleData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "entities/base/BaseGameEntity.h"
+#include "entities/damageable/DamageableEntity.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "entities/types/GameEntityTypes.h"
+#include "rpg_ui/hud/IGameplayHudController.h"
+#include "rpg_ui/hud/UIGageValue.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
+
+namespace Varkendel {
+
+#define UI_ENTITY_VISIBILITY_VALUES(X) X(VisibleWhenSelected, 0) X(VisibleWhenNearby, 1) X(AlwaysVisible, 2)
+enum class UIEntityVisibility : int32_t { UI_ENTITY_VISIBILITY_VALUES(ENGINE_ENUM_VALUE) };
+
+// The first child of `owner` with that name, searched through inactive children too.
+Engine::GameObject* FindNamedChild(Engine::GameObject& owner, const std::string& name);
+// The text wrapper on the named child, when `ref` is unset.
+void BindNamedText(Engine::Ref<TextWrapper>& ref, Engine::GameObject& owner, const char* name);
+// The gauge's text and fill from the named child (its text wrapper and image), when unset.
+void BindNamedGage(UIGageValue& gage, Engine::GameObject& owner, const char* name);
+
+}  // namespace Varkendel
+
+ENGINE_ENUM_NAMES(Varkendel::UIEntityVisibility, UI_ENTITY_VISIBILITY_VALUES);
+#undef UI_ENTITY_VISIBILITY_VALUES
+
+namespace Varkendel {
+
+// A panel over a live world entity (a name plate, a label, the HUD's target panels). Every half
+// second it decides whether it shows, by distance to the player's character and by what the
+// player has selected, switching its canvas rather than its object; while shown it keeps one
+// text current every frame. Unset texts come from the children "Title", "TitleB" and
+// "Description".
+template <class T>
+class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
+ public:
+  using Visibility = UIEntityVisibility;
+  Engine::Ref<TextWrapper> uiTextTitle;
+  Engine::Ref<TextWrapper> uiTextTitleB;
+  Engine::Ref<TextWrapper> uiTextDescription;
+  Visibility visibility = Visibility::VisibleWhenSelected;
+  float visibleDistance = 30;
+
+  template <class V>
+  void Fields(V& v) {
+    UISelectionEntry<Engine::Ref<T>>::Fields(v);
+    v("visibility", visibility);
+    v("visibleDistance", visibleDistance);
+  }
+
+  T* Entity() const { return this->Data().Get(); }
+  void SetEntity(T* entity) { this->SetData(Engine::Ref<T>(entity)); }
+
+  Engine::Canvas& CacheCanvas() {
+    if (!canvas_) {
+      Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
+      canvas_ = canvas ? canvas : this->GetGameObject().template AddComponent<Engine::Canvas>();
+    }
+    return *canvas_.Get();
+  }
+  bool IsCanvasEnabled() { return CacheCanvas().Enabled(); }
+
+  virtual bool ValidateToUpdateUI() {
+    IOwningCharacterController* controller = IOwningCharacterController::Instance();
+    return Entity() && controller && controller->OwningCharacter();
+  }
+
+  void UpdateData() override {}
+
+  // The visibility decision.
+  void UpdateUi() override {
+    Engine::Canvas& canvas = CacheCanvas();
+    if (!ValidateToUpdateUI()) {
+      canvas.SetEnabled(false);
+      return;
+    }
+    T* entity = Entity();
+    BaseGameEntity* owning = IOwningCharacterController::Instance()->OwningCharacter();
+    if (static_cast<BaseGameEntity*>(entity) == owning || visibility == Visibility::AlwaysVisible) {
+      canvas.SetEnabled(true);
+      return;
+    }
+    const bool near = Engine::Vector3::Distance(owning->GetTransform().Position(), entity->GetTransform().Position()) <=
+                      visibleDistance;
+    if (visibility == Visibility::VisibleWhenNearby) {
+      canvas.SetEnabled(near);
+      return;
+    }
+    IGameplayHudController* controller = IGameplayHudController::Instance();
+    BaseGameEntity* selected = controller ? controller->SelectedEntity() : nullptr;
+    // The same entity: the same object, or the same spawned network object.
+    const bool same = selected && (selected == static_cast<BaseGameEntity*>(entity) ||
+                                   (selected->ObjectId() != 0 && selected->ObjectId() == entity->ObjectId()));
+    canvas.SetEnabled(same && near);
+  }
+
+ protected:
+  void Awake() override {
+    UISelectionEntry<Engine::Ref<T>>::Awake();
+    BindNamedText(uiTextTitle, this->GetGameObject(), "Title");
+    BindNamedText(uiTextTitleB, this->GetGameObject(), "TitleB");
+    BindNamedText(uiTextDescription, this->GetGameObject(), "Description");
+    CacheCanvas().SetEnabled(false);
+  }
+
+  void Update() override {
+    UISelectionEntry<Engine::Ref<T>>::Update();
+    if (!IsCanvasEnabled()) return;
+    T* entity = Entity();
+    TextWrapper* text = nullptr;
+    std::string value;
+    if ((text = uiTextTitle.Get())) {
+      if (auto* car = dynamic_cast<VehicleEntity*>(static_cast<BaseGameEntity*>(entity))) {
+        value = car->vehicleData ? car->vehicleData->entityName : std::string();
+        text->SetText(value);
+      } else {
+        value = entity ? entity->Title() : std::string();
+        text->SetTextWithTranslation(value);
+      }
+    } else if ((text = uiTextTitleB.Get())) {
+      value = entity ? entity->TitleB() : std::string();
+      text->SetTextWithTranslation(value);
+    } else if ((text = uiTextDescription.Get())) {
+      value = entity ? entity->Description() : std::string();
+      text->SetTextWithTranslation(value);
+    }
+    if (text) text->GetGameObject().SetActive(!value.empty());
+  }
+
+ private:
+  Engine::Ref<Engine::Canvas> canvas_;
+};
+
+// A panel over an entity with hit points: the HP gauge (from the child "Hp" when unset), and
+// hidden while the entity is dead when asked.
+template <class T>
+class UIDamageableEntityT : public UIBaseGameEntityT<T> {
+ public:
+  UIGageValue uiGageHp;
+  bool hideWhileDead = false;
+  int32_t currentHp = 0;
+  int32_t maxHp = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    UIBaseGameEntityT<T>::Fields(v);
+    v("uiGageHp", uiGageHp);
+    v("hideWhileDead", hideWhileDead);
+  }
+
+  bool ValidateToUpdateUI() override {
+    if (!UIBaseGameEntityT<T>::ValidateToUpdateUI()) return false;
+    T* entity = this->Entity();
+    const auto* damageable = dynamic_cast<const DamageableEntity*>(static_cast<const BaseGameEntity*>(entity));
+    const bool dead = damageable && damageable->CurrentHp() <= 0;
+    return !(hideWhileDead && dead) && entity->IsClient();
+  }
+
+ protected:
+  void Awake() override {
+    UIBaseGameEntityT<T>::Awake();
+    BindNamedGage(uiGageHp, this->GetGameObject(), "Hp");
+  }
+  void Update() override {
+    UIBaseGameEntityT<T>::Update();
+    if (!this->IsCanvasEnabled()) return;
+    const auto* damageable = dynamic_cast<const DamageableEntity*>(static_cast<const BaseGameEntity*>(this->Entity()));
+    currentHp = damageable ? damageable->CurrentHp() : 0;
+    maxHp = damageable ? damageable->MaxHp() : 0;
+    uiGageHp.Update(currentHp, maxHp);
+  }
+};
+
+class UIBaseGameEntity : public UIBaseGameEntityT<BaseGameEntity> {};
+class UINpcEntity : public UIBaseGameEntityT<NpcEntity> {};
+class UIDamageableEntity : public UIDamageableEntityT<BaseGameEntity> {};
+
+}  // namespace Varkendel

@@ -1,0 +1,5 @@
+list(APPEND GAME_TEST_SOURCES
+  rpg_ui/hud/GamePlayUiTest.cpp
+  rpg_ui/hud/HudSessionTest.cpp
+  rpg_ui/hud/HudWidgetsTest.cpp
+)
