@@ -42,7 +42,9 @@ void PlayOpenWindow() {
 
 }  // namespace
 
-void EventDetailedInfo::Awake() {
+void EventDetailedInfo::Bind() {
+  if (bound_) return;
+  bound_ = true;
   Engine::GameObject& root = GetGameObject();
   MapBinding::Bind(vehicleEventInfoBlock, root, "VehicleEvent");
   MapBinding::Bind(vehicleSalesInfoBlock, root, "VehicleSales");
@@ -83,6 +85,7 @@ void EventDetailedInfo::Awake() {
 }
 
 void EventDetailedInfo::ResetAllDataBlocks() {
+  Bind();
   for (const auto* block : {&vehicleEventInfoBlock, &vehicleSalesInfoBlock, &propertyInfoBlock, &fuelStationInfoBlock,
                             &serviceStationInfoBlock, &hospitalInfoBlock, &fastTravelButton, &unlockFastTravelEvent,
                             &unlockFastTravelProperty, &unlockFastTravelServices})

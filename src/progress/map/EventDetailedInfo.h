@@ -78,10 +78,14 @@ class EventDetailedInfo : public Engine::Behaviour {
   void ShowFastTravelUnlock(const Data::LocationData* data);
 
  protected:
-  void Awake() override;
+  void Awake() override { Bind(); }
   void Start() override { ResetAllDataBlocks(); }
 
  private:
+  // Binds the named children; also on first use, since the panel under a hidden big map is used
+  // before it wakes.
+  void Bind();
+  bool bound_ = false;
   void ShowBlock(const Engine::Ref<Engine::GameObject>& block);
   void SetStars(int32_t bestPosition);
 };

@@ -51,12 +51,13 @@ void RaiseMainIcon(LocationHolder* holder) {
 
 }  // namespace
 
-void MapController::Awake() {
+void MapController::Bind() {
+  if (bound_) return;
+  bound_ = true;
   MapBinding::Bind(mapBaseTransform, GetGameObject(), "Content");
   MapBinding::Bind(iconsContainer, GetGameObject(), "Content/Icons");
   MapBinding::Bind(player, GetGameObject(), "Content/Player");
   MapBinding::Bind(vehicle, GetGameObject(), "Content/Vehicle");
-  currentScale = 1;
 }
 
 void MapController::Start() {
@@ -65,6 +66,7 @@ void MapController::Start() {
 }
 
 void MapController::SetMapScale(float zoomFactor) {
+  Bind();
   currentScale = zoomFactor;
   if (Engine::GameObject* content = mapBaseTransform.Get())
     content->GetTransform().SetLocalScale(Engine::Vector3(zoomFactor, zoomFactor, zoomFactor));
@@ -78,6 +80,7 @@ void MapController::UpdateIconsScale() {
 }
 
 MapIcon* MapController::CreateMapItem(LocationHolder& locationHolder) {
+  Bind();
   if (!locationHolder.mapIconPrefab) return nullptr;
   Engine::GameObject* parent = iconsContainer.Get() ? iconsContainer.Get() : mapBaseTransform.Get();
   Engine::GameObject* go =
@@ -131,6 +134,7 @@ Engine::Vector3 MapController::GetWorldPosition(const Engine::Vector3& map) cons
 }
 
 void MapController::FocusMap(const Engine::Vector3& position) {
+  Bind();
   mapFocusPosition = position;
   if (Engine::GameObject* content = mapBaseTransform.Get())
     content->GetTransform().SetLocalPosition(position * currentScale);

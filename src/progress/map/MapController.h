@@ -80,9 +80,15 @@ class MapController : public Engine::Behaviour {
   void PlaceFrame(float gameDeltaTime);
 
  protected:
-  void Awake() override;
+  void Awake() override { Bind(); }
   void Start() override;
   void Update() override;
+
+ private:
+  // Binds the named children; also on first use, since a view under a hidden root is used
+  // before it wakes.
+  void Bind();
+  bool bound_ = false;
 };
 
 }  // namespace GameAssets::Scripts::Map

@@ -73,6 +73,7 @@ void MapManager::Awake() {
   Engine::GameObject& root = GetGameObject();
   MapBinding::Bind(miniMapObj, root, "MiniMap");
   MapBinding::Bind(miniMapController, root, "MiniMap");
+  MapBinding::Bind(bigMapObj, root, "BigMap");
   MapBinding::Bind(mainMapController, root, "BigMap/View");
   MapBinding::Bind(eventDetailedInfo, root, "BigMap/Info");
   MapBinding::Bind(zoomSlider, root, "BigMap/ZoomSlider");
@@ -84,6 +85,7 @@ void MapManager::Awake() {
   if (!locationsHolder)
     if (Engine::GameObject* locations = MapBinding::Find(root, "Locations")) locationsHolder = &locations->GetTransform();
 
+  if (Engine::GameObject* big = bigMapObj.Get()) big->SetActive(false);
   if (IMapServices* services = IMapServices::Instance()) services->ShowBigMapScreen(false);
   CloseMiniMap();
   bigMapZoomFactor = mainMapController ? mainMapController->defaultScale : 1.0f;
@@ -117,6 +119,7 @@ void MapManager::OpenBigMap() {
   bigMapIsActive = true;
   if (services) services->PlaySound(MapSound::Click);
   if (services && services->InGamePlay()) CloseMiniMap();
+  if (Engine::GameObject* big = bigMapObj.Get()) big->SetActive(true);
   if (services) services->ShowBigMapScreen(true);
   FocusOnPlayer();
   if (!services) return;
@@ -140,6 +143,7 @@ void MapManager::CloseBigMap() {
   bigMapIsActive = false;
   if (services) services->PlaySound(MapSound::Click);
   if (services && services->InGamePlay()) OpenMiniMap();
+  if (Engine::GameObject* big = bigMapObj.Get()) big->SetActive(false);
   if (services) services->ShowBigMapScreen(false);
 }
 
@@ -260,29 +264,37 @@ void MapManager::UpdateSelection(IMapServices* services) {
     return;
   }
   if (selectedIcon && SameLocation(selectedIcon, closestIcon)) return;
-  if (services) services->PlaySound(MapSound::OpenWindow);
   selectedIcon = closestIcon;
   selectedIcon->GetTransform().SetAsLastSibling();
   selectedIcon->ShowSelected(true);
   LocationHolder* holder = selectedIcon->locationHolder.Get();
   const Data::LocationData* data = holder ? holder->locationData : nullptr;
   EventDetailedInfo* info = eventDetailedInfo.Get();
-  if (holder && data) {
+  // The panel plays the open-window sound when it fills; a selection it does not describe gets
+  // the sound here, so every new selection sounds once.
+  bool filled = false;
+  if (holder && data && info) {
+    filled = true;
     if (auto* event = dynamic_cast<VehicleEventMapIcon*>(selectedIcon)) {
       if (dynamic_cast<const Data::RaceData*>(data)) event->ShowPreview(true);
-      if (info && dynamic_cast<const Data::VehicleEventData*>(data)) info->SetVehicleEventData(*holder);
-    } else if (info && dynamic_cast<VehicleSalesMapIcon*>(selectedIcon)) {
-      if (dynamic_cast<const Data::VehicleSalesData*>(data)) info->SetVehicleSalesData(*holder);
-    } else if (info && dynamic_cast<FuelStationMapIcon*>(selectedIcon)) {
-      if (dynamic_cast<const Data::FuelStationData*>(data)) info->SetFuelStationData(*holder);
-    } else if (info && dynamic_cast<ServiceStationMapIcon*>(selectedIcon)) {
-      if (dynamic_cast<const Data::ServiceStationData*>(data)) info->SetServiceStationData(*holder);
-    } else if (info && dynamic_cast<HospitalMapIcon*>(selectedIcon)) {
-      if (dynamic_cast<const Data::HospitalData*>(data)) info->SetHospitalData(*holder);
-    } else if (info && dynamic_cast<PropertyMapIcon*>(selectedIcon)) {
-      if (dynamic_cast<const Data::PropertyData*>(data)) info->SetPropertyData(*holder);
+      if (dynamic_cast<const Data::VehicleEventData*>(data)) info->SetVehicleEventData(*holder);
+      else filled = false;
+    } else if (dynamic_cast<VehicleSalesMapIcon*>(selectedIcon) && dynamic_cast<const Data::VehicleSalesData*>(data)) {
+      info->SetVehicleSalesData(*holder);
+    } else if (dynamic_cast<FuelStationMapIcon*>(selectedIcon) && dynamic_cast<const Data::FuelStationData*>(data)) {
+      info->SetFuelStationData(*holder);
+    } else if (dynamic_cast<ServiceStationMapIcon*>(selectedIcon) &&
+               dynamic_cast<const Data::ServiceStationData*>(data)) {
+      info->SetServiceStationData(*holder);
+    } else if (dynamic_cast<HospitalMapIcon*>(selectedIcon) && dynamic_cast<const Data::HospitalData*>(data)) {
+      info->SetHospitalData(*holder);
+    } else if (dynamic_cast<PropertyMapIcon*>(selectedIcon) && dynamic_cast<const Data::PropertyData*>(data)) {
+      info->SetPropertyData(*holder);
+    } else {
+      filled = false;
     }
   }
+  if (!filled && services) services->PlaySound(MapSound::OpenWindow);
   SetFastTravel();
   ResetAllExceptSelected();
 }

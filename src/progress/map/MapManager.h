@@ -31,7 +31,7 @@ class MapIcon;
 // travel. One per process, kept across scene loads (the big map also opens from the main menu);
 // a later instance destroys its own object. After every frame it runs the navigation assistant
 // and, while the big map is open, its zoom, pan and selection. Children bound by name when unset:
-// `MiniMap` (the minimap's root and view), `BigMap/View` (the big map's view), `BigMap/Info`
+// `MiniMap` (the minimap's root and view), `BigMap` (the big map's root), `BigMap/View` (the big map's view), `BigMap/Info`
 // (the panel), `BigMap/ZoomSlider`, `Locations` (the holders' parent), `BigMap/TotalScore` and
 // `BigMap/ClubScore` each with `Bar` (image) and `Text`, `BigMap/ClubIcon`.
 class MapManager : public Engine::Behaviour {
@@ -48,6 +48,8 @@ class MapManager : public Engine::Behaviour {
   }
 
   Engine::Ref<MapController> mainMapController;
+  // The big map's root, shown while the big map is open.
+  Engine::Ref<Engine::GameObject> bigMapObj;
   Engine::Ref<MapController> miniMapController;
   Engine::Ref<EventDetailedInfo> eventDetailedInfo;
   Engine::Ref<Engine::GameObject> miniMapObj;
