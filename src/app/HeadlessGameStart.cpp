@@ -26,6 +26,8 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
+#include "progress/map/ScreenMarker.h"
+#include "progress/map/services/GameMapServices.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/DefaultGameData.h"
 #include "progress/save/GameData.h"
@@ -137,6 +139,8 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   Create<Racing::RaceInformationHud>(world, "RaceInformationHud");
   Create<Racing::RaceStandings>(world, "RaceStandings");
   Create<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  Create<Map::GameMapServices>(world, "MapServices");
+  Create<Map::ScreenMarker>(world, "ScreenMarker");
 }
 
 std::string HeadlessGameStart::ProbeWallet(Engine::World& world) {

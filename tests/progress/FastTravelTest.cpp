@@ -55,8 +55,8 @@ TEST_F(FastTravelTest, AnUnlockedTargetShowsItsPriceAndTheTripPaysMovesClosesAnd
   SelectStation();
   EXPECT_FLOAT_EQ(map.fastTravelDistance, 1000);
   EXPECT_NEAR(map.fastTravelFuelCost, 3.0f, 1e-4f);
-  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Info/FastTravel"));
-  EXPECT_EQ(w.ui.ReadText("Map/BigMap/Info/FastTravel/Cost"), "3.0 L");
+  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window/Info/FastTravel"));
+  EXPECT_EQ(w.ui.ReadText("Map/BigMap/Window/Info/FastTravel/Cost"), "3.0 L");
 
   map.FastTravel();  // the stored fuel is exactly the price: enough
   EXPECT_EQ(s.steps, (std::vector<std::string>{"pay", "location", "teleport", "save"}));
@@ -84,15 +84,15 @@ TEST_F(FastTravelTest, ShortFuelADeadCharacterOrAnUnknownUnitStopTheTrip) {
   map.CloseBigMap();
   w.options->measurement = 2;
   SelectStation();
-  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Info/FastTravel"));
+  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Window/Info/FastTravel"));
 }
 
 TEST_F(FastTravelTest, ALockedTargetShowsOnlyItsHint) {
   w.OpenBigMap();
   w.PanTo({-3000, 0, 0});
   ASSERT_EQ(map.selectedIcon, w.Holder(2)->mainMapIcon.Get());
-  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Info/UnlockEvent"));
-  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Info/FastTravel"));
+  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window/Info/UnlockEvent"));
+  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Window/Info/FastTravel"));
   map.FastTravel();  // the price computed for the previous selection is never paid
   EXPECT_TRUE(s.steps.empty());
 }

@@ -31,7 +31,7 @@ class LocationIconsTest : public ::testing::Test {
            (icon.star3->ActiveSelf() ? "3" : "-");
   }
   std::string PanelStars() {
-    const std::string at = std::string("Map/BigMap/Info/VehicleEvent/");
+    const std::string at = std::string("Map/BigMap/Window/Info/VehicleEvent/");
     return std::string(w.ui.IsActive(at + "Star1") ? "1" : "-") + (w.ui.IsActive(at + "Star2") ? "2" : "-") +
            (w.ui.IsActive(at + "Star3") ? "3" : "-");
   }
@@ -100,8 +100,8 @@ TEST_F(LocationIconsTest, TheRacePanelShowsPrizesFeeStarsAndTheClubLevel) {
   s.Record(MapRecordKind::Race, 2);
   w.Build();
   w.OpenBigMap();
-  const std::string at = "Map/BigMap/Info/VehicleEvent/";
-  ASSERT_TRUE(w.ui.IsActive(at));
+  const std::string at = "Map/BigMap/Window/Info/VehicleEvent/";
+  ASSERT_TRUE(w.ui.IsActive("Map/BigMap/Window/Info/VehicleEvent"));
   EXPECT_EQ(w.ui.ReadText(at + "Title"), "Race Lv. 3");
   EXPECT_EQ(w.ui.ReadText(at + "Reward1"), "1 250 000");
   EXPECT_EQ(w.ui.ReadText(at + "Reward2"), "625 000");
@@ -139,7 +139,7 @@ TEST_F(LocationIconsTest, HomesLookOwnedWhenFreeOrBoughtAndShowTheirPriceOtherwi
     EXPECT_FALSE(icon.lockIcon->GetGameObject().ActiveSelf()) << owned;
   }
   w.OpenBigMap();
-  const std::string at = "Map/BigMap/Info/Property/";
+  const std::string at = "Map/BigMap/Window/Info/Property/";
   EXPECT_TRUE(w.ui.IsActive(at + "PriceTag"));
   EXPECT_FALSE(w.ui.IsActive(at + "OwnedTag"));
   EXPECT_EQ(w.ui.ReadText(at + "PriceTag/Price"), "1 250 000");

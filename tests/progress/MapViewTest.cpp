@@ -32,7 +32,7 @@ TEST_F(MapViewTest, TheShippedMapHasBothViewsItsPanelAndTheMarkers) {
   EXPECT_FLOAT_EQ(map.bigMapZoomFactor, map.mainMapController->defaultScale);
   EXPECT_FLOAT_EQ(map.zoomSlider->MinValue(), MapManager::MinZoomPossible);
   EXPECT_FLOAT_EQ(map.zoomSlider->MaxValue(), MapManager::MaxZoomPossible);
-  EXPECT_FALSE(w.ui.IsActive("Map/BigMap"));
+  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Window"));
   EXPECT_FALSE(w.ui.IsActive("Map/MiniMap"));
   EXPECT_FALSE(w.ui.IsActive("Markers/Target"));
   EXPECT_FALSE(w.ui.IsActive("Markers/Assistant"));
@@ -50,7 +50,7 @@ TEST_F(MapViewTest, HeldZoomMovesByOneStepPerFrameWithinItsRange) {
   for (int i = 0; i < 100; ++i) w.Frame(1.0f / 60);
   EXPECT_FLOAT_EQ(map.bigMapZoomFactor, MapManager::MinZoomPossible);
   EXPECT_FLOAT_EQ(map.mainMapController->currentScale, MapManager::MinZoomPossible);
-  EXPECT_FLOAT_EQ(w.ui.SliderValue("Map/BigMap/ZoomSlider"), MapManager::MinZoomPossible);
+  EXPECT_FLOAT_EQ(w.ui.SliderValue("Map/BigMap/Window/ZoomSlider"), MapManager::MinZoomPossible);
   s.zoomIn = false;
   s.scroll = Engine::Vector2(0, -5);  // a scroll subtracts its delta
   w.Frame(1.0f / 60);
@@ -130,7 +130,7 @@ TEST_F(MapViewTest, TheCentreSelectsOnceAndClearsWhenNothingIsInRange) {
   w.PanTo({0, 0, 300});
   ASSERT_NE(map.selectedIcon, nullptr);
   EXPECT_EQ(map.selectedIcon, w.Holder(1)->mainMapIcon.Get());  // a tie goes to the one made first
-  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Info/FuelStation"));
+  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window/Info/FuelStation"));
   EXPECT_TRUE(map.selectedIcon->selected->ActiveSelf());
   EXPECT_EQ(s.Count(Sound::OpenWindow), 1);
   for (int i = 0; i < 5; ++i) w.Frame();
@@ -139,15 +139,15 @@ TEST_F(MapViewTest, TheCentreSelectsOnceAndClearsWhenNothingIsInRange) {
   w.PanTo({2000, 0, 0});
   EXPECT_EQ(map.selectedIcon, w.Holder(3)->mainMapIcon.Get());
   EXPECT_EQ(s.Count(Sound::OpenWindow), 2);
-  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Info/FuelStation"));
-  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Info/Hospital"));
+  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Window/Info/FuelStation"));
+  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window/Info/Hospital"));
   EXPECT_FALSE(w.Holder(1)->mainMapIcon->selected->ActiveSelf());
 
   w.PanTo({4000, 0, 4000});
   const int selections = s.firstButtonSelections;
   for (int i = 0; i < 3; ++i) w.Frame();
   EXPECT_EQ(map.selectedIcon, nullptr);
-  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Info/Hospital"));
+  EXPECT_FALSE(w.ui.IsActive("Map/BigMap/Window/Info/Hospital"));
   EXPECT_EQ(s.firstButtonSelections, selections + 3);  // in every frame with nothing in range
 }
 
@@ -162,13 +162,13 @@ TEST_F(MapViewTest, OpeningAndClosingFollowTheirOrderAndTheTimeStop) {
   s.timePaused = false;
   map.ToggleBigMap();
   EXPECT_TRUE(map.bigMapIsActive);
-  EXPECT_TRUE(w.ui.IsActive("Map/BigMap"));
+  EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window"));
   EXPECT_EQ(s.bigMapScreenShown.back(), true);
   EXPECT_EQ(s.notificationClears, 1);
-  EXPECT_EQ(w.ui.ReadText("Map/BigMap/TotalScore/Text"), "40 / 120");
-  EXPECT_FLOAT_EQ(w.ui.Fill("Map/BigMap/TotalScore/Bar"), 40.0f / 120);
-  EXPECT_EQ(w.ui.ReadText("Map/BigMap/ClubScore/Text"), "5 / 0");
-  EXPECT_FLOAT_EQ(w.ui.Fill("Map/BigMap/ClubScore/Bar"), 0);  // no maximum yet: an empty bar
+  EXPECT_EQ(w.ui.ReadText("Map/BigMap/Window/TotalScore/Text"), "40 / 120");
+  EXPECT_FLOAT_EQ(w.ui.Fill("Map/BigMap/Window/TotalScore/Bar"), 40.0f / 120);
+  EXPECT_EQ(w.ui.ReadText("Map/BigMap/Window/ClubScore/Text"), "5 / 0");
+  EXPECT_FLOAT_EQ(w.ui.Fill("Map/BigMap/Window/ClubScore/Bar"), 0);  // no maximum yet: an empty bar
   s.timePaused = true;  // the big map's own time stop does not keep it open
   map.ToggleBigMap();
   EXPECT_FALSE(map.bigMapIsActive);

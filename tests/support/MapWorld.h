@@ -18,14 +18,15 @@
 #include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "progress/map/ScreenMarker.h"
+#include "progress/map/services/MapServicesKinds.h"
 #include "screens/OptionsScreen.h"
 #include "support/FakeMapServices.h"
 
 namespace TestSupport {
 
 // One process with the world map made from the shipped map templates (content/templates/map):
-// the map manager as "Map" (read through the UI driver: "Map/BigMap/Info/VehicleEvent/Title",
-// "Map/BigMap/ZoomSlider", "Map/MiniMap"), the on-screen markers as "Markers" ("Markers/Target",
+// the map manager as "Map" (read through the UI driver: "Map/BigMap/Window/Info/VehicleEvent/Title",
+// "Map/BigMap/Window/ZoomSlider", "Map/MiniMap"), the on-screen markers as "Markers" ("Markers/Target",
 // "Markers/Assistant"), the locations registry, the options and the reference holder, with a
 // stand-in character, car, camera, profile and economy (`services`). The character and the car
 // appear once the world is set up, so the assistant's clock starts with the test. Locations are
@@ -49,6 +50,7 @@ struct MapWorld {
 
   MapWorld() {
     GameAssets::Scripts::Map::RegisterMapComponentKinds();
+    GameAssets::Scripts::Map::RegisterMapServicesKinds();
     Engine::ContentStore& store = world.Service<Engine::ContentStore>();
     report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/map");
     services = Engine::GameObject::Create(world, "MapServices")->AddComponent<FakeMapServices>();

@@ -73,15 +73,15 @@ void MapManager::Awake() {
   Engine::GameObject& root = GetGameObject();
   MapBinding::Bind(miniMapObj, root, "MiniMap");
   MapBinding::Bind(miniMapController, root, "MiniMap");
-  MapBinding::Bind(bigMapObj, root, "BigMap");
-  MapBinding::Bind(mainMapController, root, "BigMap/View");
-  MapBinding::Bind(eventDetailedInfo, root, "BigMap/Info");
-  MapBinding::Bind(zoomSlider, root, "BigMap/ZoomSlider");
-  MapBinding::Bind(totalRacingScoreBar, root, "BigMap/TotalScore/Bar");
-  MapBinding::Bind(totalRacingScoreText, root, "BigMap/TotalScore/Text");
-  MapBinding::Bind(clubIcon, root, "BigMap/ClubIcon");
-  MapBinding::Bind(clubRacingScoreBar, root, "BigMap/ClubScore/Bar");
-  MapBinding::Bind(clubRacingScoreText, root, "BigMap/ClubScore/Text");
+  MapBinding::Bind(bigMapObj, root, "BigMap/Window");
+  MapBinding::Bind(mainMapController, root, "BigMap/Window/View");
+  MapBinding::Bind(eventDetailedInfo, root, "BigMap/Window/Info");
+  MapBinding::Bind(zoomSlider, root, "BigMap/Window/ZoomSlider");
+  MapBinding::Bind(totalRacingScoreBar, root, "BigMap/Window/TotalScore/Bar");
+  MapBinding::Bind(totalRacingScoreText, root, "BigMap/Window/TotalScore/Text");
+  MapBinding::Bind(clubIcon, root, "BigMap/Window/ClubIcon");
+  MapBinding::Bind(clubRacingScoreBar, root, "BigMap/Window/ClubScore/Bar");
+  MapBinding::Bind(clubRacingScoreText, root, "BigMap/Window/ClubScore/Text");
   if (!locationsHolder)
     if (Engine::GameObject* locations = MapBinding::Find(root, "Locations")) locationsHolder = &locations->GetTransform();
 

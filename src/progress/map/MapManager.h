@@ -31,9 +31,10 @@ class MapIcon;
 // travel. One per process, kept across scene loads (the big map also opens from the main menu);
 // a later instance destroys its own object. After every frame it runs the navigation assistant
 // and, while the big map is open, its zoom, pan and selection. Children bound by name when unset:
-// `MiniMap` (the minimap's root and view), `BigMap` (the big map's root), `BigMap/View` (the big map's view), `BigMap/Info`
-// (the panel), `BigMap/ZoomSlider`, `Locations` (the holders' parent), `BigMap/TotalScore` and
-// `BigMap/ClubScore` each with `Bar` (image) and `Text`, `BigMap/ClubIcon`.
+// `MiniMap` (the minimap's root and view), `Locations` (the holders' parent), `BigMap/Window`
+// (the big map's window, shown while it is open) and below that window `View` (the big map's
+// view), `Info` (the panel), `ZoomSlider`, `TotalScore` and `ClubScore` each with `Bar` (image)
+// and `Text`, and `ClubIcon`.
 class MapManager : public Engine::Behaviour {
  public:
   static constexpr float MinZoomPossible = 0.1f;
