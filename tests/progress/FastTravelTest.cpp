@@ -17,8 +17,8 @@ TEST(FastTravelCostTextTest, ByFuelTypeAndUnitSystem) {
     const char* text;
   };
   const Case cases[] = {
-      {petrol, 1, "3.0 L"},  {petrol, 0, "0.8 Gal"}, {electric, 1, "3.0 kWh"}, {electric, 0, "3.0 kWh"},
-      {petrol, 2, ""},       {electric + 7, 1, ""},
+      {petrol, 1, "3.0 L"},     {petrol, 0, "0.8 Gal"}, {electric, 1, "3.0 kWh"},
+      {electric, 0, "3.0 kWh"}, {petrol, 2, ""},        {electric + 7, 1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MapManager::FastTravelCostText(3.0f, c.fuelType, c.measurement), c.text) << c.fuelType << c.measurement;

@@ -76,11 +76,11 @@ TEST_F(NavigationAssistantTest, TheFirstMatchingNeedPicksTheTarget) {
   };
   // The T2 race energy price is 20 in the stand-in economy.
   const Case cases[] = {
-      {10.9f, 5, 5, 0, {100, 0, 0}},     // fuel first
-      {11, 10, 5, 0, {0, 0, 400}},       // fuel exactly 11 is enough; condition exactly 10 is not
-      {11, 10.5f, 10, 0, {0, 0, 500}},   // hit points exactly 10
-      {11, 100, 10.5f, 19, {0, 0, 600}}, // energy below the price: the owned home
-      {11, 100, 100, 20, {0, 0, 800}},   // energy exactly the price: the next unplaced race
+      {10.9f, 5, 5, 0, {100, 0, 0}},      // fuel first
+      {11, 10, 5, 0, {0, 0, 400}},        // fuel exactly 11 is enough; condition exactly 10 is not
+      {11, 10.5f, 10, 0, {0, 0, 500}},    // hit points exactly 10
+      {11, 100, 10.5f, 19, {0, 0, 600}},  // energy below the price: the owned home
+      {11, 100, 100, 20, {0, 0, 800}},    // energy exactly the price: the next unplaced race
   };
   for (const Case& c : cases) {
     s.fuel = c.fuel;

@@ -56,8 +56,10 @@ struct MapWorld {
     services = Engine::GameObject::Create(world, "MapServices")->AddComponent<FakeMapServices>();
     services->character.reset();
     services->car.reset();
-    options = Engine::GameObject::Create(world, "Options")->AddComponent<GameAssets::Scripts::Interface::OptionsScreen>();
-    refs = Engine::GameObject::Create(world, "References")->AddComponent<GameAssets::Scripts::Managers::ReferenceManager>();
+    options =
+        Engine::GameObject::Create(world, "Options")->AddComponent<GameAssets::Scripts::Interface::OptionsScreen>();
+    refs = Engine::GameObject::Create(world, "References")
+               ->AddComponent<GameAssets::Scripts::Managers::ReferenceManager>();
     refs->vehicleEventMapPrefab = Engine::Resources::Load(world, "VehicleEventMapHolder");
     refs->vehicleSalesMapPrefab = Engine::Resources::Load(world, "VehicleSalesMapHolder");
     refs->fuelStationMapPrefab = Engine::Resources::Load(world, "FuelStationMapHolder");

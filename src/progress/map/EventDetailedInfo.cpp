@@ -131,7 +131,8 @@ void EventDetailedInfo::SetVehicleEventData(const LocationHolder& holder) {
     SetText(eventReward3Rd, Engine::NumberText::Spaced(prize(Position::Position3Rd)));
   };
   if (dynamic_cast<const Data::RaceData*>(event)) {
-    SetText(eventTitle, services->RaceLabel() + " Lv. " + std::to_string(services->ClubRaceLevel(club, event->eventLevel)));
+    SetText(eventTitle,
+            services->RaceLabel() + " Lv. " + std::to_string(services->ClubRaceLevel(club, event->eventLevel)));
     unlockPrice = services->RaceUnlockPrice(event->eventUnlockPrice, club);
     prizes([&](Position p) { return services->RaceEventPrize(p, event->eventUnlockPrice, club); });
     if (refs) {

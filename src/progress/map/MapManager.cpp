@@ -83,7 +83,8 @@ void MapManager::Awake() {
   MapBinding::Bind(clubRacingScoreBar, root, "BigMap/Window/ClubScore/Bar");
   MapBinding::Bind(clubRacingScoreText, root, "BigMap/Window/ClubScore/Text");
   if (!locationsHolder)
-    if (Engine::GameObject* locations = MapBinding::Find(root, "Locations")) locationsHolder = &locations->GetTransform();
+    if (Engine::GameObject* locations = MapBinding::Find(root, "Locations"))
+      locationsHolder = &locations->GetTransform();
 
   if (Engine::GameObject* big = bigMapObj.Get()) big->SetActive(false);
   if (IMapServices* services = IMapServices::Instance()) services->ShowBigMapScreen(false);

@@ -116,8 +116,8 @@ void MapManager::SetFastTravel() {
     return;
   }
   MapController* view = mainMapController.Get();
-  const Engine::Vector3 from =
-      view && view->player ? view->player->GetTransform().LocalPosition() : MapController::LocalOf(savedPosition.position);
+  const Engine::Vector3 from = view && view->player ? view->player->GetTransform().LocalPosition()
+                                                    : MapController::LocalOf(savedPosition.position);
   fastTravelDistance = (from - selectedIcon->GetTransform().LocalPosition()).magnitude();
   IMapServices* services = IMapServices::Instance();
   fastTravelFuelCost = (services ? services->FuelPerMeterFastTravel() : 0.0f) * fastTravelDistance;

@@ -70,8 +70,8 @@ class ScreenMarker : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void Aim(IMapServices& services, const Engine::Vector3& from, const Engine::Vector3& target,
-           Engine::GameObject& ui, Engine::Text* text, bool* placed);
+  void Aim(IMapServices& services, const Engine::Vector3& from, const Engine::Vector3& target, Engine::GameObject& ui,
+           Engine::Text* text, bool* placed);
 
   float _distance = 0;
   Engine::Vector3 _actualTargetPos;

@@ -133,7 +133,8 @@ Progress::RuntimeEventData* GameMapServices::RuntimeRecord(MapRecordKind kind, i
 }
 
 void GameMapServices::SetActiveLocation(int32_t vehicleIndex, int32_t locationIndex) {
-  if (Progress::DataHolder* data = Progress::DataHolder::Instance()) data->SetActiveLocation(vehicleIndex, locationIndex);
+  if (Progress::DataHolder* data = Progress::DataHolder::Instance())
+    data->SetActiveLocation(vehicleIndex, locationIndex);
 }
 
 void GameMapServices::SaveData() {
