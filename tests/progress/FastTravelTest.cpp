@@ -34,7 +34,7 @@ class FastTravelTest : public ::testing::Test {
   FuelStationData* station = nullptr;
 
   void SetUp() override {
-    ASSERT_TRUE(w.report.Clean()) << w.report.Describe();
+    ASSERT_TRUE(w.report.Clean()) << w.report.ToString();
     station = w.Add<FuelStationData>(1, {1000, 0, 0});
     w.Add<RaceData>(2, {-3000, 0, 0});
     s.Record(MapRecordKind::FuelStation, 1).eventUnlocked = true;

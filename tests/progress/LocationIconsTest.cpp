@@ -21,7 +21,7 @@ class LocationIconsTest : public ::testing::Test {
   FakeMapServices& s = *w.services;
   MapManager& map = *w.map;
 
-  void SetUp() override { ASSERT_TRUE(w.report.Clean()) << w.report.Describe(); }
+  void SetUp() override { ASSERT_TRUE(w.report.Clean()) << w.report.ToString(); }
 
   static VehicleEventMapIcon& EventIcon(LocationHolder* holder) {
     return dynamic_cast<VehicleEventMapIcon&>(*holder->mainMapIcon.Get());

@@ -18,7 +18,7 @@ class MapViewTest : public ::testing::Test {
   FakeMapServices& s = *w.services;
   MapManager& map = *w.map;
 
-  void SetUp() override { ASSERT_TRUE(w.report.Clean()) << w.report.Describe(); }
+  void SetUp() override { ASSERT_TRUE(w.report.Clean()) << w.report.ToString(); }
   Engine::Vector3 Focus() const { return map.mainMapController->mapFocusPosition; }
 };
 

@@ -26,7 +26,7 @@ class NavigationAssistantTest : public ::testing::Test {
   MapManager& map = *w.map;
 
   void SetUp() override {
-    ASSERT_TRUE(w.report.Clean()) << w.report.Describe();
+    ASSERT_TRUE(w.report.Clean()) << w.report.ToString();
     w.Add<FuelStationData>(1, {100, 0, 0});
     w.Add<FuelStationData>(2, {0, 0, -100});  // as near as the first: registered later
     w.Add<FuelStationData>(3, {300, 0, 0});

@@ -42,7 +42,7 @@ class ScreenMarkerTest : public ::testing::Test {
   ScreenMarker& markers = *w.markers;
 
   void SetUp() override {
-    ASSERT_TRUE(w.report.Clean()) << w.report.Describe();
+    ASSERT_TRUE(w.report.Clean()) << w.report.ToString();
     w.Add<FuelStationData>(1, {30, 0, 40});
     w.Build();
   }

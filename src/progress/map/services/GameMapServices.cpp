@@ -16,6 +16,7 @@
 #include "vehicles/audio/AudioManager.h"
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/input/PlayerInputManager.h"
+#include "vehicles/player/IPlayerManager.h"
 #include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Map {
@@ -102,9 +103,10 @@ float GameMapServices::CurrentCondition() const {
   return player ? static_cast<float>(player->currentDamage) : 0.0f;
 }
 
+// Any player of this process (the player manager, or the headless race's player) names the car.
 const Data::VehicleData* GameMapServices::CurrentVehicleData() const {
-  const Managers::PlayerManager* player = Player();
-  return player ? player->currentVehicleData : nullptr;
+  const Managers::IPlayerManager* player = Managers::IPlayerManager::Instance();
+  return player ? player->CurrentVehicleData() : nullptr;
 }
 
 Data::WorldPosition GameMapServices::CurrentCharacterSpawnPoint() const {

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progress/map/services/BigMapScreen.h"
 #include "progress/map/services/GameMapServices.h"
 
