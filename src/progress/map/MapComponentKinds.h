@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/assets/Content.h"
+#include "engine/ui/UiComponentTypes.h"
 #include "progress/map/EventDetailedInfo.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
@@ -19,6 +20,7 @@ inline void RegisterMapComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     using Engine::Content;
+    Engine::RegisterUiComponentTypes();  // the map's templates are interface objects
     Content::RegisterComponent<Managers::LocationsManager>("LocationsManager");
     Content::RegisterComponent<LocationHolder>("LocationHolder");
     Content::RegisterComponent<MapManager>("MapManager");

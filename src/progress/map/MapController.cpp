@@ -90,6 +90,7 @@ MapIcon* MapController::CreateMapItem(LocationHolder& locationHolder) {
     Engine::DestroyImmediate(go);
     return nullptr;
   }
+  icon->BindChildren();
   icon->locationHolder = &locationHolder;
   mapIcons.push_back(icon);
   go->GetTransform().SetLocalScale(Engine::Vector3(1, 1, 1));

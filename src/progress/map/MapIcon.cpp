@@ -37,7 +37,7 @@ void SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
 
 }  // namespace
 
-void MapIcon::Awake() {
+void MapIcon::BindChildren() {
   iconTransform = &GetTransform();
   MapBinding::Bind(icon, GetGameObject(), "Icon");
   MapBinding::Bind(selected, GetGameObject(), "Selected");
@@ -46,8 +46,8 @@ void MapIcon::Awake() {
 
 void MapIcon::ShowSelected(bool show) { SetShown(selected, show); }
 
-void LockableMapIcon::Awake() {
-  MapIcon::Awake();
+void LockableMapIcon::BindChildren() {
+  MapIcon::BindChildren();
   MapBinding::Bind(lockIcon, GetGameObject(), "Lock");
 }
 
@@ -60,8 +60,8 @@ void LockableMapIcon::SetMapItemData(bool isUnlocked) {
   }
 }
 
-void PropertyMapIcon::Awake() {
-  MapIcon::Awake();
+void PropertyMapIcon::BindChildren() {
+  MapIcon::BindChildren();
   MapBinding::Bind(lockIcon, GetGameObject(), "Lock");
   MapBinding::Bind(levelText, GetGameObject(), "Level");
 }
@@ -79,8 +79,8 @@ void PropertyMapIcon::SetMapItemData(const Data::PropertyData* data, const Progr
   }
 }
 
-void VehicleEventMapIcon::Awake() {
-  MapIcon::Awake();
+void VehicleEventMapIcon::BindChildren() {
+  MapIcon::BindChildren();
   MapBinding::Bind(star1, GetGameObject(), "Star1");
   MapBinding::Bind(star2, GetGameObject(), "Star2");
   MapBinding::Bind(star3, GetGameObject(), "Star3");

@@ -36,9 +36,12 @@ class MapIcon : public Engine::Behaviour {
   void Fields(V&) {}
 
   void ShowSelected(bool show);
+  // Binds the named children; also done by the view that creates the icon, since an icon under a
+  // hidden view wakes only when the view is first shown. Repeat calls change nothing.
+  virtual void BindChildren();
 
  protected:
-  void Awake() override;
+  void Awake() override { BindChildren(); }
 };
 
 // A station, hospital or dealer: shown locked or unlocked.
@@ -46,9 +49,7 @@ class LockableMapIcon : public MapIcon {
  public:
   Engine::Ref<Engine::Image> lockIcon;
   void SetMapItemData(bool isUnlocked);
-
- protected:
-  void Awake() override;
+  void BindChildren() override;
 };
 
 class FuelStationMapIcon : public LockableMapIcon {};
@@ -62,9 +63,7 @@ class PropertyMapIcon : public MapIcon {
   Engine::Ref<Engine::Image> lockIcon;
   Engine::Ref<Engine::Text> levelText;
   void SetMapItemData(const Data::PropertyData* data, const Progress::RuntimeEventData* runtimeData);
-
- protected:
-  void Awake() override;
+  void BindChildren() override;
 };
 
 // A race or parking event: level, best finish, lock and, for a race, the track preview.
@@ -81,9 +80,9 @@ class VehicleEventMapIcon : public MapIcon {
 
   void SetMapItemData(const Data::VehicleEventData* data, const Progress::RuntimeEventData* runtimeData);
   void ShowPreview(bool show);
+  void BindChildren() override;
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 };
 
