@@ -47,8 +47,10 @@ void LocationHolder::SetWorldCoordinates(const Engine::Vector3& position) { GetT
 Engine::Vector3 LocationHolder::GetWorldCoordinates() const { return GetTransform().Position(); }
 
 void LocationHolder::RefreshData() {
+  // Without the map's services (a process without the player's map) there is nothing to bind.
   IMapServices* services = IMapServices::Instance();
-  const Data::VehicleData* car = services ? services->CurrentVehicleData() : nullptr;
+  if (!services) return;
+  const Data::VehicleData* car = services->CurrentVehicleData();
   if (!car) {
     Engine::Log::Error("No current vehicle data loaded can't define race data");
     return;
