@@ -1,6 +1,7 @@
 #include "progress/map/MapController.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -171,7 +172,9 @@ MapIcon* MapController::GetClosestMapIcon() {
   _minDist = 1000.0f - 780.0f * Engine::Mathf::Clamp(2.0f * currentScale, 0.0f, 1.0f);
   _closestIcon = nullptr;
   for (MapIcon* icon : mapIcons) {
-    if (dynamic_cast<MarkerMapIcon*>(icon) || dynamic_cast<AiDriverMapIcon*>(icon)) continue;
+    // The marker and AI icons are leaf classes: their exact type is the cheap test per icon.
+    const std::type_info& kind = typeid(*icon);
+    if (kind == typeid(MarkerMapIcon) || kind == typeid(AiDriverMapIcon)) continue;
     const float distance = (icon->GetTransform().LocalPosition() + mapFocusPosition).magnitude();
     if (distance < _minDist) {
       _closestIcon = icon;
