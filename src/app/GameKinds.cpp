@@ -15,6 +15,7 @@
 #include "net/lan/spawn/PlayerSpawnKinds.h"
 #include "progress/economy/EconomyComponentKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/map/services/MapServicesKinds.h"
 #include "progress/openworld/OpenWorldComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "progress/world/WorldComponentKinds.h"
@@ -62,6 +63,7 @@ void RegisterGameKinds() {
   Managers::RegisterOpenWorldComponentKinds();
   Managers::RegisterPlayerManagerKinds();
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
+  Map::RegisterMapServicesKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -27,6 +27,8 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
+#include "progress/map/ScreenMarker.h"
+#include "progress/map/services/GameMapServices.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/DefaultGameData.h"
 #include "progress/save/GameData.h"
@@ -140,6 +142,8 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud");
   CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings");
   CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  CreateFromTemplate<Map::GameMapServices>(world, "MapServices");
+  CreateFromTemplate<Map::ScreenMarker>(world, "ScreenMarker");
   CreateGarageScreens(world);
 }
 

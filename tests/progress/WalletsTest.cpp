@@ -110,6 +110,7 @@ TEST_F(WalletTest, TheFiveBalancesAtTheirLimits) {
     {"fuel short, alive",                 true,  Balance::Fuel,   5,        [&] { return paid(e.DeductFuel(10)); },      false, 5,     "",      noFuel,  true,  true,  "Not enough FUEL!"},
     {"fuel short in the menu",            false, Balance::Fuel,   5,        [&] { return paid(e.DeductFuel(10)); },      false, 5,     "",      noFuel,  true,  false, ""},
     {"fuel paid",                         true,  Balance::Fuel,   30,       [&] { return paid(e.DeductFuel(12.5f)); },   true,  17.5,  "- 13",  "",      false, false, "Deduct FUEL: -12.5"},
+    {"fuel exactly the price",            true,  Balance::Fuel,   3,        [&] { return paid(e.DeductFuel(3)); },       true,  0,     "- 3",   "",      false, false, ""},
     {"energy short",                      true,  Balance::Energy, 5,        [&] { return paid(e.DeductEnergy(10)); },    false, 5,     "",      noEnergy, true, false, "Not enough ENERGY!"},
     {"energy paid in full",               false, Balance::Energy, 150,      [&] { return paid(e.DeductEnergy(150)); },   true,  0,     "- 150", "",      false, false, "Deduct ENERGY: -150"},
     {"health below the amount",           false, Balance::Health, 30,       none([&] { e.DeductHealth(50); }),           {},    0,     "- 30",  lowHealth, true, false, ""},

@@ -15,4 +15,9 @@ list(APPEND GAME_TEST_SOURCES
   progress/SceneLoaderManagerTest.cpp
   progress/ProfileSaveNameTest.cpp
   progress/OpenWorldPropsTest.cpp
+  progress/MapViewTest.cpp
+  progress/LocationIconsTest.cpp
+  progress/NavigationAssistantTest.cpp
+  progress/FastTravelTest.cpp
+  progress/ScreenMarkerTest.cpp
 )

@@ -6,6 +6,7 @@
 
 #include "data/game/FuelStationData.h"
 #include "data/game/HospitalData.h"
+#include "data/game/ParkingData.h"
 #include "data/game/PropertyData.h"
 #include "data/game/RaceData.h"
 #include "data/game/ReferenceManager.h"
@@ -84,6 +85,9 @@ void LocationsManager::Initialize() {
     const char* prefix = nullptr;
     Engine::GameObject* prefab = nullptr;
     if (dynamic_cast<Data::VehicleEventData*>(location)) {
+      // Only races and parking events have progress records; another kind of vehicle event
+      // would show and price a record that does not exist.
+      if (!dynamic_cast<Data::RaceData*>(location) && !dynamic_cast<Data::ParkingData*>(location)) continue;
       prefix = "VehicleEventHolder_ID_";
       prefab = refs->vehicleEventMapPrefab;
     } else if (dynamic_cast<Data::VehicleSalesData*>(location)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "progress/map/MapManager.h"
 #include "progress/save/GameData.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/framework/InterfaceManager.h"
@@ -50,6 +51,14 @@ void SceneScreens::HideStatsBar() {
 }
 
 bool SceneScreens::FpsCheckUpDone() const { return fpsCheckUpSkipped_ || Progress::GameData::GetFpsCheckUpState(); }
+
+void SceneScreens::CloseMiniMap() {
+  if (Map::MapManager* map = Map::MapManager::Instance()) map->CloseMiniMap();
+}
+
+void SceneScreens::CloseBigMap() {
+  if (Map::MapManager* map = Map::MapManager::Instance()) map->CloseBigMap();
+}
 
 void SceneScreens::HoldInputForFpsCheckUp() {
   if (InterfaceManager* manager = InterfaceManager::Instance()) manager->SetFrameRateCheckRunning(true);

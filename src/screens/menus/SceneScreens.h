@@ -8,16 +8,16 @@ namespace GameAssets::Scripts::Interface {
 
 // The screens scene switching and world streaming drive, on the screen framework: the overlay's
 // loading screen, the stats bar, the interface manager's loading flag and the stored state of
-// the frame-rate check. It also lets a main-menu screen button return to the menu. The map's
-// minimap and big map and the frame-rate check itself belong to screens not built yet: closing
-// the maps does nothing, and the check is skipped with a log line (play starts without it).
+// the frame-rate check, and the maps' closing. It also lets a main-menu screen button return
+// to the menu. The frame-rate check itself belongs to a screen not built yet: the check is
+// skipped with a log line (play starts without it).
 class SceneScreens : public Engine::Behaviour, public Managers::ISceneScreens, public Managers::IFpsCheckUp {
  public:
   void ShowLoadingScreen() override;
   void HideLoadingScreen(float delay) override;
   void HideStatsBar() override;
-  void CloseMiniMap() override {}
-  void CloseBigMap() override {}
+  void CloseMiniMap() override;
+  void CloseBigMap() override;
   bool FpsCheckUpDone() const override;
   void HoldInputForFpsCheckUp() override;
   void RunFpsCheckUp() override;
