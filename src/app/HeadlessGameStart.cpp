@@ -23,6 +23,8 @@
 #include "engine/util/NumberText.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/BaseGameEntityComponent.h"
+#include "net/lan/NetworkManager.h"
+#include "net/lan/spawn/PlayerSpawnRoutines.h"
 #include "progress/economy/AdvertisementManager.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
@@ -32,6 +34,7 @@
 #include "progress/save/DataHolder.h"
 #include "progress/save/DefaultGameData.h"
 #include "progress/save/GameData.h"
+#include "records/character/PlayerCharacterDataExtension.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/NotificationUi.h"
 #include "screens/framework/ScreenInstances.h"
@@ -127,6 +130,23 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
 void HeadlessGameStart::CreatePlayerManager(Engine::World& world) {
   Engine::World::Scope scope(world);
   CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
+}
+
+std::unique_ptr<SinglePlayerGameSession> HeadlessGameStart::CreateSession(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  using Avatar::LanGame::Networking::NetworkManager;
+  using Avatar::LanGame::Networking::PlayerSpawnRoutines;
+  auto* manager = CreateFromTemplate<NetworkManager>(world, "NetworkManager");
+  Engine::GameObject& object = manager->GetGameObject();
+  world.DontDestroyOnLoad(object);
+  if (!object.GetComponent<PlayerSpawnRoutines>()) object.AddComponent<PlayerSpawnRoutines>();
+  return std::make_unique<SinglePlayerGameSession>(world, *manager, [&world]() -> std::shared_ptr<PlayerCharacterData> {
+    const auto* players = world.Single<Managers::PlayerManager>();
+    if (!players || !players->playerCharacterData) return nullptr;
+    auto record = std::make_shared<PlayerCharacterData>();
+    PlayerCharacterDataExtension::CloneTo(*players->playerCharacterData, *record);
+    return record;
+  });
 }
 
 void HeadlessGameStart::CreateScreens(Engine::World& world) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/SinglePlayerGameSession.h"
 #include "engine/assets/ContentIssue.h"
 
 namespace Engine {
@@ -31,6 +33,12 @@ class HeadlessGameStart {
   // Creates the player manager from its template: the profile's cars, avatars and parts, the
   // character record and the player's car. Before the profile loads, after CreateManagers.
   static void CreatePlayerManager(Engine::World& world);
+
+  // The network session of the scene switching: the network manager from its template, kept
+  // across scene loads, with the player's spawn routines, and the session that plays a copy of the
+  // player manager's current character record on arrival in the open world. The caller keeps the
+  // session while the world lives.
+  static std::unique_ptr<SinglePlayerGameSession> CreateSession(Engine::World& world);
 
   // Creates the persistent screens from their templates: the interface manager, the toasts, the
   // stats bar, the store, the links screen, the help screen, the vehicle evacuation screen, the

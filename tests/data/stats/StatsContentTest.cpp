@@ -37,15 +37,24 @@ class StatsContentTest : public ::testing::Test {
 TEST_F(StatsContentTest, ShipsExactlyThePlannedClassesMonstersAndResources) {
   EXPECT_EQ(Ids<Attribute>(), (std::set<std::string>{"Strength", "Dexterity", "Vitality", "Intelligence"}));
   EXPECT_EQ(Ids<DamageElement>(), (std::set<std::string>{"Fire", "Ice", "Lightning"}));
-  EXPECT_EQ(Ids<PlayerCharacter>(), (std::set<std::string>{"Warrior", "Ranger", "Mage"}));
+  EXPECT_EQ(Ids<PlayerCharacter>(), (std::set<std::string>{"Warrior", "Ranger", "Mage", "Driver"}));
   EXPECT_EQ(Ids<MonsterCharacter>(), (std::set<std::string>{"Wolf", "Goblin", "GoblinChief"}));
   EXPECT_EQ(Ids<Harvestable>(), (std::set<std::string>{"Tree", "IronVein"}));
 }
 
+// The fighting classes start equipped on the first map; the driving game's own class starts in the
+// open world with a full day's energy and nothing in its hands.
 TEST_F(StatsContentTest, ClassesNeedNoRepairAndStartEquipped) {
   Engine::LogCapture log;
   for (PlayerCharacter* c : Engine::Resources::LoadAll<PlayerCharacter>(world)) {
     EXPECT_FALSE(c->Validate()) << c->Id();
+    if (c->Id() == "Driver") {
+      ASSERT_NE(c->startMap, nullptr);
+      EXPECT_EQ(c->startMap->Id(), "OpenWorld");
+      EXPECT_GE(c->stats.baseStats.mp, 100);
+      EXPECT_EQ(c->rightHandEquipItem, nullptr);
+      continue;
+    }
     EXPECT_TRUE(ItemExtension::IsWeapon(c->rightHandEquipItem)) << c->Id();
     EXPECT_FALSE(c->CacheSkillLevels().empty()) << c->Id();
     EXPECT_FALSE(c->startItems.empty()) << c->Id();

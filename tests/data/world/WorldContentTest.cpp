@@ -61,6 +61,11 @@ TEST_F(WorldContentTest, MapsHaveScenesPvpModesAndRespawnPoints) {
   ASSERT_TRUE(meadow && highlands && settlers && raiders);
   EXPECT_EQ(meadow->Scene().SceneName(), "Meadow");
   EXPECT_EQ(highlands->Scene().SceneName(), "Highlands");
+  // The driving game's map is the streamed open world, where players do not fight each other.
+  MapInfo* openWorld = Find<MapInfo>("OpenWorld");
+  ASSERT_NE(openWorld, nullptr);
+  EXPECT_EQ(openWorld->Scene().SceneName(), "OpenWorld");
+  EXPECT_EQ(openWorld->pvpMode, PvpMode::None);
   EXPECT_EQ(meadow->pvpMode, PvpMode::FactionPvp);
   EXPECT_EQ(highlands->pvpMode, PvpMode::GuildPvp);
   EXPECT_EQ(meadow->overrideRespawnPointMode, OverrideRespawnPointMode::Override);
