@@ -1,5 +1,6 @@
 #include "app/GameKinds.h"
 
+#include "control/controller/ControllerComponentKinds.h"
 #include "control/models/character/CharacterModelKinds.h"
 #include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
@@ -54,6 +55,7 @@ void RegisterGameKinds() {
   Managers::RegisterOpenWorldComponentKinds();
   Managers::RegisterPlayerManagerKinds();
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
+  Varkendel::RegisterControllerComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
