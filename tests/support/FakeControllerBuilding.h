@@ -1,7 +1,11 @@
 #pragma once
 
+#include <mutex>
+
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentTypes.h"
+#include "entities/types/GameEntityTypes.h"
 
 namespace TestSupport {
 
@@ -12,6 +16,26 @@ class FakeControllerBuilding : public Engine::Behaviour, public Varkendel::ICont
   Kind kind = Kind::Other;
   bool open = false, lockable = false, locked = false, activatable = true, destroyed = false, canBuild = true;
   int buildModeSetups = 0, overlapReleases = 0;
+
+  // Lets a piece made of the building kind and this stand-in be copied as a preview template.
+  static void Register() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+      Engine::ComponentTypes::Register<Varkendel::BuildingEntity>("ControllerTestBuildingEntity");
+      Engine::ComponentTypes::Register<FakeControllerBuilding>(
+          "FakeControllerBuilding", [](const Engine::Component& from, Engine::Component& to) {
+            const auto& a = static_cast<const FakeControllerBuilding&>(from);
+            auto& b = static_cast<FakeControllerBuilding&>(to);
+            b.kind = a.kind;
+            b.open = a.open;
+            b.lockable = a.lockable;
+            b.locked = a.locked;
+            b.activatable = a.activatable;
+            b.destroyed = a.destroyed;
+            b.canBuild = a.canBuild;
+          });
+    });
+  }
 
   Kind BuildingKind() const override { return kind; }
   bool IsOpen() const override { return open; }

@@ -50,9 +50,7 @@ class InputTape : public Varkendel::IControllerInput {
     bool pointerDown = false;
   };
 
-  explicit InputTape(Engine::World& world) : world_(world) {
-    world_.RegisterSingle<Varkendel::IControllerInput>(this);
-  }
+  explicit InputTape(Engine::World& world) : world_(world) { world_.RegisterSingle<Varkendel::IControllerInput>(this); }
   ~InputTape() override { world_.UnregisterSingle<Varkendel::IControllerInput>(this); }
   InputTape(const InputTape&) = delete;
   InputTape& operator=(const InputTape&) = delete;

@@ -139,10 +139,8 @@ void BasePlayerCharacterController::OpenWithPin(BaseGameEntity* building, const 
   auto open = [this, door, objectId](const std::string& password) {
     IControllerRequests* requests = Requests();
     if (!requests) return;
-    if (door)
-      requests->OpenDoor(objectId, password);
-    else
-      requests->OpenStorage(objectId, password);
+    if (door) requests->OpenDoor(objectId, password);
+    else requests->OpenStorage(objectId, password);
   };
   if (!kind.Lockable() || !kind.IsLocked()) {
     open("");
@@ -165,14 +163,11 @@ void BasePlayerCharacterController::ActivateBuilding(BaseGameEntity* building) {
           OpenWithPin(building, *kind, true);
         }
         break;
-      case IControllerBuilding::Kind::Storage:
-        OpenWithPin(building, *kind, false);
-        break;
+      case IControllerBuilding::Kind::Storage: OpenWithPin(building, *kind, false); break;
       case IControllerBuilding::Kind::Workbench:
         if (IGamePlayUi* ui = GamePlayUi()) ui->ShowWorkbenchDialog(building);
         break;
-      case IControllerBuilding::Kind::Other:
-        break;
+      case IControllerBuilding::Kind::Other: break;
     }
   }
   onActivateBuilding.Invoke(building);

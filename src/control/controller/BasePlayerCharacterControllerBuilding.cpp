@@ -35,7 +35,8 @@ BaseGameEntity* BasePlayerCharacterController::InstantiatePreview(const Engine::
   return building;
 }
 
-BaseGameEntity* BasePlayerCharacterController::InstantiateConstructingBuilding(const Engine::GameObject& buildingTemplate) {
+BaseGameEntity* BasePlayerCharacterController::InstantiateConstructingBuilding(
+    const Engine::GameObject& buildingTemplate) {
   return InstantiatePreview(buildingTemplate, false);
 }
 

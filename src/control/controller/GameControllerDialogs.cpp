@@ -38,7 +38,8 @@ void GameControllerDialogs::ShowPinDialog(PinPurpose purpose, int32_t characterL
   const bool set = purpose == PinPurpose::SetPassword;
   dialogs->ShowPasswordDialog(
       set ? TranslationManager::uiSetBuildingPassword : TranslationManager::uiEnterBuildingPassword,
-      set ? TranslationManager::uiSetBuildingPasswordDescription : TranslationManager::uiEnterBuildingPasswordDescription,
+      set ? TranslationManager::uiSetBuildingPasswordDescription
+          : TranslationManager::uiEnterBuildingPasswordDescription,
       std::move(onConfirm), "", Engine::InputContentType::Pin, characterLimit);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/IGameEntity.h"
+#include "entities/base/IVehicleEntity.h"
 #include "entities/types/GameEntityTypes.h"
 
 namespace Varkendel {
@@ -50,14 +51,14 @@ NearbyEntityLists::Kind NearbyEntityLists::Classify(BaseGameEntity* entity, Base
   if (auto* character = dynamic_cast<BaseCharacterEntity*>(entity)) {
     if (finds.findPlayer && character->AsPlayerCharacterEntity()) {
       if (entity == owner) return Kind::None;
-      if (applyFilters && !PassesCharacterFilters(*character, owner, finds.findOnlyAlivePlayers,
-                                                  finds.findPlayerToAttack))
+      if (applyFilters &&
+          !PassesCharacterFilters(*character, owner, finds.findOnlyAlivePlayers, finds.findPlayerToAttack))
         return Kind::None;
       return Kind::Player;
     }
     if (finds.findMonster && dynamic_cast<BaseMonsterCharacterEntity*>(entity)) {
-      if (applyFilters && !PassesCharacterFilters(*character, owner, finds.findOnlyAliveMonsters,
-                                                  finds.findMonsterToAttack))
+      if (applyFilters &&
+          !PassesCharacterFilters(*character, owner, finds.findOnlyAliveMonsters, finds.findMonsterToAttack))
         return Kind::None;
       return Kind::Monster;
     }
@@ -73,25 +74,19 @@ NearbyEntityLists::Kind NearbyEntityLists::Classify(BaseGameEntity* entity, Base
     }
     return Kind::Building;
   }
-  if (finds.findVehicle && dynamic_cast<VehicleEntity*>(entity)) return Kind::Vehicle;
+  if (finds.findVehicle && dynamic_cast<IVehicleEntity*>(entity)) return Kind::Vehicle;
   if (finds.findWarpPortal && dynamic_cast<WarpPortalEntity*>(entity)) return Kind::WarpPortal;
   return Kind::None;
 }
 
 NearbyEntityLists::Entries* NearbyEntityLists::ListOf(Kind kind) {
   switch (kind) {
-    case Kind::Npc:
-      return &npcs;
-    case Kind::ItemDrop:
-      return &itemDrops;
-    case Kind::Building:
-      return &buildings;
-    case Kind::Vehicle:
-      return &vehicles;
-    case Kind::WarpPortal:
-      return &warpPortals;
-    default:
-      return nullptr;
+    case Kind::Npc: return &npcs;
+    case Kind::ItemDrop: return &itemDrops;
+    case Kind::Building: return &buildings;
+    case Kind::Vehicle: return &vehicles;
+    case Kind::WarpPortal: return &warpPortals;
+    default: return nullptr;
   }
 }
 

@@ -50,10 +50,8 @@ void PlayerCharacterController::Awake() {
       MakeDetector(world, "_ItemDropEntityDetector", instance ? instance->pickUpItemDistance : 1.0f);
   drops->Finds().findItemDrop = true;
   itemDropDetector_ = drops;
-  if (instance && instance->IsDimension2D())
-    physicFunctions_ = std::make_unique<PhysicFunctions2D>(512);
-  else
-    physicFunctions_ = std::make_unique<PhysicFunctions>(512);
+  if (instance && instance->IsDimension2D()) physicFunctions_ = std::make_unique<PhysicFunctions2D>(512);
+  else physicFunctions_ = std::make_unique<PhysicFunctions>(512);
   gameInput_ = std::make_unique<PlayerInputManagerInput>(world);
   gameCamera_ = std::make_unique<CameraControllerCamera>(world);
 }
@@ -137,7 +135,7 @@ void PlayerCharacterController::UpdateCamera(CharacterEntity& character, IContro
   }
   camera.SetTargetOffset(CameraTargetOffset());
   camera.SetTarget(viewMode == ShooterControllerViewMode::Fps ? character.FpsCameraTargetTransform()
-                                                               : character.TpsCameraTargetTransform());
+                                                              : character.TpsCameraTargetTransform());
 }
 
 void PlayerCharacterController::Update() {
@@ -177,10 +175,8 @@ void PlayerCharacterController::Update() {
     camera->SetAimAssist(off);
   }
   player->SetAimPosition(true, aimPosition_);
-  if (!building)
-    UpdateInputsBattleMode(character);
-  else
-    SetTargetLookDirectionWhileMoving();
+  if (!building) UpdateInputsBattleMode(character);
+  else SetTargetLookDirectionWhileMoving();
 
   if (destination_) {
     const Engine::Transform* movement = character.MovementTransform();

@@ -8,6 +8,7 @@
 #include "data/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
 #include "entities/base/IGameEntity.h"
+#include "entities/base/IVehicleEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
 #include "entities/types/UnHittable.h"
@@ -114,16 +115,11 @@ void PlayerCharacterController::UpdateInputsBattleMode(CharacterEntity& characte
     if (!attackCounts && input.activate) {
       BaseGameEntity* selected = SelectedEntity();
       auto* asCharacter = dynamic_cast<BaseCharacterEntity*>(selected);
-      if (asCharacter && asCharacter->AsPlayerCharacterEntity())
-        targetPlayer_ = selected;
-      else if (dynamic_cast<NpcEntity*>(selected))
-        targetNpc_ = selected;
-      else if (dynamic_cast<BuildingEntity*>(selected))
-        targetBuilding_ = selected;
-      else if (dynamic_cast<VehicleEntity*>(selected))
-        targetVehicle_ = selected;
-      else if (dynamic_cast<WarpPortalEntity*>(selected))
-        targetWarpPortal_ = selected;
+      if (asCharacter && asCharacter->AsPlayerCharacterEntity()) targetPlayer_ = selected;
+      else if (dynamic_cast<NpcEntity*>(selected)) targetNpc_ = selected;
+      else if (dynamic_cast<BuildingEntity*>(selected)) targetBuilding_ = selected;
+      else if (dynamic_cast<IVehicleEntity*>(selected)) targetVehicle_ = selected;
+      else if (dynamic_cast<WarpPortalEntity*>(selected)) targetWarpPortal_ = selected;
     }
     if (character.IsPlayingAttackOrUseSkillAnimation()) {
       SetTargetLookDirectionWhileDoingAction();
@@ -158,10 +154,9 @@ void PlayerCharacterController::UpdateInputsBattleMode(CharacterEntity& characte
 
   if (!attackCounts && !input.reload) {
     const EquipWeaponsPtr weapons = character.EquipWeapons();
-    const bool empty = weapons && ((weapons->rightHand && weapons->rightHand->GetWeaponItem() &&
-                                    weapons->rightHand->IsAmmoEmpty()) ||
-                                   (weapons->leftHand && weapons->leftHand->GetWeaponItem() &&
-                                    weapons->leftHand->IsAmmoEmpty()));
+    const bool empty =
+        weapons && ((weapons->rightHand && weapons->rightHand->GetWeaponItem() && weapons->rightHand->IsAmmoEmpty()) ||
+                    (weapons->leftHand && weapons->leftHand->GetWeaponItem() && weapons->leftHand->IsAmmoEmpty()));
     if (empty) ReloadAmmo(character);
   }
 }
@@ -203,8 +198,9 @@ void PlayerCharacterController::UseSkill(CharacterEntity& character, bool isLeft
                          ? character.CallServerUseSkill(queued.skill->DataId(), isLeftHand, *queued.aimPosition)
                          : character.CallServerUseSkill(queued.skill->DataId(), isLeftHand);
   } else if (player) {
-    isDoingAction_ = queued.aimPosition ? player->CallServerUseSkillItem(queued.itemIndex, isLeftHand, *queued.aimPosition)
-                                        : player->CallServerUseSkillItem(queued.itemIndex, isLeftHand);
+    isDoingAction_ = queued.aimPosition
+                         ? player->CallServerUseSkillItem(queued.itemIndex, isLeftHand, *queued.aimPosition)
+                         : player->CallServerUseSkillItem(queued.itemIndex, isLeftHand);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "data/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
 #include "entities/base/IGameEntity.h"
+#include "entities/base/IVehicleEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
 
@@ -96,7 +97,7 @@ void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character
     TargetActionType action = TargetActionType::Activate;
     bool take = false;
     if (dynamic_cast<NpcEntity*>(entity) || dynamic_cast<BaseItemDropEntity*>(entity) ||
-        dynamic_cast<VehicleEntity*>(entity)) {
+        dynamic_cast<IVehicleEntity*>(entity)) {
       take = true;
     } else if (dynamic_cast<HarvestableEntity*>(entity) && !IsHideOrDead(entity)) {
       take = true;
@@ -125,10 +126,8 @@ void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character
   HideNpcDialog();
   ClearQueueUsingSkill();
   isFollowingTarget_ = false;
-  if (!character.IsPlayingActionAnimation())
-    OnPointClickOnGround(character, *targetPosition_);
-  else if (pointClickInterruptCastingSkill)
-    character.CallServerSkillCastingInterrupt();
+  if (!character.IsPlayingActionAnimation()) OnPointClickOnGround(character, *targetPosition_);
+  else if (pointClickInterruptCastingSkill) character.CallServerSkillCastingInterrupt();
 }
 
 void PlayerCharacterController::OnPointClickOnGround(CharacterEntity& character, const Engine::Vector3& position) {
@@ -158,8 +157,7 @@ bool PlayerCharacterController::DoActionOrMoveTo(CharacterEntity& character, con
   return false;
 }
 
-void PlayerCharacterController::UpdateTargetEntityPosition(CharacterEntity& character,
-                                                           const Engine::Vector3& measuring,
+void PlayerCharacterController::UpdateTargetEntityPosition(CharacterEntity& character, const Engine::Vector3& measuring,
                                                            const Engine::Vector3& target, float distance) {
   if (character.IsPlayingActionAnimation()) return;
   const Engine::Transform* movement = character.MovementTransform();
@@ -201,8 +199,8 @@ void PlayerCharacterController::UpdateFollowTarget(CharacterEntity& character) {
       StopFollowing(character);
       return;
     }
-    const float distance = skill->GetCastDistance(&character, queueUsingSkill_.level, isLeftHandAttacking_) -
-                           character.StoppingDistance();
+    const float distance =
+        skill->GetCastDistance(&character, queueUsingSkill_.level, isLeftHandAttacking_) - character.StoppingDistance();
     const Engine::Vector3 aim = AimPoint(*target);
     if (target == &character || DoActionOrMoveTo(character, aim, distance, target)) {
       targetActionType_ = skill->IsAttack() ? TargetActionType::Attack : TargetActionType::Activate;
@@ -245,7 +243,7 @@ void PlayerCharacterController::UpdateFollowTarget(CharacterEntity& character) {
       }
       ClearTarget(false);
     }
-  } else if (auto* vehicle = dynamic_cast<VehicleEntity*>(target)) {
+  } else if (auto* vehicle = dynamic_cast<IVehicleEntity*>(target)) {
     uint8_t seat = 0;
     if (!vehicle->GetAvailableSeat(seat)) seat = 0;
     const auto& seats = vehicle->Seats();

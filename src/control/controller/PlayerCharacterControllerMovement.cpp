@@ -88,8 +88,8 @@ void PlayerCharacterController::UpdateActionInput(CharacterEntity& character) {
     destination_.reset();
     isFollowingTarget_ = false;
     if (BaseGameEntity* target = TargetEntity();
-        target && ControllerRules::MoveClearsTarget(
-                      Engine::Vector3::Distance(target->GetTransform().Position(), character.GetTransform().Position())))
+        target && ControllerRules::MoveClearsTarget(Engine::Vector3::Distance(target->GetTransform().Position(),
+                                                                              character.GetTransform().Position())))
       ClearTarget(false);
   }
 

@@ -71,8 +71,8 @@ void PlayerCharacterController::SetupEquipWeapons() {
 void PlayerCharacterController::UpdateCrosshair(const CrosshairSetting& setting, float power) {
   if (!crosshairRect) return;
   crosshairShown_ = (!setting.hidden && !hideCrosshair_) || ConstructingBuildingEntity() != nullptr;
-  const ControllerRules::CrosshairStep step = ControllerRules::Spread(*crosshairRect, power, setting.minSpread,
-                                                                      setting.maxSpread);
+  const ControllerRules::CrosshairStep step =
+      ControllerRules::Spread(*crosshairRect, power, setting.minSpread, setting.maxSpread);
   crosshairSize_ = step.current;
   crosshairRect = step.element;
 }

@@ -24,12 +24,9 @@ bool PlayerInputManagerInput::PointerDown() const {
   const PlayerInputManager* manager = PlayerInputManager::Instance(world_);
   if (!manager) return false;
   switch (manager->currentControllerType) {
-    case Engine::ControllerKind::Mouse:
-      return manager->LeftMouseButton();
-    case Engine::ControllerKind::Custom:
-      return manager->TouchDetected();
-    default:
-      return false;
+    case Engine::ControllerKind::Mouse: return manager->LeftMouseButton();
+    case Engine::ControllerKind::Custom: return manager->TouchDetected();
+    default: return false;
   }
 }
 
