@@ -61,6 +61,10 @@ class InputTape : public Varkendel::IControllerInput {
     return *this;
   }
   InputTape& Idle(size_t count = 1) { return Add(Frame{}, count); }
+  InputTape& Clear() {
+    frames_.clear();
+    return *this;
+  }
   size_t Length() const { return frames_.size(); }
   // The next world frame reads frame 0.
   void Start() { startFrame_ = world_.GetTime().frameCount + 1; }

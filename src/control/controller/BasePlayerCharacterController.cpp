@@ -61,7 +61,7 @@ CharacterEntity* BasePlayerCharacterController::PlayerCharacterEntity() const { 
 
 void BasePlayerCharacterController::Setup(BasePlayerCharacterEntity* entity) {
   if (!GamePlayUi()) {
-    const auto* references = GameAssets::Scripts::Data::ReferenceManager::Instance();
+    const auto* references = GameAssets::Scripts::Managers::ReferenceManager::Instance();
     if (references && references->gamePlayUi) Engine::Instantiate(*references->gamePlayUi);
   }
   if (IGamePlayUi* ui = GamePlayUi()) ui->OnControllerSetup(entity);

@@ -4,6 +4,7 @@
 
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/IGameEntity.h"
 #include "entities/base/IVehicleEntity.h"

@@ -63,19 +63,19 @@ void PlayerCharacterController::OnDestroy() {
   if (NearbyEntityDetector* d = itemDropDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());
 }
 
-IControllerInput* PlayerCharacterController::Input() const {
+IControllerInput* PlayerCharacterController::ControllerInput() const {
   if (auto* input = GetWorld().Single<IControllerInput>()) return input;
   return gameInput_.get();
 }
 
-IControllerCamera* PlayerCharacterController::Camera() const {
+IControllerCamera* PlayerCharacterController::ControllerCamera() const {
   if (auto* camera = GetWorld().Single<IControllerCamera>()) return camera;
   auto* game = static_cast<CameraControllerCamera*>(gameCamera_.get());
   return game && game->Present() ? game : nullptr;
 }
 
 const GameAssets::Scripts::Input::PlayerInputState& PlayerCharacterController::InputState() const {
-  return Input()->State();
+  return ControllerInput()->State();
 }
 
 CharacterEntity* PlayerCharacterController::Character() const { return playerCharacterEntity_.Get(); }
@@ -101,7 +101,7 @@ void PlayerCharacterController::Setup(BasePlayerCharacterEntity* entity) {
 
 void PlayerCharacterController::Desetup(BasePlayerCharacterEntity* entity) {
   BasePlayerCharacterController::Desetup(entity);
-  if (IControllerCamera* camera = Camera()) camera->SetTarget(nullptr);
+  if (IControllerCamera* camera = ControllerCamera()) camera->SetTarget(nullptr);
   if (!entity) return;
   entity->onEquipWeaponSetChange.Remove(weaponSetHandle_);
   entity->onSelectableWeaponSetsOperation.Remove(weaponSetsHandle_);
@@ -140,7 +140,7 @@ void PlayerCharacterController::UpdateCamera(CharacterEntity& character, IContro
 
 void PlayerCharacterController::Update() {
   BasePlayerCharacterEntity* player = playerCharacterEntity_.Get();
-  IControllerCamera* camera = Camera();
+  IControllerCamera* camera = ControllerCamera();
   if (!player || !player->IsOwnerClient() || !camera) return;
   CharacterEntity& character = *player;
   UpdateDeadState(character);

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "control/controller/BasePlayerCharacterController.h"
 #include "control/controller/ControllerRules.h"
 #include "control/controller/ControllerWeaponAbility.h"
+#include "control/controller/NearbyEntityDetector.h"
 #include "control/movement/MovementTypes.h"
 #include "data/items/CrosshairSetting.h"
 #include "data/items/IShooterWeaponController.h"
@@ -14,6 +16,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/physics/RaycastHit.h"
+#include "vehicles/input/PlayerInputState.h"
 
 class IWeaponItem;
 
@@ -23,7 +26,6 @@ class CharacterEntity;
 class IControllerCamera;
 class IControllerInput;
 class IPhysicFunctions;
-class NearbyEntityDetector;
 
 // What the controller does with its target on arrival.
 enum class TargetActionType : int32_t { Activate = 0, Attack = 1, UseSkill = 2, ViewOptions = 3 };
@@ -157,8 +159,8 @@ class PlayerCharacterController : public BasePlayerCharacterController, public I
   void Desetup(BasePlayerCharacterEntity* entity) override;
 
  private:
-  IControllerInput* Input() const;
-  IControllerCamera* Camera() const;
+  IControllerInput* ControllerInput() const;
+  IControllerCamera* ControllerCamera() const;
   CharacterEntity* Character() const;
   const GameAssets::Scripts::Input::PlayerInputState& InputState() const;
   bool IsDead() const;

@@ -7,6 +7,7 @@
 #include "data/items/IWeaponItem.h"
 #include "data/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
+#include "entities/base/IDrivingEventState.h"
 #include "entities/base/IGameEntity.h"
 #include "entities/base/IVehicleEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
@@ -163,9 +164,11 @@ void PlayerCharacterController::UpdateInputsBattleMode(CharacterEntity& characte
 
 void PlayerCharacterController::Activate(CharacterEntity& character) {
   if (character.PlayerMountingStatus() == 5) {
-    if (character.IsDrivingEventRunning()) return;
+    // A race or parking event keeps the driver in the car.
+    const auto* events = GetWorld().Single<IDrivingEventState>();
+    if (events && events->IsDrivingEventRunning()) return;
     Dialogs().FadeOut();
-    if (IControllerCamera* camera = Camera()) camera->ResetCameraPosition();
+    if (IControllerCamera* camera = ControllerCamera()) camera->ResetCameraPosition();
     character.CallServerChangePlayerCarStatus(6);
     return;
   }

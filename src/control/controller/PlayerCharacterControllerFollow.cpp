@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "control/LayerManager.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerCamera.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr float kPointerRayDistance = 100;
 constexpr float kLockAttackTargetDistance = 10;
 
-const GameInstance* Instance() { return GameInstance::Instance(); }
+const GameInstance* Game() { return GameInstance::Instance(); }
 
 BaseGameEntity* EntityOf(Engine::GameObject* object) {
   IGameEntity* gameEntity = object ? object->GetComponent<IGameEntity>() : nullptr;
@@ -76,15 +78,15 @@ void PlayerCharacterController::DeselectBuilding() {
 
 void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character) {
   if (ConstructingBuildingEntity() || destination_ || TargetEntity()) return;
-  IControllerInput* input = Input();
+  IControllerInput* input = ControllerInput();
   const bool overUi = Dialogs().IsPointerOverUi();
   if (!pointerHold_.Update(GetWorld().GetTime().unscaledTime, input->PointerDown(), input->PointerPosition(), overUi))
     return;
   ClearTarget(true);
   didActionOnTarget_ = false;
-  IControllerCamera* camera = Camera();
+  IControllerCamera* camera = ControllerCamera();
   Engine::Camera* gameCamera = camera ? camera->GameCamera() : nullptr;
-  const GameInstance* instance = Instance();
+  const GameInstance* instance = Game();
   int32_t hits = 0;
   Engine::Vector3 world2D;
   if (gameCamera)
@@ -174,7 +176,7 @@ void PlayerCharacterController::UpdateFollowTarget(CharacterEntity& character) {
   if (!isFollowingTarget_) return;
   BaseGameEntity* target = TargetEntity();
   if (!target) return;
-  const GameInstance* instance = Instance();
+  const GameInstance* instance = Game();
   const float conversation = instance ? instance->conversationDistance : 1.0f;
   IControllerRequests* requests = Requests();
   auto* damageable = dynamic_cast<DamageableEntity*>(target);
@@ -252,7 +254,7 @@ void PlayerCharacterController::UpdateFollowTarget(CharacterEntity& character) {
     if (DoActionOrMoveTo(character, door, 1, nullptr)) {
       character.CallServerEnterVehicle(target->ObjectId());
       Dialogs().FadeOut();
-      if (IControllerCamera* camera = Camera()) camera->ResetCameraPosition();
+      if (IControllerCamera* camera = ControllerCamera()) camera->ResetCameraPosition();
       ClearTarget(false);
     }
   }

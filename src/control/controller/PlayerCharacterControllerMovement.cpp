@@ -30,7 +30,7 @@ bool HoldsEquipment(CharacterEntity& character) {
 void PlayerCharacterController::UpdateInput(CharacterEntity& character) {
   IControllerDialogs& dialogs = Dialogs();
   const bool focus = dialogs.IsFocusInputField();
-  if (IControllerCamera* camera = Camera()) camera->BlockInput(focus && dialogs.IsPointerOverUi());
+  if (IControllerCamera* camera = ControllerCamera()) camera->BlockInput(focus && dialogs.IsPointerOverUi());
   if (focus || character.IsDead()) return;
   if (!ConstructingBuildingEntity()) {
     const auto& input = InputState();
@@ -70,7 +70,7 @@ void PlayerCharacterController::ActivateNearby(CharacterEntity& character) {
 Engine::Vector3 PlayerCharacterController::GetMoveDirection(float horizontal, float vertical) const {
   const GameInstance* instance = GameInstance::Instance();
   if (instance && instance->IsDimension2D()) return {horizontal, vertical, 0};
-  const IControllerCamera* camera = Camera();
+  const IControllerCamera* camera = ControllerCamera();
   const Engine::Vector3 forward = ControllerRules::Flatten(camera ? camera->RigForward() : Engine::Vector3::forward);
   const Engine::Vector3 right = ControllerRules::Flatten(camera ? camera->RigRight() : Engine::Vector3::right);
   Engine::Vector3 direction = forward * vertical + right * horizontal;
@@ -99,7 +99,7 @@ void PlayerCharacterController::UpdateActionInput(CharacterEntity& character) {
   if (Has(state, MovementState::IsUnderWater) || destination_ || TargetEntity()) faceCamera = false;
 
   if (faceCamera) {
-    const IControllerCamera* camera = Camera();
+    const IControllerCamera* camera = ControllerCamera();
     const ControllerRules::FaceCameraStep step =
         ControllerRules::FaceCameraMovement(input.moveDelta, input.viewDelta.x, camera ? camera->RigYaw() : 0.0f);
     movementState_ |= step.state;

@@ -32,16 +32,16 @@ Engine::Vector3 PlayerCharacterController::CameraTargetOffset() const {
 }
 
 float PlayerCharacterController::GetCurrentCameraFov() const {
-  const IControllerCamera* camera = Camera();
+  const IControllerCamera* camera = ControllerCamera();
   return camera ? camera->FieldOfView() : GetCameraFov();
 }
 
 void PlayerCharacterController::SetCurrentCameraFov(float fov) {
-  if (IControllerCamera* camera = Camera()) camera->SetFieldOfView(fov);
+  if (IControllerCamera* camera = ControllerCamera()) camera->SetFieldOfView(fov);
 }
 
 void PlayerCharacterController::SetRotationSpeedScale(float scale) {
-  if (IControllerCamera* camera = Camera()) camera->SetRotationSpeedScale(scale);
+  if (IControllerCamera* camera = ControllerCamera()) camera->SetRotationSpeedScale(scale);
 }
 
 void PlayerCharacterController::SetOwningCharacterIsHide(uint8_t /*setter*/, bool /*isHide*/) {
@@ -80,7 +80,7 @@ void PlayerCharacterController::UpdateCrosshair(const CrosshairSetting& setting,
 void PlayerCharacterController::UpdateCrosshair() {
   if (isDoingAction_) {
     UpdateCrosshair(crosshairSetting_, crosshairSetting_.expandPerFrameWhileAttacking);
-    if (IControllerCamera* camera = Camera()) camera->Recoil(crosshairSetting_.recoil);
+    if (IControllerCamera* camera = ControllerCamera()) camera->Recoil(crosshairSetting_.recoil);
   } else {
     UpdateCrosshair(crosshairSetting_, -crosshairSetting_.shrinkPerFrame);
   }

@@ -57,7 +57,16 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     for (const std::string& call : model->calls) Note("server plays " + call.substr(0, call.find(':')));
     model->calls.clear();
     Drain(w.requests->calls, "request ");
-    Drain(w.ui->calls, "hud ");
+    // The HUD is told the selection every frame: only a change of what it shows is written.
+    std::string shown;
+    for (const std::string& call : w.ui->calls) {
+      if (call.rfind("SetTargetEntity", 0) == 0)
+        shown = call == "SetTargetEntity" ? "hud shows a target" : "hud shows no target";
+      else
+        Note("hud " + call);
+    }
+    w.ui->calls.clear();
+    if (!shown.empty() && shown != lastShown) Note(lastShown = shown);
     Drain(w.camera->calls, "camera ");
   }
   // Both copies of the player stand at `position` (the tape's walk, as the movement would do it).
@@ -74,6 +83,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   uint32_t npcId = 0, carId = 0;
   int32_t mounting = 0;
   std::vector<std::string> log;
+  std::string lastShown;
 };
 
 TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUsesASkill) {

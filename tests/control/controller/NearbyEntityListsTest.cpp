@@ -11,6 +11,7 @@
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
 #include "support/EntityTemplates.h"
+#include "support/GameInstanceBuilder.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using Varkendel::NearbyEntityLists;
 class NearbyEntityListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    TestSupport::GameInstanceBuilder{}.Build(world);
     lists.finds.findPlayer = true;
     lists.finds.findOnlyAlivePlayers = true;
     lists.finds.findNpc = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class PlayerControllerTest : public ::testing::Test {
     return b->GetGameObject().GetComponent<Varkendel::BuildingEntity>();
   }
   void Play(const InputTape::Frame& frame, int frames) {
-    w.tape->Add(frame, static_cast<size_t>(frames));
+    w.tape->Clear().Add(frame, static_cast<size_t>(frames));
     w.tape->Start();
     w.worlds.clock.StepFrames(frames);
   }
