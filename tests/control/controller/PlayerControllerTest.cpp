@@ -66,8 +66,9 @@ class PlayerControllerTest : public ::testing::Test {
 
 TEST_F(PlayerControllerTest, OnlyAnOwnedEntityIsBoundAndTheControllerAnswersForIt) {
   int setups = 0, desetups = 0;
-  controller->onSetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++setups; });
-  controller->onDesetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++desetups; });
+  const auto setupHandle = controller->onSetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++setups; });
+  const auto desetupHandle =
+      controller->onDesetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++desetups; });
   // A player of another connection: its client copy is not owned here.
   Varkendel::PlayerCharacterEntity* other = nullptr;
   const uint32_t otherId = w.SpawnAt<Varkendel::PlayerCharacterEntity>(w.playerTemplate, {3, 0, 0}, &other);
@@ -86,6 +87,8 @@ TEST_F(PlayerControllerTest, OnlyAnOwnedEntityIsBoundAndTheControllerAnswersForI
   OnClient([&] { controller->SetPlayerCharacterEntity(client); });
   EXPECT_EQ(desetups, 1);
   EXPECT_EQ(setups, 1);
+  controller->onSetup.Remove(setupHandle);
+  controller->onDesetup.Remove(desetupHandle);
 }
 
 TEST_F(PlayerControllerTest, ActivatingABuildingOpensClosesOrAsksForThePinByItsKindAndLock) {
@@ -212,6 +215,7 @@ TEST_F(PlayerControllerTest, HeldModifiersGiveOnePostureAndReleasingThemReturnsT
   const std::vector<Case> cases{{true, false, false, Varkendel::ExtraMovementState::IsSprinting},
                                 {true, true, false, Varkendel::ExtraMovementState::IsCrouching},
                                 {false, false, false, Varkendel::ExtraMovementState::None}};
+  OnClient([&] { client->SetMovement(Varkendel::MovementState::IsGrounded); });  // as a movement on the ground
   for (const Case& c : cases) {
     InputTape::Frame f;
     f.state.sprint = c.sprint;
@@ -231,6 +235,7 @@ TEST_F(PlayerControllerTest, MovingKeepsAFollowTargetCloserThanFifteenAndClearsI
     OnClient([&] {
       controller->pointClickSetTargetImmediately = true;
       controller->SetTarget(mine, Varkendel::TargetActionType::Activate);
+      controller->SetSelectedEntity(nullptr);  // a move with a selection clears the target at any distance
     });
     InputTape::Frame walk;
     walk.state.moveDelta = {1, 0};
