@@ -43,9 +43,9 @@ struct DetectorScene {
       for (int kind = 0; kind < 2; ++kind) {
         GameObject* go = GameObject::Create(world, kind == 0 ? "Npc" : "Drop");
         go->SetActive(false);
-        Varkendel::BaseGameEntity* e = kind == 0 ? static_cast<Varkendel::BaseGameEntity*>(
-                                                       go->AddComponent<Varkendel::NpcEntity>())
-                                                 : go->AddComponent<Varkendel::ItemDropEntity>();
+        Varkendel::BaseGameEntity* e =
+            kind == 0 ? static_cast<Varkendel::BaseGameEntity*>(go->AddComponent<Varkendel::NpcEntity>())
+                      : go->AddComponent<Varkendel::ItemDropEntity>();
         auto* collider = go->AddComponent<SphereCollider>();
         collider->SetRadius(0.3f);
         go->SetActive(true);

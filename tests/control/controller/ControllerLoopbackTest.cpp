@@ -22,6 +22,8 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     w.SetReach(5, 2);
+    // The camera looks along +z at the height of the characters' middles, from behind the player.
+    w.camera->centerRay = Engine::Ray({0, 0, -3}, Engine::Vector3::forward);
     ASSERT_TRUE(w.Start());
     skill->skillType = SkillType::Active;
     skill->skillBuffType = Skill::SkillBuffType::BuffToUser;
@@ -38,9 +40,8 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     w.worlds.clock.StepFrames(5);
   }
 
-  void Note(const std::string& line) {
-    if (log.empty() || log.back() != line) log.push_back(line);
-  }
+  // One frame's lines joined; a frame like the one before is written once.
+  void Note(const std::string& line) { frame_.push_back(line); }
   template <class T>
   void Drain(std::vector<T>& from, const std::string& prefix) {
     for (const T& line : from) Note(prefix + line);
@@ -49,6 +50,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   // Steps one frame and notes what changed.
   void Frame() {
     w.worlds.clock.Step();
+    frame_.clear();
     if (host->PlayerMountingStatus() != mounting) {
       mounting = host->PlayerMountingStatus();
       Note("server boarding step " + std::to_string(mounting));
@@ -62,12 +64,15 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     for (const std::string& call : w.ui->calls) {
       if (call.rfind("SetTargetEntity", 0) == 0)
         shown = call == "SetTargetEntity" ? "hud shows a target" : "hud shows no target";
-      else
-        Note("hud " + call);
+      else Note("hud " + call);
     }
     w.ui->calls.clear();
     if (!shown.empty() && shown != lastShown) Note(lastShown = shown);
     Drain(w.camera->calls, "camera ");
+    if (frame_.empty()) return;
+    std::string line;
+    for (const std::string& part : frame_) line += (line.empty() ? "" : " + ") + part;
+    if (log.empty() || log.back() != line) log.push_back(line);
   }
   // Both copies of the player stand at `position` (the tape's walk, as the movement would do it).
   void Place(const Engine::Vector3& position) {
@@ -84,6 +89,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   int32_t mounting = 0;
   std::vector<std::string> log;
   std::string lastShown;
+  std::vector<std::string> frame_;
 };
 
 TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUsesASkill) {
@@ -95,10 +101,15 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUse
   InputTape::Frame activate;
   activate.state.activate = true;
   InputTape& tape = *w.tape;
-  tape.Add(walk, 20).Idle(10).Add(fire, 3).Idle(57)  // 0..89: walk, select the NPC ahead, attack once
-      .Add(activate, 10).Idle(60)                     // 90..159: board the car beside the player
-      .Add(activate, 5).Idle(95)                      // 160..259: leave it (not during an event)
-      .Idle(40);                                      // 260..299: the skill hotkey
+  tape.Add(walk, 20)
+      .Idle(10)
+      .Add(fire, 3)
+      .Idle(57)  // 0..89: walk, select the NPC ahead, attack once
+      .Add(activate, 10)
+      .Idle(60)  // 90..159: board the car beside the player
+      .Add(activate, 5)
+      .Idle(95)   // 160..259: leave it (not during an event)
+      .Idle(40);  // 260..299: the skill hotkey
   ASSERT_EQ(tape.Length(), 300u);
   tape.Start();
   w.ui->calls.clear();
@@ -116,11 +127,47 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUse
     Frame();
   }
   EXPECT_EQ(w.controller->SelectedEntity(), w.worlds.client.Find<Varkendel::BaseGameEntity>(npcId));
+  // Walking hides the NPC dialog every frame while the NPC under the screen centre stays
+  // selected; a single-fire weapon attacks once for a press held three frames.
   std::vector<std::string> expected{
-      "hud SetTargetEntity",  // the NPC under the screen centre is selected from the first frame
-      "server plays Action1",  // one attack for a single-fire weapon held three frames
+      "hud HideNpcDialog + hud shows a target",
+      "hud HideNpcDialog",
+      "server plays Action2 + camera Recoil(0.000000)",
+      // The held activate acts on the selection (the NPC, now far off: the server refuses it) and
+      // on the nearest car of the detector, every frame until the server's state changes.
+      "request NpcActivate(1)",
+      "server boarding step 1 + request NpcActivate(1)",
+      "request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "server boarding step 2 + request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 3 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 4 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 5 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
   };
-  for (const std::string& line : log) std::cout << line << "\n";
+  if (!raceRunning) {
+    // Activate while seated fades, resets the camera and asks to leave, again on the next frame
+    // until the server has moved on; the skill hotkey then reaches the server. During a race the
+    // driver stays seated and the skill is refused on the client.
+    const std::vector<std::string> leave{
+        "hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
+        "server boarding step 6 + hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
+        "server boarding step 7 + request NpcActivate(1) + hud HideConstructBuildingDialog",
+        "request NpcActivate(1) + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server boarding step 8 + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server boarding step 10 + hud HideConstructBuildingDialog",
+        "server boarding step 0 + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server plays Action4 + camera Recoil(0.000000)",
+    };
+    expected.insert(expected.end(), leave.begin(), leave.end());
+  }
+  EXPECT_EQ(host->PlayerMountingStatus(), raceRunning ? 5 : 0);
   EXPECT_EQ(log, expected);
 }
 

@@ -54,9 +54,9 @@ TEST(ControllerRulesTest, TheLastHeldModifierWinsAndReleaseGivesNone) {
     ExtraMovementState state;
   };
   const std::vector<Case> cases{
-      {false, false, false, ExtraMovementState::None},       {true, false, false, ExtraMovementState::IsSprinting},
-      {true, true, false, ExtraMovementState::IsCrouching},  {false, true, true, ExtraMovementState::IsCrawling},
-      {true, false, true, ExtraMovementState::IsCrawling},   {true, true, true, ExtraMovementState::IsCrawling},
+      {false, false, false, ExtraMovementState::None},      {true, false, false, ExtraMovementState::IsSprinting},
+      {true, true, false, ExtraMovementState::IsCrouching}, {false, true, true, ExtraMovementState::IsCrawling},
+      {true, false, true, ExtraMovementState::IsCrawling},  {true, true, true, ExtraMovementState::IsCrawling},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Rules::ModifierState(c.sprint, c.crouch, c.crawl), c.state) << c.sprint << c.crouch << c.crawl;
@@ -67,9 +67,9 @@ TEST(ControllerRulesTest, CrosshairSpreadKeepsTheUnboundedSizeAndClampsTheElemen
     float size, power, current, element;
   };
   const std::vector<Case> cases{
-      {39, 5, 44, 40},    // expansion past the top
-      {12, -5, 7, 10},    // shrinking past the bottom
-      {20, 5, 25, 25},    // inside the limits
+      {39, 5, 44, 40},  // expansion past the top
+      {12, -5, 7, 10},  // shrinking past the bottom
+      {20, 5, 25, 25},  // inside the limits
       {40, 0, 40, 40},
   };
   for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST(ControllerRulesTest, MovingClearsAFollowTargetFromFifteenUnitsOn) {
 
 TEST(ControllerRulesTest, FrontIsWithin115DegreesOfTheCameraAndZeroVectorsCount) {
   const Engine::Vector3 at{0, 0, 0};
-  EXPECT_TRUE(Rules::IsInFront(Engine::Vector3::forward, at, {1, 0, 0}));     // 90 degrees
+  EXPECT_TRUE(Rules::IsInFront(Engine::Vector3::forward, at, {1, 0, 0}));       // 90 degrees
   EXPECT_TRUE(Rules::IsInFront(Engine::Vector3::forward, at, {1, 0, -0.4f}));   // 111.8 degrees
   EXPECT_FALSE(Rules::IsInFront(Engine::Vector3::forward, at, {1, 0, -0.5f}));  // 116.6 degrees
   EXPECT_FALSE(Rules::IsInFront(Engine::Vector3::forward, at, {0, 0, -1}));
@@ -111,14 +111,17 @@ TEST(ControllerRulesTest, FollowRequestsOnlyWhenTheTargetMovedAUnitOrMore) {
 TEST(ControllerRulesTest, ALongPressPicksOnceAfterASecondUnlessDraggedOrOverTheInterface) {
   struct Case {
     std::string name;
-    std::vector<double> times;      // frame times while the pointer is down
-    std::vector<float> x;           // pointer x per frame
+    std::vector<double> times;  // frame times while the pointer is down
+    std::vector<float> x;       // pointer x per frame
     bool overUi;
     std::vector<bool> picks;
   };
   const std::vector<Case> cases{
       {"released before a second", {0, 0.5, 0.99}, {0, 0, 0}, false, {false, false, false}},
-      {"held past a second picks once", {0, 0.6, 1.01, 1.2, 1.5}, {0, 0, 0, 0, 0}, false,
+      {"held past a second picks once",
+       {0, 0.6, 1.01, 1.2, 1.5},
+       {0, 0, 0, 0, 0},
+       false,
        {false, false, true, false, false}},
       {"a drag of 10 units still picks", {0, 1.1}, {0, 10}, false, {false, true}},
       {"a drag beyond 10 units does not", {0, 1.1}, {0, 10.5f}, false, {false, false}},

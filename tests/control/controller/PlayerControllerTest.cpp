@@ -67,8 +67,7 @@ class PlayerControllerTest : public ::testing::Test {
 TEST_F(PlayerControllerTest, OnlyAnOwnedEntityIsBoundAndTheControllerAnswersForIt) {
   int setups = 0, desetups = 0;
   const auto setupHandle = controller->onSetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++setups; });
-  const auto desetupHandle =
-      controller->onDesetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++desetups; });
+  const auto desetupHandle = controller->onDesetup.Add([&](Varkendel::BasePlayerCharacterController*) { ++desetups; });
   // A player of another connection: its client copy is not owned here.
   Varkendel::PlayerCharacterEntity* other = nullptr;
   const uint32_t otherId = w.SpawnAt<Varkendel::PlayerCharacterEntity>(w.playerTemplate, {3, 0, 0}, &other);
@@ -121,8 +120,8 @@ TEST_F(PlayerControllerTest, ActivatingABuildingOpensClosesOrAsksForThePinByItsK
     controller->onActivateBuilding.Remove(handle);
     if (c.locked && !c.open && c.lockable) {
       ASSERT_TRUE(w.ui->ConfirmPin("123456")) << c.name;
-      EXPECT_EQ(w.requests->calls.back(), std::string(c.kind == Kind::Door ? "OpenDoor" : "OpenStorage") +
-                                              "(0,\"123456\")")
+      EXPECT_EQ(w.requests->calls.back(),
+                std::string(c.kind == Kind::Door ? "OpenDoor" : "OpenStorage") + "(0,\"123456\")")
           << c.name;
     }
   }
