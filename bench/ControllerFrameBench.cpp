@@ -119,6 +119,26 @@ void BM_PlainSortAndRay(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSortAndRay)->Unit(benchmark::kMicrosecond);
 
+// The two halves of the controller's share on their own: list upkeep, and the centre ray.
+void BM_DetectorUpkeep(benchmark::State& state) {
+  DetectorScene& s = Scene();
+  for (auto _ : state) {
+    s.Drift();
+    s.activatable.SortAll({0, 0, 0});
+    s.drops.SortAll({0, 0, 0});
+  }
+}
+BENCHMARK(BM_DetectorUpkeep)->Unit(benchmark::kMicrosecond);
+
+void BM_CentreRay(benchmark::State& state) {
+  DetectorScene& s = Scene();
+  for (auto _ : state) {
+    s.Drift();
+    benchmark::DoNotOptimize(s.functions->Raycast({0, 1, -3}, Vector3::forward, 16, ~(1 << 2)));
+  }
+}
+BENCHMARK(BM_CentreRay)->Unit(benchmark::kMicrosecond);
+
 // Both ways in one run, and their ratio.
 void BM_ControllerFrame_Ratio(benchmark::State& state) {
   DetectorScene& s = Scene();

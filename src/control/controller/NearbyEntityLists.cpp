@@ -5,6 +5,7 @@
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/IGameEntity.h"
 #include "entities/base/IVehicleEntity.h"
@@ -45,6 +46,9 @@ bool PassesCharacterFilters(BaseCharacterEntity& character, BaseGameEntity* owne
 }
 
 }  // namespace
+
+NearbyEntityLists::Entry::Entry(BaseGameEntity* entity)
+    : handle_(entity), entity_(entity), transform_(entity ? &entity->GetTransform() : nullptr) {}
 
 NearbyEntityLists::Kind NearbyEntityLists::Classify(BaseGameEntity* entity, BaseGameEntity* owner,
                                                     bool applyFilters) const {
@@ -143,7 +147,7 @@ void NearbyEntityLists::Sort(Entries& list, const Engine::Vector3& center) {
   }
   distances_.resize(list.size());
   for (size_t i = 0; i < list.size(); ++i)
-    distances_[i] = Engine::Vector3::Distance(list[i]->GetTransform().Position(), center);
+    distances_[i] = Engine::Vector3::Distance(list[i].Transform()->Position(), center);
   // Insertion sort: stable like a bubble sort with strict comparison, and linear on the nearly
   // ordered lists of consecutive frames.
   for (size_t i = 1; i < list.size(); ++i) {

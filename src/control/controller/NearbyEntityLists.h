@@ -11,6 +11,7 @@
 namespace Engine {
 class GameObject;
 class Object;
+class Transform;
 }  // namespace Engine
 
 namespace Varkendel {
@@ -40,7 +41,21 @@ struct NearbyEntityFinds {
 // an entry filter (a dead player) is only skipped, so it is tested again when it next enters.
 class NearbyEntityLists {
  public:
-  using Entries = std::vector<Engine::Ref<BaseGameEntity>>;
+  // One listed entity; reads as none once its object is destroyed. The entity and its transform
+  // are kept beside the handle so the per-frame sort reads them without a look-up.
+  class Entry {
+   public:
+    explicit Entry(BaseGameEntity* entity);
+    BaseGameEntity* Get() const { return handle_.RawObject() ? entity_ : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    Engine::Transform* Transform() const { return handle_.RawObject() ? transform_ : nullptr; }
+
+   private:
+    Engine::Ref<BaseGameEntity> handle_;
+    BaseGameEntity* entity_;
+    Engine::Transform* transform_;
+  };
+  using Entries = std::vector<Entry>;
 
   NearbyEntityFinds finds;
   Entries characters, players, monsters, npcs, itemDrops, buildings, vehicles, warpPortals;
