@@ -1,5 +1,6 @@
 #include "app/GameKinds.h"
 
+#include "control/controller/ControllerComponentKinds.h"
 #include "control/models/character/CharacterModelKinds.h"
 #include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
@@ -64,6 +65,7 @@ void RegisterGameKinds() {
   Managers::RegisterPlayerManagerKinds();
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
+  Varkendel::RegisterControllerComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

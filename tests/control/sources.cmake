@@ -1,5 +1,9 @@
 list(APPEND GAME_TEST_SOURCES
   control/GameplayUtilsTest.cpp
+  control/controller/ControllerLoopbackTest.cpp
+  control/controller/ControllerRulesTest.cpp
+  control/controller/NearbyEntityListsTest.cpp
+  control/controller/PlayerControllerTest.cpp
   control/LayerManagerTest.cpp
   control/PhysicFunctionsExtensionsTest.cpp
   control/PhysicFunctionsTest.cpp

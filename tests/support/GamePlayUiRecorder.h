@@ -2,15 +2,20 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "control/controller/IControllerDialogs.h"
 #include "engine/core/World.h"
 #include "rpg_ui/hud/api/IGamePlayUi.h"
 
 namespace TestSupport {
 
-// Stands in for the gameplay HUD: records each call as a line, and the combat texts as values.
-class GamePlayUiRecorder : public Varkendel::IGamePlayUi {
+// Stands in for the gameplay HUD and the controller's other screens: records each call as a line,
+// and the combat texts as values. The PIN dialog keeps its callback until ConfirmPin; whether a
+// dialog blocks the controller, the pointer is over the interface or a text field has focus is
+// what the test sets.
+class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::IControllerDialogs {
  public:
   struct CombatText {
     Varkendel::BaseGameEntity* entity;
@@ -20,11 +25,18 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi {
   };
   std::vector<CombatText> combatTexts;
   std::vector<std::string> calls;
+  bool blockController = false;
+  bool pointerOverUi = false;
+  bool focusInputField = false;
 
   explicit GamePlayUiRecorder(Engine::World& world) : world_(world) {
     world_.RegisterSingle<Varkendel::IGamePlayUi>(this);
+    world_.RegisterSingle<Varkendel::IControllerDialogs>(this);
   }
-  ~GamePlayUiRecorder() override { world_.UnregisterSingle<Varkendel::IGamePlayUi>(this); }
+  ~GamePlayUiRecorder() override {
+    world_.UnregisterSingle<Varkendel::IGamePlayUi>(this);
+    world_.UnregisterSingle<Varkendel::IControllerDialogs>(this);
+  }
   GamePlayUiRecorder(const GamePlayUiRecorder&) = delete;
   GamePlayUiRecorder& operator=(const GamePlayUiRecorder&) = delete;
 
@@ -48,8 +60,27 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi {
   void ShowWorkbenchDialog(Varkendel::BaseGameEntity*) override { calls.emplace_back("ShowWorkbenchDialog"); }
   void OnControllerDesetup(Varkendel::BaseGameEntity*) override { calls.emplace_back("OnControllerDesetup"); }
 
+  bool IsBlockController() const override { return blockController; }
+  bool IsPointerOverUi() const override { return pointerOverUi; }
+  bool IsFocusInputField() const override { return focusInputField; }
+  void FadeOut() override { calls.emplace_back("FadeOut"); }
+  void ShowPinDialog(PinPurpose purpose, int32_t characterLimit, PinCallback onConfirm) override {
+    calls.push_back(std::string(purpose == PinPurpose::SetPassword ? "ShowPinDialog(Set," : "ShowPinDialog(Enter,") +
+                    std::to_string(characterLimit) + ")");
+    pin_ = std::move(onConfirm);
+  }
+  // Confirms the open PIN dialog with `text`; false when none is open.
+  bool ConfirmPin(const std::string& text) {
+    if (!pin_) return false;
+    PinCallback callback = std::move(pin_);
+    pin_ = nullptr;
+    callback(text);
+    return true;
+  }
+
  private:
   Engine::World& world_;
+  PinCallback pin_;
 };
 
 }  // namespace TestSupport

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/skills/Skill.h"
+#include "records/character/CharacterSkill.h"
+#include "support/ControllerWorlds.h"
+#include "support/NamedRecord.h"
+
+namespace {
+
+using TestSupport::InputTape;
+using Varkendel::PlayerCharacterEntity;
+
+// The client plays 300 frames from a tape; the test writes what reached the server, the boarding
+// steps and what the controller asked of the HUD, the camera and the request sender, one line per
+// change (a line repeated on consecutive frames is written once).
+class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    w.SetReach(5, 2);
+    // The camera looks along +z at the height of the characters' middles, from behind the player.
+    w.camera->centerRay = Engine::Ray({0, 0, -3}, Engine::Vector3::forward);
+    ASSERT_TRUE(w.Start());
+    skill->skillType = SkillType::Active;
+    skill->skillBuffType = Skill::SkillBuffType::BuffToUser;
+    for (TestSupport::GamePeer* peer : {&w.worlds.host, &w.worlds.client}) {
+      Engine::World::Scope scope(peer->world);
+      Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{skill.get()});
+    }
+    npcId = w.SpawnAt<Varkendel::NpcEntity>(w.npcTemplate, {0, 0, 4});
+    carId = w.SpawnAt<TestSupport::TestCarEntity>(w.carTemplate, {20, 0, 0}, &hostCar);
+    client = w.SpawnPlayer({0, 0, 0}, &host);
+    ASSERT_TRUE(client && host && npcId && carId);
+    w.combat.HoldSword(host);
+    host->SetSkills({CharacterSkill::Create(skill->DataId(), 1)});
+    w.worlds.clock.StepFrames(5);
+  }
+
+  // One frame's lines joined; a frame like the one before is written once.
+  void Note(const std::string& line) { frame_.push_back(line); }
+  template <class T>
+  void Drain(std::vector<T>& from, const std::string& prefix) {
+    for (const T& line : from) Note(prefix + line);
+    from.clear();
+  }
+  // Steps one frame and notes what changed.
+  void Frame() {
+    w.worlds.clock.Step();
+    frame_.clear();
+    if (host->PlayerMountingStatus() != mounting) {
+      mounting = host->PlayerMountingStatus();
+      Note("server boarding step " + std::to_string(mounting));
+    }
+    auto* model = TestSupport::CombatWorlds::ModelOf(host);
+    for (const std::string& call : model->calls) Note("server plays " + call.substr(0, call.find(':')));
+    model->calls.clear();
+    Drain(w.requests->calls, "request ");
+    // The HUD is told the selection every frame: only a change of what it shows is written.
+    std::string shown;
+    for (const std::string& call : w.ui->calls) {
+      if (call.rfind("SetTargetEntity", 0) == 0)
+        shown = call == "SetTargetEntity" ? "hud shows a target" : "hud shows no target";
+      else Note("hud " + call);
+    }
+    w.ui->calls.clear();
+    if (!shown.empty() && shown != lastShown) Note(lastShown = shown);
+    Drain(w.camera->calls, "camera ");
+    if (frame_.empty()) return;
+    std::string line;
+    for (const std::string& part : frame_) line += (line.empty() ? "" : " + ") + part;
+    if (log.empty() || log.back() != line) log.push_back(line);
+  }
+  // Both copies of the player stand at `position` (the tape's walk, as the movement would do it).
+  void Place(const Engine::Vector3& position) {
+    host->GetTransform().SetPosition(position);
+    client->GetTransform().SetPosition(position);
+  }
+
+  TestSupport::ControllerWorlds w;
+  std::unique_ptr<Skill> skill = TestSupport::Named<Skill>("Focus");
+  PlayerCharacterEntity* client = nullptr;
+  PlayerCharacterEntity* host = nullptr;
+  TestSupport::TestCarEntity* hostCar = nullptr;
+  uint32_t npcId = 0, carId = 0;
+  int32_t mounting = 0;
+  std::vector<std::string> log;
+  std::string lastShown;
+  std::vector<std::string> frame_;
+};
+
+TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUsesASkill) {
+  const bool raceRunning = GetParam();
+  InputTape::Frame walk;
+  walk.state.moveDelta = {0, 1};
+  InputTape::Frame fire;
+  fire.state.fire1 = true;
+  InputTape::Frame activate;
+  activate.state.activate = true;
+  InputTape& tape = *w.tape;
+  tape.Add(walk, 20)
+      .Idle(10)
+      .Add(fire, 3)
+      .Idle(57)  // 0..89: walk, select the NPC ahead, attack once
+      .Add(activate, 10)
+      .Idle(60)  // 90..159: board the car beside the player
+      .Add(activate, 5)
+      .Idle(95)   // 160..259: leave it (not during an event)
+      .Idle(40);  // 260..299: the skill hotkey
+  ASSERT_EQ(tape.Length(), 300u);
+  tape.Start();
+  w.ui->calls.clear();
+  w.requests->calls.clear();
+  for (int frame = 0; frame < 300; ++frame) {
+    if (frame == 85) Place({20, 0, -1.5f});  // walked to the car's driver door
+    if (frame == 150) {
+      w.hostEvents.running = raceRunning;
+      w.clientEvents.running = raceRunning;
+    }
+    if (frame == 262) {
+      Engine::World::Scope scope(w.worlds.client.world);
+      w.controller->UseHotkey(1, skill->Id(), std::nullopt);
+    }
+    Frame();
+  }
+  EXPECT_EQ(w.controller->SelectedEntity(), w.worlds.client.Find<Varkendel::BaseGameEntity>(npcId));
+  // Walking hides the NPC dialog every frame while the NPC under the screen centre stays
+  // selected; a single-fire weapon attacks once for a press held three frames.
+  std::vector<std::string> expected{
+      "hud HideNpcDialog + hud shows a target",
+      "hud HideNpcDialog",
+      "server plays Action2 + camera Recoil(0.000000)",
+      // The held activate acts on the selection (the NPC, now far off: the server refuses it) and
+      // on the nearest car of the detector, every frame until the server's state changes.
+      "request NpcActivate(1)",
+      "server boarding step 1 + request NpcActivate(1)",
+      "request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "server boarding step 2 + request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "request NpcActivate(1) + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 3 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 4 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+      "server boarding step 5 + hud HideConstructBuildingDialog",
+      "hud HideConstructBuildingDialog",
+  };
+  if (!raceRunning) {
+    // Activate while seated fades, resets the camera and asks to leave, again on the next frame
+    // until the server has moved on; the skill hotkey then reaches the server. During a race the
+    // driver stays seated and the skill is refused on the client.
+    const std::vector<std::string> leave{
+        "hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
+        "server boarding step 6 + hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
+        "server boarding step 7 + request NpcActivate(1) + hud HideConstructBuildingDialog",
+        "request NpcActivate(1) + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server boarding step 8 + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server boarding step 10 + hud HideConstructBuildingDialog",
+        "server boarding step 0 + hud HideConstructBuildingDialog",
+        "hud HideConstructBuildingDialog",
+        "server plays Action4 + camera Recoil(0.000000)",
+    };
+    expected.insert(expected.end(), leave.begin(), leave.end());
+  }
+  EXPECT_EQ(host->PlayerMountingStatus(), raceRunning ? 5 : 0);
+  EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RaceEvent, ControllerLoopbackTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("DuringARace") : std::string("OutsideEvents");
+                         });
+
+}  // namespace
