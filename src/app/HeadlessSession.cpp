@@ -3,9 +3,26 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "net/lan/NetworkManager.h"
+#include "net/lan/spawn/PlayerSpawnRoutines.h"
+#include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Data {
+
+namespace {
+
+using Avatar::LanGame::Networking::PlayerSpawnRoutines;
+
+}  // namespace
+
+std::string HeadlessSession::Describe(const WorldPosition& pose) {
+  const Engine::Vector3 degrees = PlayerSpawnRoutines::StoredRotation(pose.rotation);
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(1) << "(" << pose.position.x << ", " << pose.position.y << ", "
+      << pose.position.z << ") rotated (" << degrees.x << ", " << degrees.y << ", " << degrees.z << ") degrees";
+  return out.str();
+}
 
 void HeadlessSession::ReportProgress(Avatar::LanGame::Networking::NetworkManager& manager,
                                      const std::function<void(const std::string&)>& print) {
@@ -25,6 +42,18 @@ void HeadlessSession::ReportProgress(Avatar::LanGame::Networking::NetworkManager
       [print](const std::string& scene, bool, float) { print("World of scene '" + scene + "' spawned"); });
   manager.onPlayersAllowed.Add([print] { print("Players allowed"); });
   manager.onUnreadableSave.Add([print](const std::string& why) { print("The world starts without its save: " + why); });
+  auto* routines = manager.GetGameObject().GetComponent<PlayerSpawnRoutines>();
+  if (!routines) return;
+  routines->onCharacterSpawned.Add(
+      [print](Engine::ConnectionId connection, Engine::GameObject& object, const WorldPosition& pose) {
+        print("Character '" + object.Name() + "' of connection " + std::to_string(connection) + " spawned at " +
+              Describe(pose));
+      });
+  routines->onVehicleSpawned.Add([print](Engine::GameObject& car, const WorldPosition& pose) {
+    const auto* players = car.GetWorld().Single<Managers::PlayerManager>();
+    const std::string name = players && players->currentVehicleData ? players->currentVehicleData->Id() : car.Name();
+    print("Car '" + name + "' spawned at " + Describe(pose));
+  });
 }
 
 }  // namespace GameAssets::Scripts::Data

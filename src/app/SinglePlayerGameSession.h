@@ -32,6 +32,8 @@ class SinglePlayerGameSession : public Managers::IGameSession {
   // first, so each arrival plays a new game.
   void StartSinglePlayerGame() override;
 
+  Avatar::LanGame::Networking::NetworkManager& Manager() const { return manager_; }
+
  private:
   Engine::World& world_;
   Avatar::LanGame::Networking::NetworkManager& manager_;

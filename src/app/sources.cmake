@@ -8,6 +8,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TrackTemplateFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerGameSession.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HeadlessPlayerSpawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessWorldParts.cpp
 )

@@ -14,8 +14,10 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
-#include "app/HeadlessPlayerSpawn.h"
 #include "app/HeadlessRace.h"
+#include "app/HeadlessSession.h"
+#include "app/HeadlessWorldParts.h"
+#include "app/SinglePlayerGameSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
@@ -30,7 +32,6 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
-#include "progress/save/DataHolder.h"
 
 namespace {
 
@@ -55,10 +56,12 @@ class TemporaryDataFolder {
 };
 
 // Loads the content into the world, points the preference store, analytics and ads at the data
-// folder, creates the managers and screens, runs their first frame and opens the profile. False
-// (logged) when the content has errors.
+// folder, creates the managers, the player manager, the network session (kept in `session`) and
+// the screens, runs their first frame and opens the profile. False (logged) when the content has
+// errors.
 bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
-               const std::string& profile) {
+               const std::string& profile,
+               std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession>& session) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
   if (!report.Ok()) {
@@ -77,14 +80,12 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   world.Service<Engine::RemoteConfig>().SetBackend(std::make_unique<Engine::LocalRemoteConfigBackend>(remote));
   HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
+  session = HeadlessGameStart::CreateSession(world);
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
   return true;
 }
-
-// Frames the headless single-player session may take to reach the players' spawn.
-constexpr int kSessionFrames = 600;
 
 int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
                 const std::string& race) {
@@ -96,7 +97,12 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
-  if (!StartGame(world, contentDir, data, profile)) return 1;
+  const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
+  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
+  if (!StartGame(world, contentDir, data, profile, session)) return 1;
+  // The session of the open world tells what it does as it happens.
+  GameAssets::Scripts::Data::HeadlessSession::ReportProgress(session->Manager(),
+                                                             [](const std::string& line) { Engine::Log::Info(line); });
   Engine::Log::Info(HeadlessGameStart::ProbeWallet(world));
   world.StepFrames(frames - 1, 1.0f / 60.0f);
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
@@ -110,13 +116,9 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     Engine::Log::Info(HeadlessRace::Describe(race, result));
     if (!result.finished) exitCode = 1;
   }
-  const GameAssets::Scripts::Progress::DataHolder* player = GameAssets::Scripts::Progress::DataHolder::Instance();
-  // The single-player session: the world spawned by the offline host, then the player's
-  // character and the car at the car's location.
-  Engine::Log::Info(GameAssets::Scripts::Data::HeadlessPlayerSpawn::Run(
-      contentDir, data, player ? player->ProfileName() : profile, kSessionFrames,
-      [](const std::string& line) { Engine::Log::Info(line); }));
-  // The start-up road: boot, menu, profile, open world and back, one line per stage.
+  // The start-up road: boot, menu, profile, the open world with its single-player session (the
+  // world spawned, then the player's character and car at the car's location), chunks, play and
+  // back, one line per stage.
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile,
                                                     [](const std::string& line) { Engine::Log::Info(line); }))
     exitCode = 1;
@@ -141,7 +143,8 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
-  if (!StartGame(world, contentDir, data, profile)) return 1;
+  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
+  if (!StartGame(world, contentDir, data, profile, session)) return 1;
   Engine::WindowedLoop::Run(world, *window, contentDir, frames, [&world] {
     // Closing the window quits the game: what is buffered for the preference store is written.
     world.Service<Engine::StorageService>().Preferences().Flush();
