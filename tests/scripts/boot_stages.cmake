@@ -11,7 +11,7 @@ function(run_road profile expect)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "expected exit 0, got '${rc}':\n${all}")
   endif()
-  if(all MATCHES "AddressSanitizer|runtime error:|missed its budget")
+  if(all MATCHES "AddressSanitizer|runtime error:|missed its budget|cannot be spawned")
     message(FATAL_ERROR "unexpected output:\n${all}")
   endif()
   # One line per stage, in the road's order.
