@@ -14,11 +14,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/util/NumberText.h"
 #include "engine/vehicle/TrafficSystem.h"
+#include "entities/base/IVehicleEntity.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/GameData.h"
 #include "screens/framework/TranslationManager.h"
 #include "support/EventTestWorld.h"
 #include "support/RaceTestWorld.h"
+#include "vehicles/avatar/AiDriver.h"
 #include "vehicles/events/RaceEvent.h"
 #include "vehicles/events/RaceInformationHud.h"
 #include "vehicles/events/RaceStandings.h"
@@ -167,6 +169,33 @@ TEST(RaceEvent, CancellingWhileTheRacersLoadReleasesTheLoadedCars) {
   EXPECT_FALSE(event);
   for (const auto& car : loaded) EXPECT_FALSE(car);
   EXPECT_FALSE(r.w.screen->IsVisible());
+}
+
+// With the content's driver model, every AI car gets a driver in its car's driver seat.
+TEST(RaceEvent, EachAiCarGetsItsDriverModelSeatedInTheDriversSeat) {
+  RaceRun r;
+  r.w.race.players.aiDriver = "AvatarModel";
+  r.Enter();
+  r.StartAndRelease();
+  r.w.Frames(1);
+  int seated = 0;
+  for (const RuntimeRacer& racer : r.event->runtimeRacersInformation) {
+    if (racer.isPlayer) continue;
+    ASSERT_TRUE(racer.vehicleHandler);
+    const Engine::GameObject& car = racer.vehicleHandler->GetGameObject();
+    auto* vehicle = car.GetComponent<Varkendel::IVehicleEntity>();
+    ASSERT_NE(vehicle, nullptr) << car.Name();
+    ASSERT_FALSE(vehicle->Seats().empty());
+    auto* driver = car.GetComponentInChildren<Avatar::Character::AiDriver>(true);
+    ASSERT_NE(driver, nullptr) << car.Name();
+    EXPECT_EQ(driver->VehicleEntity(), vehicle);
+    if (const Engine::Transform* pose = vehicle->Seats()[0].passengingTransform.Get()) {
+      const Engine::Vector3 offset = driver->GetTransform().Position() - pose->Position();
+      EXPECT_LT(offset.magnitude(), 1e-3f) << car.Name();
+    }
+    ++seated;
+  }
+  EXPECT_EQ(seated, 3);
 }
 
 TEST(RaceEvent, TheLevelStartCarriesTheRecordsOwnLevelAndTheTitleAndLevelEndTheClubLevel) {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
+#include "entities/base/IVehicleEntity.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
@@ -19,6 +20,7 @@
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/autopilot/IRaceServices.h"
 #include "vehicles/events/EventSteps.h"
+#include "vehicles/events/IRaceDriverModel.h"
 #include "vehicles/events/RaceInformationHud.h"
 #include "vehicles/events/RaceStandings.h"
 #include "vehicles/events/VehicleEventScreen.h"
@@ -213,7 +215,12 @@ Engine::Routine RaceEvent::SpawnAiVehicle(size_t racer) {
       const Loaders::ResourcesHolder* d = runtimeRacersInformation[racer].aiDriverHandle.Get();
       Engine::GameObject* model = d ? d->instance.Get() : nullptr;
       const RuntimeRacer& r = runtimeRacersInformation[racer];
-      if (model && r.vehicleHandler) model->GetTransform().SetParent(&r.vehicleHandler->GetTransform(), true);
+      if (model && r.vehicleHandler) {
+        model->GetTransform().SetParent(&r.vehicleHandler->GetTransform(), true);
+        // The model takes its seat and limbs from the car's driver seat.
+        if (auto* seated = model->GetComponent<IRaceDriverModel>())
+          seated->SetVehicleEntity(r.vehicleHandler->GetGameObject().GetComponent<Varkendel::IVehicleEntity>());
+      }
     }
   }
   runtimeRacersInformation[racer].isReady = true;
