@@ -33,6 +33,21 @@ bool InGuild(const BaseGameNetworkManager& manager, const IPlayerCharacterData& 
   return in;
 }
 
+// The character's record on the server with its own guild: `guildId` is the record's, `guild` the
+// guild of that id here (null when it names none). Null without a character or record, or off the
+// server.
+IPlayerCharacterData* OwnGuild(BaseGameNetworkManager& manager, INetPlayerCharacter* character, int32_t& guildId,
+                               GuildData*& guild) {
+  guildId = 0;
+  guild = nullptr;
+  IPlayerCharacterData* record =
+      character && manager.IsServer() ? BaseGameNetworkManager::CharacterRecordOf(*character) : nullptr;
+  if (!record) return nullptr;
+  guildId = record->GuildId();
+  if (!InGuild(manager, *record, &guild)) guild = nullptr;
+  return record;
+}
+
 }  // namespace
 
 void BaseGameNetworkManager::ClearGuild(INetPlayerCharacter& character) {
@@ -60,12 +75,9 @@ bool BaseGameNetworkManager::CanCreateGuild(INetPlayerCharacter* character, cons
 
 bool BaseGameNetworkManager::CanChangeGuildLeader(INetPlayerCharacter* character, const std::string& characterId,
                                                   int32_t& guildId, GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   if (!guild->IsLeader(character->Id())) return Refuse(*character, Type::NotGuildLeader);
   if (!guild->IsMember(characterId)) return Refuse(*character, Type::CharacterNotJoinedGuild);
   return true;
@@ -73,12 +85,9 @@ bool BaseGameNetworkManager::CanChangeGuildLeader(INetPlayerCharacter* character
 
 bool BaseGameNetworkManager::CanSetGuildMessage(INetPlayerCharacter* character, const std::string& guildMessage,
                                                 int32_t& guildId, GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   if (!guild->IsLeader(character->Id())) return Refuse(*character, Type::NotGuildLeader);
   if (TooLong(guildMessage, SocialGroupData::SystemSetting().MaxGuildMessageLength()))
     return Refuse(*character, Type::TooLongGuildMessage);
@@ -87,12 +96,9 @@ bool BaseGameNetworkManager::CanSetGuildMessage(INetPlayerCharacter* character, 
 
 bool BaseGameNetworkManager::CanSetGuildRole(INetPlayerCharacter* character, uint8_t guildRole,
                                              const std::string& roleName, int32_t& guildId, GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   if (!guild->IsLeader(character->Id())) return Refuse(*character, Type::NotGuildLeader);
   if (!guild->IsRoleAvailable(guildRole)) return Refuse(*character, Type::GuildRoleNotAvailable);
   const SocialSystemSetting& settings = SocialGroupData::SystemSetting();
@@ -103,12 +109,9 @@ bool BaseGameNetworkManager::CanSetGuildRole(INetPlayerCharacter* character, uin
 
 bool BaseGameNetworkManager::CanSetGuildMemberRole(INetPlayerCharacter* character, int32_t& guildId,
                                                    GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   if (!guild->IsLeader(character->Id())) return Refuse(*character, Type::GuildRoleNotAvailable);
   return true;
 }
@@ -151,12 +154,9 @@ bool BaseGameNetworkManager::CanAddGuildMember(INetPlayerCharacter* inviteCharac
 
 bool BaseGameNetworkManager::CanKickFromGuild(INetPlayerCharacter* character, const std::string& characterId,
                                               int32_t& guildId, GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   if (guild->IsLeader(characterId)) return Refuse(*character, Type::CannotKickGuildLeader);
   if (!guild->CanKick(character->Id())) return Refuse(*character, Type::CannotKickGuildMember);
   if (characterId == character->Id()) return Refuse(*character, Type::CannotKickYourSelfFromGuild);
@@ -168,12 +168,9 @@ bool BaseGameNetworkManager::CanKickFromGuild(INetPlayerCharacter* character, co
 }
 
 bool BaseGameNetworkManager::CanLeaveGuild(INetPlayerCharacter* character, int32_t& guildId, GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnGuild(*this, character, guildId, guild);
   if (!record) return false;
-  guildId = record->GuildId();
-  if (!InGuild(*this, *record, &guild)) return Refuse(*character, Type::NotJoinedGuild);
+  if (!guild) return Refuse(*character, Type::NotJoinedGuild);
   return true;
 }
 

@@ -20,6 +20,21 @@ bool InParty(const BaseGameNetworkManager& manager, const IPlayerCharacterData& 
   return in;
 }
 
+// The character's record on the server with its own party: `partyId` is the record's, `party` the
+// party of that id here (null when it names none). Null without a character or record, or off the
+// server.
+IPlayerCharacterData* OwnParty(BaseGameNetworkManager& manager, INetPlayerCharacter* character, int32_t& partyId,
+                               PartyData*& party) {
+  partyId = 0;
+  party = nullptr;
+  IPlayerCharacterData* record =
+      character && manager.IsServer() ? BaseGameNetworkManager::CharacterRecordOf(*character) : nullptr;
+  if (!record) return nullptr;
+  partyId = record->PartyId();
+  if (!InParty(manager, *record, &party)) party = nullptr;
+  return record;
+}
+
 }  // namespace
 
 bool BaseGameNetworkManager::Refuse(INetPlayerCharacter& character, GameMessage::Type type) {
@@ -42,24 +57,18 @@ bool BaseGameNetworkManager::CanCreateParty(INetPlayerCharacter* character) {
 
 bool BaseGameNetworkManager::CanChangePartyLeader(INetPlayerCharacter* character, const std::string& characterId,
                                                   int32_t& partyId, PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnParty(*this, character, partyId, party);
   if (!record) return false;
-  partyId = record->PartyId();
-  if (!InParty(*this, *record, &party)) return Refuse(*character, Type::NotJoinedParty);
+  if (!party) return Refuse(*character, Type::NotJoinedParty);
   if (!party->IsLeader(character->Id())) return Refuse(*character, Type::NotPartyLeader);
   if (!party->IsMember(characterId)) return Refuse(*character, Type::CharacterNotJoinedParty);
   return true;
 }
 
 bool BaseGameNetworkManager::CanPartySetting(INetPlayerCharacter* character, int32_t& partyId, PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnParty(*this, character, partyId, party);
   if (!record) return false;
-  partyId = record->PartyId();
-  if (!InParty(*this, *record, &party)) return Refuse(*character, Type::NotJoinedParty);
+  if (!party) return Refuse(*character, Type::NotJoinedParty);
   if (!party->IsLeader(character->Id())) return Refuse(*character, Type::NotPartyLeader);
   return true;
 }
@@ -102,12 +111,9 @@ bool BaseGameNetworkManager::CanAddPartyMember(INetPlayerCharacter* inviteCharac
 
 bool BaseGameNetworkManager::CanKickFromParty(INetPlayerCharacter* character, const std::string& characterId,
                                               int32_t& partyId, PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnParty(*this, character, partyId, party);
   if (!record) return false;
-  partyId = record->PartyId();
-  if (!InParty(*this, *record, &party)) return Refuse(*character, Type::NotJoinedParty);
+  if (!party) return Refuse(*character, Type::NotJoinedParty);
   if (party->IsLeader(characterId)) return Refuse(*character, Type::CannotKickPartyLeader);
   if (!party->CanKick(character->Id())) return Refuse(*character, Type::CannotKickPartyMember);
   if (characterId == character->Id()) return Refuse(*character, Type::CannotKickYourSelfFromParty);
@@ -116,12 +122,9 @@ bool BaseGameNetworkManager::CanKickFromParty(INetPlayerCharacter* character, co
 }
 
 bool BaseGameNetworkManager::CanLeaveParty(INetPlayerCharacter* character, int32_t& partyId, PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  IPlayerCharacterData* record = character && IsServer() ? CharacterRecordOf(*character) : nullptr;
+  IPlayerCharacterData* record = OwnParty(*this, character, partyId, party);
   if (!record) return false;
-  partyId = record->PartyId();
-  if (!InParty(*this, *record, &party)) return Refuse(*character, Type::NotJoinedParty);
+  if (!party) return Refuse(*character, Type::NotJoinedParty);
   return true;
 }
 
