@@ -9,6 +9,7 @@
 #include "data/items/Item.h"
 #include "data/items/ItemExtension.h"
 #include "data/skills/DefaultGameplayRule.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -58,11 +59,7 @@ ItemTypeFilter GameInstance::DefaultDismantleFilter() {
 
 void GameInstance::Awake() {
   Engine::World& world = GetWorld();
-  if (GameInstance* existing = world.Single<GameInstance>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   if (GameInstance* stale = world.Single<GameInstance>(); stale && stale != this) world.UnregisterSingle(stale);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle(this);

@@ -1,4 +1,5 @@
 #include "data/game/ReferenceManager.h"
+#include "engine/core/FirstInstance.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,11 +14,7 @@ namespace {
 
 void ReferenceManager::Start() {
   Engine::World& world = GetWorld();
-  if (ReferenceManager* existing = world.Single<ReferenceManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
 }

@@ -4,6 +4,7 @@
 #include <TargetConditionals.h>
 #endif
 
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -36,11 +37,7 @@ const std::string& AdvertisementManager::PlatformGameId() const { return kIos ? 
 
 void AdvertisementManager::Awake() {
   Engine::World& world = GetWorld();
-  if (AdvertisementManager* existing = world.Single<AdvertisementManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   Engine::CrashReports::Instance().SetCaptureUnhandledExceptions(false);

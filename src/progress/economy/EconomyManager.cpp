@@ -5,6 +5,7 @@
 
 #include "data/game/ParkingData.h"
 #include "data/game/RaceData.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
@@ -37,11 +38,7 @@ const Data::VehiclePhysicsData& RecordOrDefault(const Data::VehiclePhysicsData* 
 
 void EconomyManager::Awake() {
   Engine::World& world = GetWorld();
-  if (EconomyManager* existing = world.Single<EconomyManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   world.RegisterSingle<Progress::IProfileEconomy>(this);
   world.RegisterSingle<Managers::ICarTuning>(this);

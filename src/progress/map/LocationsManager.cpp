@@ -13,6 +13,7 @@
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleSalesData.h"
 #include "data/loaders/ResourcesHolder.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -52,11 +53,7 @@ Map::LocationHolder* MakeHolder(Engine::GameObject* prefab, const Engine::Vector
 
 void LocationsManager::Awake() {
   Engine::World& world = GetWorld();
-  if (LocationsManager* existing = world.Single<LocationsManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   raceHandle = GetGameObject().AddComponent<Loaders::ResourcesHolder>();

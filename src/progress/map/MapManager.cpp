@@ -11,6 +11,7 @@
 #include "data/game/ServiceStationData.h"
 #include "data/game/VehicleData.h"
 #include "data/game/VehicleSalesData.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/Image.h"
@@ -62,11 +63,7 @@ void ShowScore(const MapRacingScore& score, Engine::Text* text, Engine::Image* b
 
 void MapManager::Awake() {
   Engine::World& world = GetWorld();
-  if (MapManager* existing = world.Single<MapManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   registered_ = world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FirstInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/Image.h"
@@ -37,11 +38,7 @@ bool EventRunning() {
 
 void ScreenMarker::Awake() {
   Engine::World& world = GetWorld();
-  if (ScreenMarker* existing = world.Single<ScreenMarker>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   registered_ = world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   Engine::GameObject& root = GetGameObject();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -19,11 +20,7 @@ namespace GameAssets::Scripts::Progress {
 
 void DataHolder::Awake() {
   Engine::World& world = GetWorld();
-  if (DataHolder* existing = world.Single<DataHolder>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
 }

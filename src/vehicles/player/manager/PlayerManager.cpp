@@ -4,6 +4,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/loaders/ResourcesHolder.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,11 +36,7 @@ constexpr size_t ListIndex(Data::RacingClubType club, Data::VehicleSubClassType 
 
 void PlayerManager::Awake() {
   Engine::World& world = GetWorld();
-  if (PlayerManager* existing = world.Single<PlayerManager>();
-      existing && existing != this && !existing->GetGameObject().IsDestroyed()) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!Engine::KeepFirstInstance(*this)) return;
   world.RegisterSingle(this);
   RegisterSeams();
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
