@@ -1,9 +1,12 @@
 // One HUD frame: 200 name plates over NPCs (half within their visible distance), 50 combat
 // amounts queued over 50 monsters and let out, and the window activators and the crosshair,
-// against a plain loop doing the same distance tests and text writes. Both run in each
-// iteration; the counter hud_x_plain is their ratio (goal: within 2).
+// against a plain loop doing the same distance tests and text writes. The HUD's share of the
+// frame is the world's step with the HUD less the same world's step without it (the same NPCs,
+// monsters and player), so the entities' own updates are not counted. All three run in each
+// iteration; the counter hud_x_plain is the HUD's share over the plain loop (goal: within 2).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -48,13 +51,21 @@ struct Hud {
     return go;
   }
 
-  Hud() {
+  const bool withHud;
+
+  explicit Hud(bool withHud) : withHud(withHud) {
     Varkendel::RegisterHudComponentKinds();
     Engine::GameObject* camera = Engine::GameObject::Create(world, "Camera");
     camera->SetTag("MainCamera");  // the scene's camera, which the texts' followers project by
     camera->AddComponent<Engine::Camera>();
     auto* player = Engine::GameObject::Create(world, "Player")->AddComponent<Varkendel::PlayerCharacterEntity>();
     controller.owning = player;
+    if (withHud) AddHud();
+    AddEntities();
+    world.StepFrames(40, kFrame);
+  }
+
+  void AddHud() {
     Engine::GameObject* root = Engine::GameObject::Create(world, "GamePlayUi");
     root->SetActive(false);
     Child(*root, "CombatTexts");
@@ -78,7 +89,9 @@ struct Hud {
     activators->AddComponent<Varkendel::ShopUIActivator>()->activateObjects = {Child(*activators, "E")};
     activators->AddComponent<Varkendel::ActivateButtonActivator>()->activateObjects = {Child(*activators, "F")};
     activators->AddComponent<Varkendel::SetCrosshairColorWhileHitDamageable>();
+  }
 
+  void AddEntities() {
     for (int i = 0; i < kPlates; ++i) {
       const float distance = i % 2 == 0 ? 10.0f : 50.0f;
       auto* npc = Engine::GameObject::Create(world, "Npc")->AddComponent<Varkendel::NpcEntity>();
@@ -92,7 +105,8 @@ struct Hud {
       auto* panel = plate->AddComponent<Varkendel::UINpcEntity>();
       panel->visibility = Varkendel::UIEntityVisibility::VisibleWhenNearby;
       plate->SetActive(true);
-      panel->SetEntity(npc);
+      if (withHud) panel->SetEntity(npc);
+      else plate->SetActive(false);
       npcs.push_back(npc);
     }
     for (int i = 0; i < kMonsters; ++i) {
@@ -101,12 +115,12 @@ struct Hud {
       monster->GetTransform().SetPosition({static_cast<float>(i % 15), 0, 2});
       monsters.push_back(monster);
     }
-    world.StepFrames(40, kFrame);
   }
 
   void Frame() {
-    for (Varkendel::BaseMonsterCharacterEntity* monster : monsters)
-      ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1234);
+    if (withHud)
+      for (Varkendel::BaseMonsterCharacterEntity* monster : monsters)
+        ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1234);
     world.Step(kFrame);
   }
 
@@ -126,25 +140,44 @@ struct Hud {
   }
 };
 
+double Nanoseconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - from).count();
+}
+
 void BM_HudFrame(benchmark::State& state) {
-  Hud hud;
-  double frames = 0, plain = 0;
+  Hud hud(true);
+  Hud bare(false);
+  double frames = 0, bareFrames = 0, plain = 0;
   size_t near = 0;
   int frame = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    hud.Frame();
-    auto t1 = std::chrono::steady_clock::now();
-    frames += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    {
+      Engine::World::Scope scope(hud.world);
+      hud.Frame();
+    }
+    frames += Nanoseconds(t0);
     t0 = std::chrono::steady_clock::now();
-    near += hud.Plain(frame++);
-    t1 = std::chrono::steady_clock::now();
-    plain += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    {
+      Engine::World::Scope scope(bare.world);
+      bare.Frame();
+    }
+    bareFrames += Nanoseconds(t0);
+    t0 = std::chrono::steady_clock::now();
+    {
+      Engine::World::Scope scope(hud.world);
+      near += hud.Plain(frame++);
+    }
+    plain += Nanoseconds(t0);
     benchmark::DoNotOptimize(near);
   }
-  state.counters["hud_x_plain"] = plain > 0 ? frames / plain : 0;
-  state.counters["ns_per_hud_frame"] = frames / static_cast<double>(state.iterations());
-  state.counters["ns_per_plain_frame"] = plain / static_cast<double>(state.iterations());
+  const double hudOnly = std::max(0.0, frames - bareFrames);
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["hud_x_plain"] = plain > 0 ? hudOnly / plain : 0;
+  state.counters["ns_per_hud_share"] = hudOnly / iterations;
+  state.counters["ns_per_frame_with_hud"] = frames / iterations;
+  state.counters["ns_per_frame_without_hud"] = bareFrames / iterations;
+  state.counters["ns_per_plain_frame"] = plain / iterations;
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,9 @@ struct RefSlot {
 }  // namespace detail
 
 // A weak handle to a scene object (or component). It reads as null once the object is
-// destroyed, so it is the only thing to keep beyond the current call.
+// destroyed, so it is the only thing to keep beyond the current call. The typed pointer is kept
+// beside the shared slot, so reading the handle costs no type check: the slot says whether the
+// object still lives, the pointer what it is.
 template <class T>
 class Ref {
  public:
@@ -23,16 +25,19 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   Ref(T* object);         // NOLINT(google-explicit-constructor)
   template <class U>
-  Ref(const Ref<U>& other) : slot_(other.Slot()) {  // NOLINT(google-explicit-constructor)
+  Ref(const Ref<U>& other) : slot_(other.Slot()), object_(other.Get()) {  // NOLINT(google-explicit-constructor)
     static_assert(std::is_convertible_v<U*, T*>);
   }
 
-  T* Get() const { return slot_ && slot_->object ? static_cast<T*>(Downcast()) : nullptr; }
+  T* Get() const { return slot_ && slot_->object ? object_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsNull() const { return Get() == nullptr; }
-  void Reset() { slot_.reset(); }
+  void Reset() {
+    slot_.reset();
+    object_ = nullptr;
+  }
 
   // Two handles are equal when they name the same object, or both are null.
   template <class U>
@@ -46,8 +51,8 @@ class Ref {
   Object* RawObject() const { return slot_ ? slot_->object : nullptr; }
 
  private:
-  T* Downcast() const;
   std::shared_ptr<detail::RefSlot> slot_;
+  T* object_ = nullptr;  // valid only while the slot holds its object
 };
 
 }  // namespace Engine
@@ -57,14 +62,8 @@ class Ref {
 namespace Engine {
 
 template <class T>
-Ref<T>::Ref(T* object) {
+Ref<T>::Ref(T* object) : object_(object) {
   if (object) slot_ = static_cast<const Object*>(object)->RefSlotHandle();
-}
-
-template <class T>
-T* Ref<T>::Downcast() const {
-  // Objects are created as their real type, so this cast is exact for a live object.
-  return dynamic_cast<T*>(slot_->object);
 }
 
 }  // namespace Engine

@@ -1,18 +1,46 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
 
+namespace {
+constexpr std::string_view kMainCameraTag = "MainCamera";
+
+// The last main camera found, kept while it still answers the search: followers and panels ask
+// for it every frame, and the search walks every object of the world.
+class MainCameraCache : public WorldService {
+ public:
+  explicit MainCameraCache(World&) {}
+  Ref<Camera> camera;
+};
+
+bool StillMain(const Camera* c) {
+  if (!c || c->IsDestroyed() || !c->Enabled()) return false;
+  const GameObject& go = c->GetGameObject();
+  return !go.IsDestroyed() && go.ActiveInHierarchy() && go.CompareTag(kMainCameraTag) && go.GetScene() &&
+         go.GetScene()->IsLoaded();
+}
+}  // namespace
+
 Camera* Camera::Main(World& world) {
-  for (GameObject* go : world.FindGameObjectsWithTag("MainCamera"))
+  MainCameraCache& cache = world.Service<MainCameraCache>();
+  if (Camera* cached = cache.camera.Get(); StillMain(cached)) return cached;
+  cache.camera = nullptr;
+  for (GameObject* go : world.FindGameObjectsWithTag(kMainCameraTag))
     for (Camera* c : go->GetComponents<Camera>())
-      if (c->Enabled()) return c;
+      if (c->Enabled()) {
+        cache.camera = c;
+        return c;
+      }
   return nullptr;
 }
 

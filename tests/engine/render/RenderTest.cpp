@@ -56,6 +56,33 @@ TEST(Camera, MainNeedsTheTagAndAnEnabledCamera) {
   EXPECT_EQ(Camera::Main(world), untagged);
 }
 
+// The main camera is remembered between calls; each way the remembered one stops being the main
+// camera hands the answer to the other tagged camera.
+TEST(Camera, MainMovesOnWhenTheFoundCameraStopsQualifying) {
+  struct Case {
+    const char* what;
+    void (*change)(Camera&);
+  };
+  const Case cases[] = {
+      {"disabled", [](Camera& c) { c.SetEnabled(false); }},
+      {"object deactivated", [](Camera& c) { c.GetGameObject().SetActive(false); }},
+      {"tag changed", [](Camera& c) { c.GetGameObject().SetTag("Untagged"); }},
+      {"destroyed", [](Camera& c) { c.GetWorld().DestroyImmediate(&c.GetGameObject()); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    World world;
+    auto* first = GameObject::Create(world, "First")->AddComponent<Camera>();
+    auto* second = GameObject::Create(world, "Second")->AddComponent<Camera>();
+    first->GetGameObject().SetTag("MainCamera");
+    second->GetGameObject().SetTag("MainCamera");
+    ASSERT_EQ(Camera::Main(world), first);
+    ASSERT_EQ(Camera::Main(world), first);
+    test.change(*first);
+    EXPECT_EQ(Camera::Main(world), second);
+  }
+}
+
 TEST(Camera, PerLayerCullDistances) {
   World world;
   auto* cam = GameObject::Create(world, "C")->AddComponent<Camera>();
