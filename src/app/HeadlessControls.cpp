@@ -49,10 +49,10 @@ std::string HeadlessControls::Describe(Engine::World& world) {
   }
   if (const Audio::AudioManager* audio = Audio::AudioManager::Instance(world)) {
     line << ", audio manager up (listener "
-         << (!audio->audioListener                            ? "missing"
-             : world.Single<Audio::IGameplayCameraPose>()    ? "on the gameplay camera"
-             : world.Single<Audio::IPreviewCameraPose>()     ? "on the menu camera"
-                                                              : "at the origin")
+         << (!audio->audioListener                        ? "missing"
+             : world.Single<Audio::IGameplayCameraPose>() ? "on the gameplay camera"
+             : world.Single<Audio::IPreviewCameraPose>()  ? "on the menu camera"
+                                                          : "at the origin")
          << ")";
   } else {
     line << ", no audio manager";

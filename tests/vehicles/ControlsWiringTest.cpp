@@ -130,11 +130,11 @@ TEST(ControlsWiring, TheShippedInputMapBindsEveryActionAndItsKeysDrive) {
     const char* action;
     float value;
   };
-  for (const Case& c : {Case{KeyCode::W, "Throttle", 1}, Case{KeyCode::W, "MoveDeltaY", 1},
-                        Case{KeyCode::S, "Brake", 1}, Case{KeyCode::S, "MoveDeltaY", -1},
-                        Case{KeyCode::A, "Steering", -1}, Case{KeyCode::D, "MoveDeltaX", 1},
-                        Case{KeyCode::Space, "Jump", 1}, Case{KeyCode::Escape, "Pause", 1},
-                        Case{KeyCode::M, "Map", 1}, Case{KeyCode::C, "ChangeCamera", 1}}) {
+  for (const Case& c :
+       {Case{KeyCode::W, "Throttle", 1}, Case{KeyCode::W, "MoveDeltaY", 1}, Case{KeyCode::S, "Brake", 1},
+        Case{KeyCode::S, "MoveDeltaY", -1}, Case{KeyCode::A, "Steering", -1}, Case{KeyCode::D, "MoveDeltaX", 1},
+        Case{KeyCode::Space, "Jump", 1}, Case{KeyCode::Escape, "Pause", 1}, Case{KeyCode::M, "Map", 1},
+        Case{KeyCode::C, "ChangeCamera", 1}}) {
     SCOPED_TRACE(c.action);
     keyboard->SetKey(c.key, true);
     w.world.Step(PlayerContentWorld::kFrame);

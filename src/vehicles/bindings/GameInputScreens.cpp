@@ -53,10 +53,8 @@ float GameInputScreens::Sensitivity() const {
 bool GameInputScreens::ToggleBigMap() {
   auto* map = GetWorld().Single<Map::MapManager>();
   if (!map) return false;
-  if (map->bigMapIsActive)
-    map->CloseBigMap();
-  else
-    map->OpenBigMap();
+  if (map->bigMapIsActive) map->CloseBigMap();
+  else map->OpenBigMap();
   return true;
 }
 

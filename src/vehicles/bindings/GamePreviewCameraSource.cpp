@@ -23,9 +23,7 @@ Engine::Transform* TargetOf(const Interface::SelectionScreen& menu, const Engine
 
 }  // namespace
 
-void GamePreviewCameraSource::Awake() {
-  registered_ = GetWorld().RegisterSingle<Cameras::IPreviewCameraSource>(this);
-}
+void GamePreviewCameraSource::Awake() { registered_ = GetWorld().RegisterSingle<Cameras::IPreviewCameraSource>(this); }
 
 void GamePreviewCameraSource::OnDestroy() {
   if (registered_) GetWorld().UnregisterSingle<Cameras::IPreviewCameraSource>(this);

@@ -42,16 +42,26 @@ std::optional<int32_t> KeyId(const std::string& name) {
     return std::nullopt;
   }
   static const std::pair<const char*, KeyCode> named[] = {
-      {"Backspace", KeyCode::Backspace},   {"Tab", KeyCode::Tab},
-      {"Return", KeyCode::Return},         {"Escape", KeyCode::Escape},
-      {"Space", KeyCode::Space},           {"Delete", KeyCode::Delete},
-      {"UpArrow", KeyCode::UpArrow},       {"DownArrow", KeyCode::DownArrow},
-      {"RightArrow", KeyCode::RightArrow}, {"LeftArrow", KeyCode::LeftArrow},
-      {"Insert", KeyCode::Insert},         {"Home", KeyCode::Home},
-      {"End", KeyCode::End},               {"PageUp", KeyCode::PageUp},
-      {"PageDown", KeyCode::PageDown},     {"RightShift", KeyCode::RightShift},
-      {"LeftShift", KeyCode::LeftShift},   {"RightControl", KeyCode::RightControl},
-      {"LeftControl", KeyCode::LeftControl}, {"RightAlt", KeyCode::RightAlt},
+      {"Backspace", KeyCode::Backspace},
+      {"Tab", KeyCode::Tab},
+      {"Return", KeyCode::Return},
+      {"Escape", KeyCode::Escape},
+      {"Space", KeyCode::Space},
+      {"Delete", KeyCode::Delete},
+      {"UpArrow", KeyCode::UpArrow},
+      {"DownArrow", KeyCode::DownArrow},
+      {"RightArrow", KeyCode::RightArrow},
+      {"LeftArrow", KeyCode::LeftArrow},
+      {"Insert", KeyCode::Insert},
+      {"Home", KeyCode::Home},
+      {"End", KeyCode::End},
+      {"PageUp", KeyCode::PageUp},
+      {"PageDown", KeyCode::PageDown},
+      {"RightShift", KeyCode::RightShift},
+      {"LeftShift", KeyCode::LeftShift},
+      {"RightControl", KeyCode::RightControl},
+      {"LeftControl", KeyCode::LeftControl},
+      {"RightAlt", KeyCode::RightAlt},
       {"LeftAlt", KeyCode::LeftAlt},
   };
   for (const auto& [text, key] : named)
@@ -73,18 +83,28 @@ std::optional<int32_t> MouseId(const std::string& name) {
 std::optional<int32_t> GamepadId(const std::string& name) {
   using G = Engine::GamepadDevice;
   static const std::pair<const char*, GamepadButton> buttons[] = {
-      {"South", GamepadButton::South},       {"East", GamepadButton::East},
-      {"West", GamepadButton::West},         {"North", GamepadButton::North},
-      {"LeftShoulder", GamepadButton::LeftShoulder}, {"RightShoulder", GamepadButton::RightShoulder},
-      {"Back", GamepadButton::Back},         {"Start", GamepadButton::Start},
-      {"LeftStick", GamepadButton::LeftStick}, {"RightStick", GamepadButton::RightStick},
-      {"DpadUp", GamepadButton::DpadUp},     {"DpadDown", GamepadButton::DpadDown},
-      {"DpadLeft", GamepadButton::DpadLeft}, {"DpadRight", GamepadButton::DpadRight},
+      {"South", GamepadButton::South},
+      {"East", GamepadButton::East},
+      {"West", GamepadButton::West},
+      {"North", GamepadButton::North},
+      {"LeftShoulder", GamepadButton::LeftShoulder},
+      {"RightShoulder", GamepadButton::RightShoulder},
+      {"Back", GamepadButton::Back},
+      {"Start", GamepadButton::Start},
+      {"LeftStick", GamepadButton::LeftStick},
+      {"RightStick", GamepadButton::RightStick},
+      {"DpadUp", GamepadButton::DpadUp},
+      {"DpadDown", GamepadButton::DpadDown},
+      {"DpadLeft", GamepadButton::DpadLeft},
+      {"DpadRight", GamepadButton::DpadRight},
   };
   static const std::pair<const char*, GamepadAxis> axes[] = {
-      {"LeftX", GamepadAxis::LeftX},   {"LeftY", GamepadAxis::LeftY},
-      {"RightX", GamepadAxis::RightX}, {"RightY", GamepadAxis::RightY},
-      {"LeftTrigger", GamepadAxis::LeftTrigger}, {"RightTrigger", GamepadAxis::RightTrigger},
+      {"LeftX", GamepadAxis::LeftX},
+      {"LeftY", GamepadAxis::LeftY},
+      {"RightX", GamepadAxis::RightX},
+      {"RightY", GamepadAxis::RightY},
+      {"LeftTrigger", GamepadAxis::LeftTrigger},
+      {"RightTrigger", GamepadAxis::RightTrigger},
   };
   for (const auto& [text, button] : buttons)
     if (name == text) return G::Id(button);
@@ -159,4 +179,3 @@ void PlayerInputMap::OnDestroy() {
 }
 
 }  // namespace GameAssets::Scripts::Input
-
