@@ -28,6 +28,7 @@
 #include "screens/service/ServiceComponentKinds.h"
 #include "vehicles/VehicleComponentKinds.h"
 #include "vehicles/avatar/AvatarComponentKinds.h"
+#include "vehicles/bindings/BindingKinds.h"
 #include "vehicles/events/EventComponentKinds.h"
 #include "vehicles/player/manager/PlayerManagerKinds.h"
 #include "vehicles/racing/RacingComponentKinds.h"
@@ -66,6 +67,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Bindings::RegisterBindingKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

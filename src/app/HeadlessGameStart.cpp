@@ -49,10 +49,13 @@
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/IMenuPlayerManager.h"
 #include "screens/service/VehicleEvacuationScreen.h"
+#include "vehicles/audio/AudioManager.h"
+#include "vehicles/bindings/GameCameraScreens.h"
 #include "vehicles/events/RaceInformationHud.h"
 #include "vehicles/events/RaceInformationLapTimes.h"
 #include "vehicles/events/RaceStandings.h"
 #include "vehicles/events/VehicleEventScreen.h"
+#include "vehicles/input/PlayerInputManager.h"
 #include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Data {
@@ -130,6 +133,14 @@ Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world)
 void HeadlessGameStart::CreatePlayerManager(Engine::World& world) {
   Engine::World::Scope scope(world);
   CreateFromTemplate<Managers::PlayerManager>(world, "PlayerManager");
+}
+
+void HeadlessGameStart::CreateControls(Engine::World& world) {
+  Engine::World::Scope scope(world);
+  const auto keep = [&world](Engine::Component& made) { world.DontDestroyOnLoad(made.GetGameObject()); };
+  keep(*CreateFromTemplate<Input::PlayerInputManager>(world, "InputManager"));
+  keep(*CreateFromTemplate<Bindings::GameCameraScreens>(world, "CameraScreens"));
+  keep(*CreateFromTemplate<Audio::AudioManager>(world, "AudioManager"));
 }
 
 std::unique_ptr<SinglePlayerGameSession> HeadlessGameStart::CreateSession(Engine::World& world) {

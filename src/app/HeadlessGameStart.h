@@ -34,6 +34,12 @@ class HeadlessGameStart {
   // character record and the player's car. Before the profile loads, after CreateManagers.
   static void CreatePlayerManager(Engine::World& world);
 
+  // Creates the player's controls and sound from their templates, kept across scene loads: the
+  // input manager with its input map and its view of the screens, the cameras' view of the screens
+  // and options, and the audio manager with its listener. The open world's scene brings the
+  // gameplay camera, the main menu's the preview camera. After CreatePlayerManager.
+  static void CreateControls(Engine::World& world);
+
   // The network session of the scene switching: the network manager from its template, kept
   // across scene loads, with the player's spawn routines, and the session that plays a copy of the
   // player manager's current character record on arrival in the open world. The caller keeps the

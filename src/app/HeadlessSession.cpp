@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/HeadlessControls.h"
 #include "engine/core/GameObject.h"
 #include "net/lan/NetworkManager.h"
 #include "net/lan/spawn/PlayerSpawnRoutines.h"
@@ -54,6 +55,8 @@ void HeadlessSession::ReportProgress(Avatar::LanGame::Networking::NetworkManager
     const std::string name = players && players->currentVehicleData ? players->currentVehicleData->Id() : car.Name();
     print("Car '" + name + "' spawned at " + Describe(pose));
   });
+  routines->onVehicleSpawned.Add(
+      [print](Engine::GameObject& car, const WorldPosition&) { print(HeadlessControls::Describe(car.GetWorld())); });
 }
 
 }  // namespace GameAssets::Scripts::Data

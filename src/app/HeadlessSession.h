@@ -13,7 +13,8 @@ namespace GameAssets::Scripts::Data {
 
 // What the headless game tells of a session as it happens: the ready message queued, the world
 // spawn from its first band to its end, the players allowed in, a world that starts without its
-// unreadable save, and the player's character and car spawned with their poses. The lines go to
+// unreadable save, the player's character and car spawned with their poses, and the controls, camera and sound
+// then up. The lines go to
 // `print` while the manager lives.
 class HeadlessSession {
  public:

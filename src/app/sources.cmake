@@ -9,4 +9,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerGameSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessWorldParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessControls.cpp
 )

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "rpg_ui/hud/IGameplayHudSources.h"
-#include "rpg_ui/hud/IVehicleDashboard.h"
+#include "rpg_ui/hud/api/IVehicleDashboard.h"
 
 namespace TestSupport {
 

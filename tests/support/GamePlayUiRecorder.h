@@ -28,6 +28,7 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::ICon
   bool blockController = false;
   bool pointerOverUi = false;
   bool focusInputField = false;
+  Varkendel::IVehicleDashboard* dashboard = nullptr;  // what VehicleDashboard hands out
 
   explicit GamePlayUiRecorder(Engine::World& world) : world_(world) {
     world_.RegisterSingle<Varkendel::IGamePlayUi>(this);
@@ -59,6 +60,7 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::ICon
   void HideNpcDialog() override { calls.emplace_back("HideNpcDialog"); }
   void ShowWorkbenchDialog(Varkendel::BaseGameEntity*) override { calls.emplace_back("ShowWorkbenchDialog"); }
   void OnControllerDesetup(Varkendel::BaseGameEntity*) override { calls.emplace_back("OnControllerDesetup"); }
+  Varkendel::IVehicleDashboard* VehicleDashboard() const override { return dashboard; }
 
   bool IsBlockController() const override { return blockController; }
   bool IsPointerOverUi() const override { return pointerOverUi; }

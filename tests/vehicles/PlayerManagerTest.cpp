@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/game/AvatarData.h"
 #include "data/game/VehicleData.h"
+#include "engine/anim/AimIk.h"
+#include "engine/anim/InteractionSystem.h"
+#include "engine/anim/LimbIk.h"
+#include "engine/anim/LookAtIk.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PersistentDataFolder.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
@@ -15,6 +23,8 @@
 #include "records/save/PlayerCharacterSaveFiles.h"
 #include "support/CapturedLog.h"
 #include "support/PlayerContentWorld.h"
+#include "vehicles/camera/PreviewCameraController.h"
+#include "vehicles/camera/VisibilityController.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {
@@ -149,6 +159,45 @@ TEST(PlayerManager, OpponentsComeFromTheCurrentCarsClubAndClass) {
   players->aiDriverModels = {"DriverA", "DriverB"};
   const std::string driver = players->GetRandomAiDriver();
   EXPECT_TRUE(driver == "DriverA" || driver == "DriverB");
+}
+
+// The showroom avatar: its full-body solvers stop, it looks at the menu camera, and it stays out
+// of sight until it stands at its pose.
+TEST(PlayerManager, TheMenuAvatarLooksAtTheCameraAndAppearsOnlyAtItsPose) {
+  PlayerContentWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  constexpr const char* kShowroomAvatar = "ShowroomAvatar";
+  w.world.Service<Engine::ContentStore>().RegisterTemplate(kShowroomAvatar, [](Engine::GameObject& root) {
+    root.AddComponent<Engine::LimbIk>();
+    root.AddComponent<Engine::AimIk>();
+    root.AddComponent<Engine::InteractionSystem>();
+    root.AddComponent<Engine::LookAtIk>();
+    root.AddComponent<Engine::BoxCollider>();
+    auto* renderer = root.AddComponent<Engine::Renderer>();
+    auto* visibility = root.AddComponent<Cameras::VisibilityController>();
+    visibility->entityRenderers.push_back({renderer, false});
+  });
+  Engine::GameObject* menuCamera = Engine::GameObject::Create(w.world, "MenuCamera");
+  menuCamera->AddComponent<Cameras::PreviewCameraController>();
+  Data::AvatarData avatar;
+  avatar.entityPrefabName = kShowroomAvatar;
+  const Data::WorldPosition pose{{4, 0, -2}, Engine::Quaternion::Euler(0, 200, 0)};
+  w.players->StartCoroutine(w.players->SpawnPlayerAvatar(pose, &avatar));
+  ASSERT_TRUE(w.StepUntil([&] { return w.players->characterHandler->instance.Get() != nullptr; }));
+  Engine::GameObject* shown = w.players->characterHandler->instance.Get();
+  auto* renderer = shown->GetComponent<Engine::Renderer>();
+  ASSERT_TRUE(w.StepUntil([&] { return !w.players->characterHandler->processing; }));
+  w.world.Step(PlayerContentWorld::kFrame);
+  ASSERT_TRUE(w.players->processingCharacter) << "the avatar waits before it is placed";
+  EXPECT_FALSE(renderer->Enabled()) << "hidden while it waits at the origin";
+  EXPECT_FALSE(shown->GetComponent<Engine::LimbIk>()->Enabled());
+  EXPECT_FALSE(shown->GetComponent<Engine::AimIk>()->Enabled());
+  EXPECT_FALSE(shown->GetComponent<Engine::InteractionSystem>()->Enabled());
+  EXPECT_EQ(shown->GetComponent<Engine::LookAtIk>()->target.Get(), &menuCamera->GetTransform());
+
+  ASSERT_TRUE(w.StepUntil([&] { return !w.players->processingCharacter; }));
+  EXPECT_TRUE(renderer->Enabled()) << "shown again at its pose";
+  EXPECT_LT((shown->GetTransform().Position() - pose.position).magnitude(), 0.001f);
 }
 
 }  // namespace

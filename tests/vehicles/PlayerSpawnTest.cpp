@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
+#include "engine/net/LoopbackTransport.h"
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PersistentDataFolder.h"
 #include "entities/types/VehicleEntity.h"
@@ -20,6 +25,8 @@
 #include "progress/save/ProfileSaveName.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
+#include "screens/framework/OverlayScreen.h"
+#include "support/HostClientWorlds.h"
 #include "support/PlayerContentWorld.h"
 #include "vehicles/VehicleHandler.h"
 
@@ -253,6 +260,143 @@ TEST(PlayerSpawn, ASecondCarSpawnLeavesOneCar) {
     if (identity && identity->GetGameObject().GetComponent<Varkendel::VehicleEntity>()) ++playerCars;
   EXPECT_EQ(playerCars, 1);
   EXPECT_EQ(&w.players->currentVehicleHandler->GetGameObject(), w.cars[1].Get());
+}
+
+// A LAN client joining a running single-player host: its character's template is its record's
+// avatar when the host knows that avatar, else the host's, and with HostOnly it is no game master.
+TEST(PlayerSpawn, ALateLanClientGetsItsOwnAvatarAndNoGameMasterLevel) {
+  using Avatar::LanGame::Networking::EnableGmCommandType;
+  constexpr const char* kOtherTemplate = "TestSpawnedCharacterB";
+  struct Case {
+    const char* name;
+    std::string prefabName;
+    EnableGmCommandType gm;
+    std::string wantTemplate;
+    uint8_t wantLevel;
+  };
+  for (const Case& c :
+       {Case{"a registered avatar", kOtherTemplate, EnableGmCommandType::HostOnly, kOtherTemplate, 0},
+        Case{"an unknown avatar", "NoSuchAvatar", EnableGmCommandType::HostOnly,
+             TestSupport::TestSpawnedCharacter::kTemplate, 0},
+        Case{"no avatar", "", EnableGmCommandType::HostOnly, TestSupport::TestSpawnedCharacter::kTemplate, 0},
+        Case{"everyone a game master", kOtherTemplate, EnableGmCommandType::Everyone, kOtherTemplate, 1}}) {
+    SCOPED_TRACE(c.name);
+    PlayerContentWorld w;
+    // A second avatar of the host's game, on a template of its own.
+    const TestSupport::EntityTemplate made = TestSupport::TestSpawnedCharacter::Template();
+    w.world.Service<Engine::ContentStore>().RegisterTemplate(kOtherTemplate, [made](Engine::GameObject& root) {
+      root.AddComponent<Engine::NetworkIdentity>()->SetAssetId(kOtherTemplate);
+      made.fill(root);
+    });
+    ASSERT_GE(w.players->avatarsDataBase.size(), 2u);
+    Data::AvatarData* other = w.players->avatarsDataBase[1];
+    ASSERT_NE(other, w.players->currentAvatarData);
+    other->entityPrefabName = kOtherTemplate;
+    w.players->RegisterNetworkTemplates();
+
+    ASSERT_NE(w.StartSinglePlayer(), nullptr);
+    w.manager->enableGmCommands = c.gm;
+    ASSERT_TRUE(w.StepUntil([&] { return !w.cars.empty(); }));
+    std::vector<std::pair<Engine::ConnectionId, Engine::Ref<Engine::GameObject>>> spawned;
+    w.routines->onCharacterSpawned.Add(
+        [&spawned](Engine::ConnectionId connection, Engine::GameObject& object, const Data::WorldPosition&) {
+          spawned.emplace_back(connection, &object);
+        });
+
+    // The LAN client joins over an in-process pair and its ready record arrives.
+    Engine::World clientWorld;
+    auto* client = Engine::GameObject::Create(clientWorld, "Client")->AddComponent<Engine::NetGameManager>();
+    auto [serverEnd, clientEnd] = Engine::LoopbackTransport::CreatePair();
+    ASSERT_TRUE(w.manager->AddServerTransport(std::move(serverEnd)));
+    {
+      Engine::World::Scope clientScope(clientWorld);
+      ASSERT_TRUE(client->StartClient(std::move(clientEnd)));
+    }
+    Engine::ConnectionId lan = Engine::kNoConnection;
+    for (int frame = 0; frame < 300 && lan == Engine::kNoConnection; ++frame) {
+      for (Engine::ConnectionId id : w.manager->ConnectionIds())
+        if (id != w.manager->ClientConnectionId()) lan = id;
+      w.world.Step(PlayerContentWorld::kFrame);
+      clientWorld.Step(PlayerContentWorld::kFrame);
+    }
+    ASSERT_NE(lan, Engine::kNoConnection);
+    auto record = std::make_shared<PlayerCharacterData>();
+    PlayerCharacterDataExtension::CloneTo(*w.players->playerCharacterData, *record);
+    record->SetId("lanfriend");
+    record->SetCharacterName("Friend");
+    record->SetPrefabName(c.prefabName);
+    w.routines->SpawnPlayerCharacter(lan, record);
+    ASSERT_TRUE(w.StepUntil([&] { return !spawned.empty(); }));
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].first, lan);
+    Engine::GameObject* object = spawned[0].second.Get();
+    ASSERT_NE(object, nullptr);
+    auto* identity = object->GetComponent<Engine::NetworkIdentity>();
+    ASSERT_NE(identity, nullptr);
+    EXPECT_EQ(identity->AssetId(), Engine::TextHash32(c.wantTemplate)) << "built from " << c.wantTemplate;
+    auto* character = object->GetComponent<TestSupport::TestSpawnedCharacter>();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->userLevel, c.wantLevel);
+    EXPECT_EQ(character->OwnerConnectionId(), lan);
+    {
+      Engine::World::Scope clientScope(clientWorld);
+      client->StopClient();
+    }
+    w.manager->StopHost();
+  }
+}
+
+// Leaving the car: the damage flash of a jump-out is for this process's player only, and a
+// driver's seat without an exit point lets the driver out at the location's character pose.
+TEST(PlayerSpawn, TheJumpOutFlashIsThePlayersAndSeatZeroFallsBackToTheSpawnPose) {
+  PlayerContentWorld w;
+  auto* overlay = Engine::GameObject::Create(w.world, "Overlay")->AddComponent<Interface::OverlayScreen>();
+  ASSERT_NE(w.StartSinglePlayer(), nullptr);
+  ASSERT_TRUE(w.StepUntil([&] { return !w.cars.empty() && w.controller.character; }));
+  auto* player = dynamic_cast<TestSupport::TestSpawnedCharacter*>(w.controller.character.Get());
+  Engine::GameObject* car = w.cars.front().Get();
+  ASSERT_TRUE(player && car);
+  auto* entity = car->GetComponent<Varkendel::VehicleEntity>();
+  auto* handler = car->GetComponent<Vehicles::VehicleHandler>();
+  ASSERT_TRUE(entity && handler && entity->seats.size() >= 2);
+  const std::optional<Data::WorldPosition> spawnPose = w.players->CurrentCharacterSpawnPoint();
+  ASSERT_TRUE(spawnPose);
+
+  // Another character of this host, in the passenger seat: it dies leaving fast, unseen here.
+  Engine::GameObject* prototype = Engine::Resources::Load(w.world, TestSupport::TestSpawnedCharacter::kTemplate);
+  ASSERT_NE(prototype, nullptr);
+  Engine::GameObject* otherObject = Engine::Instantiate(*prototype);
+  ASSERT_NE(otherObject, nullptr);
+  ASSERT_TRUE(w.manager->Spawn(*otherObject));
+  auto* other = otherObject->GetComponent<TestSupport::TestSpawnedCharacter>();
+  other->SetCurrentHp(30);
+  player->SetCurrentHp(30);
+  ASSERT_TRUE(other->EnterVehicle(entity, 1));
+  handler->EnableVehiclePhysics(true);
+  auto* body = car->GetComponent<Engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->SetVelocity({60, 0, 0});
+  other->ExitVehicle();
+  EXPECT_EQ(other->CurrentHp(), 0);
+  EXPECT_FLOAT_EQ(overlay->DamageAlpha(), 0.0f) << "another player's death flashes nothing here";
+
+  // The driver's seat loses its exit point; a slow exit lets the player out at the spawn pose.
+  entity->seats[0].exitTransform = nullptr;
+  body->SetVelocity({0, 0, 0});
+  car->GetTransform().SetPosition(spawnPose->position + Engine::Vector3{300, 0, 0});
+  ASSERT_TRUE(player->EnterVehicle(entity, 0));
+  player->GetTransform().SetPosition(car->GetTransform().Position());  // riding along
+  player->ExitVehicle();
+  ASSERT_EQ(player->exitPositions.size(), 1u);
+  EXPECT_LT(Distance(player->exitPositions[0], spawnPose->position), 0.001f);
+  EXPECT_GT(player->CurrentHp(), 0);
+
+  // The player's own jump-out flashes.
+  ASSERT_TRUE(player->EnterVehicle(entity, 0));
+  body->SetVelocity({60, 0, 0});
+  player->ExitVehicle();
+  EXPECT_EQ(player->CurrentHp(), 0);
+  EXPECT_FLOAT_EQ(overlay->DamageAlpha(), 1.0f);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "progress/property/PropertyController.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
+#include "support/FakeCarServices.h"
+#include "support/FakeHudSources.h"
+#include "support/FakeVehicleHelpPanels.h"
+#include "support/GamePlayUiRecorder.h"
 #include "support/PlayerContentWorld.h"
 
 namespace GameAssets::Scripts::Managers {
@@ -103,6 +107,46 @@ TEST(PlayerUpkeep, TheDamageHelpOpensOnceAtFourteen) {
   EXPECT_EQ(players->currentDamage, 14);
   EXPECT_TRUE(players->ShowDamageHelp());
   EXPECT_TRUE(Progress::GameData::GetDamageHelp()) << "stored for the next start";
+}
+
+TEST(PlayerUpkeep, TheDashboardHelpAndWarningsFollowFuelAndCondition) {
+  UpkeepWorld w;
+  PlayerManager* players = w.players;
+  Progress::DataHolder* holder = Progress::DataHolder::Instance();
+  TestSupport::GamePlayUiRecorder ui(w.world);
+  auto* dashboard = Engine::GameObject::Create(w.world, "Dashboard")->AddComponent<TestSupport::FakeVehicleDashboard>();
+  ui.dashboard = dashboard;
+  TestSupport::FakeVehicleHelpPanels help(w.world);
+  TestSupport::FakeCarNotices notices;
+  w.world.RegisterSingle<ICarNotices>(&notices);
+  const float perMetre = Economy::EconomyManager::Instance()->FuelPerMeter();
+  const std::string fuelType =
+      "FuelType " + std::to_string(static_cast<int32_t>(players->currentVehicleData->vehicleFuelType));
+
+  // Just above the help's threshold: the first counted metre takes the tank below 15.
+  holder->SetVehicleFuel(w.CarIndex(), 15 + perMetre / 2);
+  w.car->GetTransform().SetPosition({100, 0, 50});
+  players->InitFuelConsumption();
+  EXPECT_EQ(dashboard->calls, (std::vector<std::string>{fuelType, "Fuel 15"}));
+  players->FuelConsumption();
+  for (float x : {103.0f, 106.0f}) {
+    w.car->GetTransform().SetPosition({x, 0, 50});
+    players->FuelConsumption();
+  }
+  EXPECT_EQ(dashboard->calls, (std::vector<std::string>{fuelType, "Fuel 15", "Fuel 14", "Fuel 14"}));
+  EXPECT_EQ(help.opened, (std::vector<std::string>{"Fuel"})) << "the fuel help opens once";
+
+  dashboard->calls.clear();
+  holder->SetVehicleHealth(w.CarIndex(), 20);
+  players->InitPlayerVehicleDamage();
+  players->ReceivePlayerVehicleDamage(0.1f);   // 20 -> 10: help, no warning yet
+  players->ReceivePlayerVehicleDamage(0.01f);  // 10 -> 9: the warning
+  players->ReceivePlayerVehicleDamage(0.01f);  // 9 -> 8: warned again, no second help
+  EXPECT_EQ(dashboard->calls, (std::vector<std::string>{"Health 20", "Health 10", "Health 9", "Health 8"}));
+  EXPECT_EQ(help.opened, (std::vector<std::string>{"Fuel", "Damage"}));
+  EXPECT_EQ(notices.shown,
+            (std::vector<NotificationLabelType>{NotificationLabelType::HighDamage, NotificationLabelType::HighDamage}));
+  w.world.UnregisterSingle<ICarNotices>(&notices);
 }
 
 TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {

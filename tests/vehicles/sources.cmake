@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/CameraControllerTest.cpp
   vehicles/CarObstacleSensorTest.cpp
   vehicles/CharacterLookNetworkTest.cpp
+  vehicles/ControlsWiringTest.cpp
   vehicles/CarTrackTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp

@@ -56,7 +56,7 @@ class TemporaryDataFolder {
 };
 
 // Loads the content into the world, points the preference store, analytics and ads at the data
-// folder, creates the managers, the player manager, the network session (kept in `session`) and
+// folder, creates the managers, the player manager, the controls and sound, the network session (kept in `session`) and
 // the screens, runs their first frame and opens the profile. False (logged) when the content has
 // errors.
 bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
@@ -80,6 +80,7 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   world.Service<Engine::RemoteConfig>().SetBackend(std::make_unique<Engine::LocalRemoteConfigBackend>(remote));
   HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
+  HeadlessGameStart::CreateControls(world);
   session = HeadlessGameStart::CreateSession(world);
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/World.h"
+#include "engine/core/math/Vector3.h"
 
 namespace Varkendel {
 
@@ -22,6 +25,9 @@ class IVehicleExitRules {
   // When the passenger is a character: its HP becomes 0 and it dies with the car as its attacker
   // (the damage flash shows when it is the local player's). False for any other passenger.
   virtual bool KillJumpingPassenger(BaseGameEntity& passenger, VehicleEntity& vehicle) = 0;
+  // Where the driver gets out of a car whose seat 0 has no exit point: the player's character
+  // spawn pose at the car's location; none leaves the driver where it is.
+  virtual std::optional<Engine::Vector3> DriverExitFallback() const { return std::nullopt; }
 };
 
 }  // namespace Varkendel

@@ -1,5 +1,7 @@
 #include "entities/types/VehicleEntity.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -101,8 +103,10 @@ bool VehicleEntity::RemovePassenger(uint8_t seatIndex) {
   BaseGameEntity* passenger = identity ? identity->GetGameObject().GetComponent<BaseGameEntity>() : nullptr;
   if (passenger) {
     const Engine::Transform* exit = seatIndex < seats.size() ? seats[seatIndex].exitTransform.Get() : nullptr;
-    passenger->ExitedVehicle(exit ? exit->Position() : passenger->GetTransform().Position());
     IVehicleExitRules* rules = IVehicleExitRules::Instance(GetWorld());
+    std::optional<Engine::Vector3> fallback;
+    if (!exit && seatIndex == 0 && rules) fallback = rules->DriverExitFallback();
+    passenger->ExitedVehicle(exit ? exit->Position() : fallback ? *fallback : passenger->GetTransform().Position());
     const float jumpOutSpeed = rules ? rules->MinVelocityToJumpFromCar() : 0.0f;
     const float speed = vehicleHandler_ ? vehicleHandler_->GetVehicleVelocity().magnitude() : 0.0f;
     if (rules && jumpOutSpeed > 0 && speed > jumpOutSpeed) rules->KillJumpingPassenger(*passenger, *this);

@@ -17,10 +17,10 @@
 #include "rpg_ui/character/UINpcDialog.h"
 #include "rpg_ui/hud/IGameplayHudSources.h"
 #include "rpg_ui/hud/IStorageWindow.h"
-#include "rpg_ui/hud/IVehicleDashboard.h"
 #include "rpg_ui/hud/PlayerManagerHudSources.h"
 #include "rpg_ui/hud/UICharacterEntity.h"
 #include "rpg_ui/hud/UIGameEntityPanels.h"
+#include "rpg_ui/hud/api/IVehicleDashboard.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/UIDataRecords.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
@@ -475,6 +475,10 @@ void GamePlayUi::OnControllerSetup(BaseGameEntity* characterEntity) {
 
 void GamePlayUi::OnControllerDesetup(BaseGameEntity* characterEntity) {
   if (subscriptions_ && subscriptions_->character.Get() == characterEntity) subscriptions_.reset();
+}
+
+Varkendel::IVehicleDashboard* GamePlayUi::VehicleDashboard() const {
+  return dynamic_cast<Varkendel::IVehicleDashboard*>(uiDashboardDisplay.Get());
 }
 
 void GamePlayUi::BindDashboard() {

@@ -125,6 +125,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void ShowWorkbenchDialog(BaseGameEntity* workbench) override;
   void OnControllerSetup(BaseGameEntity* characterEntity) override;
   void OnControllerDesetup(BaseGameEntity* characterEntity) override;
+  Varkendel::IVehicleDashboard* VehicleDashboard() const override;
 
   void SetTargetCharacter(Varkendel::BaseCharacterEntity* entity);
   void SetTargetNpc(BaseGameEntity* entity);

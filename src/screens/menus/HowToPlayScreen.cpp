@@ -17,6 +17,7 @@ void HowToPlayScreen::Awake() {
   }
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle<Economy::IHelpPanels>(this);
+  world.RegisterSingle<IVehicleHelpPanels>(this);
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(healthPanel, self, "Window/Panels/Health");
   ChildBinding::Bind(energyPanel, self, "Window/Panels/Energy");
@@ -63,6 +64,7 @@ void HowToPlayScreen::OnDestroy() {
   Engine::World& world = GetWorld();
   ScreenInstances::Of(world).Unregister(ScreenType::Help);
   world.UnregisterSingle<Economy::IHelpPanels>(this);
+  world.UnregisterSingle<IVehicleHelpPanels>(this);
   world.UnregisterSingle(this);
 }
 

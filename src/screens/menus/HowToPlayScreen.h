@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "progress/economy/IWalletScreens.h"
 #include "screens/framework/ScreenBase.h"
+#include "screens/menus/IVehicleHelpPanels.h"
 
 namespace GameAssets::Scripts::Interface {
 
@@ -14,7 +15,7 @@ namespace GameAssets::Scripts::Interface {
 // opens the other topics by itself the first time each runs low (their flags are the callers').
 // It closes only through Hide. One per process, kept across scene loads; a later instance
 // destroys its own object.
-class HowToPlayScreen : public ScreenBase, public Economy::IHelpPanels {
+class HowToPlayScreen : public ScreenBase, public Economy::IHelpPanels, public IVehicleHelpPanels {
  public:
   static HowToPlayScreen* Instance() {
     Engine::World* w = Engine::World::CurrentOrNull();
@@ -35,8 +36,8 @@ class HowToPlayScreen : public ScreenBase, public Economy::IHelpPanels {
   // Each shows the screen (when it is not open), shows only its own panel and selects its tab.
   void ShowHealthPanel() override;
   void ShowEnergyPanel() override;
-  void ShowFuelPanel();
-  void ShowDamagePanel();
+  void ShowFuelPanel() override;
+  void ShowDamagePanel() override;
   void ShowExplorationPanel();
   void ResetPanels();
 

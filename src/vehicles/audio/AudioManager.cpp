@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "vehicles/audio/IAudioListenerPose.h"
@@ -42,6 +43,9 @@ void AudioManager::Awake() {
     effectAudioSource->spatialBlend = 1;
   }
   if (!effectTransform) effectTransform = &effectAudioSource->GetTransform();
+  if (!audioListener)
+    if (auto* listener = GetGameObject().GetComponentInChildren<Engine::AudioListener>(true))
+      audioListener = &listener->GetTransform();
 }
 
 void AudioManager::OnDestroy() {

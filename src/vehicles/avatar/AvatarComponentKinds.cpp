@@ -11,6 +11,7 @@
 #include "engine/anim/LookAtIk.h"
 #include "engine/anim/Ragdoll.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "vehicles/camera/PreviewCameraController.h"
 #include "vehicles/camera/VisibilityController.h"
 #include "vehicles/input/PlayerInputManager.h"
+#include "vehicles/input/PlayerInputMap.h"
 #include "vehicles/touch/MobileInputConfig.h"
 #include "vehicles/touch/MobileInputConfigManager.h"
 
@@ -43,6 +45,7 @@ void Register(const char* name) {
 void RegisterAvatarComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
+    Register<Engine::Camera>("Camera");
     Register<Engine::Ragdoll>("Ragdoll");
     Register<Engine::LookAtIk>("LookAtIk");
     Register<Engine::LimbIk>("LimbIk");
@@ -58,6 +61,8 @@ void RegisterAvatarComponentKinds() {
     Register<Cameras::VisibilityController>("VisibilityController");
     Register<Cameras::LodController>("LodController");
     Register<Input::PlayerInputManager>("PlayerInputManager");
+    Register<Input::PlayerInputMap>("PlayerInputMap");
+    Register<Engine::AudioListener>("AudioListener");
     Register<Audio::AudioManager>("AudioManager");
     Register<Audio::DestroyAudioObject>("DestroyAudioObject");
     Register<Input::MobileInputConfig>("MobileInputConfig");

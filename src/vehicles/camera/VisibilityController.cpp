@@ -41,7 +41,9 @@ void VisibilityController::HideRenderers(bool hide) {
 void VisibilityController::Update() { Refresh(CameraController::Instance(GetWorld())); }
 
 void VisibilityController::Refresh(const CameraController* rig) {
-  const Engine::BoxCollider* box = box_.Get();
+  // The box is this object's own collider, taken in Awake with its exact type: the handle needs
+  // only its liveness check each frame, not the type check of Ref::Get.
+  const auto* box = static_cast<const Engine::BoxCollider*>(box_.RawObject());
   if (!box || entityRenderers.empty()) return;
   if (disabled) {
     if (Hidden()) HideRenderers(false);

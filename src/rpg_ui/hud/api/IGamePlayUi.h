@@ -7,6 +7,7 @@
 namespace Varkendel {
 
 class BaseGameEntity;
+class IVehicleDashboard;
 
 // What entities and the player's controller call of the gameplay HUD. The HUD implements it and
 // registers itself as its world's single instance of this interface.
@@ -26,6 +27,8 @@ class IGamePlayUi {
   virtual void ShowWorkbenchDialog(BaseGameEntity* workbench) = 0;
   // The controller lets go of the character: the handlers OnControllerSetup added end.
   virtual void OnControllerDesetup(BaseGameEntity* /*characterEntity*/) {}
+  // The car dashboard the HUD shows; null without one.
+  virtual IVehicleDashboard* VehicleDashboard() const { return nullptr; }
 };
 
 }  // namespace Varkendel

@@ -62,6 +62,12 @@ float VehicleExitRules::MinVelocityToJumpFromCar() const {
   return rule ? rule->GetMinVelocityToJumpFromCar() : 0.0f;
 }
 
+std::optional<Engine::Vector3> VehicleExitRules::DriverExitFallback() const {
+  const std::optional<Data::WorldPosition> spawn = manager_.CurrentCharacterSpawnPoint();
+  if (!spawn) return std::nullopt;
+  return spawn->position;
+}
+
 bool VehicleExitRules::KillJumpingPassenger(Varkendel::BaseGameEntity& passenger, Varkendel::VehicleEntity& vehicle) {
   auto* character = dynamic_cast<Varkendel::CharacterEntity*>(&passenger);
   if (!character) return false;

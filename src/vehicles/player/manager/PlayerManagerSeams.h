@@ -69,12 +69,14 @@ class ProfilePlayerSeam : public Progress::IProfilePlayer {
 
 // The jump-out rule of the cars: the game instance's gameplay rule gives the speed; a character
 // that leaves faster dies with the car as its attacker, and the damage flash shows when it was
-// the local player's character.
+// the local player's character. A driver's seat without an exit point lets out at the character
+// spawn pose of the car's location.
 class VehicleExitRules : public Varkendel::IVehicleExitRules {
  public:
   explicit VehicleExitRules(PlayerManager& manager) : manager_(manager) {}
   float MinVelocityToJumpFromCar() const override;
   bool KillJumpingPassenger(Varkendel::BaseGameEntity& passenger, Varkendel::VehicleEntity& vehicle) override;
+  std::optional<Engine::Vector3> DriverExitFallback() const override;
 
  private:
   PlayerManager& manager_;

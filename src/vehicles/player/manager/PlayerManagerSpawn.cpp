@@ -1,7 +1,12 @@
 // The menu spawns of the car and the avatar, taking a spawned car as the player's car, and the
 // spawn points of the location where the current car is parked.
+#include "control/models/character/CharacterModelManager.h"
 #include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "data/loaders/ResourcesHolder.h"
+#include "engine/anim/AimIk.h"
+#include "engine/anim/InteractionSystem.h"
+#include "engine/anim/LimbIk.h"
+#include "engine/anim/LookAtIk.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkTransform.h"
@@ -10,7 +15,9 @@
 #include "progress/save/DataHolder.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "vehicles/VehicleHandler.h"
+#include "vehicles/audio/IAudioListenerPose.h"
 #include "vehicles/autopilot/AiCarController.h"
+#include "vehicles/camera/VisibilityController.h"
 #include "vehicles/player/manager/PlayerManager.h"
 #include "vehicles/racing/RaceManager.h"
 
@@ -35,20 +42,50 @@ Engine::Routine PlayerManager::SpawnPlayerVehicle(Data::WorldPosition pose, cons
   processingVehicle = false;
 }
 
+namespace {
+
+// The full-body solvers (limbs, feet, aim and the interaction effectors) stop; the look-at keeps
+// running toward the menu's camera.
+void PoseMenuAvatar(Engine::GameObject& avatar) {
+  for (Engine::LimbIk* limbs : avatar.GetComponentsInChildren<Engine::LimbIk>(true)) limbs->SetEnabled(false);
+  for (Engine::AimIk* aim : avatar.GetComponentsInChildren<Engine::AimIk>(true)) aim->SetEnabled(false);
+  for (Engine::InteractionSystem* system : avatar.GetComponentsInChildren<Engine::InteractionSystem>(true))
+    system->SetEnabled(false);
+  Engine::World& world = avatar.GetWorld();
+  auto* camera = world.Single<Audio::IPreviewCameraPose>();
+  Engine::Transform* cameraTransform = camera ? camera->PreviewCameraTransform() : nullptr;
+  for (Engine::LookAtIk* look : avatar.GetComponentsInChildren<Engine::LookAtIk>(true)) look->target = cameraTransform;
+}
+
+// The visibility controller of the avatar's model manager, else the first one on the avatar.
+Cameras::VisibilityController* MenuAvatarVisibility(Engine::GameObject& avatar) {
+  if (const auto* models = avatar.GetComponentInChildren<Varkendel::CharacterModelManager>(true))
+    if (auto* set = dynamic_cast<Cameras::VisibilityController*>(models->visibilityController)) return set;
+  return avatar.GetComponentInChildren<Cameras::VisibilityController>(true);
+}
+
+}  // namespace
+
 Engine::Routine PlayerManager::SpawnPlayerAvatar(Data::WorldPosition pose, const Data::AvatarData* record) {
   Loaders::ResourcesHolder* holder = characterHandler.Get();
   if (!holder || !record) co_return;
   processingCharacter = true;
   holder->Create(record->entityPrefabName, Engine::Vector3::zero, Engine::Quaternion::identity);
   co_await Engine::WaitWhile([holder] { return holder->processing; });
+  Engine::Ref<Cameras::VisibilityController> hidden;
   if (Engine::GameObject* avatar = holder->instance.Get()) {
-    // A showroom avatar stands still and sends nothing.
+    // A showroom avatar stands still, sends nothing and looks at the menu camera.
     if (auto* sync = avatar->GetComponent<Engine::NetworkTransform>()) sync->SetEnabled(false);
+    PoseMenuAvatar(*avatar);
     if (auto* movement = avatar->GetComponent<Varkendel::RigidBodyEntityMovement>()) movement->stopMovement = true;
+    // Out of sight until it stands at the pose.
+    hidden = MenuAvatarVisibility(*avatar);
+    if (Cameras::VisibilityController* visibility = hidden.Get()) visibility->HideRenderers(true);
   }
   co_await Engine::WaitForSecondsRealtime(kMenuSpawnWait);
   if (Engine::GameObject* avatar = holder->instance.Get())
     avatar->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+  if (Cameras::VisibilityController* visibility = hidden.Get()) visibility->HideRenderers(false);
   processingCharacter = false;
 }
 

@@ -12,8 +12,10 @@
 #include "progress/property/PropertyController.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/NotificationUi.h"
-#include "screens/menus/HowToPlayScreen.h"
+#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "rpg_ui/hud/api/IVehicleDashboard.h"
+#include "screens/menus/IVehicleHelpPanels.h"
+#include "vehicles/ICarServices.h"
 #include "vehicles/VehicleCustomization.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/player/manager/PlayerManager.h"
@@ -24,6 +26,12 @@ namespace {
 
 constexpr float kUnsetPoint = 0.00001f;
 constexpr float kMaxCondition = 100;
+
+// The gameplay UI's car dashboard; none outside the gameplay scene or without a dashboard.
+Varkendel::IVehicleDashboard* Dashboard(Engine::World& world) {
+  const auto* ui = world.Single<Varkendel::IGamePlayUi>();
+  return ui ? ui->VehicleDashboard() : nullptr;
+}
 
 }  // namespace
 
@@ -78,10 +86,11 @@ void PlayerManager::FuelConsumption() {
     currentFuel = std::clamp(currentFuel - perMetre, 0.0f, std::max(capacity, 0.0f));
     _fuelCount += perMetre;
     _fuelCountPoint = position;
+    if (Varkendel::IVehicleDashboard* dashboard = Dashboard(GetWorld())) dashboard->SetVehicleFuel(currentFuel);
     if (!_showFuelHelp && currentFuel < kFuelHelpBelow) {
       _showFuelHelp = true;
       Progress::GameData::SetFuelHelp(true);
-      if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance()) help->ShowFuelPanel();
+      if (auto* help = Interface::IVehicleHelpPanels::Instance(GetWorld())) help->ShowFuelPanel();
     }
   }
   if (_fuelCount >= kFuelSaveAfter) {
@@ -125,16 +134,18 @@ void PlayerManager::ReceivePlayerVehicleDamage(float fraction) {
   currentDamage = static_cast<int32_t>(std::clamp(static_cast<float>(currentDamage) - truncated, 0.0f, kMaxCondition));
   if (Progress::DataHolder* holder = Progress::DataHolder::Instance())
     holder->SetVehicleHealth(CurrentVehicleIndex(), currentDamage);
+  if (Varkendel::IVehicleDashboard* dashboard = Dashboard(GetWorld()))
+    dashboard->SetVehicleHealth(static_cast<float>(currentDamage));
   if (economy && damage > economy->MaxCollisionToDamageCharacter())
     Economy::EconomyManager::Instance()->DeductHealth(economy->HealthDamageOnCollision());
   if (!_showDamageHelp && currentDamage <= kDamageHelpAtOrBelow) {
     _showDamageHelp = true;
     Progress::GameData::SetDamageHelp(true);
-    if (Interface::HowToPlayScreen* help = Interface::HowToPlayScreen::Instance()) help->ShowDamagePanel();
+    if (auto* help = Interface::IVehicleHelpPanels::Instance(GetWorld())) help->ShowDamagePanel();
   }
   if (currentDamage <= kHighDamageAtOrBelow)
-    if (Interface::NotificationUi* notices = Interface::NotificationUi::Instance())
-      notices->ShowWarning(Interface::NotificationLabelType::HighDamage);
+    if (ICarNotices* notices = GetWorld().Single<ICarNotices>())
+      notices->ShowWarning(NotificationLabelType::HighDamage);
 }
 
 void PlayerManager::InitFuelConsumption() {
@@ -144,11 +155,17 @@ void PlayerManager::InitFuelConsumption() {
   currentFuel = holder ? holder->GetVehicleFuel(CurrentVehicleIndex()) : 0.0f;
   currentDistance = 0;
   currentFuelTankCapacity = currentVehicleData ? currentVehicleData->defaultFuelTankCapacity : 0.0f;
+  if (Varkendel::IVehicleDashboard* dashboard = Dashboard(GetWorld())) {
+    if (currentVehicleData) dashboard->SetPlayerCarFuelType(static_cast<int32_t>(currentVehicleData->vehicleFuelType));
+    dashboard->SetVehicleFuel(currentFuel);
+  }
 }
 
 void PlayerManager::InitPlayerVehicleDamage() {
   Progress::DataHolder* holder = Progress::DataHolder::Instance();
   currentDamage = holder ? holder->GetVehicleHealth(CurrentVehicleIndex()) : 0;
+  if (Varkendel::IVehicleDashboard* dashboard = Dashboard(GetWorld()))
+    dashboard->SetVehicleHealth(static_cast<float>(currentDamage));
 }
 
 void PlayerManager::RepairPlayerVehicle() {

@@ -1,0 +1,29 @@
+#include "vehicles/bindings/GameCameraScreens.h"
+
+#include "screens/OptionsScreen.h"
+#include "screens/framework/InterfaceManager.h"
+
+namespace GameAssets::Scripts::Bindings {
+
+void GameCameraScreens::Awake() { registered_ = GetWorld().RegisterSingle<Cameras::ICameraScreens>(this); }
+
+void GameCameraScreens::OnDestroy() {
+  if (registered_) GetWorld().UnregisterSingle<Cameras::ICameraScreens>(this);
+}
+
+float GameCameraScreens::FieldOfViewCorrection() const {
+  const auto* screens = GetWorld().Single<Interface::InterfaceManager>();
+  return screens ? screens->fieldOfViewCorrection : 0;
+}
+
+int32_t GameCameraScreens::FpsSettings() const {
+  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  return options ? options->fpsSettings : kDefaultFpsSettings;
+}
+
+float GameCameraScreens::DrawDistance() const {
+  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  return options ? options->drawDistance : kDefaultDrawDistance;
+}
+
+}  // namespace GameAssets::Scripts::Bindings

@@ -1,0 +1,242 @@
+// The running game's controls on its content: the input map's control names and bindings, the
+// seams the input manager, the cameras and the car scene read answered by the live screens,
+// map, options and player manager, and the cars' warnings on the notification bar.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/Resources.h"
+#include "progress/map/MapManager.h"
+#include "screens/OptionsScreen.h"
+#include "screens/framework/InterfaceManager.h"
+#include "screens/framework/NotificationMessageUi.h"
+#include "screens/framework/NotificationUi.h"
+#include "support/PlayerContentWorld.h"
+#include "vehicles/ICarSceneServices.h"
+#include "vehicles/ICarServices.h"
+#include "vehicles/audio/AudioManager.h"
+#include "vehicles/bindings/GameCameraPlayer.h"
+#include "vehicles/camera/ICameraPlayer.h"
+#include "vehicles/input/IInputScreens.h"
+#include "vehicles/input/PlayerInputActions.h"
+#include "vehicles/input/PlayerInputManager.h"
+#include "vehicles/input/PlayerInputMap.h"
+
+namespace GameAssets::Scripts::Input {
+namespace {
+
+using Engine::KeyCode;
+using TestSupport::PlayerContentWorld;
+
+TEST(InputMap, ControlNamesResolvePerDevice) {
+  using D = InputMapDevice;
+  struct Case {
+    D device;
+    const char* name;
+    std::optional<int32_t> id;
+  };
+  const auto key = [](KeyCode k) { return static_cast<int32_t>(k); };
+  for (const Case& c : {
+           Case{D::Keyboard, "W", key(KeyCode::W)},
+           Case{D::Keyboard, "7", key(KeyCode::Alpha7)},
+           Case{D::Keyboard, "Space", key(KeyCode::Space)},
+           Case{D::Keyboard, "LeftShift", key(KeyCode::LeftShift)},
+           Case{D::Keyboard, "F12", key(KeyCode::F12)},
+           Case{D::Keyboard, "F13", std::nullopt},
+           Case{D::Keyboard, "F0", std::nullopt},
+           Case{D::Keyboard, "w", std::nullopt},
+           Case{D::Keyboard, "", std::nullopt},
+           Case{D::Mouse, "Button2", 2},
+           Case{D::Mouse, "Button3", std::nullopt},
+           Case{D::Mouse, "DeltaY", Engine::MouseDevice::DeltaY},
+           Case{D::Gamepad, "South", Engine::GamepadDevice::Id(Engine::GamepadButton::South)},
+           Case{D::Gamepad, "RightTrigger", Engine::GamepadDevice::Id(Engine::GamepadAxis::RightTrigger)},
+           Case{D::Gamepad, "W", std::nullopt},
+           Case{D::Touch, "Axis9", 9},
+           Case{D::Touch, "Button3", Engine::TouchController::ButtonId(3)},
+           Case{D::Touch, "Axis", std::nullopt},
+           Case{D::Touch, "Axis-1", std::nullopt},
+           Case{D::Touch, "Axis9x", std::nullopt},
+           Case{D::Touch, "Axis99999999999", std::nullopt},
+       }) {
+    SCOPED_TRACE(std::string(c.name) + " on device " + std::to_string(static_cast<int>(c.device)));
+    EXPECT_EQ(PlayerInputMap::ControlId(c.device, c.name), c.id);
+  }
+}
+
+TEST(InputMap, BadEntriesAreLeftOutAndASecondMapBindsNothing) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  const std::vector<InputMapBinding> bindings{
+      {"Throttle", InputMapDevice::Keyboard, "W", 1},
+      {"Steering", InputMapDevice::Keyboard, "A", -1},
+      {"Warp", InputMapDevice::Keyboard, "X", 1},
+      {"Brake", InputMapDevice::Keyboard, "Shift", 1},
+  };
+  auto* first = Engine::GameObject::Create(world, "Map")->AddComponent<PlayerInputMap>();
+  first->bindings = bindings;
+  // Awake ran before the bindings were set: bind them as the content's map would.
+  const std::vector<std::string> skipped = PlayerInputMap::Apply(Engine::Input::Of(world), bindings);
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_NE(skipped[0].find("\"Warp\""), std::string::npos) << skipped[0];
+  EXPECT_NE(skipped[1].find("\"Shift\""), std::string::npos) << skipped[1];
+
+  // A duplicate input manager's map must not bind the same keys a second time.
+  auto* second = Engine::GameObject::Create(world, "Map")->AddComponent<PlayerInputMap>();
+  (void)second;
+  Engine::Input& input = Engine::Input::Of(world);
+  auto* keyboard = input.FindSource<Engine::KeyboardDevice>();
+  ASSERT_NE(keyboard, nullptr);
+  keyboard->SetKey(KeyCode::W, true);
+  keyboard->SetKey(KeyCode::A, true);
+  world.Step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(input.GetAxis("Throttle"), 1.0f);
+  EXPECT_FLOAT_EQ(input.GetAxis("Steering"), -1.0f);
+}
+
+// The content world with the controls and screens of the start created from their templates.
+class ControlsWorld : public PlayerContentWorld {
+ public:
+  ControlsWorld() {
+    Data::HeadlessGameStart::CreateControls(world);
+    Data::HeadlessGameStart::CreateScreens(world);
+    world.Step(kFrame);
+  }
+};
+
+TEST(ControlsWiring, TheShippedInputMapBindsEveryActionAndItsKeysDrive) {
+  ControlsWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  const auto* map = Engine::Resources::Load<PlayerInputMap>(w.world, "InputManager");
+  ASSERT_NE(map, nullptr);
+  std::set<std::string> bound;
+  for (const InputMapBinding& binding : map->bindings) bound.insert(binding.action);
+  for (const auto& action : PlayerInputActions::All()) EXPECT_TRUE(bound.count(action.name)) << action.name;
+  Engine::World scratch;
+  EXPECT_TRUE(PlayerInputMap::Apply(Engine::Input::Of(scratch), map->bindings).empty()) << "every entry binds";
+
+  Engine::Input& input = Engine::Input::Of(w.world);
+  auto* keyboard = input.FindSource<Engine::KeyboardDevice>();
+  auto* gamepad = input.FindSource<Engine::GamepadDevice>();
+  ASSERT_TRUE(keyboard && gamepad);
+  struct Case {
+    KeyCode key;
+    const char* action;
+    float value;
+  };
+  for (const Case& c :
+       {Case{KeyCode::W, "Throttle", 1}, Case{KeyCode::W, "MoveDeltaY", 1}, Case{KeyCode::S, "Brake", 1},
+        Case{KeyCode::S, "MoveDeltaY", -1}, Case{KeyCode::A, "Steering", -1}, Case{KeyCode::D, "MoveDeltaX", 1},
+        Case{KeyCode::Space, "Jump", 1}, Case{KeyCode::Escape, "Pause", 1}, Case{KeyCode::M, "Map", 1},
+        Case{KeyCode::C, "ChangeCamera", 1}}) {
+    SCOPED_TRACE(c.action);
+    keyboard->SetKey(c.key, true);
+    w.world.Step(PlayerContentWorld::kFrame);
+    EXPECT_FLOAT_EQ(input.GetAxis(c.action), c.value);
+    keyboard->SetKey(c.key, false);
+    w.world.Step(PlayerContentWorld::kFrame);
+    EXPECT_FLOAT_EQ(input.GetAxis(c.action), 0.0f);
+  }
+  gamepad->SetAxis(Engine::GamepadAxis::LeftTrigger, 0.6f);
+  w.world.Step(PlayerContentWorld::kFrame);
+  EXPECT_FLOAT_EQ(input.GetAxis("Brake"), 0.6f) << "a half-pressed trigger brakes half";
+}
+
+TEST(ControlsWiring, TheInputManagerReadsTheLiveScreensMapAndOptions) {
+  ControlsWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  IInputScreens* screens = IInputScreens::Instance(w.world);
+  ASSERT_NE(screens, nullptr);
+  auto* interface = Interface::InterfaceManager::Instance();
+  auto* map = Map::MapManager::Instance();
+  ASSERT_TRUE(interface && map);
+
+  EXPECT_FALSE(screens->InGamePlayScene()) << "the start is not the open world";
+  EXPECT_FALSE(screens->InsideProperty());
+  interface->SetLoadingScreenUp(true);
+  EXPECT_TRUE(screens->LoadingInProgress());
+  interface->SetLoadingScreenUp(false);
+  EXPECT_FALSE(screens->LoadingInProgress());
+
+  EXPECT_EQ(screens->ControlsMode(), 0) << "buttons without an options screen";
+  EXPECT_FLOAT_EQ(screens->Sensitivity(), 1.0f);
+  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<Interface::OptionsScreen>();
+  options->controlsMode = 1;
+  options->sensitivity = 2.5f;
+  EXPECT_EQ(screens->ControlsMode(), 1);
+  EXPECT_FLOAT_EQ(screens->Sensitivity(), 2.5f);
+
+  ASSERT_FALSE(screens->BigMapVisible());
+  EXPECT_TRUE(screens->ToggleBigMap());
+  EXPECT_TRUE(map->bigMapIsActive);
+  EXPECT_TRUE(screens->BigMapVisible());
+  EXPECT_TRUE(screens->ToggleBigMap());
+  EXPECT_FALSE(map->bigMapIsActive);
+  EXPECT_FALSE(screens->TogglePauseMenu()) << "the game has no pause screen";
+}
+
+TEST(ControlsWiring, SlowMotionCamerasAndWarningsReachTheirSeams) {
+  ControlsWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  auto* input = PlayerInputManager::Instance(w.world);
+  ASSERT_NE(input, nullptr);
+  auto* slowMotion = Vehicles::ISlowMotionSource::Instance(w.world);
+  ASSERT_NE(slowMotion, nullptr);
+  int asked = 0;
+  slowMotion->OnSlowMotion().Add([&asked](bool on) { asked += on ? 1 : 0; });
+  input->SlowMotion();
+  EXPECT_EQ(asked, 1) << "the input manager's button reaches the car scene";
+
+  auto* cameras = Cameras::ICameraScreens::Instance(w.world);
+  ASSERT_NE(cameras, nullptr);
+  Interface::InterfaceManager::Instance()->fieldOfViewCorrection = 7;
+  EXPECT_FLOAT_EQ(cameras->FieldOfViewCorrection(), 7.0f);
+  EXPECT_EQ(cameras->FpsSettings(), 1);
+  EXPECT_FLOAT_EQ(cameras->DrawDistance(), 1000.0f);
+
+  auto* notices = w.world.Single<Managers::ICarNotices>();
+  ASSERT_NE(notices, nullptr) << "the notification bar answers the cars' warnings";
+  auto* bar = Interface::NotificationUi::Instance();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->warnings.empty());
+  notices->ShowWarning(Managers::NotificationLabelType::HighDamage);
+  ASSERT_EQ(bar->warnings.size(), 1u);
+  EXPECT_TRUE(bar->warnings.front()) << "the warning is on the bar";
+
+  const auto* audio = Audio::AudioManager::Instance(w.world);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->audioListener) << "the template's listener is bound";
+}
+
+TEST(ControlsWiring, TheCameraReadsTheSpawnedPlayerAndCar) {
+  ControlsWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  w.StartSinglePlayer();
+  ASSERT_TRUE(w.StepUntil([&w] { return w.cars.size() == 1 && w.controller.character; }));
+  Engine::GameObject* camera = Engine::GameObject::Create(w.world, "Rig");
+  camera->AddComponent<Bindings::GameCameraPlayer>();
+  const auto* player = Cameras::ICameraPlayer::Instance(w.world);
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->IsCameraReady());
+  EXPECT_NE(player->CharacterCameraTarget(), nullptr);
+  EXPECT_EQ(player->PassengingVehicle(), nullptr) << "on foot at the spawn";
+  EXPECT_EQ(player->CurrentVehicleData(), w.players->currentVehicleData);
+  EXPECT_EQ(player->CameraOcclusionMask(), w.players->cameraOcclusionMask);
+  Cameras::CameraCarReadings car;
+  ASSERT_TRUE(player->ReadCar(car));
+  EXPECT_NE(car.cameraTarget, nullptr);
+  EXPECT_GE(car.speed, 0.0f);
+
+  w.controller.character.Reset();
+  EXPECT_FALSE(player->IsCameraReady()) << "no character, no camera";
+  EXPECT_EQ(player->CharacterCameraTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace GameAssets::Scripts::Input
