@@ -20,6 +20,7 @@
 #include "progress/openworld/OpenWorldComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "progress/world/WorldComponentKinds.h"
+#include "progress/world/locations/LocationKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
@@ -66,6 +67,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Locations::RegisterLocationComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
