@@ -70,7 +70,10 @@ TEST_F(EvacuationTest, AMedicalEvacuationThatCannotGoAheadChangesNothing) {
     if (!c.hospitals) {
       auto& holders = locations->runtimeLocationsData;
       holders.erase(std::remove_if(holders.begin(), holders.end(),
-                                   [](const auto& h) { return h && h->locationData && h->locationData->Id().find("Hospital") != std::string::npos; }),
+                                   [](const auto& h) {
+                                     return h && h->locationData &&
+                                            h->locationData->Id().find("Hospital") != std::string::npos;
+                                   }),
                     holders.end());
     }
     w.player->live.hp = 30;

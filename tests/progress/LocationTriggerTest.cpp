@@ -17,6 +17,7 @@
 #include "progress/save/GameData.h"
 #include "progress/world/locations/CustomizationScreenTrigger.h"
 #include "progress/world/locations/IPropertyCustomizationScreen.h"
+#include "rpg_ui/hud/PlayerManagerHudSources.h"
 #include "support/CapturedLog.h"
 #include "support/LocationWorld.h"
 #include "vehicles/events/VehicleEventScreen.h"
@@ -201,6 +202,19 @@ TEST_F(LocationTriggerTest, AServiceStationRefusesOnePercentAndSellsTwo) {
   EXPECT_EQ(w.ui.ReadText("StatsBar/Info/VehicleDamage"), "100");
 }
 
+// The gameplay HUD hides while either station screen is open.
+TEST_F(LocationTriggerTest, TheHudHidesWhileAStationScreenIsOpen) {
+  const Varkendel::PlayerManagerHudSources sources;
+  EXPECT_FALSE(sources.HudHidingScreenVisible());
+  for (Interface::ScreenBase* screen :
+       {static_cast<Interface::ScreenBase*>(l.refuel), static_cast<Interface::ScreenBase*>(l.repair)}) {
+    screen->Show();
+    EXPECT_TRUE(sources.HudHidingScreenVisible());
+    screen->Hide();
+    EXPECT_FALSE(sources.HudHidingScreenVisible());
+  }
+}
+
 TEST_F(LocationTriggerTest, TooLittleCashChangesNothingAndOpensTheStoreOverTheScreen) {
   Data::VehicleData& car = Car();
   car.defaultFuelTankCapacity = 60;
@@ -297,8 +311,9 @@ TEST_F(LocationTriggerTest, AStationTheRegistryDoesNotHoldDoesNothingAndIsLogged
   }
   EXPECT_FALSE(l.refuel->IsVisible());
   EXPECT_TRUE(l.player->control);
-  const auto lines = std::count_if(log.messages.begin(), log.messages.end(),
-                                   [](const std::string& m) { return m.find("holds no location 9999") != std::string::npos; });
+  const auto lines = std::count_if(log.messages.begin(), log.messages.end(), [](const std::string& m) {
+    return m.find("holds no location 9999") != std::string::npos;
+  });
   EXPECT_EQ(lines, 1);
 }
 

@@ -24,9 +24,9 @@
 
 // The wallet world in the open world (the live character in use) with the location services: a
 // player stand-in for the player manager, a recording gameplay camera, the overlay, the options in
-// metric units, the three service screens from their templates, and a kinematic stand-in of the player's car (tag "PlayerVehicle", a
-// 2 x 1.5 x 4 box) that parks far from everything until it is driven into a trigger. Stepped by
-// hand at 60 frames per second.
+// metric units, the three service screens from their templates, and a kinematic stand-in of the player's car (tag
+// "PlayerVehicle", a 2 x 1.5 x 4 box) that parks far from everything until it is driven into a trigger. Stepped by hand
+// at 60 frames per second.
 class LocationWorld {
  public:
   using LocationTrigger = GameAssets::Scripts::Locations::LocationTrigger;

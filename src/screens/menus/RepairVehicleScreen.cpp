@@ -69,7 +69,8 @@ int32_t RepairVehicleScreen::MaxRepairAllowed() const {
 void RepairVehicleScreen::SetMaxDesiredRepair() {
   desiredRepairAmount = MaxRepairAllowed();
   SetDesiredRepair(static_cast<float>(desiredRepairAmount));
-  if (Engine::Slider* slider = repairSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(desiredRepairAmount));
+  if (Engine::Slider* slider = repairSlider.Get())
+    slider->SetValueWithoutNotify(static_cast<float>(desiredRepairAmount));
 }
 
 void RepairVehicleScreen::SetDesiredRepair(float value) {

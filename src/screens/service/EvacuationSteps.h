@@ -14,7 +14,8 @@ namespace GameAssets::Scripts::Interface {
 // location, the loading screen's art, what the screen does to the character (`beforeTeleport`),
 // the teleport to the place's spawn poses, the emergency sound, the big map closed and the save.
 struct EvacuationSteps {
-  static void Finish(const Map::LocationHolder& place, LoadingScreenState art, const std::function<void()>& beforeTeleport);
+  static void Finish(const Map::LocationHolder& place, LoadingScreenState art,
+                     const std::function<void()>& beforeTeleport);
   static void PlayFailed();
   static void PlayClick();
   static void Fade();

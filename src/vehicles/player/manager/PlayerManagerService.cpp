@@ -23,7 +23,8 @@ void ServicePlayerSeam::ResetVehicleMotion() {
 }
 
 void ServicePlayerSeam::EnableVehicleControl(bool enable) {
-  if (Vehicles::VehicleHandler* car = manager_.currentVehicleHandler.Get()) car->EnableVehicleControl(enable, false, false);
+  if (Vehicles::VehicleHandler* car = manager_.currentVehicleHandler.Get())
+    car->EnableVehicleControl(enable, false, false);
 }
 
 void ServicePlayerSeam::InitFuelConsumption() { manager_.InitFuelConsumption(); }
