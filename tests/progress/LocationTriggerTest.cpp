@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/game/FuelStationData.h"
 #include "data/game/HospitalData.h"
+#include "data/game/ParkingData.h"
 #include "data/game/VehicleData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/NumberText.h"
@@ -377,6 +381,43 @@ TEST_F(LocationTriggerTest, ADealerIsOnlyDiscovered) {
   EXPECT_TRUE(l.player->control);
   EXPECT_TRUE(w.holder->GetVehicleSalesUnlocked(dealer->entityIndex));
   EXPECT_EQ(l.player->Count("ResetMotion"), 0u);
+}
+
+// The shipped open world holds a trigger at every race, station, hospital and dealer, and a
+// drive into one of them works; every parking bay carries its own, bound to the bay's event.
+TEST_F(LocationTriggerTest, TheShippedWorldHasATriggerAtEveryLocationTheCarReaches) {
+  Engine::SceneLoadOperation load =
+      Engine::SceneManager::Of(w.world).LoadSceneAsync("OpenWorld", Engine::LoadSceneMode::Additive);
+  for (int i = 0; i < 20 && !load.IsDone(); ++i) w.Step(LocationWorld::kFrame);
+  ASSERT_TRUE(load.IsDone());
+  const std::vector<LocationTrigger*> triggers = w.world.FindObjectsOfType<LocationTrigger>();
+  const auto at = [&](const Data::LocationData* record) -> LocationTrigger* {
+    for (LocationTrigger* t : triggers)
+      if (t->eventData == record) return t;
+    return nullptr;
+  };
+  for (const char* id : {"GearUpSprint", "PrimeCoastRun", "NorthFuel", "SouthFuel", "CentralService", "HarborService",
+                         "CityHospital", "ValleyHospital", "DowntownDealer"}) {
+    SCOPED_TRACE(id);
+    const Data::LocationData* record = l.Record(id);
+    LocationTrigger* trigger = at(record);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->GetTransform().Position(), record->eventTriggerLocation);
+    EXPECT_TRUE(trigger->GetGameObject().GetComponent<Engine::Collider>()->IsTrigger());
+  }
+  l.DriveInto(*at(l.Record("NorthFuel")));
+  EXPECT_TRUE(l.refuel->IsVisible());
+
+  for (const char* bayName : {"MallParkingBay", "TightGarageBay"}) {
+    SCOPED_TRACE(bayName);
+    Engine::GameObject* bay = Engine::Instantiate(*Engine::Resources::Load(w.world, bayName));
+    auto* event = bay->GetComponent<Racing::EventController>();
+    auto* trigger = bay->GetComponentInChildren<LocationTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->eventController.Get(), event);
+    EXPECT_NE(dynamic_cast<Data::ParkingData*>(event->eventData), nullptr);
+    Engine::DestroyImmediate(bay);
+  }
 }
 
 // Stands in for the property's furniture screen.
