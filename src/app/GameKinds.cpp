@@ -20,6 +20,7 @@
 #include "progress/openworld/OpenWorldComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "progress/world/WorldComponentKinds.h"
+#include "progress/world/locations/LocationKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
@@ -68,6 +69,7 @@ void RegisterGameKinds() {
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
   Bindings::RegisterBindingKinds();
+  Locations::RegisterLocationComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -48,6 +48,9 @@
 #include "screens/garage/VehicleSelectionMenu.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/IMenuPlayerManager.h"
+#include "screens/menus/RefuelVehicleScreen.h"
+#include "screens/menus/RepairVehicleScreen.h"
+#include "screens/service/MedicalEvacuationScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "vehicles/audio/AudioManager.h"
 #include "vehicles/bindings/GameCameraScreens.h"
@@ -169,6 +172,9 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
   CreateFromTemplate<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
   CreateFromTemplate<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
+  CreateFromTemplate<Interface::MedicalEvacuationScreen>(world, "MedicalEvacuationScreen");
+  CreateFromTemplate<Interface::RefuelVehicleScreen>(world, "RefuelVehicleScreen");
+  CreateFromTemplate<Interface::RepairVehicleScreen>(world, "RepairVehicleScreen");
   CreateFromTemplate<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
   CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud");
   CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings");

@@ -5,10 +5,12 @@ list(APPEND GAME_TEST_SOURCES
   progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
   progress/EconomyEventsTest.cpp
+  progress/EvacuationScreensTest.cpp
   progress/EconomyPriceReportTest.cpp
   progress/EconomyRemoteConfigTest.cpp
   progress/GameDataTest.cpp
   progress/HeadlessProfileTest.cpp
+  progress/LocationTriggerTest.cpp
   progress/LocationsManagerTest.cpp
   progress/WalletsTest.cpp
   progress/WorldStreamerTest.cpp

@@ -21,6 +21,8 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
   void PlayRaceStartSound() override { calls.push_back("RaceStart"); }
   void PlayPaintSound() override { calls.push_back("Paint"); }
   void PlayRepairSound() override { calls.push_back("Repair"); }
+  void PlayRefuelSound() override { calls.push_back("Refuel"); }
+  void PlayEmergencySound() override { calls.push_back("Emergency"); }
   void PlaySuccessSound() override { calls.push_back("Success"); }
   void PlayFailedSound() override { calls.push_back("Failed"); }
   void PlayAddCoinsClip() override { calls.push_back("AddCoins"); }

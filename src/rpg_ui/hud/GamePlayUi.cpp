@@ -24,6 +24,7 @@
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/UIDataRecords.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
+#include "screens/service/MedicalEvacuationScreen.h"
 
 namespace GameAssets::Scripts::Avatar::UI::Scenes {
 
@@ -433,8 +434,14 @@ void GamePlayUi::HideCurrentBuildingDialog() {
 
 // ---- death, respawn, warp ----
 
-void GamePlayUi::OnCharacterDead() { onCharacterDead.Invoke(); }
-void GamePlayUi::OnCharacterRespawn() { onCharacterRespawn.Invoke(); }
+void GamePlayUi::OnCharacterDead() {
+  onCharacterDead.Invoke();
+  if (auto* medical = GameAssets::Scripts::Interface::MedicalEvacuationScreen::Instance()) medical->ShowAfterDelay();
+}
+void GamePlayUi::OnCharacterRespawn() {
+  onCharacterRespawn.Invoke();
+  if (auto* medical = GameAssets::Scripts::Interface::MedicalEvacuationScreen::Instance()) medical->Hide();
+}
 
 void GamePlayUi::OnIsWarpingChange(bool isWarping) {
   UiPanelBase* notice = uiIsWarping.Get();

@@ -3,6 +3,8 @@
 #include "data/game/VehicleData.h"
 #include "progress/save/DataHolder.h"
 #include "screens/framework/InterfaceManager.h"
+#include "screens/menus/RefuelVehicleScreen.h"
+#include "screens/menus/RepairVehicleScreen.h"
 #include "vehicles/input/IInputScreens.h"
 #include "vehicles/input/PlayerInputManager.h"
 #include "vehicles/player/manager/PlayerManager.h"
@@ -22,7 +24,10 @@ bool PlayerManagerHudSources::Ready() const {
 bool PlayerManagerHudSources::HudHidingScreenVisible() const {
   Engine::World* world = Engine::World::CurrentOrNull();
   IInputScreens* screens = world ? IInputScreens::Instance(*world) : nullptr;
-  return screens && screens->PhotoModeVisible();
+  if (screens && screens->PhotoModeVisible()) return true;
+  const auto* refuel = GameAssets::Scripts::Interface::RefuelVehicleScreen::Instance();
+  const auto* repair = GameAssets::Scripts::Interface::RepairVehicleScreen::Instance();
+  return (refuel && refuel->IsVisible()) || (repair && repair->IsVisible());
 }
 
 int32_t PlayerManagerHudSources::CharacterState() const {

@@ -14,6 +14,8 @@
 #include "screens/menus/MainMenuScreen.h"
 #include "screens/menus/PointerUpdateMainMenuDescription.h"
 #include "screens/menus/QuitConfirmScreen.h"
+#include "screens/menus/RefuelVehicleScreen.h"
+#include "screens/menus/RepairVehicleScreen.h"
 #include "screens/menus/ReviewRequestScreen.h"
 #include "screens/menus/SceneScreens.h"
 #include "screens/menus/UserProfileScreen.h"
@@ -34,6 +36,8 @@ void RegisterMenuComponentKinds() {
     Content::RegisterComponent<ReviewRequestScreen>("ReviewRequestScreen");
     Content::RegisterComponent<SceneScreens>("SceneScreens");
     Content::RegisterComponent<UserProfileScreen>("UserProfileScreen");
+    Content::RegisterComponent<RefuelVehicleScreen>("RefuelVehicleScreen");
+    Content::RegisterComponent<RepairVehicleScreen>("RepairVehicleScreen");
   });
 }
 

@@ -6,7 +6,11 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MenuComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerUpdateMainMenuDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuitConfirmScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RefuelVehicleScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RepairVehicleScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReviewRequestScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StationAmounts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StationScreenBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserProfileScreen.cpp
 )

@@ -9,13 +9,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/service/MedicalEvacuationScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 
 void RegisterServiceComponentKinds() {
   static std::once_flag once;
-  std::call_once(once, [] { Engine::Content::RegisterComponent<VehicleEvacuationScreen>("VehicleEvacuationScreen"); });
+  std::call_once(once, [] {
+    Engine::Content::RegisterComponent<VehicleEvacuationScreen>("VehicleEvacuationScreen");
+    Engine::Content::RegisterComponent<MedicalEvacuationScreen>("MedicalEvacuationScreen");
+  });
 }
 
 }  // namespace GameAssets::Scripts::Interface

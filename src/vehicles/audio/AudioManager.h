@@ -77,7 +77,7 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
 
   void PlayOpenWindowSound() override { PlayInterfaceSound(openWindowSound); }
   void PlayPaintSound() override { PlayInterfaceSound(paintSound); }
-  void PlayRefuelSound() { PlayInterfaceSound(refuelSound); }
+  void PlayRefuelSound() override { PlayInterfaceSound(refuelSound); }
   void PlayRepairSound() override { PlayInterfaceSound(repairSound); }
   void PlaySelectSound() override { PlayInterfaceSound(selectSound); }
   void PlaySuccessSound() override { PlayInterfaceSound(successSound); }
@@ -88,7 +88,7 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   void PlayRaceCountdownSound() override { PlayInterfaceSound(raceCountdownSound); }
   void PlayRaceStartSound() override { PlayInterfaceSound(raceStartSound); }
   void PlayEngineStartSound() { PlayInterfaceSound(engineStartSound); }
-  void PlayEmergencySound() { PlayInterfaceSound(emergencyCarSound); }
+  void PlayEmergencySound() override { PlayInterfaceSound(emergencyCarSound); }
   // Plays any clip once on the interface source; one-shots may overlap.
   void PlayInterfaceSound(const Engine::AudioClipPtr& clip);
   // Moves the effect source to `position` and plays the metal-collision clip once.

@@ -25,6 +25,8 @@ class IAudioManager {
   virtual void PlayRaceStartSound() = 0;
   virtual void PlayPaintSound() = 0;
   virtual void PlayRepairSound() = 0;
+  virtual void PlayRefuelSound() = 0;
+  virtual void PlayEmergencySound() = 0;
   // True: the "Vehicle", "Character" and "World" groups to -80 dB; false: back to the sound volume.
   virtual void MuteGameWorld(bool mute) = 0;
   virtual void StopMusic() = 0;

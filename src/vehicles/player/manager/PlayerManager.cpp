@@ -101,6 +101,7 @@ void PlayerManager::RegisterSeams() {
   world.RegisterSingle<Progress::IProfilePlayer>(&profileSeam_);
   world.RegisterSingle<Interface::IGaragePlayerManager>(&garageSeam_);
   world.RegisterSingle<Varkendel::IVehicleExitRules>(&exitRules_);
+  world.RegisterSingle<Interface::IServicePlayer>(&serviceSeam_);
 }
 
 void PlayerManager::UnregisterSeams() {
@@ -117,6 +118,7 @@ void PlayerManager::UnregisterSeams() {
   world.UnregisterSingle<Progress::IProfilePlayer>(&profileSeam_);
   world.UnregisterSingle<Interface::IGaragePlayerManager>(&garageSeam_);
   world.UnregisterSingle<Varkendel::IVehicleExitRules>(&exitRules_);
+  world.UnregisterSingle<Interface::IServicePlayer>(&serviceSeam_);
 }
 
 // ---- lists and look-ups -------------------------------------------------------------------------

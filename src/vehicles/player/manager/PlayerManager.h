@@ -39,6 +39,7 @@
 #include "vehicles/player/IPlayerManager.h"
 #include "vehicles/player/manager/PlayerManagerGarage.h"
 #include "vehicles/player/manager/PlayerManagerSeams.h"
+#include "vehicles/player/manager/PlayerManagerService.h"
 
 namespace Varkendel {
 class CharacterEntity;
@@ -310,6 +311,7 @@ class PlayerManager : public Engine::Behaviour,
   ProfilePlayerSeam profileSeam_{*this};
   GaragePlayerSeam garageSeam_{*this};
   VehicleExitRules exitRules_{*this};
+  ServicePlayerSeam serviceSeam_{*this};
   Engine::Vector3 _fuelCountPoint{};
   float _fuelCountDistance = 0;
   float _fuelCount = 0;

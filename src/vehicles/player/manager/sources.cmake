@@ -4,6 +4,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerCharacterFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerGarage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSeams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSpawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerTeleport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerUpkeep.cpp

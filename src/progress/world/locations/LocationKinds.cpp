@@ -1,0 +1,19 @@
+#include "progress/world/locations/LocationKinds.h"
+
+#include <mutex>
+
+#include "engine/assets/Content.h"
+#include "progress/world/locations/CustomizationScreenTrigger.h"
+#include "progress/world/locations/LocationTrigger.h"
+
+namespace GameAssets::Scripts::Locations {
+
+void RegisterLocationComponentKinds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Engine::Content::RegisterComponent<LocationTrigger>("LocationTrigger");
+    Engine::Content::RegisterComponent<CustomizationScreenTrigger>("CustomizationScreenTrigger");
+  });
+}
+
+}  // namespace GameAssets::Scripts::Locations

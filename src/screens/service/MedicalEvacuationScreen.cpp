@@ -1,0 +1,109 @@
+#include "screens/service/MedicalEvacuationScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/map/LocationsManager.h"
+#include "screens/framework/ChildBinding.h"
+#include "screens/framework/InterfaceManager.h"
+#include "screens/menus/IServicePlayer.h"
+#include "screens/service/EvacuationSteps.h"
+#include "vehicles/events/IEventServices.h"
+
+namespace GameAssets::Scripts::Interface {
+
+namespace {
+
+bool Loading() {
+  const InterfaceManager* manager = InterfaceManager::Instance();
+  return manager && manager->loadingInProgress();
+}
+
+}  // namespace
+
+void MedicalEvacuationScreen::Awake() {
+  Engine::World& world = GetWorld();
+  if (!world.RegisterSingle(this)) {
+    world.Destroy(&GetGameObject());
+    return;
+  }
+  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  Engine::GameObject& self = GetGameObject();
+  ChildBinding::Bind(priceText, self, "Window/Price");
+  ScreenBase::Awake();
+  openHandle_ = OnOpenCallback.Add([this] { OnOpen(); });
+  closeHandle_ = OnCloseCallback.Add([this] { OnClose(); });
+  const auto bind = [this, &self](const char* path, void (MedicalEvacuationScreen::*action)()) {
+    Engine::GameObject* object = ChildBinding::Find(self, path);
+    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
+      button->onClick.Add([screen = Engine::Ref<MedicalEvacuationScreen>(this), action] {
+        if (MedicalEvacuationScreen* s = screen.Get(); s && !Loading()) (s->*action)();
+      });
+  };
+  bind("Window/UseMedicalServices", &MedicalEvacuationScreen::UseMedicalServices);
+  bind("Window/Close", &MedicalEvacuationScreen::Hide);
+}
+
+void MedicalEvacuationScreen::OnDestroy() {
+  Engine::World& world = GetWorld();
+  if (world.Single<MedicalEvacuationScreen>() != this) return;
+  OnOpenCallback.Remove(openHandle_);
+  OnCloseCallback.Remove(closeHandle_);
+  ScreenBase::OnDestroy();
+  world.UnregisterSingle(this);
+}
+
+void MedicalEvacuationScreen::ShowAfterDelay() {
+  StopCoroutine(pendingShow_);
+  pendingShow_ = StartCoroutine(ShowScreenAfterDelayEnum(kShowDelaySeconds));
+}
+
+Engine::Routine MedicalEvacuationScreen::ShowScreenAfterDelayEnum(float seconds) {
+  co_await Engine::WaitForSecondsRealtime(seconds);
+  Show();
+}
+
+void MedicalEvacuationScreen::Hide() {
+  StopCoroutine(pendingShow_);
+  pendingShow_ = {};
+  ScreenBase::Hide();
+}
+
+void MedicalEvacuationScreen::OnOpen() {
+  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  if (Engine::Text* text = priceText.Get(); text && economy)
+    text->SetText(std::to_string(economy->MedicalServiceCost()));
+  if (IServicePlayer* player = IServicePlayer::Instance()) player->ResetVehicleMotion();
+  EvacuationSteps::Fade();
+}
+
+void MedicalEvacuationScreen::OnClose() {
+  EvacuationSteps::PlayClick();
+  EvacuationSteps::Fade();
+  if (Racing::IEventCamera* camera = Racing::IEventCamera::Instance()) camera->ChangeCamera(Racing::CameraMode::Tps);
+  if (IServicePlayer* player = IServicePlayer::Instance()) player->EnableVehicleControl(true);
+}
+
+void MedicalEvacuationScreen::UseMedicalServices() {
+  IServicePlayer* player = IServicePlayer::Instance();
+  Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  // The hospital is found before the payment: without one the money would buy nothing.
+  Map::LocationHolder* hospital =
+      player && locations ? locations->GetClosestHospital(player->CurrentCharacterPosition()) : nullptr;
+  if (!hospital || !hospital->locationData || !economy) {
+    EvacuationSteps::PlayFailed();
+    return;
+  }
+  if (!economy->DeductCash(economy->MedicalServiceCost(), "med")) return;
+  constexpr int32_t kFullHealth = 1000;  // the wallet caps it at the character's maximum
+  EvacuationSteps::Finish(*hospital, LoadingScreenState::EmergencyState, [economy, player] {
+    economy->AddHealth(kFullHealth);
+    player->LeaveRagdoll();
+  });
+  Hide();
+}
+
+}  // namespace GameAssets::Scripts::Interface
