@@ -22,6 +22,7 @@
 #include "progress/world/WorldComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
+#include "rpg_ui/lobby/LobbyComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
@@ -66,6 +67,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Varkendel::RegisterLobbyComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data
