@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t start = 0;
   for (int answer = 0; start <= input.size() && answer < 4096; ++answer) {
     const size_t end = std::min(input.find('\n', start), input.size());
-    list.Receive(answer % 2 ? "192.168.1.7" : "10.0.0.3", static_cast<uint16_t>(answer), input.substr(start, end - start),
-                 now);
+    list.Receive(answer % 2 ? "192.168.1.7" : "10.0.0.3", static_cast<uint16_t>(answer),
+                 input.substr(start, end - start), now);
     now += 0.75;
     start = end + 1;
   }

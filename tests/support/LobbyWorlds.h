@@ -1,9 +1,9 @@
 #pragma once
 
-// The game's lobby scene (content/world/scenes/Lobby.json, with its entry templates and the
-// shared dialogs from content/templates/ui) on a session peer (SessionWorlds.h): one creatable
-// player template "LobbyHero" with the peer's class and a stand-in model, the lobby driven by the
-// UI driver, in English. The details panel shows through a FakeLobbyCharacterView. Paths of the scene:
+// The game's lobby scene (content/world/scenes/Lobby.json, with its entry templates from
+// content/templates/lobby and the shared dialogs from content/templates/ui) on a session peer (SessionWorlds.h): one
+// creatable player template "LobbyHero" with the peer's class and a stand-in model, the lobby driven by the UI driver,
+// in English. The details panel shows through a FakeLobbyCharacterView. Paths of the scene:
 //   "Lobby/Menu/Window/SinglePlayer" (also Multiplayer, Host, Exit)
 //   "Lobby/LanConnection/Window/Address", "Join", "JoinFound", "Back", "Hosts/<row>"
 //   "Lobby/CharacterList/Window/Start" (also Delete, Create, Back, "Characters/<row>")
@@ -27,6 +27,8 @@
 #include "engine/ui/TermLookup.h"
 #include "engine/ui/UiDriver.h"
 #include "entities/player/PlayerCharacterEntity.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "records/save/SaveClock.h"
 #include "rpg_ui/kit/GlobalDialog.h"
 #include "rpg_ui/lobby/LobbyComponentKinds.h"
 #include "rpg_ui/lobby/ScreenSceneHome.h"
@@ -35,8 +37,6 @@
 #include "rpg_ui/lobby/UILanConnection.h"
 #include "support/FakeLobbyCharacterView.h"
 #include "support/SessionWorlds.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "records/save/SaveClock.h"
 #include "support/StubCharacterModel.h"
 
 namespace TestSupport {
@@ -81,6 +81,8 @@ class LobbyPeer {
     world.Service<Varkendel::SaveClock>().SetSource([this] { return stampNow; });
     Engine::ContentStore& store = world.Service<Engine::ContentStore>();
     report = store.LoadFolder(content + "/templates/ui");
+    Engine::ContentReport entries = store.LoadFolder(content + "/templates/lobby");
+    report.issues.insert(report.issues.end(), entries.issues.begin(), entries.issues.end());
     Engine::ContentReport scene = store.LoadFile(content + "/world/scenes/Lobby.json", content);
     report.issues.insert(report.issues.end(), scene.issues.begin(), scene.issues.end());
     if (const Engine::SceneAsset* asset = store.FindScene("Lobby")) {

@@ -24,8 +24,7 @@ std::string CharacterNameCheck::Trim(std::string_view text) {
 
 size_t CharacterNameCheck::Utf16Length(std::string_view utf8) { return Engine::Utf8ToUtf16(utf8).size(); }
 
-CharacterNameCheck::Verdict CharacterNameCheck::Check(std::string_view trimmed, int32_t minLength,
-                                                      int32_t maxLength) {
+CharacterNameCheck::Verdict CharacterNameCheck::Check(std::string_view trimmed, int32_t minLength, int32_t maxLength) {
   const auto length = static_cast<int64_t>(Utf16Length(trimmed));
   if (length < minLength) return Verdict::TooShort;
   if (length > maxLength) return Verdict::TooLong;

@@ -22,8 +22,8 @@ std::string Cut(const std::string& text, size_t maxUnits) {
 
 }  // namespace
 
-DiscoveryHostList::Received DiscoveryHostList::Receive(const std::string& address, uint16_t port,
-                                                       std::string_view text, double now) {
+DiscoveryHostList::Received DiscoveryHostList::Receive(const std::string& address, uint16_t port, std::string_view text,
+                                                       double now) {
   std::optional<DiscoveryData> record = DiscoveryData::FromJson(text);
   if (!record) {
     kLog.Warning("A discovery answer from " + address + " is no host record: ignored");
@@ -53,7 +53,8 @@ DiscoveryHostList::Received DiscoveryHostList::Receive(const std::string& addres
 
 bool DiscoveryHostList::RemoveLapsed(double now, double listeningSince) {
   const size_t before = hosts_.size();
-  std::erase_if(hosts_, [&](const Host& h) { return now - std::max(h.lastHeardAt, listeningSince) > hostLapseSeconds; });
+  std::erase_if(hosts_,
+                [&](const Host& h) { return now - std::max(h.lastHeardAt, listeningSince) > hostLapseSeconds; });
   if (hosts_.size() < maxHosts) fullReported_ = false;
   return hosts_.size() != before;
 }

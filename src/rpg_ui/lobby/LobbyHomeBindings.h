@@ -4,15 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "rpg_ui/lobby/ScreenSceneHome.h"
 #include "rpg_ui/lobby/UICharacterCreate.h"
 #include "rpg_ui/lobby/UICharacterList.h"
 
 namespace Varkendel {
-
 
 // How the lobby scene's buttons and window events drive the home screen: each button calls its
 // handler, the character list's create button opens the creation window (shown only while

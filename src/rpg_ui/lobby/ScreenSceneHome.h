@@ -7,7 +7,6 @@
 
 namespace Varkendel {
 
-
 // The lobby's home screen: a screen history over the LAN window and the character list. Its
 // handlers, which the lobby's buttons call, set how the next game starts (single player, LAN
 // host or client of an address) and open the character list, whose start button starts it.

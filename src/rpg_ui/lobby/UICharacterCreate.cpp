@@ -70,7 +70,8 @@ UIList* UICharacterCreate::CacheCharacterClassList() {
 UILobbyCharacterSelectionManager* UICharacterCreate::CacheCharacterSelectionManager() {
   if (!characterSelection_.Get()) {
     characterSelection_ = GetGameObject().GetComponent<UILobbyCharacterSelectionManager>();
-    if (!characterSelection_.Get()) characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
+    if (!characterSelection_.Get())
+      characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
   }
   characterSelection_->selectionMode = UISelectionMode::Toggle;
   return characterSelection_.Get();
@@ -99,10 +100,12 @@ void UICharacterCreate::OnActivate() {
   }
   UILobbyCharacterSelectionManager* characters = CacheCharacterSelectionManager();
   characters->eventOnSelect.Remove(selectCharacterHandle_);
-  selectCharacterHandle_ = characters->eventOnSelect.Add([this](UILobbyCharacterEntry* e) { OnSelectCharacterEntry(e); });
+  selectCharacterHandle_ =
+      characters->eventOnSelect.Add([this](UILobbyCharacterEntry* e) { OnSelectCharacterEntry(e); });
   UILobbyCharacterClassSelectionManager* classes = CacheCharacterClassSelectionManager();
   classes->eventOnSelect.Remove(selectClassHandle_);
-  selectClassHandle_ = classes->eventOnSelect.Add([this](UILobbyCharacterClassEntry* e) { OnSelectCharacterClassEntry(e); });
+  selectClassHandle_ =
+      classes->eventOnSelect.Add([this](UILobbyCharacterClassEntry* e) { OnSelectCharacterClassEntry(e); });
   LoadCharacters();
   LoadFactions();
 }
@@ -144,10 +147,8 @@ void UICharacterCreate::LoadCharacters() {
           }
         if (index == 0) first = record;
       });
-  if (selection->Count() > 0)
-    selection->Select(0);
-  else
-    OnSelectCharacter(first);
+  if (selection->Count() > 0) selection->Select(0);
+  else OnSelectCharacter(first);
 }
 
 void UICharacterCreate::LoadFactions() {
@@ -179,22 +180,21 @@ void UICharacterCreate::OnSelectCharacter(const PlayerCharacterDataPtr& record) 
   list->HideAll();
   LobbyPreviews::SetActive(selectedModel_.Get(), characterModelContainer.Get(), true);
   const auto classes = playerCharacterDataByEntityId_.find(selectedEntityId);
-  selectableClasses_ = classes == playerCharacterDataByEntityId_.end() ? std::vector<::PlayerCharacter*>{}
-                                                                         : classes->second;
+  selectableClasses_ =
+      classes == playerCharacterDataByEntityId_.end() ? std::vector<::PlayerCharacter*>{} : classes->second;
   ::PlayerCharacter* first = nullptr;
-  list->Generate<::PlayerCharacter*>(selectableClasses_, FilterCategory::None,
-                                     [&](int32_t index, ::PlayerCharacter* const& characterClass, Engine::GameObject* row) {
-                                       if (row)
-                                         if (auto* entry = row->GetComponent<UILobbyCharacterClassEntry>()) {
-                                           entry->SetData(characterClass);
-                                           selection->Add(entry);
-                                         }
-                                       if (index == 0) first = characterClass;
-                                     });
-  if (selection->Count() > 0)
-    selection->Select(0);
-  else
-    OnSelectCharacterClass(first);
+  list->Generate<::PlayerCharacter*>(
+      selectableClasses_, FilterCategory::None,
+      [&](int32_t index, ::PlayerCharacter* const& characterClass, Engine::GameObject* row) {
+        if (row)
+          if (auto* entry = row->GetComponent<UILobbyCharacterClassEntry>()) {
+            entry->SetData(characterClass);
+            selection->Add(entry);
+          }
+        if (index == 0) first = characterClass;
+      });
+  if (selection->Count() > 0) selection->Select(0);
+  else OnSelectCharacterClass(first);
 }
 
 void UICharacterCreate::OnSelectCharacterClass(BaseCharacter* characterClass) {

@@ -5,14 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "control/models/character/BaseCharacterModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "rpg_ui/lobby/LobbyCharacterEntries.h"
-#include "screens/framework/ScreenBase.h"
-#include "control/models/character/BaseCharacterModel.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "rpg_ui/kit/InputFieldWrapper.h"
+#include "rpg_ui/lobby/LobbyCharacterEntries.h"
+#include "screens/framework/ScreenBase.h"
 
 class BaseCharacter;
 class Faction;

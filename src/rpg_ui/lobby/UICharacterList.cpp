@@ -67,7 +67,8 @@ UIList* UICharacterList::CacheCharacterList() {
 UILobbyCharacterSelectionManager* UICharacterList::CacheCharacterSelectionManager() {
   if (!characterSelection_.Get()) {
     characterSelection_ = GetGameObject().GetComponent<UILobbyCharacterSelectionManager>();
-    if (!characterSelection_.Get()) characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
+    if (!characterSelection_.Get())
+      characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
   }
   characterSelection_->selectionMode = UISelectionMode::Toggle;
   return characterSelection_.Get();
@@ -133,10 +134,8 @@ void UICharacterList::LoadCharacters() {
                 records.end());
 
   const uint8_t limit = instance ? instance->maxCharacterSaves : 5;
-  if (limit > 0 && records.size() >= limit)
-    eventOnNotAbleToCreateCharacter.Invoke();
-  else
-    eventOnAbleToCreateCharacter.Invoke();
+  if (limit > 0 && records.size() >= limit) eventOnNotAbleToCreateCharacter.Invoke();
+  else eventOnAbleToCreateCharacter.Invoke();
 
   selectedPlayerCharacterData_ = nullptr;
   selectedModel_ = nullptr;

@@ -4,14 +4,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "rpg_ui/lobby/LobbyCharacterEntries.h"
-#include "screens/framework/ScreenBase.h"
 #include "control/models/character/BaseCharacterModel.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "rpg_ui/lobby/LobbyCharacterEntries.h"
+#include "screens/framework/ScreenBase.h"
 
 namespace Varkendel {
 
@@ -30,8 +30,8 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
   Engine::Ref<UILobbyCharacterEntry> uiCharacterPrefab;
   Engine::Ref<Engine::Transform> uiCharacterContainer;
   Engine::Ref<Engine::Transform> characterModelContainer;
-  Engine::Ref<Engine::Button> buttonStart;   // optional
-  Engine::Ref<Engine::Button> buttonDelete;  // optional
+  Engine::Ref<Engine::Button> buttonStart;          // optional
+  Engine::Ref<Engine::Button> buttonDelete;         // optional
   Engine::Ref<Engine::GameObject> uiCharacterData;  // root of the details panel, optional
   Engine::Ref<Engine::GameObject> characterStats;   // the details panel's character view
 

@@ -3,11 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "net/lan/DiscoveryData.h"
+#include "rpg_ui/kit/TextWrapper.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
 #include "rpg_ui/kit/UISelectionManager.h"
-#include "screens/framework/ScreenBase.h"
-#include "rpg_ui/kit/TextWrapper.h"
 #include "rpg_ui/lobby/UICharacterList.h"
+#include "screens/framework/ScreenBase.h"
 
 namespace Varkendel {
 

@@ -100,8 +100,8 @@ void UILanConnection::OnActivate() {
   if (auto* manager = dynamic_cast<LanNetworkManager*>(BaseGameNetworkManager::Instance()))
     manager->ApplyDiscoverySettings();
   discovery->onHostFound.Remove(broadcastHandle_);
-  broadcastHandle_ = discovery->onHostFound.Add(
-      [this](const std::string& address, uint16_t port, const std::string& text) {
+  broadcastHandle_ =
+      discovery->onHostFound.Add([this](const std::string& address, uint16_t port, const std::string& text) {
         OnReceivedBroadcast(address, port, text);
       });
   listening_ = discovery->StartClient();

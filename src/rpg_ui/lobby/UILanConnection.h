@@ -6,12 +6,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "rpg_ui/lobby/DiscoveryHostList.h"
-#include "screens/framework/ScreenBase.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkDiscovery.h"
 #include "rpg_ui/kit/InputFieldWrapper.h"
+#include "rpg_ui/lobby/DiscoveryHostList.h"
 #include "rpg_ui/lobby/UIDiscoveryEntry.h"
+#include "screens/framework/ScreenBase.h"
 
 namespace Varkendel {
 

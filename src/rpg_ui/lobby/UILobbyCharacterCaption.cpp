@@ -18,8 +18,7 @@ void UILobbyCharacterCaption::Awake() {
 
 void UILobbyCharacterCaption::ShowCharacter(const PlayerCharacterData& record) {
   if (TextWrapper* name = uiTextName.Get()) name->SetText(record.CharacterName());
-  if (TextWrapper* level = uiTextLevel.Get())
-    level->SetText(LobbyTexts::LevelText(record.Level()));
+  if (TextWrapper* level = uiTextLevel.Get()) level->SetText(LobbyTexts::LevelText(record.Level()));
 }
 
 void UILobbyCharacterCaption::ShowCharacterClass(const PlayerCharacter* characterClass) {

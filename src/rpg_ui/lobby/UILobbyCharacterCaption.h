@@ -2,11 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "rpg_ui/lobby/ILobbyCharacterView.h"
 #include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/lobby/ILobbyCharacterView.h"
 
 namespace Varkendel {
-
 
 // The lobby's own small character view: a character's name and level, or a class's title, in
 // text. Each text is optional.

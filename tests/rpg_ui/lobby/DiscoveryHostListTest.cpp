@@ -30,10 +30,10 @@ TEST(DiscoveryHostListTest, AnswersThatAreNoUsableHostRecordAreIgnoredWithALogLi
       "",
       "not json",
       "[1,2,3]",
-      R"({"id":"a","characterName":"A"})",                    // no level
-      R"({"id":"a","characterName":"A","level":70000})",      // beyond 16 bits
-      R"({"id":7,"characterName":"A","level":1})",            // id of the wrong kind
-      R"({"id":"","characterName":"A","level":1})",           // empty id
+      R"({"id":"a","characterName":"A"})",                // no level
+      R"({"id":"a","characterName":"A","level":70000})",  // beyond 16 bits
+      R"({"id":7,"characterName":"A","level":1})",        // id of the wrong kind
+      R"({"id":"","characterName":"A","level":1})",       // empty id
   };
   DiscoveryHostList list;
   for (const char* text : junk) {

@@ -170,7 +170,7 @@ TEST_F(LobbyCharacterWindowsTest, TheSaveLimitCountsOnlyListableSaves) {
     bool withInvalid;
     bool able;
   } cases[] = {
-      {5, 5, false, false}, {5, 4, true, true}, {5, 6, false, false},
+      {5, 5, false, false}, {5, 4, true, true},   {5, 6, false, false},
       {0, 7, true, true},   {1, 1, false, false}, {1, 0, true, true},
   };
   for (const Case& c : cases) {
@@ -203,7 +203,7 @@ TEST_F(LobbyCharacterWindowsTest, TheSaveLimitCountsOnlyListableSaves) {
 }
 
 TEST_F(LobbyCharacterWindowsTest, ASaveWithABadIdIsNotListedAndNothingIsDeletedForIt) {
-  peer->WriteSave("bad-id-1", "BadId", 9);                      // newest, but its id is no character id
+  peer->WriteSave("bad-id-1", "BadId", 9);  // newest, but its id is no character id
   peer->WriteSave("Good0001", "Good", 1);
   peer->WriteSave("../x0001", "Escaped", 8, "Meadow", "Esc1");  // an id that would name another folder
   TestSupport::CapturedLog log;
@@ -233,14 +233,17 @@ TEST_F(LobbyCharacterWindowsTest, ASaveWithABadIdIsNotListedAndNothingIsDeletedF
 
 TEST_F(LobbyCharacterWindowsTest, OpeningCreationSelectsTheFirstTemplateAndClassTwiceAndSavesTheFaction) {
   std::vector<std::string> events;
-  peer->create->eventOnSelectCharacter.Add([&](const IPlayerCharacterData& r) { events.push_back("template " + r.CharacterName()); });
-  peer->create->eventOnSelectCharacterClass.Add([&](BaseCharacter* c) { events.push_back("class " + (c ? c->EntityName() : "")); });
-  peer->create->eventOnSelectFaction.Add([&](Faction* f) { events.push_back(std::string("faction ") + (f ? "set" : "none")); });
+  peer->create->eventOnSelectCharacter.Add(
+      [&](const IPlayerCharacterData& r) { events.push_back("template " + r.CharacterName()); });
+  peer->create->eventOnSelectCharacterClass.Add(
+      [&](BaseCharacter* c) { events.push_back("class " + (c ? c->EntityName() : "")); });
+  peer->create->eventOnSelectFaction.Add(
+      [&](Faction* f) { events.push_back(std::string("faction ") + (f ? "set" : "none")); });
   Click("Lobby/Menu/Window/SinglePlayer");
   Click(std::string(kList) + "Create");
   const std::string warrior = peer->session->characterClass->EntityName();
   EXPECT_EQ(events, (std::vector<std::string>{"template Hero", "class " + warrior, "class " + warrior, "template Hero",
-                                               "class " + warrior, "class " + warrior, "faction none"}));
+                                              "class " + warrior, "class " + warrior, "faction none"}));
   EXPECT_EQ(peer->Rows(std::string(kCreate) + "Classes").size(), 1u);
   ASSERT_NE(peer->create->SelectedModel(), nullptr);
   EXPECT_TRUE(peer->create->SelectedModel()->GetGameObject().ActiveInHierarchy());

@@ -31,10 +31,12 @@ TEST(CharacterNameCheckTest, TrimsWhiteSpaceAndCountsUtf16UnitsAgainstTheLimits)
       {"abcdefghijklmnopq", 2, 16, "abcdefghijklmnopq", Verdict::TooLong},
       {"  abcdefghijklmnop  ", 2, 16, "abcdefghijklmnop", Verdict::Accepted},
       // Each of these is one character but two UTF-16 units: 8 fit 16, 9 do not.
-      {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97"
+      {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A"
+       "\x97"
        "\xF0\x9F\x9A\x97",
        2, 16, nullptr, Verdict::Accepted},
-      {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97"
+      {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A"
+       "\x97"
        "\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97",
        2, 16, nullptr, Verdict::TooLong},
       // Two-byte UTF-8 letters are one unit each: the byte count is no measure.
@@ -55,9 +57,20 @@ TEST(CharacterSaveIdTest, OnlyEightCharactersOfTheIdAlphabetAreACharacterId) {
     std::string id;
     bool valid;
   } cases[] = {
-      {"aB3dE6gH", true},     {"00000000", true},      {"aB3dE6g", false},   {"aB3dE6gHi", false},
-      {"", false},            {"../../x1", false},     {"aB3d/6gH", false},  {"aB3d.6gH", false},
-      {"aB3d 6gH", false},    {"aB3d_6gH", false},     {std::string("aB3d\0" "6gH", 8), false},
+      {"aB3dE6gH", true},
+      {"00000000", true},
+      {"aB3dE6g", false},
+      {"aB3dE6gHi", false},
+      {"", false},
+      {"../../x1", false},
+      {"aB3d/6gH", false},
+      {"aB3d.6gH", false},
+      {"aB3d 6gH", false},
+      {"aB3d_6gH", false},
+      {std::string("aB3d\0"
+                   "6gH",
+                   8),
+       false},
       {"aB3d\xC3\xA9gH", false},
   };
   for (const Case& c : cases) EXPECT_EQ(CharacterSaveId::IsValid(c.id), c.valid) << c.id;
