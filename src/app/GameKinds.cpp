@@ -23,6 +23,7 @@
 #include "progress/world/locations/LocationKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
+#include "rpg_ui/lobby/LobbyComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
@@ -70,6 +71,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterControllerComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
+  Varkendel::RegisterLobbyComponentKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

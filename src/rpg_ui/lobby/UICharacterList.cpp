@@ -1,0 +1,235 @@
+#include "rpg_ui/lobby/UICharacterList.h"
+
+#include <algorithm>
+
+#include "control/models/character/BaseCharacterModel.h"
+#include "data/core/GameInstance.h"
+#include "data/stats/PlayerCharacter.h"
+#include "engine/core/ChildBinding.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "net/lan/NetworkManager.h"
+#include "records/save/PlayerCharacterSaveFiles.h"
+#include "records/utils/GenericUtils.h"
+#include "rpg_ui/kit/GlobalDialog.h"
+#include "rpg_ui/kit/UIList.h"
+#include "rpg_ui/lobby/CharacterSaveId.h"
+#include "rpg_ui/lobby/ILobbyCharacterView.h"
+#include "rpg_ui/lobby/LobbyPreviews.h"
+#include "rpg_ui/lobby/LobbyTexts.h"
+
+namespace Varkendel {
+namespace {
+
+using LanNetworkManager = GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager;
+
+LanNetworkManager* LanManager() { return dynamic_cast<LanNetworkManager*>(BaseGameNetworkManager::Instance()); }
+
+void SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
+  if (Engine::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void UICharacterList::Awake() {
+  Engine::GameObject& self = GetGameObject();
+  Engine::ChildBinding::Bind(uiCharacterContainer, self, "Window/Characters");
+  Engine::ChildBinding::Bind(buttonStart, self, "Window/Start");
+  Engine::ChildBinding::Bind(buttonDelete, self, "Window/Delete");
+  Engine::ChildBinding::Bind(uiCharacterData, self, "Window/Details");
+  Engine::ChildBinding::Bind(characterStats, self, "Window/Details/Stats");
+  Engine::ChildBinding::Bind(characterModelContainer, self, "Models");
+  ScreenBase::Awake();
+}
+
+void UICharacterList::Show() {
+  if (IsVisible()) return;
+  ScreenBase::Show();
+  OnActivate();
+}
+
+void UICharacterList::Hide() {
+  if (!IsVisible()) return;
+  ScreenBase::Hide();
+  OnDeactivate();
+}
+
+UIList* UICharacterList::CacheCharacterList() {
+  if (!characterList_.Get()) {
+    characterList_ = GetGameObject().AddComponent<UIList>();
+    characterList_->uiPrefab = uiCharacterPrefab.Get() ? &uiCharacterPrefab->GetGameObject() : nullptr;
+    characterList_->uiContainer = uiCharacterContainer.Get();
+  }
+  return characterList_.Get();
+}
+
+UILobbyCharacterSelectionManager* UICharacterList::CacheCharacterSelectionManager() {
+  if (!characterSelection_.Get()) {
+    characterSelection_ = GetGameObject().GetComponent<UILobbyCharacterSelectionManager>();
+    if (!characterSelection_.Get())
+      characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
+  }
+  characterSelection_->selectionMode = UISelectionMode::Toggle;
+  return characterSelection_.Get();
+}
+
+void UICharacterList::SetButtonsShown(bool shown) {
+  SetShown(buttonStart, shown);
+  SetShown(buttonDelete, shown);
+}
+
+void UICharacterList::SetNetworkSelection(PlayerCharacterDataPtr record) {
+  if (LanNetworkManager* manager = LanManager()) manager->selectedCharacter = std::move(record);
+}
+
+void UICharacterList::OnActivate() {
+  if (Engine::Button* start = buttonStart.Get()) {
+    start->onClick.Remove(startHandle_);
+    startHandle_ = start->onClick.Add([this] { OnClickStart(); });
+  }
+  if (Engine::Button* remove = buttonDelete.Get()) {
+    remove->onClick.Remove(deleteHandle_);
+    deleteHandle_ = remove->onClick.Add([this] { OnClickDelete(); });
+  }
+  SetButtonsShown(false);
+  if (Engine::GameObject* details = uiCharacterData.Get()) details->SetActive(false);
+  UILobbyCharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  selection->eventOnSelect.Remove(selectHandle_);
+  selectHandle_ = selection->eventOnSelect.Add([this](UILobbyCharacterEntry* e) { OnSelectCharacterEntry(e); });
+  selection->Clear();
+  CacheCharacterList()->HideAll();
+  LoadCharacters();
+}
+
+void UICharacterList::OnDeactivate() { GenericUtils::RemoveChildren(characterModelContainer.Get()); }
+
+bool UICharacterList::IsListable(const PlayerCharacterDataPtr& record) {
+  if (!record) return false;
+  // The id names nothing on disk, but only a record with a lobby id is one this window may
+  // delete; any other is left alone.
+  if (!CharacterSaveId::IsValid(record->Id())) {
+    Engine::Log::Warning("Character save '" + record->SaveName() + "' is not listed: its id is not a character id");
+    return false;
+  }
+  return GameInstance::PlayerCharacterEntities().ContainsKey(record->EntityId()) &&
+         GameInstance::PlayerCharacters().ContainsKey(record->DataId());
+}
+
+void UICharacterList::LoadCharacters() {
+  UILobbyCharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  selection->Clear();
+  UIList* list = CacheCharacterList();
+  list->HideAll();
+  SetButtonsShown(false);
+  if (Engine::GameObject* details = uiCharacterData.Get()) details->SetActive(false);
+  GenericUtils::RemoveChildren(characterModelContainer.Get());
+  characterModelById_.clear();
+  playerCharacterDataById_.clear();
+
+  GameInstance* instance = GameInstance::Instance();
+  std::vector<PlayerCharacterDataPtr> records;
+  if (instance && instance->saveSystem) records = instance->saveSystem->LoadCharacters();
+  records.erase(std::remove_if(records.begin(), records.end(), [](const auto& r) { return !IsListable(r); }),
+                records.end());
+
+  const uint8_t limit = instance ? instance->maxCharacterSaves : 5;
+  if (limit > 0 && records.size() >= limit) eventOnNotAbleToCreateCharacter.Invoke();
+  else eventOnAbleToCreateCharacter.Invoke();
+
+  selectedPlayerCharacterData_ = nullptr;
+  selectedModel_ = nullptr;
+  SetNetworkSelection(nullptr);
+  if (records.empty()) {
+    eventOnNoCharacter.Invoke();
+    return;
+  }
+  PlayerCharacterDataLastUpdateComparer comparer;
+  comparer.Desc();
+  std::stable_sort(records.begin(), records.end(), comparer);
+
+  list->Generate<PlayerCharacterDataPtr>(
+      records, FilterCategory::None, [&](int32_t, const PlayerCharacterDataPtr& record, Engine::GameObject* row) {
+        playerCharacterDataById_[record->Id()] = record;
+        auto* entry = row ? row->GetComponent<UILobbyCharacterEntry>() : nullptr;
+        if (entry) entry->SetData(record);
+        BaseCharacterModel* model = LobbyPreviews::Make(*record, characterModelContainer.Get());
+        if (!model) return;
+        characterModelById_[record->Id()] = model;
+        model->SetEquipWeapons(record->EquipWeapons());
+        model->SetEquipItems(record->EquipItems().ToVector());
+        LobbyPreviews::SetActive(model, characterModelContainer.Get(), false);
+        if (entry) selection->Add(entry);
+      });
+}
+
+void UICharacterList::OnSelectCharacterEntry(UILobbyCharacterEntry* entry) {
+  if (entry) OnSelectCharacter(entry->Data());
+}
+
+void UICharacterList::OnSelectCharacter(const PlayerCharacterDataPtr& chosen) {
+  if (!chosen) return;
+  SetButtonsShown(true);
+  GenericUtils::SetChildrenActive(characterModelContainer.Get(), false);
+  const auto stored = playerCharacterDataById_.find(chosen->Id());
+  selectedPlayerCharacterData_ = stored == playerCharacterDataById_.end() ? nullptr : stored->second;
+  PlayerCharacterData* record = selectedPlayerCharacterData_.get();
+  if (!record) return;
+  const GameInstance* instance = GameInstance::Instance();
+  const std::vector<std::string> maps = instance ? instance->GetGameMapIds() : std::vector<std::string>{};
+  if (std::find(maps.begin(), maps.end(), record->CurrentMapName()) == maps.end()) {
+    if (const ::PlayerCharacter* characterClass = GameInstance::PlayerCharacters().Find(record->DataId())) {
+      const BaseMapInfo* startMap = characterClass->StartMap();
+      if (startMap) {
+        record->SetCurrentMapName(startMap->Id());
+        record->SetCurrentPosition(characterClass->StartPosition());
+      }
+    }
+  }
+  SetNetworkSelection(selectedPlayerCharacterData_);
+  const auto model = characterModelById_.find(record->Id());
+  selectedModel_ = model == characterModelById_.end() ? nullptr : model->second.Get();
+  LobbyPreviews::SetActive(selectedModel_.Get(), characterModelContainer.Get(), true);
+  if (Engine::GameObject* details = uiCharacterData.Get()) {
+    if (Engine::GameObject* stats = characterStats.Get())
+      for (ILobbyCharacterView* view : FindLobbyCharacterViews(*stats)) view->ShowCharacter(*record);
+    details->SetActive(true);
+  }
+}
+
+void UICharacterList::OnClickStart() {
+  LanNetworkManager* manager = LanManager();
+  if (!selectedPlayerCharacterData_) {
+    LobbyTexts::ShowError(LobbyTexts::kErrorNoChosenCharacterToStart);
+    Engine::Log::Warning("Cannot start game, No chosen character");
+    return;
+  }
+  if (!manager) {
+    Engine::Log::Warning("Cannot start game, there is no network manager of the game");
+    return;
+  }
+  manager->selectedCharacter = selectedPlayerCharacterData_;
+  manager->StartGame();
+}
+
+void UICharacterList::OnClickDelete() {
+  using GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog;
+  if (!selectedPlayerCharacterData_) {
+    LobbyTexts::ShowError(LobbyTexts::kErrorNoChosenCharacterToDelete);
+    return;
+  }
+  if (GlobalDialog* dialog = GlobalDialog::Instance())
+    dialog->ShowMessageDialog(LobbyTexts::Translate(LobbyTexts::kDeleteCharacterLabel),
+                              LobbyTexts::Translate(LobbyTexts::kDeleteCharacterDescription), false, true, false, true,
+                              nullptr, [this] { DeleteCharacter(); });
+}
+
+void UICharacterList::DeleteCharacter() {
+  const PlayerCharacterDataPtr record = selectedPlayerCharacterData_;
+  // The file name comes from the record's save name, and only for a record whose id passed.
+  if (record && CharacterSaveId::IsValid(record->Id()))
+    PlayerCharacterSaveFiles::DeletePersistentCharacterData(record.get());
+  LoadCharacters();
+}
+
+}  // namespace Varkendel
