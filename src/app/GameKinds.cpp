@@ -22,6 +22,7 @@
 #include "progress/world/WorldComponentKinds.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
+#include "rpg_ui/shop/ShopComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
@@ -43,6 +44,7 @@ void RegisterGameKinds() {
   Economy::RegisterEconomyComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Varkendel::RegisterHudComponentKinds();
+  Varkendel::RegisterShopComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Interface::RegisterGarageComponentKinds();
