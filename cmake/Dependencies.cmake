@@ -9,11 +9,13 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_package(box2d REQUIRED)
-# HTTP on loopback for the remote configuration; Debian builds cpp-httplib as a library and its
+# HTTP on loopback for the remote configuration and the downloads of pictures; Debian builds cpp-httplib as a library and its
 # pkg-config file carries the feature defines the library was built with. FriBidi reorders
 # right-to-left texts for display.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# PNG pictures read from bytes (downloaded icons).
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Debian ships Recast/Detour without a package config: wrap the libraries in one imported target.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)

@@ -24,6 +24,7 @@
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
 #include "rpg_ui/lobby/LobbyComponentKinds.h"
+#include "rpg_ui/shop/ShopComponentKinds.h"
 #include "screens/framework/ScreenComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
@@ -46,6 +47,7 @@ void RegisterGameKinds() {
   Economy::RegisterEconomyComponentKinds();
   Varkendel::RegisterCharacterUiComponentKinds();
   Varkendel::RegisterHudComponentKinds();
+  Varkendel::RegisterShopComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Interface::RegisterGarageComponentKinds();

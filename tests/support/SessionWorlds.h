@@ -51,6 +51,10 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   // The payloads of the cash-shop answers its client received, each as its message id and bytes.
   std::vector<std::pair<uint16_t, std::vector<uint8_t>>> cashShopAnswers;
 
+  // While set, its server reads cash-shop purchases and leaves them unanswered, so the client's
+  // request runs into its time-out.
+  bool holdCashShopPurchases = false;
+
   void ClearSocialUpdates() {
     partyUpdates.clear();
     guildUpdates.clear();
@@ -66,6 +70,13 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   void HandleRequestOnlineCharacter(Engine::NetMessage& message) override {
     ++onlineRequests;
     NetworkManager::HandleRequestOnlineCharacter(message);
+  }
+  void HandleRequestCashShopBuy(Engine::NetMessage& message) override {
+    if (!holdCashShopPurchases) {
+      NetworkManager::HandleRequestCashShopBuy(message);
+      return;
+    }
+    Varkendel::ReadWholeMessage<Varkendel::RequestCashShopBuyMessage>(message.reader);
   }
   void HandleResponseCashShopInfo(Engine::NetMessage& message) override {
     cashShopAnswers.emplace_back(message.id, Bytes(message));

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GraphicsSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PngImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrimitiveMesh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp

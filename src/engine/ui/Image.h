@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Rect.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -45,6 +47,8 @@ class RawImage : public Graphic {
  public:
   std::string texture;
   Rect uvRect{0, 0, 1, 1};
+  // A picture made at run time (a downloaded icon); while set it is drawn instead of `texture`.
+  std::shared_ptr<const Texture2D> heldTexture;
 
   template <class V>
   void Fields(V& v) {

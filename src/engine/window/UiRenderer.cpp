@@ -297,7 +297,7 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
       return;
     }
   } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-    texture = textures_.Named(raw->texture);
+    texture = raw->heldTexture ? textures_.Of(*raw->heldTexture) : textures_.Named(raw->texture);
     uv = raw->uvRect;
   }
   if (rect.width <= 0 || rect.height <= 0) return;

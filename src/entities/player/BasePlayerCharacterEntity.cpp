@@ -208,6 +208,7 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   calls.ToServer("ServerRepairEquipItems", &Self::ServerRepairEquipItems);
   calls.ToServer("ServerDismantleItem", &Self::ServerDismantleItem);
   calls.ToServer("ServerDismantleItems", &Self::ServerDismantleItems);
+  RegisterBankRemoteCalls(calls);
 }
 
 void BasePlayerCharacterEntity::SetupNetElements() {

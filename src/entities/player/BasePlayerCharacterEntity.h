@@ -36,7 +36,8 @@ namespace Varkendel {
 // makes the controller and the owner's objects; elsewhere the other players' minimap objects.
 // A dead player loses experience by the gameplay rule, less its guild's share.
 //
-// The item requests of the player are in BasePlayerCharacterEntityItems.cpp.
+// The item requests of the player are in BasePlayerCharacterEntityItems.cpp, the gold bank
+// requests in BasePlayerCharacterEntityBank.cpp.
 class BasePlayerCharacterEntity : public CharacterEntity,
                                   public IPlayerCharacterData,
                                   public INetPlayerCharacter,
@@ -250,6 +251,17 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   virtual void ServerDismantleItem(int16_t index, int16_t amount);
   virtual void ServerDismantleItems(std::vector<int16_t> indexes);
 
+  // ---- gold bank requests (BasePlayerCharacterEntityBank.cpp) ----
+  // The amount goes as confirmed; the server's network manager checks and moves the gold.
+  bool CallServerDepositGold(int32_t amount);
+  bool CallServerWithdrawGold(int32_t amount);
+  bool CallServerDepositGuildGold(int32_t amount);
+  bool CallServerWithdrawGuildGold(int32_t amount);
+  virtual void ServerDepositGold(int32_t amount);
+  virtual void ServerWithdrawGold(int32_t amount);
+  virtual void ServerDepositGuildGold(int32_t amount);
+  virtual void ServerWithdrawGuildGold(int32_t amount);
+
  protected:
   // Whether the server accepts a use now: no more than one per ACTION_DELAY of real time.
   bool PassServerActionDelay();
@@ -280,6 +292,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   void SendItemOperationCode(GameMessage::Type code);
   bool RefineOrRepairOrEnhance(int kind, InventoryType inventoryType, int16_t index, int32_t enhancerId,
                                GameMessage::Type& code);
+  void RegisterBankRemoteCalls(Engine::RemoteCalls& calls);
   void SubscribePlayerHandlers();
   void UnsubscribePlayerHandlers();
   void InstantiateOwnerObjects(bool owner);

@@ -1,6 +1,7 @@
 # Sources of src/entities/player: the player character entity, its item requests and leaf classes.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBank.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterManager.cpp

@@ -38,7 +38,7 @@ IPlayerCharacterData* NetworkManager::GoldUser(INetPlayerCharacter& character, i
   IPlayerCharacterData* record = CharacterRecordOf(character);
   if (!record) return nullptr;
   if (amount <= 0) {
-    // The game's windows never ask this: the request is no move of gold.
+    // No move of gold: the bank windows send a confirmed 0 as it is, and a forged call may send less.
     log.Warning(std::string(kLogTag) + what + " of " + std::to_string(amount) + " gold by '" + character.Id() +
                 "' is refused");
     return nullptr;
