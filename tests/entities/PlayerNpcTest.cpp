@@ -139,8 +139,14 @@ TEST_F(PlayerNpcTest, TheShopSellsForGoldThatIsThereAndRoomThatIsThere) {
       {"two potions bought", 100, false, 0, 2, {}, 60, {"Pelt 4", "Potion 2"}},
       {"not enough gold", 30, false, 0, 2, {"A 5"}, 30, {"Pelt 4"}},
       {"no room", 100, true, 0, 2, {"A 7"}, 100, {"Pelt 4"}},
-      {"a total past what gold holds", std::numeric_limits<int32_t>::max(), false, 1, 3, {"A 5"},
-       std::numeric_limits<int32_t>::max(), {"Pelt 4"}},
+      {"a total past what gold holds",
+       std::numeric_limits<int32_t>::max(),
+       false,
+       1,
+       3,
+       {"A 5"},
+       std::numeric_limits<int32_t>::max(),
+       {"Pelt 4"}},
       {"no such entry", 100, false, 2, 1, {}, 100, {"Pelt 4"}},
       {"an amount below one", 100, false, 0, 0, {}, 100, {"Pelt 4"}},
   };
@@ -188,14 +194,20 @@ TEST_F(PlayerNpcTest, AShopIsClosedToAPlayerWhoWalkedAwayTradesOrWouldOverflowIt
     int32_t gold;
   };
   const std::vector<Case> cases = {
-      {"walked past the reach", [](PlayerNpcTest& t) { t.a->GetTransform().SetPosition({-2.5f, 0, 0}); }, 100},
+      {"walked past the reach",
+       [](PlayerNpcTest& t) {
+         t.a->GetTransform().SetPosition({-2.5f, 0, 0});
+       },
+       100},
       {"trading", [](PlayerNpcTest& t) { t.a->SetDealingState(DealingState::Dealing); }, 100},
       {"dead", [](PlayerNpcTest& t) { t.a->SetCurrentHp(0); }, 100},
       {"gold would overflow", [](PlayerNpcTest&) {}, std::numeric_limits<int32_t>::max() - 10},
-      {"the NPC is gone", [](PlayerNpcTest& t) {
+      {"the NPC is gone",
+       [](PlayerNpcTest& t) {
          t.worlds.host.manager->NetworkDestroy(*t.npc->Identity());
          t.worlds.clock.Step();
-       }, 100},
+       },
+       100},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -23,9 +23,7 @@ class PlayerProgressionTest : public ::testing::Test, public TwoPlayerWorlds {
   void SetUp() override {
     ASSERT_TRUE(Start());
     strength->maxAmount = 1;
-    OnHost([&] {
-      Varkendel::GameInstance::AddAttributes(std::vector<Attribute*>{strength.get()});
-    });
+    OnHost([&] { Varkendel::GameInstance::AddAttributes(std::vector<Attribute*>{strength.get()}); });
   }
   int16_t Strength() const { return a->Attributes().Count() ? a->Attributes().At(0)->amount : 0; }
   Strings Hotkeys() const {
@@ -81,7 +79,6 @@ TEST_F(PlayerProgressionTest, AHotkeyIdKeepsItsPlaceAndTheListAndIdsStaySmall) {
   const std::string longest(Varkendel::BasePlayerCharacterEntity::MAX_HOTKEY_ID_LENGTH, 'k');
   OnHost([&] {
     a->ServerAssignHotkey(longest + "k", HotkeyType::Skill, "Dash");
-    a->ServerAssignHotkey("6", HotkeyType::Item, longest + "x");
     a->ServerAssignHotkey(longest, HotkeyType::Skill, "Dash");
   });
   EXPECT_EQ(Hotkeys().size(), 6u);

@@ -54,13 +54,13 @@ TEST_F(PlayerSocialRequestsTest, EachRequestReachesItsRegistryOperationWithTheRe
     p.CallServerRemoveFriend("B");
     p.CallServerGetFriends();
   });
-  EXPECT_EQ(registries->calls,
-            (Strings{"CreateParty A 1 0", "ChangePartyLeader A B", "PartySetting A 0 1", "KickFromParty A B",
-                     "LeaveParty A", "CreateGuild A Wheels", "ChangeGuildLeader A B",
-                     "SetGuildMessage A Meet at the garage", "SetGuildRole A 2 Driver 1 0 10",
-                     "SetGuildMemberRole A B 2", "KickFromGuild A B", "LeaveGuild A", "AddGuildSkill A 5",
-                     "DepositGuildGold A 50", "WithdrawGuildGold A 20", "FindCharacters A Bo", "AddFriend A B",
-                     "RemoveFriend A B", "GetFriends A"}));
+  EXPECT_EQ(
+      registries->calls,
+      (Strings{"CreateParty A 1 0", "ChangePartyLeader A B", "PartySetting A 0 1", "KickFromParty A B", "LeaveParty A",
+               "CreateGuild A Wheels", "ChangeGuildLeader A B", "SetGuildMessage A Meet at the garage",
+               "SetGuildRole A 2 Driver 1 0 10", "SetGuildMemberRole A B 2", "KickFromGuild A B", "LeaveGuild A",
+               "AddGuildSkill A 5", "DepositGuildGold A 50", "WithdrawGuildGold A 20", "FindCharacters A Bo",
+               "AddFriend A B", "RemoveFriend A B", "GetFriends A"}));
   // A dead player adds no guild skill.
   registries->calls.clear();
   OnHost([&] {
@@ -79,22 +79,42 @@ TEST_F(PlayerSocialRequestsTest, InvitationsAreAcceptedDeclinedOrLapseOverThePar
     Strings notices;
   };
   const std::vector<Case> cases = {
-      {"party accepted", false, [](PlayerSocialRequestsTest& t) { t.b->ServerAcceptPartyInvitation(); },
-       {"CanSendPartyInvitation A 2", "AddPartyMember A B"}, {}},
-      {"party declined", false, [](PlayerSocialRequestsTest& t) { t.b->ServerDeclinePartyInvitation(); },
-       {"CanSendPartyInvitation A 2"}, {"A 30", "B 30"}},
-      {"party lapsed", false, [](PlayerSocialRequestsTest& t) {
+      {"party accepted",
+       false,
+       [](PlayerSocialRequestsTest& t) { t.b->ServerAcceptPartyInvitation(); },
+       {"CanSendPartyInvitation A 2", "AddPartyMember A B"},
+       {}},
+      {"party declined",
+       false,
+       [](PlayerSocialRequestsTest& t) { t.b->ServerDeclinePartyInvitation(); },
+       {"CanSendPartyInvitation A 2"},
+       {"A 30", "B 30"}},
+      {"party lapsed",
+       false,
+       [](PlayerSocialRequestsTest& t) {
          t.worlds.clock.StepSeconds(5.1f);
          t.b->ServerAcceptPartyInvitation();
-       }, {"CanSendPartyInvitation A 2"}, {}},
-      {"guild accepted", true, [](PlayerSocialRequestsTest& t) { t.b->ServerAcceptGuildInvitation(); },
-       {"CanSendGuildInvitation A 2", "AddGuildMember A B"}, {}},
-      {"guild declined", true, [](PlayerSocialRequestsTest& t) { t.b->ServerDeclineGuildInvitation(); },
-       {"CanSendGuildInvitation A 2"}, {"A 41", "B 41"}},
-      {"guild lapsed", true, [](PlayerSocialRequestsTest& t) {
+       },
+       {"CanSendPartyInvitation A 2"},
+       {}},
+      {"guild accepted",
+       true,
+       [](PlayerSocialRequestsTest& t) { t.b->ServerAcceptGuildInvitation(); },
+       {"CanSendGuildInvitation A 2", "AddGuildMember A B"},
+       {}},
+      {"guild declined",
+       true,
+       [](PlayerSocialRequestsTest& t) { t.b->ServerDeclineGuildInvitation(); },
+       {"CanSendGuildInvitation A 2"},
+       {"A 41", "B 41"}},
+      {"guild lapsed",
+       true,
+       [](PlayerSocialRequestsTest& t) {
          t.worlds.clock.StepSeconds(5.1f);
          t.b->ServerAcceptGuildInvitation();
-       }, {"CanSendGuildInvitation A 2"}, {}},
+       },
+       {"CanSendGuildInvitation A 2"},
+       {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -160,8 +160,9 @@ class TwoPlayerWorlds {
     return "C";
   }
   std::string ItemName(int32_t dataId) const {
-    for (const BaseItem* item : {static_cast<const BaseItem*>(items.ore.get()), static_cast<const BaseItem*>(items.pelt.get()),
-                                 static_cast<const BaseItem*>(items.potion.get())})
+    for (const BaseItem* item :
+         {static_cast<const BaseItem*>(items.ore.get()), static_cast<const BaseItem*>(items.pelt.get()),
+          static_cast<const BaseItem*>(items.potion.get())})
       if (item->DataId() == dataId) return item->Id();
     return std::to_string(dataId);
   }

@@ -91,80 +91,121 @@ TEST_F(PlayerTradeTest, EveryRefusalSendsItsOneCodeAndMovesNothing) {
     DealingState aAfter;
   };
   const std::vector<Case> cases = {
-      {"the asked player stands too far", [](PlayerTradeTest& t) {
+      {"the asked player stands too far",
+       [](PlayerTradeTest& t) {
          t.b->GetTransform().SetPosition({10, 0, 0});
          t.worlds.clock.Step();
          t.a->ServerSendDealingRequest(t.bId);
-       }, {"A 24"}, DealingState::None},
-      {"nobody has that object id", [](PlayerTradeTest& t) { t.a->ServerSendDealingRequest(99999); }, {"A 3"},
+       },
+       {"A 24"},
+       DealingState::None},
+      {"nobody has that object id",
+       [](PlayerTradeTest& t) { t.a->ServerSendDealingRequest(99999); },
+       {"A 3"},
        DealingState::None},
       {"asking oneself", [](PlayerTradeTest& t) { t.a->ServerSendDealingRequest(t.aId); }, {}, DealingState::None},
-      {"the asked player has a request pending", [](PlayerTradeTest& t) {
+      {"the asked player has a request pending",
+       [](PlayerTradeTest& t) {
          t.c->ServerSendDealingRequest(t.bId);
          t.a->ServerSendDealingRequest(t.bId);
-       }, {"A 23"}, DealingState::None},
-      {"the asker has a request pending", [](PlayerTradeTest& t) {
+       },
+       {"A 23"},
+       DealingState::None},
+      {"the asker has a request pending",
+       [](PlayerTradeTest& t) {
          t.a->ServerSendDealingRequest(t.bId);
          t.a->ServerSendDealingRequest(t.cId);
-       }, {"A 23"}, DealingState::None},
-      {"the request lapsed before the answer", [](PlayerTradeTest& t) {
+       },
+       {"A 23"},
+       DealingState::None},
+      {"the request lapsed before the answer",
+       [](PlayerTradeTest& t) {
          t.a->ServerSendDealingRequest(t.bId);
          t.worlds.clock.StepSeconds(5.1f);
          t.b->ServerAcceptDealingRequest();
-       }, {"B 25"}, DealingState::None},
-      {"the partner walked away before the answer", [](PlayerTradeTest& t) {
+       },
+       {"B 25"},
+       DealingState::None},
+      {"the partner walked away before the answer",
+       [](PlayerTradeTest& t) {
          t.a->ServerSendDealingRequest(t.bId);
          t.a->GetTransform().SetPosition({-10, 0, 0});
          t.worlds.clock.Step();
          t.b->ServerAcceptDealingRequest();
-       }, {"B 24"}, DealingState::None},
-      {"declined", [](PlayerTradeTest& t) {
+       },
+       {"B 24"},
+       DealingState::None},
+      {"declined",
+       [](PlayerTradeTest& t) {
          t.a->ServerSendDealingRequest(t.bId);
          t.b->ServerDeclineDealingRequest();
-       }, {"A 26", "B 26"}, DealingState::None},
-      {"an offer outside a trade", [](PlayerTradeTest& t) {
+       },
+       {"A 26", "B 26"},
+       DealingState::None},
+      {"an offer outside a trade",
+       [](PlayerTradeTest& t) {
          t.a->ServerSetDealingItem(0, 1);
          t.a->ServerSetDealingGold(5);
          t.a->ServerLockDealing();
-       }, {"A 27", "A 27", "A 27"}, DealingState::None},
-      {"locking twice, offering while locked, confirming before the partner locked", [](PlayerTradeTest& t) {
+       },
+       {"A 27", "A 27", "A 27"},
+       DealingState::None},
+      {"locking twice, offering while locked, confirming before the partner locked",
+       [](PlayerTradeTest& t) {
          t.Trading();
          t.a->ServerLockDealing();
          t.a->ServerLockDealing();
          t.a->ServerSetDealingItem(0, 1);
          t.a->ServerConfirmDealing();
-       }, {"A 27", "A 27", "A 27"}, DealingState::LockDealing},
-      {"cancelled while trading", [](PlayerTradeTest& t) {
+       },
+       {"A 27", "A 27", "A 27"},
+       DealingState::LockDealing},
+      {"cancelled while trading",
+       [](PlayerTradeTest& t) {
          t.Trading();
          t.a->ServerSetDealingItem(0, 5);
          t.b->ServerCancelDealing();
-       }, {"A 28", "B 28"}, DealingState::None},
-      {"A's offer would not fit into B's carried items", [](PlayerTradeTest& t) {
+       },
+       {"A 28", "B 28"},
+       DealingState::None},
+      {"A's offer would not fit into B's carried items",
+       [](PlayerTradeTest& t) {
          PlayerTest::ConfigureInstance(*t.worlds.host.gameInstance, t.rule, true, 1);
          t.b->ForceMakeCaches();
          t.Trading();
          t.a->ServerSetDealingItem(0, 5);
          t.LockAndConfirm();
-       }, {"A 29", "B 7"}, DealingState::None},
-      {"B's offer would not fit into A's carried items", [](PlayerTradeTest& t) {
+       },
+       {"A 29", "B 7"},
+       DealingState::None},
+      {"B's offer would not fit into A's carried items",
+       [](PlayerTradeTest& t) {
          PlayerTest::ConfigureInstance(*t.worlds.host.gameInstance, t.rule, true, 1);
          t.a->ForceMakeCaches();
          t.Trading();
          t.b->ServerSetDealingItem(0, 2);
          t.LockAndConfirm();
-       }, {"A 7", "B 29"}, DealingState::None},
-      {"A's gold fell below its offer before the exchange", [](PlayerTradeTest& t) {
+       },
+       {"A 7", "B 29"},
+       DealingState::None},
+      {"A's gold fell below its offer before the exchange",
+       [](PlayerTradeTest& t) {
          t.Trading();
          t.a->ServerSetDealingGold(60);
          t.a->SetGold(10);
          t.LockAndConfirm();
-       }, {"A 28", "B 28"}, DealingState::None},
-      {"B's gold would pass what gold can hold", [](PlayerTradeTest& t) {
+       },
+       {"A 28", "B 28"},
+       DealingState::None},
+      {"B's gold would pass what gold can hold",
+       [](PlayerTradeTest& t) {
          t.Trading();
          t.a->ServerSetDealingGold(60);
          t.b->SetGold(2147483600);
          t.LockAndConfirm();
-       }, {"A 28", "B 28"}, DealingState::None},
+       },
+       {"A 28", "B 28"},
+       DealingState::None},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -264,7 +305,10 @@ TEST_F(PlayerTradeTest, ATradingPlayerCannotUseSwapDropOrDismantleItsCarriedItem
       {"swap", [](BasePlayerCharacterEntity& p) { p.ServerSwapOrMergeItem(0, 1); }},
       {"drop", [](BasePlayerCharacterEntity& p) { p.ServerDropItem(0, 1); }},
       {"dismantle one", [](BasePlayerCharacterEntity& p) { p.ServerDismantleItem(0, 1); }},
-      {"dismantle several", [](BasePlayerCharacterEntity& p) { p.ServerDismantleItems({0, 1}); }},
+      {"dismantle several",
+       [](BasePlayerCharacterEntity& p) {
+         p.ServerDismantleItems({0, 1});
+       }},
   };
   for (DealingState state : {DealingState::Dealing, DealingState::LockDealing, DealingState::ConfirmDealing}) {
     for (const Case& test : cases) {

@@ -55,9 +55,9 @@ class FakeSocialRegistries : public Varkendel::IPlayerSocialRegistries {
   void SetGuildMessage(Character& c, const std::string& message) override { Record("SetGuildMessage", c, message); }
   void SetGuildRole(Character& c, uint8_t role, const std::string& name, bool canInvite, bool canKick,
                     uint8_t share) override {
-    Record("SetGuildRole", c,
-           std::to_string(role) + " " + name + " " + Flag(canInvite) + " " + Flag(canKick) + " " +
-               std::to_string(share));
+    Record(
+        "SetGuildRole", c,
+        std::to_string(role) + " " + name + " " + Flag(canInvite) + " " + Flag(canKick) + " " + std::to_string(share));
   }
   void SetGuildMemberRole(Character& c, const std::string& id, uint8_t role) override {
     Record("SetGuildMemberRole", c, id + " " + std::to_string(role));

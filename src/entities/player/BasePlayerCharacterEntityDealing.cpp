@@ -52,7 +52,9 @@ bool BasePlayerCharacterEntity::CallOwnerUpdateDealingState(DealingState state) 
 bool BasePlayerCharacterEntity::CallOwnerUpdateAnotherDealingState(DealingState state) {
   return Call("TargetUpdateAnotherDealingState", state);
 }
-bool BasePlayerCharacterEntity::CallOwnerUpdateDealingGold(int32_t gold) { return Call("TargetUpdateDealingGold", gold); }
+bool BasePlayerCharacterEntity::CallOwnerUpdateDealingGold(int32_t gold) {
+  return Call("TargetUpdateDealingGold", gold);
+}
 bool BasePlayerCharacterEntity::CallOwnerUpdateAnotherDealingGold(int32_t gold) {
   return Call("TargetUpdateAnotherDealingGold", gold);
 }

@@ -141,8 +141,7 @@ void BasePlayerCharacterEntity::ServerUseGuildSkill(int32_t dataId) {
   if (skill->GetSkillType() != GuildSkillType::Active) return;
   int16_t level = 0;
   bool found = false;
-  WithSocialRegistries(
-      [&](IPlayerSocialRegistries& r) { found = r.TryGetGuildSkillLevel(GuildId(), dataId, level); });
+  WithSocialRegistries([&](IPlayerSocialRegistries& r) { found = r.TryGetGuildSkillLevel(GuildId(), dataId, level); });
   if (!found || level <= 0) return;
   if (CharacterDataExtension::IndexOfSkillUsage(*this, dataId, SkillUsageType::GuildSkill) >= 0) return;
   CharacterSkillUsagePtr usage = CharacterSkillUsage::Create(SkillUsageType::GuildSkill, dataId);

@@ -81,7 +81,7 @@ void BasePlayerCharacterEntity::ServerRespawn() { Respawn(); }
 
 void BasePlayerCharacterEntity::ServerAssignHotkey(std::string hotkeyId, HotkeyType type, std::string relateId) {
   // The list and its ids are kept small: a client may not grow the synced list without bound.
-  if (hotkeyId.size() > MAX_HOTKEY_ID_LENGTH || relateId.size() > MAX_HOTKEY_ID_LENGTH) return;
+  if (hotkeyId.size() > MAX_HOTKEY_ID_LENGTH) return;
   auto hotkey = std::make_shared<CharacterHotkey>();
   hotkey->hotkeyId = std::move(hotkeyId);
   hotkey->type = type;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace Varkendel {
 
 class INetPlayerCharacter;
@@ -48,7 +47,6 @@ class IPlayerSocialRegistries {
   virtual void AddFriend(INetPlayerCharacter& character, const std::string& friendCharacterId) = 0;
   virtual void RemoveFriend(INetPlayerCharacter& character, const std::string& friendCharacterId) = 0;
   virtual void GetFriends(INetPlayerCharacter& character) = 0;
-
 };
 
 }  // namespace Varkendel

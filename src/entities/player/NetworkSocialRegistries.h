@@ -14,8 +14,7 @@ class NetworkSocialRegistries : public IPlayerSocialRegistries {
   void CreateParty(INetPlayerCharacter& character, bool shareExp, bool shareItem) override;
   void ChangePartyLeader(INetPlayerCharacter& character, const std::string& characterId) override;
   void PartySetting(INetPlayerCharacter& character, bool shareExp, bool shareItem) override;
-  bool CanSendPartyInvitation(INetPlayerCharacter& inviter, uint32_t objectId,
-                              INetPlayerCharacter*& invited) override;
+  bool CanSendPartyInvitation(INetPlayerCharacter& inviter, uint32_t objectId, INetPlayerCharacter*& invited) override;
   void AddPartyMember(INetPlayerCharacter& inviter, INetPlayerCharacter& accepter) override;
   void KickFromParty(INetPlayerCharacter& character, const std::string& characterId) override;
   void LeaveParty(INetPlayerCharacter& character) override;
@@ -25,8 +24,7 @@ class NetworkSocialRegistries : public IPlayerSocialRegistries {
   void SetGuildRole(INetPlayerCharacter& character, uint8_t guildRole, const std::string& roleName, bool canInvite,
                     bool canKick, uint8_t shareExpPercentage) override;
   void SetGuildMemberRole(INetPlayerCharacter& character, const std::string& characterId, uint8_t guildRole) override;
-  bool CanSendGuildInvitation(INetPlayerCharacter& inviter, uint32_t objectId,
-                              INetPlayerCharacter*& invited) override;
+  bool CanSendGuildInvitation(INetPlayerCharacter& inviter, uint32_t objectId, INetPlayerCharacter*& invited) override;
   void AddGuildMember(INetPlayerCharacter& inviter, INetPlayerCharacter& accepter) override;
   void KickFromGuild(INetPlayerCharacter& character, const std::string& characterId) override;
   void LeaveGuild(INetPlayerCharacter& character) override;

@@ -21,8 +21,7 @@ void PlayerNpcDialogUser::WarpCharacter(WarpPortalType portalType, const std::st
   if (!manager || !player_.IsServer()) return;
   if (portalType == WarpPortalType::EnterInstance)
     manager->WarpCharacterToInstance(player_, mapName, position, false, Engine::Vector3::zero);
-  else
-    manager->WarpCharacter(player_, mapName, position, false, Engine::Vector3::zero);
+  else manager->WarpCharacter(player_, mapName, position, false, Engine::Vector3::zero);
 }
 
 void PlayerNpcDialogUser::OpenStorage(StorageType storageType) {

@@ -30,10 +30,12 @@ TEST_F(PlayerSocialSessionTest, PlayersFormAPartyAndAGuildThroughTheirOwnRequest
   ASSERT_NE(ann, nullptr);
   ASSERT_NE(bob, nullptr);
   std::string bobHeard;
-  worlds.OnPeer(kBob, kBob)->onShowPartyInvitationDialog.Add(
-      [&](BasePlayerCharacterEntity* inviter) { bobHeard += "party:" + inviter->CharacterName() + " "; });
-  worlds.OnPeer(kBob, kBob)->onShowGuildInvitationDialog.Add(
-      [&](BasePlayerCharacterEntity* inviter) { bobHeard += "guild:" + inviter->CharacterName() + " "; });
+  worlds.OnPeer(kBob, kBob)->onShowPartyInvitationDialog.Add([&](BasePlayerCharacterEntity* inviter) {
+    bobHeard += "party:" + inviter->CharacterName() + " ";
+  });
+  worlds.OnPeer(kBob, kBob)->onShowGuildInvitationDialog.Add([&](BasePlayerCharacterEntity* inviter) {
+    bobHeard += "guild:" + inviter->CharacterName() + " ";
+  });
 
   worlds.Request(kAnn, [](BasePlayerCharacterEntity& self) { self.CallServerCreateParty(true, false); });
   ASSERT_GT(ann->PartyId(), 0);
