@@ -27,6 +27,7 @@
 #include "engine/storage/SaveStream.h"
 #include "engine/storage/StorageService.h"
 #include "entities/drops/ItemDropData.h"
+#include "entities/player/DealingCharacterItems.h"
 #include "net/messages/GameMessages.h"
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
@@ -649,6 +650,27 @@ void ItemDrops() {
   seed("three-byte-amount", {true, 1, 1, 20000});
 }
 
+// A trade's offers: none, one stack of an item, and two slots with a weapon and a potion.
+void DealingItems() {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  const auto seed = [](const std::string& name, const Varkendel::DealingCharacterItems& offers) {
+    Engine::NetWriter w;
+    offers.Serialize(w);
+    Seed("dealing_items", name, Of(w));
+  };
+  const auto offer = [](int32_t slot, int32_t dataId, int16_t amount) {
+    Varkendel::DealingCharacterItem entry;
+    entry.nonEquipIndex = slot;
+    entry.characterItem = CharacterItem::Create(dataId, 1, amount);
+    return entry;
+  };
+  seed("none", {});
+  seed("one-stack", {{offer(0, 24, 5)}});
+  seed("weapon-and-potion", {{offer(3, 21, 1), offer(0, 24, 2)}});
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
@@ -668,6 +690,7 @@ int main(int argc, char** argv) {
     GameMessages();
     LanSession();
     ItemDrops();
+    DealingItems();
     CashShop();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {

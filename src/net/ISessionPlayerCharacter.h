@@ -26,6 +26,8 @@ class ISessionPlayerCharacter {
   virtual void Teleport(const Engine::Vector3& position) = 0;
   virtual StorageId CurrentStorageId() const = 0;
   virtual void SetStorageItems(const std::vector<CharacterItemPtr>& items) = 0;
+  // While true (the player is trading) the carried items must not change by a storage move.
+  virtual bool IsCarriedItemsLockedByTrade() const { return false; }
 
  protected:
   ~ISessionPlayerCharacter() = default;

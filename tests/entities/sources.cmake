@@ -17,6 +17,10 @@ list(APPEND GAME_TEST_SOURCES
   entities/ItemDropTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp
+  entities/PlayerTradeTest.cpp
+  entities/PlayerNpcTest.cpp
+  entities/PlayerSocialRequestsTest.cpp
+  entities/PlayerProgressionTest.cpp
   entities/MonsterEntityTest.cpp
   entities/MonsterActivityTest.cpp
   entities/NpcEntityTest.cpp

@@ -51,6 +51,8 @@ class TestSessionCharacter : public Engine::NetworkBehaviour,
   }
   Varkendel::StorageId CurrentStorageId() const override { return currentStorageId; }
   void SetStorageItems(const std::vector<CharacterItemPtr>& items) override { storageItems = items; }
+  bool trading = false;  // in a trade: storage moves must leave the carried items alone
+  bool IsCarriedItemsLockedByTrade() const override { return trading; }
   std::string GuildName() const override { return guildName; }
   void SetGuildName(const std::string& value) override { guildName = value; }
   bool HasDealingCharacter() const override { return dealing; }

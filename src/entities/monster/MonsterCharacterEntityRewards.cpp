@@ -11,7 +11,6 @@
 #include "entities/monster/MonsterCharacterEntityBase.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/CharacterItem.h"
-#include "records/character/CharacterQuest.h"
 
 namespace Varkendel {
 
@@ -38,16 +37,6 @@ void AddLooter(std::vector<uint32_t>& looters, uint32_t objectId) {
   if (std::find(looters.begin(), looters.end(), objectId) == looters.end()) looters.push_back(objectId);
 }
 
-// The killer's quests in progress count the kill; a changed quest is written back so it syncs.
-void CountKill(BasePlayerCharacterEntity& killer, const MonsterCharacterEntityBase& monster) {
-  IList<CharacterQuestPtr>& quests = killer.Quests();
-  for (size_t i = 0; i < quests.Count(); ++i) {
-    const CharacterQuestPtr& quest = quests.At(i);
-    if (!quest || quest->isComplete) continue;
-    auto changed = std::make_shared<CharacterQuest>(*quest);
-    if (changed->AddKillMonster(monster.DataId(), 1)) quests.Set(i, changed);
-  }
-}
 }  // namespace
 
 void MonsterCharacterEntityBase::Killed(IGameEntity* lastAttacker) {
@@ -62,7 +51,8 @@ void MonsterCharacterEntityBase::Killed(IGameEntity* lastAttacker) {
   if (characterDatabase)
     characterDatabase->RandomItems([this](BaseItem* item, int16_t amount) { OnRandomDropItem(item, amount); });
   looters_.clear();
-  if (killer) CountKill(*killer, *this);
+  // The killer's quests in progress count the kill.
+  if (killer) killer->OnKillMonster(DataId());
   DestroyAndRespawn();
 }
 

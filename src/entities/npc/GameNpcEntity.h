@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/world/BaseNpcDialog.h"
+#include "data/world/INpcDialogUser.h"
 #include "data/world/NpcDialogGraph.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ class NpcQuestIndicator;
 // character standing in the world with its dialog (one start dialog, or a graph
 // whose first node starts it). The server lists the quests its dialogs offer and every client
 // receives the list; clients show its name plate, minimap markers and quest indicator.
-class GameNpcEntity : public NpcEntity, public INpcEntity {
+class GameNpcEntity : public NpcEntity, public INpcEntity, public INpcDialogNpc {
  public:
   GameNpcEntity();
   ~GameNpcEntity() override;
@@ -48,7 +49,9 @@ class GameNpcEntity : public NpcEntity, public INpcEntity {
 
   // The graph's first node when the graph has nodes (none when that node is no dialog); else
   // the start dialog.
-  BaseNpcDialog* StartDialog() const;
+  BaseNpcDialog* StartDialog() const override;
+  // Where a conversation measures its reach from.
+  Engine::Vector3 Position() const override { return GetTransform().Position(); }
   void SetStartDialog(BaseNpcDialog* dialog) { startDialog = dialog; }
   NpcDialogGraph* Graph() const { return graph; }
   void SetGraph(NpcDialogGraph* value) { graph = value; }

@@ -128,32 +128,6 @@ void BasePlayerCharacterEntity::SendServerGameMessage(GameMessage::Type code) {
   CharacterEntity::SendServerGameMessage(code);
 }
 
-// ---- trade links ----------------------------------------------------------------------------------
-
-bool BasePlayerCharacterEntity::LinkDealingCharacter(BasePlayerCharacterEntity& other) {
-  if (&other == this || DealingCharacter() || other.DealingCharacter()) return false;
-  const double now = GetWorld().GetTime().realtimeSinceStartup;
-  dealingCharacter_ = &other;
-  other.dealingCharacter_ = this;
-  dealingCharacterTime_ = now;
-  other.dealingCharacterTime_ = now;
-  return true;
-}
-
-void BasePlayerCharacterEntity::ClearDealingData() {
-  dealingState_ = DealingState::None;
-  dealingCharacter_ = nullptr;
-  dealingCharacterTime_ = GetWorld().GetTime().realtimeSinceStartup;
-}
-
-void BasePlayerCharacterEntity::StopDealing() {
-  BasePlayerCharacterEntity* partner = DealingCharacter();
-  ClearDealingData();
-  if (!partner || partner->DealingCharacter() != this) return;
-  partner->SendServerGameMessage(GameMessage::Type::DealingCanceled);
-  partner->ClearDealingData();
-}
-
 // ---- rules ----------------------------------------------------------------------------------------
 
 void BasePlayerCharacterEntity::Killed(IGameEntity* lastAttacker) {
@@ -169,7 +143,7 @@ void BasePlayerCharacterEntity::Killed(IGameEntity* lastAttacker) {
   const int64_t remaining = static_cast<int64_t>(Exp()) - lost;
   SetExp(static_cast<int32_t>(remaining < 0 ? 0 : remaining));
   CharacterEntity::Killed(lastAttacker);
-  currentNpcDialog_ = nullptr;
+  EndNpcConversation();
 }
 
 void BasePlayerCharacterEntity::Respawn() {
@@ -209,6 +183,10 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   calls.ToServer("ServerDismantleItem", &Self::ServerDismantleItem);
   calls.ToServer("ServerDismantleItems", &Self::ServerDismantleItems);
   RegisterBankRemoteCalls(calls);
+  RegisterTradeCalls(calls);
+  RegisterSocialCalls(calls);
+  RegisterProgressionCalls(calls);
+  RegisterNpcCalls(calls);
 }
 
 void BasePlayerCharacterEntity::SetupNetElements() {
@@ -357,8 +335,15 @@ void BasePlayerCharacterEntity::EntityOnDestroy() {
   CharacterEntity::EntityOnDestroy();
   UnsubscribePlayerHandlers();
   // A player who leaves ends a trade or pending request and closes the storage it had open (both
-  // are server-side states, empty on clients).
-  StopDealing();
+  // are server-side states, empty on clients). The partner hears that the trade is off; the
+  // leaver's own owner is gone, so only the partner's side is told of the cleared trade.
+  if (BasePlayerCharacterEntity* partner = dealingCharacter_.Get();
+      partner && partner->dealingCharacter_.Get() == this) {
+    partner->SendServerGameMessage(GameMessage::Type::DealingCanceled);
+    partner->ResetDealing(true);
+  }
+  ResetDealing(false);
+  EndNpcConversation();
   if (!(currentStorageId_ == StorageId::Empty)) {
     if (IPlayerCharacterManager* manager = PlayerCharacterManager::Of(GetWorld())) manager->CloseStorage(*this);
     currentStorageId_ = StorageId::Empty;

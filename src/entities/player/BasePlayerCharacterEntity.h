@@ -9,13 +9,16 @@
 #include "data/base/StorageId.h"
 #include "data/items/IItemUser.h"
 #include "data/stats/PlayerCharacter.h"
+#include "data/world/NpcConversation.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "entities/base/EntityEvent.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/SyncListView.h"
+#include "entities/player/DealingCharacterItems.h"
 #include "entities/player/DealingState.h"
+#include "entities/player/PackedObjectId.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
 #include "net/api/INetPlayerCharacter.h"
@@ -25,8 +28,11 @@
 
 class BaseNpcDialog;
 class BaseSkill;
+class NpcDialog;
 
 namespace Varkendel {
+
+class IPlayerSocialRegistries;
 
 // The networked entity of a player's character: the live character that is also the player's
 // record, so every player-record rule runs on it and the save system reads it back through the
@@ -36,8 +42,10 @@ namespace Varkendel {
 // makes the controller and the owner's objects; elsewhere the other players' minimap objects.
 // A dead player loses experience by the gameplay rule, less its guild's share.
 //
-// The item requests of the player are in BasePlayerCharacterEntityItems.cpp, the gold bank
-// requests in BasePlayerCharacterEntityBank.cpp.
+// The item requests of the player are in BasePlayerCharacterEntityItems.cpp; the gold bank
+// requests in ...Bank.cpp; trading in ...Dealing.cpp; party, guild and friend requests in
+// ...Party.cpp and ...Guild.cpp; stat, skill, respawn and hotkey requests in ...Progression.cpp;
+// NPC talks and shops in ...Npc.cpp; quests in ...Quest.cpp.
 class BasePlayerCharacterEntity : public CharacterEntity,
                                   public IPlayerCharacterData,
                                   public INetPlayerCharacter,
@@ -170,8 +178,8 @@ class BasePlayerCharacterEntity : public CharacterEntity,
 
   // ---- other state ----
   void SetUserLevel(uint8_t value) { userLevel_ = value; }
-  BaseNpcDialog* CurrentNpcDialog() const { return currentNpcDialog_; }
-  void SetCurrentNpcDialog(BaseNpcDialog* dialog) { currentNpcDialog_ = dialog; }
+  // The dialog node the player is in (server only; none when not talking to an NPC).
+  BaseNpcDialog* CurrentNpcDialog() const { return npcConversation_.CurrentDialog(); }
   // Where the owner aims; the owning client writes it and every peer sees it.
   bool HasAimPosition() const { return syncHasAimPosition.Value(); }
   const Engine::Vector3& AimPosition() const { return syncAimPosition.Value(); }
@@ -181,14 +189,30 @@ class BasePlayerCharacterEntity : public CharacterEntity,
 
   // ---- trade (server side) ----
   DealingState GetDealingState() const { return dealingState_; }
-  void SetDealingState(DealingState state) { dealingState_ = state; }
-  BasePlayerCharacterEntity* DealingCharacter() const { return dealingCharacter_.Get(); }
-  // Links both players to each other; false when either is linked already.
+  // Each setter also tells this player's owner and, as the other side's, the partner's owner.
+  void SetDealingState(DealingState state);
+  int32_t DealingGold() const { return dealingGold_; }
+  void SetDealingGold(int32_t gold);
+  const DealingCharacterItems& DealingItems() const { return dealingItems_; }
+  void SetDealingItems(const DealingCharacterItems& items);
+  // The partner link (a trade, a pending request or invitation). A link without a running trade
+  // lapses dealingRequestDuration seconds of real time after it was made.
+  BasePlayerCharacterEntity* DealingCharacter() const;
+  // Links both players to each other; false for oneself or when either is linked already.
   bool LinkDealingCharacter(BasePlayerCharacterEntity& other);
-  // Back to no trade: state None, nothing offered, no partner link.
+  // Back to no trade on this side: state None and no gold offered (both owners hear of it), no
+  // items offered. The link stays.
   void ClearDealingData();
-  // Ends a running trade or pending request on both sides; the partner is told DealingCanceled.
+  // Ends a running trade or pending request: both sides' trade data and links are cleared.
   void StopDealing();
+  // Whether this player's offer would not fit into the partner's carried items (true without a
+  // partner).
+  bool ExchangingDealingItemsWillOverwhelming() const;
+  // Moves this side's offered items that still stand in their slots, and its gold, to the partner.
+  void ExchangeDealingItemsAndGold();
+  // A trade in any state holds the carried items still: item use, swaps, drops, dismantling and
+  // storage moves are refused while it is true.
+  bool IsCarriedItemsLockedByTrade() const override { return dealingState_ != DealingState::None; }
 
   // ---- server rules ----
   // Experience lost by the rule (less the guild's share), then the character's death.
@@ -250,17 +274,167 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   virtual void ServerRepairEquipItems();
   virtual void ServerDismantleItem(int16_t index, int16_t amount);
   virtual void ServerDismantleItems(std::vector<int16_t> indexes);
+  // A trading player drops nothing.
+  void ServerDropItem(int16_t index, int16_t amount) override;
 
-  // ---- gold bank requests (BasePlayerCharacterEntityBank.cpp) ----
+  // ---- trade requests (BasePlayerCharacterEntityDealing.cpp) ----
+  EntityEvent<DealingState> onUpdateDealingState, onUpdateAnotherDealingState;
+  EntityEvent<int32_t> onUpdateDealingGold, onUpdateAnotherDealingGold;
+  EntityEvent<const DealingCharacterItems&> onUpdateDealingItems, onUpdateAnotherDealingItems;
+  bool CallServerSendDealingRequest(uint32_t objectId);
+  bool CallServerAcceptDealingRequest();
+  bool CallServerDeclineDealingRequest();
+  bool CallServerSetDealingItem(int16_t itemIndex, int16_t amount);
+  bool CallServerSetDealingGold(int32_t gold);
+  bool CallServerLockDealing();
+  bool CallServerConfirmDealing();
+  bool CallServerCancelDealing();
+  bool CallOwnerReceiveDealingRequest(uint32_t objectId);
+  bool CallOwnerAcceptedDealingRequest(uint32_t objectId);
+  bool CallOwnerUpdateDealingState(DealingState state);
+  bool CallOwnerUpdateAnotherDealingState(DealingState state);
+  bool CallOwnerUpdateDealingGold(int32_t gold);
+  bool CallOwnerUpdateAnotherDealingGold(int32_t gold);
+  bool CallOwnerUpdateDealingItems(const DealingCharacterItems& items);
+  bool CallOwnerUpdateAnotherDealingItems(const DealingCharacterItems& items);
+  virtual void ServerSendDealingRequest(uint32_t objectId);
+  virtual void ServerAcceptDealingRequest();
+  virtual void ServerDeclineDealingRequest();
+  virtual void ServerSetDealingItem(int16_t itemIndex, int16_t amount);
+  virtual void ServerSetDealingGold(int32_t gold);
+  virtual void ServerLockDealing();
+  virtual void ServerConfirmDealing();
+  virtual void ServerCancelDealing();
+  virtual void TargetReceiveDealingRequest(uint32_t objectId);
+  virtual void TargetAcceptedDealingRequest(uint32_t objectId);
+  virtual void TargetUpdateDealingState(DealingState state);
+  virtual void TargetUpdateAnotherDealingState(DealingState state);
+  virtual void TargetUpdateDealingGold(int32_t gold);
+  virtual void TargetUpdateAnotherDealingGold(int32_t gold);
+  virtual void TargetUpdateDealingItems(DealingCharacterItems items);
+  virtual void TargetUpdateAnotherDealingItems(DealingCharacterItems items);
+
+  // ---- party, guild and friend requests (BasePlayerCharacterEntityParty.cpp, ...Guild.cpp) ----
+  bool CallServerCreateParty(bool shareExp, bool shareItem);
+  bool CallServerChangePartyLeader(const std::string& characterId);
+  bool CallServerPartySetting(bool shareExp, bool shareItem);
+  bool CallServerSendPartyInvitation(uint32_t objectId);
+  bool CallServerAcceptPartyInvitation();
+  bool CallServerDeclinePartyInvitation();
+  bool CallServerKickFromParty(const std::string& characterId);
+  bool CallServerLeaveParty();
+  bool CallOwnerReceivePartyInvitation(uint32_t objectId);
+  bool CallServerCreateGuild(const std::string& guildName);
+  bool CallServerChangeGuildLeader(const std::string& characterId);
+  bool CallServerSetGuildMessage(const std::string& guildMessage);
+  bool CallServerSetGuildRole(uint8_t guildRole, const std::string& name, bool canInvite, bool canKick,
+                              uint8_t shareExpPercentage);
+  bool CallServerSetGuildMemberRole(const std::string& characterId, uint8_t guildRole);
+  bool CallServerSendGuildInvitation(uint32_t objectId);
+  bool CallServerAcceptGuildInvitation();
+  bool CallServerDeclineGuildInvitation();
+  bool CallServerKickFromGuild(const std::string& characterId);
+  bool CallServerLeaveGuild();
+  bool CallOwnerReceiveGuildInvitation(uint32_t objectId);
+  bool CallServerAddGuildSkill(int32_t dataId);
+  bool CallServerUseGuildSkill(int32_t dataId);
+  bool CallServerDepositGuildGold(int32_t amount);
+  bool CallServerWithdrawGuildGold(int32_t amount);
+  bool CallServerFindCharacters(const std::string& characterName);
+  bool CallServerAddFriend(const std::string& friendCharacterId);
+  bool CallServerRemoveFriend(const std::string& friendCharacterId);
+  bool CallServerGetFriends();
+  virtual void ServerCreateParty(bool shareExp, bool shareItem);
+  virtual void ServerChangePartyLeader(std::string characterId);
+  virtual void ServerPartySetting(bool shareExp, bool shareItem);
+  virtual void ServerSendPartyInvitation(uint32_t objectId);
+  virtual void ServerAcceptPartyInvitation();
+  virtual void ServerDeclinePartyInvitation();
+  virtual void ServerKickFromParty(std::string characterId);
+  virtual void ServerLeaveParty();
+  virtual void TargetReceivePartyInvitation(uint32_t objectId);
+  virtual void ServerCreateGuild(std::string guildName);
+  virtual void ServerChangeGuildLeader(std::string characterId);
+  virtual void ServerSetGuildMessage(std::string guildMessage);
+  virtual void ServerSetGuildRole(uint8_t guildRole, std::string name, bool canInvite, bool canKick,
+                                  uint8_t shareExpPercentage);
+  virtual void ServerSetGuildMemberRole(std::string characterId, uint8_t guildRole);
+  virtual void ServerSendGuildInvitation(uint32_t objectId);
+  virtual void ServerAcceptGuildInvitation();
+  virtual void ServerDeclineGuildInvitation();
+  virtual void ServerKickFromGuild(std::string characterId);
+  virtual void ServerLeaveGuild();
+  virtual void TargetReceiveGuildInvitation(uint32_t objectId);
+  virtual void ServerAddGuildSkill(int32_t dataId);
+  virtual void ServerUseGuildSkill(int32_t dataId);
+  virtual void ServerDepositGuildGold(int32_t amount);
+  virtual void ServerWithdrawGuildGold(int32_t amount);
+  virtual void ServerFindCharacters(std::string characterName);
+  virtual void ServerAddFriend(std::string friendCharacterId);
+  virtual void ServerRemoveFriend(std::string friendCharacterId);
+  virtual void ServerGetFriends();
+  // End an invitation: both links cleared, the trade data left alone.
+  void StopPartyInvitation();
+  void StopGuildInvitation();
+
+  // ---- progression and hotkeys (BasePlayerCharacterEntityProgression.cpp) ----
+  static constexpr size_t MAX_HOTKEYS = 64;
+  static constexpr size_t MAX_HOTKEY_ID_LENGTH = 32;
+  bool CallServerAddAttribute(int32_t dataId);
+  bool CallServerAddSkill(int32_t dataId);
+  bool CallServerRespawn();
+  bool CallServerAssignHotkey(const std::string& hotkeyId, HotkeyType type, const std::string& id);
+  // Owner helpers: an item names its record, an equipment piece the very character item.
+  bool AssignItemHotkey(const std::string& hotkeyId, const CharacterItem& item);
+  bool AssignSkillHotkey(const std::string& hotkeyId, const BaseSkill& skill);
+  bool UnAssignHotkey(const std::string& hotkeyId);
+  virtual void ServerAddAttribute(int32_t dataId);
+  virtual void ServerAddSkill(int32_t dataId);
+  virtual void ServerRespawn();
+  // At most MAX_HOTKEYS entries, ids of at most MAX_HOTKEY_ID_LENGTH bytes.
+  virtual void ServerAssignHotkey(std::string hotkeyId, HotkeyType type, std::string relateId);
+
+  // ---- NPCs and shops (BasePlayerCharacterEntityNpc.cpp) ----
+  bool CallServerNpcActivate(uint32_t objectId);
+  bool CallServerSelectNpcDialogMenu(uint8_t menuIndex);
+  bool CallServerBuyNpcItem(int16_t itemIndex, int16_t amount);
+  bool CallServerSellItem(int16_t nonEquipIndex, int16_t amount);
+  bool CallServerSellItems(const std::vector<int16_t>& indexes);
+  bool CallOwnerShowNpcDialog(int32_t dataId);
+  bool CallOwnerShowNpcRefineItem();
+  bool CallOwnerShowNpcDismantleItem();
+  bool CallOwnerShowNpcRepairItem();
+  virtual void ServerNpcActivate(PackedObjectId objectId);
+  virtual void ServerSelectNpcDialogMenu(uint8_t menuIndex);
+  virtual void ServerBuyNpcItem(int16_t itemIndex, int16_t amount);
+  virtual void ServerSellItem(int16_t nonEquipIndex, int16_t amount);
+  virtual void ServerSellItems(std::vector<int16_t> indexes);
+  virtual void TargetShowNpcDialog(int32_t dataId);
+  virtual void TargetShowNpcRefineItem();
+  virtual void TargetShowNpcDismantleItem();
+  virtual void TargetShowNpcRepairItem();
+  // The shop check of buying and selling: alive and in a shop dialog (`dialog` the node, or null).
+  bool AccessingNpcShopDialog(NpcDialog*& dialog) const;
+  // The NPC the player talks to (none when gone or when no conversation runs).
+  BaseGameEntity* TalkingNpc() const { return talkingNpc_.Get(); }
+  // Ends the conversation on the server (the owner is not told).
+  void EndNpcConversation();
+
+  // ---- quests (BasePlayerCharacterEntityQuest.cpp) ----
+  void AcceptQuest(int32_t questDataId);
+  void AbandonQuest(int32_t questDataId);
+  void CompleteQuest(int32_t questDataId);
+  // Server: the player was credited with killing a monster of that data id; every quest with a
+  // kill task for it counts one.
+  void OnKillMonster(int32_t monsterDataId);
+
+  // ---- gold bank requests (BasePlayerCharacterEntityBank.cpp; the guild's gold is with the
+  // guild requests) ----
   // The amount goes as confirmed; the server's network manager checks and moves the gold.
   bool CallServerDepositGold(int32_t amount);
   bool CallServerWithdrawGold(int32_t amount);
-  bool CallServerDepositGuildGold(int32_t amount);
-  bool CallServerWithdrawGuildGold(int32_t amount);
   virtual void ServerDepositGold(int32_t amount);
   virtual void ServerWithdrawGold(int32_t amount);
-  virtual void ServerDepositGuildGold(int32_t amount);
-  virtual void ServerWithdrawGuildGold(int32_t amount);
 
  protected:
   // Whether the server accepts a use now: no more than one per ACTION_DELAY of real time.
@@ -286,6 +460,24 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   Engine::SyncField<std::vector<CharacterItemPtr>> storageItems{this};
 
  private:
+  // Whether the partner can take this side's gold: both sums checked in 64 bits.
+  bool DealingGoldFits() const;
+  // Sends the trade's state, gold or items to both owners.
+  void SendDealingState();
+  void SendDealingGold();
+  void SendDealingItems();
+  // Clears this side's trade fields and link, telling its owner only when `notify`.
+  void ResetDealing(bool notify);
+  // Whether the player still stands within reach of the NPC it talks to and may act.
+  bool CanUseTalkingNpc() const;
+  // Sells the stack at a carried-items slot; false when nothing changed.
+  bool SellItemAt(int16_t index, int16_t amount);
+  // Runs `request` with the world's social registries, when there are any.
+  void WithSocialRegistries(const std::function<void(IPlayerSocialRegistries&)>& request);
+  void RegisterTradeCalls(Engine::RemoteCalls& calls);
+  void RegisterSocialCalls(Engine::RemoteCalls& calls);
+  void RegisterProgressionCalls(Engine::RemoteCalls& calls);
+  void RegisterNpcCalls(Engine::RemoteCalls& calls);
   // Runs one operation of the use-skill-item request, with or without an aim point.
   void UseSkillItem(int16_t index, bool isLeftHand, const Engine::Vector3* aimPosition);
   // Sends the item operation's code, except the success codes that have no notice.
@@ -305,9 +497,13 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   std::string userId_;
   uint8_t userLevel_ = 0;
   StorageId currentStorageId_ = StorageId::Empty;
-  BaseNpcDialog* currentNpcDialog_ = nullptr;
+  NpcConversation npcConversation_;
+  Engine::Ref<BaseGameEntity> talkingNpc_;
   DealingState dealingState_ = DealingState::None;
-  Engine::Ref<BasePlayerCharacterEntity> dealingCharacter_;
+  int32_t dealingGold_ = 0;
+  DealingCharacterItems dealingItems_;
+  // The partner link; a lapsed link is let go by the const getter.
+  mutable Engine::Ref<BasePlayerCharacterEntity> dealingCharacter_;
   double dealingCharacterTime_ = 0;
   double lastServerUseTime_ = -1e9;
   double lastClientActionTime_ = -1e9;

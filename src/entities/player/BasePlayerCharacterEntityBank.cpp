@@ -1,6 +1,6 @@
-// The player's gold bank requests: deposits to and withdrawals from the player's bank and the
-// guild's gold. The owner sends the amount it was given; the server hands it to the network
-// manager, which refuses what it cannot move and tells the owner why.
+// The player's gold bank requests: deposits to and withdrawals from the player's bank (the
+// guild's gold goes with the guild requests). The owner sends the amount it was given; the server
+// hands it to the network manager, which refuses what it cannot move and tells the owner why.
 #include <cstdint>
 
 #include "engine/core/World.h"
@@ -24,21 +24,11 @@ void BasePlayerCharacterEntity::RegisterBankRemoteCalls(Engine::RemoteCalls& cal
   using Self = BasePlayerCharacterEntity;
   calls.ToServer("ServerDepositGold", &Self::ServerDepositGold);
   calls.ToServer("ServerWithdrawGold", &Self::ServerWithdrawGold);
-  calls.ToServer("ServerDepositGuildGold", &Self::ServerDepositGuildGold);
-  calls.ToServer("ServerWithdrawGuildGold", &Self::ServerWithdrawGuildGold);
 }
 
 bool BasePlayerCharacterEntity::CallServerDepositGold(int32_t amount) { return Call("ServerDepositGold", amount); }
 
 bool BasePlayerCharacterEntity::CallServerWithdrawGold(int32_t amount) { return Call("ServerWithdrawGold", amount); }
-
-bool BasePlayerCharacterEntity::CallServerDepositGuildGold(int32_t amount) {
-  return Call("ServerDepositGuildGold", amount);
-}
-
-bool BasePlayerCharacterEntity::CallServerWithdrawGuildGold(int32_t amount) {
-  return Call("ServerWithdrawGuildGold", amount);
-}
 
 void BasePlayerCharacterEntity::ServerDepositGold(int32_t amount) {
   if (BaseGameNetworkManager* manager = ManagerOf(GetWorld())) manager->DepositGold(*this, amount);
@@ -46,14 +36,6 @@ void BasePlayerCharacterEntity::ServerDepositGold(int32_t amount) {
 
 void BasePlayerCharacterEntity::ServerWithdrawGold(int32_t amount) {
   if (BaseGameNetworkManager* manager = ManagerOf(GetWorld())) manager->WithdrawGold(*this, amount);
-}
-
-void BasePlayerCharacterEntity::ServerDepositGuildGold(int32_t amount) {
-  if (BaseGameNetworkManager* manager = ManagerOf(GetWorld())) manager->DepositGuildGold(*this, amount);
-}
-
-void BasePlayerCharacterEntity::ServerWithdrawGuildGold(int32_t amount) {
-  if (BaseGameNetworkManager* manager = ManagerOf(GetWorld())) manager->WithdrawGuildGold(*this, amount);
 }
 
 }  // namespace Varkendel

@@ -116,8 +116,14 @@ bool BasePlayerCharacterEntity::PassServerActionDelay() {
   return true;
 }
 
+void BasePlayerCharacterEntity::ServerDropItem(int16_t index, int16_t amount) {
+  if (IsCarriedItemsLockedByTrade()) return;
+  CharacterEntity::ServerDropItem(index, amount);
+}
+
 void BasePlayerCharacterEntity::ServerUseItem(int16_t index) {
-  if (!CharacterEntity::CanUseItem() || !InRange(index, NonEquipItems().Count())) return;
+  if (IsCarriedItemsLockedByTrade() || !CharacterEntity::CanUseItem() || !InRange(index, NonEquipItems().Count()))
+    return;
   const CharacterItemPtr item = NonEquipItems()[index];
   if (!item || item->IsLock()) return;
   IUsableItem* usable = item->GetUsableItem();
@@ -135,7 +141,9 @@ void BasePlayerCharacterEntity::ServerUseSkillItemWithAimPosition(int16_t index,
 }
 
 void BasePlayerCharacterEntity::UseSkillItem(int16_t index, bool isLeftHand, const Engine::Vector3* aimPosition) {
-  if (!CharacterEntity::CanUseItem() || !CanUseSkill() || !InRange(index, NonEquipItems().Count())) return;
+  if (IsCarriedItemsLockedByTrade() || !CharacterEntity::CanUseItem() || !CanUseSkill() ||
+      !InRange(index, NonEquipItems().Count()))
+    return;
   const CharacterItemPtr item = NonEquipItems()[index];
   if (!item || item->IsLock()) return;
   const ISkillItem* skillItem = item->GetSkillItem();
@@ -157,7 +165,9 @@ void BasePlayerCharacterEntity::UseSkillItem(int16_t index, bool isLeftHand, con
 
 void BasePlayerCharacterEntity::ServerSwapOrMergeItem(int16_t fromIndex, int16_t toIndex) {
   const size_t count = NonEquipItems().Count();
-  if (!CanDoActions() || !InRange(fromIndex, count) || !InRange(toIndex, count) || fromIndex == toIndex) return;
+  if (IsCarriedItemsLockedByTrade() || !CanDoActions() || !InRange(fromIndex, count) || !InRange(toIndex, count) ||
+      fromIndex == toIndex)
+    return;
   CharacterItemPtr source = NonEquipItems()[fromIndex];
   CharacterItemPtr target = NonEquipItems()[toIndex];
   if (!source || !target) return;
@@ -255,7 +265,9 @@ void BasePlayerCharacterEntity::ServerRepairEquipItems() {
 // ---- dismantle --------------------------------------------------------------------------------------
 
 void BasePlayerCharacterEntity::ServerDismantleItem(int16_t index, int16_t amount) {
-  if (DamageableEntityExtension::IsDead(*this) || !InRange(index, NonEquipItems().Count())) return;
+  if (IsCarriedItemsLockedByTrade() || DamageableEntityExtension::IsDead(*this) ||
+      !InRange(index, NonEquipItems().Count()))
+    return;
   const CharacterItemPtr item = NonEquipItems()[index];
   if (IsEmptySlot(item) || amount < 1 || amount > item->amount) return;
   const GameInstance* instance = CurrentGameInstance();
@@ -297,7 +309,7 @@ void BasePlayerCharacterEntity::ServerDismantleItem(int16_t index, int16_t amoun
 }
 
 void BasePlayerCharacterEntity::ServerDismantleItems(std::vector<int16_t> indexes) {
-  if (DamageableEntityExtension::IsDead(*this)) return;
+  if (IsCarriedItemsLockedByTrade() || DamageableEntityExtension::IsDead(*this)) return;
   const std::set<int16_t> distinct(indexes.begin(), indexes.end());
   for (auto it = distinct.rbegin(); it != distinct.rend(); ++it) {
     const int16_t index = *it;

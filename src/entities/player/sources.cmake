@@ -1,8 +1,17 @@
-# Sources of src/entities/player: the player character entity, its item requests and leaf classes.
+# Sources of src/entities/player: the player character entity, its requests and leaf classes.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBank.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityDealing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityParty.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityGuild.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityProgression.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityNpc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityQuest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DealingCharacterItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSocialRegistries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerNpcDialogUser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterManager.cpp
 )

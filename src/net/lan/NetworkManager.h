@@ -159,6 +159,7 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   // The character's record when this process is the server and the character may use the
   // storage; otherwise none, after the refusal notice where the storage was denied.
   IPlayerCharacterData* StorageUser(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId);
+  static bool IsTrading(Varkendel::INetPlayerCharacter& character);
   // Pads the list to the storage's slot limit, then gives each character that has the storage
   // open its own copy of the list.
   void PadAndPublish(const Varkendel::StorageId& storageId);

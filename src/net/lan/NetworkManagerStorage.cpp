@@ -70,6 +70,12 @@ std::vector<CharacterItemPtr>& NetworkManager::StorageListOf(const StorageId& st
   return storageItems[storageId];
 }
 
+// A trading player's carried items stand still until the trade ends.
+bool NetworkManager::IsTrading(INetPlayerCharacter& character) {
+  const Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(character);
+  return session && session->IsCarriedItemsLockedByTrade();
+}
+
 IPlayerCharacterData* NetworkManager::StorageUser(INetPlayerCharacter& character, const StorageId& storageId) {
   if (!IsServer()) return nullptr;
   IPlayerCharacterData* record = CharacterRecordOf(character);
@@ -157,7 +163,7 @@ std::vector<CharacterItemPtr>& NetworkManager::GetStorageEntityItems(Varkendel::
 void NetworkManager::MoveItemToStorage(INetPlayerCharacter& character, const StorageId& storageId,
                                        int16_t nonEquipIndex, int16_t amount, int16_t storageItemIndex) {
   IPlayerCharacterData* record = StorageUser(character, storageId);
-  if (!record) return;
+  if (!record || IsTrading(character)) return;
   IList<CharacterItemPtr>& inventory = record->NonEquipItems();
   if (amount <= 0 || !IsIndexOf(nonEquipIndex, inventory.Count())) return;
   const ::Storage limits = GetStorage(storageId);
@@ -186,7 +192,7 @@ void NetworkManager::MoveItemToStorage(INetPlayerCharacter& character, const Sto
 void NetworkManager::MoveItemFromStorage(INetPlayerCharacter& character, const StorageId& storageId,
                                          int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex) {
   IPlayerCharacterData* record = StorageUser(character, storageId);
-  if (!record) return;
+  if (!record || IsTrading(character)) return;
   if (amount <= 0 || !IsIndexOf(storageItemIndex, StorageListOf(storageId).size())) return;
   const ::Storage limits = GetStorage(storageId);
   IList<CharacterItemPtr>& inventory = record->NonEquipItems();

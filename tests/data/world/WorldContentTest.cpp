@@ -94,6 +94,9 @@ TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
       {"SmithGreeting", 0, "SmithCraft", NpcDialogType::CraftItem},
       {"SmithGreeting", 1, "SmithRefine", NpcDialogType::RefineItem},
       {"GuideGreeting", 0, "GuideWarpHighlands", NpcDialogType::Warp},
+      {"TraderGreeting", 0, "TraderShop", NpcDialogType::Shop},
+      {"TraderGreeting", 1, "HunterWolfHunt", NpcDialogType::Quest},
+      {"TraderGreeting", 2, "TraderPeltDelivery", NpcDialogType::Quest},
   };
   for (const Reach& r : reaches) {
     NpcDialog* greeting = Dialog(r.greeting);
@@ -119,6 +122,15 @@ TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
   EXPECT_NE(craft->craftDoneDialog, nullptr);
   EXPECT_NE(craft->craftItemWillOverwhelmingDialog, craft->craftNotMeetRequirementsDialog);
   EXPECT_EQ(Dialog("MerchantShop")->sellItems.size(), 2u);
+  // The trader's bundle of pelts may be delivered again and again.
+  Quest* pelts = Find<Quest>("PeltDelivery");
+  ASSERT_NE(pelts, nullptr);
+  EXPECT_EQ(Dialog("TraderPeltDelivery")->quest, pelts);
+  EXPECT_TRUE(pelts->canRepeat);
+  ASSERT_EQ(pelts->tasks.size(), 1u);
+  EXPECT_EQ(pelts->tasks[0].taskType, QuestTaskType::CollectItem);
+  EXPECT_EQ(pelts->tasks[0].itemAmount.item, Find<BaseItem>("WolfPelt"));
+  for (const NpcSellItem& entry : Dialog("TraderShop")->sellItems) EXPECT_GT(entry.sellPrice, 0);
 }
 
 TEST_F(WorldContentTest, QuestsAndTheGuildTable) {

@@ -140,6 +140,19 @@ TEST_F(StorageRulesTest, MovesByIndexAndAmount) {
   EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(StorageRulesTest, ATradingCharacterMovesNothingInOrOut) {
+  host.gameInstance->playerStorage = {0, 0};
+  Fill({"Ore 10"}, {"Herb 4"});
+  Hero().trading = true;
+  host.manager->MoveItemToStorage(Hero(), mine, 0, 2, -1);
+  host.manager->MoveItemFromStorage(Hero(), mine, 0, 3, -1);
+  EXPECT_EQ(Stored(mine), Slots{"Ore 10"});
+  EXPECT_EQ(Carried(), Slots{"Herb 4"});
+  Hero().trading = false;
+  host.manager->MoveItemToStorage(Hero(), mine, 0, 2, -1);
+  EXPECT_EQ(Carried(), Slots{"Herb 2"});
+}
+
 TEST_F(StorageRulesTest, OpeningPadsToTheSlotLimitAndShowsACopy) {
   struct Case {
     int16_t slotLimit;

@@ -1,0 +1,45 @@
+#include "entities/player/PlayerNpcDialogUser.h"
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "net/BaseGameNetworkManager.h"
+
+namespace Varkendel {
+
+IPlayerCharacterData& PlayerNpcDialogUser::PlayerData() { return player_; }
+const IPlayerCharacterData& PlayerNpcDialogUser::PlayerData() const { return player_; }
+Engine::Vector3 PlayerNpcDialogUser::Position() const { return player_.GetTransform().Position(); }
+void PlayerNpcDialogUser::AcceptQuest(int32_t questDataId) { player_.AcceptQuest(questDataId); }
+void PlayerNpcDialogUser::AbandonQuest(int32_t questDataId) { player_.AbandonQuest(questDataId); }
+void PlayerNpcDialogUser::CompleteQuest(int32_t questDataId) { player_.CompleteQuest(questDataId); }
+
+void PlayerNpcDialogUser::WarpCharacter(WarpPortalType portalType, const std::string& mapName,
+                                        const Engine::Vector3& position) {
+  BaseGameNetworkManager* manager = BaseGameNetworkManager::Instance();
+  if (!manager || !player_.IsServer()) return;
+  if (portalType == WarpPortalType::EnterInstance)
+    manager->WarpCharacterToInstance(player_, mapName, position, false, Engine::Vector3::zero);
+  else manager->WarpCharacter(player_, mapName, position, false, Engine::Vector3::zero);
+}
+
+void PlayerNpcDialogUser::OpenStorage(StorageType storageType) {
+  BaseGameNetworkManager* manager = BaseGameNetworkManager::Instance();
+  if (!manager || !player_.IsServer()) return;
+  if (storageType == StorageType::Player) {
+    player_.SetCurrentStorageId(StorageId{StorageType::Player, player_.UserId()});
+  } else if (storageType == StorageType::Guild) {
+    if (player_.GuildId() <= 0) return;
+    player_.SetCurrentStorageId(StorageId{StorageType::Guild, std::to_string(player_.GuildId())});
+  } else {
+    return;
+  }
+  manager->OpenStorage(player_);
+}
+
+bool PlayerNpcDialogUser::CallOwnerShowNpcRefineItem() { return player_.CallOwnerShowNpcRefineItem(); }
+bool PlayerNpcDialogUser::CallOwnerShowNpcDismantleItem() { return player_.CallOwnerShowNpcDismantleItem(); }
+bool PlayerNpcDialogUser::CallOwnerShowNpcRepairItem() { return player_.CallOwnerShowNpcRepairItem(); }
+
+}  // namespace Varkendel
