@@ -5,6 +5,7 @@
 #include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
+#include "entities/building/BuildingEntityKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
 #include "entities/monster/MonsterEntityKinds.h"
@@ -66,6 +67,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Varkendel::RegisterBuildingEntityKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

@@ -208,6 +208,8 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   calls.ToServer("ServerRepairEquipItems", &Self::ServerRepairEquipItems);
   calls.ToServer("ServerDismantleItem", &Self::ServerDismantleItem);
   calls.ToServer("ServerDismantleItems", &Self::ServerDismantleItems);
+  // The building, storage, door, campfire, workbench and warp requests.
+  RegisterBuildingRemoteCalls(calls);
 }
 
 void BasePlayerCharacterEntity::SetupNetElements() {
