@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessGameStart.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 #include "entities/BuildingTestKit.h"
 #include "entities/building/CampFireSaveText.h"
 #include "entities/drops/ItemDropEntity.h"
@@ -14,6 +18,7 @@
 namespace {
 
 using BuildingTest::BuildingWorlds;
+using Varkendel::BasePlayerCharacterEntity;
 using Varkendel::CampFireEntity;
 using Varkendel::CampFireSaveText;
 using Varkendel::GameBuildingEntity;
@@ -62,6 +67,23 @@ TEST(CampFireSaveTextTest, TheDecimalPointIsAPointWhateverTheLocale) {
   EXPECT_EQ(written, "255:12.5") << (germanC ? "with a decimal-comma C locale too" : "");
   EXPECT_TRUE(on);
   EXPECT_FLOAT_EQ(elapsed, 12.5f);
+}
+
+// ---- the shipped pieces ----------------------------------------------------------------------
+
+TEST(BuildingContentTest, TheShippedContentLoadsCleanAndEveryBuildingItemNamesAPiece) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::LogCapture log;
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+  EXPECT_TRUE(report.Clean()) << report.ToString();
+  const std::vector<BuildingItem*> items = Engine::Resources::LoadAll<BuildingItem>(world);
+  EXPECT_GE(items.size(), 6u);
+  for (BuildingItem* item : items) {
+    auto* piece = dynamic_cast<GameBuildingEntity*>(item->buildingEntity);
+    ASSERT_NE(piece, nullptr) << item->Id();
+    EXPECT_GT(piece->maxHp, 0) << item->Id();
+  }
 }
 
 // ---- pieces on a host and a client ------------------------------------------------------------
@@ -279,16 +301,18 @@ TEST_F(CampFireTest, AFireWithoutFuelEntriesBurnsOnAndAConversionThatDoesNotFitI
 
 TEST_F(CampFireTest, TheSaveTextCarriesTheBurningStateIntoARestoredFire) {
   StartWith({});
+  std::string text;
   w.OnHost([&] {
     fire->TurnOn();
     fire->SetTurnOnElapsed(12.5f);
+    text = fire->ExtraData();
   });
-  EXPECT_EQ(fire->ExtraData(), "255:12.5");
+  EXPECT_EQ(text, "255:12.5");
   Varkendel::BuildingSaveData record;
   record.id = "fire2";
   record.entityId = Engine::TextHash32("CampFire");
   record.currentHp = 100;
-  record.extraData = fire->ExtraData();
+  record.extraData = text;
   Varkendel::IBuildingEntity* restored = nullptr;
   w.OnHost([&] { restored = w.network->CreateBuildingEntity(record); });
   auto* second = dynamic_cast<CampFireEntity*>(restored);

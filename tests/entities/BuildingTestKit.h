@@ -83,13 +83,16 @@ class BuildingWorlds {
                                                  fire->convertItems = convertItems;
                                                  go.AddComponent<Engine::BoxCollider>();
                                                }};
-  TestSupport::EntityTemplate workbenchTemplate{
-      "Workbench", [this](Engine::GameObject& go) {
-        auto* bench = go.AddComponent<Varkendel::WorkbenchEntity>();
-        bench->blockType = Varkendel::BuildingBlockType::CraftingStation;
-        bench->itemCrafts = {ItemCraft{plank.get(), 2, {ItemAmount{wood.get(), 1}}, 0}};
-        go.AddComponent<Engine::BoxCollider>();
-      }};
+  TestSupport::EntityTemplate workbenchTemplate{"Workbench", [this](Engine::GameObject& go) {
+                                                  auto* bench = go.AddComponent<Varkendel::WorkbenchEntity>();
+                                                  bench->blockType = Varkendel::BuildingBlockType::CraftingStation;
+                                                  ItemCraft craft;
+                                                  craft.craftingItem = plank.get();
+                                                  craft.amount = 2;
+                                                  craft.craftRequirements = {ItemAmount{wood.get(), 1}};
+                                                  bench->itemCrafts = {craft};
+                                                  go.AddComponent<Engine::BoxCollider>();
+                                                }};
   TestSupport::EntityTemplate portalTemplate{"Portal", [](Engine::GameObject& go) {
                                                go.AddComponent<Varkendel::GameWarpPortalEntity>();
                                                go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);

@@ -27,9 +27,7 @@ void TakeSingle(Engine::World& world, T* controller) {
   world.RegisterSingle<T>(controller);
 }
 
-IControllerBuilding* BuildingOf(BaseGameEntity* entity) {
-  return ControllerBuildingPiece::Of(entity);
-}
+IControllerBuilding* BuildingOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
 
 }  // namespace
 

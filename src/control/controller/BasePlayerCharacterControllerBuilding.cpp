@@ -13,9 +13,7 @@ namespace Varkendel {
 
 namespace {
 
-IControllerBuilding* PreviewOf(BaseGameEntity* entity) {
-  return ControllerBuildingPiece::Of(entity);
-}
+IControllerBuilding* PreviewOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
 
 }  // namespace
 

@@ -49,6 +49,12 @@ void GameBuildingEntity::EntityAwake() {
   BuildingEntity::EntityAwake();
   Engine::GameObject& object = GetGameObject();
   collider_ = object.GetComponent<Engine::Collider>();
+  if (!meshGroup) {
+    for (size_t i = 0; i < GetTransform().ChildCount(); ++i) {
+      Engine::Transform* child = GetTransform().GetChild(i);
+      if (child && child->GetGameObject().Name() == kMeshGroupName) meshGroup = child;
+    }
+  }
   if (const GameInstance* instance = GameInstance::Instance()) {
     if (!instance->buildingTag.Tag().empty()) object.SetTag(instance->buildingTag.Tag());
   }

@@ -36,8 +36,9 @@ class GameBuildingEntity : public BuildingEntity, public IBuildingEntity {
   enum class State : uint8_t { Default = 0, CanBuild = 1, CannotBuild = 2 };
 
   // ---- template settings ----
-  // The visible part, detached from the piece in build mode; the piece itself when not set (set
-  // by code: content cannot name a child transform).
+  // The visible part, detached from the piece in build mode: the child named "MeshGroup" when
+  // not set; without one the piece itself.
+  static constexpr const char* kMeshGroupName = "MeshGroup";
   Engine::Transform* meshGroup = nullptr;
   BuildingBlockType blockType = BuildingBlockType::Block1X1;
   std::string buildingType;

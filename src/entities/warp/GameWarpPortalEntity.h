@@ -6,8 +6,8 @@
 #include "data/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Vector3.h"
-#include "entities/types/GameEntityTypes.h"
 #include "entities/player/IPlayerWarpPortal.h"
+#include "entities/types/GameEntityTypes.h"
 #include "entities/types/UnHittable.h"
 #include "net/SessionEntities.h"
 

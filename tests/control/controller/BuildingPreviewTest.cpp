@@ -53,10 +53,9 @@ class BuildingPreviewTest : public ::testing::Test {
     Engine::World::Scope scope(w.worlds.client.world);
     source = Engine::GameObject::Create(w.worlds.client.world, "PieceTemplate");
     source->SetActive(false);
-    auto* piece = source->AddComponent<GameBuildingEntity>();
-    Engine::GameObject* mesh = Engine::GameObject::Create(w.worlds.client.world, "Mesh");
+    source->AddComponent<GameBuildingEntity>();
+    Engine::GameObject* mesh = Engine::GameObject::Create(w.worlds.client.world, GameBuildingEntity::kMeshGroupName);
     mesh->GetTransform().SetParent(&source->GetTransform(), false);
-    piece->meshGroup = &mesh->GetTransform();
   }
   template <class Fn>
   void OnClient(Fn&& fn) {
