@@ -9,6 +9,7 @@
 #include "data/items/BuildingItem.h"
 #include "data/items/JunkItem.h"
 #include "data/stats/PlayerCharacter.h"
+#include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextHash.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -100,6 +101,9 @@ class BuildingWorlds {
   TestSupport::HostClientWorlds worlds{{playerTemplate, dropTemplate, wallTemplate, storageTemplate, doorTemplate,
                                         campFireTemplate, workbenchTemplate, portalTemplate}};
   std::unique_ptr<TestSupport::FakeBuildingNetwork> network;
+  GameBuildingEntity* wallPrefab = nullptr;
+  // Frames after a request: more than the synced fields' send interval of 0.1 s.
+  static constexpr int kSyncFrames = 9;
 
   BuildingWorlds() {
     Varkendel::RegisterPlayerEntityKinds();
@@ -143,9 +147,14 @@ class BuildingWorlds {
     ground->SetLayer(Varkendel::GameLayers::Terrain);
     ground->GetTransform().SetPosition({0, -0.4f, 0});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
-    Engine::GameObject* wallPrefab = wallTemplate.Build(worlds.host.world);
-    wallPrefab->SetActive(false);
-    auto* wall = wallPrefab->GetComponent<GameBuildingEntity>();
+    // The item's template lives in the content's prototype scene, as registry templates do.
+    Engine::GameObject* wallObject = Engine::GameObject::Create(
+        worlds.host.world, wallTemplate.name, &worlds.host.world.Service<Engine::ContentStore>().PrototypeScene());
+    wallObject->SetActive(false);
+    wallObject->AddComponent<Engine::NetworkIdentity>()->SetAssetId(wallTemplate.name);
+    wallTemplate.fill(*wallObject);
+    auto* wall = wallObject->GetComponent<GameBuildingEntity>();
+    this->wallPrefab = wall;
     wallItem->buildingEntity = wall;
     Varkendel::GameInstance::AddBuildingEntities(std::vector<Varkendel::BuildingEntity*>{wall});
     worlds.clock.StepFrames(2);
@@ -209,7 +218,7 @@ class BuildingWorlds {
       Engine::World::Scope scope(worlds.host.world);
       fn();
     }
-    worlds.clock.StepFrames(3);
+    worlds.clock.StepFrames(kSyncFrames);
   }
   template <class F>
   void OnClient(F fn) {
@@ -217,7 +226,7 @@ class BuildingWorlds {
       Engine::World::Scope scope(worlds.client.world);
       fn();
     }
-    worlds.clock.StepFrames(3);
+    worlds.clock.StepFrames(kSyncFrames);
   }
 
   std::vector<GameMessage::Type> Codes() const {

@@ -173,12 +173,15 @@ class FakeBuildingNetwork : public Varkendel::IBuildingNetwork {
     std::vector<CharacterItemPtr>& items = storages[storageId.GetId()];
     if (!record || !CanAccessStorage(character, storageId) || storageItemIndex >= static_cast<int16_t>(items.size()))
       return;
-    CharacterItemPtr& stored = items[storageItemIndex];
+    const CharacterItemPtr stored = items[storageItemIndex];
     auto moved = std::make_shared<CharacterItem>(*stored);
     moved->amount = amount;
-    stored->amount = static_cast<int16_t>(stored->amount - amount);
+    // A new record, so the users' synced views see the change.
+    auto left = std::make_shared<CharacterItem>(*stored);
+    left->amount = static_cast<int16_t>(left->amount - amount);
     record->NonEquipItems().Add(moved);
-    if (stored->amount <= 0) items.erase(items.begin() + storageItemIndex);
+    if (left->amount <= 0) items.erase(items.begin() + storageItemIndex);
+    else items[storageItemIndex] = left;
     Refresh(storageId);
   }
   void SwapOrMergeStorageItem(Varkendel::INetPlayerCharacter& character, const StorageId& storageId, int16_t fromIndex,

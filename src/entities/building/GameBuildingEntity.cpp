@@ -49,12 +49,7 @@ void GameBuildingEntity::EntityAwake() {
   BuildingEntity::EntityAwake();
   Engine::GameObject& object = GetGameObject();
   collider_ = object.GetComponent<Engine::Collider>();
-  if (!meshGroup) {
-    for (size_t i = 0; i < GetTransform().ChildCount(); ++i) {
-      Engine::Transform* child = GetTransform().GetChild(i);
-      if (child && child->GetGameObject().Name() == kMeshGroupName) meshGroup = child;
-    }
-  }
+  FindMeshGroup();
   if (const GameInstance* instance = GameInstance::Instance()) {
     if (!instance->buildingTag.Tag().empty()) object.SetTag(instance->buildingTag.Tag());
   }
@@ -63,6 +58,13 @@ void GameBuildingEntity::EntityAwake() {
   if (!buildingType.empty() &&
       std::find(buildingTypes.begin(), buildingTypes.end(), buildingType) == buildingTypes.end())
     buildingTypes.push_back(buildingType);
+}
+
+void GameBuildingEntity::FindMeshGroup() {
+  for (size_t i = 0; !meshGroup && i < GetTransform().ChildCount(); ++i) {
+    Engine::Transform* child = GetTransform().GetChild(i);
+    if (child && child->GetGameObject().Name() == kMeshGroupName) meshGroup = child;
+  }
 }
 
 void GameBuildingEntity::OnSetup() {
@@ -115,6 +117,7 @@ Engine::GameObject* GameBuildingEntity::DetectorTemplate(BuildingBlockType type)
 }
 
 void GameBuildingEntity::SetupAsBuildMode(BaseGameEntity* builder, bool isRemover) {
+  FindMeshGroup();
   if (collider_) collider_->SetEnabled(false);
   // Off the building layer, so the preview's own detectors never count it as a placed piece.
   GetGameObject().SetLayerRecursively(GameLayers::BuildingPreview);

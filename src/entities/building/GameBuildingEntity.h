@@ -171,6 +171,8 @@ class GameBuildingEntity : public BuildingEntity, public IBuildingEntity {
   Engine::SyncField<std::string> creatorName{this};
 
  private:
+  void FindMeshGroup();
+
   std::string lockPassword_;
   BuildingLockAttempts lockAttempts_;
   bool isBuildMode_ = false;
