@@ -5,6 +5,7 @@
 #include "control/movement/movers/MovementComponentKinds.h"
 #include "control/scene/SceneComponentKinds.h"
 #include "data/core/GameDataKinds.h"
+#include "entities/building/BuildingEntityKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
 #include "entities/monster/MonsterEntityKinds.h"
@@ -74,6 +75,7 @@ void RegisterGameKinds() {
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();
+  Varkendel::RegisterBuildingEntityKinds();
 }
 
 }  // namespace GameAssets::Scripts::Data

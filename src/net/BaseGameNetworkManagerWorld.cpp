@@ -46,6 +46,8 @@ IBuildingEntity* BaseGameNetworkManager::CreateBuildingEntity(const IBuildingSav
   building->SetLockPassword(saveData.LockPassword());
   building->SetCreatorId(saveData.CreatorId());
   building->SetCreatorName(saveData.CreatorName());
+  // Kinds keep a state of their own in it (a campfire burns on after a restart).
+  building->SetExtraData(saveData.ExtraData());
   if (!Spawn(*object)) {
     GetWorld().Destroy(object);
     return nullptr;

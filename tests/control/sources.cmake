@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   control/GameplayUtilsTest.cpp
+  control/controller/BuildingPreviewTest.cpp
   control/controller/ControllerLoopbackTest.cpp
   control/controller/ControllerRulesTest.cpp
   control/controller/NearbyEntityListsTest.cpp

@@ -25,4 +25,6 @@ list(APPEND GAME_TEST_SOURCES
   entities/MonsterActivityTest.cpp
   entities/NpcEntityTest.cpp
   entities/WarpPortalTest.cpp
+  entities/BuildingEntityTest.cpp
+  entities/PlayerBuildingRequestsTest.cpp
 )

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <mutex>
+#include <typeindex>
 
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
+#include "entities/damageable/DamageableHitBox.h"
 #include "entities/types/GameEntityTypes.h"
 
 namespace TestSupport {
@@ -22,6 +24,9 @@ class FakeControllerBuilding : public Engine::Behaviour, public Varkendel::ICont
     static std::once_flag once;
     std::call_once(once, [] {
       Engine::ComponentTypes::Register<Varkendel::BuildingEntity>("ControllerTestBuildingEntity");
+      // The building kind is damageable: its default hit box is copied with the piece.
+      if (!Engine::ComponentTypes::Find(std::type_index(typeid(Varkendel::DamageableHitBox))))
+        Engine::ComponentTypes::Register<Varkendel::DamageableHitBox>("DamageableHitBox");
       Engine::ComponentTypes::Register<FakeControllerBuilding>(
           "FakeControllerBuilding", [](const Engine::Component& from, Engine::Component& to) {
             const auto& a = static_cast<const FakeControllerBuilding&>(from);

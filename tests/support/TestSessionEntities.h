@@ -5,12 +5,14 @@
 // template copies once.
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkBehaviour.h"
+#include "entities/damageable/DamageableHitBox.h"
 #include "entities/types/GameEntityTypes.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
@@ -101,7 +103,12 @@ class TestBuildingEntity : public Varkendel::BuildingEntity, public Varkendel::I
   }
   bool IsBuildingDestroyed() const override { return currentHp <= 0; }
 
-  static void RegisterType() { Register<TestBuildingEntity>("TestBuildingEntity"); }
+  static void RegisterType() {
+    Register<TestBuildingEntity>("TestBuildingEntity");
+    // Buildings are damageable: the hit box their entity adds is copied with their templates.
+    if (!Engine::ComponentTypes::Find(std::type_index(typeid(Varkendel::DamageableHitBox))))
+      Engine::ComponentTypes::Register<Varkendel::DamageableHitBox>("DamageableHitBox");
+  }
 
  protected:
   template <class T>

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "control/controller/ControllerBuildingPiece.h"
 #include "control/controller/GameControllerDialogs.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerRequests.h"
+#include "control/controller/PlayerControllerRequests.h"
 #include "data/game/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -25,9 +27,7 @@ void TakeSingle(Engine::World& world, T* controller) {
   world.RegisterSingle<T>(controller);
 }
 
-IControllerBuilding* BuildingOf(BaseGameEntity* entity) {
-  return entity ? entity->GetGameObject().GetComponent<IControllerBuilding>() : nullptr;
-}
+IControllerBuilding* BuildingOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
 
 }  // namespace
 
@@ -60,6 +60,10 @@ const ICharacterData* BasePlayerCharacterController::OwningCharacterData() const
 CharacterEntity* BasePlayerCharacterController::PlayerCharacterEntity() const { return playerCharacterEntity_.Get(); }
 
 void BasePlayerCharacterController::Setup(BasePlayerCharacterEntity* entity) {
+  if (entity && !GetWorld().Single<IControllerRequests>()) {
+    playerRequests_ = std::make_unique<PlayerControllerRequests>(*entity);
+    GetWorld().RegisterSingle<IControllerRequests>(playerRequests_.get());
+  }
   if (!GamePlayUi()) {
     const auto* references = GameAssets::Scripts::Managers::ReferenceManager::Instance();
     if (references && references->gamePlayUi) Engine::Instantiate(*references->gamePlayUi);
@@ -68,7 +72,13 @@ void BasePlayerCharacterController::Setup(BasePlayerCharacterEntity* entity) {
   onSetup.Invoke(this);
 }
 
-void BasePlayerCharacterController::Desetup(BasePlayerCharacterEntity* /*entity*/) { onDesetup.Invoke(this); }
+void BasePlayerCharacterController::Desetup(BasePlayerCharacterEntity* /*entity*/) {
+  if (playerRequests_) {
+    GetWorld().UnregisterSingle<IControllerRequests>(playerRequests_.get());
+    playerRequests_.reset();
+  }
+  onDesetup.Invoke(this);
+}
 
 IGamePlayUi* BasePlayerCharacterController::GamePlayUi() const { return GetWorld().Single<IGamePlayUi>(); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/controller/IControllerDialogs.h"
+#include "control/controller/PlayerControllerRequests.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -120,6 +121,8 @@ class BasePlayerCharacterController : public Engine::Behaviour,
 
  private:
   std::unique_ptr<IControllerDialogs> gameDialogs_;
+  // The character's request calls as the world's requests, while this controller registered them.
+  std::unique_ptr<PlayerControllerRequests> playerRequests_;
   BaseGameEntity* InstantiatePreview(const Engine::GameObject& source, bool isRemover);
   void OpenWithPin(BaseGameEntity* building, const IControllerBuilding& kind, bool door);
 };

@@ -1,4 +1,5 @@
 #include "control/controller/BasePlayerCharacterController.h"
+#include "control/controller/ControllerBuildingPiece.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerRequests.h"
 #include "engine/core/GameObject.h"
@@ -12,9 +13,7 @@ namespace Varkendel {
 
 namespace {
 
-IControllerBuilding* PreviewOf(BaseGameEntity* entity) {
-  return entity ? entity->GetGameObject().GetComponent<IControllerBuilding>() : nullptr;
-}
+IControllerBuilding* PreviewOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
 
 }  // namespace
 
@@ -64,7 +63,7 @@ void BasePlayerCharacterController::ConfirmBuild() {
   currentBuildingItem_ = buildingItemIndex_;
   if (IControllerRequests* requests = Requests())
     requests->ConstructBuilding(buildingItemIndex_, preview->GetTransform().Position(),
-                                preview->GetTransform().Rotation(), 0);
+                                preview->GetTransform().Rotation(), building->ParentObjectId());
   if (BasePlayerCharacterEntity* character = playerCharacterEntity_.Get()) character->CallAllPlayBuildAnimation();
 }
 

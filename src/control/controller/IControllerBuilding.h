@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Varkendel {
 
 // What the player's controller reads of a building piece: its kind and lock state for
@@ -20,6 +22,8 @@ class IControllerBuilding {
   virtual void SetupAsBuildMode(bool isRemover) = 0;
   // The placed piece the preview overlaps is told it may be built on again.
   virtual void ReleaseOverlap() = 0;
+  // The object id of the placed piece a preview rests on (its parent once built); 0 for none.
+  virtual uint32_t ParentObjectId() const { return 0; }
 };
 
 }  // namespace Varkendel

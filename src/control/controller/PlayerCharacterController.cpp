@@ -54,10 +54,15 @@ void PlayerCharacterController::Awake() {
   else physicFunctions_ = std::make_unique<PhysicFunctions>(512);
   gameInput_ = std::make_unique<PlayerInputManagerInput>(world);
   gameCamera_ = std::make_unique<CameraControllerCamera>(world);
+  // Building items aim their placement through the world's controller.
+  if (IBuildAimController* previous = world.Single<IBuildAimController>(); previous && previous != this)
+    world.UnregisterSingle<IBuildAimController>(previous);
+  world.RegisterSingle<IBuildAimController>(this);
 }
 
 void PlayerCharacterController::OnDestroy() {
   BasePlayerCharacterController::OnDestroy();
+  GetWorld().UnregisterSingle<IBuildAimController>(this);
   weaponAbility_.Release();
   if (NearbyEntityDetector* d = activatableDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());
   if (NearbyEntityDetector* d = itemDropDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());
@@ -173,6 +178,8 @@ void PlayerCharacterController::Update() {
   } else {
     ControllerAimAssist off;
     camera->SetAimAssist(off);
+    UpdateBuildingPartPreviewPosition(*camera);
+    CheckBuildingPossibility();
   }
   player->SetAimPosition(true, aimPosition_);
   if (!building) UpdateInputsBattleMode(character);

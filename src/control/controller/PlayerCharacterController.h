@@ -11,6 +11,7 @@
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/movement/MovementTypes.h"
 #include "data/items/CrosshairSetting.h"
+#include "data/items/IBuildAimController.h"
 #include "data/items/IShooterWeaponController.h"
 #include "data/items/IZoomWeaponAbilityController.h"
 #include "engine/core/math/Quaternion.h"
@@ -34,7 +35,9 @@ enum class TargetActionType : int32_t { Activate = 0, Attack = 1, UseSkill = 2, 
 // through the screen centre, turns the input into requests of the character and movement
 // commands, activates what is selected or nearby, walks to a picked target and acts on it, uses
 // the queued skill and keeps the crosshair and the weapon's ability in step.
-class PlayerCharacterController : public BasePlayerCharacterController, public IZoomWeaponAbilityController {
+class PlayerCharacterController : public BasePlayerCharacterController,
+                                  public IZoomWeaponAbilityController,
+                                  public IBuildAimController {
  public:
   // ---- template settings ----------------------------------------------------------------------
   ShooterControllerViewMode viewMode = ShooterControllerViewMode::Tps;
@@ -147,6 +150,30 @@ class PlayerCharacterController : public BasePlayerCharacterController, public I
   void ActivateWeaponAbility() { weaponAbility_.Activate(); }
   void DeactivateWeaponAbility() { weaponAbility_.Deactivate(); }
 
+  // ---- building placement preview (PlayerCharacterControllerBuilding.cpp) --------------------
+  // A fresh preview of the piece in front of the character, placed once; none (and nothing
+  // changes) under water or while boarding a car.
+  std::optional<Engine::Vector3> UpdateBuildAimControls(Engine::Vector2 aimAxes,
+                                                        BuildingEntity* buildingEntity) override;
+  void FinishBuildAimControls(bool isCancel) override;
+  // Every frame while a preview exists: the snapped pose, the rotation inputs, the mesh that
+  // follows, then whether the piece may stand there.
+  void UpdateBuildingPartPreviewPosition(const IControllerCamera& camera);
+  void CheckBuildingPossibility();
+  // The destroy input: the first turns the preview into the remover, the next destroys the piece
+  // the remover touches.
+  void DestroySelectedBuilding();
+  // Whether a snap area the preview accepts lies under the aim or the pointer.
+  bool FindAndSetBuildingAreaByAxes(const IControllerCamera& camera, Engine::Vector2 aimAxes);
+  bool FindAndSetBuildingAreaByMousePosition(const IControllerCamera& camera);
+  bool LoopSetBuildingArea(int32_t count);
+  static Engine::Vector3 PositionToGrid(float gridSize, float gridOffset, const Engine::Vector3& position);
+  static int32_t ClampAngleBetweenMinAndMax(int32_t angle, int32_t min, int32_t max);
+  int32_t BuildXRotate() const { return buildXRotate_; }
+  int32_t BuildYRotate() const { return buildYRotate_; }
+  bool IsRotatingPreview() const { return rotating_; }
+  const Engine::Vector3& LookDistance() const { return lookDistance_; }
+
   // Re-reads the character's weapons in hand: crosshair, hands and weapon ability.
   void SetupEquipWeapons();
   void UpdateCrosshair(const CrosshairSetting& setting, float power);
@@ -241,6 +268,12 @@ class PlayerCharacterController : public BasePlayerCharacterController, public I
   ControllerWeaponAbility weaponAbility_;
   uint64_t weaponSetHandle_ = 0;
   uint64_t weaponSetsHandle_ = 0;
+
+  // Building preview state; the angles carry over from one preview to the next.
+  Engine::Vector3 lookDistance_;
+  int32_t buildXRotate_ = 0, buildYRotate_ = 0;
+  bool rotating_ = false;
+  float dot_ = 0;
 };
 
 }  // namespace Varkendel

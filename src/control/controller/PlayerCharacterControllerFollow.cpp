@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "control/LayerManager.h"
+#include "control/controller/ControllerBuildingPiece.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/IControllerDialogs.h"
@@ -105,7 +106,7 @@ void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character
       take = true;
       action = TargetActionType::Attack;
     } else if (dynamic_cast<BuildingEntity*>(entity)) {
-      const auto* building = entity->GetGameObject().GetComponent<IControllerBuilding>();
+      const IControllerBuilding* building = ControllerBuildingPiece::Of(entity);
       take = building && !building->IsDestroyed() && building->Activatable();
     }
     if (take) {

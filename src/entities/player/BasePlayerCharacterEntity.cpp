@@ -187,6 +187,8 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   RegisterSocialCalls(calls);
   RegisterProgressionCalls(calls);
   RegisterNpcCalls(calls);
+  // The building, storage, door, campfire, workbench and warp requests.
+  RegisterBuildingRemoteCalls(calls);
 }
 
 void BasePlayerCharacterEntity::SetupNetElements() {

@@ -11,6 +11,7 @@
 #include "data/stats/PlayerCharacter.h"
 #include "data/world/NpcConversation.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "entities/base/EntityEvent.h"
@@ -436,7 +437,59 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   virtual void ServerDepositGold(int32_t amount);
   virtual void ServerWithdrawGold(int32_t amount);
 
+  // ---- building, storage, door, campfire, workbench and warp requests
+  // (BasePlayerCharacterEntityBuilding.cpp) ----
+  bool CallServerConstructBuilding(int16_t itemIndex, const Engine::Vector3& position,
+                                   const Engine::Quaternion& rotation, uint32_t parentObjectId);
+  bool CallServerDestroyBuilding(uint32_t objectId);
+  bool CallServerSetBuildingPassword(uint32_t objectId, const std::string& password);
+  bool CallServerLockBuilding(uint32_t objectId);
+  bool CallServerUnlockBuilding(uint32_t objectId);
+  bool CallServerOpenDoor(uint32_t objectId, const std::string& password);
+  bool CallServerCloseDoor(uint32_t objectId);
+  bool CallServerTurnOnCampFire(uint32_t objectId);
+  bool CallServerTurnOffCampFire(uint32_t objectId);
+  bool CallServerCraftItemByWorkbench(uint32_t objectId, int32_t dataId);
+  bool CallServerOpenStorage(uint32_t objectId, const std::string& password);
+  bool CallServerCloseStorage();
+  bool CallServerMoveItemToStorage(int16_t nonEquipIndex, int16_t amount, int16_t storageItemIndex);
+  bool CallServerMoveItemFromStorage(int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex);
+  bool CallServerSwapOrMergeStorageItem(int16_t fromIndex, int16_t toIndex);
+  bool CallServerDepositGold(int32_t amount);
+  bool CallServerWithdrawGold(int32_t amount);
+  bool CallServerEnterWarp(uint32_t objectId);
+  bool CallOwnerShowStorage(StorageType type, uint32_t objectId, int16_t weightLimit, int16_t slotLimit);
+  // Server: opens the player's, its guild's or a storage building's storage (the target), closing
+  // the one open before.
+  void OpenStorage(StorageType type, BaseGameEntity* target);
+  virtual void ServerConstructBuilding(int16_t itemIndex, Engine::Vector3 position, Engine::Quaternion rotation,
+                                       uint32_t parentObjectId);
+  virtual void ServerDestroyBuilding(uint32_t objectId);
+  virtual void ServerSetBuildingPassword(uint32_t objectId, std::string password);
+  virtual void ServerLockBuilding(uint32_t objectId);
+  virtual void ServerUnlockBuilding(uint32_t objectId);
+  virtual void ServerOpenDoor(uint32_t objectId, std::string password);
+  virtual void ServerCloseDoor(uint32_t objectId);
+  virtual void ServerTurnOnCampFire(uint32_t objectId);
+  virtual void ServerTurnOffCampFire(uint32_t objectId);
+  virtual void ServerCraftItemByWorkbench(uint32_t objectId, int32_t dataId);
+  virtual void ServerOpenStorage(uint32_t objectId, std::string password);
+  virtual void ServerCloseStorage();
+  virtual void ServerMoveItemToStorage(int16_t nonEquipIndex, int16_t amount, int16_t storageItemIndex);
+  virtual void ServerMoveItemFromStorage(int16_t storageItemIndex, int16_t amount, int16_t nonEquipIndex);
+  virtual void ServerSwapOrMergeStorageItem(int16_t fromIndex, int16_t toIndex);
+  virtual void ServerDepositGold(int32_t amount);
+  virtual void ServerWithdrawGold(int32_t amount);
+  virtual void ServerEnterWarp(uint32_t objectId);
+  virtual void TargetShowStorage(StorageType type, uint32_t objectId, int16_t weightLimit, int16_t slotLimit);
+
  protected:
+  void RegisterBuildingRemoteCalls(Engine::RemoteCalls& calls);
+  // The spawned entity of that id as a T when this character can act and it is in reach;
+  // `CharacterIsTooFar` to the owner when it is not.
+  template <class T>
+  T* RequestTarget(uint32_t objectId, float distance);
+
   // Whether the server accepts a use now: no more than one per ACTION_DELAY of real time.
   bool PassServerActionDelay();
   // The synced elements, in the order every peer declares them.

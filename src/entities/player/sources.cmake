@@ -2,7 +2,9 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBank.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBuilding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityDealing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityParty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityGuild.cpp

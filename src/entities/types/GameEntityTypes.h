@@ -33,7 +33,9 @@ class BaseMonsterCharacterEntity : public BaseCharacterEntity {};
 // Item drops (entities/drops: ItemDropEntity) are built on this kind.
 class BaseItemDropEntity : public BaseGameEntity {};
 class HarvestableEntity : public BaseGameEntity {};
-class BuildingEntity : public BaseGameEntity {};
+// Placed building pieces have hit points; the live piece and its storage, door, campfire and
+// workbench kinds are built on this kind (entities/building: GameBuildingEntity).
+class BuildingEntity : public DamageableEntity {};
 class WarpPortalEntity : public BaseGameEntity {};
 class NpcEntity : public BaseGameEntity {};
 

@@ -6,6 +6,7 @@
 #include "data/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Vector3.h"
+#include "entities/player/IPlayerWarpPortal.h"
 #include "entities/types/GameEntityTypes.h"
 #include "entities/types/UnHittable.h"
 #include "net/SessionEntities.h"
@@ -18,7 +19,10 @@ class BasePlayerCharacterEntity;
 // moves a player who walks into it at once, on the server, or, for a request portal, by the
 // player's enter-warp request while its signals show on that player's own client only. Attacks
 // pass through it.
-class GameWarpPortalEntity : public WarpPortalEntity, public IUnHittable, public IWarpPortalEntity {
+class GameWarpPortalEntity : public WarpPortalEntity,
+                             public IUnHittable,
+                             public IWarpPortalEntity,
+                             public IPlayerWarpPortal {
  public:
   // ---- template settings ----
   std::vector<Engine::GameObject*> warpSignals;
@@ -47,7 +51,7 @@ class GameWarpPortalEntity : public WarpPortalEntity, public IUnHittable, public
 
   // Server (its callers are the server's): the network manager's warp of the portal's type to its map (none: this map),
   // position and rotation.
-  void EnterWarp(BasePlayerCharacterEntity& player);
+  void EnterWarp(BasePlayerCharacterEntity& player) override;
   // Every peer: a player walking in or out (anything else is ignored).
   void TriggerEnter(Engine::GameObject& other);
   void TriggerExit(Engine::GameObject& other);

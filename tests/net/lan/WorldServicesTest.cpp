@@ -63,6 +63,15 @@ TEST_F(WorldServicesTest, BuildingsAreCreatedOncePerIdAndDestroyedByIdOnly) {
   EXPECT_FALSE(host.manager->TryGetBuildingEntity("b1", held));
 }
 
+// A kind's own saved state (a campfire's burning) comes back with the building.
+TEST_F(WorldServicesTest, ARestoredBuildingGetsItsExtraSaveText) {
+  BuildingSaveData record = Record("fire", SessionPeer::kBuildingAsset);
+  record.extraData = "255:12.5";
+  auto* fire = dynamic_cast<TestBuildingEntity*>(host.manager->CreateBuildingEntity(record, true));
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->extraData, "255:12.5");
+}
+
 TEST_F(WorldServicesTest, StorageLimitsAndRightsFollowTheStorageKind) {
   host.gameInstance->playerStorage = {30, 20};
   host.gameInstance->guildStorage = {60, 40};
