@@ -7,6 +7,7 @@
 #include "data/core/GameDataKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
+#include "entities/harvestable/HarvestableEntityKinds.h"
 #include "entities/monster/MonsterEntityKinds.h"
 #include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerEntityKinds.h"
@@ -59,6 +60,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterMonsterEntityKinds();
   Varkendel::RegisterWarpPortalKinds();
   Varkendel::RegisterNpcEntityKinds();
+  Varkendel::RegisterHarvestableEntityKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();

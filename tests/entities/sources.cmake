@@ -15,10 +15,12 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp
+  entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp
   entities/MonsterEntityTest.cpp
   entities/MonsterActivityTest.cpp
+  entities/MonsterKindTest.cpp
   entities/NpcEntityTest.cpp
   entities/WarpPortalTest.cpp
 )
