@@ -168,9 +168,10 @@ class HarvestWorlds {
   // The amount of `item` lying on the host's ground.
   int32_t Dropped(const BaseItem& item) const {
     int32_t amount = 0;
-    for (Varkendel::ItemDropEntity* drop : worlds.host.world.FindObjectsOfType<Varkendel::ItemDropEntity>())
-      for (const CharacterItemPtr& stack : drop->DropItems())
-        if (stack && stack->dataId == item.DataId()) amount += stack->amount;
+    for (const auto& [id, identity] : worlds.host.manager->Spawned())
+      if (auto* drop = worlds.host.Find<Varkendel::ItemDropEntity>(id))
+        for (const CharacterItemPtr& stack : drop->DropItems())
+          if (stack && stack->dataId == item.DataId()) amount += stack->amount;
     return amount;
   }
   int32_t Rewarded(RewardKind kind) const {
@@ -245,7 +246,9 @@ TEST(HarvestHitTest, TheWeaponTypePicksDamageYieldAndExp) {
     EXPECT_EQ(w.Rewarded(RewardKind::Item), row.notifiedItems);
     const bool rewarded = !w.rule.given.empty();
     EXPECT_EQ(rewarded, row.characterAttacker && row.weapon <= 1);
-    if (rewarded) EXPECT_EQ(w.rule.given.front().type, RewardGivenType::Harvestable);
+    if (rewarded) {
+      EXPECT_EQ(w.rule.given.front().type, RewardGivenType::Harvestable);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/core/GameInstance.h"
@@ -10,18 +11,19 @@
 #include "data/stats/MonsterCharacter.h"
 #include "data/stats/PlayerCharacter.h"
 #include "data/world/MonsterSpawnArea.h"
+#include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/scene/Resources.h"
 #include "entities/monster/MonsterCharacterEntity.h"
 #include "entities/monster/MonsterEntityKinds.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/player/PlayerEntityKinds.h"
 #include "records/character/CharacterSummon.h"
-#include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/LoopbackSpawnNetwork.h"
 #include "support/NamedRecord.h"
@@ -76,11 +78,15 @@ class MonsterKindTest : public ::testing::Test {
   }
   void TearDown() override { network.reset(); }
 
+  // A template of the content store, as content's templates are.
   template <class T>
-  BaseCharacterEntity* Template(const char* name, std::function<void(T&)> configure) {
-    Engine::GameObject* go = TestSupport::MakeEntityTemplate<T>(name, configure).Build(world);
-    go->SetActive(false);
-    auto* entity = go->GetComponent<T>();
+  BaseCharacterEntity* Template(const std::string& name, std::function<void(T&)> configure) {
+    world.Service<Engine::ContentStore>().RegisterTemplate(name, [name, configure](Engine::GameObject& root) {
+      root.AddComponent<Engine::NetworkIdentity>()->SetAssetId(name);
+      T* made = root.AddComponent<T>();
+      if (configure) configure(*made);
+    });
+    T* entity = Engine::Resources::Load<T>(world, name);
     network->RegisterSpawnableTemplate(*entity);
     return entity;
   }
