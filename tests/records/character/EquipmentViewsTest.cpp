@@ -107,7 +107,9 @@ TEST_F(EquipmentViewsTest, DamageAndDeliveryOfTheChosenWeapon) {
 
 // A monster entity that carries its character state, as the live entities do, and answers the
 // monster map kind.
-class LiveMonster : public Varkendel::BaseCharacterEntity, public CharacterData, public TestSupport::MonsterMapCharacter {
+class LiveMonster : public Varkendel::BaseCharacterEntity,
+                    public CharacterData,
+                    public TestSupport::MonsterMapCharacter {
  public:
   // One hit-point value: the record's, for the entity's questions as well.
   int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
