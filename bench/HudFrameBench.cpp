@@ -42,7 +42,7 @@ struct Hud {
   TestSupport::FakeHudController controller{world};
   GamePlayUi* ui = nullptr;
   std::vector<Varkendel::NpcEntity*> npcs;
-  std::vector<Varkendel::BaseMonsterCharacterEntity*> monsters;
+  std::vector<Varkendel::BaseCharacterEntity*> monsters;
   std::vector<Engine::Text*> plainTexts;
 
   Engine::GameObject* Child(Engine::GameObject& parent, const char* name) {
@@ -110,8 +110,7 @@ struct Hud {
       npcs.push_back(npc);
     }
     for (int i = 0; i < kMonsters; ++i) {
-      auto* monster =
-          Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseMonsterCharacterEntity>();
+      auto* monster = Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseCharacterEntity>();
       monster->GetTransform().SetPosition({static_cast<float>(i % 15), 0, 2});
       monsters.push_back(monster);
     }
@@ -119,7 +118,7 @@ struct Hud {
 
   void Frame() {
     if (withHud)
-      for (Varkendel::BaseMonsterCharacterEntity* monster : monsters)
+      for (Varkendel::BaseCharacterEntity* monster : monsters)
         ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1234);
     world.Step(kFrame);
   }

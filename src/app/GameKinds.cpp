@@ -8,6 +8,7 @@
 #include "entities/building/BuildingEntityKinds.h"
 #include "entities/character/CharacterEntityKinds.h"
 #include "entities/drops/ItemDropKinds.h"
+#include "entities/harvestable/HarvestableEntityKinds.h"
 #include "entities/monster/MonsterEntityKinds.h"
 #include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerEntityKinds.h"
@@ -65,6 +66,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterMonsterEntityKinds();
   Varkendel::RegisterWarpPortalKinds();
   Varkendel::RegisterNpcEntityKinds();
+  Varkendel::RegisterHarvestableEntityKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();

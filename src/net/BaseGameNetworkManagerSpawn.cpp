@@ -213,8 +213,12 @@ void BaseGameNetworkManager::RegisterEntities() {
   for (MonsterSpawnArea* area : world.FindObjectsOfType<MonsterSpawnArea>()) area->RegisterAssets();
   for (HarvestableSpawnArea* area : world.FindObjectsOfType<HarvestableSpawnArea>()) area->RegisterAssets();
   for (ItemDropSpawnArea* area : world.FindObjectsOfType<ItemDropSpawnArea>()) area->RegisterAssets();
-  GameInstance::AddCharacterEntities(world.FindObjectsOfType<BaseMonsterCharacterEntity>());
-  GameInstance::AddHarvestableEntities(world.FindObjectsOfType<HarvestableEntity>());
+  // The monsters and harvestables placed in the scene; they are known by their kinds' look-ups.
+  std::vector<BaseCharacterEntity*> monsters;
+  for (BaseCharacterEntity* character : world.FindObjectsOfType<BaseCharacterEntity>())
+    if (character->AsMonsterCharacterEntity()) monsters.push_back(character);
+  GameInstance::AddCharacterEntities(monsters);
+  GameInstance::AddHarvestableEntities(world.FindObjectsOfType<DamageableEntity>());
   GameInstance::AddItemDropEntities(world.FindObjectsOfType<BaseItemDropEntity>());
   PoolSystem::Clear();
   const bool noClient = !IsClient();

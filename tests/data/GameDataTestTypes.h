@@ -9,6 +9,7 @@
 
 #include "data/core/GameInstance.h"
 #include "data/items/Item.h"
+#include "entities/monster/MonsterCharacterEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "support/NamedRecord.h"
 
@@ -79,7 +80,7 @@ class TestPlayerEntity : public Varkendel::PlayerCharacterEntity {
   }
 };
 
-class TestMonsterEntity : public BaseMonsterCharacterEntity {
+class TestMonsterEntity : public MonsterCharacterEntity {
  public:
   int prepares = 0;
   void PrepareRelatesData() override { ++prepares; }

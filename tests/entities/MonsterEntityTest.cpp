@@ -301,7 +301,7 @@ TEST(MonsterTemplateCheckTest, AMonsterWithoutAMovementComponentLogsTheErrorAndS
                                              else go.AddComponent<Varkendel::MonsterCharacterEntity>();
                                            }};
     Engine::GameObject* made = bare.Build(world);
-    EXPECT_NE(made->GetComponent<Varkendel::MonsterCharacterEntityBase>(), nullptr);
+    EXPECT_NE(made->GetComponent<Varkendel::BaseMonsterCharacterEntity>(), nullptr);
   }
   Engine::Log::RemoveListener(listener);
   ASSERT_EQ(errors.size(), 2u);

@@ -15,6 +15,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp
+  entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp
   entities/PlayerTradeTest.cpp
@@ -23,6 +24,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerProgressionTest.cpp
   entities/MonsterEntityTest.cpp
   entities/MonsterActivityTest.cpp
+  entities/MonsterKindTest.cpp
   entities/NpcEntityTest.cpp
   entities/WarpPortalTest.cpp
   entities/BuildingEntityTest.cpp

@@ -62,7 +62,7 @@ NearbyEntityLists::Kind NearbyEntityLists::Classify(BaseGameEntity* entity, Base
         return Kind::None;
       return Kind::Player;
     }
-    if (finds.findMonster && dynamic_cast<BaseMonsterCharacterEntity*>(entity)) {
+    if (finds.findMonster && character->AsMonsterCharacterEntity()) {
       if (applyFilters &&
           !PassesCharacterFilters(*character, owner, finds.findOnlyAliveMonsters, finds.findMonsterToAttack))
         return Kind::None;

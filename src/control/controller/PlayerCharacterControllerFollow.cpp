@@ -31,6 +31,11 @@ BaseGameEntity* EntityOf(Engine::GameObject* object) {
   return gameEntity ? gameEntity->Entity() : nullptr;
 }
 
+bool IsHarvestable(BaseGameEntity* entity) {
+  auto* damageable = dynamic_cast<DamageableEntity*>(entity);
+  return damageable && damageable->AsHarvestableEntity();
+}
+
 bool IsHideOrDead(BaseGameEntity* entity) {
   if (!entity) return true;
   if (entity->IsHide()) return true;
@@ -102,7 +107,7 @@ void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character
     if (dynamic_cast<NpcEntity*>(entity) || dynamic_cast<BaseItemDropEntity*>(entity) ||
         dynamic_cast<IVehicleEntity*>(entity)) {
       take = true;
-    } else if (dynamic_cast<HarvestableEntity*>(entity) && !IsHideOrDead(entity)) {
+    } else if (IsHarvestable(entity) && !IsHideOrDead(entity)) {
       take = true;
       action = TargetActionType::Attack;
     } else if (dynamic_cast<BuildingEntity*>(entity)) {

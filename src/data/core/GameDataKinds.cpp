@@ -46,6 +46,8 @@
 #include "data/skills/SkillDataKinds.h"
 #include "data/stats/DamageDeliveryTypes.h"
 #include "data/stats/StatsDataKinds.h"
+#include "data/world/HarvestableSpawnArea.h"
+#include "data/world/MonsterSpawnArea.h"
 #include "data/world/WorldDataKinds.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioSource.h"
@@ -121,6 +123,9 @@ void RegisterGameDataKinds() {
     Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
     Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");
     Content::RegisterComponent<AreaBuffEntity>("AreaBuffEntity");
+    // Areas that keep monsters and harvestables in the world.
+    Content::RegisterComponent<MonsterSpawnArea>("MonsterSpawnArea");
+    Content::RegisterComponent<HarvestableSpawnArea>("HarvestableSpawnArea");
     Content::RegisterComponent<GameAssets::Scripts::Managers::ReferenceManager>("ReferenceManager");
     Content::RegisterComponent<GameAssets::Scripts::Loaders::ResourcesHolder>("ResourcesHolder");
     Content::RegisterComponent<GameAssets::Scripts::Loaders::AddressableHolder>("AddressableHolder");

@@ -18,7 +18,7 @@ class GameDatabase : public BaseGameDatabase {
   std::vector<GuildSkill*> guildSkills;
   // Player character templates; the player entities among them are registered as players.
   std::vector<Varkendel::BaseCharacterEntity*> playerCharacterEntities;
-  std::vector<Varkendel::BaseMonsterCharacterEntity*> monsterCharacterEntities;
+  std::vector<Varkendel::BaseCharacterEntity*> monsterCharacterEntities;
   std::vector<Varkendel::VehicleEntity*> vehicleEntities;
   std::vector<BaseMapInfo*> mapInfos;
   std::vector<Faction*> factions;

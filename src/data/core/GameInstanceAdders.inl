@@ -195,8 +195,8 @@ void GameInstance::AddCharacterEntities(const Seq& seq) {
       CharacterEntities().TryAdd(entity->AssetId(), entity);
     if (BasePlayerCharacterEntity* player = entity->AsPlayerCharacterEntity()) {
       AddGameEntityAs(PlayerCharacterEntities(), entity, player);
-    } else if (auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(entity)) {
-      AddGameEntity(MonsterCharacterEntities(), monster);
+    } else if (BaseMonsterCharacterEntity* monster = entity->AsMonsterCharacterEntity()) {
+      AddGameEntityAs(MonsterCharacterEntities(), entity, monster);
     }
   }
 }
@@ -207,7 +207,12 @@ void GameInstance::AddItemDropEntities(const Seq& seq) {
 }
 template <class Seq>
 void GameInstance::AddHarvestableEntities(const Seq& seq) {
-  AddManyGameEntity(HarvestableEntities(), seq);
+  for (const auto& element : seq) {
+    DamageableEntity* entity = element;
+    if (!entity) continue;
+    if (HarvestableEntity* harvestable = entity->AsHarvestableEntity())
+      AddGameEntityAs(HarvestableEntities(), entity, harvestable);
+  }
 }
 template <class Seq>
 void GameInstance::AddVehicleEntities(const Seq& seq) {

@@ -4,5 +4,5 @@
 
 class IPetItem : public virtual IUsableItem {
  public:
-  virtual Varkendel::BaseMonsterCharacterEntity* GetPetEntity() const = 0;
+  virtual Varkendel::BaseCharacterEntity* GetPetEntity() const = 0;
 };

@@ -84,7 +84,7 @@ class Item : public BaseItem,
   Buff buff;
   AmmoType* ammoType = nullptr;
   Varkendel::BuildingEntity* buildingEntity = nullptr;
-  Varkendel::BaseMonsterCharacterEntity* petEntity = nullptr;
+  Varkendel::BaseCharacterEntity* petEntity = nullptr;
   AttributeAmount attributeAmount;  // attribute increase
   Varkendel::VehicleEntity* mountEntity = nullptr;
   EquipmentBonus socketEnhanceEffect;
@@ -147,7 +147,7 @@ class Item : public BaseItem,
   AmmoType* GetAmmoType() const override { return ammoType; }
   const Buff& GetBuff() const override { return buff; }
   Varkendel::BuildingEntity* GetBuildingEntity() const override { return buildingEntity; }
-  Varkendel::BaseMonsterCharacterEntity* GetPetEntity() const override { return petEntity; }
+  Varkendel::BaseCharacterEntity* GetPetEntity() const override { return petEntity; }
   Varkendel::VehicleEntity* GetMountEntity() const override { return mountEntity; }
   BaseSkill* GetUsingSkill() const override { return skillLevel.skill; }
   int16_t GetUsingSkillLevel() const override { return skillLevel.level; }

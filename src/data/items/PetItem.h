@@ -6,13 +6,13 @@
 // Used from the inventory, it summons its pet in place of the user's current pets.
 class PetItem : public BaseItem, public virtual IPetItem {
  public:
-  Varkendel::BaseMonsterCharacterEntity* petEntity = nullptr;
+  Varkendel::BaseCharacterEntity* petEntity = nullptr;
 
   ItemType GetItemType() const override { return ItemType::Pet; }
   std::string TypeTitle() const override;
   void PrepareRelatesData() override;
 
-  Varkendel::BaseMonsterCharacterEntity* GetPetEntity() const override { return petEntity; }
+  Varkendel::BaseCharacterEntity* GetPetEntity() const override { return petEntity; }
 
   void UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
                const CharacterItem& characterItem) override;

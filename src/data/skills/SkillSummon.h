@@ -7,13 +7,13 @@
 
 // The monsters a skill summons for its user, per skill level.
 struct SkillSummon {
-  Varkendel::BaseMonsterCharacterEntity* monsterEntity = nullptr;
+  Varkendel::BaseCharacterEntity* monsterEntity = nullptr;
   IncrementalFloat duration;  // seconds
   IncrementalInt amountEachTime;
   IncrementalInt maxStack;
   IncrementalShort level;  // the summoned monster's level
 
-  Varkendel::BaseMonsterCharacterEntity* MonsterEntity() const { return monsterEntity; }
+  Varkendel::BaseCharacterEntity* MonsterEntity() const { return monsterEntity; }
   const IncrementalFloat& Duration() const { return duration; }
   const IncrementalInt& AmountEachTime() const { return amountEachTime; }
   const IncrementalInt& MaxStack() const { return maxStack; }

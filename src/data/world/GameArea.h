@@ -27,6 +27,15 @@ class GameArea : public Engine::Behaviour {
   float squareSizeZ = 0;
   float squareGizmosHeight = 5;
 
+  // The shape is read as "areaType": a component's "type" names its class.
+  template <class V>
+  void Fields(V& v) {
+    v("areaType", type);
+    v("randomRadius", randomRadius);
+    v("squareSizeX", squareSizeX);
+    v("squareSizeZ", squareSizeZ);
+  }
+
   // Layers the ground search of GetRandomPosition hits.
   virtual int32_t GroundLayerMask() const { return -1; }
 

@@ -25,6 +25,14 @@ class GameSpawnArea : public GameArea {
   float respawnPendingEntitiesTimer = 0;
   int32_t pending = 0;
 
+  template <class V>
+  void Fields(V& v) {
+    GameArea::Fields(v);
+    v("asset", asset);
+    v("amount", amount);
+    v("respawnPendingEntitiesDelay", respawnPendingEntitiesDelay);
+  }
+
   // Makes the template spawnable over the network and known to the game instance.
   virtual void RegisterAssets() {
     if (!asset) return;

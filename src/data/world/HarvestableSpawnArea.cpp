@@ -29,7 +29,7 @@ void HarvestableSpawnArea::Awake() {
 }
 
 void HarvestableSpawnArea::RegisterWithGameInstance() {
-  GameInstance::AddHarvestableEntities(std::vector<HarvestableEntity*>{asset});
+  GameInstance::AddHarvestableEntities(std::vector<DamageableEntity*>{asset});
 }
 
 bool HarvestableSpawnArea::IsBlocked(const Engine::Vector3& position, float radius) const {
@@ -62,7 +62,7 @@ void HarvestableSpawnArea::SpawnInternal() {
                std::to_string(pending));
     return;
   }
-  HarvestableEntity* entity = nullptr;
+  DamageableEntity* entity = nullptr;
   ISpawnAreaHarvestable* harvestable = MakeInstance<ISpawnAreaHarvestable>(position, rotation, entity);
   if (!harvestable) return;
   Engine::Vector3 grounded;

@@ -4,11 +4,18 @@
 
 namespace Varkendel {
 
-// Places harvestables of one template where no other entity stands.
-class HarvestableSpawnArea : public GameSpawnArea<HarvestableEntity> {
+// Places harvestables of one template where no other entity stands. The template is a damageable
+// entity that answers AsHarvestableEntity.
+class HarvestableSpawnArea : public GameSpawnArea<DamageableEntity> {
  public:
   // The older template field, moved into `asset` when that is empty.
-  HarvestableEntity* harvestableEntity = nullptr;
+  DamageableEntity* harvestableEntity = nullptr;
+
+  template <class V>
+  void Fields(V& v) {
+    GameSpawnArea::Fields(v);
+    v("harvestableEntity", harvestableEntity);
+  }
 
   int32_t GroundLayerMask() const override;
 

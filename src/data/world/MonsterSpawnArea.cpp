@@ -25,7 +25,7 @@ void MonsterSpawnArea::SpawnInternal() {
   if (!asset) return;
   const Engine::Vector3 position = GetRandomPosition();
   const Engine::Quaternion rotation = GetRandomRotation();
-  BaseMonsterCharacterEntity* entity = nullptr;
+  BaseCharacterEntity* entity = nullptr;
   ISpawnAreaMonster* monster = MakeInstance<ISpawnAreaMonster>(position, rotation, entity);
   if (!monster) return;
   Engine::Vector3 grounded;

@@ -6,12 +6,20 @@
 
 namespace Varkendel {
 
-// Places monsters of one template at the area's level.
-class MonsterSpawnArea : public GameSpawnArea<BaseMonsterCharacterEntity> {
+// Places monsters of one template at the area's level. The template is a character that answers
+// AsMonsterCharacterEntity; any other is refused when it would be spawned.
+class MonsterSpawnArea : public GameSpawnArea<BaseCharacterEntity> {
  public:
   // The older template field, moved into `asset` when that is empty.
-  BaseMonsterCharacterEntity* monsterCharacterEntity = nullptr;
+  BaseCharacterEntity* monsterCharacterEntity = nullptr;
   int16_t level = 1;
+
+  template <class V>
+  void Fields(V& v) {
+    GameSpawnArea::Fields(v);
+    v("monsterCharacterEntity", monsterCharacterEntity);
+    v("level", level);
+  }
 
   int32_t GroundLayerMask() const override;
 

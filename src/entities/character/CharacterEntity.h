@@ -34,6 +34,7 @@
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/types/GameEntityTypes.h"
 #include "records/character/ICharacterData.h"
+#include "records/character/SummonEntities.h"
 #include "records/character/net/SyncListCharacterItems.h"
 #include "records/character/net/SyncListCharacterRecords.h"
 #include "records/character/net/SyncListCharacterTimers.h"
@@ -67,7 +68,8 @@ class CharacterEntity : public BaseCharacterEntity,
                         public IGameplayCharacterEntity,
                         public ISkillUser,
                         public ISkillEntityActions,
-                        public IBuffEntityTarget {
+                        public IBuffEntityTarget,
+                        public ISummoner {
  public:
   static constexpr float ACTION_DELAY = 0.1f;
   static constexpr float COMBATANT_MESSAGE_DELAY = 1.0f;
@@ -271,8 +273,9 @@ class CharacterEntity : public BaseCharacterEntity,
   virtual void NotifyEnemySpottedToAllies(CharacterEntity* enemy);
   // A summon hears that its summoner met an enemy (monsters act on it).
   virtual void NotifyEnemySpotted(CharacterEntity* /*ally*/, CharacterEntity* /*enemy*/) {}
-  virtual Engine::Vector3 GetSummonPosition() const;
-  virtual Engine::Quaternion GetSummonRotation() const;
+  // Where a monster this character summons appears (ISummoner).
+  Engine::Vector3 GetSummonPosition() const override;
+  Engine::Quaternion GetSummonRotation() const override;
   static std::string GetEquipPosition(const std::string& equipPositionId, uint8_t equipSlotIndex);
   bool hasAimPosition = false;
   Engine::Vector3 aimPosition{};

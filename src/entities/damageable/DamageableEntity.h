@@ -18,6 +18,7 @@ class CharacterItem;
 namespace Varkendel {
 
 class DamageableHitBox;
+class HarvestableEntity;
 
 // An entity with hit points that can be hurt: characters, placed buildings and harvestables. It
 // owns the synced current HP, its hit boxes (gathered once at creation) and the server's
@@ -58,6 +59,8 @@ class DamageableEntity : public BaseGameEntity, public IDamageableEntity {
   void PlayHitEffects(const std::vector<::DamageElement*>& damageElements, const ::BaseSkill* skill) override;
 
   virtual int32_t MaxHp() const { return 0; }
+  // This entity as the harvestable it is (built above the game data); none for every other entity.
+  virtual HarvestableEntity* AsHarvestableEntity() { return nullptr; }
   float HpRate() const;
   Engine::Transform* CombatTextTransform() const { return combatTextTransform; }
   const std::vector<DamageableHitBox*>& HitBoxes() const { return hitBoxes_; }

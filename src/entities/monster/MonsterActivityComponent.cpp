@@ -30,7 +30,7 @@ std::array<Engine::RaycastHit, MonsterActivityComponent::FIND_GROUND_RAYCAST_HIT
     MonsterActivityComponent::findGroundRaycastHits_{};
 
 MonsterCharacter* BaseMonsterActivityComponent::MonsterDatabase() const {
-  const MonsterCharacterEntityBase* entity = CacheEntity();
+  const BaseMonsterCharacterEntity* entity = CacheEntity();
   return entity ? entity->CharacterDatabase() : nullptr;
 }
 
@@ -44,7 +44,7 @@ bool MonsterActivityComponent::IsHideOrDead(const DamageableEntity& damageable) 
 }
 
 void MonsterActivityComponent::EntityUpdate() {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   if (!entity || !entity->IsServer() || !MonsterDatabase()) return;
   const Engine::NetworkIdentity* identity = entity->Identity();
   if (!identity || identity->ObserverCount() == 0) return;
@@ -99,7 +99,7 @@ bool MonsterActivityComponent::UpdateWander(float deltaTime) {
 // ---- the target ---------------------------------------------------------------------------------
 
 bool MonsterActivityComponent::UpdateAttackEnemy(float deltaTime, const Engine::Vector3& currentPosition) {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   auto* target = dynamic_cast<DamageableEntity*>(entity->GetTargetEntity());
   tempTargetEnemy_ = target;
   if (!target) {
@@ -180,7 +180,7 @@ bool MonsterActivityComponent::UpdateAttackEnemy(float deltaTime, const Engine::
 }
 
 bool MonsterActivityComponent::FindEnemy(const Engine::Vector3& /*currentPosition*/) {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   MonsterCharacter* database = MonsterDatabase();
   const bool summoned = entity->GetSummoner() != nullptr;
   if (database->characteristic != MonsterCharacteristic::Aggressive && !summoned) return false;
@@ -215,14 +215,14 @@ bool MonsterActivityComponent::FindEnemy(const Engine::Vector3& /*currentPositio
 }
 
 float MonsterActivityComponent::GetAttackDistance() const {
-  const MonsterCharacterEntityBase* entity = CacheEntity();
+  const BaseMonsterCharacterEntity* entity = CacheEntity();
   if (queueSkill_ && queueSkill_->IsAttack())
     return queueSkill_->GetCastDistance(entity, queueSkillLevel_, isLeftHandAttacking_);
   return entity->GetAttackDistance(isLeftHandAttacking_);
 }
 
 Engine::Vector3 MonsterActivityComponent::GetDamagePosition() {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   Engine::Transform* transform = nullptr;
   if (queueSkill_) {
     transform = queueSkill_->GetApplyTransform(entity, isLeftHandAttacking_);
@@ -250,7 +250,7 @@ void MonsterActivityComponent::ClearActionState() {
 // ---- movement -----------------------------------------------------------------------------------
 
 Engine::Vector3 MonsterActivityComponent::WanderPoint() {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   if (CharacterEntity* summoner = entity->GetSummoner()) return summoner->GetSummonPosition();
   const Engine::Vector3 spawn = entity->SpawnPosition();
   const float a = Engine::Random::Range(-1.0f, 1.0f);
@@ -279,7 +279,7 @@ void MonsterActivityComponent::FollowSummoner() {
 }
 
 void MonsterActivityComponent::SetDestination(const Engine::Vector3& target) {
-  MonsterCharacterEntityBase* entity = CacheEntity();
+  BaseMonsterCharacterEntity* entity = CacheEntity();
   const Engine::Transform* movementTransform = entity->MovementTransform();
   const Engine::Vector3 from = movementTransform ? movementTransform->Position() : entity->GetTransform().Position();
   entity->PointClickMovement(from, target);

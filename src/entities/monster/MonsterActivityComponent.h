@@ -6,7 +6,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "entities/base/BaseGameEntityComponent.h"
-#include "entities/monster/MonsterCharacterEntityBase.h"
+#include "entities/monster/BaseMonsterCharacterEntity.h"
 
 class BaseSkill;
 class MonsterCharacter;
@@ -19,7 +19,7 @@ class DamageableEntity;
 // it: it wanders around its spawn position (or stays by its summoner), searches for enemies when
 // it is aggressive or summoned, chases its target and gives a chase up after a while (a summon
 // never does), turns to it and attacks or uses one of its record's skills once in reach.
-class BaseMonsterActivityComponent : public BaseGameEntityComponent<MonsterCharacterEntityBase> {
+class BaseMonsterActivityComponent : public BaseGameEntityComponent<BaseMonsterCharacterEntity> {
  public:
   MonsterCharacter* MonsterDatabase() const;
 };

@@ -5,12 +5,12 @@
 namespace Varkendel {
 
 void MonsterCharacterEntity::InitialRequiredComponents() {
-  MonsterCharacterEntityBase::InitialRequiredComponents();
+  BaseMonsterCharacterEntity::InitialRequiredComponents();
   LogMissingMovement(*this);
 }
 
 void MonsterCharacterEntity2D::InitialRequiredComponents() {
-  MonsterCharacterEntityBase::InitialRequiredComponents();
+  BaseMonsterCharacterEntity::InitialRequiredComponents();
   LogMissingMovement(*this);
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "entities/monster/MonsterCharacterEntityBase.h"
+#include "entities/monster/BaseMonsterCharacterEntity.h"
 
 namespace Varkendel {
 
 // The monster of a 3D game, the class monster templates carry.
-class MonsterCharacterEntity : public MonsterCharacterEntityBase {
+class MonsterCharacterEntity : public BaseMonsterCharacterEntity {
  protected:
   // Logs an error when the template has no movement component; the entity stays.
   void InitialRequiredComponents() override;
 };
 
 // The monster of a 2D game.
-class MonsterCharacterEntity2D : public MonsterCharacterEntityBase {
+class MonsterCharacterEntity2D : public BaseMonsterCharacterEntity {
  protected:
   void InitialRequiredComponents() override;
 };

@@ -12,7 +12,7 @@
 #include "data/world/IMapCharacter.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 
-using Varkendel::BaseMonsterCharacterEntity;
+using Varkendel::BaseCharacterEntity;
 using Varkendel::GameInstance;
 
 namespace {
@@ -22,8 +22,9 @@ using Ext = CharacterRelatesDataExtension;
 // live monster is known by the map kind it answers.
 const MonsterCharacter* MonsterClassOf(const ICharacterData& data, bool& isMonster) {
   const auto* mapCharacter = dynamic_cast<const IMapCharacter*>(&data);
-  isMonster = dynamic_cast<const BaseMonsterCharacterEntity*>(&data) != nullptr ||
-              (mapCharacter && mapCharacter->IsMonsterCharacter());
+  const auto* character = dynamic_cast<const BaseCharacterEntity*>(&data);
+  isMonster =
+      (character && character->AsMonsterCharacterEntity()) || (mapCharacter && mapCharacter->IsMonsterCharacter());
   return isMonster ? GameInstance::MonsterCharacters().Find(data.DataId()) : nullptr;
 }
 

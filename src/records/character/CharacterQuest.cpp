@@ -93,7 +93,7 @@ bool CharacterQuest::AddKillMonster(int32_t monsterDataId, int32_t killCount) {
   return true;
 }
 
-bool CharacterQuest::AddKillMonster(const Varkendel::BaseMonsterCharacterEntity& monsterEntity, int32_t killCount) {
+bool CharacterQuest::AddKillMonster(const Varkendel::BaseCharacterEntity& monsterEntity, int32_t killCount) {
   const auto* monster = dynamic_cast<const ICharacterData*>(&monsterEntity);
   return monster && AddKillMonster(monster->DataId(), killCount);
 }

@@ -7,7 +7,7 @@
 class ICharacterData;
 class Quest;
 namespace Varkendel {
-class BaseMonsterCharacterEntity;
+class BaseCharacterEntity;
 }
 
 // Progress of one accepted quest: completion and kills per monster data id.
@@ -36,7 +36,7 @@ class CharacterQuest {
   // False when the quest does not resolve or none of its tasks names the monster.
   bool AddKillMonster(int32_t monsterDataId, int32_t killCount);
   // By the monster entity's DataId; false for an entity that carries no character state.
-  bool AddKillMonster(const Varkendel::BaseMonsterCharacterEntity& monsterEntity, int32_t killCount);
+  bool AddKillMonster(const Varkendel::BaseCharacterEntity& monsterEntity, int32_t killCount);
 
  private:
   mutable int32_t dirtyDataId_ = 0;

@@ -16,12 +16,12 @@
 #include "records/character/SummonEntities.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
 
-using Varkendel::BaseMonsterCharacterEntity;
+using Varkendel::BaseCharacterEntity;
 using Varkendel::GameInstance;
 
 namespace {
-// The live monster entities implement the character interface; until then they answer nothing.
-const ICharacterData* LiveData(const BaseMonsterCharacterEntity* entity) {
+// The live monster entities implement the character interface.
+const ICharacterData* LiveData(const BaseCharacterEntity* entity) {
   return dynamic_cast<const ICharacterData*>(entity);
 }
 
@@ -72,7 +72,7 @@ IPetItem* CharacterSummon::GetPetItem() const {
   MakeCache();
   return cachePetItem_;
 }
-BaseMonsterCharacterEntity* CharacterSummon::GetPrefab() const {
+BaseCharacterEntity* CharacterSummon::GetPrefab() const {
   MakeCache();
   return cachePrefab_;
 }
@@ -108,17 +108,17 @@ bool CharacterSummon::ShouldRemove() const {
   return type == SummonType::Skill && summonRemainsDuration <= 0;
 }
 
-BaseMonsterCharacterEntity* CharacterSummon::CacheEntity() const {
+BaseCharacterEntity* CharacterSummon::CacheEntity() const {
   if (!cacheEntity_ && objectId != 0) {
     Varkendel::ISpawnNetwork* network = Network();
     Engine::NetGameManager* manager = network ? network->GameManager() : nullptr;
-    if (manager) cacheEntity_ = manager->FindSpawned<BaseMonsterCharacterEntity>(objectId);
+    if (manager) cacheEntity_ = manager->FindSpawned<BaseCharacterEntity>(objectId);
   }
   return cacheEntity_.Get();
 }
 
 void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t summonLevel, float duration) {
-  BaseMonsterCharacterEntity* prefab = GetPrefab();
+  BaseCharacterEntity* prefab = GetPrefab();
   auto* placer = dynamic_cast<ISummoner*>(summoner);
   if (!prefab || !placer) return;
   Varkendel::ISpawnNetwork* network = Network();
@@ -129,14 +129,18 @@ void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t s
   Engine::GameObject* made =
       Engine::Instantiate(prefab->GetGameObject(), placer->GetSummonPosition(), placer->GetSummonRotation());
   made->SetActive(false);
-  auto* entity = made->GetComponent<BaseMonsterCharacterEntity>();
-  if (!entity) {
+  // Only a monster can be summoned: a template of any other character is refused before it is
+  // seen by anyone.
+  auto* entity = made->GetComponent<BaseCharacterEntity>();
+  auto* monster = dynamic_cast<ISummonedMonster*>(entity);
+  if (!monster) {
+    Engine::Log::Error("Cannot summon '" + prefab->GetGameObject().Name() + "', it is no monster");
     made->GetWorld().DestroyImmediate(made);
     return;
   }
   network->SpawnOwnedByServer(*entity);
   cacheEntity_ = entity;
-  if (auto* monster = dynamic_cast<ISummonedMonster*>(entity)) monster->Summon(summoner, type, summonLevel);
+  monster->Summon(summoner, type, summonLevel);
   const Engine::NetworkIdentity* identity = made->GetComponent<Engine::NetworkIdentity>();
   objectId = identity ? identity->ObjectId() : 0;
   summonRemainsDuration = duration;
@@ -159,7 +163,7 @@ void CharacterSummon::Summon(Varkendel::BaseCharacterEntity* summoner, int16_t s
 }
 
 void CharacterSummon::UnSummon(Varkendel::BaseCharacterEntity* summoner) {
-  BaseMonsterCharacterEntity* live = CacheEntity();
+  BaseCharacterEntity* live = CacheEntity();
   if (type == SummonType::Pet) {
     if (auto* owner = dynamic_cast<ICharacterData*>(summoner)) {
       CharacterItemPtr item = CharacterItem::Create(dataId, Level(), 1);

@@ -38,13 +38,13 @@ class CharacterSummon {
   void MakeCache() const;
   BaseSkill* GetSkill() const;
   IPetItem* GetPetItem() const;
-  Varkendel::BaseMonsterCharacterEntity* GetPrefab() const;
+  Varkendel::BaseCharacterEntity* GetPrefab() const;
 
   // The live monster of this record on this machine, or null: the one Summon spawned, else the
   // network's spawned object under `objectId` (looked up again while none is bound, or after
   // the bound one was destroyed).
-  Varkendel::BaseMonsterCharacterEntity* CacheEntity() const;
-  void SetCacheEntity(Varkendel::BaseMonsterCharacterEntity* entity) { cacheEntity_ = entity; }
+  Varkendel::BaseCharacterEntity* CacheEntity() const;
+  void SetCacheEntity(Varkendel::BaseCharacterEntity* entity) { cacheEntity_ = entity; }
 
   // Server: spawns the monster of this record's template at the summoner's summon position and
   // rotation, owned by no connection, tells it it is summoned and keeps its object id and
@@ -75,8 +75,8 @@ class CharacterSummon {
   mutable int32_t dirtyDataId_ = 0;
   mutable BaseSkill* cacheSkill_ = nullptr;
   mutable IPetItem* cachePetItem_ = nullptr;
-  mutable Varkendel::BaseMonsterCharacterEntity* cachePrefab_ = nullptr;
-  mutable Engine::Ref<Varkendel::BaseMonsterCharacterEntity> cacheEntity_;
+  mutable Varkendel::BaseCharacterEntity* cachePrefab_ = nullptr;
+  mutable Engine::Ref<Varkendel::BaseCharacterEntity> cacheEntity_;
 };
 
 using CharacterSummonPtr = std::shared_ptr<CharacterSummon>;

@@ -16,8 +16,8 @@ class BaseCharacterEntity;
 class ISummoner {
  public:
   virtual ~ISummoner() = default;
-  virtual Engine::Vector3 GetSummonPosition() = 0;
-  virtual Engine::Quaternion GetSummonRotation() = 0;
+  virtual Engine::Vector3 GetSummonPosition() const = 0;
+  virtual Engine::Quaternion GetSummonRotation() const = 0;
 };
 
 // What a summon record asks of the monster entity it brought out; its level, experience and

@@ -235,7 +235,9 @@ void GamePlayUi::SetTargetEntity(BaseGameEntity* entity) {
   if (dynamic_cast<Varkendel::NpcEntity*>(entity)) SetTargetNpc(entity);
   if (dynamic_cast<Varkendel::BaseItemDropEntity*>(entity)) SetTargetItemDrop(entity);
   if (dynamic_cast<Varkendel::BuildingEntity*>(entity)) SetTargetBuilding(entity);
-  if (dynamic_cast<Varkendel::HarvestableEntity*>(entity)) SetTargetHarvestable(entity);
+  if (auto* damageable = dynamic_cast<Varkendel::DamageableEntity*>(entity);
+      damageable && damageable->AsHarvestableEntity())
+    SetTargetHarvestable(entity);
   if (dynamic_cast<Varkendel::VehicleEntity*>(entity)) SetTargetVehicle(entity);
 }
 

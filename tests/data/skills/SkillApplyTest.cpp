@@ -63,7 +63,7 @@ TEST_F(SkillApplyTest, WeaponBasedAttackStartsFromTheWeaponsDamage) {
 }
 
 TEST_F(SkillApplyTest, SummonsOverTheStackLimitTrimTheOldest) {
-  auto* wolf = MakeTemplate<Varkendel::BaseMonsterCharacterEntity>("Wolf");
+  auto* wolf = MakeTemplate<Varkendel::BaseCharacterEntity>("Wolf");
   auto* howl = Make<Skill>("Howl");
   howl->summon.monsterEntity = wolf;
   howl->summon.amountEachTime = {2, 0};
@@ -91,7 +91,7 @@ TEST_F(SkillApplyTest, SummonsOverTheStackLimitTrimTheOldest) {
 
 TEST_F(SkillApplyTest, TrimmingStopsWhenOnlyUnremovableSummonsAreLeft) {
   auto* howl = Make<Skill>("Howl");
-  howl->summon.monsterEntity = MakeTemplate<Varkendel::BaseMonsterCharacterEntity>("Wolf");
+  howl->summon.monsterEntity = MakeTemplate<Varkendel::BaseCharacterEntity>("Wolf");
   howl->summon.amountEachTime = {1, 0};
   howl->summon.maxStack = {1, 0};
   // Pets that happen to share the skill's data id count toward the stack but are never removed.
@@ -105,7 +105,7 @@ TEST_F(SkillApplyTest, TrimmingStopsWhenOnlyUnremovableSummonsAreLeft) {
 
 TEST_F(SkillApplyTest, ServerLivingUserAndALevelAreNeededForEffects) {
   auto* howl = Make<Skill>("Howl");
-  howl->summon.monsterEntity = MakeTemplate<Varkendel::BaseMonsterCharacterEntity>("Wolf");
+  howl->summon.monsterEntity = MakeTemplate<Varkendel::BaseCharacterEntity>("Wolf");
   howl->summon.amountEachTime = {1, 0};
   howl->summon.maxStack = {5, 0};
   howl->skillBuffType = Skill::SkillBuffType::BuffToUser;

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "data/items/BaseItem.h"
+#include "data/items/PetItem.h"
 #include "data/items/WeaponType.h"
 #include "data/skills/GuildSkill.h"
 #include "data/skills/SimpleAreaAttackSkill.h"
@@ -11,8 +12,12 @@
 #include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/Skill.h"
 #include "data/stats/DamageElement.h"
+#include "data/stats/Harvestable.h"
+#include "data/world/HarvestableSpawnArea.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
+#include "entities/harvestable/HarvestableEntity.h"
+#include "entities/types/GameEntityTypes.h"
 
 namespace {
 
@@ -94,6 +99,32 @@ TEST_F(SkillContentTest, EveryKindOfSkillShips) {
   }
   EXPECT_GT(Get<GuildSkill>("GuildExpBoost")->GetIncreaseExpGainPercentage(1), 0);
   EXPECT_GT(Get<GuildSkill>("GuildGoldBoost")->GetIncreaseGoldGainPercentage(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The wolf's summon and pet both call the live wolf of the wolf's template, and the tree grove
+// keeps harvestable trees of the tree record.
+TEST_F(SkillContentTest, TheSummonThePetAndTheGroveHoldTheLiveKinds) {
+  Skill* summon = Get<Skill>("SummonWolf");
+  ASSERT_NE(summon, nullptr);
+  auto* petItem = Get<PetItem>("WolfWhistle");
+  ASSERT_NE(petItem, nullptr);
+  for (Varkendel::BaseCharacterEntity* wolf : {summon->summon.MonsterEntity(), petItem->GetPetEntity()}) {
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_NE(wolf->AsMonsterCharacterEntity(), nullptr);
+    EXPECT_EQ(wolf->GetGameObject().Name(), "WolfMonster");
+  }
+  auto* grove = Engine::Resources::Load<Varkendel::HarvestableSpawnArea>(world, "TreeGrove");
+  ASSERT_NE(grove, nullptr);
+  ASSERT_NE(grove->asset, nullptr);
+  Varkendel::HarvestableEntity* tree = grove->asset->AsHarvestableEntity();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->harvestable, nullptr);
+  EXPECT_EQ(tree->harvestable->Id(), "Tree");
+  EXPECT_EQ(tree->Title(), "Tree");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/skills/Skill.h"
 #include "data/skills/SkillTestFixture.h"
 #include "data/stats/DamageDeliveryTypes.h"
+#include "entities/monster/MonsterCharacterEntity.h"
 
 namespace SkillTesting {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(SkillRelatedDataTest, ASkillRegistersEverythingItRefersTo) {
   auto* buffEffect = MakeTemplate<Varkendel::GameEffect>("BuffGlow");
   auto* debuffEffect = MakeTemplate<Varkendel::GameEffect>("DebuffGlow");
   auto* missile = MakeTemplate<Varkendel::MissileDamageEntity>("Firebolt");
-  auto* wolf = MakeTemplate<Varkendel::BaseMonsterCharacterEntity>("WolfRunner");
+  auto* wolf = MakeTemplate<Varkendel::MonsterCharacterEntity>("WolfRunner");
   auto* horse = MakeTemplate<Varkendel::VehicleEntity>("HorseRunner");
   auto* ironSword = Make<Item>("IronSword");
   auto* ironOre = Make<Item>("IronOre");

@@ -111,7 +111,7 @@ class TestSkillUser : public EntityBase, public ISkillUser {
 };
 
 using TestPlayer = TestSkillUser<Varkendel::BaseCharacterEntity, PlayerCharacterData>;
-using TestMonster = TestSkillUser<Varkendel::BaseMonsterCharacterEntity, CharacterData>;
+using TestMonster = TestSkillUser<Varkendel::BaseCharacterEntity, CharacterData>;
 
 using TestGuildTable = TestSupport::FakeGuildTable;
 

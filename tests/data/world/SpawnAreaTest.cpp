@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/scene/Resources.h"
+#include "entities/harvestable/HarvestableEntity.h"
+#include "entities/monster/MonsterCharacterEntity.h"
 
 namespace Varkendel::SpawnTest {
 namespace {
@@ -156,10 +158,9 @@ TEST_F(SpawnAreaTest, EachAreaSpawnsItsOwnCount) {
   auto ownedBy = [&](GameArea* area) {
     int32_t n = 0;
     for (const auto& ref : network.spawned)
-      if (auto* s = dynamic_cast<SpawnedStandIn<BaseMonsterCharacterEntity>*>(ref.Get()); s && s->spawnArea == area)
-        ++n;
+      if (auto* s = dynamic_cast<SpawnedStandIn<BaseCharacterEntity>*>(ref.Get()); s && s->spawnArea == area) ++n;
       else if (auto* d = dynamic_cast<SpawnedStandIn<BaseItemDropEntity>*>(ref.Get()); d && d->spawnArea == area) ++n;
-      else if (auto* h = dynamic_cast<SpawnedStandIn<HarvestableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
+      else if (auto* h = dynamic_cast<SpawnedStandIn<DamageableEntity>*>(ref.Get()); h && h->spawnArea == area) ++n;
     return n;
   };
   EXPECT_EQ(ownedBy(monsters), 3);
@@ -311,10 +312,11 @@ TEST_F(SpawnAreaTest, ADelayedSpawnWaitsItsTime) {
 }
 
 TEST_F(SpawnAreaTest, RegisterAssetsTellsTheNetworkAndTheGameInstance) {
+  // The registries hold the live kinds: the monster and the harvestable themselves.
   auto* monsters = MakeArea<MonsterSpawnArea>("Den", {0, 0, 0});
-  monsters->asset = MakeTemplate<TestMonster>("Wolf");
+  monsters->asset = MakeTemplate<MonsterCharacterEntity>("Wolf");
   auto* trees = MakeArea<HarvestableSpawnArea>("Grove", {0, 0, 0});
-  trees->asset = MakeTemplate<TestHarvestable>("Oak");
+  trees->asset = MakeTemplate<HarvestableEntity>("Oak");
   auto* drops = MakeArea<ItemDropSpawnArea>("Cache", {0, 0, 0});
   drops->asset = MakeTemplate<TestItemDrop>("Crate");
   monsters->RegisterAssets();

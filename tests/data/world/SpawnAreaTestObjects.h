@@ -55,7 +55,7 @@ class SpawnedStandIn : public Base, public ISafeAreaEntity {
   RayGroundSearch search_;
 };
 
-class TestMonster : public SpawnedStandIn<BaseMonsterCharacterEntity>, public ISpawnAreaMonster {
+class TestMonster : public SpawnedStandIn<BaseCharacterEntity>, public ISpawnAreaMonster {
  public:
   int16_t level = 0;
   ISpawnGroundSearch* ActiveGroundSearch() override { return Search(); }
@@ -63,7 +63,7 @@ class TestMonster : public SpawnedStandIn<BaseMonsterCharacterEntity>, public IS
   void SetLevel(int16_t value) override { level = value; }
 };
 
-class TestHarvestable : public SpawnedStandIn<HarvestableEntity>, public ISpawnAreaHarvestable {
+class TestHarvestable : public SpawnedStandIn<DamageableEntity>, public ISpawnAreaHarvestable {
  public:
   float colliderDetectionRadius = 1;
   ISpawnGroundSearch* ActiveGroundSearch() override { return Search(); }

@@ -188,7 +188,7 @@ TEST(GameNetworkManagerLifecycle, HooksRunInOrderAndInitAddsNothingTwice) {
   };
   Engine::GameObject* monster = makeTemplate("Monster");
   Engine::GameObject* drop = makeTemplate("Drop");
-  GameInstance::CharacterEntities().TryAdd(1, monster->AddComponent<BaseMonsterCharacterEntity>());
+  GameInstance::CharacterEntities().TryAdd(1, monster->AddComponent<BaseCharacterEntity>());
   instance->itemDropEntityPrefab = drop->AddComponent<BaseItemDropEntity>();
 
   Engine::GameObject* object = Engine::GameObject::Create(world, "Manager");

@@ -140,7 +140,7 @@ TEST_F(CharacterRecordsTest, SummonWithoutLiveEntityUsesStoredFields) {
 }
 
 // A monster entity that carries its character state, as the live entities do.
-class LiveMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {
+class LiveMonster : public Varkendel::BaseCharacterEntity, public CharacterData {
  public:
   // One hit-point value: the record's, for the entity's questions as well.
   int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
@@ -173,7 +173,7 @@ TEST_F(CharacterRecordsTest, QuestCountsKillsOfAMonsterEntity) {
   rat->SetDataId(ratClass->DataId());
   auto* other = Engine::GameObject::Create(world, "Bat")->AddComponent<LiveMonster>();
   other->SetDataId(12);
-  auto* bare = Engine::GameObject::Create(world, "Bare")->AddComponent<Varkendel::BaseMonsterCharacterEntity>();
+  auto* bare = Engine::GameObject::Create(world, "Bare")->AddComponent<Varkendel::BaseCharacterEntity>();
   const auto quest = CharacterQuest::Create(*ratHunt);
   EXPECT_TRUE(quest->AddKillMonster(*rat, 2));
   EXPECT_FALSE(quest->AddKillMonster(*other, 1));

@@ -20,6 +20,7 @@
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/character/rules/CharacterStatsExtension.h"
+#include "support/MonsterMapCharacter.h"
 #include "support/StubCharacterModel.h"
 
 namespace {
@@ -104,8 +105,11 @@ TEST_F(EquipmentViewsTest, DamageAndDeliveryOfTheChosenWeapon) {
   EXPECT_FLOAT_EQ(none.second.max, 0);
 }
 
-// A monster entity that carries its character state, as the live entities do.
-class LiveMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {
+// A monster entity that carries its character state, as the live entities do, and answers the
+// monster map kind.
+class LiveMonster : public Varkendel::BaseCharacterEntity,
+                    public CharacterData,
+                    public TestSupport::MonsterMapCharacter {
  public:
   // One hit-point value: the record's, for the entity's questions as well.
   int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
@@ -151,11 +155,13 @@ class LiveFighter : public Entity, public CharacterData, public IDamageAttacker 
   Varkendel::IPhysicFunctions& AttackPhysicFunctions() override { return physics; }
 };
 
+// A fighter of the monster map kind.
+class MonsterFighter : public LiveFighter<Varkendel::BaseCharacterEntity>, public TestSupport::MonsterMapCharacter {};
+
 TEST_F(EquipmentViewsTest, DamageTransformOfTheChosenDelivery) {
   auto* fighter =
       Engine::GameObject::Create(world, "Fighter")->AddComponent<LiveFighter<Varkendel::BaseCharacterEntity>>();
-  auto* rat =
-      Engine::GameObject::Create(world, "Rat")->AddComponent<LiveFighter<Varkendel::BaseMonsterCharacterEntity>>();
+  auto* rat = Engine::GameObject::Create(world, "Rat")->AddComponent<MonsterFighter>();
   rat->SetDataId(ratClass->DataId());
   rat->SetLevel(1);
   for (auto* who : std::initializer_list<IDamageAttacker*>{fighter, rat}) {

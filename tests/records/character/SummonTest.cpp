@@ -18,7 +18,7 @@ namespace {
 using CharacterTesting::CharacterRecordsTest;
 
 // A monster that carries its character state and writes down how it was summoned.
-class TestPet : public Varkendel::BaseMonsterCharacterEntity, public CharacterData, public ISummonedMonster {
+class TestPet : public Varkendel::BaseCharacterEntity, public CharacterData, public ISummonedMonster {
  public:
   Varkendel::BaseCharacterEntity* summoner = nullptr;
   SummonType summonType = SummonType::None;
@@ -44,8 +44,8 @@ class TestSummoner : public Varkendel::BaseCharacterEntity, public CharacterData
  public:
   int32_t CurrentHp() const override { return CharacterData::CurrentHp(); }
   void SetCurrentHp(int32_t value) override { CharacterData::SetCurrentHp(value); }
-  Engine::Vector3 GetSummonPosition() override { return GetTransform().Position() + Engine::Vector3{2, 0, 0}; }
-  Engine::Quaternion GetSummonRotation() override { return GetTransform().Rotation(); }
+  Engine::Vector3 GetSummonPosition() const override { return GetTransform().Position() + Engine::Vector3{2, 0, 0}; }
+  Engine::Quaternion GetSummonRotation() const override { return GetTransform().Rotation(); }
 };
 
 class SummonTest : public CharacterRecordsTest {

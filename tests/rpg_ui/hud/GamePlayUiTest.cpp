@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/InputField.h"
 #include "entities/drops/ItemDropEntity.h"
+#include "entities/harvestable/HarvestableEntity.h"
 #include "entities/types/VehicleEntity.h"
 #include "net/SessionEntities.h"
 #include "rpg_ui/hud/HudRootFixture.h"
@@ -78,7 +79,7 @@ TEST_F(HudRootTest, NothingChangesWhileAManagerIsMissingAndRunModeFollowsSprint)
 }
 
 TEST_F(HudRootTest, TargetKindsFillTheirOwnPanelAndLeaveTheOthers) {
-  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster");
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster");
   auto* npc = Entity<Varkendel::NpcEntity>("Npc");
   auto* drop = Entity<Varkendel::ItemDropEntity>("Drop");
   auto* building = Entity<Varkendel::BuildingEntity>("Building");
@@ -107,7 +108,7 @@ TEST_F(HudRootTest, TargetKindsFillTheirOwnPanelAndLeaveTheOthers) {
 
 TEST_F(HudRootTest, TheTargetCharacterPanelStaysOverADeadTarget) {
   ui->uiTargetCharacter->hideWhileDead = true;
-  ui->SetTargetEntity(Entity<Varkendel::BaseMonsterCharacterEntity>("Monster"));
+  ui->SetTargetEntity(Entity<Varkendel::BaseCharacterEntity>("Monster"));
   EXPECT_FALSE(ui->uiTargetCharacter->hideWhileDead);
 }
 
@@ -208,7 +209,7 @@ TEST_F(HudRootTest, BuildingPanelsFollowTheBuildingKind) {
 }
 
 TEST_F(HudRootTest, TwoHitsShowTheirTextsATenthOfASecondApart) {
-  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster", {3, 0, 4});
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {3, 0, 4});
   ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1500);
   ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 20);
   std::vector<double> shownAt;
@@ -232,7 +233,7 @@ TEST_F(HudRootTest, CombatTextsBeyondTheDistanceLimitAreDropped) {
   };
   for (const Row& row : {Row{20.5f, 0}, Row{20.0f, 1}, Row{3.0f, 1}}) {
     SCOPED_TRACE(row.distance);
-    auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster", {0, 0, row.distance});
+    auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {0, 0, row.distance});
     ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 5);
     EXPECT_EQ(ui->PendingCombatTexts(), row.queued);
     Engine::DestroyImmediate(&monster->GetGameObject());
@@ -240,15 +241,15 @@ TEST_F(HudRootTest, CombatTextsBeyondTheDistanceLimitAreDropped) {
     EXPECT_EQ(ui->PendingCombatTexts(), 0u);
   }
   controller.owning = nullptr;
-  ui->PrepareCombatText(Entity<Varkendel::BaseMonsterCharacterEntity>("Monster"),
-                        Varkendel::CombatAmountType::NormalDamage, 5);
+  ui->PrepareCombatText(Entity<Varkendel::BaseCharacterEntity>("Monster"), Varkendel::CombatAmountType::NormalDamage,
+                        5);
   EXPECT_EQ(ui->PendingCombatTexts(), 0u);
 }
 
 TEST_F(HudRootTest, QueuedTextsWaitWhileAnInputFieldHasTheFocus) {
   auto* field = Engine::GameObject::Create(world, "Chat")->AddComponent<Engine::InputField>();
-  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster");
-  auto* other = Entity<Varkendel::BaseMonsterCharacterEntity>("Other");
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster");
+  auto* other = Entity<Varkendel::BaseCharacterEntity>("Other");
   field->ActivateInputField();
   for (int hit = 0; hit < 2; ++hit) {
     ui->PrepareCombatText(monster, Varkendel::CombatAmountType::NormalDamage, 1);
@@ -264,7 +265,7 @@ TEST_F(HudRootTest, QueuedTextsWaitWhileAnInputFieldHasTheFocus) {
 }
 
 TEST_F(HudRootTest, ATypeWithoutTemplateIsTakenAndShowsNothing) {
-  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster");
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster");
   ui->PrepareCombatText(monster, Varkendel::CombatAmountType::Miss, 0);
   ui->PrepareCombatText(monster, static_cast<Varkendel::CombatAmountType>(200), 0);
   world.StepSeconds(0.5f, kFrame);

@@ -58,7 +58,7 @@ TEST_F(HudRootTest, CombatTextAmountsAreGroupedByBlanks) {
 }
 
 TEST_F(HudRootTest, ACombatTextFollowsItsEntityAndGoesAfterItsLifetime) {
-  auto* monster = Entity<Varkendel::BaseMonsterCharacterEntity>("Monster", {1, 2, 3});
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {1, 2, 3});
   Varkendel::UICombatText* copy =
       ui->SpawnCombatText(&monster->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 7);
   ASSERT_NE(copy, nullptr);

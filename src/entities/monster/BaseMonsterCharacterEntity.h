@@ -24,18 +24,19 @@ class BasePlayerCharacterEntity;
 class GameArea;
 
 // The live monster or summon: the live character whose stats come from a monster record, always
-// moved by the server. The game data knows it as a character of the monster map kind. It keeps the damage each
-// character dealt it since its last death (a summon's damage counts for its summoner), splits the kill reward and the
-// drops among them, and is removed and brought back after its delays, by its spawn area or, placed in the scene, by a
-// routine on the network manager. A summon follows its summoner and ends itself when the summoner is gone or dead. On
+// moved by the server. The layers below know it by name and find it through the character kind's
+// AsMonsterCharacterEntity; the game data also knows it as a character of the monster map kind. It keeps the damage
+// each character dealt it since its last death (a summon's damage counts for its summoner), splits the kill reward and
+// the drops among them, and is removed and brought back after its delays, by its spawn area or, placed in the scene, by
+// a routine on the network manager. A summon follows its summoner and ends itself when the summoner is gone or dead. On
 // the server a monster nobody observes does no work at all.
 //
-// The reward split is in MonsterCharacterEntityRewards.cpp, the removal and respawn in
-// MonsterCharacterEntityLifecycle.cpp.
-class MonsterCharacterEntityBase : public CharacterEntity, public ISummonedMonster, public ISpawnAreaMonster {
+// The reward split is in BaseMonsterCharacterEntityRewards.cpp, the removal and respawn in
+// BaseMonsterCharacterEntityLifecycle.cpp.
+class BaseMonsterCharacterEntity : public CharacterEntity, public ISummonedMonster, public ISpawnAreaMonster {
  public:
-  MonsterCharacterEntityBase();
-  ~MonsterCharacterEntityBase() override;
+  BaseMonsterCharacterEntity();
+  ~BaseMonsterCharacterEntity() override;
 
   // ---- template settings ----
   std::string characterTitle;
@@ -51,6 +52,10 @@ class MonsterCharacterEntityBase : public CharacterEntity, public ISummonedMonst
     v("destroyDelay", destroyDelay);
     v("destroyRespawnDelay", destroyRespawnDelay);
   }
+
+  // ---- the kind ----
+  BaseMonsterCharacterEntity* AsMonsterCharacterEntity() override { return this; }
+  const BaseMonsterCharacterEntity* AsMonsterCharacterEntity() const override { return this; }
 
   // ---- the record ----
   MonsterCharacter* CharacterDatabase() const { return characterDatabase; }
@@ -156,11 +161,11 @@ class MonsterCharacterEntityBase : public CharacterEntity, public ISummonedMonst
   // The movement's ground search, for the spawn area.
   class GroundSearch : public ISpawnGroundSearch {
    public:
-    explicit GroundSearch(MonsterCharacterEntityBase& owner) : owner_(owner) {}
+    explicit GroundSearch(BaseMonsterCharacterEntity& owner) : owner_(owner) {}
     bool FindGroundedPosition(const Engine::Vector3& from, float findDistance, Engine::Vector3& result) override;
 
    private:
-    MonsterCharacterEntityBase& owner_;
+    BaseMonsterCharacterEntity& owner_;
   };
 
   ReceivedDamageRecords receivedDamageRecords_;

@@ -7,8 +7,8 @@
 #include "data/skills/BaseGameplayRule.h"
 #include "engine/core/World.h"
 #include "entities/drops/ItemDropEntity.h"
+#include "entities/monster/BaseMonsterCharacterEntity.h"
 #include "entities/monster/IMonsterRewardGroups.h"
-#include "entities/monster/MonsterCharacterEntityBase.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/CharacterItem.h"
 
@@ -17,7 +17,7 @@ namespace Varkendel {
 namespace {
 // The player an attacker counts as: itself, or the player who summoned it.
 BasePlayerCharacterEntity* CreditedPlayer(CharacterEntity* character) {
-  auto* monster = dynamic_cast<MonsterCharacterEntityBase*>(character);
+  auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(character);
   if (monster && monster->IsSummonedMonster()) character = monster->GetSummoner();
   return character ? character->AsPlayerCharacterEntity() : nullptr;
 }
@@ -39,7 +39,7 @@ void AddLooter(std::vector<uint32_t>& looters, uint32_t objectId) {
 
 }  // namespace
 
-void MonsterCharacterEntityBase::Killed(IGameEntity* lastAttacker) {
+void BaseMonsterCharacterEntity::Killed(IGameEntity* lastAttacker) {
   CharacterEntity::Killed(lastAttacker);
   if (IsSummonedMonster() || !IsServer()) return;
   const BaseGameplayRule* rule = CurrentGameplayRule();
@@ -56,7 +56,7 @@ void MonsterCharacterEntityBase::Killed(IGameEntity* lastAttacker) {
   DestroyAndRespawn();
 }
 
-void MonsterCharacterEntityBase::SplitKillReward(const Reward& reward) {
+void BaseMonsterCharacterEntity::SplitKillReward(const Reward& reward) {
   IMonsterRewardGroups* groups = MonsterRewardGroups::Of(GetWorld());
   const float maxHp = static_cast<float>(std::max(MaxHp(), 1));
   float highest = 0;
@@ -112,7 +112,7 @@ void MonsterCharacterEntityBase::SplitKillReward(const Reward& reward) {
   }
 }
 
-void MonsterCharacterEntityBase::OnRandomDropItem(BaseItem* item, int16_t amount) {
+void BaseMonsterCharacterEntity::OnRandomDropItem(BaseItem* item, int16_t amount) {
   if (!item) return;
   const int16_t capped = std::min<int16_t>(amount, item->GetMaxStack());
   CharacterItemPtr drop = CharacterItem::Create(*item, 1, capped);

@@ -9,18 +9,18 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/monster/MonsterCharacterEntityBase.h"
+#include "entities/monster/BaseMonsterCharacterEntity.h"
 
 namespace Varkendel {
 
 namespace {
 // Waits in real time, refills the same monster object and puts it back under its object id,
 // owned by nobody, at its spawn position.
-Engine::Routine RespawnSceneMonster(Engine::Ref<MonsterCharacterEntityBase> monster, Engine::NetGameManager* manager,
+Engine::Routine RespawnSceneMonster(Engine::Ref<BaseMonsterCharacterEntity> monster, Engine::NetGameManager* manager,
                                     float delay, bool dimension2D) {
   co_await Engine::WaitForSecondsRealtime{delay};
   if (!monster || !manager || !manager->IsServer()) co_return;
-  MonsterCharacterEntityBase* entity = monster.Get();
+  BaseMonsterCharacterEntity* entity = monster.Get();
   Engine::NetworkIdentity* identity = entity->Identity();
   if (!identity) co_return;
   entity->InitStats();
@@ -33,21 +33,21 @@ Engine::Routine RespawnSceneMonster(Engine::Ref<MonsterCharacterEntityBase> mons
 }
 }  // namespace
 
-void MonsterCharacterEntityBase::DestroyAndRespawn() {
+void BaseMonsterCharacterEntity::DestroyAndRespawn() {
   if (!IsServer()) return;
   Engine::NetGameManager* manager = Manager();
   if (auto* area = dynamic_cast<MonsterSpawnArea*>(spawnArea_)) {
     area->Spawn(destroyDelay + destroyRespawnDelay);
   } else if (IsSceneObject() && manager && Identity() && Identity()->IsSceneObject()) {
     const GameInstance* instance = GameInstance::Instance();
-    manager->StartCoroutine(RespawnSceneMonster(Engine::Ref<MonsterCharacterEntityBase>(this), manager,
+    manager->StartCoroutine(RespawnSceneMonster(Engine::Ref<BaseMonsterCharacterEntity>(this), manager,
                                                 destroyDelay + destroyRespawnDelay,
                                                 instance && instance->IsDimension2D()));
   }
   if (manager && Identity()) manager->NetworkDestroy(*Identity(), destroyDelay);
 }
 
-void MonsterCharacterEntityBase::Respawn() {
+void BaseMonsterCharacterEntity::Respawn() {
   if (!IsServer() || !IsDead()) return;
   CharacterEntity::Respawn();
   StopMove();

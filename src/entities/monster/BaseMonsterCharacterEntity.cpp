@@ -1,4 +1,4 @@
-#include "entities/monster/MonsterCharacterEntityBase.h"
+#include "entities/monster/BaseMonsterCharacterEntity.h"
 
 #include <vector>
 
@@ -22,14 +22,14 @@ CharacterEntity* CharacterOf(IGameEntity* entity) {
 }
 }  // namespace
 
-MonsterCharacterEntityBase::MonsterCharacterEntityBase() = default;
-MonsterCharacterEntityBase::~MonsterCharacterEntityBase() = default;
+BaseMonsterCharacterEntity::BaseMonsterCharacterEntity() = default;
+BaseMonsterCharacterEntity::~BaseMonsterCharacterEntity() = default;
 
 // ---- the record ---------------------------------------------------------------------------------
 
-int32_t MonsterCharacterEntityBase::DataId() const { return characterDatabase ? characterDatabase->DataId() : 0; }
+int32_t BaseMonsterCharacterEntity::DataId() const { return characterDatabase ? characterDatabase->DataId() : 0; }
 
-std::string MonsterCharacterEntityBase::Title() const {
+std::string BaseMonsterCharacterEntity::Title() const {
   if (!characterTitle.empty()) return characterTitle;
   if (characterDatabase && !characterDatabase->EntityName().empty()) return characterDatabase->EntityName();
   return GameAssets::Scripts::Interface::TranslationManager::unknownTitle;
@@ -37,7 +37,7 @@ std::string MonsterCharacterEntityBase::Title() const {
 
 // ---- summoner -----------------------------------------------------------------------------------
 
-CharacterEntity* MonsterCharacterEntityBase::GetSummoner() const {
+CharacterEntity* BaseMonsterCharacterEntity::GetSummoner() const {
   if (CharacterEntity* cached = summoner_.Get()) return cached;
   const uint32_t id = summonerObjectId.Value();
   Engine::NetGameManager* manager = id != 0 ? Manager() : nullptr;
@@ -46,41 +46,41 @@ CharacterEntity* MonsterCharacterEntityBase::GetSummoner() const {
   return summoner_.Get();
 }
 
-void MonsterCharacterEntityBase::SetSummoner(CharacterEntity* summoner) {
+void BaseMonsterCharacterEntity::SetSummoner(CharacterEntity* summoner) {
   summoner_ = summoner;
   if (IsServer()) summonerObjectId.Set(summoner ? summoner->ObjectId() : 0);
 }
 
-void MonsterCharacterEntityBase::Summon(BaseCharacterEntity* summoner, SummonType type, int16_t level) {
+void BaseMonsterCharacterEntity::Summon(BaseCharacterEntity* summoner, SummonType type, int16_t level) {
   SetSummoner(dynamic_cast<CharacterEntity*>(summoner));
   SetSummonType(type);
   CharacterEntity::SetLevel(level);
   InitStats();
 }
 
-void MonsterCharacterEntityBase::UnSummon() {
+void BaseMonsterCharacterEntity::UnSummon() {
   Engine::NetGameManager* manager = Manager();
   if (manager && Identity() && IsServer()) manager->NetworkDestroy(*Identity());
 }
 
 // ---- spawn --------------------------------------------------------------------------------------
 
-bool MonsterCharacterEntityBase::GroundSearch::FindGroundedPosition(const Engine::Vector3& from, float findDistance,
+bool BaseMonsterCharacterEntity::GroundSearch::FindGroundedPosition(const Engine::Vector3& from, float findDistance,
                                                                     Engine::Vector3& result) {
   IEntityMovement* movement = owner_.ActiveMovement();
   return movement && movement->FindGroundedPosition(from, findDistance, result);
 }
 
-ISpawnGroundSearch* MonsterCharacterEntityBase::ActiveGroundSearch() {
+ISpawnGroundSearch* BaseMonsterCharacterEntity::ActiveGroundSearch() {
   return ActiveMovement() ? &groundSearch_ : nullptr;
 }
 
-void MonsterCharacterEntityBase::SetSpawnArea(GameArea& area, const Engine::Vector3& spawnPosition) {
+void BaseMonsterCharacterEntity::SetSpawnArea(GameArea& area, const Engine::Vector3& spawnPosition) {
   spawnArea_ = &area;
   spawnPosition_ = spawnPosition;
 }
 
-void MonsterCharacterEntityBase::InitStats() {
+void BaseMonsterCharacterEntity::InitStats() {
   if (!IsServer()) return;
   if (Level() <= 0) CharacterEntity::SetLevel(characterDatabase ? characterDatabase->defaultLevel : int16_t{1});
   ForceMakeCaches();
@@ -91,7 +91,7 @@ void MonsterCharacterEntityBase::InitStats() {
   SetCurrentWater(MaxWater());
 }
 
-void MonsterCharacterEntityBase::SetAttackTarget(BaseGameEntity* target) {
+void BaseMonsterCharacterEntity::SetAttackTarget(BaseGameEntity* target) {
   auto* damageable = dynamic_cast<DamageableEntity*>(target);
   if (!damageable || target == static_cast<BaseGameEntity*>(this)) return;
   if (damageable->CurrentHp() <= 0 || !damageable->CanReceiveDamageFrom(this)) return;
@@ -101,21 +101,21 @@ void MonsterCharacterEntityBase::SetAttackTarget(BaseGameEntity* target) {
 
 // ---- stats and combat answers -------------------------------------------------------------------
 
-float MonsterCharacterEntityBase::GetMoveSpeed() const {
+float BaseMonsterCharacterEntity::GetMoveSpeed() const {
   if (characterDatabase && GetExtraMovementState() == Varkendel::ExtraMovementState::IsWalking)
     return characterDatabase->wanderMoveSpeed;
   return CharacterEntity::GetMoveSpeed();
 }
 
-float MonsterCharacterEntityBase::GetAttackDistance(bool /*isLeftHand*/) const {
+float BaseMonsterCharacterEntity::GetAttackDistance(bool /*isLeftHand*/) const {
   return characterDatabase ? characterDatabase->damageInfo.GetDistance() : 0;
 }
 
-float MonsterCharacterEntityBase::GetAttackFov(bool /*isLeftHand*/) const {
+float BaseMonsterCharacterEntity::GetAttackFov(bool /*isLeftHand*/) const {
   return characterDatabase ? characterDatabase->damageInfo.GetFov() : 0;
 }
 
-float MonsterCharacterEntityBase::GetMoveSpeedRateWhileAttackOrUseSkill(AnimActionType type,
+float BaseMonsterCharacterEntity::GetMoveSpeedRateWhileAttackOrUseSkill(AnimActionType type,
                                                                         const ::BaseSkill* skill) const {
   switch (type) {
     case AnimActionType::SkillRightHand:
@@ -127,7 +127,7 @@ float MonsterCharacterEntityBase::GetMoveSpeedRateWhileAttackOrUseSkill(AnimActi
   }
 }
 
-void MonsterCharacterEntityBase::GetAttackingData(bool& isLeftHand, AnimActionType& animActionType,
+void BaseMonsterCharacterEntity::GetAttackingData(bool& isLeftHand, AnimActionType& animActionType,
                                                   int32_t& animationDataId, CharacterItemPtr& weapon) {
   isLeftHand = false;
   animActionType = AnimActionType::AttackRightHand;
@@ -135,7 +135,7 @@ void MonsterCharacterEntityBase::GetAttackingData(bool& isLeftHand, AnimActionTy
   weapon = nullptr;
 }
 
-void MonsterCharacterEntityBase::GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand,
+void BaseMonsterCharacterEntity::GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHand,
                                                    AnimActionType& animActionType, int32_t& animationDataId,
                                                    CharacterItemPtr& weapon) {
   GetAttackingData(isLeftHand, animActionType, animationDataId, weapon);
@@ -147,14 +147,14 @@ void MonsterCharacterEntityBase::GetUsingSkillData(const ::BaseSkill* skill, boo
   }
 }
 
-void MonsterCharacterEntityBase::NotifyEnemySpottedToAllies(CharacterEntity* enemy) {
+void BaseMonsterCharacterEntity::NotifyEnemySpottedToAllies(CharacterEntity* enemy) {
   if (!characterDatabase || characterDatabase->characteristic != MonsterCharacteristic::Assist) return;
   for (CharacterEntity* ally :
        FindAliveCharacters<CharacterEntity>(characterDatabase->visualRange, true, false, false, false, 0))
     if (ally != this) ally->NotifyEnemySpotted(this, enemy);
 }
 
-void MonsterCharacterEntityBase::NotifyEnemySpotted(CharacterEntity* ally, CharacterEntity* attacker) {
+void BaseMonsterCharacterEntity::NotifyEnemySpotted(CharacterEntity* ally, CharacterEntity* attacker) {
   CharacterEntity* summoner = GetSummoner();
   const bool assist = characterDatabase && characterDatabase->characteristic == MonsterCharacteristic::Assist;
   if ((summoner && summoner == ally) || assist) SetAttackTarget(attacker);
@@ -162,18 +162,18 @@ void MonsterCharacterEntityBase::NotifyEnemySpotted(CharacterEntity* ally, Chara
 
 // ---- lifecycle hooks ----------------------------------------------------------------------------
 
-void MonsterCharacterEntityBase::PrepareRelatesData() {
+void BaseMonsterCharacterEntity::PrepareRelatesData() {
   CharacterEntity::PrepareRelatesData();
   if (characterDatabase) GameInstance::AddCharacters(std::vector<BaseCharacter*>{characterDatabase});
 }
 
-void MonsterCharacterEntityBase::EntityAwake() {
+void BaseMonsterCharacterEntity::EntityAwake() {
   CharacterEntity::EntityAwake();
   if (const GameInstance* instance = CurrentGameInstance(); instance && !instance->monsterTag.Tag().empty())
     GetGameObject().SetTag(instance->monsterTag.Tag());
 }
 
-void MonsterCharacterEntityBase::SetupNetElements() {
+void BaseMonsterCharacterEntity::SetupNetElements() {
   CharacterEntity::SetupNetElements();
   for (Engine::SyncElement* field : std::initializer_list<Engine::SyncElement*>{&summonerObjectId, &summonType}) {
     field->delivery = Engine::Delivery::ReliableOrdered;
@@ -181,7 +181,7 @@ void MonsterCharacterEntityBase::SetupNetElements() {
   }
 }
 
-void MonsterCharacterEntityBase::OnSetup() {
+void BaseMonsterCharacterEntity::OnSetup() {
   SetMovementSecure(MovementSecure::ServerAuthoritative);
   CharacterEntity::OnSetup();
   if (const GameInstance* instance = CurrentGameInstance()) {
@@ -199,7 +199,7 @@ void MonsterCharacterEntityBase::OnSetup() {
   if (!spawnArea_) spawnPosition_ = GetTransform().Position();
 }
 
-void MonsterCharacterEntityBase::EntityUpdate() {
+void BaseMonsterCharacterEntity::EntityUpdate() {
   if (IsServer()) {
     const Engine::NetworkIdentity* identity = Identity();
     if (identity && identity->IsSpawned() && identity->ObserverCount() == 0) return;
@@ -208,7 +208,7 @@ void MonsterCharacterEntityBase::EntityUpdate() {
   UpdateSummon();
 }
 
-void MonsterCharacterEntityBase::UpdateSummon() {
+void BaseMonsterCharacterEntity::UpdateSummon() {
   if (!IsServer() || !IsSummonedMonster() || destroying_) return;
   CharacterEntity* summoner = GetSummoner();
   if (!summoner || summoner->IsDead()) {
@@ -225,14 +225,14 @@ void MonsterCharacterEntityBase::UpdateSummon() {
 
 // ---- damage -------------------------------------------------------------------------------------
 
-CharacterEntity* MonsterCharacterEntityBase::CreditedCharacter(IGameEntity* attacker) {
+CharacterEntity* BaseMonsterCharacterEntity::CreditedCharacter(IGameEntity* attacker) {
   CharacterEntity* character = CharacterOf(attacker);
-  auto* monster = dynamic_cast<MonsterCharacterEntityBase*>(character);
+  auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(character);
   if (monster && monster->IsSummonedMonster()) return monster->GetSummoner();
   return character;
 }
 
-void MonsterCharacterEntityBase::ApplyReceiveDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
+void BaseMonsterCharacterEntity::ApplyReceiveDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
                                                     const DamageAmounts& damageAmounts, const ::CharacterItem* weapon,
                                                     const ::BaseSkill* skill, int16_t skillLevel,
                                                     CombatAmountType& combatAmountType, int32_t& totalDamage) {
@@ -248,7 +248,7 @@ void MonsterCharacterEntityBase::ApplyReceiveDamage(const Engine::Vector3& fromP
   }
 }
 
-void MonsterCharacterEntityBase::ReceivedDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
+void BaseMonsterCharacterEntity::ReceivedDamage(const Engine::Vector3& fromPosition, IGameEntity* attacker,
                                                 CombatAmountType combatAmountType, int32_t damage,
                                                 const ::CharacterItem* weapon, const ::BaseSkill* skill,
                                                 int16_t skillLevel) {
