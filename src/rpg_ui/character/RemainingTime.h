@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Varkendel {
+
+// The local countdown of a remaining-time display.
+class RemainingTime {
+ public:
+  // Counts `shown` down by `deltaTime`, clamped at 0. At 0 or less it starts again from the
+  // record's value: 1 second or less is taken as none, more is counted down at once.
+  static float Step(float shown, float recordValue, float deltaTime) {
+    if (shown > 0) return Clamp(shown - deltaTime);
+    if (recordValue <= 1) return 0;
+    return Clamp(recordValue - deltaTime);
+  }
+
+ private:
+  static float Clamp(float value) { return value < 0 ? 0 : value; }
+};
+
+}  // namespace Varkendel
