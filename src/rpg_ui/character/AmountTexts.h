@@ -30,7 +30,7 @@ class AmountTexts {
   // `fallback` (skipped when that is null too); a later pair for a key replaces an earlier one.
   template <class Key, class Pair>
   static std::map<Key*, Engine::Ref<TextWrapper>> BuildCache(const std::vector<Pair>& pairs, Key* Pair::*key,
-                                                              Key* fallback = nullptr) {
+                                                             Key* fallback = nullptr) {
     std::map<Key*, Engine::Ref<TextWrapper>> cache;
     for (const Pair& pair : pairs) {
       if (!pair.uiText.Get()) continue;

@@ -9,9 +9,10 @@ class RemainingTime {
   // record's value: 1 second or less is taken as none, more is counted down at once.
   static float Step(float shown, float recordValue, float deltaTime) {
     if (shown > 0) return Clamp(shown - deltaTime);
-    if (recordValue <= 1) return 0;
-    return Clamp(recordValue - deltaTime);
+    return Clamp(Start(recordValue) - deltaTime);
   }
+  // The value a display starts from: 1 second or less shows as no time left.
+  static float Start(float recordValue) { return recordValue <= 1 ? 0 : recordValue; }
 
  private:
   static float Clamp(float value) { return value < 0 ? 0 : value; }

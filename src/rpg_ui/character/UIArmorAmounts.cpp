@@ -10,16 +10,16 @@ using GameAssets::Scripts::Interface::TranslationManager;
 namespace Varkendel {
 
 std::string UIArmorAmounts::Line(const DamageElement& element, float amount) const {
-  return UiTexts::Format(TranslationManager::uiFormatArmorAmount,
-                         {TranslationManager::GetTranslation(element.EntityName()),
-                          AmountTexts::Spaced(amount, 0, isBonus)});
+  return UiTexts::Format(
+      TranslationManager::uiFormatArmorAmount,
+      {TranslationManager::GetTranslation(element.EntityName()), AmountTexts::Spaced(amount, 0, isBonus)});
 }
 
 std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIArmorAmounts::CacheTextAmounts() {
   if (!cacheBuilt_) {
     cacheBuilt_ = true;
-    cacheTextAmounts_ = AmountTexts::BuildCache(textAmounts, &UIArmorTextPair::damageElement,
-                                                AmountTexts::DefaultDamageElement());
+    cacheTextAmounts_ =
+        AmountTexts::BuildCache(textAmounts, &UIArmorTextPair::damageElement, AmountTexts::DefaultDamageElement());
     for (auto& [element, text] : cacheTextAmounts_) AmountTexts::Write(text.Get(), Line(*element, 0));
   }
   return cacheTextAmounts_;

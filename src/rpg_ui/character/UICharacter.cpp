@@ -186,8 +186,8 @@ void UICharacter::UpdateUi() {
   }
   const auto* player = dynamic_cast<const IPlayerCharacterData*>(character);
   if (TextWrapper* text = uiTextStatPoint.Get()) {
-    text->SetText(UiTexts::Format(TranslationManager::uiFormatStatPoints,
-                                  UiTexts::N0(player ? player->StatPoint() : 0, false)));
+    text->SetText(
+        UiTexts::Format(TranslationManager::uiFormatStatPoints, UiTexts::N0(player ? player->StatPoint() : 0, false)));
   }
   if (TextWrapper* text = uiTextSkillPoint.Get()) {
     text->SetText(UiTexts::Format(TranslationManager::uiFormatSkillPoints,

@@ -17,8 +17,8 @@
 #include "rpg_ui/character/UICharacterStats.h"
 #include "rpg_ui/character/UIDamageElementAmounts.h"
 #include "rpg_ui/character/UIResistanceAmounts.h"
-#include "rpg_ui/kit/UIGageValue.h"
 #include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UIGageValue.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
 
 class Attribute;
@@ -27,7 +27,7 @@ class ICharacterData;
 namespace Engine {
 class Image;
 class Object;
-}
+}  // namespace Engine
 
 namespace Varkendel {
 

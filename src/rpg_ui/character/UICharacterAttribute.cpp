@@ -56,8 +56,8 @@ void UICharacterAttribute::UpdateUi() {
   if (attribute && IsOwningCharacter()) {
     const auto* player = dynamic_cast<const IPlayerCharacterData*>(Character());
     GameMessage::Type reason = GameMessage::Type::None;
-    able = CharacterAttributeRules::CanIncreaseAmount(*attribute, player, data_.characterAttribute->amount, reason,
-                                                      true);
+    able =
+        CharacterAttributeRules::CanIncreaseAmount(*attribute, player, data_.characterAttribute->amount, reason, true);
   }
   if (able) {
     onAbleToIncrease.Invoke();

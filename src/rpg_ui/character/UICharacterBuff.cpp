@@ -19,7 +19,7 @@ namespace Varkendel {
 
 void UICharacterBuff::UpdateData() {
   const CharacterBuff* record = data_.get();
-  buffRemainsDuration = record ? record->buffRemainsDuration : 0;
+  buffRemainsDuration = record ? RemainingTime::Start(record->buffRemainsDuration) : 0;
   tempGameData_ = nullptr;
   if (record) {
     switch (record->type) {
@@ -48,8 +48,8 @@ void UICharacterBuff::UpdateData() {
 void UICharacterBuff::Update() {
   UIDataForCharacter::Update();
   const CharacterBuff* record = data_.get();
-  buffRemainsDuration = RemainingTime::Step(buffRemainsDuration, record ? record->buffRemainsDuration : 0,
-                                            Engine::Time::DeltaTime());
+  buffRemainsDuration =
+      RemainingTime::Step(buffRemainsDuration, record ? record->buffRemainsDuration : 0, Engine::Time::DeltaTime());
   const float duration = record ? record->GetDuration() : 0;
   if (TextWrapper* text = uiTextDuration.Get())
     text->SetText(UiTexts::Format(TranslationManager::uiFormatBuffDuration, AmountTexts::Spaced(duration, 0)));

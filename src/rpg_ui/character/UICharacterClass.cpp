@@ -18,8 +18,8 @@ void UICharacterClass::UpdateData() {
   }
   if (TextWrapper* text = uiTextDescription.Get()) {
     text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, characterClass
-                                                                           ? characterClass->EntityDescription()
-                                                                           : TranslationManager::unknownDescription));
+                                                                          ? characterClass->EntityDescription()
+                                                                          : TranslationManager::unknownDescription));
   }
   ViewIcons::Show(imageIcon.Get(), characterClass);
   // Without a class the tables show their empty state.

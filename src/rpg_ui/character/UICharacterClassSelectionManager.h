@@ -10,7 +10,6 @@ namespace Varkendel {
 class UICharacterClassEvent : public Engine::Event<UICharacterClass*> {};
 
 class UICharacterClassSelectionManager
-    : public UISelectionManagerT<const BaseCharacter*, UICharacterClass, CharacterClassEvent, UICharacterClassEvent> {
-};
+    : public UISelectionManagerT<const BaseCharacter*, UICharacterClass, CharacterClassEvent, UICharacterClassEvent> {};
 
 }  // namespace Varkendel

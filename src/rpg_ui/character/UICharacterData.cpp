@@ -76,8 +76,8 @@ void UICharacter::UpdateData() {
       cacheAttributes_, X::GetAttributes(character, true, showAttributeWithBuffs, skillsFor(showAttributeWithBuffs)));
   GameDataHelpers::CombineResistances(cacheResistances_, X::GetResistances(character, true, showResistanceWithBuffs,
                                                                            skillsFor(showResistanceWithBuffs)));
-  GameDataHelpers::CombineArmors(
-      cacheArmors_, X::GetArmors(character, true, showArmorWithBuffs, skillsFor(showArmorWithBuffs)));
+  GameDataHelpers::CombineArmors(cacheArmors_,
+                                 X::GetArmors(character, true, showArmorWithBuffs, skillsFor(showArmorWithBuffs)));
   GameDataHelpers::CombineDamages(
       cacheDamages_, X::GetIncreaseDamages(character, true, showDamageWithBuffs, skillsFor(showDamageWithBuffs)));
   cacheStats_ = X::GetStats(character, true, showStatsWithBuffs, skillsFor(showStatsWithBuffs));
@@ -151,8 +151,8 @@ void UICharacter::UpdateAttributeEntries(const ICharacterData& character) {
     UICharacterAttribute* entry = ref.Get();
     if (!entry) continue;
     const int32_t index = CharacterDataExtension::IndexOfAttribute(character, attribute->DataId());
-    CharacterAttributePtr record = index >= 0 ? character.Attributes().At(static_cast<size_t>(index))
-                                              : CharacterAttribute::Create(*attribute, 0);
+    CharacterAttributePtr record =
+        index >= 0 ? character.Attributes().At(static_cast<size_t>(index)) : CharacterAttribute::Create(*attribute, 0);
     const auto total = cacheAttributes_.find(attribute);
     entry->Setup(UICharacterAttributeData(record, total != cacheAttributes_.end() ? total->second : 0), &character,
                  index);

@@ -64,7 +64,7 @@ const ICharacterData* UICharacterSummon::SummonedCharacter() const {
 
 void UICharacterSummon::UpdateData() {
   const CharacterSummon* summon = data_.get();
-  summonRemainsDuration = summon ? summon->summonRemainsDuration : 0;
+  summonRemainsDuration = summon ? RemainingTime::Start(summon->summonRemainsDuration) : 0;
   tempSummonData_ = nullptr;
   if (summon && summon->type == SummonType::Pet) {
     onTypeIsPet.Invoke();
@@ -99,8 +99,8 @@ void UICharacterSummon::UpdateUi() {
 void UICharacterSummon::Update() {
   UIDataForCharacter::Update();
   const CharacterSummon* summon = data_.get();
-  summonRemainsDuration = RemainingTime::Step(summonRemainsDuration, summon ? summon->summonRemainsDuration : 0,
-                                              Engine::Time::DeltaTime());
+  summonRemainsDuration =
+      RemainingTime::Step(summonRemainsDuration, summon ? summon->summonRemainsDuration : 0, Engine::Time::DeltaTime());
   if (TextWrapper* text = uiTextRemainsDuration.Get()) {
     text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, UiTexts::N0(summonRemainsDuration, false)));
     text->GetGameObject().SetActive(summonRemainsDuration > 0);

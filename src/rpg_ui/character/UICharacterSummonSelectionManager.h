@@ -9,7 +9,8 @@ namespace Varkendel {
 
 class UICharacterSummonEvent : public Engine::Event<UICharacterSummon*> {};
 
-class UICharacterSummonSelectionManager : public UISelectionManagerT<CharacterSummonPtr, UICharacterSummon,
-                                                                     CharacterSummonEvent, UICharacterSummonEvent> {};
+class UICharacterSummonSelectionManager
+    : public UISelectionManagerT<CharacterSummonPtr, UICharacterSummon, CharacterSummonEvent, UICharacterSummonEvent> {
+};
 
 }  // namespace Varkendel

@@ -72,8 +72,7 @@ void UICharacterSummons::UpdateData(const ICharacterData& character) {
   std::map<int32_t, UICharacterSummon*> skillCards;
   const std::vector<CharacterSummonPtr> summons = character.Summons().ToVector();
   CacheSummonList()->Generate<CharacterSummonPtr>(
-      summons, FilterCategory::None,
-      [&](int32_t index, const CharacterSummonPtr& summon, Engine::GameObject* row) {
+      summons, FilterCategory::None, [&](int32_t index, const CharacterSummonPtr& summon, Engine::GameObject* row) {
         UICharacterSummon* entry = row ? row->GetComponent<UICharacterSummon>() : nullptr;
         if (!entry || !summon) {
           if (entry) entry->Hide();

@@ -13,7 +13,8 @@ namespace Varkendel {
 std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIDamageElementAmounts::CacheTextDamages() {
   if (!cacheBuilt_) {
     cacheBuilt_ = true;
-    cacheTextDamages_ = AmountTexts::BuildCache(textDamages, &UIDamageElementTextPair::damageElement, AmountTexts::DefaultDamageElement());
+    cacheTextDamages_ = AmountTexts::BuildCache(textDamages, &UIDamageElementTextPair::damageElement,
+                                                AmountTexts::DefaultDamageElement());
     for (auto& [element, text] : cacheTextDamages_) AmountTexts::Write(text.Get(), Line(*element, {}));
   }
   return cacheTextDamages_;

@@ -10,16 +10,17 @@ using GameAssets::Scripts::Interface::TranslationManager;
 namespace Varkendel {
 
 std::string UIDamageElementInflictions::Line(const DamageElement& element, float infliction) {
-  const std::string& format = &element == AmountTexts::DefaultDamageElement() ? TranslationManager::uiFormatDamageInfliction
-                                                           : TranslationManager::uiFormatDamageInflictionAsElemental;
+  const std::string& format = &element == AmountTexts::DefaultDamageElement()
+                                  ? TranslationManager::uiFormatDamageInfliction
+                                  : TranslationManager::uiFormatDamageInflictionAsElemental;
   return UiTexts::Format(format, {element.EntityName(), AmountTexts::Spaced(infliction * 100, 0)});
 }
 
 std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIDamageElementInflictions::CacheTextInflictions() {
   if (!cacheBuilt_) {
     cacheBuilt_ = true;
-    cacheTextInflictions_ =
-        AmountTexts::BuildCache(textInflictions, &UIDamageElementTextPair::damageElement, AmountTexts::DefaultDamageElement());
+    cacheTextInflictions_ = AmountTexts::BuildCache(textInflictions, &UIDamageElementTextPair::damageElement,
+                                                    AmountTexts::DefaultDamageElement());
     // A new cache starts with the elemental form of every key, the default element's included.
     for (auto& [element, text] : cacheTextInflictions_) {
       AmountTexts::Write(text.Get(), UiTexts::Format(TranslationManager::uiFormatDamageInflictionAsElemental,

@@ -10,16 +10,16 @@ using GameAssets::Scripts::Interface::TranslationManager;
 namespace Varkendel {
 
 std::string UIResistanceAmounts::Line(const DamageElement& element, float amount) const {
-  return UiTexts::Format(TranslationManager::uiFormatResistanceAmount,
-                         {TranslationManager::GetTranslation(element.EntityName()),
-                          AmountTexts::Spaced(amount * 100, 2, isBonus)});
+  return UiTexts::Format(
+      TranslationManager::uiFormatResistanceAmount,
+      {TranslationManager::GetTranslation(element.EntityName()), AmountTexts::Spaced(amount * 100, 2, isBonus)});
 }
 
 std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIResistanceAmounts::CacheTextAmounts() {
   if (!cacheBuilt_) {
     cacheBuilt_ = true;
-    cacheTextAmounts_ = AmountTexts::BuildCache(textAmounts, &UIResistanceTextPair::damageElement,
-                                                AmountTexts::DefaultDamageElement());
+    cacheTextAmounts_ =
+        AmountTexts::BuildCache(textAmounts, &UIResistanceTextPair::damageElement, AmountTexts::DefaultDamageElement());
     for (auto& [element, text] : cacheTextAmounts_) AmountTexts::Write(text.Get(), Line(*element, 0));
   }
   return cacheTextAmounts_;

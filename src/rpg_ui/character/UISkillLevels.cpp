@@ -19,9 +19,10 @@ std::string UISkillLevels::Line(const BaseSkill& skill, int16_t level) const {
       auto it = owning->Skills().find(const_cast<BaseSkill*>(&skill));
       if (it != owning->Skills().end()) current = it->second;
     }
-    const std::string& format = current < level ? TranslationManager::uiFormatCurrentSkillNotEnough
-                                                 : TranslationManager::uiFormatCurrentSkill;
-    return UiTexts::Format(format, {skill.EntityName(), AmountTexts::Spaced(current, 0), AmountTexts::Spaced(level, 0)});
+    const std::string& format =
+        current < level ? TranslationManager::uiFormatCurrentSkillNotEnough : TranslationManager::uiFormatCurrentSkill;
+    return UiTexts::Format(format,
+                           {skill.EntityName(), AmountTexts::Spaced(current, 0), AmountTexts::Spaced(level, 0)});
   }
   return UiTexts::Format(TranslationManager::uiFormatSkillLevel,
                          {skill.EntityName(), AmountTexts::Spaced(level, 0, isBonus)});
