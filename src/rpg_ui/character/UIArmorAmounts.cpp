@@ -2,6 +2,7 @@
 
 #include "data/stats/DamageElement.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/NamedChildren.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
 
@@ -35,6 +36,11 @@ void UIArmorAmounts::UpdateData() {
   AmountTexts::WriteTable(
       data_, cache, uiTextAllAmounts.Get(), [this](const DamageElement& e, float v) { return Line(e, v); },
       [](float v) { return v != 0; });
+}
+
+void UIArmorAmounts::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
 }
 
 }  // namespace Varkendel

@@ -29,6 +29,10 @@ class UIArmorAmounts : public UISelectionEntry<ArmorDictionary> {
 
   void UpdateData() override;
 
+ protected:
+  // An unset joined text comes from the child "All".
+  void Awake() override;
+
  private:
   std::string Line(const DamageElement& element, float amount) const;
   std::map<DamageElement*, Engine::Ref<TextWrapper>>& CacheTextAmounts();

@@ -3,6 +3,7 @@
 #include "data/stats/Attribute.h"
 #include "data/stats/CharacterDataCache.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/NamedChildren.h"
 #include "rpg_ui/character/OwningCharacterCaches.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
@@ -54,6 +55,11 @@ void UIAttributeAmounts::UpdateData() {
   AmountTexts::WriteTable(
       data_, cache, uiTextAllAmounts.Get(), [this](const Attribute& a, float v) { return Line(a, v); },
       [](float v) { return v != 0; });
+}
+
+void UIAttributeAmounts::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
 }
 
 }  // namespace Varkendel

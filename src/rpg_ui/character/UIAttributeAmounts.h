@@ -44,6 +44,10 @@ class UIAttributeAmounts : public UISelectionEntry<AttributeDictionary> {
 
   void UpdateData() override;
 
+ protected:
+  // An unset joined text comes from the child "All".
+  void Awake() override;
+
  private:
   std::string Line(const Attribute& attribute, float amount) const;
   std::map<Attribute*, Engine::Ref<TextWrapper>>& CacheTextAmounts();

@@ -10,6 +10,7 @@
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/NamedChildren.h"
 #include "rpg_ui/character/ViewIcons.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/UiTexts.h"
@@ -198,6 +199,42 @@ void UICharacter::UpdateUi() {
   const BaseCharacter* characterClass = character ? CharacterStatsExtension::GetDatabase(character) : nullptr;
   if (UICharacterClass* view = uiCharacterClass.Get()) view->SetData(characterClass);
   ViewIcons::Show(imageIcon.Get(), characterClass);
+}
+
+void UICharacter::Awake() {
+  UISelectionEntry::Awake();
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiTextName, self, "Name");
+  NamedChildren::Bind(uiTextLevel, self, "Level");
+  NamedChildren::Bind(uiTextStatPoint, self, "StatPoint");
+  NamedChildren::Bind(uiTextSkillPoint, self, "SkillPoint");
+  NamedChildren::Bind(uiTextGold, self, "Gold");
+  NamedChildren::Bind(uiTextWeightLimit, self, "Weight");
+  NamedChildren::Bind(uiTextSlotLimit, self, "Slots");
+  NamedChildren::Bind(uiTextWeaponDamages, self, "WeaponDamages");
+  const auto bindGage = [&self](UIGageValue& gage, const char* name) {
+    if (Engine::GameObject* child = NamedChildren::Find(self, name)) {
+      if (!gage.imageGage.Get()) gage.imageGage = child->GetComponent<Engine::Image>();
+      if (!gage.textValue.Get()) NamedChildren::Bind(gage.textValue, *child, "Text");
+    }
+  };
+  bindGage(uiGageExp, "Exp");
+  bindGage(uiGageHp, "Hp");
+  bindGage(uiGageMp, "Mp");
+  bindGage(uiGageStamina, "Stamina");
+  bindGage(uiGageFood, "Food");
+  bindGage(uiGageWater, "Water");
+  NamedChildren::BindObject(hpWarning, self, "HpWarning");
+  NamedChildren::BindObject(mpWarning, self, "MpWarning");
+  NamedChildren::Bind(uiRightHandDamages, self, "RightHandDamages");
+  NamedChildren::Bind(uiLeftHandDamages, self, "LeftHandDamages");
+  NamedChildren::Bind(uiCharacterStats, self, "Stats");
+  NamedChildren::Bind(uiCharacterBuffs, self, "Buffs");
+  NamedChildren::Bind(uiCharacterResistances, self, "Resistances");
+  NamedChildren::Bind(uiCharacterElementalDamages, self, "ElementalDamages");
+  NamedChildren::Bind(uiCharacterArmors, self, "Armors");
+  NamedChildren::Bind(uiCharacterClass, self, "Class");
 }
 
 }  // namespace Varkendel

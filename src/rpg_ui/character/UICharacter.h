@@ -138,6 +138,8 @@ class UICharacter : public UISelectionEntry<const ICharacterData*> {
   void UpdateData() override;
 
  protected:
+  // Unset views come from children of fixed names (see content/README.md).
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "rpg_ui/character/UICharacterBuff.h"
 
 #include <algorithm>
+#include "rpg_ui/character/NamedChildren.h"
 
 #include "data/items/BaseItem.h"
 #include "data/skills/BaseSkill.h"
@@ -64,6 +65,17 @@ void UICharacterBuff::Update() {
 void UICharacterBuff::OnDisable() {
   UIDataForCharacter::OnDisable();
   buffRemainsDuration = 0;
+}
+
+void UICharacterBuff::Awake() {
+  UIDataForCharacter::Awake();
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiTextDuration, self, "Duration");
+  NamedChildren::Bind(uiTextRemainsDuration, self, "RemainsDuration");
+  NamedChildren::Bind(imageDurationGage, self, "DurationGage");
+  NamedChildren::Bind(uiBuff, self, "Buff");
 }
 
 }  // namespace Varkendel

@@ -43,6 +43,7 @@ class UICharacterBuff : public UIDataForCharacter<CharacterBuffPtr> {
   void UpdateData() override;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 

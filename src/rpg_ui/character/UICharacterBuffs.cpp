@@ -1,6 +1,7 @@
 #include "rpg_ui/character/UICharacterBuffs.h"
 
 #include <string>
+#include "rpg_ui/character/NamedChildren.h"
 
 #include "engine/core/GameObject.h"
 #include "records/character/ICharacterData.h"
@@ -61,6 +62,15 @@ void UICharacterBuffs::UpdateData(const ICharacterData* character) {
         manager->Add(entry);
         if (!selectedKey.empty() && buff->GetKey() == selectedKey) entry->OnClickSelect();
       });
+}
+
+void UICharacterBuffs::Awake() {
+  UiPanelBase::Awake();
+  NamedChildren::Bind(uiBuffDialog, GetGameObject(), "Dialog");
+  if (!uiCharacterBuffContainer.Get()) {
+    if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))
+      uiCharacterBuffContainer = &container->GetTransform();
+  }
 }
 
 }  // namespace Varkendel

@@ -38,6 +38,7 @@ class UICharacterBuffs : public UiPanelBase {
   UICharacterBuffSelectionManager* CacheBuffSelectionManager();
 
  protected:
+  void Awake() override;
   void OnEnable() override { OnActivate(); }
   void OnDisable() override { OnDeactivate(); }
   virtual void OnActivate();

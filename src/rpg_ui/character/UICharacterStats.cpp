@@ -1,6 +1,7 @@
 #include "rpg_ui/character/UICharacterStats.h"
 
 #include <string>
+#include "rpg_ui/character/NamedChildren.h"
 
 #include "engine/core/GameObject.h"
 
@@ -29,6 +30,11 @@ void UICharacterStats::UpdateData() {
     text->GetGameObject().SetActive(!all.empty());
     text->SetText(all);
   }
+}
+
+void UICharacterStats::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextStats, GetGameObject(), "All");
 }
 
 }  // namespace Varkendel

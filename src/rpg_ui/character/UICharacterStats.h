@@ -56,6 +56,10 @@ class UICharacterStats : public UISelectionEntry<CharacterStats> {
   }
 
   void UpdateData() override;
+
+ protected:
+  // An unset joined text comes from the child "All".
+  void Awake() override;
 };
 
 }  // namespace Varkendel

@@ -1,6 +1,7 @@
 #include "rpg_ui/character/UICharacterSummon.h"
 
 #include <string>
+#include "rpg_ui/character/NamedChildren.h"
 
 #include "data/base/BaseGameData.h"
 #include "data/items/IPetItem.h"
@@ -110,6 +111,16 @@ void UICharacterSummon::Update() {
 void UICharacterSummon::OnDisable() {
   UIDataForCharacter::OnDisable();
   summonRemainsDuration = 0;
+}
+
+void UICharacterSummon::Awake() {
+  UIDataForCharacter::Awake();
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiTextRemainsDuration, self, "RemainsDuration");
+  NamedChildren::Bind(uiTextStack, self, "Stack");
+  NamedChildren::Bind(uiCharacter, self, "Character");
 }
 
 }  // namespace Varkendel

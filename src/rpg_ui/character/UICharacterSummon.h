@@ -61,6 +61,7 @@ class UICharacterSummon : public UIDataForCharacter<CharacterSummonPtr> {
   void UpdateUi() override;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 

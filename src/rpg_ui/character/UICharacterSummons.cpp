@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+#include "rpg_ui/character/NamedChildren.h"
 
 #include "engine/core/GameObject.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
@@ -95,6 +96,15 @@ void UICharacterSummons::UpdateData(const ICharacterData& character) {
         manager->Add(entry);
         if (selectedObjectId != 0 && summon->objectId == selectedObjectId) entry->OnClickSelect();
       });
+}
+
+void UICharacterSummons::Awake() {
+  UiPanelBase::Awake();
+  NamedChildren::Bind(uiSummonDialog, GetGameObject(), "Dialog");
+  if (!uiCharacterSummonContainer.Get()) {
+    if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))
+      uiCharacterSummonContainer = &container->GetTransform();
+  }
 }
 
 }  // namespace Varkendel

@@ -43,6 +43,7 @@ class UICharacterSummons : public UiPanelBase {
   UICharacterSummonSelectionManager* CacheSummonSelectionManager();
 
  protected:
+  void Awake() override;
   void OnEnable() override { OnActivate(); }
   void OnDisable() override { OnDeactivate(); }
   void OnDestroy() override { Unsubscribe(); }

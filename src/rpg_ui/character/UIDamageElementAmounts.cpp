@@ -3,6 +3,7 @@
 #include "data/stats/DamageElement.h"
 #include "data/stats/GameDataHelpers.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/NamedChildren.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
 
@@ -43,6 +44,12 @@ void UIDamageElementAmounts::UpdateData() {
       [this](const DamageElement& element, const MinMaxFloat& amount) { return Line(element, amount); },
       [](const MinMaxFloat& amount) { return amount.min != 0 || amount.max != 0; });
   AmountTexts::Write(uiTextSumDamage.Get(), sumLine(GameDataHelpers::GetSumDamages(data_)));
+}
+
+void UIDamageElementAmounts::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextAllDamages, GetGameObject(), "All");
+  NamedChildren::Bind(uiTextSumDamage, GetGameObject(), "Sum");
 }
 
 }  // namespace Varkendel

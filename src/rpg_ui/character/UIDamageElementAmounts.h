@@ -32,6 +32,10 @@ class UIDamageElementAmounts : public UISelectionEntry<DamageDictionary> {
 
   void UpdateData() override;
 
+ protected:
+  // An unset joined text comes from the child "All" (and the sum from "Sum").
+  void Awake() override;
+
  private:
   std::string Line(const DamageElement& element, const MinMaxFloat& amount) const;
   std::map<DamageElement*, Engine::Ref<TextWrapper>>& CacheTextDamages();

@@ -29,6 +29,10 @@ class UIResistanceAmounts : public UISelectionEntry<ResistanceDictionary> {
 
   void UpdateData() override;
 
+ protected:
+  // An unset joined text comes from the child "All".
+  void Awake() override;
+
  private:
   std::string Line(const DamageElement& element, float amount) const;
   std::map<DamageElement*, Engine::Ref<TextWrapper>>& CacheTextAmounts();

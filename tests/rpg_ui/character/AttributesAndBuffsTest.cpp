@@ -75,10 +75,8 @@ TEST_F(AttributesAndBuffsTest, AttributeEntryIsAbleOnlyForTheOwningPlayerWithAPo
     bool able;
   };
   const Case cases[] = {
-      {"owning with points", true, 1, 3, 0, true},
-      {"owning below the maximum", true, 1, 4, 5, true},
-      {"owning at the maximum", true, 1, 5, 5, false},
-      {"owning without points", true, 0, 3, 0, false},
+      {"owning with points", true, 1, 3, 0, true},           {"owning below the maximum", true, 1, 4, 5, true},
+      {"owning at the maximum", true, 1, 5, 5, false},       {"owning without points", true, 0, 3, 0, false},
       {"another player's character", false, 5, 3, 0, false},
   };
   for (const Case& c : cases) {
@@ -93,13 +91,13 @@ TEST_F(AttributesAndBuffsTest, AttributeEntryIsAbleOnlyForTheOwningPlayerWithAPo
     entry->onUnableToIncrease.Add([&] { ++unable; });
     entry->uiTextTitle = Label("Title", &entry->GetGameObject());
     entry->uiTextAmount = Label("Amount", &entry->GetGameObject());
-    entry->Setup(UICharacterAttributeData(CharacterAttribute::Create(*strength, c.amount), 1234), c.owning ? &data : &other,
-                 0);
+    entry->Setup(UICharacterAttributeData(CharacterAttribute::Create(*strength, c.amount), 1234),
+                 c.owning ? &data : &other, 0);
     EXPECT_EQ(able + unable, 1);  // one of the two on every redraw
     EXPECT_EQ(able, c.able ? 1 : 0);
     EXPECT_EQ(entry->uiTextTitle->Text(), "Strength");
     EXPECT_EQ(entry->uiTextAmount->Text(), "1 234");  // the sheet's total, not the record's points
-    world.Step(1.0f);  // the periodic redraw raises one of the two again
+    world.Step(1.0f);                                 // the periodic redraw raises one of the two again
     EXPECT_EQ(able + unable, 2);
     EXPECT_EQ(able, c.able ? 2 : 0);
     entry->GetGameObject().SetActive(false);

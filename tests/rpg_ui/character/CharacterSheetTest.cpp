@@ -65,10 +65,9 @@ TEST_F(CharacterSheetTest, ExperienceGaugeAtAndBeyondTheEndOfTheTable) {
     std::string gauge;
   };
   const Case cases[] = {
-      {1, 0, "0/0"},     // the first entry is 0: nothing to show at level 1
-      {2, 7, "7/20"},    // an ordinary level
-      {10, 55, "55/100"},
-      {11, 999, "100/100"},  // past the table: full with its last entry
+      {1, 0, "0/0"},                             // the first entry is 0: nothing to show at level 1
+      {2, 7, "7/20"},                            // an ordinary level
+      {10, 55, "55/100"}, {11, 999, "100/100"},  // past the table: full with its last entry
       {12, 999, "0/0"},
   };
   for (const Case& c : cases) {
