@@ -21,11 +21,11 @@ class SelectionDetailDialog {
   void Attach(Manager& manager, TUI* dialog, std::function<const ICharacterData*()> character) {
     Detach(manager);
     character_ = std::move(character);
-    selectHandle_ = manager.eventOnSelect.Add([this, &manager](TUI* entry) { OnSelect(manager, entry); });
+    selectHandle_ = manager.eventOnSelect.Add([this](TUI* entry) { OnSelect(entry); });
     deselectHandle_ = manager.eventOnDeselect.Add([this](TUI*) { OnDeselect(); });
     dialog_ = dialog;
-    if (dialog) closeHandle_ = dialog->OnCloseCallback.Add([&manager] { manager.DeselectSelectedUI(); });
     manager_ = &manager;
+    if (dialog) closeHandle_ = dialog->OnCloseCallback.Add(CloseHandler());
   }
   // Removes the handlers; the selected entry is deselected (closing the dialog).
   void Detach(Manager& manager) {
@@ -39,25 +39,33 @@ class SelectionDetailDialog {
   }
 
  private:
-  void OnSelect(Manager& manager, TUI* entry) {
+  // Closing the dialog deselects, while the manager still exists.
+  std::function<void()> CloseHandler() const {
+    Engine::Ref<Manager> manager = manager_.Get();
+    return [manager] {
+      if (Manager* m = manager.Get()) m->DeselectSelectedUI();
+    };
+  }
+
+  void OnSelect(TUI* entry) {
     TUI* dialog = dialog_.Get();
-    if (!dialog || !entry) return;
-    dialog->selectionManager = &manager;
+    Manager* manager = manager_.Get();
+    if (!dialog || !entry || !manager) return;
+    dialog->selectionManager = manager;
     dialog->Setup(entry->Data(), character_ ? character_() : nullptr, entry->IndexOfData());
     dialog->Show();
   }
   void OnDeselect() {
     TUI* dialog = dialog_.Get();
-    if (!dialog || !manager_) return;
-    Manager* manager = manager_;
+    if (!dialog || !manager_.Get()) return;
     if (closeHandle_) dialog->OnCloseCallback.Remove(closeHandle_);
     dialog->Hide();
-    closeHandle_ = dialog->OnCloseCallback.Add([manager] { manager->DeselectSelectedUI(); });
+    closeHandle_ = dialog->OnCloseCallback.Add(CloseHandler());
   }
 
   std::function<const ICharacterData*()> character_;
   Engine::Ref<TUI> dialog_;
-  Manager* manager_ = nullptr;
+  Engine::Ref<Manager> manager_;
   uint64_t selectHandle_ = 0, deselectHandle_ = 0, closeHandle_ = 0;
 };
 
