@@ -27,6 +27,7 @@ std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIArmorAmounts::CacheTextAmo
 }
 
 void UIArmorAmounts::UpdateData() {
+  BindParts();
   auto& cache = CacheTextAmounts();
   for (auto& [element, text] : cache) AmountTexts::Write(text.Get(), Line(*element, 0));
   if (data_.empty()) {
@@ -40,6 +41,12 @@ void UIArmorAmounts::UpdateData() {
 
 void UIArmorAmounts::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIArmorAmounts::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
 }
 

@@ -46,6 +46,7 @@ std::map<Attribute*, Engine::Ref<TextWrapper>>& UIAttributeAmounts::CacheTextAmo
 }
 
 void UIAttributeAmounts::UpdateData() {
+  BindParts();
   auto& cache = CacheTextAmounts();
   for (auto& [attribute, text] : cache) AmountTexts::Write(text.Get(), Line(*attribute, 0));
   if (data_.empty()) {
@@ -59,6 +60,12 @@ void UIAttributeAmounts::UpdateData() {
 
 void UIAttributeAmounts::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIAttributeAmounts::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
 }
 

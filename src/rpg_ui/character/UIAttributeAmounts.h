@@ -47,6 +47,9 @@ class UIAttributeAmounts : public UISelectionEntry<AttributeDictionary> {
  protected:
   // An unset joined text comes from the child "All".
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 
  private:
   std::string Line(const Attribute& attribute, float amount) const;

@@ -5,6 +5,8 @@
 
 #include "data/stats/BuffExtension.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
 
@@ -29,7 +31,7 @@ void ShowNumber(TextWrapper* text, const std::string& format, double value) {
 void ShowStats(UICharacterStats* view, const CharacterStats& stats, UICharacterStats::DisplayType type) {
   if (!view) return;
   if (AllZero(stats)) {
-    view->Hide();
+    HideSubView(view);
     return;
   }
   view->displayType = type;
@@ -42,7 +44,7 @@ void ShowAttributes(UIAttributeAmounts* view, const AttributeDictionary& amounts
                     UIAttributeAmounts::DisplayType type) {
   if (!view) return;
   if (amounts.empty()) {
-    view->Hide();
+    HideSubView(view);
     return;
   }
   view->displayType = type;
@@ -55,7 +57,7 @@ template <class View, class Map>
 void ShowTable(View* view, const Map& amounts, bool isBonus) {
   if (!view) return;
   if (amounts.empty()) {
-    view->Hide();
+    HideSubView(view);
     return;
   }
   view->isBonus = isBonus;
@@ -70,6 +72,7 @@ void SetActive(Engine::GameObject* object, bool active) {
 }  // namespace
 
 void UIBuff::UpdateData() {
+  BindParts();
   const Buff& buff = data_.buff;
   const int16_t level = data_.targetLevel;
   if (TextWrapper* text = uiTextDuration.Get()) {
@@ -103,6 +106,35 @@ void UIBuff::UpdateData() {
   SetActive(disallowAttackObject.Get(), buff.disallowAttack);
   SetActive(disallowUseSkillObject.Get(), buff.disallowUseSkill);
   SetActive(disallowUseItemObject.Get(), buff.disallowUseItem);
+}
+
+void UIBuff::Awake() {
+  UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIBuff::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextDuration, self, "Duration");
+  NamedChildren::Bind(uiTextRecoveryHp, self, "RecoveryHp");
+  NamedChildren::Bind(uiTextRecoveryMp, self, "RecoveryMp");
+  NamedChildren::Bind(uiTextRecoveryStamina, self, "RecoveryStamina");
+  NamedChildren::Bind(uiTextRecoveryFood, self, "RecoveryFood");
+  NamedChildren::Bind(uiTextRecoveryWater, self, "RecoveryWater");
+  NamedChildren::Bind(uiBuffStats, self, "Stats");
+  NamedChildren::Bind(uiBuffStatsRate, self, "StatsRate");
+  NamedChildren::Bind(uiBuffAttributes, self, "Attributes");
+  NamedChildren::Bind(uiBuffAttributesRate, self, "AttributesRate");
+  NamedChildren::Bind(uiBuffResistances, self, "Resistances");
+  NamedChildren::Bind(uiBuffArmors, self, "Armors");
+  NamedChildren::Bind(uiBuffDamages, self, "Damages");
+  NamedChildren::Bind(uiDamageOverTimes, self, "DamageOverTimes");
+  NamedChildren::BindObject(disallowMoveObject, self, "DisallowMove");
+  NamedChildren::BindObject(disallowAttackObject, self, "DisallowAttack");
+  NamedChildren::BindObject(disallowUseSkillObject, self, "DisallowUseSkill");
+  NamedChildren::BindObject(disallowUseItemObject, self, "DisallowUseItem");
 }
 
 }  // namespace Varkendel

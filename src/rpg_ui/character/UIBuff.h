@@ -54,6 +54,13 @@ class UIBuff : public UISelectionEntry<UIBuffData> {
   int16_t Level() const { return data_.targetLevel; }
 
   void UpdateData() override;
+
+ protected:
+  // Unset views come from children of fixed names (see content/README.md).
+  void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

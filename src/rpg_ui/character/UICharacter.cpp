@@ -203,6 +203,12 @@ void UICharacter::UpdateUi() {
 
 void UICharacter::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UICharacter::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(imageIcon, self, "Icon");
   NamedChildren::Bind(uiTextName, self, "Name");

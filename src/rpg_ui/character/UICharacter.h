@@ -140,6 +140,9 @@ class UICharacter : public UISelectionEntry<const ICharacterData*> {
  protected:
   // Unset views come from children of fixed names (see content/README.md).
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
 
 #include "data/items/BaseItem.h"
 #include "data/skills/BaseSkill.h"
@@ -19,6 +20,7 @@ using GameAssets::Scripts::Interface::TranslationManager;
 namespace Varkendel {
 
 void UICharacterBuff::UpdateData() {
+  BindParts();
   const CharacterBuff* record = data_.get();
   buffRemainsDuration = record ? RemainingTime::Start(record->buffRemainsDuration) : 0;
   tempGameData_ = nullptr;
@@ -38,7 +40,7 @@ void UICharacterBuff::UpdateData() {
   ViewIcons::Show(imageIcon.Get(), tempGameData_);
   if (UIBuff* view = uiBuff.Get()) {
     if (!tempGameData_) {
-      view->Hide();
+      HideSubView(view);
     } else {
       view->Show();
       view->SetData(UIBuffData(record->GetBuff(), record->level));
@@ -69,6 +71,12 @@ void UICharacterBuff::OnDisable() {
 
 void UICharacterBuff::Awake() {
   UIDataForCharacter::Awake();
+  BindParts();
+}
+
+void UICharacterBuff::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(uiTextTitle, self, "Title");
   NamedChildren::Bind(imageIcon, self, "Icon");

@@ -44,6 +44,9 @@ class UICharacterBuff : public UIDataForCharacter<CharacterBuffPtr> {
 
  protected:
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
   void Update() override;
   void OnDisable() override;
 

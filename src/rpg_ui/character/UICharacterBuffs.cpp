@@ -2,6 +2,7 @@
 
 #include <string>
 #include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
 
 #include "engine/core/GameObject.h"
 #include "records/character/ICharacterData.h"
@@ -36,6 +37,7 @@ void UICharacterBuffs::OnDeactivate() {
 }
 
 void UICharacterBuffs::UpdateData(const ICharacterData* character) {
+  BindParts();
   character_ = character;
   UICharacterBuffSelectionManager* manager = CacheBuffSelectionManager();
   std::string selectedKey;
@@ -54,7 +56,7 @@ void UICharacterBuffs::UpdateData(const ICharacterData* character) {
         UICharacterBuff* entry = row ? row->GetComponent<UICharacterBuff>() : nullptr;
         if (!entry) return;
         if (!buff || buff->buffRemainsDuration <= 0) {
-          entry->Hide();
+          HideSubView(entry);
           return;
         }
         entry->Setup(buff, character_, index);
@@ -66,6 +68,12 @@ void UICharacterBuffs::UpdateData(const ICharacterData* character) {
 
 void UICharacterBuffs::Awake() {
   UiPanelBase::Awake();
+  BindParts();
+}
+
+void UICharacterBuffs::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiBuffDialog, GetGameObject(), "Dialog");
   if (!uiCharacterBuffContainer.Get()) {
     if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))

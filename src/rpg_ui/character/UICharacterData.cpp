@@ -14,6 +14,7 @@
 #include "records/character/CharacterItemRules.h"
 #include "records/character/EquipWeapons.h"
 #include "rpg_ui/character/AmountTexts.h"
+#include "rpg_ui/character/SubViews.h"
 #include "rpg_ui/character/UICharacter.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
@@ -41,7 +42,7 @@ bool HandTable(const CharacterItemPtr& hand, const ICharacterData& character, co
 void ShowHand(UIDamageElementAmounts* view, bool armed, const DamageDictionary& table) {
   if (!view) return;
   if (!armed) {
-    view->Hide();
+    HideSubView(view);
     return;
   }
   view->isBonus = false;
@@ -52,6 +53,7 @@ void ShowHand(UIDamageElementAmounts* view, bool armed, const DamageDictionary& 
 }  // namespace
 
 void UICharacter::UpdateData() {
+  BindParts();
   if (data_ != shownEntityFor_) {
     // Read while the record is fresh: a live character is then watched through a weak handle.
     shownEntityFor_ = data_;

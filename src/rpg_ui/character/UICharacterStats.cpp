@@ -8,6 +8,7 @@
 namespace Varkendel {
 
 void UICharacterStats::UpdateData() {
+  BindParts();
   CharacterStats::TextTargets targets;
   targets.hp = uiTextHp.Get();
   targets.mp = uiTextMp.Get();
@@ -34,6 +35,12 @@ void UICharacterStats::UpdateData() {
 
 void UICharacterStats::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UICharacterStats::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiTextStats, GetGameObject(), "All");
 }
 

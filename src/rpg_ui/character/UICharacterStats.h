@@ -60,6 +60,9 @@ class UICharacterStats : public UISelectionEntry<CharacterStats> {
  protected:
   // An unset joined text comes from the child "All".
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
 
 #include "data/base/BaseGameData.h"
 #include "data/items/IPetItem.h"
@@ -64,6 +65,7 @@ const ICharacterData* UICharacterSummon::SummonedCharacter() const {
 }
 
 void UICharacterSummon::UpdateData() {
+  BindParts();
   const CharacterSummon* summon = data_.get();
   summonRemainsDuration = summon ? RemainingTime::Start(summon->summonRemainsDuration) : 0;
   tempSummonData_ = nullptr;
@@ -82,7 +84,7 @@ void UICharacterSummon::UpdateData() {
   if (UICharacter* sheet = uiCharacter.Get()) {
     const ICharacterData* monster = tempSummonData_ ? SummonedCharacter() : nullptr;
     if (!monster) {
-      sheet->Hide();
+      HideSubView(sheet);
     } else {
       sheet->Show();
       sheet->SetNotForOwningCharacter(true);
@@ -94,7 +96,7 @@ void UICharacterSummon::UpdateData() {
 void UICharacterSummon::UpdateUi() {
   // A monster that went away since the card was filled is no longer shown.
   UICharacter* sheet = uiCharacter.Get();
-  if (sheet && sheet->IsVisible() && !SummonedCharacter()) sheet->Hide();
+  if (sheet && sheet->IsVisible() && !SummonedCharacter()) HideSubView(sheet);
 }
 
 void UICharacterSummon::Update() {
@@ -115,6 +117,12 @@ void UICharacterSummon::OnDisable() {
 
 void UICharacterSummon::Awake() {
   UIDataForCharacter::Awake();
+  BindParts();
+}
+
+void UICharacterSummon::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(uiTextTitle, self, "Title");
   NamedChildren::Bind(imageIcon, self, "Icon");

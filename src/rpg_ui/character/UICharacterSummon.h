@@ -62,6 +62,9 @@ class UICharacterSummon : public UIDataForCharacter<CharacterSummonPtr> {
 
  protected:
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
   void Update() override;
   void OnDisable() override;
 

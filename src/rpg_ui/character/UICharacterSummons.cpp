@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 #include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
 
 #include "engine/core/GameObject.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
@@ -63,6 +64,7 @@ void UICharacterSummons::Unsubscribe() {
 }
 
 void UICharacterSummons::UpdateData(const ICharacterData& character) {
+  BindParts();
   character_ = &character;
   UICharacterSummonSelectionManager* manager = CacheSummonSelectionManager();
   uint32_t selectedObjectId = 0;
@@ -76,7 +78,7 @@ void UICharacterSummons::UpdateData(const ICharacterData& character) {
       summons, FilterCategory::None, [&](int32_t index, const CharacterSummonPtr& summon, Engine::GameObject* row) {
         UICharacterSummon* entry = row ? row->GetComponent<UICharacterSummon>() : nullptr;
         if (!entry || !summon) {
-          if (entry) entry->Hide();
+          if (entry) HideSubView(entry);
           return;
         }
         if (summon->type == SummonType::Skill) {
@@ -100,6 +102,12 @@ void UICharacterSummons::UpdateData(const ICharacterData& character) {
 
 void UICharacterSummons::Awake() {
   UiPanelBase::Awake();
+  BindParts();
+}
+
+void UICharacterSummons::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiSummonDialog, GetGameObject(), "Dialog");
   if (!uiCharacterSummonContainer.Get()) {
     if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))

@@ -44,6 +44,9 @@ class UICharacterSummons : public UiPanelBase {
 
  protected:
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
   void OnEnable() override { OnActivate(); }
   void OnDisable() override { OnDeactivate(); }
   void OnDestroy() override { Unsubscribe(); }

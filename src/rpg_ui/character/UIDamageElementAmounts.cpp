@@ -28,6 +28,7 @@ std::string UIDamageElementAmounts::Line(const DamageElement& element, const Min
 }
 
 void UIDamageElementAmounts::UpdateData() {
+  BindParts();
   auto& cache = CacheTextDamages();
   for (auto& [element, text] : cache) AmountTexts::Write(text.Get(), Line(*element, {}));
   const auto sumLine = [this](const MinMaxFloat& sum) {
@@ -48,6 +49,12 @@ void UIDamageElementAmounts::UpdateData() {
 
 void UIDamageElementAmounts::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIDamageElementAmounts::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiTextAllDamages, GetGameObject(), "All");
   NamedChildren::Bind(uiTextSumDamage, GetGameObject(), "Sum");
 }

@@ -35,6 +35,9 @@ class UIDamageElementAmounts : public UISelectionEntry<DamageDictionary> {
  protected:
   // An unset joined text comes from the child "All" (and the sum from "Sum").
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 
  private:
   std::string Line(const DamageElement& element, const MinMaxFloat& amount) const;

@@ -27,6 +27,7 @@ std::map<DamageElement*, Engine::Ref<TextWrapper>>& UIResistanceAmounts::CacheTe
 }
 
 void UIResistanceAmounts::UpdateData() {
+  BindParts();
   auto& cache = CacheTextAmounts();
   for (auto& [element, text] : cache) AmountTexts::Write(text.Get(), Line(*element, 0));
   if (data_.empty()) {
@@ -40,6 +41,12 @@ void UIResistanceAmounts::UpdateData() {
 
 void UIResistanceAmounts::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIResistanceAmounts::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
   NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
 }
 

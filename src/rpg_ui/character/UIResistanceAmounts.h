@@ -32,6 +32,9 @@ class UIResistanceAmounts : public UISelectionEntry<ResistanceDictionary> {
  protected:
   // An unset joined text comes from the child "All".
   void Awake() override;
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 
  private:
   std::string Line(const DamageElement& element, float amount) const;

@@ -23,8 +23,7 @@ class CharacterTemplatesTest : public CharacterViewsTest {
   void SetUp() override {
     CharacterViewsTest::SetUp();
     store = &world.Service<Engine::ContentStore>();
-    const Engine::ContentReport report =
-        store->LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/character");
+    const Engine::ContentReport report = store->LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/character");
     ASSERT_TRUE(report.Clean()) << report.ToString();
   }
 };
@@ -63,7 +62,12 @@ TEST_F(CharacterTemplatesTest, ASheetFromItsTemplateShowsTheCharacterAndItsBuffs
   EXPECT_EQ(buffs->Get(0)->uiTextTitle->Text(), "Haste");
   EXPECT_EQ(buffs->Get(0)->uiTextRemainsDuration->Text(), "42");
   buffs->Get(0)->OnClickSelect();
-  EXPECT_TRUE(sheet->uiCharacterBuffs->uiBuffDialog->IsVisible());
+  UICharacterBuff* dialog = sheet->uiCharacterBuffs->uiBuffDialog.Get();
+  EXPECT_TRUE(dialog->IsVisible());
+  ASSERT_NE(dialog->uiBuff.Get(), nullptr);
+  ASSERT_NE(dialog->uiBuff->uiTextDuration.Get(), nullptr);
+  EXPECT_EQ(dialog->uiBuff->uiTextDuration->Text(), "Duration: 60");
+  EXPECT_FALSE(dialog->uiBuff->uiDamageOverTimes->IsVisible());
 }
 
 TEST_F(CharacterTemplatesTest, TheSummonPanelFromItsTemplateListsTheOwningCharactersSummons) {
