@@ -14,9 +14,9 @@
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
 #include "rpg_ui/hud/IGameplayHudController.h"
-#include "rpg_ui/hud/UIGageValue.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
 #include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UIGageValue.h"
 #include "rpg_ui/kit/UISelectionEntry.h"
 
 namespace Varkendel {

@@ -12,7 +12,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UICombatText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIDragHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIFollowWorldPosition.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UIGageValue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIGameEntityPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UINoticeHandlers.cpp
 )

@@ -11,6 +11,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScreenHistory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIDataRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIGageValue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISelectionManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIToggler.cpp

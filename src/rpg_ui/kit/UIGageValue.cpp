@@ -1,4 +1,4 @@
-#include "rpg_ui/hud/UIGageValue.h"
+#include "rpg_ui/kit/UIGageValue.h"
 
 #include <stdexcept>
 

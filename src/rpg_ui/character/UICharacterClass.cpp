@@ -1,0 +1,47 @@
+#include "rpg_ui/character/UICharacterClass.h"
+
+#include "data/stats/BaseCharacter.h"
+#include "engine/ui/Image.h"
+#include "rpg_ui/character/ViewIcons.h"
+#include "rpg_ui/kit/UiTexts.h"
+#include "screens/framework/TranslationManager.h"
+
+using GameAssets::Scripts::Interface::TranslationManager;
+
+namespace Varkendel {
+
+void UICharacterClass::UpdateData() {
+  const BaseCharacter* characterClass = data_;
+  if (TextWrapper* text = uiTextTitle.Get()) {
+    text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple,
+                                  characterClass ? characterClass->EntityName() : TranslationManager::unknownTitle));
+  }
+  if (TextWrapper* text = uiTextDescription.Get()) {
+    text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, characterClass
+                                                                          ? characterClass->EntityDescription()
+                                                                          : TranslationManager::unknownDescription));
+  }
+  ViewIcons::Show(imageIcon.Get(), characterClass);
+  // Without a class the tables show their empty state.
+  if (UICharacterStats* stats = uiStats.Get()) {
+    stats->displayType = UICharacterStats::DisplayType::Simple;
+    stats->isBonus = false;
+    stats->SetData(characterClass ? characterClass->GetCharacterStats(1) : CharacterStats{});
+  }
+  if (UIAttributeAmounts* attributes = uiAttributes.Get()) {
+    attributes->displayType = UIAttributeAmounts::DisplayType::Simple;
+    attributes->isBonus = false;
+    attributes->SetData(characterClass ? characterClass->GetCharacterAttributes(1) : AttributeDictionary{});
+  }
+  if (UIResistanceAmounts* resistances = uiResistances.Get()) {
+    resistances->isBonus = false;
+    resistances->SetData(characterClass ? characterClass->GetCharacterResistances(1) : ResistanceDictionary{});
+  }
+  if (UISkillLevels* skills = uiSkills.Get()) {
+    skills->displayType = UISkillLevels::DisplayType::Simple;
+    skills->isBonus = false;
+    skills->SetData(characterClass ? characterClass->CacheSkillLevels() : SkillDictionary{});
+  }
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "rpg_ui/character/UIAttributeAmounts.h"
+#include "rpg_ui/character/UICharacterStats.h"
+#include "rpg_ui/character/UIResistanceAmounts.h"
+#include "rpg_ui/character/UISkillLevels.h"
+#include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/UISelectionEntry.h"
+
+class BaseCharacter;
+
+namespace Engine {
+class Image;
+}
+
+namespace Varkendel {
+
+// A character class with its level-1 values. Game-data records outlive every window.
+class UICharacterClass : public UISelectionEntry<const BaseCharacter*> {
+ public:
+  Engine::Ref<TextWrapper> uiTextTitle;
+  Engine::Ref<TextWrapper> uiTextDescription;
+  Engine::Ref<Engine::Image> imageIcon;
+  Engine::Ref<UICharacterStats> uiStats;
+  Engine::Ref<UIAttributeAmounts> uiAttributes;
+  Engine::Ref<UIResistanceAmounts> uiResistances;
+  Engine::Ref<UISkillLevels> uiSkills;
+
+  template <class V>
+  void Fields(V& v) {
+    UISelectionEntry::Fields(v);
+    v("uiTextTitle", uiTextTitle);
+    v("uiTextDescription", uiTextDescription);
+    v("imageIcon", imageIcon);
+    v("uiStats", uiStats);
+    v("uiAttributes", uiAttributes);
+    v("uiResistances", uiResistances);
+    v("uiSkills", uiSkills);
+  }
+
+  // Shows the class (none shows the unknown title and empty tables); a screen calls it.
+  void ShowClass(const BaseCharacter* characterClass) { SetData(characterClass); }
+  void UpdateData() override;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,134 @@
+#include "rpg_ui/character/UICharacterSummon.h"
+
+#include <string>
+#include "rpg_ui/character/NamedChildren.h"
+#include "rpg_ui/character/SubViews.h"
+
+#include "data/base/BaseGameData.h"
+#include "data/items/IPetItem.h"
+#include "data/skills/BaseSkill.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "records/character/ICharacterData.h"
+#include "rpg_ui/character/RemainingTime.h"
+#include "rpg_ui/character/UICharacter.h"
+#include "rpg_ui/character/ViewIcons.h"
+#include "rpg_ui/kit/UiTexts.h"
+#include "screens/framework/TranslationManager.h"
+
+using GameAssets::Scripts::Interface::TranslationManager;
+
+namespace Varkendel {
+
+void UICharacterSummon::Setup(CharacterSummonPtr data, const ICharacterData* character, int32_t indexOfData) {
+  UIDataForCharacter::Setup(std::move(data), character, indexOfData);
+  ClearStackingEntries();
+}
+
+void UICharacterSummon::ClearStackingEntries() {
+  stackingEntries_.clear();
+  OnStackingEntriesUpdate();
+}
+
+void UICharacterSummon::AddStackingEntry(const CharacterSummonPtr& summon) {
+  if (summon) stackingEntries_[summon->objectId] = summon;
+  OnStackingEntriesUpdate();
+}
+
+void UICharacterSummon::RemoveStackingEntry(uint32_t objectId) {
+  stackingEntries_.erase(objectId);
+  OnStackingEntriesUpdate();
+}
+
+void UICharacterSummon::OnStackingEntriesUpdate() {
+  if (TextWrapper* text = uiTextStack.Get()) {
+    text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, std::to_string(stackingEntries_.size() + 1)));
+  }
+  if (stackingEntries_.empty()) {
+    onStackEntriesEmpty.Invoke();
+  } else {
+    onStackEntriesNotEmpty.Invoke();
+  }
+}
+
+void UICharacterSummon::OnClickUnSummon() {
+  const CharacterSummon* summon = data_.get();
+  BasePlayerCharacterEntity* owning = OwningCharacter();
+  if (!summon || !owning || summon->type != SummonType::Pet) return;
+  owning->CallServerUnSummon(summon->objectId);
+}
+
+const ICharacterData* UICharacterSummon::SummonedCharacter() const {
+  // The record looks the monster up by its object id and holds it weakly.
+  return data_ ? dynamic_cast<const ICharacterData*>(data_->CacheEntity()) : nullptr;
+}
+
+void UICharacterSummon::UpdateData() {
+  BindParts();
+  const CharacterSummon* summon = data_.get();
+  summonRemainsDuration = summon ? RemainingTime::Start(summon->summonRemainsDuration) : 0;
+  tempSummonData_ = nullptr;
+  if (summon && summon->type == SummonType::Pet) {
+    onTypeIsPet.Invoke();
+    tempSummonData_ = dynamic_cast<const BaseGameData*>(summon->GetPetItem());
+  } else if (summon && summon->type == SummonType::Skill) {
+    onTypeIsSkill.Invoke();
+    tempSummonData_ = summon->GetSkill();
+  }
+  if (TextWrapper* text = uiTextTitle.Get()) {
+    text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple,
+                                  tempSummonData_ ? tempSummonData_->EntityName() : TranslationManager::unknownTitle));
+  }
+  ViewIcons::Show(imageIcon.Get(), tempSummonData_);
+  if (UICharacter* sheet = uiCharacter.Get()) {
+    const ICharacterData* monster = tempSummonData_ ? SummonedCharacter() : nullptr;
+    if (!monster) {
+      HideSubView(sheet);
+    } else {
+      sheet->Show();
+      sheet->SetNotForOwningCharacter(true);
+      sheet->SetData(monster);
+    }
+  }
+}
+
+void UICharacterSummon::UpdateUi() {
+  // A monster that went away since the card was filled is no longer shown.
+  UICharacter* sheet = uiCharacter.Get();
+  if (sheet && sheet->IsVisible() && !SummonedCharacter()) HideSubView(sheet);
+}
+
+void UICharacterSummon::Update() {
+  UIDataForCharacter::Update();
+  const CharacterSummon* summon = data_.get();
+  summonRemainsDuration =
+      RemainingTime::Step(summonRemainsDuration, summon ? summon->summonRemainsDuration : 0, Engine::Time::DeltaTime());
+  if (TextWrapper* text = uiTextRemainsDuration.Get()) {
+    text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, UiTexts::N0(summonRemainsDuration, false)));
+    text->GetGameObject().SetActive(summonRemainsDuration > 0);
+  }
+}
+
+void UICharacterSummon::OnDisable() {
+  UIDataForCharacter::OnDisable();
+  summonRemainsDuration = 0;
+}
+
+void UICharacterSummon::Awake() {
+  UIDataForCharacter::Awake();
+  BindParts();
+}
+
+void UICharacterSummon::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiTextRemainsDuration, self, "RemainsDuration");
+  NamedChildren::Bind(uiTextStack, self, "Stack");
+  NamedChildren::Bind(uiCharacter, self, "Character");
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "entities/types/GameEntityTypes.h"
+#include "records/character/CharacterData.h"
+
+namespace TestSupport {
+
+// Stands in for a summoned monster entity a summon record binds to: a monster kind that is also
+// a plain character record, so views that read the summoned character see its values.
+class FakeSummonedMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {
+ public:
+  template <class V>
+  void Fields(V& /*v*/) {}
+  // The record side (the entity side has hit points of its own).
+  CharacterData& Record() { return *this; }
+};
+
+}  // namespace TestSupport
