@@ -145,7 +145,11 @@ TEST_F(PlayerBuildingRequestsTest, EveryRefusalIsSilentOrSendsItsOneCodeAndChang
        {},
        [&] { return Carried() == 2; }},
       {"item move of nothing", [&] { player->ServerMoveItemToStorage(0, 0, 0); }, {}, [&] { return Carried() == 2; }},
-      {"bank amount below 1", [&] { player->ServerDepositGold(0); }, {}, [&] { return w.network->calls.empty(); }},
+      // Handed to the network manager, which refuses it and moves nothing.
+      {"bank amount below 1",
+       [&] { player->ServerDepositGold(0); },
+       {},
+       [&] { return w.network->calls == std::vector<std::string>{"Deposit 0"} && w.network->bank.empty(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -195,6 +195,7 @@ class FakeBuildingNetwork : public Varkendel::IBuildingNetwork {
   }
   void DepositGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override {
     calls.push_back("Deposit " + std::to_string(amount));
+    if (amount < 1) return;  // the network manager refuses it, as the real one does
     IPlayerCharacterData* record = RecordOf(character);
     auto* session = dynamic_cast<Varkendel::ISessionPlayerCharacter*>(&character);
     if (!record || !session) return;
@@ -205,6 +206,7 @@ class FakeBuildingNetwork : public Varkendel::IBuildingNetwork {
   }
   void WithdrawGold(Varkendel::INetPlayerCharacter& character, int32_t amount) override {
     calls.push_back("Withdraw " + std::to_string(amount));
+    if (amount < 1) return;
     IPlayerCharacterData* record = RecordOf(character);
     auto* session = dynamic_cast<Varkendel::ISessionPlayerCharacter*>(&character);
     if (!record || !session) return;

@@ -5,9 +5,9 @@
 
 namespace TestSupport {
 
-// Stands in for a summoned monster entity a summon record binds to: a monster kind that is also
+// Stands in for a summoned monster entity a summon record binds to: a character entity that is also
 // a plain character record, so views that read the summoned character see its values.
-class FakeSummonedMonster : public Varkendel::BaseMonsterCharacterEntity, public CharacterData {
+class FakeSummonedMonster : public Varkendel::BaseCharacterEntity, public CharacterData {
  public:
   template <class V>
   void Fields(V& /*v*/) {}

@@ -182,7 +182,6 @@ void BasePlayerCharacterEntity::RegisterRemoteCalls(Engine::RemoteCalls& calls) 
   calls.ToServer("ServerRepairEquipItems", &Self::ServerRepairEquipItems);
   calls.ToServer("ServerDismantleItem", &Self::ServerDismantleItem);
   calls.ToServer("ServerDismantleItems", &Self::ServerDismantleItems);
-  RegisterBankRemoteCalls(calls);
   RegisterTradeCalls(calls);
   RegisterSocialCalls(calls);
   RegisterProgressionCalls(calls);

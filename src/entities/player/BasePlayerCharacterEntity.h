@@ -43,8 +43,9 @@ class IPlayerSocialRegistries;
 // makes the controller and the owner's objects; elsewhere the other players' minimap objects.
 // A dead player loses experience by the gameplay rule, less its guild's share.
 //
-// The item requests of the player are in BasePlayerCharacterEntityItems.cpp; the gold bank
-// requests in ...Bank.cpp; trading in ...Dealing.cpp; party, guild and friend requests in
+// The item requests of the player are in BasePlayerCharacterEntityItems.cpp; building, storage
+// and gold bank requests in ...Building.cpp and ...Storage.cpp; trading in ...Dealing.cpp; party, guild and friend
+// requests in
 // ...Party.cpp and ...Guild.cpp; stat, skill, respawn and hotkey requests in ...Progression.cpp;
 // NPC talks and shops in ...Npc.cpp; quests in ...Quest.cpp.
 class BasePlayerCharacterEntity : public CharacterEntity,
@@ -429,14 +430,6 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   // kill task for it counts one.
   void OnKillMonster(int32_t monsterDataId);
 
-  // ---- gold bank requests (BasePlayerCharacterEntityBank.cpp; the guild's gold is with the
-  // guild requests) ----
-  // The amount goes as confirmed; the server's network manager checks and moves the gold.
-  bool CallServerDepositGold(int32_t amount);
-  bool CallServerWithdrawGold(int32_t amount);
-  virtual void ServerDepositGold(int32_t amount);
-  virtual void ServerWithdrawGold(int32_t amount);
-
   // ---- building, storage, door, campfire, workbench and warp requests
   // (BasePlayerCharacterEntityBuilding.cpp) ----
   bool CallServerConstructBuilding(int16_t itemIndex, const Engine::Vector3& position,
@@ -537,7 +530,6 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   void SendItemOperationCode(GameMessage::Type code);
   bool RefineOrRepairOrEnhance(int kind, InventoryType inventoryType, int16_t index, int32_t enhancerId,
                                GameMessage::Type& code);
-  void RegisterBankRemoteCalls(Engine::RemoteCalls& calls);
   void SubscribePlayerHandlers();
   void UnsubscribePlayerHandlers();
   void InstantiateOwnerObjects(bool owner);

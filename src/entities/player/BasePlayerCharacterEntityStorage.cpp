@@ -104,13 +104,12 @@ void BasePlayerCharacterEntity::ServerSwapOrMergeStorageItem(int16_t fromIndex, 
     network->SwapOrMergeStorageItem(*this, CurrentStorageId(), fromIndex, toIndex);
 }
 
+// The network manager refuses an amount below 1 itself, with its log line.
 void BasePlayerCharacterEntity::ServerDepositGold(int32_t amount) {
-  if (amount < 1) return;
   if (IBuildingNetwork* network = BuildingNetwork::Of(GetWorld())) network->DepositGold(*this, amount);
 }
 
 void BasePlayerCharacterEntity::ServerWithdrawGold(int32_t amount) {
-  if (amount < 1) return;
   if (IBuildingNetwork* network = BuildingNetwork::Of(GetWorld())) network->WithdrawGold(*this, amount);
 }
 

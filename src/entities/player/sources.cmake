@@ -1,7 +1,6 @@
 # Sources of src/entities/player: the player character entity, its requests and leaf classes.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBank.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityBuilding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityStorage.cpp
