@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "entities/player/PlayerCharacterEntity.h"
@@ -94,7 +95,9 @@ struct Hud {
   void AddEntities() {
     for (int i = 0; i < kPlates; ++i) {
       const float distance = i % 2 == 0 ? 10.0f : 50.0f;
-      auto* npc = Engine::GameObject::Create(world, "Npc")->AddComponent<Varkendel::NpcEntity>();
+      Engine::GameObject* npcObject = Engine::GameObject::Create(world, "Npc");
+      npcObject->AddComponent<Engine::NetworkIdentity>();  // every entity of the game is networked
+      auto* npc = npcObject->AddComponent<Varkendel::NpcEntity>();
       npc->GetTransform().SetPosition({distance, 0, static_cast<float>(i % 10)});
       npc->SetTitle("Villager " + std::to_string(i));
       Engine::GameObject* plate = Engine::GameObject::Create(world, "Plate");
@@ -110,7 +113,9 @@ struct Hud {
       npcs.push_back(npc);
     }
     for (int i = 0; i < kMonsters; ++i) {
-      auto* monster = Engine::GameObject::Create(world, "Monster")->AddComponent<Varkendel::BaseCharacterEntity>();
+      Engine::GameObject* monsterObject = Engine::GameObject::Create(world, "Monster");
+      monsterObject->AddComponent<Engine::NetworkIdentity>();
+      auto* monster = monsterObject->AddComponent<Varkendel::BaseCharacterEntity>();
       monster->GetTransform().SetPosition({static_cast<float>(i % 15), 0, 2});
       monsters.push_back(monster);
     }
