@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "control/controller/ControllerBuildingPiece.h"
+#include "control/controller/ControllerBuildingView.h"
 #include "control/controller/GameControllerDialogs.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerRequests.h"
@@ -27,7 +27,7 @@ void TakeSingle(Engine::World& world, T* controller) {
   world.RegisterSingle<T>(controller);
 }
 
-IControllerBuilding* BuildingOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
+IControllerBuilding* BuildingOf(BaseGameEntity* entity) { return ControllerBuildingView::Of(entity); }
 
 }  // namespace
 

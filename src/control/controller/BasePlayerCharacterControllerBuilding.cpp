@@ -1,5 +1,5 @@
 #include "control/controller/BasePlayerCharacterController.h"
-#include "control/controller/ControllerBuildingPiece.h"
+#include "control/controller/ControllerBuildingView.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerRequests.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +13,7 @@ namespace Varkendel {
 
 namespace {
 
-IControllerBuilding* PreviewOf(BaseGameEntity* entity) { return ControllerBuildingPiece::Of(entity); }
+IControllerBuilding* PreviewOf(BaseGameEntity* entity) { return ControllerBuildingView::Of(entity); }
 
 }  // namespace
 

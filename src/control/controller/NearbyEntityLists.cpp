@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "control/controller/ControllerBuildingPiece.h"
+#include "control/controller/ControllerBuildingView.h"
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -74,7 +74,7 @@ NearbyEntityLists::Kind NearbyEntityLists::Classify(BaseGameEntity* entity, Base
   if (finds.findItemDrop && dynamic_cast<BaseItemDropEntity*>(entity)) return Kind::ItemDrop;
   if (finds.findBuilding && dynamic_cast<BuildingEntity*>(entity)) {
     if (applyFilters && (finds.findOnlyAliveBuildings || finds.findOnlyActivatableBuildings)) {
-      const IControllerBuilding* building = ControllerBuildingPiece::Of(entity);
+      const IControllerBuilding* building = ControllerBuildingView::Of(entity);
       if (finds.findOnlyAliveBuildings && building && building->IsDestroyed()) return Kind::None;
       if (finds.findOnlyActivatableBuildings && !(building && building->Activatable())) return Kind::None;
     }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "control/LayerManager.h"
-#include "control/controller/ControllerBuildingPiece.h"
+#include "control/controller/ControllerBuildingView.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/IControllerDialogs.h"
@@ -111,7 +111,7 @@ void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character
       take = true;
       action = TargetActionType::Attack;
     } else if (dynamic_cast<BuildingEntity*>(entity)) {
-      const IControllerBuilding* building = ControllerBuildingPiece::Of(entity);
+      const IControllerBuilding* building = ControllerBuildingView::Of(entity);
       take = building && !building->IsDestroyed() && building->Activatable();
     }
     if (take) {

@@ -13,7 +13,7 @@ class GameBuildingEntity;
 // The controller's view of a building piece on the same object: its kind (door, storage or
 // campfire, workbench), lock and open state, and for a preview the build-mode set-up, the
 // placement verdict and the piece it rests on.
-class ControllerBuildingPiece : public Engine::Behaviour, public IControllerBuilding {
+class ControllerBuildingView : public Engine::Behaviour, public IControllerBuilding {
  public:
   // The view of the entity's object: the one it carries, else one made for its building piece;
   // none for an entity that is no piece.

@@ -1,4 +1,4 @@
-#include "control/controller/ControllerBuildingPiece.h"
+#include "control/controller/ControllerBuildingView.h"
 
 #include "control/controller/BasePlayerCharacterController.h"
 #include "engine/core/GameObject.h"
@@ -13,19 +13,17 @@
 
 namespace Varkendel {
 
-IControllerBuilding* ControllerBuildingPiece::Of(BaseGameEntity* entity) {
+IControllerBuilding* ControllerBuildingView::Of(BaseGameEntity* entity) {
   if (!entity) return nullptr;
   Engine::GameObject& object = entity->GetGameObject();
   if (auto* view = object.GetComponent<IControllerBuilding>()) return view;
   if (!dynamic_cast<GameBuildingEntity*>(entity)) return nullptr;
-  return object.AddComponent<ControllerBuildingPiece>();
+  return object.AddComponent<ControllerBuildingView>();
 }
 
-GameBuildingEntity* ControllerBuildingPiece::Piece() const {
-  return GetGameObject().GetComponent<GameBuildingEntity>();
-}
+GameBuildingEntity* ControllerBuildingView::Piece() const { return GetGameObject().GetComponent<GameBuildingEntity>(); }
 
-IControllerBuilding::Kind ControllerBuildingPiece::BuildingKind() const {
+IControllerBuilding::Kind ControllerBuildingView::BuildingKind() const {
   GameBuildingEntity* piece = Piece();
   if (dynamic_cast<DoorEntity*>(piece)) return Kind::Door;
   if (dynamic_cast<StorageEntity*>(piece)) return Kind::Storage;
@@ -33,49 +31,49 @@ IControllerBuilding::Kind ControllerBuildingPiece::BuildingKind() const {
   return Kind::Other;
 }
 
-bool ControllerBuildingPiece::IsOpen() const {
+bool ControllerBuildingView::IsOpen() const {
   const auto* door = dynamic_cast<const DoorEntity*>(Piece());
   return door && door->IsOpen();
 }
 
-bool ControllerBuildingPiece::Lockable() const {
+bool ControllerBuildingView::Lockable() const {
   const GameBuildingEntity* piece = Piece();
   return piece && piece->Lockable();
 }
 
-bool ControllerBuildingPiece::IsLocked() const {
+bool ControllerBuildingView::IsLocked() const {
   const GameBuildingEntity* piece = Piece();
   return piece && piece->IsLocked();
 }
 
-bool ControllerBuildingPiece::Activatable() const {
+bool ControllerBuildingView::Activatable() const {
   const GameBuildingEntity* piece = Piece();
   return piece && piece->Activatable();
 }
 
-bool ControllerBuildingPiece::IsDestroyed() const {
+bool ControllerBuildingView::IsDestroyed() const {
   const GameBuildingEntity* piece = Piece();
   return !piece || piece->IsBuildingDestroyed();
 }
 
-bool ControllerBuildingPiece::CanBuild() const {
+bool ControllerBuildingView::CanBuild() const {
   const GameBuildingEntity* piece = Piece();
   return piece && piece->CanBuild();
 }
 
-void ControllerBuildingPiece::SetupAsBuildMode(bool isRemover) {
+void ControllerBuildingView::SetupAsBuildMode(bool isRemover) {
   GameBuildingEntity* piece = Piece();
   if (!piece) return;
   const BasePlayerCharacterController* controller = BasePlayerCharacterController::Instance(GetWorld());
   piece->SetupAsBuildMode(controller ? controller->PlayerCharacterEntityPtr() : nullptr, isRemover);
 }
 
-void ControllerBuildingPiece::ReleaseOverlap() {
+void ControllerBuildingView::ReleaseOverlap() {
   GameBuildingEntity* piece = Piece();
   if (PlacementDetector* detector = piece ? piece->OverlapDetector() : nullptr) detector->ReleaseOverlap();
 }
 
-uint32_t ControllerBuildingPiece::ParentObjectId() const {
+uint32_t ControllerBuildingView::ParentObjectId() const {
   const GameBuildingEntity* piece = Piece();
   if (!piece) return 0;
   if (const BuildingArea* area = piece->CurrentBuildingArea(); area && area->entity) return area->GetEntityObjectId();
