@@ -7,8 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/vehicle/VehicleComponentTypes.h"
 #include "engine/vehicle/VehicleWheel.h"
@@ -29,9 +27,6 @@ inline void RegisterVehicleComponentKinds() {
     using Engine::Content;
     if (!Engine::ComponentTypes::Find("Renderer")) Content::RegisterComponent<Engine::Renderer>("Renderer");
     if (!Engine::ComponentTypes::Find("AudioSource")) Content::RegisterComponent<Engine::AudioSource>("AudioSource");
-    // What a template shows: its shape and the sun of a scene.
-    if (!Engine::ComponentTypes::Find("MeshFilter")) Content::RegisterComponent<Engine::MeshFilter>("MeshFilter");
-    if (!Engine::ComponentTypes::Find("Light")) Content::RegisterComponent<Engine::Light>("Light");
     Content::RegisterComponent<VehicleHandler>("VehicleHandler");
     Content::RegisterComponent<VehicleCustomization>("VehicleCustomization");
     Content::RegisterComponent<VehicleSceneManager>("VehicleSceneManager");

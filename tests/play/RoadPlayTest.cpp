@@ -227,9 +227,15 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   // The open world: its sky above, the ground below.
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
-  // The clusters stream in around the player: ground below the horizon.
-  EXPECT_TRUE(Reach("8-open-world", 1800, [&] { return !Shows(kWidth / 2, kHeight - 4, kWorldSky); }))
-      << "nothing drawn below the horizon";
+  // The camera behind the player's figure: its head at the foot of the view, below the centre.
+  EXPECT_TRUE(Reach("8-open-world", 600, [&] {
+    for (int32_t y = kHeight - 60; y < kHeight; y += 4)
+      for (int32_t x = kWidth / 2 - 80; x <= kWidth / 2 + 80; x += 4) {
+        const Rgb c = At(x, y);
+        if (c.r > c.g + 30 && c.g > c.b + 20) return true;
+      }
+    return false;
+  })) << "the player's figure is not in view";
 }
 
 }  // namespace
