@@ -18,8 +18,11 @@
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
 #include "app/SinglePlayerGameSession.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReports.h"
 #include "engine/services/LocalAdsBackend.h"
@@ -127,12 +130,27 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   return exitCode;
 }
 
+// What the settings file (or the command line) asks of the window: its size, full screen, the
+// quality preset and the sound's volume. Negative quality and volume keep the game's own.
+struct WindowedSettings {
+  int width = 1280;
+  int height = 720;
+  bool fullScreen = false;
+  int quality = -1;
+  float volume = -1;
+};
+
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
-int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames) {
+int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
+                const WindowedSettings& settings) {
   std::unique_ptr<Engine::GameWindow> window;
   try {
-    window = std::make_unique<Engine::GameWindow>(Engine::WindowOptions{});
+    Engine::WindowOptions options;
+    options.width = settings.width;
+    options.height = settings.height;
+    options.fullScreen = settings.fullScreen;
+    window = std::make_unique<Engine::GameWindow>(options);
   } catch (const Engine::WindowError& e) {
     std::cerr << "roadhaven: " << e.what() << "; run with --headless to play without a window\n";
     return 1;
@@ -146,6 +164,16 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, session)) return 1;
+  if (settings.quality >= 0) Engine::GraphicsSettings::Of(world).SetQualityLevel(settings.quality);
+  if (settings.volume >= 0) Engine::Audio::Of(world).SetVolume(settings.volume);
+  const Engine::Vector2Int size = window->DrawableSize();
+  const Engine::GraphicsSettings& graphics = Engine::GraphicsSettings::Of(world);
+  Engine::Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                    (window->FullScreen() ? " full screen" : " windowed") + ", quality " +
+                    Engine::GraphicsSettings::QualityNames()[static_cast<size_t>(graphics.QualityLevel())] +
+                    ", volume " + std::to_string(Engine::Audio::Of(world).Volume()).substr(0, 4));
+  // The window plays the road from its first scene: the launcher, the intro, then the main menu.
+  Engine::SceneManager::Of(world).LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
   Engine::WindowedLoop::Run(world, *window, contentDir, frames, [&world] {
     // Closing the window quits the game: what is buffered for the preference store is written.
     world.Service<Engine::StorageService>().Preferences().Flush();
@@ -177,6 +205,12 @@ int main(int argc, char** argv) {
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
   app.add_option("--race", race, "Race (its record id) run headless after the start (\"\" for none)");
+  WindowedSettings windowed;
+  app.add_option("--width", windowed.width, "Window width in pixels")->check(CLI::Range(320, 16384));
+  app.add_option("--height", windowed.height, "Window height in pixels")->check(CLI::Range(240, 16384));
+  app.add_flag("--fullscreen", windowed.fullScreen, "Full screen instead of a window");
+  app.add_option("--quality", windowed.quality, "Quality preset, 0 (lowest) to 4 (highest)")->check(CLI::Range(0, 4));
+  app.add_option("--volume", windowed.volume, "Sound volume, 0 to 1")->check(CLI::Range(0.0f, 1.0f));
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
@@ -186,7 +220,7 @@ int main(int argc, char** argv) {
                                                Roadhaven::GameVersion());
   try {
     if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race);
-    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1);
+    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {

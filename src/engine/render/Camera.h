@@ -46,6 +46,7 @@ class Camera : public Behaviour {
     v("depth", depth);
     v("orthographic", orthographic);
     v("orthographicSize", orthographicSize);
+    v("backgroundColor", backgroundColor);
   }
 
   // The first enabled camera on an active object tagged "MainCamera", or null.

@@ -14,4 +14,12 @@ Bounds Renderer::GetBounds() const {
   return out;
 }
 
+Material Renderer::DrawnMaterial() const {
+  if (!materials.empty()) return materials.front();
+  Material look;
+  look.color = color;
+  if (!texture.empty()) look.SetTexture("_MainTex", texture);
+  return look;
+}
+
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,9 +24,16 @@ class Renderer : public Behaviour {
   // A static renderer's object does not move: a windowed front end merges static renderers of
   // one material into one mesh, rebuilt when one of them is added, removed or changed.
   bool isStatic = false;
+  // The look content gives a renderer without material instances: a colour and a texture (a PNG
+  // under the content folder by path; empty for plain).
+  Color color{1, 1, 1, 1};
+  std::string texture;
 
   // The world-space axis-aligned box around `localBounds` as the object's transform places it.
   Bounds GetBounds() const;
+  // What the renderer draws with: its first material instance, else the content's colour and
+  // texture.
+  Material DrawnMaterial() const;
 
   template <class V>
   void Fields(V& v) {
@@ -34,6 +42,8 @@ class Renderer : public Behaviour {
     v("boundsExtents", localBounds.extents);
     v("forceRenderingOff", forceRenderingOff);
     v("isStatic", isStatic);
+    v("color", color);
+    v("texture", texture);
   }
 };
 

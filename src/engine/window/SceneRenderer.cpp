@@ -69,10 +69,7 @@ void main() {
 }
 )";
 
-const Material& MaterialOf(const Renderer& renderer) {
-  static const Material plain;
-  return renderer.materials.empty() ? plain : renderer.materials.front();
-}
+Material MaterialOf(const Renderer& renderer) { return renderer.DrawnMaterial(); }
 
 bool Transparent(const Material& m) { return m.RenderQueue() > kTransparentAbove; }
 
@@ -228,7 +225,10 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
   for (const StaticBatches::Batch& batch : batches_.Batches())
     if (seen(batch.layer) && !ownDistance(batch.layer) && !Transparent(batch.material))
       DrawMesh(meshes_.Upload(batch.mesh), Matrix4x4::identity, &batch.material);
-  for (const Item& item : opaque) DrawMesh(meshes_.Upload(item.mesh), item.model, &MaterialOf(*item.renderer));
+  for (const Item& item : opaque) {
+    const Material look = MaterialOf(*item.renderer);
+    DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
+  }
 
   DrawLines(camera, false);
 
@@ -241,7 +241,10 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
       DrawMesh(meshes_.Upload(batch.mesh), Matrix4x4::identity, &batch.material);
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
-  for (const Item& item : transparent) DrawMesh(meshes_.Upload(item.mesh), item.model, &MaterialOf(*item.renderer));
+  for (const Item& item : transparent) {
+    const Material look = MaterialOf(*item.renderer);
+    DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   if (afterCamera_) afterCamera_(camera, viewProjection);

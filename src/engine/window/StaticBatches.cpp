@@ -12,10 +12,7 @@ namespace Engine {
 
 namespace {
 
-const Material& MaterialOf(const Renderer& renderer) {
-  static const Material plain;
-  return renderer.materials.empty() ? plain : renderer.materials.front();
-}
+Material MaterialOf(const Renderer& renderer) { return renderer.DrawnMaterial(); }
 
 size_t Mix(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)); }
 

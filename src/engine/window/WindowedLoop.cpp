@@ -17,47 +17,58 @@
 
 namespace Engine {
 
-int64_t WindowedLoop::Run(World& world, GameWindow& window, const std::filesystem::path& contentRoot, int64_t maxFrames,
-                          const std::function<void()>& onClose) {
-  WindowEvents events(world, window);
-  WindowRenderer renderer(contentRoot);
+WindowedLoop::WindowedLoop(World& world, GameWindow& window, const std::filesystem::path& contentRoot)
+    : world_(world),
+      window_(window),
+      events_(std::make_unique<WindowEvents>(world, window)),
+      renderer_(std::make_unique<WindowRenderer>(contentRoot)) {
   // Without a sound device the game goes on silent, its sounds recorded as headless.
-  OpenAlAudio* sound = nullptr;
   try {
     auto device = OpenAlAudio::OpenDevice(world, ContentFiles(contentRoot));
-    sound = device.get();
+    sound_ = device.get();
     Audio::Of(world).SetBackend(std::move(device));
   } catch (const WindowError& e) {
     Log::Warning(std::string("Playing without sound: ") + e.what());
   }
-  Screen& screen = Screen::Of(world);
-  GraphicsSettings& settings = GraphicsSettings::Of(world);
-  int32_t vSync = settings.VSyncCount();
-  window.SetVSync(vSync > 0);
-  uint64_t last = SDL_GetTicks64();
-  int64_t frames = 0;
-  while (maxFrames < 0 || frames < maxFrames) {
-    if (!events.Pump()) break;
-    // The window's own changes are in the screen now; what the game changes in its step goes
-    // to the window.
-    const uint32_t screenVersion = screen.Version();
-    const uint64_t now = SDL_GetTicks64();
-    const float dt = std::clamp(static_cast<float>(now - last) / 1000.0f, 1.0f / 1000.0f, 0.1f);
-    last = now;
-    world.Step(dt);
-    if (screen.FullScreen() != window.FullScreen()) window.SetFullScreen(screen.FullScreen());
-    if (screen.Version() != screenVersion) window.SetSize(screen.Width(), screen.Height());
-    if (settings.VSyncCount() != vSync) {
-      vSync = settings.VSyncCount();
-      window.SetVSync(vSync > 0);
-    }
-    if (sound) sound->Update();
-    renderer.RenderFrame(world);
-    window.SwapBuffers();
-    ++frames;
+  vSync_ = GraphicsSettings::Of(world).VSyncCount();
+  window.SetVSync(vSync_ > 0);
+  last_ = SDL_GetTicks64();
+}
+
+WindowedLoop::~WindowedLoop() = default;
+
+bool WindowedLoop::Frame() {
+  if (!events_->Pump()) return false;
+  Screen& screen = Screen::Of(world_);
+  GraphicsSettings& settings = GraphicsSettings::Of(world_);
+  // The window's own changes are in the screen now; what the game changes in its step goes to
+  // the window.
+  const uint32_t screenVersion = screen.Version();
+  const uint64_t now = SDL_GetTicks64();
+  const float realDt = std::clamp(static_cast<float>(now - last_) / 1000.0f, 1.0f / 1000.0f, 0.1f);
+  last_ = now;
+  world_.Step(fixedFrameSeconds_ > 0 ? fixedFrameSeconds_ : realDt);
+  if (screen.FullScreen() != window_.FullScreen()) window_.SetFullScreen(screen.FullScreen());
+  if (screen.Version() != screenVersion) window_.SetSize(screen.Width(), screen.Height());
+  if (settings.VSyncCount() != vSync_) {
+    vSync_ = settings.VSyncCount();
+    window_.SetVSync(vSync_ > 0);
+  }
+  if (sound_) sound_->Update();
+  renderer_->RenderFrame(world_);
+  if (beforeSwap_) beforeSwap_();
+  window_.SwapBuffers();
+  ++frames_;
+  return true;
+}
+
+int64_t WindowedLoop::Run(World& world, GameWindow& window, const std::filesystem::path& contentRoot, int64_t maxFrames,
+                          const std::function<void()>& onClose) {
+  WindowedLoop loop(world, window, contentRoot);
+  while ((maxFrames < 0 || loop.Frames() < maxFrames) && loop.Frame()) {
   }
   if (onClose) onClose();
-  return frames;
+  return loop.Frames();
 }
 
 }  // namespace Engine

@@ -16,6 +16,8 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "vehicles/audio/AudioManager.h"
@@ -46,6 +48,9 @@ void RegisterAvatarComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     Register<Engine::Camera>("Camera");
+    // What a template shows: its shape, and the sun of a scene.
+    Register<Engine::MeshFilter>("MeshFilter");
+    Register<Engine::Light>("Light");
     Register<Engine::Ragdoll>("Ragdoll");
     Register<Engine::LookAtIk>("LookAtIk");
     Register<Engine::LimbIk>("LimbIk");

@@ -263,5 +263,20 @@ TEST(WindowedLoopTest, RunsItsFramesAndEndsOnACloseRequest) {
   EXPECT_EQ(closed, 2) << "closing runs the close hook (the quit's save)";
 }
 
+// A loop given a fixed frame time steps exactly that much game time a frame, however long the
+// frame took, and lets the drawn frame be read before it is shown.
+TEST(WindowedLoopTest, AFixedFrameTimeStepsTheSameEachFrame) {
+  TestSupport::WindowTestWorld w;
+  WindowedLoop loop(w.World(), w.Window(), ROADHAVEN_TEST_DATA);
+  loop.SetFixedFrameSeconds(0.02f);
+  int readBeforeSwap = 0;
+  loop.SetBeforeSwap([&] { ++readBeforeSwap; });
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(loop.Frame());
+  EXPECT_EQ(loop.Frames(), 5);
+  EXPECT_NEAR(w.World().GetTime().time, 0.1, 1e-5);
+  EXPECT_EQ(w.World().GetTime().fixedStepCount, 5);
+  EXPECT_EQ(readBeforeSwap, 5);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,241 @@
+#include <SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGameStart.h"
+#include "app/SinglePlayerGameSession.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/StorageService.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/PngFile.h"
+#include "engine/window/WindowError.h"
+#include "engine/window/WindowRenderer.h"
+#include "engine/window/WindowedLoop.h"
+
+namespace {
+
+using GameAssets::Scripts::Data::HeadlessGameStart;
+
+constexpr int32_t kWidth = 1280;
+constexpr int32_t kHeight = 720;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The game as the windowed client starts it, in a window of its own, stepped by the game's fixed
+// step each frame. After the start the test only sends input events through the window's event
+// queue and reads the drawn frames.
+class RoadPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Mesa's software driver is held loaded so the leak checker can name what it keeps.
+    for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    Engine::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vSync = false;
+    options.resizable = false;
+    try {
+      window_ = std::make_unique<Engine::GameWindow>(options);
+    } catch (const Engine::WindowError& e) {
+      GTEST_SKIP() << "no display to play the road on: " << e.what();
+    }
+    const char* dir = std::getenv("TEST_TMPDIR");
+    data_ = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+            ("road-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    std::filesystem::create_directories(ROADHAVEN_PLAY_SHOTS);
+    world_ = std::make_unique<Engine::World>();
+    scope_ = std::make_unique<Engine::World::Scope>(*world_);
+    Engine::World& world = *world_;
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    world.Service<Engine::StorageService>().SetRoot(data_);
+    HeadlessGameStart::CreateManagers(world);
+    HeadlessGameStart::CreatePlayerManager(world);
+    HeadlessGameStart::CreateControls(world);
+    session_ = HeadlessGameStart::CreateSession(world);
+    HeadlessGameStart::CreateScreens(world);
+    world.Step(Engine::Time::FixedDeltaTime());
+    HeadlessGameStart::LoadProfile(world, "Player");
+    Engine::SceneManager::Of(world).LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
+    loop_ = std::make_unique<Engine::WindowedLoop>(world, *window_, ROADHAVEN_CONTENT);
+    loop_->SetFixedFrameSeconds(Engine::Time::FixedDeltaTime());
+    loop_->SetBeforeSwap([this] {
+      const Engine::Vector2Int size = window_->DrawableSize();
+      pixels_ = Engine::WindowRenderer::ReadPixels(size.x, size.y);
+      drawnWidth_ = size.x;
+      drawnHeight_ = size.y;
+    });
+  }
+
+  void TearDown() override {
+    loop_.reset();
+    session_.reset();
+    scope_.reset();
+    world_.reset();
+    window_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+  }
+
+  // The colour drawn at a point measured from the top left, as a player sees the window.
+  Rgb At(int32_t x, int32_t yFromTop) const {
+    const int32_t y = drawnHeight_ - 1 - yFromTop;
+    if (x < 0 || y < 0 || x >= drawnWidth_ || y >= drawnHeight_) return {-1, -1, -1};
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(drawnWidth_) + static_cast<size_t>(x)) * 4;
+    return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
+  }
+  static bool Near(const Rgb& c, const Rgb& want, int tolerance = 14) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+  }
+  bool Shows(int32_t x, int32_t yFromTop, const Rgb& want) const { return Near(At(x, yFromTop), want); }
+
+  // Frames until `seen` holds for the drawn frame, at most `budget`; false when it never did.
+  bool PlayUntil(int budget, const std::function<bool()>& seen) {
+    for (int frame = 0; frame < budget; ++frame) {
+      if (!loop_->Frame()) return false;
+      if (seen()) return true;
+    }
+    return false;
+  }
+  // As PlayUntil, then the frame saved under the stage's name (the look of a missed stage too).
+  bool Reach(const std::string& stage, int budget, const std::function<bool()>& seen) {
+    const bool reached = PlayUntil(budget, seen);
+    Shot(reached ? stage : stage + "-missed");
+    return reached;
+  }
+  // As Reach for a button: the pointer passes over it now and then, as a player's would, so the
+  // button shows its live state rather than the one it had when last touched.
+  bool ReachButton(const std::string& stage, int budget, int32_t x, int32_t yFromTop, const Rgb& colour) {
+    int frame = 0;
+    return Reach(stage, budget, [&] {
+      if (frame++ % 10 == 0) {
+        Move(0, kHeight - 1);
+        Move(x, yFromTop);
+      }
+      return Shows(x, yFromTop, colour);
+    });
+  }
+  void Move(int32_t x, int32_t yFromTop) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window_->Id();
+    e.motion.x = x;
+    e.motion.y = yFromTop;
+    SDL_PushEvent(&e);
+  }
+  void PlayFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) loop_->Frame();
+  }
+
+  // Input as the platform delivers it, into the window's event queue.
+  void Click(int32_t x, int32_t yFromTop) {
+    Move(x, yFromTop);
+    PlayFrames(2);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event b{};
+      b.type = type;
+      b.button.windowID = window_->Id();
+      b.button.button = SDL_BUTTON_LEFT;
+      b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      b.button.clicks = 1;
+      b.button.x = x;
+      b.button.y = yFromTop;
+      SDL_PushEvent(&b);
+      PlayFrames(2);
+    }
+  }
+  void Type(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window_->Id();
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    PlayFrames(2);
+  }
+
+  // The last drawn frame to a PNG named after the stage, beside the test's build folder.
+  void Shot(const std::string& stage) {
+    const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
+    EXPECT_TRUE(Engine::PngFile::Write(file, drawnWidth_, drawnHeight_, pixels_)) << file;
+  }
+
+  std::unique_ptr<Engine::GameWindow> window_;
+  std::filesystem::path data_;
+  std::unique_ptr<Engine::World> world_;
+  std::unique_ptr<Engine::World::Scope> scope_;
+  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session_;
+  std::unique_ptr<Engine::WindowedLoop> loop_;
+  std::vector<uint8_t> pixels_;
+  int32_t drawnWidth_ = 0;
+  int32_t drawnHeight_ = 0;
+};
+
+// Where the menus put their parts in a 1280 x 720 window, and their colours.
+constexpr Rgb kMenuButton{47, 143, 78};
+constexpr Rgb kShowroomSky{46, 58, 76};
+constexpr Rgb kProfileSlot{53, 92, 140};
+constexpr Rgb kNameField{242, 242, 242};
+constexpr Rgb kWorldSky{143, 184, 224};
+constexpr int32_t kOpenWorldX = 90, kOpenWorldY = 185;  // the left part of the first menu button
+constexpr int32_t kProfilesX = 90, kProfilesY = 345;
+constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
+constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
+constexpr int32_t kNameX = 460, kNameY = 300;
+constexpr int32_t kCreateX = 530, kCreateY = 390;
+
+TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld) {
+  // The intro: the launcher has started, the menu is not up yet.
+  ASSERT_TRUE(PlayUntil(3, [] { return true; }));
+  Shot("1-intro");
+  EXPECT_FALSE(Shows(kOpenWorldX, kOpenWorldY, kMenuButton));
+
+  // The main menu over the showroom.
+  ASSERT_TRUE(ReachButton("2-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "no menu button after 900 frames";
+  EXPECT_TRUE(Shows(kWidth - 10, 10, kShowroomSky));
+
+  // A new profile: the profile list, its creation panel, a typed name.
+  Click(kProfilesX, kProfilesY);
+  ASSERT_TRUE(ReachButton("3-profiles", 120, kSlotX, kSlotY, kProfileSlot)) << "no profile list";
+  Click(kNewProfileX, kNewProfileY);
+  ASSERT_TRUE(Reach("4-new-profile", 120, [&] { return Shows(kNameX, kNameY, kNameField); })) << "no name field";
+  Click(kNameX, kNameY);
+  Type("Racer");
+  Click(kCreateX, kCreateY);
+  // The new profile takes the next free slot of the list; choosing it opens the menu with it.
+  ASSERT_TRUE(ReachButton("5-profile-made", 300, kSlotX, kSecondSlotY, kProfileSlot)) << "no second profile";
+  Click(kSlotX, kSecondSlotY);
+  ASSERT_TRUE(ReachButton("6-menu-with-profile", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the menu did not open with the new profile";
+
+  // The open world: its sky above, the ground below.
+  Click(kOpenWorldX, kOpenWorldY);
+  ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
+  // The camera behind the player's figure: its head at the foot of the view, below the centre.
+  EXPECT_TRUE(Reach("8-open-world", 600, [&] {
+    for (int32_t y = kHeight - 60; y < kHeight; y += 4)
+      for (int32_t x = kWidth / 2 - 80; x <= kWidth / 2 + 80; x += 4) {
+        const Rgb c = At(x, y);
+        if (c.r > c.g + 30 && c.g > c.b + 20) return true;
+      }
+    return false;
+  })) << "the player's figure is not in view";
+}
+
+}  // namespace

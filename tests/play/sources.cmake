@@ -1,0 +1,4 @@
+list(APPEND PLAY_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ContentLookTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoadPlayTest.cpp
+)
