@@ -1,46 +1,17 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "data/stats/GameDataDictionaries.h"
-#include "engine/core/Ref.h"
 #include "rpg_ui/character/AmountTextPairs.h"
-#include "rpg_ui/kit/TextWrapper.h"
-#include "rpg_ui/kit/UISelectionEntry.h"
+#include "rpg_ui/character/UIElementAmounts.h"
 
 namespace Varkendel {
 
 // Armors by element, as whole numbers under the translated element name.
-class UIArmorAmounts : public UISelectionEntry<ArmorDictionary> {
- public:
-  Engine::Ref<TextWrapper> uiTextAllAmounts;
-  std::vector<UIArmorTextPair> textAmounts;
-  bool isBonus = false;
-
-  template <class V>
-  void Fields(V& v) {
-    UISelectionEntry::Fields(v);
-    v("uiTextAllAmounts", uiTextAllAmounts);
-    v("textAmounts", textAmounts);
-    v("isBonus", isBonus);
-  }
-
-  void UpdateData() override;
-
+class UIArmorAmounts : public UIElementAmounts<ArmorDictionary, UIArmorTextPair> {
  protected:
-  // An unset joined text comes from the child "All".
-  void Awake() override;
-  // Once; a view set up before its first activation binds on its first update.
-  void BindParts();
-  bool partsBound_ = false;
-
- private:
-  std::string Line(const DamageElement& element, float amount) const;
-  std::map<DamageElement*, Engine::Ref<TextWrapper>>& CacheTextAmounts();
-  bool cacheBuilt_ = false;
-  std::map<DamageElement*, Engine::Ref<TextWrapper>> cacheTextAmounts_;
+  std::string Line(const DamageElement& element, float amount) const override;
 };
 
 }  // namespace Varkendel
