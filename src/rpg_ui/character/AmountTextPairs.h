@@ -21,25 +21,9 @@ struct UIDamageElementTextPair {
   }
 };
 
-struct UIResistanceTextPair {
-  DamageElement* damageElement = nullptr;
-  Engine::Ref<TextWrapper> uiText;
-  template <class V>
-  void Fields(V& v) {
-    v("damageElement", damageElement);
-    v("uiText", uiText);
-  }
-};
-
-struct UIArmorTextPair {
-  DamageElement* damageElement = nullptr;
-  Engine::Ref<TextWrapper> uiText;
-  template <class V>
-  void Fields(V& v) {
-    v("damageElement", damageElement);
-    v("uiText", uiText);
-  }
-};
+// The resistance and armour tables name their texts by element the same way.
+using UIResistanceTextPair = UIDamageElementTextPair;
+using UIArmorTextPair = UIDamageElementTextPair;
 
 struct UIAttributeTextPair {
   Attribute* attribute = nullptr;
