@@ -5,7 +5,7 @@
 #include "data/core/SocialSystemSetting.h"
 #include "engine/core/Utf.h"
 #include "net/BaseGameNetworkManager.h"
-#include "net/NetworkBehaviourExtensions.h"
+#include "net/SocialGroupChecks.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"
 
@@ -25,28 +25,8 @@ bool TooShort(const std::string& text, int32_t minLength) {
 
 bool TooLong(const std::string& text, int32_t maxLength) { return static_cast<int64_t>(TextLength(text)) > maxLength; }
 
-// As for parties: a guild id that names no guild of this server counts as none.
-bool InGuild(const BaseGameNetworkManager& manager, const IPlayerCharacterData& record, GuildData** guild) {
-  GuildData* found = nullptr;
-  const bool in = record.GuildId() > 0 && manager.TryGetGuild(record.GuildId(), found);
-  if (guild) *guild = found;
-  return in;
-}
-
-// The character's record on the server with its own guild: `guildId` is the record's, `guild` the
-// guild of that id here (null when it names none). Null without a character or record, or off the
-// server.
-IPlayerCharacterData* OwnGuild(BaseGameNetworkManager& manager, INetPlayerCharacter* character, int32_t& guildId,
-                               GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  IPlayerCharacterData* record =
-      character && manager.IsServer() ? BaseGameNetworkManager::CharacterRecordOf(*character) : nullptr;
-  if (!record) return nullptr;
-  guildId = record->GuildId();
-  if (!InGuild(manager, *record, &guild)) guild = nullptr;
-  return record;
-}
+constexpr auto& InGuild = SocialGroupChecks::InGroup<SocialGroupChecks::GuildRules>;
+constexpr auto& OwnGuild = SocialGroupChecks::OwnGroup<SocialGroupChecks::GuildRules>;
 
 }  // namespace
 
@@ -118,38 +98,15 @@ bool BaseGameNetworkManager::CanSetGuildMemberRole(INetPlayerCharacter* characte
 
 bool BaseGameNetworkManager::CanSendGuildInvitation(INetPlayerCharacter* inviteCharacter, uint32_t objectId,
                                                     INetPlayerCharacter*& targetCharacter) {
-  targetCharacter = nullptr;
-  IPlayerCharacterData* record = inviteCharacter ? CharacterRecordOf(*inviteCharacter) : nullptr;
-  if (!record) return false;
-  GuildData* guild = nullptr;
-  if (!InGuild(*this, *record, &guild)) return Refuse(*inviteCharacter, Type::NotJoinedGuild);
-  if (!guild->CanInvite(inviteCharacter->Id())) return Refuse(*inviteCharacter, Type::CannotSendGuildInvitation);
-  INetPlayerCharacter* target = nullptr;
-  IPlayerCharacterData* targetRecord = nullptr;
-  if (NetworkBehaviourExtensions::TryGetEntityByObjectId(*this, objectId, target))
-    targetRecord = CharacterRecordOf(*target);
-  if (!targetRecord) return Refuse(*inviteCharacter, Type::NotFoundCharacter);
-  targetCharacter = target;
-  const ISocialPlayerCharacter* social = SocialCharacterOf(*target);
-  if (social && social->HasDealingCharacter()) return Refuse(*inviteCharacter, Type::CharacterIsInAnotherDeal);
-  if (InGuild(*this, *targetRecord, nullptr)) return Refuse(*inviteCharacter, Type::CharacterJoinedAnotherGuild);
-  return true;
+  return SocialGroupChecks::CanSendInvitation<SocialGroupChecks::GuildRules>(*this, inviteCharacter, objectId,
+                                                                             targetCharacter);
 }
 
 bool BaseGameNetworkManager::CanAddGuildMember(INetPlayerCharacter* inviteCharacter,
                                                INetPlayerCharacter* acceptCharacter, int32_t& guildId,
                                                GuildData*& guild) {
-  guildId = 0;
-  guild = nullptr;
-  if (!inviteCharacter || !acceptCharacter || !IsServer()) return false;
-  IPlayerCharacterData* inviteRecord = CharacterRecordOf(*inviteCharacter);
-  IPlayerCharacterData* acceptRecord = CharacterRecordOf(*acceptCharacter);
-  if (!inviteRecord || !acceptRecord) return false;
-  if (InGuild(*this, *acceptRecord, nullptr)) return Refuse(*acceptCharacter, Type::JoinedAnotherGuild);
-  guildId = inviteRecord->GuildId();
-  if (!InGuild(*this, *inviteRecord, &guild)) return Refuse(*acceptCharacter, Type::CharacterNotJoinedGuild);
-  if (guild->CountMember() >= guild->MaxMember()) return Refuse(*acceptCharacter, Type::GuildMemberReachedLimit);
-  return true;
+  return SocialGroupChecks::CanAddMember<SocialGroupChecks::GuildRules>(*this, inviteCharacter, acceptCharacter,
+                                                                        guildId, guild);
 }
 
 bool BaseGameNetworkManager::CanKickFromGuild(INetPlayerCharacter* character, const std::string& characterId,

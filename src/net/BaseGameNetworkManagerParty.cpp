@@ -2,7 +2,7 @@
 // the operations that change the party registry and tell the members.
 
 #include "net/BaseGameNetworkManager.h"
-#include "net/NetworkBehaviourExtensions.h"
+#include "net/SocialGroupChecks.h"
 #include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
@@ -11,29 +11,8 @@ namespace {
 
 using Type = GameMessage::Type;
 
-// A character is in a party when its party id names a party of this server: an id left over from
-// a party that ended counts as none, so it never keeps the player out of a new one.
-bool InParty(const BaseGameNetworkManager& manager, const IPlayerCharacterData& record, PartyData** party) {
-  PartyData* found = nullptr;
-  const bool in = record.PartyId() > 0 && manager.TryGetParty(record.PartyId(), found);
-  if (party) *party = found;
-  return in;
-}
-
-// The character's record on the server with its own party: `partyId` is the record's, `party` the
-// party of that id here (null when it names none). Null without a character or record, or off the
-// server.
-IPlayerCharacterData* OwnParty(BaseGameNetworkManager& manager, INetPlayerCharacter* character, int32_t& partyId,
-                               PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  IPlayerCharacterData* record =
-      character && manager.IsServer() ? BaseGameNetworkManager::CharacterRecordOf(*character) : nullptr;
-  if (!record) return nullptr;
-  partyId = record->PartyId();
-  if (!InParty(manager, *record, &party)) party = nullptr;
-  return record;
-}
+constexpr auto& InParty = SocialGroupChecks::InGroup<SocialGroupChecks::PartyRules>;
+constexpr auto& OwnParty = SocialGroupChecks::OwnGroup<SocialGroupChecks::PartyRules>;
 
 }  // namespace
 
@@ -75,38 +54,15 @@ bool BaseGameNetworkManager::CanPartySetting(INetPlayerCharacter* character, int
 
 bool BaseGameNetworkManager::CanSendPartyInvitation(INetPlayerCharacter* inviteCharacter, uint32_t objectId,
                                                     INetPlayerCharacter*& targetCharacter) {
-  targetCharacter = nullptr;
-  IPlayerCharacterData* record = inviteCharacter ? CharacterRecordOf(*inviteCharacter) : nullptr;
-  if (!record) return false;
-  PartyData* party = nullptr;
-  if (!InParty(*this, *record, &party)) return Refuse(*inviteCharacter, Type::NotJoinedParty);
-  if (!party->CanInvite(inviteCharacter->Id())) return Refuse(*inviteCharacter, Type::CannotSendPartyInvitation);
-  INetPlayerCharacter* target = nullptr;
-  IPlayerCharacterData* targetRecord = nullptr;
-  if (NetworkBehaviourExtensions::TryGetEntityByObjectId(*this, objectId, target))
-    targetRecord = CharacterRecordOf(*target);
-  if (!targetRecord) return Refuse(*inviteCharacter, Type::NotFoundCharacter);
-  targetCharacter = target;
-  const ISocialPlayerCharacter* social = SocialCharacterOf(*target);
-  if (social && social->HasDealingCharacter()) return Refuse(*inviteCharacter, Type::CharacterIsInAnotherDeal);
-  if (InParty(*this, *targetRecord, nullptr)) return Refuse(*inviteCharacter, Type::CharacterJoinedAnotherParty);
-  return true;
+  return SocialGroupChecks::CanSendInvitation<SocialGroupChecks::PartyRules>(*this, inviteCharacter, objectId,
+                                                                             targetCharacter);
 }
 
 bool BaseGameNetworkManager::CanAddPartyMember(INetPlayerCharacter* inviteCharacter,
                                                INetPlayerCharacter* acceptCharacter, int32_t& partyId,
                                                PartyData*& party) {
-  partyId = 0;
-  party = nullptr;
-  if (!inviteCharacter || !acceptCharacter || !IsServer()) return false;
-  IPlayerCharacterData* inviteRecord = CharacterRecordOf(*inviteCharacter);
-  IPlayerCharacterData* acceptRecord = CharacterRecordOf(*acceptCharacter);
-  if (!inviteRecord || !acceptRecord) return false;
-  if (InParty(*this, *acceptRecord, nullptr)) return Refuse(*acceptCharacter, Type::JoinedAnotherParty);
-  partyId = inviteRecord->PartyId();
-  if (!InParty(*this, *inviteRecord, &party)) return Refuse(*acceptCharacter, Type::CharacterNotJoinedParty);
-  if (party->CountMember() >= party->MaxMember()) return Refuse(*acceptCharacter, Type::PartyMemberReachedLimit);
-  return true;
+  return SocialGroupChecks::CanAddMember<SocialGroupChecks::PartyRules>(*this, inviteCharacter, acceptCharacter,
+                                                                        partyId, party);
 }
 
 bool BaseGameNetworkManager::CanKickFromParty(INetPlayerCharacter* character, const std::string& characterId,

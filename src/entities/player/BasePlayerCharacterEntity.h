@@ -520,6 +520,13 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   bool SellItemAt(int16_t index, int16_t amount);
   // Runs `request` with the world's social registries, when there are any.
   void WithSocialRegistries(const std::function<void(IPlayerSocialRegistries&)>& request);
+  // The invitation hand-shake parties and guilds share: the registry's check and join, the owner
+  // call that shows the invitation and the notice of a declined one.
+  using InvitationCheck = bool (IPlayerSocialRegistries::*)(INetPlayerCharacter&, uint32_t, INetPlayerCharacter*&);
+  using InvitationJoin = void (IPlayerSocialRegistries::*)(INetPlayerCharacter&, INetPlayerCharacter&);
+  void SendInvitation(uint32_t objectId, InvitationCheck canSend, bool (BasePlayerCharacterEntity::*receive)(uint32_t));
+  void AcceptInvitation(InvitationJoin join);
+  void DeclineInvitation(GameMessage::Type declined);
   void RegisterTradeCalls(Engine::RemoteCalls& calls);
   void RegisterSocialCalls(Engine::RemoteCalls& calls);
   void RegisterProgressionCalls(Engine::RemoteCalls& calls);

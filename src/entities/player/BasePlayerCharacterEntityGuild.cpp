@@ -98,33 +98,16 @@ void BasePlayerCharacterEntity::ServerWithdrawGuildGold(int32_t amount) {
 // ---- invitations ------------------------------------------------------------------------------
 
 void BasePlayerCharacterEntity::ServerSendGuildInvitation(uint32_t objectId) {
-  if (objectId == ObjectId()) return;  // an invitation to oneself is no invitation
-  if (DealingCharacter()) {
-    SendServerGameMessage(GameMessage::Type::CharacterIsInAnotherDeal);
-    return;
-  }
-  WithSocialRegistries([&](IPlayerSocialRegistries& r) {
-    INetPlayerCharacter* invited = nullptr;
-    if (!r.CanSendGuildInvitation(*this, objectId, invited)) return;
-    auto* player = dynamic_cast<BasePlayerCharacterEntity*>(invited);
-    if (!player || !LinkDealingCharacter(*player)) return;
-    player->CallOwnerReceiveGuildInvitation(ObjectId());
-  });
+  SendInvitation(objectId, &IPlayerSocialRegistries::CanSendGuildInvitation,
+                 &BasePlayerCharacterEntity::CallOwnerReceiveGuildInvitation);
 }
 
 void BasePlayerCharacterEntity::ServerAcceptGuildInvitation() {
-  BasePlayerCharacterEntity* inviter = DealingCharacter();
-  if (!inviter || dealingState_ != DealingState::None) return;
-  WithSocialRegistries([&](IPlayerSocialRegistries& r) { r.AddGuildMember(*inviter, *this); });
-  StopGuildInvitation();
+  AcceptInvitation(&IPlayerSocialRegistries::AddGuildMember);
 }
 
 void BasePlayerCharacterEntity::ServerDeclineGuildInvitation() {
-  if (dealingState_ != DealingState::None) return;
-  if (BasePlayerCharacterEntity* inviter = DealingCharacter())
-    inviter->SendServerGameMessage(GameMessage::Type::GuildInvitationDeclined);
-  SendServerGameMessage(GameMessage::Type::GuildInvitationDeclined);
-  StopGuildInvitation();
+  DeclineInvitation(GameMessage::Type::GuildInvitationDeclined);
 }
 
 void BasePlayerCharacterEntity::TargetReceiveGuildInvitation(uint32_t objectId) {

@@ -122,7 +122,8 @@ void BasePlayerCharacterEntity::ServerGetFriends() {
 
 // ---- invitations ------------------------------------------------------------------------------
 
-void BasePlayerCharacterEntity::ServerSendPartyInvitation(uint32_t objectId) {
+void BasePlayerCharacterEntity::SendInvitation(uint32_t objectId, InvitationCheck canSend,
+                                               bool (BasePlayerCharacterEntity::*receive)(uint32_t)) {
   if (objectId == ObjectId()) return;  // an invitation to oneself is no invitation
   // The link of a pending request, trade or invitation is never overwritten: the inviter hears why.
   if (DealingCharacter()) {
@@ -131,27 +132,39 @@ void BasePlayerCharacterEntity::ServerSendPartyInvitation(uint32_t objectId) {
   }
   WithSocialRegistries([&](IPlayerSocialRegistries& r) {
     INetPlayerCharacter* invited = nullptr;
-    if (!r.CanSendPartyInvitation(*this, objectId, invited)) return;
+    if (!(r.*canSend)(*this, objectId, invited)) return;
     auto* player = dynamic_cast<BasePlayerCharacterEntity*>(invited);
     if (!player || !LinkDealingCharacter(*player)) return;
-    player->CallOwnerReceivePartyInvitation(ObjectId());
+    (player->*receive)(ObjectId());
   });
 }
 
-void BasePlayerCharacterEntity::ServerAcceptPartyInvitation() {
+void BasePlayerCharacterEntity::AcceptInvitation(InvitationJoin join) {
   // Only a pending invitation is accepted: not a trade or a trade request.
   BasePlayerCharacterEntity* inviter = DealingCharacter();
   if (!inviter || dealingState_ != DealingState::None) return;
-  WithSocialRegistries([&](IPlayerSocialRegistries& r) { r.AddPartyMember(*inviter, *this); });
+  WithSocialRegistries([&](IPlayerSocialRegistries& r) { (r.*join)(*inviter, *this); });
   StopPartyInvitation();
 }
 
-void BasePlayerCharacterEntity::ServerDeclinePartyInvitation() {
+void BasePlayerCharacterEntity::DeclineInvitation(GameMessage::Type declined) {
   if (dealingState_ != DealingState::None) return;
-  if (BasePlayerCharacterEntity* inviter = DealingCharacter())
-    inviter->SendServerGameMessage(GameMessage::Type::PartyInvitationDeclined);
-  SendServerGameMessage(GameMessage::Type::PartyInvitationDeclined);
+  if (BasePlayerCharacterEntity* inviter = DealingCharacter()) inviter->SendServerGameMessage(declined);
+  SendServerGameMessage(declined);
   StopPartyInvitation();
+}
+
+void BasePlayerCharacterEntity::ServerSendPartyInvitation(uint32_t objectId) {
+  SendInvitation(objectId, &IPlayerSocialRegistries::CanSendPartyInvitation,
+                 &BasePlayerCharacterEntity::CallOwnerReceivePartyInvitation);
+}
+
+void BasePlayerCharacterEntity::ServerAcceptPartyInvitation() {
+  AcceptInvitation(&IPlayerSocialRegistries::AddPartyMember);
+}
+
+void BasePlayerCharacterEntity::ServerDeclinePartyInvitation() {
+  DeclineInvitation(GameMessage::Type::PartyInvitationDeclined);
 }
 
 void BasePlayerCharacterEntity::TargetReceivePartyInvitation(uint32_t objectId) {

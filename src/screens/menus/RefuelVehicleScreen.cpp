@@ -5,13 +5,11 @@
 
 #include "data/game/VehicleData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "screens/OptionsScreen.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/menus/StationAmounts.h"
 #include "vehicles/audio/IAudioManager.h"
@@ -33,34 +31,11 @@ bool HasRuntimeRecord(const Progress::DataHolder& holder, int32_t index) {
 }  // namespace
 
 void RefuelVehicleScreen::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
-  Engine::GameObject& self = GetGameObject();
-  ChildBinding::Bind(desiredFuelAmountText, self, "Window/Amount");
-  ChildBinding::Bind(desiredFuelCostText, self, "Window/Cost");
-  ChildBinding::Bind(refuelSlider, self, "Window/Slider");
-  ScreenBase::Awake();
-  AwakeStation();
-  if (Engine::Slider* slider = refuelSlider.Get()) {
-    slider->SetWholeNumbers(true);
-    slider->onValueChanged.Add([self = Engine::Ref<RefuelVehicleScreen>(this)](float value) {
-      if (RefuelVehicleScreen* screen = self.Get()) screen->OnRefuelSliderValueChanged(value);
-    });
-  }
-  BindButton("Window/Refuel", [this] { RefuelCar(); });
+  AwakeSingleStation(*this, {desiredFuelAmountText, desiredFuelCostText, refuelSlider, "Window/Refuel"},
+                     &RefuelVehicleScreen::OnRefuelSliderValueChanged, &RefuelVehicleScreen::RefuelCar);
 }
 
-void RefuelVehicleScreen::OnDestroy() {
-  Engine::World& world = GetWorld();
-  if (world.Single<RefuelVehicleScreen>() != this) return;
-  DestroyStation();
-  ScreenBase::OnDestroy();
-  world.UnregisterSingle(this);
-}
+void RefuelVehicleScreen::OnDestroy() { DestroySingleStation(*this); }
 
 float RefuelVehicleScreen::MaxFuelAllowed() const {
   const Data::VehicleData* car = CurrentCar();

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "data/game/VehicleData.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/framework/UserInfoPanel.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/menus/StationAmounts.h"
@@ -30,34 +28,11 @@ const Data::VehicleData* CurrentCar() {
 }  // namespace
 
 void RepairVehicleScreen::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
-  Engine::GameObject& self = GetGameObject();
-  ChildBinding::Bind(desiredRepairAmountText, self, "Window/Amount");
-  ChildBinding::Bind(desiredRepairCostText, self, "Window/Cost");
-  ChildBinding::Bind(repairSlider, self, "Window/Slider");
-  ScreenBase::Awake();
-  AwakeStation();
-  if (Engine::Slider* slider = repairSlider.Get()) {
-    slider->SetWholeNumbers(true);
-    slider->onValueChanged.Add([self = Engine::Ref<RepairVehicleScreen>(this)](float value) {
-      if (RepairVehicleScreen* screen = self.Get()) screen->OnRepairSliderValueChanged(value);
-    });
-  }
-  BindButton("Window/Repair", [this] { RepairCar(); });
+  AwakeSingleStation(*this, {desiredRepairAmountText, desiredRepairCostText, repairSlider, "Window/Repair"},
+                     &RepairVehicleScreen::OnRepairSliderValueChanged, &RepairVehicleScreen::RepairCar);
 }
 
-void RepairVehicleScreen::OnDestroy() {
-  Engine::World& world = GetWorld();
-  if (world.Single<RepairVehicleScreen>() != this) return;
-  DestroyStation();
-  ScreenBase::OnDestroy();
-  world.UnregisterSingle(this);
-}
+void RepairVehicleScreen::OnDestroy() { DestroySingleStation(*this); }
 
 int32_t RepairVehicleScreen::MaxRepairAllowed() const {
   const Data::VehicleData* car = CurrentCar();

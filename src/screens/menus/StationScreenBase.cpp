@@ -1,6 +1,8 @@
 #include "screens/menus/StationScreenBase.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "progress/map/MapManager.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/framework/ChildBinding.h"
@@ -44,11 +46,22 @@ void StationScreenBase::PlayFailed() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();
 }
 
-void StationScreenBase::AwakeStation() {
-  ChildBinding::Bind(artPanel, GetGameObject(), "ArtPanel");
+void StationScreenBase::AwakeStation(const StationControls& controls, std::function<void(float)> onSlider,
+                                     std::function<void()> onBuy) {
+  Engine::GameObject& self = GetGameObject();
+  ChildBinding::Bind(controls.amountText, self, "Window/Amount");
+  ChildBinding::Bind(controls.costText, self, "Window/Cost");
+  ChildBinding::Bind(controls.slider, self, "Window/Slider");
+  ScreenBase::Awake();
+  ChildBinding::Bind(artPanel, self, "ArtPanel");
   openHandle_ = OnOpenCallback.Add([this] { OnOpenStation(); });
   closeHandle_ = OnCloseCallback.Add([this] { OnCloseStation(); });
   BindButton("Window/Close", [this] { Hide(); });
+  if (Engine::Slider* slider = controls.slider.Get()) {
+    slider->SetWholeNumbers(true);
+    slider->onValueChanged.Add(std::move(onSlider));
+  }
+  BindButton(controls.buyButtonPath, std::move(onBuy));
 }
 
 void StationScreenBase::DestroyStation() {
