@@ -6,6 +6,8 @@
 
 #include "data/core/GameDataKinds.h"
 #include "data/core/GameInstance.h"
+#include "data/items/AmmoItem.h"
+#include "data/items/AmmoType.h"
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "data/stats/DamageElement.h"
@@ -25,7 +27,8 @@ namespace TestSupport {
 
 // Two peers ready for fights: a host and a client observer, both with the same records (a
 // fighter of 200 HP at attack speed 1, a sword that hits 10 fire within 3 units, a fire element),
-// the fixed combat rule and a recording random source on the host. Characters come from one
+// the fixed combat rule and a recording random source on the host. A ranged weapon is ready too: a
+// single-fire rifle with a magazine of 30 rounds that reaches 30 units, and boxes of its rounds. Characters come from one
 // template: the character with a scripted action model, a sphere collider on the character
 // layer and whatever components the test adds.
 class CombatWorlds {
@@ -36,6 +39,10 @@ class CombatWorlds {
   std::unique_ptr<PlayerCharacter> fighter = Named<PlayerCharacter>("Fighter");
   std::unique_ptr<WeaponType> swordType = Named<WeaponType>("SwordType");
   std::unique_ptr<WeaponItem> sword = Named<WeaponItem>("Sword");
+  std::unique_ptr<AmmoType> rounds = Named<AmmoType>("TestRounds");
+  std::unique_ptr<AmmoItem> roundsBox = Named<AmmoItem>("TestRoundsBox");
+  std::unique_ptr<WeaponType> rifleType = Named<WeaponType>("TestRifleType");
+  std::unique_ptr<WeaponItem> rifle = Named<WeaponItem>("TestRifle");
   FixedCombatRule rule;
   Engine::ScriptedRandom* random = nullptr;
   std::vector<std::function<void(Engine::GameObject&)>> extraComponents;
@@ -61,13 +68,22 @@ class CombatWorlds {
     sword->weaponType = swordType.get();
     sword->damageAmount.damageElement = fire.get();
     sword->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+    roundsBox->ammoType = rounds.get();
+    roundsBox->maxStack = 200;
+    rifleType->requireAmmoType = rounds.get();
+    rifleType->damageInfo.damageType = DamageType::Raycast;
+    rifleType->damageInfo.missileDistance = 30;
+    rifle->weaponType = rifleType.get();
+    rifle->ammoCapacity = 30;
+    rifle->damageAmount.damageElement = fire.get();
+    rifle->damageAmount.amount.baseAmount = MinMaxFloat{5, 5};
     for (GamePeer* peer : {&worlds.host, &worlds.client}) {
       Engine::World::Scope scope(peer->world);
       peer->gameInstance->gameplayRule = &rule;
       peer->gameInstance->characterLayer.Set(kCharacterLayer);
       peer->gameInstance->defaultWeaponItem = sword.get();
       Varkendel::GameInstance::AddDamageElements(std::vector<DamageElement*>{fire.get()});
-      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get()});
+      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get(), roundsBox.get(), rifle.get()});
       Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{fighter.get()});
     }
     auto scripted = std::make_unique<Engine::ScriptedRandom>();
@@ -109,6 +125,14 @@ class CombatWorlds {
     auto set = std::make_shared<EquipWeapons>();
     set->rightHand = CharacterItem::Create(*sword);
     c->SetEquipWeapons(set);
+  }
+  // The rifle in the right hand with `loaded` rounds in its magazine and a box of `spare` more.
+  void HoldRifle(Varkendel::CharacterEntity* c, int16_t loaded, int32_t spare) {
+    auto set = std::make_shared<EquipWeapons>();
+    set->rightHand = CharacterItem::Create(*rifle);
+    set->rightHand->ammo = loaded;
+    c->SetEquipWeapons(set);
+    if (spare > 0) c->NonEquipItems().Add(CharacterItem::Create(*roundsBox, 1, spare));
   }
 };
 

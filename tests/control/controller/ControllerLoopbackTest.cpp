@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/skills/Skill.h"
+#include "engine/render/Camera.h"
+#include "records/character/EquipWeapons.h"
 #include "records/character/CharacterSkill.h"
 #include "support/ControllerWorlds.h"
 #include "support/NamedRecord.h"
@@ -35,7 +37,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     carId = w.SpawnAt<TestSupport::TestCarEntity>(w.carTemplate, {20, 0, 0}, &hostCar);
     client = w.SpawnPlayer({0, 0, 0}, &host);
     ASSERT_TRUE(client && host && npcId && carId);
-    w.combat.HoldSword(host);
+    w.combat.HoldRifle(host, 29, 10);
     host->SetSkills({CharacterSkill::Create(skill->DataId(), 1)});
     w.worlds.clock.StepFrames(5);
   }
@@ -47,10 +49,22 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     for (const T& line : from) Note(prefix + line);
     from.clear();
   }
+  // A camera looking straight down on `at` from above, as the game camera the pointer picks through.
+  Engine::Camera* CameraAbove(const Engine::Vector3& at) {
+    Engine::World::Scope scope(w.worlds.client.world);
+    Engine::GameObject* go = Engine::GameObject::Create(w.worlds.client.world, "GameCamera");
+    go->GetTransform().SetPositionAndRotation(at + Engine::Vector3{0, 10, 0}, Engine::Quaternion::Euler(90, 0, 0));
+    return go->AddComponent<Engine::Camera>();
+  }
+  int16_t HostAmmo() const {
+    const EquipWeaponsPtr set = host->EquipWeapons();
+    return set && set->rightHand ? set->rightHand->ammo : 0;
+  }
   // Steps one frame and notes what changed.
   void Frame() {
     w.worlds.clock.Step();
     frame_.clear();
+    if (HostAmmo() != ammo) Note("server ammo " + std::to_string(ammo = HostAmmo()));
     if (host->PlayerMountingStatus() != mounting) {
       mounting = host->PlayerMountingStatus();
       Note("server boarding step " + std::to_string(mounting));
@@ -87,44 +101,63 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   TestSupport::TestCarEntity* hostCar = nullptr;
   uint32_t npcId = 0, carId = 0;
   int32_t mounting = 0;
+  int16_t ammo = 29;
   std::vector<std::string> log;
   std::string lastShown;
   std::vector<std::string> frame_;
+  size_t printed = 0;
 };
 
-TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUsesASkill) {
+TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksReloadsBoardsLeavesTalksAndUsesASkill) {
   const bool raceRunning = GetParam();
   InputTape::Frame walk;
   walk.state.moveDelta = {0, 1};
   InputTape::Frame fire;
   fire.state.fire1 = true;
+  InputTape::Frame reload;
+  reload.state.reload = true;
   InputTape::Frame activate;
   activate.state.activate = true;
+  // The pointer held on the NPC, seen from straight above it: the middle of the screen.
+  w.camera->camera = CameraAbove({0, 0, 4});
+  InputTape::Frame press;
+  press.pointerDown = true;
+  press.pointer = {960, 540, 0};
   InputTape& tape = *w.tape;
   tape.Add(walk, 20)
       .Idle(10)
       .Add(fire, 3)
-      .Idle(57)  // 0..89: walk, select the NPC ahead, attack once
+      .Idle(7)
+      .Add(reload, 3)
+      .Idle(17)  // 0..59: walk, select the NPC ahead, shoot once, reload
       .Add(activate, 10)
-      .Idle(60)  // 90..159: board the car beside the player
+      .Idle(50)  // 60..119: board the car beside the player
       .Add(activate, 5)
-      .Idle(95)   // 160..259: leave it (not during an event)
-      .Idle(40);  // 260..299: the skill hotkey
+      .Idle(40)  // 120..164: leave it (not during an event)
+      .Add(press, 63)
+      .Idle(1)
+      .Add(press, 63)  // 165..291: long-press the NPC twice, back beside it
+      .Idle(8);        // 292..299: the skill hotkey
   ASSERT_EQ(tape.Length(), 300u);
   tape.Start();
   w.ui->calls.clear();
   w.requests->calls.clear();
   for (int frame = 0; frame < 300; ++frame) {
-    if (frame == 85) Place({20, 0, -1.5f});  // walked to the car's driver door
-    if (frame == 150) {
+    if (frame == 55) Place({20, 0, -1.5f});  // walked to the car's driver door
+    if (frame == 115) {
       w.hostEvents.running = raceRunning;
       w.clientEvents.running = raceRunning;
     }
-    if (frame == 262) {
+    if (frame == 165 && !raceRunning) Place({0, 0, 0});  // walked back to the NPC
+    if (frame == 293) {
       Engine::World::Scope scope(w.worlds.client.world);
       w.controller->UseHotkey(1, skill->Id(), std::nullopt);
     }
     Frame();
+    if (getenv("TAPE_FRAMES") && !log.empty() && log.size() != printed) {
+      printed = log.size();
+      std::printf("%d: %s\n", frame, log.back().c_str());
+    }
   }
   EXPECT_EQ(w.controller->SelectedEntity(), w.worlds.client.Find<Varkendel::BaseGameEntity>(npcId));
   // Walking hides the NPC dialog every frame while the NPC under the screen centre stays
