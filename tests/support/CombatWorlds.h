@@ -12,10 +12,15 @@
 #include "data/items/WeaponType.h"
 #include "data/stats/DamageElement.h"
 #include "data/stats/PlayerCharacter.h"
+#include "engine/assets/Content.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "entities/character/CharacterEntity.h"
+#include "entities/combat/MissileDamageEntity.h"
 #include "records/character/EquipWeapons.h"
 #include "support/EntityTemplates.h"
 #include "support/FixedCombatRule.h"
@@ -28,9 +33,9 @@ namespace TestSupport {
 // Two peers ready for fights: a host and a client observer, both with the same records (a
 // fighter of 200 HP at attack speed 1, a sword that hits 10 fire within 3 units, a fire element),
 // the fixed combat rule and a recording random source on the host. A ranged weapon is ready too: a
-// single-fire rifle with a magazine of 30 rounds that reaches 30 units, and boxes of its rounds. Characters come from one
-// template: the character with a scripted action model, a sphere collider on the character
-// layer and whatever components the test adds.
+// single-fire rifle with a magazine of 30 rounds that reaches 30 units, and boxes of its rounds; and, on first use, a
+// bow whose arrows fly 10 units at 5 units a second. Characters come from one template: the character with a scripted
+// action model, a sphere collider on the character layer and whatever components the test adds.
 class CombatWorlds {
  public:
   static constexpr int32_t kCharacterLayer = 9;
@@ -43,6 +48,8 @@ class CombatWorlds {
   std::unique_ptr<AmmoItem> roundsBox = Named<AmmoItem>("TestRoundsBox");
   std::unique_ptr<WeaponType> rifleType = Named<WeaponType>("TestRifleType");
   std::unique_ptr<WeaponItem> rifle = Named<WeaponItem>("TestRifle");
+  std::vector<std::unique_ptr<WeaponType>> bowTypes;  // one per peer: each places arrows of its own world
+  std::vector<std::unique_ptr<WeaponItem>> bows;
   FixedCombatRule rule;
   Engine::ScriptedRandom* random = nullptr;
   std::vector<std::function<void(Engine::GameObject&)>> extraComponents;
@@ -133,6 +140,52 @@ class CombatWorlds {
     set->rightHand->ammo = loaded;
     c->SetEquipWeapons(set);
     if (spare > 0) c->NonEquipItems().Add(CharacterItem::Create(*roundsBox, 1, spare));
+  }
+  // Pooled copies of damage objects keep their trigger shape and their body.
+  static void RegisterPooledShapes() {
+    if (!Engine::ComponentTypes::Find("SphereCollider"))
+      Engine::ComponentTypes::Register<Engine::SphereCollider>(
+          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
+            const auto& f = static_cast<const Engine::SphereCollider&>(from);
+            auto& t = static_cast<Engine::SphereCollider&>(to);
+            t.SetRadius(f.Radius());
+            t.SetCenter(f.Center());
+            t.SetIsTrigger(f.IsTrigger());
+          });
+    if (!Engine::ComponentTypes::Find("Rigidbody")) Engine::Content::RegisterComponent<Engine::Rigidbody>("Rigidbody");
+  }
+  // The bow in the right hand: 10 fire per arrow, an arrow a pooled trigger sphere of radius 0.2.
+  void HoldBow(Varkendel::CharacterEntity* c) {
+    if (bows.empty()) MakeBows();
+    auto set = std::make_shared<EquipWeapons>();
+    set->rightHand = CharacterItem::Create(*bows.front());
+    c->SetEquipWeapons(set);
+  }
+
+ private:
+  void MakeBows() {
+    RegisterPooledShapes();
+    for (GamePeer* peer : {&worlds.host, &worlds.client}) {
+      Engine::World::Scope scope(peer->world);
+      Engine::GameObject* arrow = Engine::GameObject::Create(peer->world, "Arrow");
+      arrow->SetActive(false);
+      auto* missile = arrow->AddComponent<Varkendel::MissileDamageEntity>();
+      missile->poolSize = 2;
+      auto* sphere = arrow->AddComponent<Engine::SphereCollider>();
+      sphere->SetRadius(0.2f);
+      sphere->SetIsTrigger(true);
+      arrow->AddComponent<Engine::Rigidbody>();
+      bowTypes.push_back(Named<WeaponType>("TestBowType"));
+      bowTypes.back()->damageInfo.damageType = DamageType::Missile;
+      bowTypes.back()->damageInfo.missileDistance = 10;
+      bowTypes.back()->damageInfo.missileSpeed = 5;
+      bowTypes.back()->damageInfo.missileDamageEntity = missile;
+      bows.push_back(Named<WeaponItem>("TestBow"));
+      bows.back()->weaponType = bowTypes.back().get();
+      bows.back()->damageAmount.damageElement = fire.get();
+      bows.back()->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{bows.back().get()});
+    }
   }
 };
 

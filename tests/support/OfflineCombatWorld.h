@@ -12,6 +12,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "entities/character/CharacterEntity.h"
+#include "entities/character/CharacterSkillAndBuffComponent.h"
 #include "support/EntityTemplates.h"
 #include "support/FixedCombatRule.h"
 #include "support/HostClientWorlds.h"
@@ -23,8 +24,8 @@ namespace TestSupport {
 
 // The single-player game's one world (an offline host) with the game's content loaded, for
 // fights with shipped records: the fixed combat rule decides hits and resistances, and fighters
-// of 200 HP and 100 MP come from a test template (the character with a scripted action model and
-// a sphere collider on the character layer). The clock is driven by hand.
+// of 200 HP and 100 MP come from a test template (the character with a scripted action model, its
+// skill-and-buff upkeep and a sphere collider on the character layer). The clock is driven by hand.
 class OfflineCombatWorld {
  public:
   static constexpr int32_t kCharacterLayer = 9;
@@ -37,6 +38,7 @@ class OfflineCombatWorld {
   EntityTemplate characterTemplate{"OfflineFighter", [](Engine::GameObject& go) {
                                      go.AddComponent<Varkendel::CharacterEntity>();
                                      go.AddComponent<ScriptedActionModel>();
+                                     go.AddComponent<Varkendel::CharacterSkillAndBuffComponent>();
                                      go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
                                      go.SetLayer(kCharacterLayer);
                                    }};

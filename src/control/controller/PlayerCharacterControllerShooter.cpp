@@ -47,7 +47,8 @@ void PlayerCharacterController::SetRotationSpeedScale(float scale) {
 
 void PlayerCharacterController::SetOwningCharacterIsHide(uint8_t setter, bool isHide) {
   CharacterEntity* character = Character();
-  if (CharacterModelManager* models = character ? character->ModelManager() : nullptr) models->SetIsHide(setter, isHide);
+  if (CharacterModelManager* models = character ? character->ModelManager() : nullptr)
+    models->SetIsHide(setter, isHide);
 }
 
 void PlayerCharacterController::SetZoomCrosshairSprite(const Engine::AssetReference& /*sprite*/) {}

@@ -7,8 +7,8 @@
 
 #include "data/skills/Skill.h"
 #include "engine/render/Camera.h"
-#include "records/character/EquipWeapons.h"
 #include "records/character/CharacterSkill.h"
+#include "records/character/EquipWeapons.h"
 #include "support/ControllerWorlds.h"
 #include "support/NamedRecord.h"
 
