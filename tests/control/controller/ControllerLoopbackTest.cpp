@@ -19,7 +19,7 @@ using Varkendel::PlayerCharacterEntity;
 
 // The client plays 300 frames from a tape; the test writes what reached the server, the boarding
 // steps and what the controller asked of the HUD, the camera and the request sender, one line per
-// change (a line repeated on consecutive frames is written once).
+// change (a line repeated on consecutive frames is written once; again after a quiet frame).
 class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
@@ -63,6 +63,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   // Steps one frame and notes what changed.
   void Frame() {
     w.worlds.clock.Step();
+    ++frameIndex;
     frame_.clear();
     if (HostAmmo() != ammo) Note("server ammo " + std::to_string(ammo = HostAmmo()));
     if (host->PlayerMountingStatus() != mounting) {
@@ -86,7 +87,8 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     if (frame_.empty()) return;
     std::string line;
     for (const std::string& part : frame_) line += (line.empty() ? "" : " + ") + part;
-    if (log.empty() || log.back() != line) log.push_back(line);
+    if (log.empty() || log.back() != line || lastNotedFrame + 1 != frameIndex) log.push_back(line);
+    lastNotedFrame = frameIndex;
   }
   // Both copies of the player stand at `position` (the tape's walk, as the movement would do it).
   void Place(const Engine::Vector3& position) {
@@ -105,6 +107,8 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   std::vector<std::string> log;
   std::string lastShown;
   std::vector<std::string> frame_;
+  int frameIndex = 0;
+  int lastNotedFrame = -2;
   size_t printed = 0;
 };
 
@@ -165,7 +169,9 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksReloadsBoardsLeave
   std::vector<std::string> expected{
       "hud HideNpcDialog + hud shows a target",
       "hud HideNpcDialog",
-      "server plays Action2 + camera Recoil(0.000000)",
+      "server ammo 28 + server plays Action2 + camera Recoil(0.000000)",
+      // Reload held three frames: one reload, the magazine filled from the box at once.
+      "server ammo 30 + server plays Action6",
       // The held activate acts on the selection (the NPC, now far off: the server refuses it) and
       // on the nearest car of the detector, every frame until the server's state changes.
       "request NpcActivate(1)",
@@ -184,7 +190,7 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksReloadsBoardsLeave
   if (!raceRunning) {
     // Activate while seated fades, resets the camera and asks to leave, again on the next frame
     // until the server has moved on; the skill hotkey then reaches the server. During a race the
-    // driver stays seated and the skill is refused on the client.
+    // driver stays seated: the long presses on the NPC far off and the skill do nothing.
     const std::vector<std::string> leave{
         "hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
         "server boarding step 6 + hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
@@ -196,6 +202,10 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksReloadsBoardsLeave
         "server boarding step 10 + hud HideConstructBuildingDialog",
         "server boarding step 0 + hud HideConstructBuildingDialog",
         "hud HideConstructBuildingDialog",
+        // Each long press on the NPC (held past one second) makes it the target; it is within
+        // talking reach, so each asks the server to talk once.
+        "request NpcActivate(1)",
+        "request NpcActivate(1)",
         "server plays Action4 + camera Recoil(0.000000)",
     };
     expected.insert(expected.end(), leave.begin(), leave.end());
