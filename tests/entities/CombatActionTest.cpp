@@ -9,6 +9,7 @@
 #include "data/items/AmmoType.h"
 #include "data/skills/Skill.h"
 #include "engine/core/Time.h"
+#include "engine/net/NetworkBehaviour.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterSkill.h"
 #include "records/character/EquipWeapons.h"
@@ -104,6 +105,18 @@ TEST_F(CombatActionTest, AMeleeAttackLandsAtItsTriggerPointAndAMultiHitAttackSto
   EXPECT_EQ(
       std::count_if(played.begin(), played.end(), [](const std::string& c) { return c.rfind("Action2:", 0) == 0; }), 2)
       << "the observer played both attacks";
+}
+
+TEST_F(CombatActionTest, AMissileAttackHurtsWhenItsFlightReachesTheTargetOnTheServerOnly) {
+  combat.HoldBow(attacker);
+  combat.worlds.clock.StepFrames(5);
+  // Loosed at the trigger, half of a 0.4 s shot; the target's near side is 0.8 units off, 160 ms
+  // of flight, seen at the physics step of 20 ms that brings the arrow into it.
+  Script(AnimActionType::AttackRightHand, Timing{1, {0.5f}, 0.4f});
+  EXPECT_EQ(Run(700, [&] { OnHost([&] { EXPECT_TRUE(attacker->CallServerAttack(false)); }); }),
+            (std::vector<std::string>{"1 start", "400 hp 190", "401 idle"}));
+  combat.worlds.clock.StepFrames(20);
+  EXPECT_EQ(combat.worlds.client.Find<CharacterEntity>(targetId)->CurrentHp(), 190) << "hurt once, by the server";
 }
 
 TEST_F(CombatActionTest, AReloadLoadsItsShareAtEachTriggerAndLastsOneLengthPerTrigger) {
@@ -203,6 +216,40 @@ TEST_F(CombatActionTest, TheServerKeepsTheActionDelayAndLimitsARequestedAimToThe
   request();
   ASSERT_EQ(aims.size(), 2u);
   EXPECT_NEAR(aims[0].z, 3, 1e-4f) << "the sword's reach";
+}
+
+// Keeps its object out of every remote client's view.
+class HiddenFromRemoteClients : public Engine::NetworkBehaviour {
+ public:
+  Engine::ConnectionId hostOwn = Engine::kNoConnection;
+  bool ShouldAddSubscriber(Engine::ConnectionId connection) override { return connection == hostOwn; }
+};
+
+TEST_F(CombatActionTest, TheServerAimsAtTheSelectedTargetOnlyWhenTheRequesterObservesIt) {
+  // The remote client's fighter attacks without an aim of its own: the server aims at its
+  // selection when that client sees it, and straight ahead at one kept out of its view.
+  Script(AnimActionType::AttackRightHand, Timing{1, {0}, 0});
+  combat.HoldSword(target);
+  Engine::GameObject* unseen = combat.characterTemplate.Build(combat.worlds.host.world);
+  unseen->AddComponent<HiddenFromRemoteClients>()->hostOwn = combat.worlds.HostOwnConnection();
+  unseen->GetComponent<CharacterEntity>()->SetDataId(combat.fighter->DataId());
+  unseen->GetTransform().SetPosition({2, 0, 1.5f});
+  OnHost([&] { ASSERT_TRUE(combat.worlds.host.manager->Spawn(*unseen, Engine::kNoConnection)); });
+  combat.worlds.clock.StepFrames(10);
+  std::vector<Engine::Vector3> aims;
+  target->onAttackRoutine = [&](bool, const CharacterItem*, int32_t, const Varkendel::DamageAmounts&,
+                                const Engine::Vector3& aim) { aims.push_back(aim); };
+  CharacterEntity* owned = combat.worlds.client.Find<CharacterEntity>(targetId);
+  for (CharacterEntity* selected : {attacker, unseen->GetComponent<CharacterEntity>()}) {
+    target->SetTargetEntity(selected);
+    owned->lastActionTime = -1.0e9;
+    EXPECT_TRUE(owned->CallServerAttack(false));
+    combat.worlds.clock.StepFrames(1500);
+  }
+  ASSERT_EQ(aims.size(), 2u);
+  EXPECT_NEAR(aims[0].z, 0, 0.6f) << "at the fighter it sees";
+  EXPECT_NEAR(aims[1].x, 0, 1e-4f) << "ahead, not at the one it cannot see";
+  EXPECT_GT(aims[1].z, 1.5f);
 }
 
 TEST_F(CombatActionTest, TheOwningClientLimitsItsRequestsAndQueuesOneNoAmmoNotice) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "control/pools/PoolSystem.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "entities/character/CharacterEntity.h"
@@ -31,16 +30,7 @@ using Varkendel::PoolSystem;
 class CombatObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Pooled copies keep their trigger shape.
-    if (!Engine::ComponentTypes::Find("SphereCollider"))
-      Engine::ComponentTypes::Register<Engine::SphereCollider>(
-          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
-            const auto& f = static_cast<const Engine::SphereCollider&>(from);
-            auto& t = static_cast<Engine::SphereCollider&>(to);
-            t.SetRadius(f.Radius());
-            t.SetCenter(f.Center());
-            t.SetIsTrigger(f.IsTrigger());
-          });
+    TestSupport::CombatWorlds::RegisterPooledShapes();
     combat.worlds.clock.frameSeconds = kFrame;
     ASSERT_TRUE(combat.Start());
     attacker = combat.Spawn({0, 0, 0}, combat.worlds.HostOwnConnection());

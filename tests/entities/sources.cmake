@@ -12,6 +12,8 @@ list(APPEND GAME_TEST_SOURCES
   entities/CombatDamageTest.cpp
   entities/CombatObjectsTest.cpp
   entities/CombatUpkeepTest.cpp
+  entities/CombatTimelineTest.cpp
+  entities/SkillDamageObjectsTest.cpp
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp

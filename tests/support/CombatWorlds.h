@@ -6,14 +6,21 @@
 
 #include "data/core/GameDataKinds.h"
 #include "data/core/GameInstance.h"
+#include "data/items/AmmoItem.h"
+#include "data/items/AmmoType.h"
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "data/stats/DamageElement.h"
 #include "data/stats/PlayerCharacter.h"
+#include "engine/assets/Content.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "entities/character/CharacterEntity.h"
+#include "entities/combat/MissileDamageEntity.h"
 #include "records/character/EquipWeapons.h"
 #include "support/EntityTemplates.h"
 #include "support/FixedCombatRule.h"
@@ -25,9 +32,10 @@ namespace TestSupport {
 
 // Two peers ready for fights: a host and a client observer, both with the same records (a
 // fighter of 200 HP at attack speed 1, a sword that hits 10 fire within 3 units, a fire element),
-// the fixed combat rule and a recording random source on the host. Characters come from one
-// template: the character with a scripted action model, a sphere collider on the character
-// layer and whatever components the test adds.
+// the fixed combat rule and a recording random source on the host. A ranged weapon is ready too: a
+// single-fire rifle with a magazine of 30 rounds that reaches 30 units, and boxes of its rounds; and, on first use, a
+// bow whose arrows fly 10 units at 5 units a second. Characters come from one template: the character with a scripted
+// action model, a sphere collider on the character layer and whatever components the test adds.
 class CombatWorlds {
  public:
   static constexpr int32_t kCharacterLayer = 9;
@@ -36,6 +44,12 @@ class CombatWorlds {
   std::unique_ptr<PlayerCharacter> fighter = Named<PlayerCharacter>("Fighter");
   std::unique_ptr<WeaponType> swordType = Named<WeaponType>("SwordType");
   std::unique_ptr<WeaponItem> sword = Named<WeaponItem>("Sword");
+  std::unique_ptr<AmmoType> rounds = Named<AmmoType>("TestRounds");
+  std::unique_ptr<AmmoItem> roundsBox = Named<AmmoItem>("TestRoundsBox");
+  std::unique_ptr<WeaponType> rifleType = Named<WeaponType>("TestRifleType");
+  std::unique_ptr<WeaponItem> rifle = Named<WeaponItem>("TestRifle");
+  std::vector<std::unique_ptr<WeaponType>> bowTypes;  // one per peer: each places arrows of its own world
+  std::vector<std::unique_ptr<WeaponItem>> bows;
   FixedCombatRule rule;
   Engine::ScriptedRandom* random = nullptr;
   std::vector<std::function<void(Engine::GameObject&)>> extraComponents;
@@ -61,13 +75,22 @@ class CombatWorlds {
     sword->weaponType = swordType.get();
     sword->damageAmount.damageElement = fire.get();
     sword->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+    roundsBox->ammoType = rounds.get();
+    roundsBox->maxStack = 200;
+    rifleType->requireAmmoType = rounds.get();
+    rifleType->damageInfo.damageType = DamageType::Raycast;
+    rifleType->damageInfo.missileDistance = 30;
+    rifle->weaponType = rifleType.get();
+    rifle->ammoCapacity = 30;
+    rifle->damageAmount.damageElement = fire.get();
+    rifle->damageAmount.amount.baseAmount = MinMaxFloat{5, 5};
     for (GamePeer* peer : {&worlds.host, &worlds.client}) {
       Engine::World::Scope scope(peer->world);
       peer->gameInstance->gameplayRule = &rule;
       peer->gameInstance->characterLayer.Set(kCharacterLayer);
       peer->gameInstance->defaultWeaponItem = sword.get();
       Varkendel::GameInstance::AddDamageElements(std::vector<DamageElement*>{fire.get()});
-      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get()});
+      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get(), roundsBox.get(), rifle.get()});
       Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{fighter.get()});
     }
     auto scripted = std::make_unique<Engine::ScriptedRandom>();
@@ -109,6 +132,60 @@ class CombatWorlds {
     auto set = std::make_shared<EquipWeapons>();
     set->rightHand = CharacterItem::Create(*sword);
     c->SetEquipWeapons(set);
+  }
+  // The rifle in the right hand with `loaded` rounds in its magazine and a box of `spare` more.
+  void HoldRifle(Varkendel::CharacterEntity* c, int16_t loaded, int32_t spare) {
+    auto set = std::make_shared<EquipWeapons>();
+    set->rightHand = CharacterItem::Create(*rifle);
+    set->rightHand->ammo = loaded;
+    c->SetEquipWeapons(set);
+    if (spare > 0) c->NonEquipItems().Add(CharacterItem::Create(*roundsBox, 1, spare));
+  }
+  // Pooled copies of damage objects keep their trigger shape and their body.
+  static void RegisterPooledShapes() {
+    if (!Engine::ComponentTypes::Find("SphereCollider"))
+      Engine::ComponentTypes::Register<Engine::SphereCollider>(
+          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
+            const auto& f = static_cast<const Engine::SphereCollider&>(from);
+            auto& t = static_cast<Engine::SphereCollider&>(to);
+            t.SetRadius(f.Radius());
+            t.SetCenter(f.Center());
+            t.SetIsTrigger(f.IsTrigger());
+          });
+    if (!Engine::ComponentTypes::Find("Rigidbody")) Engine::Content::RegisterComponent<Engine::Rigidbody>("Rigidbody");
+  }
+  // The bow in the right hand: 10 fire per arrow, an arrow a pooled trigger sphere of radius 0.2.
+  void HoldBow(Varkendel::CharacterEntity* c) {
+    if (bows.empty()) MakeBows();
+    auto set = std::make_shared<EquipWeapons>();
+    set->rightHand = CharacterItem::Create(*bows.front());
+    c->SetEquipWeapons(set);
+  }
+
+ private:
+  void MakeBows() {
+    RegisterPooledShapes();
+    for (GamePeer* peer : {&worlds.host, &worlds.client}) {
+      Engine::World::Scope scope(peer->world);
+      Engine::GameObject* arrow = Engine::GameObject::Create(peer->world, "Arrow");
+      arrow->SetActive(false);
+      auto* missile = arrow->AddComponent<Varkendel::MissileDamageEntity>();
+      missile->poolSize = 2;
+      auto* sphere = arrow->AddComponent<Engine::SphereCollider>();
+      sphere->SetRadius(0.2f);
+      sphere->SetIsTrigger(true);
+      arrow->AddComponent<Engine::Rigidbody>();
+      bowTypes.push_back(Named<WeaponType>("TestBowType"));
+      bowTypes.back()->damageInfo.damageType = DamageType::Missile;
+      bowTypes.back()->damageInfo.missileDistance = 10;
+      bowTypes.back()->damageInfo.missileSpeed = 5;
+      bowTypes.back()->damageInfo.missileDamageEntity = missile;
+      bows.push_back(Named<WeaponItem>("TestBow"));
+      bows.back()->weaponType = bowTypes.back().get();
+      bows.back()->damageAmount.damageElement = fire.get();
+      bows.back()->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+      Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{bows.back().get()});
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/PlayerCharacterController.h"
+#include "control/models/character/CharacterModelManager.h"
 #include "data/items/IWeaponItem.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/EquipWeapons.h"
@@ -44,8 +45,10 @@ void PlayerCharacterController::SetRotationSpeedScale(float scale) {
   if (IControllerCamera* camera = ControllerCamera()) camera->SetRotationSpeedScale(scale);
 }
 
-void PlayerCharacterController::SetOwningCharacterIsHide(uint8_t /*setter*/, bool /*isHide*/) {
-  // The character's model manager keeps its own visibility; nothing is hidden from here.
+void PlayerCharacterController::SetOwningCharacterIsHide(uint8_t setter, bool isHide) {
+  CharacterEntity* character = Character();
+  if (CharacterModelManager* models = character ? character->ModelManager() : nullptr)
+    models->SetIsHide(setter, isHide);
 }
 
 void PlayerCharacterController::SetZoomCrosshairSprite(const Engine::AssetReference& /*sprite*/) {}

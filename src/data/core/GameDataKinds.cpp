@@ -52,6 +52,7 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "entities/effects/PoolingGameEffectsPlayer.h"
@@ -119,6 +120,16 @@ void RegisterGameDataKinds() {
       Content::RegisterComponent<Engine::ParticleSystem>("ParticleSystem");
     if (!Engine::ComponentTypes::Find("AudioSource")) Content::RegisterComponent<Engine::AudioSource>("AudioSource");
     if (!Engine::ComponentTypes::Find("LineRenderer")) Content::RegisterComponent<Engine::LineRenderer>("LineRenderer");
+    // Their trigger volumes are spheres sized by the object's scale; a copy keeps the shape.
+    if (!Engine::ComponentTypes::Find("SphereCollider"))
+      Engine::ComponentTypes::Register<Engine::SphereCollider>(
+          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
+            const auto& f = static_cast<const Engine::SphereCollider&>(from);
+            auto& t = static_cast<Engine::SphereCollider&>(to);
+            t.SetRadius(f.Radius());
+            t.SetCenter(f.Center());
+            t.SetIsTrigger(f.IsTrigger());
+          });
     Content::RegisterComponent<MissileDamageEntity>("MissileDamageEntity");
     Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
     Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");

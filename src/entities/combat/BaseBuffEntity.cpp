@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "entities/combat/IBuffEntityTarget.h"
 #include "entities/effects/FxCollection.h"
 #include "entities/types/GameEntityTypes.h"
@@ -13,6 +15,9 @@ BaseBuffEntity::~BaseBuffEntity() = default;
 
 void BaseBuffEntity::Awake() {
   cacheTransform_ = &GetTransform();
+  // Its own colliders only sense who stands in it: templates cannot mark them as triggers.
+  for (Engine::Collider* c : GetGameObject().GetComponents<Engine::Collider>()) c->SetIsTrigger(true);
+  for (Engine::Collider2D* c : GetGameObject().GetComponents<Engine::Collider2D>()) c->SetIsTrigger(true);
   Fx();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/effects/FxCollection.h"
@@ -13,7 +15,12 @@ namespace Varkendel {
 BaseDamageEntity::BaseDamageEntity() { poolSize = 30; }
 BaseDamageEntity::~BaseDamageEntity() = default;
 
-void BaseDamageEntity::Awake() { cacheTransform_ = &GetTransform(); }
+void BaseDamageEntity::Awake() {
+  cacheTransform_ = &GetTransform();
+  // Its own colliders only sense what they meet: templates cannot mark them as triggers.
+  for (Engine::Collider* c : GetGameObject().GetComponents<Engine::Collider>()) c->SetIsTrigger(true);
+  for (Engine::Collider2D* c : GetGameObject().GetComponents<Engine::Collider2D>()) c->SetIsTrigger(true);
+}
 
 FxCollection& BaseDamageEntity::Fx() {
   if (!fxCollection_) fxCollection_ = std::make_unique<FxCollection>(GetGameObject());

@@ -38,6 +38,9 @@ void MissileDamageEntity::Awake() {
   GetGameObject().SetLayer(kMissileLayer);
   rigidbody_ = GetGameObject().GetComponent<Engine::Rigidbody>();
   rigidbody2D_ = GetGameObject().GetComponent<Engine::Rigidbody2D>();
+  // It flies straight at its speed; templates cannot switch a body's gravity off.
+  if (rigidbody_) rigidbody_->SetUseGravity(false);
+  if (rigidbody2D_) rigidbody2D_->SetGravityScale(0);
 }
 
 void MissileDamageEntity::Setup(IGameEntity* attackerValue, const ::CharacterItem* weaponValue,

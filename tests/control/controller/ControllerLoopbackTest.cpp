@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/skills/Skill.h"
+#include "engine/render/Camera.h"
 #include "records/character/CharacterSkill.h"
+#include "records/character/EquipWeapons.h"
 #include "support/ControllerWorlds.h"
 #include "support/NamedRecord.h"
 
@@ -17,7 +19,7 @@ using Varkendel::PlayerCharacterEntity;
 
 // The client plays 300 frames from a tape; the test writes what reached the server, the boarding
 // steps and what the controller asked of the HUD, the camera and the request sender, one line per
-// change (a line repeated on consecutive frames is written once).
+// change (a line repeated on consecutive frames is written once; again after a quiet frame).
 class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
@@ -35,7 +37,7 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     carId = w.SpawnAt<TestSupport::TestCarEntity>(w.carTemplate, {20, 0, 0}, &hostCar);
     client = w.SpawnPlayer({0, 0, 0}, &host);
     ASSERT_TRUE(client && host && npcId && carId);
-    w.combat.HoldSword(host);
+    w.combat.HoldRifle(host, 29, 10);
     host->SetSkills({CharacterSkill::Create(skill->DataId(), 1)});
     w.worlds.clock.StepFrames(5);
   }
@@ -47,10 +49,23 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     for (const T& line : from) Note(prefix + line);
     from.clear();
   }
+  // A camera looking straight down on `at` from above, as the game camera the pointer picks through.
+  Engine::Camera* CameraAbove(const Engine::Vector3& at) {
+    Engine::World::Scope scope(w.worlds.client.world);
+    Engine::GameObject* go = Engine::GameObject::Create(w.worlds.client.world, "GameCamera");
+    go->GetTransform().SetPositionAndRotation(at + Engine::Vector3{0, 10, 0}, Engine::Quaternion::Euler(90, 0, 0));
+    return go->AddComponent<Engine::Camera>();
+  }
+  int16_t HostAmmo() const {
+    const EquipWeaponsPtr set = host->EquipWeapons();
+    return set && set->rightHand ? set->rightHand->ammo : 0;
+  }
   // Steps one frame and notes what changed.
   void Frame() {
     w.worlds.clock.Step();
+    ++frameIndex;
     frame_.clear();
+    if (HostAmmo() != ammo) Note("server ammo " + std::to_string(ammo = HostAmmo()));
     if (host->PlayerMountingStatus() != mounting) {
       mounting = host->PlayerMountingStatus();
       Note("server boarding step " + std::to_string(mounting));
@@ -72,7 +87,8 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
     if (frame_.empty()) return;
     std::string line;
     for (const std::string& part : frame_) line += (line.empty() ? "" : " + ") + part;
-    if (log.empty() || log.back() != line) log.push_back(line);
+    if (log.empty() || log.back() != line || lastNotedFrame + 1 != frameIndex) log.push_back(line);
+    lastNotedFrame = frameIndex;
   }
   // Both copies of the player stand at `position` (the tape's walk, as the movement would do it).
   void Place(const Engine::Vector3& position) {
@@ -87,44 +103,65 @@ class ControllerLoopbackTest : public ::testing::TestWithParam<bool> {
   TestSupport::TestCarEntity* hostCar = nullptr;
   uint32_t npcId = 0, carId = 0;
   int32_t mounting = 0;
+  int16_t ammo = 29;
   std::vector<std::string> log;
   std::string lastShown;
   std::vector<std::string> frame_;
+  int frameIndex = 0;
+  int lastNotedFrame = -2;
+  size_t printed = 0;
 };
 
-TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUsesASkill) {
+TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksReloadsBoardsLeavesTalksAndUsesASkill) {
   const bool raceRunning = GetParam();
   InputTape::Frame walk;
   walk.state.moveDelta = {0, 1};
   InputTape::Frame fire;
   fire.state.fire1 = true;
+  InputTape::Frame reload;
+  reload.state.reload = true;
   InputTape::Frame activate;
   activate.state.activate = true;
+  // The pointer held on the NPC, seen from straight above it: the middle of the screen.
+  w.camera->camera = CameraAbove({0, 0, 4});
+  InputTape::Frame press;
+  press.pointerDown = true;
+  press.pointer = {960, 540, 0};
   InputTape& tape = *w.tape;
   tape.Add(walk, 20)
       .Idle(10)
       .Add(fire, 3)
-      .Idle(57)  // 0..89: walk, select the NPC ahead, attack once
+      .Idle(7)
+      .Add(reload, 3)
+      .Idle(17)  // 0..59: walk, select the NPC ahead, shoot once, reload
       .Add(activate, 10)
-      .Idle(60)  // 90..159: board the car beside the player
+      .Idle(50)  // 60..119: board the car beside the player
       .Add(activate, 5)
-      .Idle(95)   // 160..259: leave it (not during an event)
-      .Idle(40);  // 260..299: the skill hotkey
+      .Idle(40)  // 120..164: leave it (not during an event)
+      .Add(press, 63)
+      .Idle(1)
+      .Add(press, 63)  // 165..291: long-press the NPC twice, back beside it
+      .Idle(8);        // 292..299: the skill hotkey
   ASSERT_EQ(tape.Length(), 300u);
   tape.Start();
   w.ui->calls.clear();
   w.requests->calls.clear();
   for (int frame = 0; frame < 300; ++frame) {
-    if (frame == 85) Place({20, 0, -1.5f});  // walked to the car's driver door
-    if (frame == 150) {
+    if (frame == 55) Place({20, 0, -1.5f});  // walked to the car's driver door
+    if (frame == 115) {
       w.hostEvents.running = raceRunning;
       w.clientEvents.running = raceRunning;
     }
-    if (frame == 262) {
+    if (frame == 165 && !raceRunning) Place({0, 0, 0});  // walked back to the NPC
+    if (frame == 293) {
       Engine::World::Scope scope(w.worlds.client.world);
       w.controller->UseHotkey(1, skill->Id(), std::nullopt);
     }
     Frame();
+    if (getenv("TAPE_FRAMES") && !log.empty() && log.size() != printed) {
+      printed = log.size();
+      std::printf("%d: %s\n", frame, log.back().c_str());
+    }
   }
   EXPECT_EQ(w.controller->SelectedEntity(), w.worlds.client.Find<Varkendel::BaseGameEntity>(npcId));
   // Walking hides the NPC dialog every frame while the NPC under the screen centre stays
@@ -132,7 +169,9 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUse
   std::vector<std::string> expected{
       "hud HideNpcDialog + hud shows a target",
       "hud HideNpcDialog",
-      "server plays Action2 + camera Recoil(0.000000)",
+      "server ammo 28 + server plays Action2 + camera Recoil(0.000000)",
+      // Reload held three frames: one reload, the magazine filled from the box at once.
+      "server ammo 30 + server plays Action6",
       // The held activate acts on the selection (the NPC, now far off: the server refuses it) and
       // on the nearest car of the detector, every frame until the server's state changes.
       "request NpcActivate(1)",
@@ -151,7 +190,7 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUse
   if (!raceRunning) {
     // Activate while seated fades, resets the camera and asks to leave, again on the next frame
     // until the server has moved on; the skill hotkey then reaches the server. During a race the
-    // driver stays seated and the skill is refused on the client.
+    // driver stays seated: the long presses on the NPC far off and the skill do nothing.
     const std::vector<std::string> leave{
         "hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
         "server boarding step 6 + hud FadeOut + hud HideConstructBuildingDialog + camera ResetCameraPosition",
@@ -163,6 +202,10 @@ TEST_P(ControllerLoopbackTest, ATapeOfInputWalksSelectsAttacksBoardsLeavesAndUse
         "server boarding step 10 + hud HideConstructBuildingDialog",
         "server boarding step 0 + hud HideConstructBuildingDialog",
         "hud HideConstructBuildingDialog",
+        // Each long press on the NPC (held past one second) makes it the target; it is within
+        // talking reach, so each asks the server to talk once.
+        "request NpcActivate(1)",
+        "request NpcActivate(1)",
         "server plays Action4 + camera Recoil(0.000000)",
     };
     expected.insert(expected.end(), leave.begin(), leave.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/controller/ControllerWeaponAbility.h"
+#include "control/models/character/CharacterModelManager.h"
 #include "data/items/BaseWeaponAbility.h"
 #include "data/items/BuildingItem.h"
 #include "data/items/IWeaponAbilityController.h"
@@ -273,6 +274,24 @@ TEST_F(PlayerControllerTest, TheCrosshairExpandsPastItsLimitButItsElementStaysCl
   OnClient([&] { controller->InstantiateConstructingBuilding(piece->GetGameObject()); });
   controller->UpdateCrosshair(setting, 0);
   EXPECT_TRUE(controller->IsCrosshairShown());
+}
+
+// A scope that hides the owner's model asks through the controller: the controller's wish stands
+// beside the character's own one, which the character renews every frame.
+TEST_F(PlayerControllerTest, TheControllersHideWishHidesTheOwnedModelUntilItIsWithdrawn) {
+  using Models = Varkendel::CharacterModelManager;
+  Models* models = client->ModelManager();
+  ASSERT_NE(models, nullptr);
+  Varkendel::GameEntityModel* shown = models->MainModel();
+  ASSERT_NE(shown, nullptr);
+  OnClient([&] { controller->SetOwningCharacterIsHide(Models::HIDE_SETTER_CONTROLLER, true); });
+  w.worlds.clock.StepFrames(3);
+  EXPECT_TRUE(models->IsHide());
+  EXPECT_EQ(shown->VisibleState(), Varkendel::EVisibleState::Invisible);
+  OnClient([&] { controller->SetOwningCharacterIsHide(Models::HIDE_SETTER_CONTROLLER, false); });
+  w.worlds.clock.StepFrames(3);
+  EXPECT_FALSE(models->IsHide());
+  EXPECT_EQ(shown->VisibleState(), Varkendel::EVisibleState::Visible);
 }
 
 // A weapon ability that records what the controller asks of it and finishes each change at once.
