@@ -6,11 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "entities/building/BuildingEntityKinds.h"
 #include "entities/building/CampFireEntity.h"
 #include "entities/building/DoorEntity.h"
@@ -67,6 +70,8 @@ class BuildingWindowsSessionTest : public ::testing::Test {
 
   void SetUp() override {
     Varkendel::RegisterBuildingEntityKinds();
+    if (!Engine::ComponentTypes::Find(std::type_index(typeid(Engine::BoxCollider))))
+      Engine::ComponentTypes::Register<Engine::BoxCollider>("BoxCollider");
     AddPieces(host);
     worlds.preparePeer = [this](SessionPeer& peer) { AddPieces(peer); };
     {
@@ -97,6 +102,7 @@ class BuildingWindowsSessionTest : public ::testing::Test {
     std::vector<Varkendel::BuildingEntity*> templates;
     for (const EntityTemplate& piece : Pieces()) {
       Engine::GameObject* prototype = piece.BuildPrototype(peer.world);
+      prototype->AddComponent<Engine::BoxCollider>();  // what the server's reach test finds
       auto* building = prototype->GetComponent<Varkendel::BuildingEntity>();
       templates.push_back(building);
       peer.manager->spawnablePrefabs.push_back(prototype);
@@ -137,7 +143,7 @@ class BuildingWindowsSessionTest : public ::testing::Test {
   }
 };
 
-TEST_F(BuildingWindowsSessionTest, DISABLED_AStorageTheServerOpensShowsTheWindowOfItsKind) {
+TEST_F(BuildingWindowsSessionTest, AStorageTheServerOpensShowsTheWindowOfItsKind) {
   const uint32_t box = Place("StorageBox", "box-1");
   const uint32_t fire = Place("CampFire", "fire-1");
   struct Row {
