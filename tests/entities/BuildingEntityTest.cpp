@@ -10,10 +10,13 @@
 #include "app/HeadlessGameStart.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "entities/BuildingTestKit.h"
+#include "entities/building/BuildingMaterial.h"
 #include "entities/building/CampFireSaveText.h"
 #include "entities/drops/ItemDropEntity.h"
+#include "support/GameInstanceBuilder.h"
 
 namespace {
 
@@ -87,6 +90,50 @@ TEST(BuildingContentTest, TheShippedContentLoadsCleanAndEveryBuildingItemNamesAP
   }
 }
 
+// ---- the preview's tint -----------------------------------------------------------------------
+
+TEST(BuildingMaterialTest, EachStateGivesTheMeshItsMaterialsAndTheSpriteItsColourAndUnknowChangesNothing) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  TestSupport::GameInstanceBuilder{}.Build(world);
+  Engine::GameObject* piece = Engine::GameObject::Create(world, "Wall");
+  piece->SetActive(false);
+  piece->AddComponent<GameBuildingEntity>();
+  Engine::GameObject* part = Engine::GameObject::Create(world, "Visible");
+  part->GetTransform().SetParent(&piece->GetTransform());
+  auto* mesh = Engine::GameObject::Create(world, "Mesh")->AddComponent<Engine::Renderer>();
+  mesh->materials = {Engine::Material("Stone")};
+  auto* sprite = part->AddComponent<Engine::Renderer>();
+  sprite->color = {0.5f, 0.5f, 0.5f, 1};
+  auto* material = part->AddComponent<Varkendel::BuildingMaterial>();
+  material->meshRenderer = mesh;
+  material->defaultMaterials = {Engine::Material("Stone")};
+  material->canBuildMaterials = {Engine::Material("Green")};
+  material->cannotBuildMaterials = {Engine::Material("Red")};
+  piece->SetActive(true);
+  world.Step(0.02f);
+  ASSERT_EQ(material->SpriteRenderer(), sprite) << "the other renderer of its object, not the mesh";
+  using State = Varkendel::BuildingMaterial::State;
+  struct Row {
+    State state;
+    const char* material;
+    Engine::Color color;
+  };
+  const std::vector<Row> rows = {
+      {State::CanBuild, "Green", {0, 1, 0, 1}},
+      {State::Unknow, "Green", {0, 1, 0, 1}},
+      {State::CannotBuild, "Red", {1, 0, 0, 1}},
+      {State::Default, "Stone", {0.5f, 0.5f, 0.5f, 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.material);
+    material->SetCurrentState(row.state);
+    ASSERT_EQ(mesh->materials.size(), 1u);
+    EXPECT_EQ(mesh->materials[0].name, row.material);
+    EXPECT_EQ(sprite->color, row.color);
+  }
+}
+
 // ---- pieces on a host and a client ------------------------------------------------------------
 
 class BuildingEntityTest : public ::testing::Test {
@@ -120,7 +167,7 @@ TEST_F(BuildingEntityTest, APieceHitByOneElementLosesTheDrawnAmountWhateverTheAt
   EXPECT_EQ(results, std::vector<Varkendel::CombatAmountType>(5, Varkendel::CombatAmountType::NormalDamage));
 }
 
-TEST_F(BuildingEntityTest, DISABLED_APieceAtZeroHpIsDestroyedOnceAndDropsItsItemsOnce) {
+TEST_F(BuildingEntityTest, APieceAtZeroHpIsDestroyedOnceAndDropsItsItemsOnce) {
   w.wallDrops = {ItemAmount{w.wood.get(), 2}, ItemAmount{w.charcoal.get(), 0}, ItemAmount{nullptr, 1}};
   ASSERT_TRUE(w.Start());
   GameBuildingEntity* wall = w.Build(w.wallTemplate, {0, 0.5f, 0}, "wall1");
@@ -287,7 +334,7 @@ TEST_F(CampFireTest, FuelBelowTheEntrysAmountNeitherLightsNorKeepsTheFire) {
   EXPECT_FALSE(fire->IsTurnOn()) << "it stops in its first update";
 }
 
-TEST_F(CampFireTest, DISABLED_AFireWithoutFuelEntriesBurnsOnAndAConversionThatDoesNotFitIsDroppedBesideIt) {
+TEST_F(CampFireTest, AFireWithoutFuelEntriesBurnsOnAndAConversionThatDoesNotFitIsDroppedBesideIt) {
   StartWith({Varkendel::ConvertItem{ItemAmount{w.plank.get(), 1}, false, 0.5f, ItemAmount{w.charcoal.get(), 1}}});
   Put(*w.plank, 2);
   Put(*w.wood, 5);  // the storage's two slots stay full after one plank burns

@@ -140,8 +140,7 @@ class BuildingWorlds {
   bool Start() {
     if (!worlds.Start()) return false;
     Engine::World::Scope scope(worlds.host.world);
-    Engine::GameObject* drop = dropTemplate.Build(worlds.host.world);
-    drop->SetActive(false);
+    Engine::GameObject* drop = dropTemplate.BuildPrototype(worlds.host.world);
     worlds.host.gameInstance->itemDropEntityPrefab = drop->GetComponent<Varkendel::ItemDropEntity>();
     Engine::GameObject* ground = Engine::GameObject::Create(worlds.host.world, "Ground");
     ground->SetLayer(Varkendel::GameLayers::Terrain);

@@ -117,8 +117,7 @@ class HarvestWorlds {
   bool Start(bool withClient = true) {
     if (withClient ? !worlds.Start() : !StartOffline()) return false;
     Engine::World::Scope scope(worlds.host.world);
-    Engine::GameObject* prefab = dropTemplate.Build(worlds.host.world);
-    prefab->SetActive(false);
+    Engine::GameObject* prefab = dropTemplate.BuildPrototype(worlds.host.world);
     worlds.host.gameInstance->itemDropEntityPrefab = prefab->GetComponent<Varkendel::ItemDropEntity>();
     return true;
   }

@@ -125,8 +125,7 @@ class MonsterWorlds {
   bool Start() {
     if (!worlds.Start()) return false;
     Engine::World::Scope scope(worlds.host.world);
-    Engine::GameObject* prefab = dropTemplate.Build(worlds.host.world);
-    prefab->SetActive(false);
+    Engine::GameObject* prefab = dropTemplate.BuildPrototype(worlds.host.world);
     worlds.host.gameInstance->itemDropEntityPrefab = prefab->GetComponent<Varkendel::ItemDropEntity>();
     return true;
   }

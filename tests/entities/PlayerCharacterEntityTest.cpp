@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "entities/PlayerTestKit.h"
 #include "rpg_ui/kit/IOwningCharacterController.h"
+#include "support/CapturedLog.h"
 #include "support/FakeGuildTable.h"
 #include "support/FakePlayerCharacterManager.h"
 #include "support/FakePlayerController.h"
@@ -253,6 +254,70 @@ TEST(PlayerTemplateCheckTest, APlayerWithoutAMovementComponentLogsTheErrorAndSta
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Did not setup entity movement component to this entity."), std::string::npos);
   EXPECT_NE(withoutMovement->GetComponent<BasePlayerCharacterEntity>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The example extension hooks of the 3D leaf: while writeAddonLog is on, one line for the
+// creation hook, one for each event the entity then raises, one for the destruction hook.
+TEST(PlayerExampleHooksTest, TheHooksLogTheEntitysEventsOnlyWhileAddonLogIsOn) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    Engine::World world;
+    Engine::World::Scope scope(world);
+    DefaultGameplayRule rule;
+    TestSupport::GameInstanceBuilder{}.Rule(&rule).Build(world);
+    TestSupport::LoopbackSpawnNetwork network(world);
+    TestSupport::EntityTemplate wolfTemplate = PlayerTest::PlayerTemplate();
+    wolfTemplate.name = "Wolf";
+    auto* wolf = wolfTemplate.Build(world)->GetComponent<BasePlayerCharacterEntity>();
+    TestSupport::CapturedLog log;
+    TestSupport::EntityTemplate heroTemplate = PlayerTest::PlayerTemplate();
+    heroTemplate.name = "Hero";
+    auto fill = heroTemplate.fill;
+    heroTemplate.fill = [fill, on](Engine::GameObject& go) {
+      fill(go);
+      go.GetComponent<Varkendel::PlayerCharacterEntity>()->writeAddonLog = on;
+    };
+    heroTemplate.RegisterWith(*network.manager);
+    Engine::GameObject* go = heroTemplate.Build(world);
+    auto* hero = go->GetComponent<Varkendel::PlayerCharacterEntity>();
+    ASSERT_TRUE(network.manager->Spawn(*go));
+    world.Step(0.02f);
+    PlayerTest::Fill(*hero, {});
+    Varkendel::DamageAmounts amounts;
+    amounts[nullptr] = MinMaxFloat{5, 5};
+    hero->ApplyDamage(hero->GetTransform().Position(), wolf, amounts, nullptr, nullptr, 1);
+    network.manager->NetworkDestroy(*hero->Identity());
+    world.Step(0.02f);
+
+    std::vector<std::string> lines;
+    for (const std::string& m : log.messages)
+      if (m.find("] MonsterCharacterEntity.") != std::string::npos) lines.push_back(m);
+    if (!on) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    const std::string p = "[Hero] MonsterCharacterEntity.";
+    const std::vector<std::string> expected = {
+        p + "Awake()",
+        p + "OnEnable()",
+        p + "OnSetup()",
+        p + "OnSetupNetElements()",
+        p + "OnStart()",
+        p + "OnUpdate()",
+        p + "OnReceiveDamage(Wolf, , 1, No Debuff)",
+        p + "OnReceivedDamage(Wolf, NormalDamage, 5)",
+        p + "OnNetworkDestroy(0)",
+        p + "OnUpdate()",  // the object goes at the end of that frame
+        p + "OnDisable()",
+        p + "OnDestroy()",
+    };
+    ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+  }
 }
 
 }  // namespace

@@ -31,4 +31,6 @@ list(APPEND GAME_TEST_SOURCES
   entities/WarpPortalTest.cpp
   entities/BuildingEntityTest.cpp
   entities/PlayerBuildingRequestsTest.cpp
+  entities/BuildingWindowsSessionTest.cpp
+  entities/PlayerMountTest.cpp
 )

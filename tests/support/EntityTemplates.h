@@ -6,6 +6,7 @@
 
 #include "control/models/GameEntityModel.h"
 #include "control/models/ModelCapabilities.h"
+#include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,6 +30,20 @@ struct EntityTemplate {
     go->AddComponent<Engine::NetworkIdentity>()->SetAssetId(name);
     if (fill) fill(*go);
     go->SetActive(true);
+    return go;
+  }
+  // The template as the game's content holds one: an active root under an inactive holder in the
+  // content's prototype scene, which look-ups skip. A copy of it wakes where it is placed, so this
+  // is what a game instance's template fields should point at.
+  Engine::GameObject* BuildPrototype(Engine::World& world) const {
+    Engine::World::Scope scope(world);
+    Engine::Scene& prototypes = world.Service<Engine::ContentStore>().PrototypeScene();
+    Engine::GameObject* holder = Engine::GameObject::Create(world, "<" + name + ">", &prototypes);
+    holder->SetActive(false);
+    Engine::GameObject* go = Engine::GameObject::Create(world, name, &prototypes);
+    go->GetTransform().SetParent(&holder->GetTransform(), false);
+    go->AddComponent<Engine::NetworkIdentity>()->SetAssetId(name);
+    if (fill) fill(*go);
     return go;
   }
   void RegisterWith(Engine::NetGameManager& manager) const {

@@ -5,6 +5,7 @@
 // stand-in of the client that owns it makes it that world's owning character. Windows that act
 // through the owning character's remote calls are tested on it end to end.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,9 @@ class PlayerEntitySessionWorlds : public SessionWorlds {
     const EntityTemplate& player_;
   };
 
+  // Runs on each client world as JoinPlayer makes it, before it starts (templates a test adds).
+  std::function<void(SessionPeer&)> preparePeer;
+
   EntityTemplate playerTemplate{kPlayerAsset, [](Engine::GameObject& go) {
                                   go.AddComponent<Varkendel::PlayerCharacterEntity>();
                                   go.AddComponent<RecordingMovement>();
@@ -67,6 +71,7 @@ class PlayerEntitySessionWorlds : public SessionWorlds {
   SessionPeer& JoinPlayer(std::shared_ptr<PlayerCharacterData> record) {
     auto peer = std::make_unique<SessionPeer>("ClientManager" + std::to_string(clients.size() + 1));
     Prepare(*peer);
+    if (preparePeer) preparePeer(*peer);
     clock.Add(peer->world);
     auto [serverEnd, clientEnd] = Engine::LoopbackTransport::CreatePair();
     host.manager->AddServerTransport(std::move(serverEnd));

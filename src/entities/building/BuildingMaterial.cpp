@@ -1,5 +1,6 @@
 #include "entities/building/BuildingMaterial.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "entities/building/GameBuildingEntity.h"
 
@@ -8,6 +9,13 @@ namespace Varkendel {
 void BuildingMaterial::Start() {
   DamageableHitBox::Start();
   building_ = dynamic_cast<GameBuildingEntity*>(GetEntity());
+  spriteRenderer_ = nullptr;
+  for (Engine::Renderer* renderer : GetGameObject().GetComponents<Engine::Renderer>())
+    if (renderer != meshRenderer) {
+      spriteRenderer_ = renderer;
+      defaultColor = renderer->color;  // the sprite's own colour is what Default brings back
+      break;
+    }
   currentColor_ = defaultColor;
   currentState_ = State::Unknow;
   SetCurrentState(State::Default);
@@ -33,6 +41,7 @@ void BuildingMaterial::SetCurrentState(State state) {
     case State::Unknow: break;
   }
   if (meshRenderer && materials && !materials->empty()) meshRenderer->materials = *materials;
+  if (spriteRenderer_) spriteRenderer_->color = currentColor_;
 }
 
 }  // namespace Varkendel

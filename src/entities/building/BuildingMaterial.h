@@ -16,7 +16,8 @@ namespace Varkendel {
 class GameBuildingEntity;
 
 // The hit box of a piece's visible part, which tints itself while the piece is a preview: the
-// renderer takes the material set of the state (default, can build, cannot build).
+// mesh renderer takes the material set of the state (default, can build, cannot build) and a
+// sprite renderer on the same object (another renderer there) the state's colour.
 class BuildingMaterial : public DamageableHitBox {
  public:
   enum class State : uint8_t { Unknow = 0, Default = 1, CanBuild = 2, CannotBuild = 3 };
@@ -30,8 +31,9 @@ class BuildingMaterial : public DamageableHitBox {
   State CurrentState() const { return currentState_; }
   // Applies the state's materials; Unknow changes nothing.
   void SetCurrentState(State state);
-  // The colour the state stands for (what a tinted sprite would show).
+  // The colour the state stands for (what the sprite shows).
   const Engine::Color& CurrentColor() const { return currentColor_; }
+  Engine::Renderer* SpriteRenderer() const { return spriteRenderer_; }
   GameBuildingEntity* Building() const { return building_; }
 
  protected:
@@ -41,6 +43,7 @@ class BuildingMaterial : public DamageableHitBox {
   State currentState_ = State::Unknow;
   Engine::Color currentColor_{1, 1, 1, 1};
   GameBuildingEntity* building_ = nullptr;
+  Engine::Renderer* spriteRenderer_ = nullptr;  // found when it starts; a component of its own object
 };
 
 }  // namespace Varkendel

@@ -8,6 +8,7 @@
 #include "data/stats/ItemAmount.h"
 #include "entities/building/StorageEntity.h"
 #include "records/character/CharacterItem.h"
+#include "rpg_ui/hud/api/BuildingPieceKinds.h"
 
 namespace Varkendel {
 
@@ -31,7 +32,7 @@ struct ConvertItem {
 // A storage that burns while it holds fuel and converts the items it holds on their intervals of
 // real time; its burning state goes into the piece's extra save text. A conversion that does not
 // fit into the storage is dropped beside it.
-class CampFireEntity : public StorageEntity {
+class CampFireEntity : public StorageEntity, public ICampFireBuilding {
  public:
   std::vector<Varkendel::ConvertItem> convertItems;
 

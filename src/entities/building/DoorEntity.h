@@ -1,12 +1,13 @@
 #pragma once
 
 #include "entities/building/GameBuildingEntity.h"
+#include "rpg_ui/hud/api/BuildingPieceKinds.h"
 
 namespace Varkendel {
 
 // A building piece that opens and closes; the server sets the synced flag on the player's
 // requests and every peer raises the open or close events when it arrives.
-class DoorEntity : public GameBuildingEntity {
+class DoorEntity : public GameBuildingEntity, public IDoorBuilding {
  public:
   bool lockable = false;
 

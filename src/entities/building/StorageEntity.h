@@ -2,13 +2,14 @@
 
 #include "data/core/GameInstanceTypes.h"
 #include "entities/building/GameBuildingEntity.h"
+#include "rpg_ui/hud/api/BuildingPieceKinds.h"
 
 namespace Varkendel {
 
 // A building piece whose items live in a building storage of the network manager: its limits,
 // whether it can be locked and whether anyone may use it; its synced in-use flag tells every
 // peer whether some character has it open.
-class StorageEntity : public GameBuildingEntity, public IStorageEntity {
+class StorageEntity : public GameBuildingEntity, public IStorageEntity, public IStorageBuilding {
  public:
   Storage storage;
   bool lockable = false;

@@ -6,13 +6,14 @@
 
 #include "data/items/ItemCraft.h"
 #include "entities/building/GameBuildingEntity.h"
+#include "rpg_ui/hud/api/BuildingPieceKinds.h"
 
 namespace Varkendel {
 
 class INetPlayerCharacter;
 
 // A building piece that crafts the items of its list for the player who asks.
-class WorkbenchEntity : public GameBuildingEntity {
+class WorkbenchEntity : public GameBuildingEntity, public IWorkbenchBuilding {
  public:
   std::vector<ItemCraft> itemCrafts;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "entities/player/BasePlayerCharacterEntity.h"
 
@@ -9,6 +11,8 @@ namespace Varkendel {
 // The player character of a 3D game, the class player templates carry.
 class PlayerCharacterEntity : public BasePlayerCharacterEntity {
  public:
+  PlayerCharacterEntity();
+
   // Lets the example extension hooks write their log lines.
   bool writeAddonLog = false;
 
@@ -21,6 +25,17 @@ class PlayerCharacterEntity : public BasePlayerCharacterEntity {
  protected:
   // Logs an error when the template has no movement component; the entity stays.
   void InitialRequiredComponents() override;
+
+ private:
+  // The example extension hooks, run by name when the entity is created and destroyed: the first
+  // subscribes a logging handler to each of nine events, the second takes them off again.
+  static void RegisterExampleHooks();
+  void DevExtAddExampleHandlers();
+  void DevExtRemoveExampleHandlers();
+  // "[<object name>] MonsterCharacterEntity.<event>(<arguments>)", only while writeAddonLog is on.
+  void AddonLog(const std::string& event, const std::string& arguments = {}) const;
+
+  std::vector<std::function<void()>> exampleRemovers_;  // one per handler added
 };
 
 // The player character of a 2D game.

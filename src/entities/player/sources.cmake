@@ -14,5 +14,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSocialRegistries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerNpcDialogUser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntityHooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterManager.cpp
 )

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/base/StorageId.h"
+#include "rpg_ui/hud/api/BuildingPieceKinds.h"  // the building kinds the windows tell apart
 
 namespace Varkendel {
 
@@ -16,29 +17,6 @@ class IStorageWindow {
   virtual void ShowStorage(StorageType storageType, BaseGameEntity* building, int16_t weightLimit,
                            int16_t slotLimit) = 0;
   virtual void UpdateData() = 0;
-};
-
-// Marks the building kind that is a campfire (also a storage): its storage opens the campfire
-// window.
-class ICampFireBuilding {
- public:
-  virtual ~ICampFireBuilding() = default;
-};
-
-// Marks the building kind that is a storage.
-class IStorageBuilding {
- public:
-  virtual ~IStorageBuilding() = default;
-};
-
-// Marks the door and workbench building kinds, whose selection opens their own panels.
-class IDoorBuilding {
- public:
-  virtual ~IDoorBuilding() = default;
-};
-class IWorkbenchBuilding {
- public:
-  virtual ~IWorkbenchBuilding() = default;
 };
 
 // A workbench's crafting window as the gameplay root opens it.
