@@ -1,7 +1,8 @@
 // The per-character data cache: a rebuild of a character with full equipment (six armor pieces
 // of a set, with sockets, a sword and a shield), 20 buffs and 30 learned skills, and an
 // unchanged GetCaches, each against summing the same source numbers in a plain loop in the same
-// run. The counters rebuild_x_loop and cached_x_loop of BM_CacheRatios are what matter.
+// run. The counters rebuild_x_loop and cached_x_loop of BM_CacheRatios (of the thread's CPU time)
+// are what matter.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,6 +30,8 @@
 #include "records/character/CharacterSkill.h"
 #include "records/character/EquipWeapons.h"
 #include "records/character/PlayerCharacterData.h"
+
+#include "BenchTiming.h"
 
 namespace {
 
@@ -170,8 +173,9 @@ BENCHMARK(BM_PlainLoop)->Unit(benchmark::kNanosecond);
 
 // All three in each iteration, so the ratios come from one stretch of the run.
 void BM_CacheRatios(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = BenchTiming::ThreadCpuClock;  // the three run on this thread and wait for nothing
   constexpr int kRounds = 20;
+  constexpr int kSums = 50 * kRounds;  // a sum and an unchanged look-up are short next to a clock reading
   Fixture f;
   double rebuildNs = 0, cachedNs = 0, loopNs = 0;
   for (auto _ : state) {
@@ -181,17 +185,17 @@ void BM_CacheRatios(benchmark::State& state) {
       benchmark::DoNotOptimize(CharacterDataCacheManager::GetCaches(&f.character)->MaxHp());
     }
     auto t1 = Clock::now();
-    for (int i = 0; i < kRounds; ++i)
+    for (int i = 0; i < kSums; ++i)
       benchmark::DoNotOptimize(CharacterDataCacheManager::GetCaches(&f.character)->MaxHp());
     auto t2 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(f.PlainSum());
+    for (int i = 0; i < kSums; ++i) benchmark::DoNotOptimize(f.PlainSum());
     auto t3 = Clock::now();
     rebuildNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
     cachedNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     loopNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
   }
   const double base = loopNs > 0 ? loopNs : 1;
-  state.counters["rebuild_x_loop"] = rebuildNs / base;
+  state.counters["rebuild_x_loop"] = rebuildNs * kSums / kRounds / base;
   state.counters["cached_x_loop"] = cachedNs / base;
   state.counters["sources"] = static_cast<double>(f.plain.size());
 }

@@ -1,6 +1,7 @@
 // The whole-character network form: encoding and decoding one full character (100 items, 20
 // skills, 10 buffs, 10 quests) against memcpy of its encoded bytes, all in the same run. The
-// ratios (counters enc_x_memcpy, dec_x_memcpy of BM_CharacterFormRatios) are what matter.
+// ratios (counters enc_x_memcpy, dec_x_memcpy of BM_CharacterFormRatios, of the thread's CPU
+// time) are what matter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "engine/net/NetWriter.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/character/net/PlayerCharacterDataNetForm.h"
+
+#include "BenchTiming.h"
 
 namespace {
 
@@ -105,8 +108,9 @@ BENCHMARK(BM_MemcpyEncodedBytes)->Unit(benchmark::kMicrosecond);
 
 // The three side by side in each iteration, so the ratios come from one stretch of the run.
 void BM_CharacterFormRatios(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = BenchTiming::ThreadCpuClock;  // the three run on this thread and wait for nothing
   constexpr int kRounds = 50;
+  constexpr int kCopies = 50 * kRounds;  // a copy is short next to a clock reading
   Fixture f;
   Engine::NetWriter w;
   std::vector<uint8_t> copy(f.encoded.size());
@@ -125,7 +129,7 @@ void BM_CharacterFormRatios(benchmark::State& state) {
       benchmark::DoNotOptimize(read.get());
     }
     auto t2 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < kCopies; ++i) {
       std::memcpy(copy.data(), f.encoded.data(), f.encoded.size());
       benchmark::ClobberMemory();
     }
@@ -134,7 +138,7 @@ void BM_CharacterFormRatios(benchmark::State& state) {
     decodeNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     memcpyNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
   }
-  const double base = memcpyNs > 0 ? memcpyNs : 1;
+  const double base = memcpyNs > 0 ? memcpyNs * kRounds / kCopies : 1;
   state.counters["enc_x_memcpy"] = encodeNs / base;
   state.counters["dec_x_memcpy"] = decodeNs / base;
   state.counters["form_bytes"] = static_cast<double>(f.encoded.size());

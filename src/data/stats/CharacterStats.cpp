@@ -11,20 +11,18 @@ const CharacterStats CharacterStats::Empty{};
 namespace {
 
 // The fifteen combined fields; armor and testStats stay as they are.
-template <class Op>
-CharacterStats Combine(CharacterStats a, Op op) {
-  float* fields[] = {&a.hp,          &a.mp,        &a.accuracy,     &a.evasion,   &a.criRate,
-                     &a.criDmgRate,  &a.blockRate, &a.blockDmgRate, &a.moveSpeed, &a.atkSpeed,
-                     &a.weightLimit, &a.slotLimit, &a.stamina,      &a.food,      &a.water};
-  for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = op(i, *fields[i]);
-  return a;
-}
+constexpr float CharacterStats::*kCombined[] = {
+    &CharacterStats::hp,        &CharacterStats::mp,           &CharacterStats::accuracy,
+    &CharacterStats::evasion,   &CharacterStats::criRate,      &CharacterStats::criDmgRate,
+    &CharacterStats::blockRate, &CharacterStats::blockDmgRate, &CharacterStats::moveSpeed,
+    &CharacterStats::atkSpeed,  &CharacterStats::weightLimit,  &CharacterStats::slotLimit,
+    &CharacterStats::stamina,   &CharacterStats::food,         &CharacterStats::water};
 
-float Field(const CharacterStats& s, size_t i) {
-  const float fields[] = {s.hp,          s.mp,        s.accuracy,     s.evasion,   s.criRate,
-                          s.criDmgRate,  s.blockRate, s.blockDmgRate, s.moveSpeed, s.atkSpeed,
-                          s.weightLimit, s.slotLimit, s.stamina,      s.food,      s.water};
-  return fields[i];
+// One pass over the combined fields, each `op(field of a, field of b)`.
+template <class Op>
+CharacterStats Combine(CharacterStats a, const CharacterStats& b, Op op) {
+  for (float CharacterStats::*field : kCombined) a.*field = op(a.*field, b.*field);
+  return a;
 }
 
 }  // namespace
@@ -51,19 +49,19 @@ const Varkendel::DevExtHookList& CombinerHooks(std::string_view name) {
 
 CharacterStats CharacterStats::Add(const CharacterStats& b) const {
   static const Varkendel::DevExtHookList& hooks = CombinerHooks("Add");
-  const CharacterStats sum = Combine(*this, [&](size_t i, float v) { return v + Field(b, i); });
+  const CharacterStats sum = Combine(*this, b, [](float v, float w) { return v + w; });
   return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Add", sum, b);
 }
 
 CharacterStats CharacterStats::Multiply(float multiplier) const {
   static const Varkendel::DevExtHookList& hooks = CombinerHooks("Multiply");
-  const CharacterStats product = Combine(*this, [&](size_t, float v) { return v * multiplier; });
+  const CharacterStats product = Combine(*this, *this, [multiplier](float v, float) { return v * multiplier; });
   return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Multiply", product, multiplier);
 }
 
 CharacterStats CharacterStats::MultiplyStats(const CharacterStats& b) const {
   static const Varkendel::DevExtHookList& hooks = CombinerHooks("MultiplyStats");
-  const CharacterStats product = Combine(*this, [&](size_t i, float v) { return v * Field(b, i); });
+  const CharacterStats product = Combine(*this, b, [](float v, float w) { return v * w; });
   return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "MultiplyStats", product, b);
 }
 

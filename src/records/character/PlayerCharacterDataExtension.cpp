@@ -46,7 +46,11 @@ IPlayerCharacterData& PlayerCharacterDataExtension::CloneTo(const IPlayerCharact
   to.SetSkills(from.Skills().ToVector());
   to.SetSkillUsages(from.SkillUsages().ToVector());
   to.SetSummons(from.Summons().ToVector());
-  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("CloneTo", {&from, &to});
+  // Kept: a copy runs on every save and load, and mostly no method answers the hook.
+  static const Varkendel::DevExtHookList& hooks =
+      Varkendel::DevExtUtils::Hooks(typeid(PlayerCharacterDataExtension), "CloneTo", Varkendel::DevExtKind::Static);
+  if (!hooks.Empty())
+    Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("CloneTo", {&from, &to});
   return to;
 }
 

@@ -191,6 +191,12 @@ void ReadLists(Engine::NetReader& r, PlayerCharacterData& d) {
   ReadList(r, Form::ReadByteCount(r, Limits::kMinWeaponSetBytes), d.SelectableWeaponSets(), form);
 }
 
+// The list a firing of the extension's static hook `name` runs, fixed at its first firing: kept
+// by the form, which fires without boxing its arguments only when the list has a method.
+const Varkendel::DevExtHookList& ExtensionHooks(std::string_view name) {
+  return Varkendel::DevExtUtils::Hooks(typeid(PlayerCharacterDataExtension), name, Varkendel::DevExtKind::Static);
+}
+
 }  // namespace
 
 void PlayerCharacterDataNetForm::SerializeCharacterData(const IPlayerCharacterData& characterData,
@@ -204,16 +210,20 @@ void PlayerCharacterDataNetForm::SerializeCharacterData(const IPlayerCharacterDa
     writer.Truncate(start);  // an element refused (a text, sockets or kills over their limit)
     throw;
   }
-  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("SerializeCharacterData",
-                                                                                  {&characterData, &writer});
+  static const Varkendel::DevExtHookList& hooks = ExtensionHooks("SerializeCharacterData");
+  if (!hooks.Empty())
+    Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("SerializeCharacterData",
+                                                                                    {&characterData, &writer});
 }
 
 std::unique_ptr<PlayerCharacterData> PlayerCharacterDataNetForm::DeserializeCharacterData(Engine::NetReader& reader) {
   auto result = std::make_unique<PlayerCharacterData>();
   ReadFields(reader, *result);
   ReadLists(reader, *result);
-  Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
-      "DeserializeCharacterData", {static_cast<IPlayerCharacterData*>(result.get()), &reader});
+  static const Varkendel::DevExtHookList& hooks = ExtensionHooks("DeserializeCharacterData");
+  if (!hooks.Empty())
+    Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>(
+        "DeserializeCharacterData", {static_cast<IPlayerCharacterData*>(result.get()), &reader});
   CharacterDataExtension::SanitizeReceived(*result);
   PlayerCharacterDataExtension::ValidateCharacterData(*result);
   return result;

@@ -1,6 +1,10 @@
 #include "records/character/rules/CharacterItemBonuses.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 #include "data/core/GameInstance.h"
+#include "data/items/BaseItem.h"
 #include "data/items/EquipmentBonus.h"
 #include "data/items/IDefendEquipmentItem.h"
 #include "data/items/IEquipmentItem.h"
@@ -14,6 +18,33 @@ using Varkendel::GameInstance;
 
 namespace {
 
+// The item as a socket enhancer, or null. The cast through the virtual bases is the dearest
+// step of a socket's effect, and one cache rebuild asks it for every socket several times; where
+// the enhancer part sits in an item depends on the item's most derived type alone, so that place
+// is kept for the type last asked about.
+const ISocketEnhancerItem* AsSocketEnhancer(const BaseItem& item) {
+  struct Kept {
+    const std::type_info* type = nullptr;
+    bool isEnhancer = false;
+    std::ptrdiff_t offset = 0;  // from the item's address to its enhancer part
+  };
+  thread_local Kept kept;
+  const std::type_info& type = typeid(item);
+  const auto* base = reinterpret_cast<const std::byte*>(&item);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+  if (kept.type != &type) {
+    const auto* enhancer = dynamic_cast<const ISocketEnhancerItem*>(&item);
+    kept.type = &type;
+    kept.isEnhancer = enhancer != nullptr;
+    kept.offset = enhancer ? reinterpret_cast<const std::byte*>(enhancer) -
+                                 base  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+                           : 0;
+    return enhancer;
+  }
+  if (!kept.isEnhancer) return nullptr;
+  return reinterpret_cast<const ISocketEnhancerItem*>(
+      base + kept.offset);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
 // Calls `visit(effect)` for each socket enhancer of an equipment record, in socket order.
 template <class Visit>
 bool ForEachSocketEffect(const CharacterItem& item, Visit visit) {
@@ -22,7 +53,7 @@ bool ForEachSocketEffect(const CharacterItem& item, Visit visit) {
     BaseItem* found = nullptr;
     if (!GameInstance::Items().TryGetValue(socketId, found) || !found) continue;
     if (!ItemExtension::IsSocketEnhancer(found)) continue;
-    const auto* enhancer = dynamic_cast<const ISocketEnhancerItem*>(found);
+    const ISocketEnhancerItem* enhancer = AsSocketEnhancer(*found);
     if (enhancer) visit(enhancer->GetSocketEnhanceEffect());
   }
   return true;

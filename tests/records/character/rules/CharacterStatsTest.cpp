@@ -1,3 +1,4 @@
+#include "data/items/Item.h"
 #include "records/character/CharacterAttribute.h"
 #include "records/character/CharacterSkill.h"
 #include "records/character/EquipWeapons.h"
@@ -46,6 +47,20 @@ TEST_F(StatsTest, IdenticalSocketsCountTwiceAndUnknownSocketsAreSkipped) {
   CharacterItemPtr lump = CharacterItem::Create(*ore, 1, 1);
   lump->sockets = {gem->DataId()};
   EXPECT_FLOAT_EQ(CharacterItemBonuses::GetSocketsIncreaseStats(*lump).hp, 0);
+}
+
+TEST_F(StatsTest, SocketsOfDifferentEnhancerKindsEachAddTheirOwnEffect) {
+  // Two kinds of enhancer record and a record that is none, in turns, so each socket's kind
+  // differs from the one before it.
+  auto legacyGem = Named<Item>("LegacyGem");
+  legacyGem->itemType = LegacyItemType::SocketEnhancer;
+  legacyGem->socketEnhanceEffect.stats.hp = 3;
+  Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{legacyGem.get()});
+  CharacterItemPtr helmet = CharacterItem::Create(*guardPieces[0], 1, 1);
+  helmet->sockets = {gem->DataId(), legacyGem->DataId(), ore->DataId(),      gem->DataId(),
+                     ore->DataId(), legacyGem->DataId(), legacyGem->DataId()};
+  for (int round = 0; round < 2; ++round)
+    EXPECT_FLOAT_EQ(CharacterItemBonuses::GetSocketsIncreaseStats(*helmet).hp, 23);
 }
 
 TEST_F(StatsTest, AttributeRatesApplyToTheCharacterPartOnly) {
