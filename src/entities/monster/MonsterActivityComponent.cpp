@@ -45,9 +45,12 @@ bool MonsterActivityComponent::IsHideOrDead(const DamageableEntity& damageable) 
 
 void MonsterActivityComponent::EntityUpdate() {
   BaseMonsterCharacterEntity* entity = CacheEntity();
-  if (!entity || !entity->IsServer() || !MonsterDatabase()) return;
+  if (!entity) return;
+  // A monster nobody observes (as on a client, where nothing has observers) does nothing: the
+  // cheapest test comes first, since most monsters of a map are far from every player.
   const Engine::NetworkIdentity* identity = entity->Identity();
   if (!identity || identity->ObserverCount() == 0) return;
+  if (!entity->IsServer() || !MonsterDatabase()) return;
   if (entity->IsDead()) {
     entity->StopMove();
     entity->SetTargetEntity(nullptr);

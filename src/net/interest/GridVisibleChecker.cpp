@@ -1,5 +1,7 @@
 #include "net/interest/GridVisibleChecker.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,12 +16,7 @@
 namespace Porvane {
 
 Vector2 GridVisibleChecker::GetPosition() const {
-  const Engine::Vector3 p = GetTransform().Position();
-  switch (GridManager::AxisMode(GetWorld())) {
-    case EAxisMode::XZ: return {p.x, p.z};
-    case EAxisMode::XY: return {p.x, p.y};
-  }
-  return {0, 0};
+  return GridManager::InPlane(GridManager::AxisMode(GetWorld()), GetTransform().Position());
 }
 
 void GridVisibleChecker::OnSetup() {
@@ -56,7 +53,9 @@ void GridVisibleChecker::Update() {
   updateCountDown -= GetWorld().GetTime().unscaledDeltaTime;
   if (updateCountDown > 0) return;
   updateCountDown = updateInterval;
-  Identity()->RebuildSubscribers();
+  if (InterestGrid* interest = GetWorld().FindService<InterestGrid>(); interest && interest->Grid())
+    interest->QueueRebuild(*this);
+  else Identity()->RebuildSubscribers();  // no grid: the votes decide, now
 }
 
 void GridVisibleChecker::LateUpdate() { UpdatePosition(); }
@@ -92,8 +91,50 @@ bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
   return false;
 }
 
+void GridVisibleChecker::RebuildFrom(std::span<const Engine::ConnectionId> owners) {
+  Engine::NetworkIdentity* identity = Identity();
+  if (!identity || !IsServer() || WouldKeepSubscribers(owners)) return;
+  found_ = owners;
+  useFound_ = true;
+  identity->RebuildSubscribers();
+  useFound_ = false;
+  found_ = {};
+}
+
+// What the layer makes of the rebuild's answer: the ready connections among the owners found,
+// and the object's own owner when ready. The same as the subscribers now: nothing would change.
+bool GridVisibleChecker::WouldKeepSubscribers(std::span<const Engine::ConnectionId> owners) const {
+  // A crowd is left to the layer rather than counted here pair by pair.
+  constexpr size_t kMostOwnersCompared = 16;
+  const Engine::NetGameManager* manager = Manager();
+  if (!manager || owners.size() > kMostOwnersCompared) return false;
+  const std::unordered_set<Engine::ConnectionId>& now = Identity()->Subscribers();
+  const Engine::ConnectionId self = OwnerConnectionId();
+  size_t expected = 0;
+  bool selfFound = false;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    const Engine::ConnectionId c = owners[i];
+    if (std::find(owners.begin(), owners.begin() + static_cast<std::ptrdiff_t>(i), c) !=
+        owners.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;  // counted already
+    if (!manager->IsReady(c)) continue;
+    if (!now.count(c)) return false;
+    ++expected;
+    selfFound = selfFound || c == self;
+  }
+  if (!selfFound && manager->IsReady(self)) {
+    if (!now.count(self)) return false;
+    ++expected;
+  }
+  return expected == now.size();
+}
+
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
+  if (useFound_) {
+    subscribers.insert(found_.begin(), found_.end());
+    return true;
+  }
   ObjectGrid* grid = GridManager::Grid(GetWorld());
   if (!grid) return false;  // no grid yet: the votes decide
   for (const Engine::Ref<Engine::NetworkIdentity>& unit :
