@@ -93,7 +93,7 @@ bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
 
 void GridVisibleChecker::RebuildFrom(std::span<const Engine::ConnectionId> owners) {
   Engine::NetworkIdentity* identity = Identity();
-  if (!identity || !IsServer() || WouldKeepSubscribers(owners)) return;
+  if (!identity || WouldKeepSubscribers(*identity, owners) || !identity->IsServer()) return;
   found_ = owners;
   useFound_ = true;
   identity->RebuildSubscribers();
@@ -103,20 +103,22 @@ void GridVisibleChecker::RebuildFrom(std::span<const Engine::ConnectionId> owner
 
 // What the layer makes of the rebuild's answer: the ready connections among the owners found,
 // and the object's own owner when ready. The same as the subscribers now: nothing would change.
-bool GridVisibleChecker::WouldKeepSubscribers(std::span<const Engine::ConnectionId> owners) const {
+bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
+                                              std::span<const Engine::ConnectionId> owners) {
+  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
+  const Engine::ConnectionId self = identity.OwnerConnectionId();
+  // Most objects of a map are unowned and near nobody.
+  if (owners.empty() && self < 0) return now.empty();
   // A crowd is left to the layer rather than counted here pair by pair.
   constexpr size_t kMostOwnersCompared = 16;
-  const Engine::NetGameManager* manager = Manager();
+  const Engine::NetGameManager* manager = identity.Manager();
   if (!manager || owners.size() > kMostOwnersCompared) return false;
-  const std::unordered_set<Engine::ConnectionId>& now = Identity()->Subscribers();
-  const Engine::ConnectionId self = OwnerConnectionId();
   size_t expected = 0;
   bool selfFound = false;
   for (size_t i = 0; i < owners.size(); ++i) {
     const Engine::ConnectionId c = owners[i];
-    if (std::find(owners.begin(), owners.begin() + static_cast<std::ptrdiff_t>(i), c) !=
-        owners.begin() + static_cast<std::ptrdiff_t>(i))
-      continue;  // counted already
+    const auto before = owners.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(owners.begin(), before, c) != before) continue;  // counted already
     if (!manager->IsReady(c)) continue;
     if (!now.count(c)) return false;
     ++expected;

@@ -53,7 +53,8 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
  private:
   void LeaveGrid();
   void SetRenderingOff(bool off);
-  bool WouldKeepSubscribers(std::span<const Engine::ConnectionId> owners) const;
+  static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
+                                   std::span<const Engine::ConnectionId> owners);
 
   uint32_t gridKey_ = 0;  // the object id it was stored under
   uint64_t replacedHandle_ = 0;

@@ -123,15 +123,17 @@ TEST(GridInterest, TheBatchedRebuildFindsWhatEachObjectsOwnRebuildFinds) {
     const char* name;
     Vector3 offset;  // from car A
     bool owned;      // by b, else by nobody
-    bool reachesA, vote;
+    bool reachesA;
+    bool reachesB;  // its owner, or b's object high above within the range in the plane
+    bool vote;
   };
   const Case cases[] = {
-      {"inside", {9, 0, 0}, false, true, true},
-      {"at the range along z", {0, 0, 10}, false, true, false},
-      {"at the range on a diagonal", {-6, 0, -8}, true, true, false},
-      {"just beyond", {10.01f, 0, 0}, false, false, false},
-      {"high above, near in the plane", {3, 50, 0}, true, true, false},
-      {"far", {200, 0, 0}, true, false, false},
+      {"inside", {9, 0, 0}, false, true, true, true},
+      {"at the range along z", {0, 0, 10}, false, true, false, false},
+      {"at the range on a diagonal", {-6, 0, -8}, true, true, true, false},
+      {"just beyond", {10.01f, 0, 0}, false, false, true, false},
+      {"high above, near in the plane", {3, 50, 0}, true, true, true, false},
+      {"far", {200, 0, 0}, true, false, true, false},
   };
   GridInterestNetwork net(Options());
   ASSERT_TRUE(net.Ok());
@@ -153,7 +155,7 @@ TEST(GridInterest, TheBatchedRebuildFindsWhatEachObjectsOwnRebuildFinds) {
     const Set& batched = GridInterestNetwork::Subscribers(object);
     EXPECT_EQ(batched, RebuiltAlone(object));
     EXPECT_EQ(batched.count(a) > 0, c.reachesA);
-    EXPECT_EQ(batched.count(b) > 0, c.owned) << "the owner always";
+    EXPECT_EQ(batched.count(b) > 0, c.reachesB);
     EXPECT_EQ(net.clients[0]->Has(object.ObjectId()), c.reachesA);
     EXPECT_EQ(object.ShouldAddSubscriber(a), c.vote);
   }
