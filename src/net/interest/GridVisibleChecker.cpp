@@ -20,11 +20,10 @@ Vector2 GridVisibleChecker::GetPosition() const {
 }
 
 void GridVisibleChecker::OnSetup() {
-  if (IsServer() && replacedHandle_ == 0) {
+  if (IsServer() && !listening_) {
     // A new grid starts empty: owned objects enter it at once, not at their next update.
-    replacedHandle_ = GetWorld().Service<InterestGrid>().replaced.Add([self = Engine::Ref<GridVisibleChecker>(this)] {
-      if (self) self->UpdatePosition();
-    });
+    GetWorld().Service<InterestGrid>().Listen(*this);
+    listening_ = true;
   }
   UpdatePosition();
 }
@@ -64,9 +63,9 @@ void GridVisibleChecker::LeaveGrid() {
   if (previouslyHasPlayer)
     if (ObjectGrid* grid = GridManager::Grid(GetWorld())) grid->Remove(gridKey_);
   previouslyHasPlayer = false;
-  if (replacedHandle_ != 0)
-    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->replaced.Remove(replacedHandle_);
-  replacedHandle_ = 0;
+  if (listening_)
+    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->StopListening(*this);
+  listening_ = false;
 }
 
 // An object that leaves the network leaves the grid with it (a scene object stays, inactive).

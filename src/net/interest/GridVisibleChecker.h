@@ -56,8 +56,8 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
                                    std::span<const Engine::ConnectionId> owners);
 
-  uint32_t gridKey_ = 0;  // the object id it was stored under
-  uint64_t replacedHandle_ = 0;
+  uint32_t gridKey_ = 0;    // the object id it was stored under
+  bool listening_ = false;  // told of new grids
   // While RebuildFrom asks the layer: what the rebuild hook answers instead of asking the grid.
   std::span<const Engine::ConnectionId> found_;
   bool useFound_ = false;

@@ -7,7 +7,16 @@ namespace Porvane {
 
 void InterestGrid::Replace(std::unique_ptr<ObjectGrid> grid) {
   grid_ = std::move(grid);
+  std::vector<Engine::Ref<GridVisibleChecker>> checkers;
+  checkers.reserve(listening_.size());
+  for (const auto& [key, checker] : listening_) checkers.push_back(checker);
+  for (const Engine::Ref<GridVisibleChecker>& checker : checkers)
+    if (checker) checker->UpdatePosition();
   replaced.Invoke();
+}
+
+void InterestGrid::Listen(GridVisibleChecker& checker) {
+  listening_[&checker] = Engine::Ref<GridVisibleChecker>(&checker);
 }
 
 void InterestGrid::QueueRebuild(GridVisibleChecker& checker) { due_.emplace_back(&checker); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -26,8 +27,12 @@ class InterestGrid : public Engine::WorldService {
   void Replace(std::unique_ptr<ObjectGrid> grid);
   void SetAxisMode(EAxisMode mode) { axisMode_ = mode; }
 
-  // Raised after every replacement, so that owned objects enter the new grid at once.
+  // Raised after every replacement.
   Engine::Event<> replaced;
+  // The server's checkers, told of every replacement first, so that owned objects enter the new
+  // grid at once. Kept by checker: a map of many objects leaves it one by one.
+  void Listen(GridVisibleChecker& checker);
+  void StopListening(const GridVisibleChecker& checker) { listening_.erase(&checker); }
 
   // A checker whose countdown ran out: rebuilt with the others of its frame after the frame.
   void QueueRebuild(GridVisibleChecker& checker);
@@ -46,6 +51,7 @@ class InterestGrid : public Engine::WorldService {
   Engine::World& world_;
   std::unique_ptr<ObjectGrid> grid_;
   EAxisMode axisMode_ = EAxisMode::XZ;
+  std::unordered_map<const GridVisibleChecker*, Engine::Ref<GridVisibleChecker>> listening_;
   std::vector<Engine::Ref<GridVisibleChecker>> due_;
   std::vector<Engine::Ref<GridVisibleChecker>> taken_;
   SubscriberBatch batch_;
