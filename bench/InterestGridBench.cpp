@@ -1,8 +1,9 @@
 // The interest grid against brute force over the same positions, both in one run: nearest-unit
 // and contact queries among 10,000 point units, and the subscriber rebuild of 10,000 networked
 // objects against 100 players (owned objects, the only units the grid stores), one object at a
-// time through the grid and all objects at once batched, each against all pairs. Each pair must
-// agree; the ratio is what matters.
+// time through the grid and all objects at once batched, each against all pairs; last the game's
+// own rebuild, its checkers and grid manager on a host with 100 clients. Each pair must agree;
+// the ratio is what matters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,9 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "net/grid/CircleBatch.h"
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/Shapes.h"
+#include "net/interest/GridManager.h"
+#include "net/interest/GridVisibleChecker.h"
+#include "support/GridInterestNetwork.h"
 
 namespace {
 
@@ -246,5 +251,117 @@ BENCHMARK(BM_Rebuild_100Players10000Objects)->Iterations(20)->Unit(benchmark::kM
 // The same with ten times the players: all pairs grow with them, the grid's walk hardly does.
 void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>(state); }
 BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
+// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Timed on
+// processor time per iteration: every checker's countdown running out in one frame (its Update)
+// and the grid manager's batched rebuild of them, subscribers set on the objects; against all
+// pairs over the same positions (the checkers' and the cars'). `per_object_us` is each object
+// asking the layer for its own rebuild (one grid query each), for comparison. The objects'
+// subscribers must be what all pairs find.
+struct GameRebuildScene {
+  static constexpr int kPlayers = 100;
+  static constexpr size_t kObjects = 10000;
+  static constexpr float kMap = 2000;
+  static TestSupport::GridInterestNetwork::Options MakeOptions() {
+    TestSupport::GridInterestNetwork::Options options;
+    options.clients = kPlayers;
+    options.groundSize = kMap;
+    options.car.range = 50;
+    options.car.updateInterval = 1e9f;  // no rebuild of their own: the benchmark runs them
+    return options;
+  }
+  TestSupport::GridInterestNetwork net{MakeOptions()};
+  std::vector<Porvane::GridVisibleChecker*> objects;
+  std::vector<Vector2> objectAt, playerAt;
+  std::vector<int64_t> playerOwner;
+
+  GameRebuildScene() {
+    if (!net.Ok()) return;
+    const std::vector<Vector2> players = RandomPositions(kPlayers, kMap, 3);
+    const std::vector<Vector2> places = RandomPositions(kObjects, kMap, 4);
+    for (int i = 0; i < kPlayers; ++i) {
+      const Vector2 p = players[static_cast<size_t>(i)];
+      if (!net.Spawn({p.x, 0, p.y}, net.Connection(i))) return;
+      playerAt.push_back(p);
+      playerOwner.push_back(net.Connection(i));
+    }
+    for (const Vector2 p : places) {
+      Porvane::GridVisibleChecker* object = net.Spawn({p.x, 0, p.y}, Engine::kNoConnection);
+      if (!object) return;
+      objects.push_back(object);
+      objectAt.push_back(object->GetPosition());
+    }
+    for (int i = 0; i < 3; ++i) net.StepAll();  // the cars enter the grid; the clients take what they see
+  }
+  bool Ok() const { return objects.size() == kObjects && net.Grid() && net.Grid()->Count() == kPlayers; }
+
+  void RebuildAllThroughTheGame() {
+    for (Porvane::GridVisibleChecker* object : objects) {
+      object->updateCountDown = 0;
+      object->Update();
+    }
+    Porvane::GridManager::RebuildQueued(net.host.world);
+  }
+  void RebuildEachAlone() {
+    for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
+  }
+  void AllPairs(SubscriberPairs& out) const {
+    constexpr float r = 50;
+    out.clear();
+    for (size_t object = 0; object < objectAt.size(); ++object) {
+      const Vector2 at = objectAt[object];
+      for (size_t i = 0; i < playerAt.size(); ++i)
+        if (DistanceSquared(playerAt[i], at) <= r * r) out.emplace_back(static_cast<int32_t>(object), playerOwner[i]);
+    }
+  }
+  void Subscriptions(SubscriberPairs& out) const {
+    out.clear();
+    for (size_t object = 0; object < objects.size(); ++object)
+      for (Engine::ConnectionId c : objects[object]->Identity()->Subscribers())
+        out.emplace_back(static_cast<int32_t>(object), c);
+    std::sort(out.begin(), out.end());
+  }
+};
+
+void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
+  static GameRebuildScene s;
+  if (!s.Ok()) {
+    state.SkipWithError("the host, its clients and their objects did not come up");
+    return;
+  }
+  Engine::World::Scope scope(s.net.host.world);
+  SubscriberPairs fromPairs, subscribed;
+  fromPairs.reserve(s.objects.size());
+  double rebuildSeconds = 0, pairsSeconds = 0, aloneSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    s.RebuildAllThroughTheGame();
+    const double t1 = CpuSeconds();
+    s.AllPairs(fromPairs);
+    const double t2 = CpuSeconds();
+    s.RebuildEachAlone();
+    const double t3 = CpuSeconds();
+    benchmark::DoNotOptimize(fromPairs.data());
+    rebuildSeconds += t1 - t0;
+    pairsSeconds += t2 - t1;
+    aloneSeconds += t3 - t2;
+  }
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
+  state.counters["per_object_us"] = aloneSeconds / rounds * 1e6;
+  state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
+  state.counters["per_object_per_rebuild"] = aloneSeconds / rebuildSeconds;
+  s.RebuildAllThroughTheGame();
+  s.Subscriptions(subscribed);
+  std::sort(fromPairs.begin(), fromPairs.end());
+  state.counters["subscriptions"] = static_cast<double>(subscribed.size());
+  SubscriberPairs differing;
+  std::set_symmetric_difference(subscribed.begin(), subscribed.end(), fromPairs.begin(), fromPairs.end(),
+                                std::back_inserter(differing));
+  state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
+}
+BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

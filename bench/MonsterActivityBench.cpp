@@ -68,6 +68,8 @@ struct Monsters {
         }};
     monster.RegisterWith(*manager);
     manager->StartOfflineHost();
+    // The host's own client is the observer: ready before the monsters come.
+    for (int i = 0; i < 60 && !manager->IsReady(manager->ClientConnectionId()); ++i) world.Step(kFrame);
     for (int i = 0; i < kMonsters; ++i) {
       Engine::GameObject* go = monster.Build(world);
       go->SetLayer(kCharacterLayer);
@@ -80,6 +82,13 @@ struct Monsters {
       idle.push_back(go->GetComponent<IdleBehaviour>());
     }
     world.Step(kFrame);
+  }
+
+  int ObservedCount() const {
+    int observed = 0;
+    for (const Varkendel::MonsterCharacterEntity* monster : all)
+      observed += monster->Identity() && monster->Identity()->ObserverCount() > 0 ? 1 : 0;
+    return observed;
   }
 
   // The search a plain loop makes: every observed monster against every other one.
@@ -108,6 +117,7 @@ void BM_PlainDistanceLoop(benchmark::State& state) {
   Engine::World::Scope scope(monsters.world);
   plainNs = TimeLoop(state, [&] { benchmark::DoNotOptimize(monsters.PlainSearch()); });
   state.counters["ns_per_tick"] = plainNs;
+  state.counters["observed"] = monsters.ObservedCount();
 }
 BENCHMARK(BM_PlainDistanceLoop)->Unit(benchmark::kMicrosecond);
 
@@ -119,6 +129,7 @@ void BM_ActivityTick(benchmark::State& state) {
     benchmark::ClobberMemory();
   });
   state.counters["ns_per_tick"] = ns;
+  state.counters["observed"] = monsters.ObservedCount();
   if (plainNs > 0) state.counters["ratio_to_plain_loop"] = ns / plainNs;
 }
 BENCHMARK(BM_ActivityTick)->Unit(benchmark::kMicrosecond);
@@ -142,6 +153,7 @@ void BM_UnobservedActivityTick(benchmark::State& state) {
     benchmark::ClobberMemory();
   });
   state.counters["ns_per_tick"] = ns;
+  state.counters["observed"] = monsters.ObservedCount();
   if (emptyNs > 0) state.counters["ratio_to_empty_loop"] = ns / emptyNs;
 }
 BENCHMARK(BM_UnobservedActivityTick)->Unit(benchmark::kMicrosecond);

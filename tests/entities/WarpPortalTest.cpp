@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessGameStart.h"
 #include "control/physics/PhysicFunctions.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
+#include "engine/core/Instantiate.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Resources.h"
 #include "entities/MonsterTestKit.h"
 #include "entities/PlayerTestKit.h"
 #include "entities/warp/GameWarpPortalEntity.h"
@@ -78,6 +82,56 @@ TEST(WarpPortalTest, AnImmediatePortalWarpsOnTheServerAndARequestPortalSignalsOn
       portalOnClient->TriggerExit(playerOnClient->GetGameObject());
     }
     EXPECT_FALSE(portalOnClient->warpSignals[0]->ActiveSelf());
+  }
+}
+
+// The portal of the game's content on an offline host, which owns the walker: a volume that a
+// player walking in enters. As authored it offers the warp (its signal shows to the walker's own
+// client); made immediate, it warps the walker on the server.
+TEST(WarpPortalTest, APlayerWalkingIntoTheContentsPortalEntersIt) {
+  for (const bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "immediate" : "as authored");
+    Engine::World world;
+    Engine::World::Scope scope(world);
+    const Engine::ContentReport report =
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    ASSERT_TRUE(report.Clean()) << report.ToString();
+    Varkendel::GameInstance* instance = GameAssets::Scripts::Data::HeadlessGameStart::CreateManagers(world);
+    ASSERT_NE(instance, nullptr);
+    auto* prototype = Engine::Resources::Load<GameWarpPortalEntity>(world, "WarpPortal");
+    ASSERT_NE(prototype, nullptr);
+    const TestSupport::EntityTemplate playerTemplate = PlayerTest::PlayerTemplate();
+    auto* manager = Engine::GameObject::Create(world, "Manager")->AddComponent<Engine::NetGameManager>();
+    playerTemplate.RegisterWith(*manager);
+    manager->RegisterTemplate(prototype->Identity()->AssetId(),
+                              [&](Engine::World&) { return Engine::Instantiate(prototype->GetGameObject()); });
+    ASSERT_TRUE(manager->StartOfflineHost());
+    for (int i = 0; i < 10 && !manager->IsReady(manager->ClientConnectionId()); ++i) world.Step(1.0f / 60);
+    ASSERT_TRUE(manager->IsReady(manager->ClientConnectionId()));
+    TestSupport::FakeWarpPortalNetwork network(world);
+
+    Engine::GameObject* portalObject = Engine::Instantiate(prototype->GetGameObject());
+    auto* portal = portalObject->GetComponent<GameWarpPortalEntity>();
+    portal->warpImmediatelyWhenEnter = immediate;
+    ASSERT_TRUE(manager->Spawn(*portalObject));
+    ASSERT_EQ(portal->warpSignals.size(), 1u);
+    ASSERT_NE(portal->warpSignals[0], nullptr);
+
+    Engine::GameObject* walker = playerTemplate.Build(world);
+    walker->SetTag(instance->playerTag.Tag());
+    walker->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    walker->GetComponent<BasePlayerCharacterEntity>()->SetId("walker");
+    walker->GetTransform().SetPosition({20, 0, 0});
+    ASSERT_TRUE(manager->Spawn(*walker, manager->ClientConnectionId()));
+    world.StepFrames(5, 1.0f / 60);
+    EXPECT_TRUE(network.warps.empty()) << "outside";
+    EXPECT_FALSE(portal->warpSignals[0]->ActiveSelf());
+
+    walker->GetTransform().SetPosition({0.5f, 0, 0});
+    world.StepFrames(5, 1.0f / 60);
+    EXPECT_EQ(network.warps.size(), immediate ? 1u : 0u);
+    EXPECT_EQ(portal->warpSignals[0]->ActiveSelf(), !immediate);
   }
 }
 

@@ -65,6 +65,7 @@ void NetGameManager::ShutdownQuietly() {
     }
   }
   spawned_.clear();
+  owned_.clear();
   hostLoopback_ = nullptr;
   if (clientTransport_) clientTransport_->Stop();
   clientTransport_.reset();

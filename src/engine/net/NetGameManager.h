@@ -278,6 +278,8 @@ class NetGameManager : public Behaviour {
   void Unspawn(NetworkIdentity& identity);
   void DestroyNow(NetworkIdentity& identity, DestroyReason reason);
   void RaiseOwnerState(NetworkIdentity& identity);
+  void SetOwnerIndexed(NetworkIdentity& identity, ConnectionId owner);
+  void UnindexOwner(NetworkIdentity& identity);
   void AddSubscriber(NetworkIdentity& identity, ConnectionId connection);
   void RemoveSubscriber(NetworkIdentity& identity, ConnectionId connection);
   bool Votes(NetworkIdentity& identity, ConnectionId connection);
@@ -340,6 +342,9 @@ class NetGameManager : public Behaviour {
 
   std::unordered_map<int32_t, TemplateFactory> templates_;
   std::unordered_map<uint32_t, Ref<NetworkIdentity>> spawned_;
+  // The spawned objects of each owner by object id, kept with every owner change, so that an
+  // interest vote (one per object and connection) does not scan every spawned object.
+  std::unordered_map<ConnectionId, std::map<uint32_t, Ref<NetworkIdentity>>> owned_;
   std::unordered_map<uint32_t, Ref<NetworkIdentity>> sceneObjects_;  // client: scene objects by scene id
   std::vector<PendingDestroy> pendingDestroys_;
   uint32_t nextObjectId_ = 1;

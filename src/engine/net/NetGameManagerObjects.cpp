@@ -19,10 +19,28 @@ NetworkIdentity* NetGameManager::FindSpawned(uint32_t objectId) const {
 std::vector<NetworkIdentity*> NetGameManager::OwnedObjects(ConnectionId owner) const {
   std::vector<NetworkIdentity*> out;
   if (owner == kNoConnection) return out;
-  for (const auto& [id, ref] : spawned_)
+  auto it = owned_.find(owner);
+  if (it == owned_.end()) return out;
+  out.reserve(it->second.size());
+  for (const auto& [id, ref] : it->second)
     if (NetworkIdentity* identity = ref.Get(); identity && identity->owner_ == owner) out.push_back(identity);
-  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->objectId_ < b->objectId_; });
   return out;
+}
+
+void NetGameManager::UnindexOwner(NetworkIdentity& identity) {
+  if (identity.owner_ == kNoConnection) return;
+  auto it = owned_.find(identity.owner_);
+  if (it == owned_.end()) return;
+  if (auto entry = it->second.find(identity.objectId_); entry != it->second.end() && entry->second == &identity)
+    it->second.erase(entry);
+  if (it->second.empty()) owned_.erase(it);
+}
+
+void NetGameManager::SetOwnerIndexed(NetworkIdentity& identity, ConnectionId owner) {
+  UnindexOwner(identity);
+  identity.owner_ = owner;
+  if (owner != kNoConnection && spawned_.count(identity.objectId_))
+    owned_[owner][identity.objectId_] = Ref<NetworkIdentity>(&identity);
 }
 
 bool NetGameManager::Spawn(GameObject& object, ConnectionId owner) {
@@ -84,7 +102,7 @@ bool NetGameManager::SpawnCore(NetworkIdentity& identity, ConnectionId owner, ui
 
 void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, ConnectionId owner, bool byServer) {
   identity.objectId_ = objectId;
-  identity.owner_ = owner;
+  identity.owner_ = kNoConnection;
   identity.manager_ = Ref<NetGameManager>(this);
   identity.spawnedByServer_ = byServer;
   identity.raisedOwnerState_.reset();
@@ -93,6 +111,7 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
   for (NetworkBehaviour* b : identity.GetGameObject().GetComponentsInChildren<NetworkBehaviour>(true))
     identity.behaviours_.emplace_back(b);
   spawned_[objectId] = Ref<NetworkIdentity>(&identity);
+  SetOwnerIndexed(identity, owner);
   // Every behaviour knows its slot before any hook runs, so one destroyed by a hook empties it.
   for (size_t i = 0; i < identity.behaviours_.size(); ++i) {
     NetworkBehaviour* b = identity.behaviours_[i].Get();
@@ -108,6 +127,7 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
 }
 
 void NetGameManager::Unspawn(NetworkIdentity& identity) {
+  UnindexOwner(identity);
   spawned_.erase(identity.objectId_);
   for (const Ref<NetworkBehaviour>& ref : identity.behaviours_) {
     NetworkBehaviour* b = ref.Get();
@@ -197,7 +217,7 @@ bool NetGameManager::SetOwner(NetworkIdentity& identity, ConnectionId owner) {
   if (!serverRunning_ || identity.Manager() != this || !identity.spawnedByServer_) return false;
   if (owner != kNoConnection && !connections_.count(owner)) return false;
   if (identity.owner_ == owner) return true;
-  identity.owner_ = owner;
+  SetOwnerIndexed(identity, owner);
   NetWriter& w = Begin(NetMessageIds::kOwnerChange);
   w.WritePackedUInt(identity.objectId_);
   w.WritePackedLong(owner);
@@ -432,7 +452,7 @@ void NetGameManager::HandleDestroy(NetMessage& m) {
 void NetGameManager::HandleOwnerChange(NetMessage& m) {
   NetworkIdentity& identity = ReadIdentity(m.reader);
   const ConnectionId owner = m.reader.ReadPackedLong();
-  if (!serverRunning_) identity.owner_ = owner;
+  if (!serverRunning_) SetOwnerIndexed(identity, owner);
   RaiseOwnerState(identity);
 }
 
@@ -468,6 +488,7 @@ void NetGameManager::ReleaseClientObjects() {
   std::vector<NetworkIdentity*> all;
   for (auto& [id, ref] : spawned_) all.push_back(ref.Get());
   spawned_.clear();  // freed objects leave empty handles behind; the live ones unspawn below
+  owned_.clear();
   for (NetworkIdentity* identity : all) {
     if (!identity) continue;
     const bool scene = identity->IsSceneObject();
@@ -483,6 +504,7 @@ void NetGameManager::ReleaseServerObjects() {
   std::vector<NetworkIdentity*> all;
   for (auto& [id, ref] : spawned_) all.push_back(ref.Get());
   spawned_.clear();
+  owned_.clear();
   for (NetworkIdentity* identity : all) {
     if (!identity) continue;
     const bool scene = identity->IsSceneObject();

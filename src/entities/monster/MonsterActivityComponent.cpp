@@ -43,11 +43,22 @@ bool MonsterActivityComponent::IsHideOrDead(const DamageableEntity& damageable) 
   return damageable.CurrentHp() <= 0 || damageable.IsHide();
 }
 
+void MonsterActivityComponent::OnSetup() {
+  BaseMonsterActivityComponent::OnSetup();
+  identity_ = Engine::Ref<Engine::NetworkIdentity>(Identity());
+}
+
 void MonsterActivityComponent::EntityUpdate() {
-  BaseMonsterCharacterEntity* entity = CacheEntity();
-  if (!entity || !entity->IsServer() || !MonsterDatabase()) return;
-  const Engine::NetworkIdentity* identity = entity->Identity();
+  // A monster nobody observes (as on a client, where nothing has observers, or before it is set
+  // up) does nothing: the cheapest test comes first.
+  const Engine::NetworkIdentity* identity = identity_.Get();
   if (!identity || identity->ObserverCount() == 0) return;
+  if (BaseMonsterCharacterEntity* entity = CacheEntity()) UpdateObserved(*entity);
+}
+
+void MonsterActivityComponent::UpdateObserved(BaseMonsterCharacterEntity& entityRef) {
+  BaseMonsterCharacterEntity* entity = &entityRef;
+  if (!identity_->IsServer() || !MonsterDatabase()) return;
   if (entity->IsDead()) {
     entity->StopMove();
     entity->SetTargetEntity(nullptr);

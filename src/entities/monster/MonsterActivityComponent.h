@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "entities/base/BaseGameEntityComponent.h"
@@ -10,6 +11,10 @@
 
 class BaseSkill;
 class MonsterCharacter;
+
+namespace Engine {
+class NetworkIdentity;
+}
 
 namespace Varkendel {
 
@@ -51,6 +56,7 @@ class MonsterActivityComponent : public BaseMonsterActivityComponent {
     v("isAggressiveWhileSummonerIdle", isAggressiveWhileSummonerIdle);
   }
 
+  void OnSetup() override;
   void EntityUpdate() override;
 
   // Movement helpers.
@@ -85,6 +91,12 @@ class MonsterActivityComponent : public BaseMonsterActivityComponent {
   Engine::Vector3 WanderPoint();
   bool IsDimension2D() const;
   static bool IsHideOrDead(const DamageableEntity& damageable);
+  // The frame's work once past the observer test.
+  void UpdateObserved(BaseMonsterCharacterEntity& entity);
+
+  // The object's identity, kept at network set-up: most monsters of a map are observed by nobody,
+  // and their frame is this one test.
+  Engine::Ref<Engine::NetworkIdentity> identity_;
 
   bool startedAggressive_ = false;
   float aggressiveElasped_ = 0;

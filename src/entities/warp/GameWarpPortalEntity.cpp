@@ -24,6 +24,9 @@ void GameWarpPortalEntity::SetWarp(WarpPortalType type, BaseMapInfo* mapInfo, co
 void GameWarpPortalEntity::EntityAwake() {
   WarpPortalEntity::EntityAwake();
   SetSignalsActive(false);
+  // The portal's own colliders are the volume players walk into: triggers, never walls.
+  for (Engine::Collider* volume : GetGameObject().GetComponents<Engine::Collider>()) volume->SetIsTrigger(true);
+  for (Engine::Collider2D* volume : GetGameObject().GetComponents<Engine::Collider2D>()) volume->SetIsTrigger(true);
 }
 
 void GameWarpPortalEntity::SetSignalsActive(bool active) {

@@ -31,6 +31,13 @@ class GridManager : public Engine::Behaviour {
   // the plane it was built in.
   static ObjectGrid* Grid(const Engine::World& world);
   static EAxisMode AxisMode(const Engine::World& world);
+  // A world position in the grid's plane.
+  static Vector2 InPlane(EAxisMode mode, const Engine::Vector3& position);
+  // The checkers whose countdown ran out in this frame, rebuilt together: their interest circles
+  // meet the grid in one walk, and each object's subscribers are set from what its circle found,
+  // as its own rebuild would set them. Without a grid each object rebuilds alone (the votes
+  // decide). Runs after every frame.
+  static void RebuildQueued(Engine::World& world);
 
   // Replaces the grid by a new, empty one over the active scene's bounds.
   void InitGrid();

@@ -1,5 +1,7 @@
 #include "net/interest/GridVisibleChecker.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,20 +16,14 @@
 namespace Porvane {
 
 Vector2 GridVisibleChecker::GetPosition() const {
-  const Engine::Vector3 p = GetTransform().Position();
-  switch (GridManager::AxisMode(GetWorld())) {
-    case EAxisMode::XZ: return {p.x, p.z};
-    case EAxisMode::XY: return {p.x, p.y};
-  }
-  return {0, 0};
+  return GridManager::InPlane(GridManager::AxisMode(GetWorld()), GetTransform().Position());
 }
 
 void GridVisibleChecker::OnSetup() {
-  if (IsServer() && replacedHandle_ == 0) {
+  if (IsServer() && !listening_) {
     // A new grid starts empty: owned objects enter it at once, not at their next update.
-    replacedHandle_ = GetWorld().Service<InterestGrid>().replaced.Add([self = Engine::Ref<GridVisibleChecker>(this)] {
-      if (self) self->UpdatePosition();
-    });
+    GetWorld().Service<InterestGrid>().Listen(*this);
+    listening_ = true;
   }
   UpdatePosition();
 }
@@ -56,7 +52,9 @@ void GridVisibleChecker::Update() {
   updateCountDown -= GetWorld().GetTime().unscaledDeltaTime;
   if (updateCountDown > 0) return;
   updateCountDown = updateInterval;
-  Identity()->RebuildSubscribers();
+  if (InterestGrid* interest = GetWorld().FindService<InterestGrid>(); interest && interest->Grid())
+    interest->QueueRebuild(*this);
+  else Identity()->RebuildSubscribers();  // no grid: the votes decide, now
 }
 
 void GridVisibleChecker::LateUpdate() { UpdatePosition(); }
@@ -65,9 +63,9 @@ void GridVisibleChecker::LeaveGrid() {
   if (previouslyHasPlayer)
     if (ObjectGrid* grid = GridManager::Grid(GetWorld())) grid->Remove(gridKey_);
   previouslyHasPlayer = false;
-  if (replacedHandle_ != 0)
-    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->replaced.Remove(replacedHandle_);
-  replacedHandle_ = 0;
+  if (listening_)
+    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->StopListening(*this);
+  listening_ = false;
 }
 
 // An object that leaves the network leaves the grid with it (a scene object stays, inactive).
@@ -92,8 +90,52 @@ bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
   return false;
 }
 
+void GridVisibleChecker::RebuildFrom(std::span<const Engine::ConnectionId> owners) {
+  Engine::NetworkIdentity* identity = Identity();
+  if (!identity || WouldKeepSubscribers(*identity, owners) || !identity->IsServer()) return;
+  found_ = owners;
+  useFound_ = true;
+  identity->RebuildSubscribers();
+  useFound_ = false;
+  found_ = {};
+}
+
+// What the layer makes of the rebuild's answer: the ready connections among the owners found,
+// and the object's own owner when ready. The same as the subscribers now: nothing would change.
+bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
+                                              std::span<const Engine::ConnectionId> owners) {
+  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
+  const Engine::ConnectionId self = identity.OwnerConnectionId();
+  // Most objects of a map are unowned and near nobody.
+  if (owners.empty() && self < 0) return now.empty();
+  // A crowd is left to the layer rather than counted here pair by pair.
+  constexpr size_t kMostOwnersCompared = 16;
+  const Engine::NetGameManager* manager = identity.Manager();
+  if (!manager || owners.size() > kMostOwnersCompared) return false;
+  size_t expected = 0;
+  bool selfFound = false;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    const Engine::ConnectionId c = owners[i];
+    const auto before = owners.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(owners.begin(), before, c) != before) continue;  // counted already
+    if (!manager->IsReady(c)) continue;
+    if (!now.count(c)) return false;
+    ++expected;
+    selfFound = selfFound || c == self;
+  }
+  if (!selfFound && manager->IsReady(self)) {
+    if (!now.count(self)) return false;
+    ++expected;
+  }
+  return expected == now.size();
+}
+
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
+  if (useFound_) {
+    subscribers.insert(found_.begin(), found_.end());
+    return true;
+  }
   ObjectGrid* grid = GridManager::Grid(GetWorld());
   if (!grid) return false;  // no grid yet: the votes decide
   for (const Engine::Ref<Engine::NetworkIdentity>& unit :

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_set>
 
 #include "engine/net/NetworkBehaviour.h"
@@ -10,8 +11,10 @@ namespace Porvane {
 
 // Interest by distance, on a networked object's template. On the server it keeps the object in
 // the interest grid while a connection owns it, and answers who receives the object: its owner
-// and the owners of objects within `range` of it. On a host it hides the object while the host's
-// own player does not receive it.
+// and the owners of objects within `range` of it. Its timed rebuilds are queued and made together
+// with the others of the frame by the grid manager (GridManager::RebuildQueued); the layer's own
+// rebuilds (at spawn, at an owner change) ask the grid for this object alone. On a host it hides
+// the object while the host's own player does not receive it.
 class GridVisibleChecker : public Engine::NetworkBehaviour {
  public:
   int32_t range = 10;                // world units
@@ -24,6 +27,10 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   // Server: the object enters the grid when it gains an owner, follows its position while owned
   // and leaves when it loses the owner.
   void UpdatePosition();
+  // Server: sets the subscribers from `owners`, the owners a batched walk found within range (as
+  // RebuildSubscribers would find them). An object whose subscribers would stay as they are is
+  // left alone: its checker is the object's interest, so the layer would change nothing.
+  void RebuildFrom(std::span<const Engine::ConnectionId> owners);
 
   void OnSetup() override;
   void Start() override;
@@ -46,9 +53,14 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
  private:
   void LeaveGrid();
   void SetRenderingOff(bool off);
+  static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
+                                   std::span<const Engine::ConnectionId> owners);
 
-  uint32_t gridKey_ = 0;  // the object id it was stored under
-  uint64_t replacedHandle_ = 0;
+  uint32_t gridKey_ = 0;    // the object id it was stored under
+  bool listening_ = false;  // told of new grids
+  // While RebuildFrom asks the layer: what the rebuild hook answers instead of asking the grid.
+  std::span<const Engine::ConnectionId> found_;
+  bool useFound_ = false;
 };
 
 }  // namespace Porvane

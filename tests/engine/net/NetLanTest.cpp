@@ -162,6 +162,40 @@ TEST_F(NetLan, OwnershipMovesAndComesBack) {
   EXPECT_EQ(onA->ownerStates, (std::vector<bool>{true, false, true}));
 }
 
+// The objects of an owner, by object id, as every peer knows them: the interest votes read this
+// list once per spawned object, so it is kept with each owner change rather than searched.
+TEST_F(NetLan, EachPeerListsTheObjectsOfAnOwnerAsOwnershipMoves) {
+  const auto ids = [](const std::vector<NetworkIdentity*>& objects) {
+    std::vector<uint32_t> out;
+    for (const NetworkIdentity* identity : objects) out.push_back(identity->ObjectId());
+    return out;
+  };
+  Actor* first = host.Spawn(idA);
+  Actor* unowned = host.Spawn(kNoConnection);
+  Actor* second = host.Spawn(idB);
+  ASSERT_TRUE(first && unowned && second);
+  const uint32_t one = first->ObjectId(), two = unowned->ObjectId(), three = second->ObjectId();
+  ASSERT_TRUE(StepUntil(all(), [&] { return a.Find(three) && b.Find(three); }));
+  EXPECT_EQ(ids(host.manager->OwnedObjects(idA)), std::vector<uint32_t>{one});
+  EXPECT_EQ(ids(a.manager->OwnedObjects(idB)), std::vector<uint32_t>{three}) << "a client knows the others' owners";
+  EXPECT_TRUE(host.manager->OwnedObjects(kNoConnection).empty()) << "nobody is no owner";
+
+  ASSERT_TRUE(host.manager->SetOwner(*second->Identity(), idA));
+  ASSERT_TRUE(host.manager->SetOwner(*unowned->Identity(), idA));
+  EXPECT_EQ(ids(host.manager->OwnedObjects(idA)), (std::vector<uint32_t>{one, two, three})) << "in object id order";
+  EXPECT_TRUE(host.manager->OwnedObjects(idB).empty());
+  ASSERT_TRUE(StepUntil(all(), [&] { return a.manager->OwnedObjects(idA).size() == 3; }));
+  EXPECT_TRUE(a.manager->OwnedObjects(idB).empty());
+
+  host.manager->NetworkDestroy(*unowned->Identity());
+  EXPECT_EQ(ids(host.manager->OwnedObjects(idA)), (std::vector<uint32_t>{one, three})) << "destroyed: gone at once";
+  ASSERT_TRUE(StepUntil(all(), [&] { return !a.Find(two); }));
+  EXPECT_EQ(ids(a.manager->OwnedObjects(idA)), (std::vector<uint32_t>{one, three}));
+
+  host.manager->StopHost();
+  EXPECT_TRUE(host.manager->OwnedObjects(idA).empty()) << "a stopped server lets go of every object";
+}
+
 TEST_F(NetLan, ObjectOutsideAClientsInterestIsDestroyedThere) {
   Actor* server = host.Spawn(kNoConnection);
   const uint32_t id = server->ObjectId();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/net/NetGameManager.h"
+#include "net/interest/InterestGrid.h"
 #include "support/FakeGraphicsDevice.h"
 #include "support/GridInterestNetwork.h"
 
@@ -102,6 +104,90 @@ TEST(GridInterest, TheVoteAtReadyAgainstTheRebuildAtTheBoundary) {
     EXPECT_EQ(GridInterestNetwork::Subscribers(*carA).count(b) > 0, c.rebuild) << "after the rebuild";
     EXPECT_EQ(net.clients[1]->Has(carA->ObjectId()), c.rebuild);
   }
+}
+
+// What each object's own rebuild would give it: the owners its checker finds through the grid
+// alone, and its owner.
+Set RebuiltAlone(GridVisibleChecker& checker) {
+  Set subscribers;
+  EXPECT_TRUE(checker.RebuildSubscribers(subscribers, false));
+  if (checker.OwnerConnectionId() >= 0) subscribers.insert(checker.OwnerConnectionId());
+  return subscribers;
+}
+
+// The timed rebuilds of a frame are made together: around one car of each client, objects at
+// distances about the range, unowned ones and owned ones, get from the batch what their own
+// rebuild finds, boundary included and height left out; the vote alone counts height.
+TEST(GridInterest, TheBatchedRebuildFindsWhatEachObjectsOwnRebuildFinds) {
+  struct Case {
+    const char* name;
+    Vector3 offset;  // from car A
+    bool owned;      // by b, else by nobody
+    bool reachesA;
+    bool reachesB;  // its owner, or b's object high above within the range in the plane
+    bool vote;
+  };
+  const Case cases[] = {
+      {"inside", {9, 0, 0}, false, true, true, true},
+      {"at the range along z", {0, 0, 10}, false, true, false, false},
+      {"at the range on a diagonal", {-6, 0, -8}, true, true, true, false},
+      {"just beyond", {10.01f, 0, 0}, false, false, true, false},
+      {"high above, near in the plane", {3, 50, 0}, true, true, true, false},
+      {"far", {200, 0, 0}, true, false, true, false},
+  };
+  GridInterestNetwork net(Options());
+  ASSERT_TRUE(net.Ok());
+  const ConnectionId a = net.Connection(0), b = net.Connection(1);
+  const Vector3 atA{300, 0, 300};
+  GridVisibleChecker* carA = net.Spawn(atA, a);
+  ASSERT_NE(carA, nullptr);
+  std::vector<GridVisibleChecker*> objects;
+  for (const Case& c : cases) {
+    objects.push_back(net.Spawn(atA + c.offset, c.owned ? b : Engine::kNoConnection));
+    ASSERT_NE(objects.back(), nullptr) << c.name;
+  }
+  net.StepSeconds(1.1f);
+  EXPECT_EQ(net.host.world.Service<InterestGrid>().QueuedRebuilds(), 0u);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    GridVisibleChecker& object = *objects[i];
+    const Set& batched = GridInterestNetwork::Subscribers(object);
+    EXPECT_EQ(batched, RebuiltAlone(object));
+    EXPECT_EQ(batched.count(a) > 0, c.reachesA);
+    EXPECT_EQ(batched.count(b) > 0, c.reachesB);
+    EXPECT_EQ(net.clients[0]->Has(object.ObjectId()), c.reachesA);
+    EXPECT_EQ(object.ShouldAddSubscriber(a), c.vote);
+  }
+  EXPECT_EQ(GridInterestNetwork::Subscribers(*carA), RebuiltAlone(*carA));
+  EXPECT_EQ(GridInterestNetwork::Subscribers(*carA), (Set{a, b})) << "b's objects on the diagonal and above";
+}
+
+// A countdown that runs out queues the object; the rebuild waits for the end of the frame, where
+// an object destroyed meanwhile is passed over and the others are rebuilt.
+TEST(GridInterest, RebuildsQueuedInAFrameAreMadeAfterIt) {
+  GridInterestNetwork net(Options());
+  ASSERT_TRUE(net.Ok());
+  const ConnectionId a = net.Connection(0);
+  ASSERT_NE(net.Spawn({100, 0, 100}, a), nullptr);
+  GridVisibleChecker* near = net.Spawn({500, 0, 500}, Engine::kNoConnection);
+  GridVisibleChecker* doomed = net.Spawn({502, 0, 500}, Engine::kNoConnection);
+  ASSERT_TRUE(near && doomed);
+  net.StepAll();
+  GridInterestNetwork::Move(*near, {104, 0, 100});
+  Engine::World::Scope scope(net.host.world);
+  InterestGrid& interest = net.host.world.Service<InterestGrid>();
+  for (GridVisibleChecker* object : {near, doomed}) {
+    object->updateCountDown = 0;
+    object->Update();
+  }
+  EXPECT_EQ(interest.QueuedRebuilds(), 2u);
+  EXPECT_TRUE(GridInterestNetwork::Subscribers(*near).empty()) << "not before the frame ends";
+  net.host.manager->NetworkDestroy(*doomed->Identity());
+  GridManager::RebuildQueued(net.host.world);
+  EXPECT_EQ(interest.QueuedRebuilds(), 0u);
+  EXPECT_EQ(GridInterestNetwork::Subscribers(*near), Set{a});
+  EXPECT_FLOAT_EQ(near->updateCountDown, near->updateInterval) << "the countdown starts again at once";
 }
 
 TEST(GridInterest, InTheXYPlaneDepthIsWhatTheRebuildIgnores) {
