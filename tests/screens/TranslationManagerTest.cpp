@@ -37,7 +37,9 @@ TEST(TranslationManager, LabelsAreEmptyUntilTheFirstFrameThenComposed) {
 
   EXPECT_EQ(TM::unlockedLabel, "UNLOCKED");
   EXPECT_EQ(TM::noFuel, "NO FUEL!");
-  EXPECT_EQ(TM::uiFormatCurrentWeight, "Weight: {0}") << "a format term keeps its placeholders, no \"+\"";
+  EXPECT_EQ(TM::uiFormatCurrentWeight, "Weight: {0}/{1}") << "a format term keeps its placeholders, no \"+\"";
+  EXPECT_EQ(TM::uiFormatWeight, "Weight: {0}") << "the stat line of the same words keeps its one number";
+  EXPECT_EQ(TM::uiFormatCurrentSlot, "Slots: {0}/{1}");
   EXPECT_EQ(TM::uiFormatHpRate, TM::GetTranslation("_Health:"));
   EXPECT_EQ(TM::uiPartyKickMemberDescription, TM::GetTranslation("_Are you sure you want to kick out?") + "{0}");
   for (const std::string* shared :

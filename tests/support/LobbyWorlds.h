@@ -3,10 +3,11 @@
 // The game's lobby scene (content/world/scenes/Lobby.json, with its entry templates from
 // content/templates/lobby and the shared dialogs from content/templates/ui) on a session peer (SessionWorlds.h): one
 // creatable player template "LobbyHero" with the peer's class and a stand-in model, the lobby driven by the UI driver,
-// in English. The details panel shows through a FakeLobbyCharacterView. Paths of the scene:
+// in English (the windows' labels loaded). Rows and the details panel are the character views: a
+// row's texts are "<row>/Name", "<row>/Level" and "<row>/Class/Title". Paths of the scene:
 //   "Lobby/Menu/Window/SinglePlayer" (also Multiplayer, Host, Exit)
 //   "Lobby/LanConnection/Window/Address", "Join", "JoinFound", "Back", "Hosts/<row>"
-//   "Lobby/CharacterList/Window/Start" (also Delete, Create, Back, "Characters/<row>")
+//   "Lobby/CharacterList/Window/Start" (also Delete, Create, Back, "Characters/<row>", "Details/Stats")
 //   "Lobby/CharacterCreate/Window/Name" (also Create, Back, "Templates/<row>", "Classes/<row>")
 // Rows are named by the test helpers below ("Row0", "Row1", ... in list order).
 
@@ -29,13 +30,14 @@
 #include "entities/player/PlayerCharacterEntity.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
 #include "records/save/SaveClock.h"
+#include "rpg_ui/character/UICharacter.h"
 #include "rpg_ui/kit/GlobalDialog.h"
 #include "rpg_ui/lobby/LobbyComponentKinds.h"
 #include "rpg_ui/lobby/ScreenSceneHome.h"
 #include "rpg_ui/lobby/UICharacterCreate.h"
 #include "rpg_ui/lobby/UICharacterList.h"
 #include "rpg_ui/lobby/UILanConnection.h"
-#include "support/FakeLobbyCharacterView.h"
+#include "screens/framework/TranslationManager.h"
 #include "support/SessionWorlds.h"
 #include "support/StubCharacterModel.h"
 
@@ -54,7 +56,7 @@ class LobbyPeer {
   Varkendel::UICharacterList* list = nullptr;
   Varkendel::UICharacterCreate* create = nullptr;
   GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog* dialogs = nullptr;
-  FakeLobbyCharacterView* details = nullptr;
+  Varkendel::UICharacter* details = nullptr;
   int64_t stampNow = 1000000;  // the save clock's milliseconds
 
   explicit LobbyPeer(const std::string& name) : session(std::make_unique<SessionPeer>(name)), ui(session->world) {
@@ -76,6 +78,7 @@ class LobbyPeer {
       if (texts.TryGetTranslation(term, out)) return out;
       return std::nullopt;
     });
+    GameAssets::Scripts::Interface::TranslationManager::LoadLanguage();
     // Save stamps come from the test: a save written with WriteSave carries its own, a character
     // saved by the windows carries `stampNow`.
     world.Service<Varkendel::SaveClock>().SetSource([this] { return stampNow; });
@@ -94,7 +97,7 @@ class LobbyPeer {
       lan = ui.Find("Lobby/LanConnection").GetComponent<Varkendel::UILanConnection>();
       list = ui.Find("Lobby/CharacterList").GetComponent<Varkendel::UICharacterList>();
       create = ui.Find("Lobby/CharacterCreate").GetComponent<Varkendel::UICharacterCreate>();
-      details = ui.Find("Lobby/CharacterList/Window/Details/Stats").AddComponent<FakeLobbyCharacterView>();
+      details = ui.Find("Lobby/CharacterList/Window/Details/Stats").GetComponent<Varkendel::UICharacter>();
     }
     dialogs = GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog::Instance();
   }
@@ -106,8 +109,9 @@ class LobbyPeer {
   void NameRows(const std::string& container) {
     Engine::Transform& parent = ui.Find(container).GetTransform();
     int index = 0;
+    // Hidden rows lose their old name, so it never shadows a shown row.
     for (Engine::Transform* child : parent.Children())
-      if (child->GetGameObject().ActiveSelf()) child->GetGameObject().SetName("Row" + std::to_string(index++));
+      child->GetGameObject().SetName(child->GetGameObject().ActiveSelf() ? "Row" + std::to_string(index++) : "Hidden");
   }
   // The active rows of a list container.
   std::vector<Engine::GameObject*> Rows(const std::string& container) {
@@ -120,7 +124,7 @@ class LobbyPeer {
   std::vector<std::string> ListedNames() {
     std::vector<std::string> names;
     for (Engine::GameObject* row : Rows("Lobby/CharacterList/Window/Characters"))
-      if (auto* entry = row->GetComponent<Varkendel::UILobbyCharacterEntry>(); entry && entry->Data())
+      if (auto* entry = row->GetComponent<Varkendel::UICharacter>(); entry && entry->Data())
         names.push_back(entry->Data()->CharacterName());
     return names;
   }
@@ -150,6 +154,7 @@ class LobbyPeer {
     go->AddComponent<Engine::NetworkIdentity>()->SetAssetId(kPlayerTemplate);
     auto* entity = go->AddComponent<Varkendel::PlayerCharacterEntity>();
     entity->characterTitle = "Hero";
+    session->characterClass->entityName = "Warrior";  // the title the class views show
     entity->characterDatabases = {session->characterClass.get()};
     go->AddComponent<StubCharacterModel>();
     return entity;

@@ -4,7 +4,9 @@
 #include "data/stats/BaseCharacter.h"
 #include "data/stats/CharacterDataCache.h"
 #include "data/stats/CharacterDataCacheManager.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
@@ -202,7 +204,10 @@ void UICharacter::UpdateUi() {
 }
 
 void UICharacter::Awake() {
+  // As a list row: its marker is the direct child "Selected" and the button on it selects it.
+  Engine::ChildBinding::Bind(objectSelected, GetGameObject(), "Selected");
   UISelectionEntry::Awake();
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
   BindParts();
 }
 

@@ -1,7 +1,11 @@
 #include "rpg_ui/character/UICharacterClass.h"
 
 #include "data/stats/BaseCharacter.h"
+#include "engine/core/ChildBinding.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "rpg_ui/character/NamedChildren.h"
 #include "rpg_ui/character/ViewIcons.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
@@ -10,7 +14,28 @@ using GameAssets::Scripts::Interface::TranslationManager;
 
 namespace Varkendel {
 
+void UICharacterClass::Awake() {
+  Engine::ChildBinding::Bind(objectSelected, GetGameObject(), "Selected");
+  UISelectionEntry::Awake();
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
+  BindParts();
+}
+
+void UICharacterClass::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(uiTextDescription, self, "Description");
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiStats, self, "Stats");
+  NamedChildren::Bind(uiAttributes, self, "Attributes");
+  NamedChildren::Bind(uiResistances, self, "Resistances");
+  NamedChildren::Bind(uiSkills, self, "Skills");
+}
+
 void UICharacterClass::UpdateData() {
+  BindParts();
   const BaseCharacter* characterClass = data_;
   if (TextWrapper* text = uiTextTitle.Get()) {
     text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple,

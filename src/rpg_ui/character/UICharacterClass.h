@@ -42,6 +42,16 @@ class UICharacterClass : public UISelectionEntry<const BaseCharacter*> {
   // Shows the class (none shows the unknown title and empty tables); a screen calls it.
   void ShowClass(const BaseCharacter* characterClass) { SetData(characterClass); }
   void UpdateData() override;
+
+ protected:
+  // Unset views come from children of fixed names (see content/README.md); as a list row its
+  // marker is the direct child "Selected" and the button on it selects it.
+  void Awake() override;
+
+ private:
+  // Once; a view set up before its first activation binds on its first update.
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -7,7 +7,10 @@
 #include "data/base/BaseGameData.h"
 #include "data/items/IPetItem.h"
 #include "data/skills/BaseSkill.h"
+#include "engine/core/ChildBinding.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/ICharacterData.h"
@@ -118,6 +121,9 @@ void UICharacterSummon::OnDisable() {
 void UICharacterSummon::Awake() {
   UIDataForCharacter::Awake();
   BindParts();
+  // The dismiss button is the direct child "Dismiss".
+  if (Engine::GameObject* dismiss = Engine::ChildBinding::Find(GetGameObject(), "Dismiss"))
+    if (auto* button = dismiss->GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickUnSummon(); });
 }
 
 void UICharacterSummon::BindParts() {

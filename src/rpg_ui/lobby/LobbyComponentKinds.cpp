@@ -4,15 +4,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/kit/KitComponentKinds.h"
-#include "rpg_ui/lobby/LobbyCharacterEntries.h"
 #include "rpg_ui/lobby/LobbyHomeBindings.h"
 #include "rpg_ui/lobby/ScreenSceneHome.h"
 #include "rpg_ui/lobby/UICharacterCreate.h"
 #include "rpg_ui/lobby/UICharacterList.h"
 #include "rpg_ui/lobby/UIDiscoveryEntry.h"
 #include "rpg_ui/lobby/UILanConnection.h"
-#include "rpg_ui/lobby/UILobbyCharacterCaption.h"
 
 namespace Varkendel {
 
@@ -20,11 +19,8 @@ void RegisterLobbyComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterKitComponentKinds();
-    RegisterWindowKind<UILobbyCharacterCaption>("UILobbyCharacterCaption");
-    RegisterWindowKind<UILobbyCharacterEntry>("UILobbyCharacterEntry");
-    RegisterWindowKind<UILobbyCharacterClassEntry>("UILobbyCharacterClassEntry");
-    RegisterWindowKind<UILobbyCharacterSelectionManager>("UILobbyCharacterSelectionManager");
-    RegisterWindowKind<UILobbyCharacterClassSelectionManager>("UILobbyCharacterClassSelectionManager");
+    // The character rows and the details panel are the character views.
+    RegisterCharacterUiComponentKinds();
     RegisterWindowKind<UIDiscoveryEntry>("UIDiscoveryEntry");
     RegisterWindowKind<UIDiscoveryEntrySelectionManager>("UIDiscoveryEntrySelectionManager");
     RegisterWindowKind<UIDiscoveryList>("UIDiscoveryList");

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "records/character/CharacterItem.h"
+#include "records/character/IPlayerCharacterData.h"
 #include "records/character/PlayerCharacterDataExtension.h"
 #include "records/utils/GenericUtils.h"
 #include "rpg_ui/kit/InputFieldWrapper.h"
@@ -67,21 +68,20 @@ UIList* UICharacterCreate::CacheCharacterClassList() {
   return characterClassList_.Get();
 }
 
-UILobbyCharacterSelectionManager* UICharacterCreate::CacheCharacterSelectionManager() {
+UICharacterSelectionManager* UICharacterCreate::CacheCharacterSelectionManager() {
   if (!characterSelection_.Get()) {
-    characterSelection_ = GetGameObject().GetComponent<UILobbyCharacterSelectionManager>();
-    if (!characterSelection_.Get())
-      characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
+    characterSelection_ = GetGameObject().GetComponent<UICharacterSelectionManager>();
+    if (!characterSelection_.Get()) characterSelection_ = GetGameObject().AddComponent<UICharacterSelectionManager>();
   }
   characterSelection_->selectionMode = UISelectionMode::Toggle;
   return characterSelection_.Get();
 }
 
-UILobbyCharacterClassSelectionManager* UICharacterCreate::CacheCharacterClassSelectionManager() {
+UICharacterClassSelectionManager* UICharacterCreate::CacheCharacterClassSelectionManager() {
   if (!characterClassSelection_.Get()) {
-    characterClassSelection_ = GetGameObject().GetComponent<UILobbyCharacterClassSelectionManager>();
+    characterClassSelection_ = GetGameObject().GetComponent<UICharacterClassSelectionManager>();
     if (!characterClassSelection_.Get())
-      characterClassSelection_ = GetGameObject().AddComponent<UILobbyCharacterClassSelectionManager>();
+      characterClassSelection_ = GetGameObject().AddComponent<UICharacterClassSelectionManager>();
   }
   characterClassSelection_->selectionMode = UISelectionMode::Toggle;
   return characterClassSelection_.Get();
@@ -98,14 +98,12 @@ void UICharacterCreate::OnActivate() {
     button->onClick.Remove(createHandle_);
     createHandle_ = button->onClick.Add([this] { OnClickCreate(); });
   }
-  UILobbyCharacterSelectionManager* characters = CacheCharacterSelectionManager();
+  UICharacterSelectionManager* characters = CacheCharacterSelectionManager();
   characters->eventOnSelect.Remove(selectCharacterHandle_);
-  selectCharacterHandle_ =
-      characters->eventOnSelect.Add([this](UILobbyCharacterEntry* e) { OnSelectCharacterEntry(e); });
-  UILobbyCharacterClassSelectionManager* classes = CacheCharacterClassSelectionManager();
+  selectCharacterHandle_ = characters->eventOnSelect.Add([this](UICharacter* e) { OnSelectCharacterEntry(e); });
+  UICharacterClassSelectionManager* classes = CacheCharacterClassSelectionManager();
   classes->eventOnSelect.Remove(selectClassHandle_);
-  selectClassHandle_ =
-      classes->eventOnSelect.Add([this](UILobbyCharacterClassEntry* e) { OnSelectCharacterClassEntry(e); });
+  selectClassHandle_ = classes->eventOnSelect.Add([this](UICharacterClass* e) { OnSelectCharacterClassEntry(e); });
   LoadCharacters();
   LoadFactions();
 }
@@ -117,13 +115,18 @@ void UICharacterCreate::OnDeactivate() {
 
 void UICharacterCreate::LoadCharacters() {
   GenericUtils::RemoveChildren(characterModelContainer.Get());
-  characterModelByEntityId_.clear();
-  playerCharacterDataByEntityId_.clear();
-  UILobbyCharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  UICharacterSelectionManager* selection = CacheCharacterSelectionManager();
   selection->Clear();
   UIList* list = CacheCharacterList();
   list->HideAll();
-  PlayerCharacterDataPtr first;
+  // The rows let go of the old preview records before they are dropped.
+  for (const Engine::Ref<Engine::GameObject>& row : list->uis)
+    if (Engine::GameObject* go = row.Get())
+      if (auto* entry = go->GetComponent<UICharacter>()) entry->ShowCharacter(nullptr);
+  characterModelByEntityId_.clear();
+  playerCharacterDataByEntityId_.clear();
+  previewRecordByEntityId_.clear();
+  const PlayerCharacterData* first = nullptr;
   const std::vector<BasePlayerCharacterEntity*> templates = GetCreatableCharacters();
   list->Generate<BasePlayerCharacterEntity*>(
       templates, FilterCategory::None,
@@ -132,6 +135,7 @@ void UICharacterCreate::LoadCharacters() {
         const int32_t entityId = entity->EntityId();
         playerCharacterDataByEntityId_[entityId] = entity->characterDatabases;
         auto record = std::make_shared<PlayerCharacterData>();
+        previewRecordByEntityId_[entityId] = record;
         const ::PlayerCharacter* defaultClass =
             entity->characterDatabases.empty() ? nullptr : entity->characterDatabases.front();
         PlayerCharacterDataExtension::SetNewPlayerCharacterData(*record, entity->characterTitle,
@@ -141,11 +145,11 @@ void UICharacterCreate::LoadCharacters() {
           LobbyPreviews::SetActive(model, characterModelContainer.Get(), false);
         }
         if (row)
-          if (auto* entry = row->GetComponent<UILobbyCharacterEntry>()) {
-            entry->SetData(record);
+          if (auto* entry = row->GetComponent<UICharacter>()) {
+            entry->ShowCharacter(record.get());
             selection->Add(entry);
           }
-        if (index == 0) first = record;
+        if (index == 0) first = record.get();
       });
   if (selection->Count() > 0) selection->Select(0);
   else OnSelectCharacter(first);
@@ -158,15 +162,21 @@ void UICharacterCreate::LoadFactions() {
   OnSelectFaction(factions.empty() ? nullptr : factions.front());
 }
 
-void UICharacterCreate::OnSelectCharacterEntry(UILobbyCharacterEntry* entry) {
-  if (entry) OnSelectCharacter(entry->Data());
+void UICharacterCreate::OnSelectCharacterEntry(UICharacter* entry) {
+  if (entry) OnSelectCharacter(dynamic_cast<const IPlayerCharacterData*>(entry->Data()));
 }
 
-void UICharacterCreate::OnSelectCharacterClassEntry(UILobbyCharacterClassEntry* entry) {
-  if (entry) OnSelectCharacterClass(entry->Data());
+void UICharacterCreate::OnSelectCharacterClassEntry(UICharacterClass* entry) {
+  if (!entry) return;
+  // The row shows the class read-only; the window passes on its own entry for it.
+  for (::PlayerCharacter* characterClass : selectableClasses_)
+    if (characterClass == entry->Data()) {
+      OnSelectCharacterClass(characterClass);
+      return;
+    }
 }
 
-void UICharacterCreate::OnSelectCharacter(const PlayerCharacterDataPtr& record) {
+void UICharacterCreate::OnSelectCharacter(const IPlayerCharacterData* record) {
   if (!record) return;
   eventOnSelectCharacter.Invoke(*record);
   GenericUtils::SetChildrenActive(characterModelContainer.Get(), false);
@@ -174,7 +184,7 @@ void UICharacterCreate::OnSelectCharacter(const PlayerCharacterDataPtr& record) 
   selectedEntityId = record->EntityId();
   const auto model = characterModelByEntityId_.find(selectedEntityId);
   selectedModel_ = model == characterModelByEntityId_.end() ? nullptr : model->second.Get();
-  UILobbyCharacterClassSelectionManager* selection = CacheCharacterClassSelectionManager();
+  UICharacterClassSelectionManager* selection = CacheCharacterClassSelectionManager();
   selection->Clear();
   UIList* list = CacheCharacterClassList();
   list->HideAll();
@@ -187,8 +197,8 @@ void UICharacterCreate::OnSelectCharacter(const PlayerCharacterDataPtr& record) 
       selectableClasses_, FilterCategory::None,
       [&](int32_t index, ::PlayerCharacter* const& characterClass, Engine::GameObject* row) {
         if (row)
-          if (auto* entry = row->GetComponent<UILobbyCharacterClassEntry>()) {
-            entry->SetData(characterClass);
+          if (auto* entry = row->GetComponent<UICharacterClass>()) {
+            entry->ShowClass(characterClass);
             selection->Add(entry);
           }
         if (index == 0) first = characterClass;

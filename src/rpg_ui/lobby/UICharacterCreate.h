@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,13 +11,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "records/character/PlayerCharacterData.h"
+#include "rpg_ui/character/UICharacter.h"
+#include "rpg_ui/character/UICharacterClass.h"
+#include "rpg_ui/character/UICharacterClassSelectionManager.h"
+#include "rpg_ui/character/UICharacterSelectionManager.h"
 #include "rpg_ui/kit/InputFieldWrapper.h"
-#include "rpg_ui/lobby/LobbyCharacterEntries.h"
 #include "screens/framework/ScreenBase.h"
 
 class BaseCharacter;
 class Faction;
 class IPlayerCharacterData;
+class PlayerCharacter;
 
 namespace Varkendel {
 
@@ -26,16 +32,18 @@ class UIList;
 // The lobby window in which a new character is made: the creatable player templates, the
 // classes of the chosen one and the factions, a preview of the chosen template dressed in the
 // chosen class's starting equipment, and the typed name, checked and saved as a new character
-// file. It becomes active when shown and inactive when hidden. The faction entries are not
-// drawn yet: the first registered faction is taken, none leaves the faction id 0.
+// file. It becomes active when shown and inactive when hidden. A template row is a character
+// sheet (UICharacter) of the template's preview record, a class row a UICharacterClass. The
+// faction entries are not drawn yet: the first registered faction is taken, none leaves the
+// faction id 0.
 //
 // Every operation is virtual so another character service can replace the save while keeping
 // the lists, previews and selection handling.
 class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
  public:
-  Engine::Ref<UILobbyCharacterEntry> uiCharacterPrefab;
+  Engine::Ref<UICharacter> uiCharacterPrefab;
   Engine::Ref<Engine::Transform> uiCharacterContainer;
-  Engine::Ref<UILobbyCharacterClassEntry> uiCharacterClassPrefab;
+  Engine::Ref<UICharacterClass> uiCharacterClassPrefab;
   Engine::Ref<Engine::Transform> uiCharacterClassContainer;
   Engine::Ref<Engine::Transform> characterModelContainer;
   Engine::Ref<InputFieldWrapper> inputCharacterName;
@@ -67,7 +75,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   virtual void LoadFactions();
   virtual void OnActivate();
   virtual void OnDeactivate();
-  virtual void OnSelectCharacter(const PlayerCharacterDataPtr& record);
+  // Null does nothing.
+  virtual void OnSelectCharacter(const IPlayerCharacterData* record);
   virtual void OnSelectCharacterClass(BaseCharacter* characterClass);
   virtual void OnSelectFaction(Faction* faction);
   virtual void OnClickCreate();
@@ -75,8 +84,9 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   virtual bool SaveCreatingPlayerCharacter(const std::string& characterName);
 
   // The selection managers' listeners.
-  void OnSelectCharacterEntry(UILobbyCharacterEntry* entry);
-  void OnSelectCharacterClassEntry(UILobbyCharacterClassEntry* entry);
+  void OnSelectCharacterEntry(UICharacter* entry);
+  // Passes on the chosen template's class of the entry; a class of no template does nothing.
+  void OnSelectCharacterClassEntry(UICharacterClass* entry);
 
   BaseCharacterModel* SelectedModel() const { return selectedModel_.Get(); }
   const std::vector<::PlayerCharacter*>& SelectableCharacterClasses() const { return selectableClasses_; }
@@ -88,8 +98,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
 
   UIList* CacheCharacterList();
   UIList* CacheCharacterClassList();
-  UILobbyCharacterSelectionManager* CacheCharacterSelectionManager();
-  UILobbyCharacterClassSelectionManager* CacheCharacterClassSelectionManager();
+  UICharacterSelectionManager* CacheCharacterSelectionManager();
+  UICharacterClassSelectionManager* CacheCharacterClassSelectionManager();
 
  protected:
   // Unset references are taken from the children "Window/Templates", "Window/Classes",
@@ -99,6 +109,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   // The preview of each template by entity id, and each template's classes.
   std::unordered_map<int32_t, Engine::Ref<BaseCharacterModel>> characterModelByEntityId_;
   std::unordered_map<int32_t, std::vector<::PlayerCharacter*>> playerCharacterDataByEntityId_;
+  // The preview record each template row shows, by entity id: the rows hold them by address.
+  std::unordered_map<int32_t, std::shared_ptr<PlayerCharacterData>> previewRecordByEntityId_;
 
  private:
   Engine::Ref<BaseCharacterModel> selectedModel_;
@@ -107,11 +119,11 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   Faction* selectedFaction_ = nullptr;
   Engine::Ref<UIList> characterList_;
   Engine::Ref<UIList> characterClassList_;
-  Engine::Ref<UILobbyCharacterSelectionManager> characterSelection_;
-  Engine::Ref<UILobbyCharacterClassSelectionManager> characterClassSelection_;
+  Engine::Ref<UICharacterSelectionManager> characterSelection_;
+  Engine::Ref<UICharacterClassSelectionManager> characterClassSelection_;
   Engine::Event<>::Handle createHandle_ = 0;
-  Engine::Event<UILobbyCharacterEntry*>::Handle selectCharacterHandle_ = 0;
-  Engine::Event<UILobbyCharacterClassEntry*>::Handle selectClassHandle_ = 0;
+  UICharacterEvent::Handle selectCharacterHandle_ = 0;
+  UICharacterClassEvent::Handle selectClassHandle_ = 0;
 };
 
 }  // namespace Varkendel

@@ -10,12 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "net/lan/NetworkManager.h"
+#include "net/save/DefaultGameSaveSystem.h"
+#include "records/character/IPlayerCharacterData.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
+#include "records/save/SaveFileNames.h"
+#include "records/save/SaveFolder.h"
 #include "records/utils/GenericUtils.h"
 #include "rpg_ui/kit/GlobalDialog.h"
 #include "rpg_ui/kit/UIList.h"
 #include "rpg_ui/lobby/CharacterSaveId.h"
-#include "rpg_ui/lobby/ILobbyCharacterView.h"
 #include "rpg_ui/lobby/LobbyPreviews.h"
 #include "rpg_ui/lobby/LobbyTexts.h"
 
@@ -64,11 +67,10 @@ UIList* UICharacterList::CacheCharacterList() {
   return characterList_.Get();
 }
 
-UILobbyCharacterSelectionManager* UICharacterList::CacheCharacterSelectionManager() {
+UICharacterSelectionManager* UICharacterList::CacheCharacterSelectionManager() {
   if (!characterSelection_.Get()) {
-    characterSelection_ = GetGameObject().GetComponent<UILobbyCharacterSelectionManager>();
-    if (!characterSelection_.Get())
-      characterSelection_ = GetGameObject().AddComponent<UILobbyCharacterSelectionManager>();
+    characterSelection_ = GetGameObject().GetComponent<UICharacterSelectionManager>();
+    if (!characterSelection_.Get()) characterSelection_ = GetGameObject().AddComponent<UICharacterSelectionManager>();
   }
   characterSelection_->selectionMode = UISelectionMode::Toggle;
   return characterSelection_.Get();
@@ -94,9 +96,9 @@ void UICharacterList::OnActivate() {
   }
   SetButtonsShown(false);
   if (Engine::GameObject* details = uiCharacterData.Get()) details->SetActive(false);
-  UILobbyCharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  UICharacterSelectionManager* selection = CacheCharacterSelectionManager();
   selection->eventOnSelect.Remove(selectHandle_);
-  selectHandle_ = selection->eventOnSelect.Add([this](UILobbyCharacterEntry* e) { OnSelectCharacterEntry(e); });
+  selectHandle_ = selection->eventOnSelect.Add([this](UICharacter* e) { OnSelectCharacterEntry(e); });
   selection->Clear();
   CacheCharacterList()->HideAll();
   LoadCharacters();
@@ -116,14 +118,22 @@ bool UICharacterList::IsListable(const PlayerCharacterDataPtr& record) {
          GameInstance::PlayerCharacters().ContainsKey(record->DataId());
 }
 
+void UICharacterList::ForgetShownRecords() {
+  for (const Engine::Ref<Engine::GameObject>& row : CacheCharacterList()->uis)
+    if (Engine::GameObject* go = row.Get())
+      if (auto* entry = go->GetComponent<UICharacter>()) entry->ShowCharacter(nullptr);
+  if (UICharacter* stats = characterStats.Get()) stats->ShowCharacter(nullptr);
+}
+
 void UICharacterList::LoadCharacters() {
-  UILobbyCharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  UICharacterSelectionManager* selection = CacheCharacterSelectionManager();
   selection->Clear();
   UIList* list = CacheCharacterList();
   list->HideAll();
   SetButtonsShown(false);
   if (Engine::GameObject* details = uiCharacterData.Get()) details->SetActive(false);
   GenericUtils::RemoveChildren(characterModelContainer.Get());
+  ForgetShownRecords();
   characterModelById_.clear();
   playerCharacterDataById_.clear();
 
@@ -151,8 +161,8 @@ void UICharacterList::LoadCharacters() {
   list->Generate<PlayerCharacterDataPtr>(
       records, FilterCategory::None, [&](int32_t, const PlayerCharacterDataPtr& record, Engine::GameObject* row) {
         playerCharacterDataById_[record->Id()] = record;
-        auto* entry = row ? row->GetComponent<UILobbyCharacterEntry>() : nullptr;
-        if (entry) entry->SetData(record);
+        auto* entry = row ? row->GetComponent<UICharacter>() : nullptr;
+        if (entry) entry->ShowCharacter(record.get());
         BaseCharacterModel* model = LobbyPreviews::Make(*record, characterModelContainer.Get());
         if (!model) return;
         characterModelById_[record->Id()] = model;
@@ -163,11 +173,11 @@ void UICharacterList::LoadCharacters() {
       });
 }
 
-void UICharacterList::OnSelectCharacterEntry(UILobbyCharacterEntry* entry) {
-  if (entry) OnSelectCharacter(entry->Data());
+void UICharacterList::OnSelectCharacterEntry(UICharacter* entry) {
+  if (entry) OnSelectCharacter(dynamic_cast<const IPlayerCharacterData*>(entry->Data()));
 }
 
-void UICharacterList::OnSelectCharacter(const PlayerCharacterDataPtr& chosen) {
+void UICharacterList::OnSelectCharacter(const IPlayerCharacterData* chosen) {
   if (!chosen) return;
   SetButtonsShown(true);
   GenericUtils::SetChildrenActive(characterModelContainer.Get(), false);
@@ -191,8 +201,7 @@ void UICharacterList::OnSelectCharacter(const PlayerCharacterDataPtr& chosen) {
   selectedModel_ = model == characterModelById_.end() ? nullptr : model->second.Get();
   LobbyPreviews::SetActive(selectedModel_.Get(), characterModelContainer.Get(), true);
   if (Engine::GameObject* details = uiCharacterData.Get()) {
-    if (Engine::GameObject* stats = characterStats.Get())
-      for (ILobbyCharacterView* view : FindLobbyCharacterViews(*stats)) view->ShowCharacter(*record);
+    if (UICharacter* stats = characterStats.Get()) stats->ShowCharacter(record);
     details->SetActive(true);
   }
 }
@@ -227,8 +236,15 @@ void UICharacterList::OnClickDelete() {
 void UICharacterList::DeleteCharacter() {
   const PlayerCharacterDataPtr record = selectedPlayerCharacterData_;
   // The file name comes from the record's save name, and only for a record whose id passed.
-  if (record && CharacterSaveId::IsValid(record->Id()))
+  if (record && CharacterSaveId::IsValid(record->Id())) {
+    const std::string saveName = record->SaveName();
     PlayerCharacterSaveFiles::DeletePersistentCharacterData(record.get());
+    if (SaveFileNames::IsSafeSaveName(saveName)) {
+      // Saving keeps the file it replaces as a backup; a deleted character leaves nothing behind.
+      const std::string backup = DefaultGameSaveSystem::BackupFileName(SaveFileNames::CharacterFileName(saveName));
+      SaveFolder::Current().Delete(backup);
+    }
+  }
   LoadCharacters();
 }
 

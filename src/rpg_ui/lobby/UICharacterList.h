@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,30 +11,37 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "rpg_ui/lobby/LobbyCharacterEntries.h"
+#include "records/character/PlayerCharacterData.h"
+#include "rpg_ui/character/UICharacter.h"
+#include "rpg_ui/character/UICharacterSelectionManager.h"
 #include "screens/framework/ScreenBase.h"
+
+class IPlayerCharacterData;
 
 namespace Varkendel {
 
 class UIList;
 
+using PlayerCharacterDataPtr = std::shared_ptr<PlayerCharacterData>;
+
 // The lobby window that lists the saved characters, newest first, previews the chosen one and
 // shows it in the details panel, deletes one after confirmation and starts the game with the
 // chosen one through the network manager. It becomes active when shown and inactive when hidden.
 // Only characters whose id is a lobby id (CharacterSaveId) and whose template and class are
-// registered are listed; nothing is deleted for any other. The details panel's skill list is not
+// registered are listed; nothing is deleted for any other. Rows and the details panel are character
+// sheets (UICharacter) not following the owning character; the details panel's skill list is not
 // drawn yet.
 //
 // Every operation is virtual so another character service can replace the load and delete.
 class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
  public:
-  Engine::Ref<UILobbyCharacterEntry> uiCharacterPrefab;
+  Engine::Ref<UICharacter> uiCharacterPrefab;
   Engine::Ref<Engine::Transform> uiCharacterContainer;
   Engine::Ref<Engine::Transform> characterModelContainer;
   Engine::Ref<Engine::Button> buttonStart;          // optional
   Engine::Ref<Engine::Button> buttonDelete;         // optional
   Engine::Ref<Engine::GameObject> uiCharacterData;  // root of the details panel, optional
-  Engine::Ref<Engine::GameObject> characterStats;   // the details panel's character view
+  Engine::Ref<UICharacter> characterStats;          // the details panel's sheet
 
   Engine::Event<> eventOnNoCharacter;
   Engine::Event<> eventOnAbleToCreateCharacter;
@@ -58,11 +66,12 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
   virtual void OnDeactivate();
   virtual void OnClickStart();
   virtual void OnActivate();
-  virtual void OnSelectCharacter(const PlayerCharacterDataPtr& record);
+  // The record is one this window listed; another (or none) does nothing.
+  virtual void OnSelectCharacter(const IPlayerCharacterData* record);
   virtual void OnClickDelete();
 
   // The selection manager's listener.
-  void OnSelectCharacterEntry(UILobbyCharacterEntry* entry);
+  void OnSelectCharacterEntry(UICharacter* entry);
   // Deletes the chosen character's save file, then reloads.
   void DeleteCharacter();
 
@@ -70,7 +79,7 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
   const PlayerCharacterDataPtr& SelectedPlayerCharacterData() const { return selectedPlayerCharacterData_; }
 
   UIList* CacheCharacterList();
-  UILobbyCharacterSelectionManager* CacheCharacterSelectionManager();
+  UICharacterSelectionManager* CacheCharacterSelectionManager();
 
  protected:
   // Unset references are taken from the children "Window/Characters", "Window/Start",
@@ -86,14 +95,17 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
  private:
   void SetButtonsShown(bool shown);
   void SetNetworkSelection(PlayerCharacterDataPtr record);
+  // The rows and the details panel hold the records by address: they let go of them before the
+  // records are dropped, so a row shown again never reads a freed one.
+  void ForgetShownRecords();
 
   Engine::Ref<BaseCharacterModel> selectedModel_;
   PlayerCharacterDataPtr selectedPlayerCharacterData_;
   Engine::Ref<UIList> characterList_;
-  Engine::Ref<UILobbyCharacterSelectionManager> characterSelection_;
+  Engine::Ref<UICharacterSelectionManager> characterSelection_;
   Engine::Event<>::Handle startHandle_ = 0;
   Engine::Event<>::Handle deleteHandle_ = 0;
-  Engine::Event<UILobbyCharacterEntry*>::Handle selectHandle_ = 0;
+  UICharacterEvent::Handle selectHandle_ = 0;
 };
 
 }  // namespace Varkendel

@@ -3,7 +3,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterNameCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSaveId.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiscoveryHostList.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LobbyCharacterEntries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyHomeBindings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyPreviews.cpp
@@ -13,5 +12,4 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIDiscoveryEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UILanConnection.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UILobbyCharacterCaption.cpp
 )

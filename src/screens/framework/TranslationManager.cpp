@@ -239,8 +239,10 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::deleteCharacterLabel, Form::Term, "_Delete character and progress"},
       {&TranslationManager::deleteCharacterDescription, Form::Term, "_Are you sure you want to delete character?"},
       {&TranslationManager::normal, Form::Term, "_Regular"},
-      {&TranslationManager::uiFormatCurrentWeight, Form::Format, "_Weight:"},
-      {&TranslationManager::uiFormatCurrentSlot, Form::Format, "_Slots:"},
+      // The current/limit texts carry two numbers; the stat lines of the same words carry one, so
+      // these have terms of their own: the stat line's term followed by "+".
+      {&TranslationManager::uiFormatCurrentWeight, Form::Format, "_Weight:+"},
+      {&TranslationManager::uiFormatCurrentSlot, Form::Format, "_Slots:+"},
       {&TranslationManager::uiFormatItemDurability, Form::Format, "_Durability:"},
       {&TranslationManager::uiFormatSocialMemberAmount, Form::Format, "_Participant:"},
       {&TranslationManager::uiFormatDamageAmount, Form::Format, "_Damage"},

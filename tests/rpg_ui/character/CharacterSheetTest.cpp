@@ -89,9 +89,15 @@ TEST_F(CharacterSheetTest, PointsGoldWeightAndSlotsOfAPlayerAndOfAnotherCharacte
   EXPECT_EQ(Text(sheet->uiTextGold), "1 234 567");
   EXPECT_EQ(Text(sheet->uiTextStatPoint), "Stat points: 3");
   EXPECT_EQ(Text(sheet->uiTextSkillPoint), "Skill points: 2");
-  // The weight and slot terms are shared with the stat lines, which fill one number only.
-  EXPECT_EQ(Text(sheet->uiTextWeightLimit), "Weight: 0.00");
-  EXPECT_EQ(Text(sheet->uiTextSlotLimit), "Slots: 0");
+  // The carried weight and the used slots against the class's limits, in the windows' number form.
+  EXPECT_EQ(Text(sheet->uiTextWeightLimit), "Weight: 0.00/1 000.00");
+  EXPECT_EQ(Text(sheet->uiTextSlotLimit), "Slots: 0/6");
+  ore->weight = 2.5f;
+  data.nonEquipItems.Add(CharacterItem::Create(*ore, 1, 3));
+  CharacterDataCacheManager::MarkToMakeCaches(&data);
+  sheet->ShowCharacter(&data);
+  EXPECT_EQ(Text(sheet->uiTextWeightLimit), "Weight: 7.50/1 000.00");
+  EXPECT_EQ(Text(sheet->uiTextSlotLimit), "Slots: 1/6");
 
   // A plain character record (what a summoned monster is) has no points and no gold.
   CharacterData monster;

@@ -68,6 +68,17 @@ class LobbyCharacterWindowsTest : public ::testing::Test {
     return nullptr;
   }
   bool FileExists(const std::string& saveName) { return peer->session->Folder().Exists(saveName + ".sav"); }
+  // A sheet's name, level and class texts as the UI driver reads them, "|"-joined; `row` names the
+  // row of a list container first.
+  std::string RowTexts(const std::string& path, int row = -1) {
+    std::string at = path;
+    if (row >= 0) {
+      peer->NameRows(path);
+      at += "/Row" + std::to_string(row);
+    }
+    return peer->ui.ReadText(at + "/Name") + "|" + peer->ui.ReadText(at + "/Level") + "|" +
+           peer->ui.ReadText(at + "/Class/Title");
+  }
 };
 
 TEST_F(LobbyCharacterWindowsTest, CreateListDeleteAfterConfirmationAndStartSinglePlayer) {
@@ -92,28 +103,44 @@ TEST_F(LobbyCharacterWindowsTest, CreateListDeleteAfterConfirmationAndStartSingl
   EXPECT_EQ(nova->Level(), 1);
   ASSERT_TRUE(peer->list->IsVisible());
   EXPECT_EQ(peer->ListedNames(), std::vector<std::string>{"Nova"});
+  // Its row is a character sheet of the record, with the class view of its class.
+  const std::string warrior = peer->session->characterClass->EntityName();
+  ASSERT_FALSE(warrior.empty());
+  EXPECT_EQ(RowTexts(std::string(kList) + "Characters", 0), "Nova|Level: 1|" + warrior);
 
-  // An older save joins below it; choosing it shows it in the details panel.
+  // An older save joins below it; choosing it shows it in the details panel. It was saved twice
+  // through the save system, so a backup of its first save lies beside it.
   peer->WriteSave("OldHero1", "Old", 1);
+  {
+    const int64_t now = peer->stampNow;
+    peer->stampNow = now / 2;  // still older than Nova
+    peer->session->SaveSystem().SaveCharacter(*SavedNamed("Old"));
+    peer->stampNow = now;
+  }
+  ASSERT_TRUE(peer->session->Folder().Exists("OldHero1.sav.bak"));
   Click(std::string(kList) + "Back");
   Click("Lobby/Menu/Window/SinglePlayer");
   EXPECT_EQ(peer->ListedNames(), (std::vector<std::string>{"Nova", "Old"}));
   ASSERT_NE(peer->list->SelectedPlayerCharacterData(), nullptr);
   EXPECT_EQ(peer->list->SelectedPlayerCharacterData()->CharacterName(), "Nova");
   ClickRow(std::string(kList) + "Characters", 1);
-  EXPECT_EQ(peer->details->LastCharacter(), "Old 3");
+  EXPECT_EQ(peer->details->Data(), peer->list->SelectedPlayerCharacterData().get());
+  EXPECT_EQ(RowTexts(std::string(kList) + "Details/Stats"), "Old|Level: 3|" + warrior);
   EXPECT_EQ(peer->Manager().selectedCharacter->CharacterName(), "Old");
 
-  // Delete asks first: Cancel keeps the file, Yes removes it and the newest one is chosen.
+  // Delete asks first: Cancel keeps the file, Yes removes it with its backup and the newest one
+  // is chosen.
   Click(std::string(kList) + "Delete");
   ASSERT_TRUE(peer->MessageDialogOpen());
   Click("GlobalDialog/MessageDialog/Window/Cancel");
   EXPECT_FALSE(peer->MessageDialogOpen());
   EXPECT_TRUE(FileExists("OldHero1"));
+  EXPECT_TRUE(peer->session->Folder().Exists("OldHero1.sav.bak"));
   EXPECT_EQ(peer->ListedNames().size(), 2u);
   Click(std::string(kList) + "Delete");
   Click("GlobalDialog/MessageDialog/Window/Yes");
   EXPECT_FALSE(FileExists("OldHero1"));
+  EXPECT_FALSE(peer->session->Folder().Exists("OldHero1.sav.bak"));
   EXPECT_TRUE(FileExists(nova->Id()));
   EXPECT_EQ(peer->ListedNames(), std::vector<std::string>{"Nova"});
   EXPECT_EQ(peer->list->SelectedPlayerCharacterData()->CharacterName(), "Nova");
@@ -245,6 +272,10 @@ TEST_F(LobbyCharacterWindowsTest, OpeningCreationSelectsTheFirstTemplateAndClass
   EXPECT_EQ(events, (std::vector<std::string>{"template Hero", "class " + warrior, "class " + warrior, "template Hero",
                                               "class " + warrior, "class " + warrior, "faction none"}));
   EXPECT_EQ(peer->Rows(std::string(kCreate) + "Classes").size(), 1u);
+  // The template row is the sheet of its preview record, the class row the class view.
+  EXPECT_EQ(RowTexts(std::string(kCreate) + "Templates", 0), "Hero|Level: 1|" + warrior);
+  peer->NameRows(std::string(kCreate) + "Classes");
+  EXPECT_EQ(peer->ui.ReadText(std::string(kCreate) + "Classes/Row0/Title"), warrior);
   ASSERT_NE(peer->create->SelectedModel(), nullptr);
   EXPECT_TRUE(peer->create->SelectedModel()->GetGameObject().ActiveInHierarchy());
   CreateNamed("Nofaction");
