@@ -113,8 +113,9 @@ TEST_F(HudScenarioTest, ARefusalShowsItsCodesName) {
   EXPECT_EQ(ann->ui->ReadText("GamePlayUi/Notices/GameMessages/Messages"), "CharacterIsTooFar");
 }
 
-// Off until the server's respawn reaches the client in this world (the dead-state panel stays).
-TEST_F(HudScenarioTest, DISABLED_TheDeadStatesButtonAsksTheServerToRespawn) {
+TEST_F(HudScenarioTest, TheDeadStatesButtonAsksTheServerToRespawn) {
+  int respawns = 0;
+  annOnHost->onRespawn.Add([&] { ++respawns; });
   EXPECT_FALSE(Shown("Hud/DeadControls"));
   OnHost([&] {
     annOnHost->SetCurrentHp(0);
@@ -126,21 +127,20 @@ TEST_F(HudScenarioTest, DISABLED_TheDeadStatesButtonAsksTheServerToRespawn) {
     Engine::World::Scope scope(ann->World());
     EXPECT_TRUE(ann->ui->Click("GamePlayUi/Hud/DeadControls/Respawn"));
   }
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !Shown("Hud/DeadControls"); }));
-  EXPECT_GT(annOnHost->CurrentHp(), 0);
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return respawns == 1 && !Shown("Hud/DeadControls"); }));
 
-  // Alive, the button asks for nothing: the server never sees a respawn.
-  int respawns = 0;
-  annOnHost->onRespawn.Add([&] { ++respawns; });
+  // Alive, the button asks for nothing: the server never sees another respawn.
+  OnHost([&] { annOnHost->SetCurrentHp(50); });
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return Owning()->CurrentHp() > 0; }));
   {
     Engine::World::Scope scope(ann->World());
     Root()->OnClickRespawn();
   }
   worlds.clock.StepFrames(4);
-  EXPECT_EQ(respawns, 0);
+  EXPECT_EQ(respawns, 1);
 }
 
-// Off until the client's character and controller come back after the scene change in this world.
+// Off: in this world the client's old root still lives 200 frames after the host changes scene.
 TEST_F(HudScenarioTest, DISABLED_ASceneChangeMakesANewRootAndTheOldRootsHandlersAreGone) {
   const Engine::Ref<GamePlayUi> old = Root();
   OnHost([&] { ASSERT_TRUE(worlds.host.manager->ServerChangeScene("Highlands")); });
