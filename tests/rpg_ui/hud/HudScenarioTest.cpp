@@ -140,7 +140,8 @@ TEST_F(HudScenarioTest, TheDeadStatesButtonAsksTheServerToRespawn) {
   EXPECT_EQ(respawns, 1);
 }
 
-// Off: in this world the client's old root still lives 200 frames after the host changes scene.
+// Off: a network scene change only switches the client's active scene (the old scene is not
+// closed), so the old root lives on and the new controller finds it.
 TEST_F(HudScenarioTest, DISABLED_ASceneChangeMakesANewRootAndTheOldRootsHandlersAreGone) {
   const Engine::Ref<GamePlayUi> old = Root();
   OnHost([&] { ASSERT_TRUE(worlds.host.manager->ServerChangeScene("Highlands")); });
