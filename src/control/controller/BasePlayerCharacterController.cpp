@@ -72,7 +72,9 @@ void BasePlayerCharacterController::Setup(BasePlayerCharacterEntity* entity) {
   onSetup.Invoke(this);
 }
 
-void BasePlayerCharacterController::Desetup(BasePlayerCharacterEntity* /*entity*/) {
+void BasePlayerCharacterController::Desetup(BasePlayerCharacterEntity* entity) {
+  // The HUD's handlers on the character end whenever the controller lets go of it.
+  if (IGamePlayUi* ui = GamePlayUi(); ui && entity) ui->OnControllerDesetup(entity);
   if (playerRequests_) {
     GetWorld().UnregisterSingle<IControllerRequests>(playerRequests_.get());
     playerRequests_.reset();

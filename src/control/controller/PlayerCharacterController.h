@@ -145,7 +145,7 @@ class PlayerCharacterController : public BasePlayerCharacterController,
   void SetZoomCrosshairSprite(const Engine::AssetReference& sprite) override;
   void SetShowZoomCrosshair(bool show) override;
   bool ShowZoomCrosshair() const { return hasZoomCrosshairImage && showZoomCrosshair_; }
-  BaseWeaponAbility* WeaponAbility() const { return weaponAbility_.Ability(); }
+  BaseWeaponAbility* WeaponAbility() const override { return weaponAbility_.Ability(); }
   WeaponAbilityState GetWeaponAbilityState() const { return weaponAbility_.State(); }
   void ActivateWeaponAbility() { weaponAbility_.Activate(); }
   void DeactivateWeaponAbility() { weaponAbility_.Deactivate(); }

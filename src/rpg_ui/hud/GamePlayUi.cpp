@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
 #include "net/BaseGameNetworkManager.h"
@@ -161,6 +162,25 @@ void GamePlayUi::BindChildren() {
       }
   if (!combatTextTransform)
     if (Engine::GameObject* texts = FindNamedChild(self, "CombatTexts")) combatTextTransform = &texts->GetTransform();
+  BindDeadControls();
+}
+
+// The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
+// death, hidden on respawn. The buttons and events live and go with the root.
+void GamePlayUi::BindDeadControls() {
+  Engine::GameObject* panel = FindNamedChild(GetGameObject(), "DeadControls");
+  if (!panel) return;
+  deadControls_ = panel;
+  if (Engine::GameObject* respawn = FindNamedChild(*panel, "Respawn"))
+    if (auto* button = respawn->GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickRespawn(); });
+  if (Engine::GameObject* exit = FindNamedChild(*panel, "Exit"))
+    if (auto* button = exit->GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickExit(); });
+  onCharacterDead.Add([this] {
+    if (Engine::GameObject* go = deadControls_.Get()) go->SetActive(true);
+  });
+  onCharacterRespawn.Add([this] {
+    if (Engine::GameObject* go = deadControls_.Get()) go->SetActive(false);
+  });
 }
 
 IGameplayHudSources& GamePlayUi::Sources() {
@@ -450,6 +470,12 @@ void GamePlayUi::OnIsWarpingChange(bool isWarping) {
   if (!notice) return;
   if (isWarping) notice->Show();
   else notice->Hide();
+}
+
+void GamePlayUi::OnClickRespawn() {
+  Varkendel::IOwningCharacterController* controller = Varkendel::IOwningCharacterController::Instance();
+  if (BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr)
+    owning->CallServerRespawn();
 }
 
 void GamePlayUi::OnClickExit() {

@@ -165,6 +165,8 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void OnCharacterDead();
   void OnCharacterRespawn();
   void OnIsWarpingChange(bool isWarping);
+  // The dead state's buttons: the owning character asks the server to respawn it (only while it
+  // is dead); the running host stops.
   void OnClickRespawn();
   void OnClickExit();
 
@@ -184,7 +186,10 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void BindDashboard();
   Varkendel::IGameplayHudSources& Sources();
 
+  void BindDeadControls();
+
   std::vector<Engine::Ref<UiPanelBase>> npcDialogs_;
+  Engine::Ref<Engine::GameObject> deadControls_;  // shown from death to respawn
   std::unique_ptr<Subscriptions> subscriptions_;
   std::unique_ptr<Varkendel::IGameplayHudSources> defaultSources_;
 };

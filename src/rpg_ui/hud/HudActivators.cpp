@@ -1,7 +1,9 @@
 #include "rpg_ui/hud/HudActivators.h"
 
+#include "data/items/IWeaponAbilityController.h"
 #include "data/items/IWeaponItem.h"
 #include "data/items/WeaponType.h"
+#include "data/items/ZoomWeaponAbility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -34,8 +36,10 @@ void HudActivator::Awake() {
 }
 
 void HudActivator::LateUpdate() {
-  if (activateObjects.empty()) return;
-  const bool show = Condition();
+  if (!activateObjects.empty()) SetObjectsActive(Condition());
+}
+
+void HudActivator::SetObjectsActive(bool show) {
   for (const Engine::Ref<Engine::GameObject>& object : activateObjects)
     if (Engine::GameObject* go = object.Get()) go->SetActive(show);
 }
@@ -66,6 +70,28 @@ bool ReloadButtonActivator::Condition() const {
   const EquipWeaponsPtr weapons = owning->EquipWeapons();
   if (!weapons) return false;
   return NeedsAmmo(weapons->rightHand) || NeedsAmmo(weapons->leftHand);
+}
+
+void ZoomButtonActivator::LateUpdate() {
+  if (!Controller()) {
+    controllerObject_.Reset();
+    controller_ = nullptr;
+    if (IOwningCharacterController* owning = IOwningCharacterController::Instance()) {
+      auto* weapons = dynamic_cast<IWeaponAbilityController*>(owning);
+      auto* object = dynamic_cast<Engine::Behaviour*>(owning);
+      if (weapons && object) {
+        controllerObject_ = object;
+        controller_ = weapons;
+      }
+    }
+  }
+  canZoom = Condition();
+  SetObjectsActive(canZoom);
+}
+
+bool ZoomButtonActivator::Condition() const {
+  IWeaponAbilityController* controller = Controller();
+  return controller && dynamic_cast<ZoomWeaponAbility*>(controller->WeaponAbility()) != nullptr;
 }
 
 bool DismantleItemUIActivator::Condition() const {

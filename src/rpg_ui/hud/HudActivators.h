@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 
+class IWeaponAbilityController;
+
 namespace Engine {
 class GameObject;
 class Image;
@@ -30,6 +32,7 @@ class HudActivator : public Engine::Behaviour {
  protected:
   void Awake() override;
   void LateUpdate() override;
+  void SetObjectsActive(bool show);
 };
 
 // The activate button: another player, a car, an NPC or a building is selected.
@@ -49,6 +52,23 @@ class PickUpButtonActivator : public HudActivator {
 class ReloadButtonActivator : public HudActivator {
  public:
   bool Condition() const override;
+};
+
+// The zoom button: the weapon in hand has a zoom ability. The player controller, seen as a weapon
+// ability controller, is taken once and kept while it lives.
+class ZoomButtonActivator : public HudActivator {
+ public:
+  bool canZoom = false;  // the condition of the last frame
+
+  bool Condition() const override;
+  IWeaponAbilityController* Controller() const { return controllerObject_ ? controller_ : nullptr; }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  Engine::Ref<Engine::Behaviour> controllerObject_;
+  IWeaponAbilityController* controller_ = nullptr;  // read only while controllerObject_ lives
 };
 
 // The activators of the gameplay root's windows: each shows its objects while its window is

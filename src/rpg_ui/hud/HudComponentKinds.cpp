@@ -6,6 +6,7 @@
 #include "rpg_ui/hud/BuildingPanels.h"
 #include "rpg_ui/hud/GamePlayUi.h"
 #include "rpg_ui/hud/HudActivators.h"
+#include "rpg_ui/hud/HudImageSwitchers.h"
 #include "rpg_ui/hud/HudPanels.h"
 #include "rpg_ui/hud/SceneLoadingViews.h"
 #include "rpg_ui/hud/UICharacterEntity.h"
@@ -38,6 +39,9 @@ void RegisterHudComponentKinds() {
     RegisterWindowKind<ActivateButtonActivator>("ActivateButtonActivator");
     RegisterWindowKind<PickUpButtonActivator>("PickUpButtonActivator");
     RegisterWindowKind<ReloadButtonActivator>("ReloadButtonActivator");
+    RegisterWindowKind<ZoomButtonActivator>("ZoomButtonActivator");
+    RegisterWindowKind<ImageBasedOnEquippedWeaponType>("ImageBasedOnEquippedWeaponType");
+    RegisterWindowKind<ImageBasedOnPlayingCharacterClass>("ImageBasedOnPlayingCharacterClass");
     RegisterWindowKind<DismantleItemUIActivator>("DismantleItemUIActivator");
     RegisterWindowKind<EnhanceSocketItemUIActivator>("EnhanceSocketItemUIActivator");
     RegisterWindowKind<RefineItemUIActivator>("RefineItemUIActivator");

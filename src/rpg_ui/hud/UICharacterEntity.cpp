@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "entities/character/CharacterEntity.h"
+#include "rpg_ui/character/UICharacterBuffs.h"
 #include "rpg_ui/kit/UiTexts.h"
 #include "screens/framework/TranslationManager.h"
 
@@ -21,6 +22,9 @@ void UICharacterEntity::Awake() {
       if (Engine::GameObject* gage = FindNamedChild(*cast, "Gage"))
         imageSkillCastGage = gage->GetComponent<Engine::Image>();
   }
+  if (!uiCharacterBuffs)
+    if (Engine::GameObject* buffs = FindNamedChild(self, "Buffs"))
+      uiCharacterBuffs = buffs->GetComponent<UICharacterBuffs>();
 }
 
 bool UICharacterEntity::ValidateToUpdateUI() {
@@ -29,7 +33,17 @@ bool UICharacterEntity::ValidateToUpdateUI() {
   return !character || character->IsOwnerClient() || !character->IsHide();
 }
 
+void UICharacterEntity::UpdateUi() {
+  UIDamageableEntityT::UpdateUi();
+  // The list follows the panel's character whether or not the canvas shows it.
+  if (UICharacterBuffs* buffs = uiCharacterBuffs.Get())
+    buffs->UpdateData(dynamic_cast<const ICharacterData*>(Entity()));
+}
+
 void UICharacterEntity::Update() {
+  // The list remembers the character it shows: let go at once when the character goes.
+  if (UICharacterBuffs* buffs = uiCharacterBuffs.Get(); buffs && buffs->Character() && !Entity())
+    buffs->UpdateData(nullptr);
   UIDamageableEntityT::Update();
   if (!IsCanvasEnabled()) return;
   auto* character = dynamic_cast<CharacterEntity*>(Entity());

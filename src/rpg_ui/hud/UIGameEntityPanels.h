@@ -81,11 +81,17 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
 
   // The visibility decision.
   void UpdateUi() override {
-    Engine::Canvas& canvas = CacheCanvas();
     if (!ValidateToUpdateUI()) {
-      canvas.SetEnabled(false);
+      CacheCanvas().SetEnabled(false);
       return;
     }
+    DecideVisibility();
+  }
+
+ protected:
+  // The visibility decision once the panel has passed ValidateToUpdateUI.
+  void DecideVisibility() {
+    Engine::Canvas& canvas = CacheCanvas();
     T* entity = Entity();
     BaseGameEntity* owning = IOwningCharacterController::Instance()->OwningCharacter();
     if (static_cast<BaseGameEntity*>(entity) == owning || visibility == Visibility::AlwaysVisible) {
@@ -106,7 +112,6 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     canvas.SetEnabled(same && near);
   }
 
- protected:
   void Awake() override {
     UISelectionEntry<Engine::Ref<T>>::Awake();
     BindNamedText(uiTextTitle, this->GetGameObject(), "Title");

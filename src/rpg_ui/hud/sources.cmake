@@ -5,6 +5,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GamePlayUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudActivators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudImageSwitchers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerHudSources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneLoadingViews.cpp

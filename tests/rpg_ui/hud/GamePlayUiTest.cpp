@@ -7,6 +7,7 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiDriver.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/harvestable/HarvestableEntity.h"
 #include "entities/types/VehicleEntity.h"
@@ -14,6 +15,7 @@
 #include "rpg_ui/hud/HudRootFixture.h"
 #include "rpg_ui/hud/IStorageWindow.h"
 #include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "support/ShippedHud.h"
 
 namespace HudTesting {
 namespace {
@@ -341,10 +343,9 @@ TEST(GamePlayUiTemplateTest, TheShippedRootBindsItsPanelsAndTemplates) {
   Varkendel::RegisterHudComponentKinds();
   TestSupport::FakeHudSources sources{world};
   TestSupport::FakeHudController controller{world};
-  Engine::ContentStore& store = world.Service<Engine::ContentStore>();
-  const Engine::ContentReport report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/hud");
+  Engine::ContentReport report;
+  const Engine::Template* made = TestSupport::LoadShippedHud(world, report);
   ASSERT_TRUE(report.Clean()) << report.ToString();
-  const Engine::Template* made = store.FindTemplate("GamePlayUi");
   ASSERT_NE(made, nullptr);
   auto* ui = made->Instantiate()->GetComponent<GamePlayUi>();
   ASSERT_NE(ui, nullptr);
@@ -367,6 +368,35 @@ TEST(GamePlayUiTemplateTest, TheShippedRootBindsItsPanelsAndTemplates) {
   world.Step(1.0f / 60);
   EXPECT_TRUE(ui->vehicleControls->ActiveSelf());
   EXPECT_FALSE(ui->avatarControls->ActiveSelf());
+  // The character's target panel wakes on its first showing and takes its buff list then.
+  ui->uiTargetCharacter->GetGameObject().SetActive(true);
+  EXPECT_TRUE(ui->uiTargetCharacter->uiCharacterBuffs);
+  ui->uiTargetCharacter->GetGameObject().SetActive(false);
+
+  // Each button shows for its own selection.
+  sources.characterState = 3;
+  Engine::UiDriver driver(world);
+  const std::string controls = "GamePlayUi/Hud/AvatarControls/";
+  auto* drop = Engine::GameObject::Create(world, "Drop")->AddComponent<Varkendel::ItemDropEntity>();
+  auto* npc = Engine::GameObject::Create(world, "Npc")->AddComponent<Varkendel::NpcEntity>();
+  struct Row {
+    Varkendel::BaseGameEntity* selected;
+    bool activate, pickUp;
+  };
+  for (const Row& row : {Row{drop, false, true}, Row{npc, true, false}, Row{nullptr, false, false}}) {
+    controller.selected = row.selected;
+    world.Step(1.0f / 60);
+    EXPECT_EQ(driver.IsActive(controls + "ActivateButton/Objects/Activate"), row.activate);
+    EXPECT_EQ(driver.IsActive(controls + "PickUpButton/Objects/PickUp"), row.pickUp);
+  }
+  EXPECT_FALSE(driver.IsActive(controls + "ZoomButton/Objects/Zoom"));  // no weapon ability controller
+
+  // The dead state's controls show from death to respawn.
+  EXPECT_FALSE(driver.IsActive("GamePlayUi/Hud/DeadControls"));
+  ui->OnCharacterDead();
+  EXPECT_TRUE(driver.IsActive("GamePlayUi/Hud/DeadControls/Respawn"));
+  ui->OnCharacterRespawn();
+  EXPECT_FALSE(driver.IsActive("GamePlayUi/Hud/DeadControls"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "rpg_ui/hud/UINoticeHandlers.h"
 #include "rpg_ui/kit/TextWrapper.h"
 #include "support/FakeHudSources.h"
+#include "support/ShippedHud.h"
 #include "support/SocialSessionWorlds.h"
 
 namespace HudTesting {
@@ -32,10 +33,9 @@ class HudSessionTest : public ::testing::Test {
     Engine::World& world = worlds.players[player].peer->world;
     Engine::World::Scope scope(world);
     Varkendel::RegisterHudComponentKinds();
-    Engine::ContentStore& store = world.Service<Engine::ContentStore>();
-    const Engine::ContentReport report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/hud");
+    Engine::ContentReport report;
+    const Engine::Template* made = TestSupport::LoadShippedHud(world, report);
     EXPECT_TRUE(report.Clean()) << report.ToString();
-    const Engine::Template* made = store.FindTemplate("GamePlayUi");
     if (!made) return nullptr;
     Engine::GameObject* root = made->Instantiate();
     EXPECT_EQ(GamePlayUi::Instance(), root->GetComponent<GamePlayUi>());

@@ -1,0 +1,63 @@
+#include "rpg_ui/hud/HudImageSwitchers.h"
+
+#include "data/items/IWeaponItem.h"
+#include "data/items/WeaponType.h"
+#include "data/stats/PlayerCharacter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "records/character/CharacterDataExtension.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/rules/CharacterStatsExtension.h"
+#include "rpg_ui/kit/IOwningCharacterController.h"
+
+namespace Varkendel {
+
+template <class Key>
+const std::string& ImageBasedOnOwningCharacter<Key>::SpriteFor(const Key* key) const {
+  if (!key) return defaultSprite;
+  const auto found = variesSpritesDict.find(key);
+  return found != variesSpritesDict.end() ? found->second : defaultSprite;
+}
+
+template <class Key>
+void ImageBasedOnOwningCharacter<Key>::Awake() {
+  if (!image) image = GetGameObject().template GetComponent<Engine::Image>();
+  BuildDictionary();
+}
+
+template <class Key>
+void ImageBasedOnOwningCharacter<Key>::Update() {
+  Engine::Image* target = image.Get();
+  IOwningCharacterController* controller = IOwningCharacterController::Instance();
+  BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
+  if (!target || !owning) return;
+  const std::string& sprite = SpriteFor(KeyOf(*owning));
+  if (target->sprite != sprite) target->sprite = sprite;
+}
+
+template class ImageBasedOnOwningCharacter<WeaponType>;
+template class ImageBasedOnOwningCharacter<PlayerCharacter>;
+
+const WeaponType* ImageBasedOnEquippedWeaponType::KeyOf(BasePlayerCharacterEntity& owning) const {
+  bool isLeftHand = false;
+  const CharacterItemPtr weapon = CharacterDataExtension::GetAvailableWeapon(owning, isLeftHand);
+  const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
+  return item ? item->GetWeaponType() : nullptr;
+}
+
+void ImageBasedOnEquippedWeaponType::BuildDictionary() {
+  variesSpritesDict.clear();
+  for (const WeaponTypeAndSprite& pair : variesSprites) variesSpritesDict[pair.weaponType] = pair.sprite;
+}
+
+const PlayerCharacter* ImageBasedOnPlayingCharacterClass::KeyOf(BasePlayerCharacterEntity& owning) const {
+  return dynamic_cast<const PlayerCharacter*>(CharacterStatsExtension::GetDatabase(&owning));
+}
+
+void ImageBasedOnPlayingCharacterClass::BuildDictionary() {
+  variesSpritesDict.clear();
+  for (const CharacterClassAndSprite& pair : variesSprites) variesSpritesDict[pair.characterClass] = pair.sprite;
+}
+
+}  // namespace Varkendel

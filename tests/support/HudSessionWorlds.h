@@ -1,0 +1,76 @@
+#pragma once
+
+// A LAN session of live player entities whose joining clients play through the game's own player
+// controller and gameplay HUD. Each such client world holds the game's content (the shipped HUD
+// and controller templates among it), the reference manager naming the HUD's template, the
+// controller's camera and input stand-ins, the HUD's readings, and the car dashboard's stand-in on
+// the template's "Hud/Dashboard" (the game's dashboard display is not built yet). The player entity makes the
+// controller when it becomes this client's own, and the controller makes the HUD root from its
+// template when it sets the character up.
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "data/game/ReferenceManager.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/ContentIssue.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiDriver.h"
+#include "support/FakeControllerCamera.h"
+#include "support/FakeHudSources.h"
+#include "support/PlayerEntitySessionWorlds.h"
+#include "support/ScriptedInput.h"
+#include "support/ShippedHud.h"
+
+namespace TestSupport {
+
+class HudSessionWorlds : public PlayerEntitySessionWorlds {
+ public:
+  struct Client {
+    SessionPeer* peer = nullptr;
+    Engine::ContentReport report;  // what loading the game's content found
+    std::unique_ptr<FakeControllerCamera> camera;
+    std::unique_ptr<InputTape> input;
+    std::unique_ptr<FakeHudSources> sources;
+    std::unique_ptr<Engine::UiDriver> ui;
+
+    Engine::World& World() const { return peer->world; }
+  };
+
+  // Joins a client with `record` whose world is set up as above before it is first stepped.
+  Client& JoinWithHud(std::shared_ptr<PlayerCharacterData> record) {
+    SessionPeer& peer = JoinPlayer(std::move(record));
+    Client& client = clients_.emplace_back();
+    client.peer = &peer;
+    Engine::World& world = peer.world;
+    Engine::World::Scope scope(world);
+    const Engine::Template* hud = LoadShippedHud(world, client.report);
+    Engine::ContentStore& store = world.Service<Engine::ContentStore>();
+    if (const Engine::Template* controller = store.FindTemplate("PlayerCharacterController"))
+      peer.gameInstance->defaultControllerPrefab = &controller->Root();
+    auto* references = Engine::GameObject::Create(world, "References")
+                           ->AddComponent<GameAssets::Scripts::Managers::ReferenceManager>();
+    references->gamePlayUi = hud ? &hud->Root() : nullptr;
+    if (Engine::Transform* dashboard = hud ? hud->Root().GetTransform().Find("Hud/Dashboard") : nullptr) {
+      static std::once_flag once;
+      std::call_once(once, [] { Engine::Content::RegisterComponent<FakeVehicleDashboard>("FakeVehicleDashboard"); });
+      dashboard->GetGameObject().AddComponent<FakeVehicleDashboard>();
+    }
+    client.camera = std::make_unique<FakeControllerCamera>(world);
+    client.input = std::make_unique<InputTape>(world);
+    client.sources = std::make_unique<FakeHudSources>(world);
+    client.ui = std::make_unique<Engine::UiDriver>(world);
+    return client;
+  }
+
+ private:
+  std::deque<Client> clients_;
+};
+
+}  // namespace TestSupport
