@@ -224,12 +224,12 @@ bool BackToMenu(Road& road) {
 }  // namespace
 
 bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
-                       const std::function<void(const std::string&)>& print) {
+                       const std::function<void(const std::string&)>& print, const std::function<bool()>& play) {
   Engine::World::Scope scope(world);
   Road road(world, print);
   PrepareScreens(world);
   return BootAndIntro(road) && MenuAndProfile(road, profileName) && OpenWorld(road, "Open world") &&
-         ChunksAndPlay(road) && BackToMenu(road) && OpenWorld(road, "World again");
+         ChunksAndPlay(road) && (!play || play()) && BackToMenu(road) && OpenWorld(road, "World again");
 }
 
 }  // namespace GameAssets::Scripts::Data

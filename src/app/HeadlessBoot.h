@@ -19,9 +19,11 @@ class HeadlessBoot {
   static constexpr int kStageFrameBudget = 600;
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-  // False when a stage missed its frame budget or could not run.
+  // False when a stage missed its frame budget or could not run. `play`, when given, is what the
+  // player does in the open world once it is up (before the return to the menu); false from it
+  // ends the road there.
   static bool Run(Engine::World& world, const std::string& profileName,
-                  const std::function<void(const std::string&)>& print);
+                  const std::function<void(const std::string&)>& print, const std::function<bool()>& play = {});
 };
 
 }  // namespace GameAssets::Scripts::Data

@@ -176,9 +176,12 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::RefuelVehicleScreen>(world, "RefuelVehicleScreen");
   CreateFromTemplate<Interface::RepairVehicleScreen>(world, "RepairVehicleScreen");
   CreateFromTemplate<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
-  CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud");
-  CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings");
-  CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes");
+  // The race HUD outlives the scene loads as the event screen does: a race of the open world
+  // notices the player's finish in its standings.
+  const auto keep = [&world](Engine::Component& made) { world.DontDestroyOnLoad(made.GetGameObject()); };
+  keep(*CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud"));
+  keep(*CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings"));
+  keep(*CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes"));
   CreateFromTemplate<Map::GameMapServices>(world, "MapServices");
   CreateFromTemplate<Map::ScreenMarker>(world, "ScreenMarker");
   CreateGarageScreens(world);

@@ -12,7 +12,8 @@ class World;
 namespace GameAssets::Scripts::Data {
 
 // A whole race of the content run headless, the road a player takes: the profile's car in the
-// open world at the race's location, the event screen's start view, the energy price, the AI
+// open world at the race's location (or driven there from where the session spawned it), the
+// event screen's start view, the energy price, the AI
 // racers loading one per frame, the countdown, the race with the player's car driven by a
 // scripted driver that follows its own race controller's commands at a modest pace, the finish,
 // and the result view that pays the prize, keeps the best results and saves. The clock is stepped
@@ -38,6 +39,7 @@ class HeadlessRace {
     float atDistance = 0;  // metres along the racing line
   };
   struct Result {
+    std::string raceId;              // the race record's id, once known
     std::string error;               // empty when the race ran to its result view
     std::vector<std::string> steps;  // what happened, in order, as printed
     std::vector<Racer> standings;    // the standings' order at the result view
@@ -47,11 +49,19 @@ class HeadlessRace {
     bool allFinished = false;
     bool finished = false;  // the player finished and the result view was shown
     int32_t aiRacers = 0;
+    std::vector<int32_t> aiLoadFrames;  // the frame each AI racer became ready on, in list order
     int32_t energyBefore = 0, energyAfter = 0;
     int32_t place = 0;
     int32_t prize = 0;
     int32_t bestPosition = 0;
     float bestTime = 0;
+  };
+
+  struct Options {
+    float maxSeconds = 240;  // of game time after the start
+    // When not negative the player leaves the event this long after crossing the line, before
+    // the result view could open.
+    float leaveAfterFinishSeconds = -1;
   };
 
   // The ids of the races of the content, in record order.
@@ -61,6 +71,15 @@ class HeadlessRace {
   // hears each step as it happens.
   static Result Run(Engine::World& world, const std::string& raceId, float maxSeconds = 240,
                     const std::function<void(const std::string&)>& print = {});
+
+  // The race as a player in the running open world reaches it: the session's character boards the
+  // car the server spawned and drives it into the nearest race location, whose trigger opens the
+  // start view; from there as Run. After the run the car stands at the location's spawn point with
+  // the character in it. The world must be in the open world with the player's character and car
+  // spawned and the car's physics on.
+  static Result RunFromOpenWorld(Engine::World& world, const Options& options,
+                                 const std::function<void(const std::string&)>& print = {});
+  static Result RunFromOpenWorld(Engine::World& world) { return RunFromOpenWorld(world, Options{}); }
 
   // The result as the headless game prints it after the steps: the overtakes, the finish order with
   // times, place, prize and best results (or why the race did not run).

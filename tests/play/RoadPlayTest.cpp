@@ -227,15 +227,24 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   // The open world: its sky above, the ground below.
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
-  // The camera behind the player's figure: its head at the foot of the view, below the centre.
+  // The camera behind the player's figure standing on the ground: its head in the middle of the view.
   EXPECT_TRUE(Reach("8-open-world", 600, [&] {
-    for (int32_t y = kHeight - 60; y < kHeight; y += 4)
-      for (int32_t x = kWidth / 2 - 80; x <= kWidth / 2 + 80; x += 4) {
+    for (int32_t y = kHeight / 3; y < kHeight; y += 4)
+      for (int32_t x = kWidth / 2 - 160; x <= kWidth / 2 + 160; x += 4) {
         const Rgb c = At(x, y);
         if (c.r > c.g + 30 && c.g > c.b + 20) return true;
       }
     return false;
   })) << "the player's figure is not in view";
+  // The ground under the sky: the grass surface of the cluster the figure stands in, at both lower
+  // corners of the view.
+  const auto grass = [&](int32_t x, int32_t y) {
+    const Rgb c = At(x, y);
+    return c.g > c.r + 25 && c.g > c.b + 40;
+  };
+  EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
+    return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
+  })) << "no ground below the horizon";
 }
 
 }  // namespace

@@ -100,6 +100,73 @@ TEST(InputMap, BadEntriesAreLeftOutAndASecondMapBindsNothing) {
   EXPECT_FLOAT_EQ(input.GetAxis("Steering"), -1.0f);
 }
 
+TEST(InputMap, KeysOfTheSettingsFileAreCheckedAndReplaceOnlyTheirActionsKeyboardKeys) {
+  struct Case {
+    const char* text;
+    const char* refused;  // part of why, empty when taken
+    float scale;
+  };
+  for (const Case& c : {
+           Case{"Throttle:UpArrow", "", 1},
+           Case{"Steering:-A", "", -1},
+           Case{"Jump:Space", "", 1},
+           Case{"Warp:W", "no action \"Warp\"", 0},
+           Case{"Throttle:Up", "no key \"Up\"", 0},
+           Case{"Throttle:-", "no key \"-\"", 0},
+           Case{"Throttle:", "no key \"\"", 0},
+           Case{":W", "no action \"\"", 0},
+           Case{"ThrottleW", "not of the form Action:Key", 0},
+       }) {
+    SCOPED_TRACE(c.text);
+    InputMapBinding key;
+    const std::string why = PlayerInputMap::ParseKey(c.text, key);
+    EXPECT_NE(why.find(c.refused), std::string::npos) << why;
+    EXPECT_EQ(why.empty(), std::string(c.refused).empty()) << why;
+    if (why.empty()) {
+      EXPECT_EQ(key.device, InputMapDevice::Keyboard);
+      EXPECT_FLOAT_EQ(key.scale, c.scale);
+    }
+  }
+
+  // The shipped-style map, then the player's keys for the throttle and the steering.
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Input& input = Engine::Input::Of(world);
+  ASSERT_TRUE(PlayerInputMap::Apply(input, {{"Throttle", InputMapDevice::Keyboard, "W", 1},
+                                            {"Throttle", InputMapDevice::Gamepad, "RightTrigger", 1},
+                                            {"Steering", InputMapDevice::Keyboard, "A", -1},
+                                            {"Steering", InputMapDevice::Keyboard, "D", 1},
+                                            {"Brake", InputMapDevice::Keyboard, "S", 1}})
+                  .empty());
+  std::vector<InputMapBinding> keys(3);
+  for (size_t i = 0; const char* text : {"Throttle:UpArrow", "Steering:-J", "Steering:L"})
+    ASSERT_EQ(PlayerInputMap::ParseKey(text, keys[i++]), "");
+  PlayerInputMap::Rebind(input, keys);
+  auto* keyboard = input.FindSource<Engine::KeyboardDevice>();
+  auto* gamepad = input.FindSource<Engine::GamepadDevice>();
+  ASSERT_TRUE(keyboard && gamepad);
+  struct Press {
+    std::vector<KeyCode> keys;
+    float throttle, steering, brake;
+  };
+  for (const Press& p : {
+           Press{{KeyCode::W}, 0, 0, 0},  // the shipped throttle key let go
+           Press{{KeyCode::UpArrow}, 1, 0, 0}, Press{{KeyCode::A, KeyCode::D}, 0, 0, 0}, Press{{KeyCode::J}, 0, -1, 0},
+           Press{{KeyCode::L}, 0, 1, 0}, Press{{KeyCode::S}, 0, 0, 1},  // an action not given keys keeps its own
+       }) {
+    for (const KeyCode k : p.keys) keyboard->SetKey(k, true);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(input.GetAxis("Throttle"), p.throttle);
+    EXPECT_FLOAT_EQ(input.GetAxis("Steering"), p.steering);
+    EXPECT_FLOAT_EQ(input.GetAxis("Brake"), p.brake);
+    for (const KeyCode k : p.keys) keyboard->SetKey(k, false);
+  }
+  // The gamepad's throttle is not the keyboard's to take away.
+  gamepad->SetAxis(Engine::GamepadAxis::RightTrigger, 1);
+  world.Step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(input.GetAxis("Throttle"), 1.0f);
+}
+
 // The content world with the controls and screens of the start created from their templates.
 class ControlsWorld : public PlayerContentWorld {
  public:

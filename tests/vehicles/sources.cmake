@@ -10,6 +10,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/CarTrackTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
+  vehicles/OpenWorldEventsTest.cpp
   vehicles/ParkingEventTest.cpp
   vehicles/PlayerManagerTest.cpp
   vehicles/PlayerSpawnTest.cpp

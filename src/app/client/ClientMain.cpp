@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
@@ -21,6 +22,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
@@ -35,6 +37,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
+#include "vehicles/input/PlayerInputMap.h"
 
 namespace {
 
@@ -58,12 +61,23 @@ class TemporaryDataFolder {
   std::filesystem::path path_;
 };
 
+using GameAssets::Scripts::Input::InputMapBinding;
+using GameAssets::Scripts::Input::PlayerInputMap;
+
+// The player's own keys of the settings file ("Action:Key" each), checked when the options are read.
+std::vector<InputMapBinding> KeysOf(const std::vector<std::string>& texts) {
+  std::vector<InputMapBinding> keys;
+  for (const std::string& text : texts)
+    if (InputMapBinding key; PlayerInputMap::ParseKey(text, key).empty()) keys.push_back(key);
+  return keys;
+}
+
 // Loads the content into the world, points the preference store, analytics and ads at the data
-// folder, creates the managers, the player manager, the controls and sound, the network session (kept in `session`) and
-// the screens, runs their first frame and opens the profile. False (logged) when the content has
-// errors.
+// folder, creates the managers, the player manager, the controls and sound (with the player's own
+// `keys` over the input map's), the network session (kept in `session`) and the screens, runs
+// their first frame and opens the profile. False (logged) when the content has errors.
 bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
-               const std::string& profile,
+               const std::string& profile, const std::vector<InputMapBinding>& keys,
                std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession>& session) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
@@ -84,6 +98,13 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
   HeadlessGameStart::CreateControls(world);
+  if (!keys.empty()) {
+    PlayerInputMap::Rebind(Engine::Input::Of(world), keys);
+    std::string line;
+    for (const InputMapBinding& key : keys)
+      line += (line.empty() ? "" : ", ") + key.action + " " + (key.scale < 0 ? "-" : "") + key.control;
+    Engine::Log::Info("Keys of the settings: " + line);
+  }
   session = HeadlessGameStart::CreateSession(world);
   HeadlessGameStart::CreateScreens(world);
   world.Step(1.0f / 60.0f);  // the managers start
@@ -92,7 +113,7 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
 }
 
 int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const std::string& race) {
+                const std::string& race, const std::vector<InputMapBinding>& keys) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   std::optional<TemporaryDataFolder> temporary;
   if (dataDir.empty()) temporary.emplace();
@@ -103,7 +124,7 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless");
   const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
-  if (!StartGame(world, contentDir, data, profile, session)) return 1;
+  if (!StartGame(world, contentDir, data, profile, keys, session)) return 1;
   // The session of the open world tells what it does as it happens.
   GameAssets::Scripts::Data::HeadlessSession::ReportProgress(session->Manager(),
                                                              [](const std::string& line) { Engine::Log::Info(line); });
@@ -112,19 +133,25 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info(HeadlessGameStart::ProbeEntityRuntime(3));
   const auto startFrames = world.GetTime().frameCount;
   int exitCode = 0;
+  using GameAssets::Scripts::Data::HeadlessRace;
+  const auto log = [](const std::string& line) { Engine::Log::Info(line); };
   if (!race.empty()) {
     // The whole race as a player drives it; a race that does not finish ends the run non-zero.
-    using GameAssets::Scripts::Data::HeadlessRace;
-    const HeadlessRace::Result result =
-        HeadlessRace::Run(world, race, 240, [](const std::string& step) { Engine::Log::Info(step); });
+    const HeadlessRace::Result result = HeadlessRace::Run(world, race, 240, log);
     Engine::Log::Info(HeadlessRace::Describe(race, result));
     if (!result.finished) exitCode = 1;
   }
   // The start-up road: boot, menu, profile, the open world with its single-player session (the
   // world spawned, then the player's character and car at the car's location), chunks, play and
-  // back, one line per stage.
-  if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile,
-                                                    [](const std::string& line) { Engine::Log::Info(line); }))
+  // back, one line per stage. Given no race, the player drives from where the car was spawned to
+  // the nearest race location and races there before the return to the menu.
+  const auto play = [&world, &log] {
+    const HeadlessRace::Result result = HeadlessRace::RunFromOpenWorld(world, {}, log);
+    Engine::Log::Info(HeadlessRace::Describe(result.raceId, result));
+    return result.finished;
+  };
+  if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log,
+                                                    race.empty() ? std::function<bool()>(play) : nullptr))
     exitCode = 1;
   Engine::Log::Info("Roadhaven stopped after " + std::to_string(startFrames) + " frames");
   return exitCode;
@@ -138,6 +165,7 @@ struct WindowedSettings {
   bool fullScreen = false;
   int quality = -1;
   float volume = -1;
+  std::vector<InputMapBinding> keys;
 };
 
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
@@ -163,7 +191,7 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
-  if (!StartGame(world, contentDir, data, profile, session)) return 1;
+  if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
   if (settings.quality >= 0) Engine::GraphicsSettings::Of(world).SetQualityLevel(settings.quality);
   if (settings.volume >= 0) Engine::Audio::Of(world).SetVolume(settings.volume);
   const Engine::Vector2Int size = window->DrawableSize();
@@ -193,7 +221,7 @@ int main(int argc, char** argv) {
   int frames = 60;
   std::string dataDir;
   std::string profile = "Player";
-  std::string race = "GearUpSprint";
+  std::string race;
   app.add_flag("--headless", headless, "Run without a window and print what happens");
   // The settings file holds the same options, one "name = value" line each (INI or TOML).
   app.set_config("--config", "", "Settings file (INI or TOML: the options below by name)");
@@ -204,13 +232,24 @@ int main(int argc, char** argv) {
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
-  app.add_option("--race", race, "Race (its record id) run headless after the start (\"\" for none)");
+  app.add_option("--race", race,
+                 "Race (its record id) run headless at its location after the start; without one the player drives "
+                 "from the open world to the nearest race");
   WindowedSettings windowed;
   app.add_option("--width", windowed.width, "Window width in pixels")->check(CLI::Range(320, 16384));
   app.add_option("--height", windowed.height, "Window height in pixels")->check(CLI::Range(240, 16384));
   app.add_flag("--fullscreen", windowed.fullScreen, "Full screen instead of a window");
   app.add_option("--quality", windowed.quality, "Quality preset, 0 (lowest) to 4 (highest)")->check(CLI::Range(0, 4));
   app.add_option("--volume", windowed.volume, "Sound volume, 0 to 1")->check(CLI::Range(0.0f, 1.0f));
+  // In the settings file: key = ["Throttle:UpArrow", "Steering:-LeftArrow", "Steering:RightArrow"].
+  std::vector<std::string> keyTexts;
+  app.add_option("--key", keyTexts,
+                 "A key of an action over the shipped map, \"Action:Key\" (\"Steering:-A\" for an axis's negative "
+                 "half); an action given keys loses its shipped keys")
+      ->check([](const std::string& text) {
+        InputMapBinding key;
+        return PlayerInputMap::ParseKey(text, key);
+      });
   CLI11_PARSE(app, argc, argv);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
@@ -219,7 +258,8 @@ int main(int argc, char** argv) {
     Engine::CrashReports::Instance().SetFolder(std::filesystem::path(dataDir) / "crash-reports",
                                                Roadhaven::GameVersion());
   try {
-    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race);
+    windowed.keys = KeysOf(keyTexts);
+    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race, windowed.keys);
     return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";

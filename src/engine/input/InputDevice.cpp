@@ -8,6 +8,10 @@ void InputDevice::Bind(int32_t control, std::string action, float scale) {
   bindings_.push_back({control, std::move(action), scale});
 }
 
+void InputDevice::Unbind(const std::string& action) {
+  std::erase_if(bindings_, [&](const Binding& b) { return b.action == action; });
+}
+
 float InputDevice::Lookup(const std::unordered_map<int32_t, float>& m, int32_t control) {
   auto it = m.find(control);
   return it == m.end() ? 0.0f : it->second;

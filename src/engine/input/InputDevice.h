@@ -19,6 +19,8 @@ class InputDevice : public InputSource {
   // `scale` lets two keys drive one axis (-1 and +1) and scales sticks or sensors.
   void Bind(int32_t control, std::string action, float scale = 1);
   void ClearBindings() { bindings_.clear(); }
+  // Every control of this device lets go of `action`.
+  void Unbind(const std::string& action);
 
   float Value(int32_t control) const;  // as of the last input update
   bool Held(int32_t control) const;

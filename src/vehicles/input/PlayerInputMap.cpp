@@ -1,5 +1,6 @@
 #include "vehicles/input/PlayerInputMap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -163,6 +164,29 @@ std::vector<std::string> PlayerInputMap::Apply(Engine::Input& input, const std::
     DeviceOf(input, binding.device).Bind(*control, binding.action, binding.scale);
   }
   return skipped;
+}
+
+std::string PlayerInputMap::ParseKey(const std::string& text, InputMapBinding& out) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return "\"" + text + "\" is not of the form Action:Key";
+  const std::string action = text.substr(0, colon);
+  std::string key = text.substr(colon + 1);
+  const bool negative = key.size() > 1 && key[0] == '-';
+  if (negative) key.erase(0, 1);
+  const auto& actions = PlayerInputActions::All();
+  if (std::none_of(actions.begin(), actions.end(), [&](const auto& entry) { return action == entry.name; }))
+    return "there is no action \"" + action + "\"";
+  if (!KeyId(key)) return "there is no key \"" + key + "\"";
+  out = {action, InputMapDevice::Keyboard, key, negative ? -1.0f : 1.0f};
+  return {};
+}
+
+void PlayerInputMap::Rebind(Engine::Input& input, const std::vector<InputMapBinding>& keys) {
+  PlayerInputActions::Register(input);
+  auto& keyboard = Device<Engine::KeyboardDevice>(input);
+  for (const InputMapBinding& key : keys) keyboard.Unbind(key.action);
+  for (const InputMapBinding& key : keys)
+    if (const std::optional<int32_t> control = KeyId(key.control)) keyboard.Bind(*control, key.action, key.scale);
 }
 
 void PlayerInputMap::Awake() {

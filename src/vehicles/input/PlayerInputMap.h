@@ -57,6 +57,14 @@ class PlayerInputMap : public Engine::Behaviour {
   // Registers the actions and binds the entries; returns the entries left out, each with why.
   static std::vector<std::string> Apply(Engine::Input& input, const std::vector<InputMapBinding>& bindings);
 
+  // A key of the player's own as the settings file gives it: "Action:Key", or "Action:-Key" for
+  // the negative half of an axis ("Steering:-A"). Fills `out` and returns empty, or returns why
+  // the text is refused (no such action or key).
+  static std::string ParseKey(const std::string& text, InputMapBinding& out);
+  // The player's own keys: each action named in `keys` lets go of its keyboard keys and takes
+  // the ones given; its mouse, gamepad and touch controls, and every other action, keep theirs.
+  static void Rebind(Engine::Input& input, const std::vector<InputMapBinding>& keys);
+
  protected:
   void Awake() override;
   void OnDestroy() override;
