@@ -143,15 +143,7 @@ class CombatWorlds {
   }
   // Pooled copies of damage objects keep their trigger shape and their body.
   static void RegisterPooledShapes() {
-    if (!Engine::ComponentTypes::Find("SphereCollider"))
-      Engine::ComponentTypes::Register<Engine::SphereCollider>(
-          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
-            const auto& f = static_cast<const Engine::SphereCollider&>(from);
-            auto& t = static_cast<Engine::SphereCollider&>(to);
-            t.SetRadius(f.Radius());
-            t.SetCenter(f.Center());
-            t.SetIsTrigger(f.IsTrigger());
-          });
+    Varkendel::RegisterSphereColliderKind();
     if (!Engine::ComponentTypes::Find("Rigidbody")) Engine::Content::RegisterComponent<Engine::Rigidbody>("Rigidbody");
   }
   // The bow in the right hand: 10 fire per arrow, an arrow a pooled trigger sphere of radius 0.2.

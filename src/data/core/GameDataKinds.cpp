@@ -62,6 +62,18 @@
 
 namespace Varkendel {
 
+void RegisterSphereColliderKind() {
+  if (Engine::ComponentTypes::Find("SphereCollider")) return;
+  Engine::ComponentTypes::Register<Engine::SphereCollider>(
+      "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
+        const auto& f = static_cast<const Engine::SphereCollider&>(from);
+        auto& t = static_cast<Engine::SphereCollider&>(to);
+        t.SetRadius(f.Radius());
+        t.SetCenter(f.Center());
+        t.SetIsTrigger(f.IsTrigger());
+      });
+}
+
 void RegisterGameDataKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -121,15 +133,7 @@ void RegisterGameDataKinds() {
     if (!Engine::ComponentTypes::Find("AudioSource")) Content::RegisterComponent<Engine::AudioSource>("AudioSource");
     if (!Engine::ComponentTypes::Find("LineRenderer")) Content::RegisterComponent<Engine::LineRenderer>("LineRenderer");
     // Their trigger volumes are spheres sized by the object's scale; a copy keeps the shape.
-    if (!Engine::ComponentTypes::Find("SphereCollider"))
-      Engine::ComponentTypes::Register<Engine::SphereCollider>(
-          "SphereCollider", [](const Engine::Component& from, Engine::Component& to) {
-            const auto& f = static_cast<const Engine::SphereCollider&>(from);
-            auto& t = static_cast<Engine::SphereCollider&>(to);
-            t.SetRadius(f.Radius());
-            t.SetCenter(f.Center());
-            t.SetIsTrigger(f.IsTrigger());
-          });
+    RegisterSphereColliderKind();
     Content::RegisterComponent<MissileDamageEntity>("MissileDamageEntity");
     Content::RegisterComponent<ProjectileEffect>("ProjectileEffect");
     Content::RegisterComponent<AreaDamageEntity>("AreaDamageEntity");
