@@ -102,6 +102,7 @@ class PlayerEntitySessionWorlds : public SessionWorlds {
     playerTemplate.RegisterWith(*peer.manager);
     Engine::GameObject* controller = Engine::GameObject::Create(peer.world, "Controller");
     controller->AddComponent<FakePlayerController>();
+    peer.world.DontDestroyOnLoad(*controller);  // a template: scene changes keep it
     peer.gameInstance->defaultControllerPrefab = controller;
   }
 

@@ -10,6 +10,7 @@
 #include "engine/net/NetMessageIds.h"
 #include "engine/net/NetPumpService.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/net/ReplacedScenes.h"
 
 namespace Engine {
 
@@ -289,7 +290,9 @@ bool NetGameManager::ServerChangeScene(const std::string& sceneName) {
     c.connectedAt = now;  // the ready deadline runs from the change
   }
   onlineScene = sceneName;
+  const Scene& previous = GetWorld().ActiveScene();
   LoadScene(onlineScene);
+  if (!loadScene) CloseReplacedScenes(GetWorld(), previous, GetGameObject());
   SpawnSceneObjects();
   Guarded(this, "OnServerOnlineSceneLoaded", [&] { OnServerOnlineSceneLoaded(); });
   if (clientRunning_) ClientEnterScene(onlineScene);

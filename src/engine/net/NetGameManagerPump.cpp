@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "engine/core/Guarded.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/net/LoopbackTransport.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetMessageIds.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/net/ReplacedScenes.h"
 
 namespace Engine {
 
@@ -432,7 +434,9 @@ void NetGameManager::ClientEnterScene(std::string scene) {
   readySent_ = false;
   if (!serverRunning_) {
     ReleaseClientObjects();
+    const Scene& previous = GetWorld().ActiveScene();
     LoadScene(clientOnlineScene_);
+    if (!loadScene) CloseReplacedScenes(GetWorld(), previous, GetGameObject());
     CollectSceneObjects();
   }
   Guarded(this, "OnClientOnlineSceneLoaded", [&] { OnClientOnlineSceneLoaded(); });

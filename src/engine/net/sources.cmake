@@ -14,5 +14,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkDiscovery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkIdentity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTransform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReplacedScenes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCalls.cpp
 )

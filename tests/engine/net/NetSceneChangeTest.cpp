@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "NetTestPeers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/net/LoopbackTransport.h"
 
 namespace Engine::NetTest {
@@ -76,6 +79,40 @@ TEST_F(NetSceneChangeTest, EveryPeerLeavesTheOldScenesObjectsAndReadiesAgainInTh
   EXPECT_EQ(clientScenes, (std::vector<std::string>{"First", "Second"}));
   World::Scope scope(host.world);
   EXPECT_FALSE(host.manager->ServerChangeScene(""));
+}
+
+// Like a single scene load, the change closes the old scene on the host and on the client: its
+// objects go with it, and only the objects kept across loads (the manager among them) stay.
+TEST_F(NetSceneChangeTest, TheOldSceneClosesOnEveryPeerAndOnlyKeptObjectsStay) {
+  struct Objects {
+    Peer* peer;
+    Ref<GameObject> dropped, kept;
+  };
+  std::vector<Objects> peers{{&host, {}, {}}, {&client, {}, {}}};
+  for (Objects& p : peers) {
+    World::Scope scope(p.peer->world);
+    p.dropped = GameObject::Create(p.peer->world, "Dropped");
+    p.kept = GameObject::Create(p.peer->world, "Kept");
+    p.peer->world.DontDestroyOnLoad(*p.kept);
+  }
+  {
+    World::Scope scope(host.world);
+    ASSERT_TRUE(host.manager->ServerChangeScene("Second"));
+  }
+  ASSERT_TRUE(StepUntil({&host, &client}, [&] { return AllReady() && clientScenes.size() == 2; }));
+  for (const Objects& p : peers) {
+    SCOPED_TRACE(p.peer->manager->GetGameObject().Name());
+    EXPECT_FALSE(p.dropped);
+    EXPECT_TRUE(p.kept);
+    EXPECT_EQ(p.peer->world.FindScene("First"), nullptr);
+    EXPECT_EQ(p.peer->world.ActiveScene().Name(), "Second");
+    EXPECT_TRUE(p.peer->manager->IsClientConnected());
+  }
+  // The session goes on in the new scene: the server's new objects reach the client.
+  Actor* actor = host.Spawn(host.manager->ConnectionIds().back());
+  ASSERT_NE(actor, nullptr);
+  const uint32_t id = actor->ObjectId();
+  EXPECT_TRUE(StepUntil({&host, &client}, [&] { return client.Find(id) != nullptr; }));
 }
 
 }  // namespace

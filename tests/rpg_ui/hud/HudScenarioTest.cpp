@@ -140,9 +140,8 @@ TEST_F(HudScenarioTest, TheDeadStatesButtonAsksTheServerToRespawn) {
   EXPECT_EQ(respawns, 1);
 }
 
-// Off: a network scene change only switches the client's active scene (the old scene is not
-// closed), so the old root lives on and the new controller finds it.
-TEST_F(HudScenarioTest, DISABLED_ASceneChangeMakesANewRootAndTheOldRootsHandlersAreGone) {
+// The scene change closes the client's old scene with its root; the new controller makes its own.
+TEST_F(HudScenarioTest, ASceneChangeMakesANewRootAndTheOldRootsHandlersAreGone) {
   const Engine::Ref<GamePlayUi> old = Root();
   OnHost([&] { ASSERT_TRUE(worlds.host.manager->ServerChangeScene("Highlands")); });
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return !old && Root() != nullptr && Owning() != nullptr; }));
