@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "control/movement/MovementTypes.h"
 #include "data/game/RaceData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/vehicle/VehicleController.h"
 #include "entities/character/CharacterEntity.h"
-#include "control/movement/MovementTypes.h"
 #include "entities/types/VehicleEntity.h"
 #include "progress/world/locations/LocationTrigger.h"
 #include "vehicles/VehicleHandler.h"
