@@ -13,6 +13,7 @@
 #include "data/game/VehicleData.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Resources.h"
+#include "engine/vehicle/TrafficSystem.h"
 #include "engine/vehicle/VehicleController.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
@@ -25,6 +26,12 @@ namespace GameAssets::Scripts::Data {
 namespace {
 
 using TestSupport::HeadlessGameWorld;
+
+// The open world's traffic density; -1 when the world has no traffic (the read must not make one).
+float Density(Engine::World& world) {
+  const auto* traffic = world.FindService<Engine::TrafficSystem>();
+  return traffic ? traffic->TrafficDensity() : -1;
+}
 
 bool Printed(const HeadlessRace::Result& result, const std::string& part) {
   return std::any_of(result.steps.begin(), result.steps.end(),
@@ -53,6 +60,7 @@ TEST(OpenWorldEvents, TheServersCarDrivesIntoARaceAndRacesItToTheResultThenLeave
   int32_t cashBefore = 0, cashBeforeLeaving = 0, bestBeforeLeaving = 0;
   float bestTimeBeforeLeaving = 0;
   bool controlAfterRace = false;
+  float densityAfterRace = -1, densityAfterLeaving = -1;
   ASSERT_TRUE(g.Play([&] {
     Managers::PlayerManager* player = Managers::PlayerManager::Instance();
     if (Vehicles::VehicleHandler* car = player ? player->CurrentVehicleHandler() : nullptr)
@@ -62,6 +70,7 @@ TEST(OpenWorldEvents, TheServersCarDrivesIntoARaceAndRacesItToTheResultThenLeave
     cashBefore = holder->GetPlayerCash();
     race = HeadlessRace::RunFromOpenWorld(g.world);
     if (!race.finished) return false;
+    densityAfterRace = Density(g.world);
     if (Vehicles::VehicleHandler* car = player->CurrentVehicleHandler())
       controlAfterRace = car->carController && car->carController->canControl;
     // Into the same location again, leaving 3 s after the finish.
@@ -74,6 +83,7 @@ TEST(OpenWorldEvents, TheServersCarDrivesIntoARaceAndRacesItToTheResultThenLeave
     HeadlessRace::Options leaving;
     leaving.leaveAfterFinishSeconds = 3;
     left = HeadlessRace::RunFromOpenWorld(g.world, leaving);
+    densityAfterLeaving = Density(g.world);
     return left.error.empty();
   })) << g.Printed()
       << StepsOf(race) << StepsOf(left);
@@ -112,6 +122,8 @@ TEST(OpenWorldEvents, TheServersCarDrivesIntoARaceAndRacesItToTheResultThenLeave
   EXPECT_GE(cashBeforeLeaving, cashBefore + race.prize);
   // The reset after the result hands the car back to the player.
   EXPECT_TRUE(controlAfterRace);
+  // The reset after the result restored the traffic density the race took on its first frame.
+  EXPECT_FLOAT_EQ(densityAfterRace, static_cast<float>(economy->TrafficCars()));
 
   // Leaving within the 6 s shows no result view, pays nothing and keeps the best results.
   SCOPED_TRACE(StepsOf(left));
@@ -119,6 +131,7 @@ TEST(OpenWorldEvents, TheServersCarDrivesIntoARaceAndRacesItToTheResultThenLeave
   EXPECT_TRUE(Printed(left, "Left the race 3.0 s after the finish: no result view, cash unchanged"));
   EXPECT_EQ(Progress::DataHolder::Instance()->GetBestRacePosition(index), bestBeforeLeaving);
   EXPECT_FLOAT_EQ(Progress::DataHolder::Instance()->GetBestRaceFinish(index), bestTimeBeforeLeaving);
+  EXPECT_FLOAT_EQ(densityAfterLeaving, static_cast<float>(economy->TrafficCars()));
 }
 
 }  // namespace

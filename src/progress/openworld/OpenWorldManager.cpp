@@ -16,6 +16,9 @@ void OpenWorldManager::Awake() {
     return;
   }
   registered_ = true;
+  // The scene's traffic is there from its load, though it follows nothing until the gameplay
+  // camera exists: a density set meanwhile (a race started at once) is kept, not lost.
+  GetWorld().Service<Engine::TrafficSystem>();
   InitCameraAndInterface();
   ActivateFog();
 }
