@@ -11,6 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/CombatActionTest.cpp
   entities/CombatDamageTest.cpp
   entities/CombatObjectsTest.cpp
+  entities/HitBoxLinksTest.cpp
   entities/CombatUpkeepTest.cpp
   entities/CombatTimelineTest.cpp
   entities/SkillDamageObjectsTest.cpp

@@ -23,6 +23,7 @@
 #include "entities/base/IGameEntityComponent.h"
 #include "entities/character/CharacterHitBox.h"
 #include "entities/character/ICharacterEntityView.h"
+#include "entities/damageable/HitBoxLinks.h"
 #include "net/api/IGameNetworkManager.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterRelatesDataExtension.h"
@@ -362,6 +363,7 @@ int32_t CharacterEntity::OverlapAround(float distance, int32_t layerMask) {
 DamageableEntity* CharacterEntity::HitEntity(int32_t index) const {
   Engine::GameObject* hit = findPhysicFunctions_ ? findPhysicFunctions_->GetOverlapObject(index) : nullptr;
   if (!hit) return nullptr;
+  if (auto* box = HitBoxLinks::Find(*hit)) return box->GetEntity();
   if (auto* box = hit->GetComponent<DamageableHitBox>()) return box->GetEntity();
   return hit->GetComponent<DamageableEntity>();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "entities/damageable/DamageableHitBox.h"
+#include "entities/damageable/HitBoxLinks.h"
 #include "rpg_ui/hud/api/IGamePlayUi.h"
 
 namespace Varkendel {
@@ -14,8 +15,10 @@ void DamageableEntity::InitialRequiredComponents() {
   hitBoxes_ = GetGameObject().GetComponentsInChildren<DamageableHitBox>(true);
   if (hitBoxes_.empty())
     if (DamageableHitBox* box = AddDefaultHitBox()) hitBoxes_.push_back(box);
-  for (DamageableHitBox* box : hitBoxes_)
+  for (DamageableHitBox* box : hitBoxes_) {
     if (!box->entity) box->entity = box->GetEntity();
+    HitBoxLinks::Link(*box);
+  }
 }
 
 DamageableHitBox* DamageableEntity::AddDefaultHitBox() {

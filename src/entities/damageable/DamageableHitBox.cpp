@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "entities/damageable/DamageableEntity.h"
 #include "entities/damageable/DamageableEntityExtension.h"
+#include "entities/damageable/HitBoxLinks.h"
 
 namespace Varkendel {
+
+DamageableHitBox::~DamageableHitBox() { HitBoxLinks::Unlink(*this); }
 
 DamageableEntity* DamageableHitBox::GetEntity() {
   if (!entity && !searched_ && IsAttached()) {

@@ -24,6 +24,8 @@ class DamageableHitBox : public Engine::Behaviour, public IDamageableEntity, pub
   DamageableEntity* entity = nullptr;  // on its own object or the nearest ancestor when not set
   float damageRate = 1;
 
+  ~DamageableHitBox() override;
+
   template <class V>
   void Fields(V& v) {
     v("damageRate", damageRate);

@@ -3,4 +3,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DamageableEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageableHitBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameEntityExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HitBoxLinks.cpp
 )

@@ -1,0 +1,37 @@
+#include "entities/damageable/HitBoxLinks.h"
+
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "entities/damageable/DamageableHitBox.h"
+
+namespace Varkendel {
+namespace {
+
+std::unordered_map<const Engine::GameObject*, DamageableHitBox*>& Links() {
+  static std::unordered_map<const Engine::GameObject*, DamageableHitBox*> links;
+  return links;
+}
+
+}  // namespace
+
+void HitBoxLinks::Link(DamageableHitBox& box) {
+  if (!box.IsAttached()) return;
+  if (auto* first = box.GetGameObject().GetComponent<DamageableHitBox>())
+    Links()[&first->GetGameObject()] = first;
+}
+
+void HitBoxLinks::Unlink(const DamageableHitBox& box) {
+  if (!box.IsAttached()) return;
+  auto& links = Links();
+  const auto it = links.find(&box.GetGameObject());
+  if (it != links.end() && it->second == &box) links.erase(it);
+}
+
+DamageableHitBox* HitBoxLinks::Find(const Engine::GameObject& object) {
+  const auto& links = Links();
+  const auto it = links.find(&object);
+  return it == links.end() ? nullptr : it->second;
+}
+
+}  // namespace Varkendel

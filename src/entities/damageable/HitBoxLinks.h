@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Varkendel {
+
+class DamageableHitBox;
+
+// The first hit box on each object whose entity has registered its boxes, so an overlap hit
+// reaches its box without scanning the object's components. A link names only the box that
+// the object's own component order puts first; a box leaving its object drops its link, and an
+// object without a link is looked up the slow way.
+class HitBoxLinks {
+ public:
+  // Links the box's object to the first hit box standing on it.
+  static void Link(DamageableHitBox& box);
+  // Drops the object's link when it names this box.
+  static void Unlink(const DamageableHitBox& box);
+  // The linked box of the object; none when the object was never linked.
+  static DamageableHitBox* Find(const Engine::GameObject& object);
+};
+
+}  // namespace Varkendel

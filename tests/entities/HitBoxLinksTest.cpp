@@ -1,0 +1,45 @@
+#include "entities/damageable/HitBoxLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "entities/damageable/DamageableHitBox.h"
+
+namespace {
+
+using Varkendel::DamageableHitBox;
+using Varkendel::HitBoxLinks;
+
+// An object with two hit boxes: the link must always name the box a component scan would find
+// first, or none, so a stale or wrong box is never handed to an attack.
+TEST(HitBoxLinks, NameTheFirstBoxStillOnTheObject) {
+  struct Case {
+    const char* name;
+    int link;    // box linked; -1 for none
+    int remove;  // box removed afterwards; -1 for none
+    int expect;  // box found; -1 for none
+  };
+  const std::vector<Case> cases = {
+      {"the first box linked", 0, -1, 0},
+      {"linking the second box names the first", 1, -1, 0},
+      {"the linked box removed", 0, 0, -1},
+      {"the other box removed", 0, 1, 0},
+      {"never linked", -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::World world;
+    Engine::World::Scope scope{world};
+    Engine::GameObject* go = Engine::GameObject::Create(world, "target");
+    std::vector<DamageableHitBox*> boxes = {go->AddComponent<DamageableHitBox>(),
+                                            go->AddComponent<DamageableHitBox>()};
+    if (c.link >= 0) HitBoxLinks::Link(*boxes[c.link]);
+    if (c.remove >= 0) go->RemoveComponent(boxes[c.remove]);
+    EXPECT_EQ(HitBoxLinks::Find(*go), c.expect >= 0 ? boxes[c.expect] : nullptr);
+  }
+}
+
+}  // namespace
