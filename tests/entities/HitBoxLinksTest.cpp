@@ -23,10 +23,8 @@ TEST(HitBoxLinks, NameTheFirstBoxStillOnTheObject) {
     int expect;  // box found; -1 for none
   };
   const std::vector<Case> cases = {
-      {"the first box linked", 0, -1, 0},
-      {"linking the second box names the first", 1, -1, 0},
-      {"the linked box removed", 0, 0, -1},
-      {"the other box removed", 0, 1, 0},
+      {"the first box linked", 0, -1, 0},   {"linking the second box names the first", 1, -1, 0},
+      {"the linked box removed", 0, 0, -1}, {"the other box removed", 0, 1, 0},
       {"never linked", -1, -1, -1},
   };
   for (const Case& c : cases) {
@@ -34,8 +32,7 @@ TEST(HitBoxLinks, NameTheFirstBoxStillOnTheObject) {
     Engine::World world;
     Engine::World::Scope scope{world};
     Engine::GameObject* go = Engine::GameObject::Create(world, "target");
-    std::vector<DamageableHitBox*> boxes = {go->AddComponent<DamageableHitBox>(),
-                                            go->AddComponent<DamageableHitBox>()};
+    std::vector<DamageableHitBox*> boxes = {go->AddComponent<DamageableHitBox>(), go->AddComponent<DamageableHitBox>()};
     if (c.link >= 0) HitBoxLinks::Link(*boxes[c.link]);
     if (c.remove >= 0) go->RemoveComponent(boxes[c.remove]);
     EXPECT_EQ(HitBoxLinks::Find(*go), c.expect >= 0 ? boxes[c.expect] : nullptr);

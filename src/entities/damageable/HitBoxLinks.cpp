@@ -17,8 +17,7 @@ std::unordered_map<const Engine::GameObject*, DamageableHitBox*>& Links() {
 
 void HitBoxLinks::Link(DamageableHitBox& box) {
   if (!box.IsAttached()) return;
-  if (auto* first = box.GetGameObject().GetComponent<DamageableHitBox>())
-    Links()[&first->GetGameObject()] = first;
+  if (auto* first = box.GetGameObject().GetComponent<DamageableHitBox>()) Links()[&first->GetGameObject()] = first;
 }
 
 void HitBoxLinks::Unlink(const DamageableHitBox& box) {
