@@ -8,7 +8,7 @@
 #include "data/stats/ItemAmount.h"
 #include "entities/building/StorageEntity.h"
 #include "records/character/CharacterItem.h"
-#include "rpg_ui/hud/api/BuildingPieceKinds.h"
+#include "rpg_ui/hud/api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

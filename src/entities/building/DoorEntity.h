@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingPieceKinds.h"
+#include "rpg_ui/hud/api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include "data/core/GameInstanceTypes.h"
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingPieceKinds.h"
+#include "rpg_ui/hud/api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -6,7 +6,7 @@
 
 #include "data/items/ItemCraft.h"
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingPieceKinds.h"
+#include "rpg_ui/hud/api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/base/StorageId.h"
-#include "rpg_ui/hud/api/BuildingPieceKinds.h"  // the building kinds the windows tell apart
+#include "rpg_ui/hud/api/BuildingKindMarkers.h"  // the building kinds the windows tell apart
 
 namespace Varkendel {
 
