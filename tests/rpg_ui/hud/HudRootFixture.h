@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "data/items/WeaponItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/EquipWeapons.h"
 #include "rpg_ui/hud/GamePlayUi.h"
 #include "rpg_ui/hud/HudComponentKinds.h"
 #include "rpg_ui/hud/UICharacterEntity.h"
@@ -136,6 +140,14 @@ class HudRootTest : public ::testing::Test {
   std::string LastCombatText() const {
     const auto& texts = Object("CombatTexts").GetTransform().Children();
     return texts.empty() ? "" : texts.back()->GetGameObject().GetComponent<Engine::Text>()->text;
+  }
+  // Puts one weapon set in the player's hands (either hand may be empty) and lets a frame run.
+  void HoldWeapons(const ::WeaponItem* right, const ::WeaponItem* left) {
+    auto weapons = std::make_shared<::EquipWeapons>();
+    if (right) weapons->rightHand = ::CharacterItem::Create(*right, 1, 1);
+    if (left) weapons->leftHand = ::CharacterItem::Create(*left, 1, 1);
+    player->SetSelectableWeaponSets({weapons});
+    world.Step(kFrame);
   }
 };
 

@@ -64,11 +64,7 @@ TEST_F(HudRootTest, TheWeaponPictureFollowsTheAvailableWeaponsType) {
                                  {"empty hands", nullptr, nullptr, "unarmed"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    auto weapons = std::make_shared<EquipWeapons>();
-    if (row.right) weapons->rightHand = CharacterItem::Create(*row.right, 1, 1);
-    if (row.left) weapons->leftHand = CharacterItem::Create(*row.left, 1, 1);
-    player->SetSelectableWeaponSets({weapons});
-    world.Step(kFrame);
+    HoldWeapons(row.right, row.left);
     EXPECT_EQ(image->sprite, row.sprite);
   }
   // Without an owning character the picture stays.

@@ -461,11 +461,7 @@ TEST_F(HudRootTest, TheReloadButtonShowsForAWeaponThatNeedsAmmoInEitherHand) {
                                  {"empty hands", nullptr, nullptr, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    auto weapons = std::make_shared<EquipWeapons>();
-    if (row.right) weapons->rightHand = CharacterItem::Create(*row.right, 1, 1);
-    if (row.left) weapons->leftHand = CharacterItem::Create(*row.left, 1, 1);
-    player->SetSelectableWeaponSets({weapons});
-    world.Step(kFrame);
+    HoldWeapons(row.right, row.left);
     EXPECT_EQ(button->ActiveSelf(), row.shown);
   }
   controller.owning = nullptr;
