@@ -132,6 +132,7 @@ void SaveFiles() {
     const std::string file = Varkendel::SaveFileNames::CharacterFileName(c->SaveName());
     const Bytes bytes = *folder.Read(file);
     Seed("save_character", file, bytes);
+    Seed("save_character_cursor", file, bytes);
     Seed("save_stream", "character-" + file, bytes);
   }
 

@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr uint8_t kMagic[4] = {'R', 'H', 'S', 'V'};
-constexpr uint8_t kRootKind = 0x01;
 constexpr uint8_t kEndKind = 0xFF;
 // Smallest encodings, to check counts against the bytes left before reserving anything.
 constexpr size_t kMinEntryBytes = 2 + 1;  // empty key, null value
@@ -252,10 +251,8 @@ std::vector<uint8_t> SaveStream::Write(const SaveRecord& root) {
   return out;
 }
 
-SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters, size_t maxMemory) {
-  // The header, the end record and the checksum are checked before the body is parsed, so a
-  // damaged file fails before anything is built from it.
-  Reader header(bytes, adapters);
+SaveStream::Frame SaveStream::CheckFrame(std::span<const uint8_t> bytes) {
+  Reader header(bytes, nullptr);
   for (uint8_t m : kMagic)
     if (bytes.size() < sizeof kMagic || header.U8() != m) throw SaveFormatError("not a save file (no save header)");
   const uint16_t version = header.U16();
@@ -266,12 +263,18 @@ SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* 
     throw SaveFormatError("save file truncated: " + std::to_string(bodyAt + bodyLength + 5) + " bytes expected, " +
                           std::to_string(bytes.size()) + " present");
   const size_t endAt = bodyAt + bodyLength;
-  Reader tail(bytes.subspan(endAt), adapters, endAt);
+  Reader tail(bytes.subspan(endAt), nullptr, endAt);
   if (tail.U8() != kEndKind) FailAt("no end record after the root record", endAt);
   if (tail.U32() != Crc32(bytes.subspan(0, endAt))) throw SaveFormatError("save file corrupt: checksum mismatch");
+  return Frame{bodyAt, bodyLength};
+}
 
-  Reader body(bytes.subspan(bodyAt, bodyLength), adapters, bodyAt, maxMemory);
-  if (body.U8() != kRootKind) FailAt("no root record", bodyAt);
+SaveRecord SaveStream::Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters, size_t maxMemory) {
+  // The header, the end record and the checksum are checked before the body is parsed, so a
+  // damaged file fails before anything is built from it.
+  const Frame frame = CheckFrame(bytes);
+  Reader body(bytes.subspan(frame.bodyAt, frame.bodyLength), adapters, frame.bodyAt, maxMemory);
+  if (body.U8() != kRootKind) FailAt("no root record", frame.bodyAt);
   SaveRecord root = body.Record(0);
   if (body.Left() != 0) body.Fail("bytes between the root record and the end record");
   return root;

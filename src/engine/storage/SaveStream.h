@@ -45,6 +45,15 @@ class SaveStream {
   // Every record read points at `adapters` (may be null). `maxMemory` is the budget above.
   static SaveRecord Read(std::span<const uint8_t> bytes, const SaveAdapters* adapters = nullptr,
                          size_t maxMemory = kMaxReadMemory);
+
+  // Where the body (root kind, then the root record) lies in a file.
+  struct Frame {
+    size_t bodyAt = 0;
+    size_t bodyLength = 0;
+  };
+  // The first checks of Read: the header, the end record and the checksum. Throws as Read does.
+  static Frame CheckFrame(std::span<const uint8_t> bytes);
+  static constexpr uint8_t kRootKind = 0x01;
 };
 
 }  // namespace Engine

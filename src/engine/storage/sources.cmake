@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NamePattern.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PersistentDataFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferenceStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveCursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveKeySet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveStream.cpp

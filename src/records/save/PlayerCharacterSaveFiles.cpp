@@ -13,6 +13,7 @@
 #include "engine/storage/StorageError.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/PlayerCharacterDataExtension.h"
+#include "records/save/CharacterFileCursorReader.h"
 #include "records/save/CharacterSaveSurrogates.h"
 #include "records/save/SaveClock.h"
 #include "records/save/SaveFileNames.h"
@@ -28,12 +29,14 @@ int64_t NowLocalMilliseconds() {
 }
 
 // The record read from `fileName`, fresh; nullopt when there is no such file. Any failure to
-// decode the file comes out as a SaveError, so callers report it like a bad format.
+// decode the file comes out as a SaveError, so callers report it like a bad format. A file in the
+// form this game writes is read straight from its bytes; any other through the record tree.
 std::unique_ptr<PlayerCharacterData> ReadCharacterFile(const Engine::PersistentDataFolder& folder,
                                                        std::string_view fileName) {
   std::optional<std::vector<uint8_t>> bytes = folder.Read(fileName, Engine::SaveStream::kMaxReadMemory);
   if (!bytes) return nullptr;
   try {
+    if (std::unique_ptr<PlayerCharacterData> read = CharacterFileCursorReader::TryRead(*bytes)) return read;
     Engine::SaveAdapters adapters;
     CharacterSaveSurrogates::AddCharacterFileSurrogates(adapters);
     const Engine::SaveRecord root = Engine::SaveStream::Read(*bytes, &adapters);

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BuildingSaveDataExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterElementSurrogates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterFileCursorReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSaveSurrogates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuardedSaveFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterSaveFiles.cpp

@@ -1,5 +1,6 @@
 # Tests of src/records/save.
 list(APPEND GAME_TEST_SOURCES
+  records/save/CharacterFileCursorReaderTest.cpp
   records/save/CharacterSaveFilesTest.cpp
   records/save/HostileSaveFilesTest.cpp
   records/save/SaveFileNamesTest.cpp
@@ -7,3 +8,6 @@ list(APPEND GAME_TEST_SOURCES
   records/save/StorageSaveDataTest.cpp
   records/save/WorldSaveDataTest.cpp
 )
+# The cursor reader's test reads the character files shipped as fuzz seeds.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/CharacterFileCursorReaderTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS ROADHAVEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
