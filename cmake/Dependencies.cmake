@@ -2,7 +2,6 @@
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
-find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -14,6 +13,8 @@ find_package(box2d REQUIRED)
 # right-to-left texts for display.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# CRC-32 of save files and other checked bytes.
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 # PNG pictures read from bytes (downloaded icons).
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Debian ships Recast/Detour without a package config: wrap the libraries in one imported target.

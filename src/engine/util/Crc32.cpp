@@ -1,24 +1,13 @@
 #include "engine/util/Crc32.h"
 
-#include <zlib.h>
-
-#include <algorithm>
-#include <climits>
+#include <libdeflate.h>
 
 namespace Engine {
 
+// libdeflate's CRC-32 folds with carry-less multiplication where the processor has it: save
+// files are checked whole on every load, and this is several times faster than a table.
 uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
-  uLong value = crc;
-  const uint8_t* p = bytes.data();
-  size_t left = bytes.size();
-  // zlib takes lengths as uInt; feed very large spans in pieces.
-  while (left > 0) {
-    const uInt chunk = static_cast<uInt>(std::min<size_t>(left, UINT_MAX));
-    value = ::crc32(value, p, chunk);
-    p += chunk;
-    left -= chunk;
-  }
-  return static_cast<uint32_t>(value);
+  return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
 }  // namespace Engine
