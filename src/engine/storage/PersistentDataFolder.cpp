@@ -160,19 +160,22 @@ std::optional<std::vector<uint8_t>> PersistentDataFolder::Read(std::string_view 
     throw StorageError("file '" + path.string() + "' is larger than " + std::to_string(maxBytes) + " bytes");
   };
   if (static_cast<uint64_t>(st.st_size) > maxBytes) tooLarge();
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  uint8_t chunk[65536];
+  // Read straight into the result, one byte more than the stat said so that a file grown since
+  // is noticed; it grows by halves while the reads keep filling it.
+  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size) + 1);
+  size_t size = 0;
   for (;;) {
-    const ssize_t n = ::read(f.Get(), chunk, sizeof chunk);
+    if (size == bytes.size()) bytes.resize(size + size / 2 + 1);
+    const ssize_t n = ::read(f.Get(), bytes.data() + size, bytes.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno("cannot read", path, errno);
     }
     if (n == 0) break;
-    if (static_cast<size_t>(n) > maxBytes - bytes.size()) tooLarge();  // grown since the stat
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    if (static_cast<size_t>(n) > maxBytes - size) tooLarge();  // grown since the stat
+    size += static_cast<size_t>(n);
   }
+  bytes.resize(size);
   return bytes;
 }
 

@@ -50,8 +50,9 @@ class SaveCursor {
   // After the root record is closed: nothing may follow it.
   void Finish();
 
-  // The next entry's key must be `key`.
-  void Key(std::string_view key) {
+  // The next entry's key must be `key`. Always inlined: loaders pass literal keys, whose length
+  // and bytes the compare is then made for.
+  [[gnu::always_inline]] void Key(std::string_view key) {
     if (depth_ == 0) Miss("an entry outside any record");
     Open& open = Top();
     if (open.left == 0) Miss("an entry past the record's count");
@@ -151,7 +152,7 @@ class SaveCursor {
     return v;
   }
   // Keys are short: compared eight bytes at a time in place rather than through a library call.
-  static bool SameBytes(const uint8_t* a, const char* b, size_t n) {
+  [[gnu::always_inline]] static bool SameBytes(const uint8_t* a, const char* b, size_t n) {
     for (; n >= 8; a += 8, b += 8, n -= 8) {
       uint64_t x = 0, y = 0;
       std::memcpy(&x, a, 8);
