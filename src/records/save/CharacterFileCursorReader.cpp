@@ -23,9 +23,7 @@ namespace {
 // The keys of one list, "<list>_Count" and "<list>_[<index>]", made in place.
 class ListKeys {
  public:
-  explicit ListKeys(std::string_view list) : prefix_(list.size()) {
-    std::memcpy(key_, list.data(), prefix_);
-  }
+  explicit ListKeys(std::string_view list) : prefix_(list.size()) { std::memcpy(key_, list.data(), prefix_); }
   std::string_view Count() { return Put("_Count", sizeof "_Count" - 1); }
   std::string_view Index(int32_t index) {
     char* at = key_ + prefix_;
@@ -300,10 +298,10 @@ void Read(SaveCursor& c, PlayerCharacterData& r) {
 // Whether add-on code takes part in reading a character file: then only the record reader
 // gives it what it expects.
 bool HooksTakePart() {
-  static const DevExtHookList& read = DevExtUtils::Hooks(typeid(PlayerCharacterSerializationSurrogate),
-                                                         "SetObjectData", DevExtKind::Instance);
-  static const DevExtHookList& adapters = DevExtUtils::Hooks(
-      typeid(PlayerCharacterDataExtension), "AddAllCharacterRelatesDataSurrogate", DevExtKind::Static);
+  static const DevExtHookList& read =
+      DevExtUtils::Hooks(typeid(PlayerCharacterSerializationSurrogate), "SetObjectData", DevExtKind::Instance);
+  static const DevExtHookList& adapters = DevExtUtils::Hooks(typeid(PlayerCharacterDataExtension),
+                                                             "AddAllCharacterRelatesDataSurrogate", DevExtKind::Static);
   return !read.Empty() || !adapters.Empty();
 }
 

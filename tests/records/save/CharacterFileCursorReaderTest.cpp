@@ -179,8 +179,8 @@ TEST_F(CharacterFileCursorReaderTest, OtherFormsFallBackToTheRecordTree) {
   };
   const std::vector<Case> cases = {
       {"two keys swapped", tree([](auto& r) { return Swapped(r, "level", "exp"); }), true},
-      {"item keys swapped",
-       tree([&](auto& r) { return items(r, [](auto& i) { return Swapped(i, "ammo", "exp"); }); }), true},
+      {"item keys swapped", tree([&](auto& r) { return items(r, [](auto& i) { return Swapped(i, "ammo", "exp"); }); }),
+       true},
       {"optional key left out", tree([](auto& r) { return SaveFileEdit::Without(r, {"userCash"}); }), true},
       {"optional item key left out",
        tree([&](auto& r) { return items(r, [](auto& i) { return SaveFileEdit::Without(i, {"sockets"}); }); }), true},
@@ -188,23 +188,20 @@ TEST_F(CharacterFileCursorReaderTest, OtherFormsFallBackToTheRecordTree) {
        true},
       {"optional key of another type",
        tree([](auto& r) { return SaveFileEdit::With(r, "mountDataId", Engine::SaveValue("x")); }), true},
-      {"socket of another type",
-       tree([&](auto& r) {
+      {"socket of another type", tree([&](auto& r) {
          return items(r, [](auto& i) { return SaveFileEdit::With(i, "sockets", Engine::SaveList{int16_t{1}}); });
        }),
        true},
-      {"older whole list",
-       tree([](auto& r) {
+      {"older whole list", tree([](auto& r) {
          Engine::SaveRecord out = SaveFileEdit::Without(r, {"skills_Count", "skills_[0]"});
          out.Add("skills", Engine::SaveList{r.At("skills_[0]")});
          return out;
        }),
        true},
-      {"required key of another type",
-       tree([](auto& r) { return SaveFileEdit::With(r, "level", int32_t{12}); }), false},
+      {"required key of another type", tree([](auto& r) { return SaveFileEdit::With(r, "level", int32_t{12}); }),
+       false},
       {"required key missing", tree([](auto& r) { return SaveFileEdit::Without(r, {"gold"}); }), false},
-      {"enumeration out of range",
-       tree([](auto& r) {
+      {"enumeration out of range", tree([](auto& r) {
          return SaveFileEdit::With(r, "buffs_[0]",
                                    SaveFileEdit::With(SaveFileEdit::Nested(r, "buffs_[0]"), "type", uint8_t{200}));
        }),
@@ -226,8 +223,7 @@ TEST_F(CharacterFileCursorReaderTest, OtherFormsFallBackToTheRecordTree) {
        false},
       {"bytes after the root record", [](const Bytes& f) { return Rebody(f, [](Bytes& b) { b.push_back(0); }); },
        false},
-      {"root entry count one short",
-       [](const Bytes& f) { return Rebody(f, [](Bytes& b) { --b[0]; }); }, false},
+      {"root entry count one short", [](const Bytes& f) { return Rebody(f, [](Bytes& b) { --b[0]; }); }, false},
       {"checksum wrong",
        [](const Bytes& f) {
          Bytes out = f;
@@ -235,14 +231,19 @@ TEST_F(CharacterFileCursorReaderTest, OtherFormsFallBackToTheRecordTree) {
          return out;
        },
        false},
-      {"not a save file", [](const Bytes&) { return Bytes{'n', 'o', 'p', 'e'}; }, false},
+      {"not a save file",
+       [](const Bytes&) {
+         return Bytes{'n', 'o', 'p', 'e'};
+       },
+       false},
   };
   std::vector<Case> all = cases;
   // Cut short anywhere, with the length and the checksum made right.
   for (size_t keep : {size_t{0}, size_t{3}, size_t{40}, good.size() / 3, good.size() / 2, good.size() - 17}) {
-    all.push_back({"truncated body",
-                   [keep](const Bytes& f) { return Rebody(f, [keep](Bytes& b) { b.resize(std::min(keep, b.size())); }); },
-                   false});
+    all.push_back(
+        {"truncated body",
+         [keep](const Bytes& f) { return Rebody(f, [keep](Bytes& b) { b.resize(std::min(keep, b.size())); }); },
+         false});
   }
 
   for (const Case& c : all) {
