@@ -62,7 +62,7 @@ void NetGameManager::ShutdownQuietly() {
   for (auto& [id, ref] : spawned_) {
     if (NetworkIdentity* identity = ref.Get()) {
       identity->manager_.Reset();
-      identity->subscribers_.clear();
+      identity->ClearSubscribers();
     }
   }
   spawned_.clear();

@@ -106,7 +106,7 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
   identity.manager_ = Ref<NetGameManager>(this);
   identity.spawnedByServer_ = byServer;
   identity.raisedOwnerState_.reset();
-  identity.subscribers_.clear();
+  identity.ClearSubscribers();
   identity.behaviours_.clear();
   for (NetworkBehaviour* b : identity.GetGameObject().GetComponentsInChildren<NetworkBehaviour>(true))
     identity.behaviours_.emplace_back(b);
@@ -117,6 +117,7 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
     NetworkBehaviour* b = identity.behaviours_[i].Get();
     b->identity_ = Ref<NetworkIdentity>(&identity);
     b->behaviourIndex_ = static_cast<uint32_t>(i);
+    b->observed_ = false;  // nobody receives the object yet
   }
   identity.ForEachBehaviour("RegisterRemoteCalls", [](NetworkBehaviour& b) {
     b.calls_.Clear();
@@ -133,10 +134,11 @@ void NetGameManager::Unspawn(NetworkIdentity& identity) {
     NetworkBehaviour* b = ref.Get();
     if (!b) continue;
     b->setUp_ = false;
+    b->observed_ = false;
     b->identity_.Reset();
   }
   identity.behaviours_.clear();
-  identity.subscribers_.clear();
+  identity.ClearSubscribers();
   identity.manager_.Reset();
   identity.hostVisible_ = false;
   if (!identity.IsSceneObject()) identity.objectId_ = 0;  // a scene object keeps its id to come back under
@@ -273,7 +275,7 @@ void NetGameManager::RebuildSubscribers(NetworkIdentity& identity, bool initiali
 
 void NetGameManager::AddSubscriber(NetworkIdentity& identity, ConnectionId connection) {
   auto it = connections_.find(connection);
-  if (it == connections_.end() || !identity.subscribers_.insert(connection).second) return;
+  if (it == connections_.end() || !identity.InsertSubscriber(connection)) return;
   NetWriter& w = Begin(NetMessageIds::kSpawn);
   w.WritePackedUInt(identity.objectId_);
   w.WriteInt32(identity.assetId_);
@@ -288,7 +290,7 @@ void NetGameManager::AddSubscriber(NetworkIdentity& identity, ConnectionId conne
 }
 
 void NetGameManager::RemoveSubscriber(NetworkIdentity& identity, ConnectionId connection) {
-  if (!identity.subscribers_.erase(connection)) return;
+  if (!identity.EraseSubscriber(connection)) return;
   NetWriter& w = Begin(NetMessageIds::kDestroy);
   w.WritePackedUInt(identity.objectId_);
   w.WriteByte(static_cast<uint8_t>(DestroyReason::RemovedFromSubscribing));

@@ -265,7 +265,7 @@ void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) 
   for (const Ref<NetworkIdentity>& ref : spawned) {
     NetworkIdentity* identity = ref.Get();
     if (!identity || !identity->IsSpawned()) continue;
-    identity->subscribers_.erase(connection);
+    identity->EraseSubscriber(connection);
     if (identity->owner_ == connection) DestroyNow(*identity, DestroyReason::RequestedToDestroy);
   }
   requests_.FailPeer(connection);

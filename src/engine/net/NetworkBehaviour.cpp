@@ -55,6 +55,7 @@ void NetworkBehaviour::OnDestroy() { LeaveNetwork(true); }
 void NetworkBehaviour::LeaveNetwork(bool elementsAlive) {
   NetworkIdentity* id = identity_.Get();
   identity_.Reset();
+  observed_ = false;
   if (!id) return;
   if (NetGameManager* m = id->Manager()) m->BehaviourRemoved(*id, *this, elementsAlive);
   setUp_ = false;

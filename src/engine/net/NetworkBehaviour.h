@@ -34,6 +34,9 @@ class NetworkBehaviour : public Behaviour {
   bool IsOwnerClient() const;
   // Set up on the network on this peer (spawned, or received).
   bool IsSetUp() const { return setUp_; }
+  // Server: some connection receives the object. Kept by the identity as its subscribers change,
+  // in the behaviour itself, so a frame that skips unobserved objects reads nothing else.
+  bool IsObserved() const { return observed_; }
 
   // Registration of remote calls, run once at network set-up before OnSetup, on every peer.
   virtual void RegisterRemoteCalls(RemoteCalls& /*calls*/) {}
@@ -87,6 +90,7 @@ class NetworkBehaviour : public Behaviour {
   void LeaveNetwork(bool elementsAlive);
   friend class SyncElement;
   friend class NetGameManager;
+  friend class NetworkIdentity;
   bool FinishCall(const RemoteCalls::Entry& entry, uint32_t index, const NetWriter& args);
 
   std::vector<SyncElement*> syncElements_;
@@ -94,6 +98,7 @@ class NetworkBehaviour : public Behaviour {
   Ref<NetworkIdentity> identity_;  // set while set up
   uint32_t behaviourIndex_ = 0;
   bool setUp_ = false;
+  bool observed_ = false;  // only while in the identity's list: cleared when leaving it
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/TextHash.h"
 #include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkBehaviour.h"
 
 namespace Engine {
 
@@ -13,6 +14,29 @@ bool NetworkIdentity::IsServer() const { return manager_ && spawnedByServer_ && 
 bool NetworkIdentity::IsClient() const { return manager_ && manager_->IsClient(); }
 bool NetworkIdentity::IsOwnerClient() const {
   return manager_ && manager_->IsClient() && owner_ != kNoConnection && owner_ == manager_->ClientConnectionId();
+}
+
+bool NetworkIdentity::InsertSubscriber(ConnectionId connection) {
+  if (!subscribers_.insert(connection).second) return false;
+  if (subscribers_.size() == 1) TellObserved();
+  return true;
+}
+
+bool NetworkIdentity::EraseSubscriber(ConnectionId connection) {
+  if (!subscribers_.erase(connection)) return false;
+  if (subscribers_.empty()) TellObserved();
+  return true;
+}
+
+void NetworkIdentity::ClearSubscribers() {
+  subscribers_.clear();
+  TellObserved();
+}
+
+void NetworkIdentity::TellObserved() {
+  const bool observed = !subscribers_.empty();
+  for (const Ref<NetworkBehaviour>& ref : behaviours_)
+    if (NetworkBehaviour* b = ref.Get()) b->observed_ = observed;
 }
 
 void NetworkIdentity::RebuildSubscribers() {

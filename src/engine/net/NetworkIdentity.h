@@ -64,6 +64,12 @@ class NetworkIdentity : public Behaviour {
     for (size_t i = 0; self && i < behaviours_.size(); ++i)
       if (NetworkBehaviour* b = behaviours_[i].Get()) Guarded(b, hook, [&] { fn(*b); });
   }
+  // The subscribers change only through these, so every behaviour in the list knows at all times
+  // whether anybody receives the object (NetworkBehaviour::IsObserved).
+  bool InsertSubscriber(ConnectionId connection);
+  bool EraseSubscriber(ConnectionId connection);
+  void ClearSubscribers();
+  void TellObserved();
 
   uint32_t objectId_ = 0;
   int32_t assetId_ = 0;

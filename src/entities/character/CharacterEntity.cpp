@@ -363,8 +363,7 @@ int32_t CharacterEntity::OverlapAround(float distance, int32_t layerMask) {
 DamageableEntity* CharacterEntity::HitEntity(int32_t index) const {
   Engine::GameObject* hit = findPhysicFunctions_ ? findPhysicFunctions_->GetOverlapObject(index) : nullptr;
   if (!hit) return nullptr;
-  if (auto* box = HitBoxLinks::Find(*hit)) return box->GetEntity();
-  if (auto* box = hit->GetComponent<DamageableHitBox>()) return box->GetEntity();
+  if (auto* box = HitBoxLinks::FirstOn(*hit)) return box->GetEntity();
   return hit->GetComponent<DamageableEntity>();
 }
 

@@ -13,6 +13,7 @@
 #include "entities/damageable/DamageableEntity.h"
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/damageable/GameEntityExtension.h"
+#include "entities/damageable/HitBoxLinks.h"
 
 namespace Varkendel {
 
@@ -60,7 +61,7 @@ bool AreaDamageEntity::IsAttackerObject(const Engine::GameObject& other) const {
 
 void AreaDamageEntity::TriggerEnter(Engine::GameObject& other) {
   if (IsAttackerObject(other)) return;
-  auto* box = other.GetComponent<DamageableHitBox>();
+  DamageableHitBox* box = HitBoxLinks::FirstOn(other);
   if (!box) return;
   const uint32_t id = GameEntityExtension::GetObjectId(box);
   receivingDamageHitBoxes.try_emplace(id, box);
@@ -68,7 +69,7 @@ void AreaDamageEntity::TriggerEnter(Engine::GameObject& other) {
 
 void AreaDamageEntity::TriggerExit(Engine::GameObject& other) {
   if (IsAttackerObject(other)) return;
-  IGameEntity* damageable = other.GetComponent<DamageableHitBox>();
+  IGameEntity* damageable = HitBoxLinks::FirstOn(other);
   if (!damageable) damageable = other.GetComponent<DamageableEntity>();
   if (!damageable) return;
   receivingDamageHitBoxes.erase(GameEntityExtension::GetObjectId(damageable));

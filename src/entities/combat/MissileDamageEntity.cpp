@@ -19,6 +19,7 @@
 #include "entities/damageable/DamageableEntity.h"
 #include "entities/damageable/DamageableHitBox.h"
 #include "entities/damageable/GameEntityExtension.h"
+#include "entities/damageable/HitBoxLinks.h"
 #include "entities/types/UnHittable.h"
 
 namespace Varkendel {
@@ -117,7 +118,7 @@ void MissileDamageEntity::TriggerEnter(Engine::GameObject& other) {
 bool MissileDamageEntity::FindTargetHitBox(Engine::GameObject& other, DamageableHitBox*& target) const {
   target = nullptr;
   if (other.GetComponent<IUnHittable>() || IsAttackerObject(other)) return false;
-  target = other.GetComponent<DamageableHitBox>();
+  target = HitBoxLinks::FirstOn(other);
   if (!target || target->CurrentHp() <= 0 || !target->CanReceiveDamageFrom(attacker)) return false;
   if (hasLockingTarget_) return GameEntityExtension::GetObjectId(target) == lockingTargetId_;
   return true;

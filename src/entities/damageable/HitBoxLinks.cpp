@@ -30,7 +30,12 @@ void HitBoxLinks::Unlink(const DamageableHitBox& box) {
 DamageableHitBox* HitBoxLinks::Find(const Engine::GameObject& object) {
   const auto& links = Links();
   const auto it = links.find(&object);
-  return it == links.end() ? nullptr : it->second;
+  return it == links.end() || it->second->IsDestroyed() ? nullptr : it->second;
+}
+
+DamageableHitBox* HitBoxLinks::FirstOn(const Engine::GameObject& object) {
+  if (DamageableHitBox* box = Find(object)) return box;
+  return object.GetComponent<DamageableHitBox>();
 }
 
 }  // namespace Varkendel

@@ -8,18 +8,21 @@ namespace Varkendel {
 
 class DamageableHitBox;
 
-// The first hit box on each object whose entity has registered its boxes, so an overlap hit
-// reaches its box without scanning the object's components. A link names only the box that
-// the object's own component order puts first; a box leaving its object drops its link, and an
-// object without a link is looked up the slow way.
+// The first hit box on each object whose entity has registered its boxes, so an overlap hit or a
+// trigger contact reaches its box without scanning the object's components. A link names only the
+// box that the object's own component order puts first; a box leaving its object drops its link,
+// and an object without a link is looked up the slow way.
 class HitBoxLinks {
  public:
   // Links the box's object to the first hit box standing on it.
   static void Link(DamageableHitBox& box);
   // Drops the object's link when it names this box.
   static void Unlink(const DamageableHitBox& box);
-  // The linked box of the object; none when the object was never linked.
+  // The linked box of the object; none when the object was never linked, or while its linked box
+  // is being destroyed (a component scan no longer finds that box either).
   static DamageableHitBox* Find(const Engine::GameObject& object);
+  // The first hit box still on the object: its link, or else a scan of its components.
+  static DamageableHitBox* FirstOn(const Engine::GameObject& object);
 };
 
 }  // namespace Varkendel

@@ -11,7 +11,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/net/NetworkIdentity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterSkillUsage.h"
 #include "records/save/BuildingSaveData.h"
@@ -43,22 +42,16 @@ bool MonsterActivityComponent::IsHideOrDead(const DamageableEntity& damageable) 
   return damageable.CurrentHp() <= 0 || damageable.IsHide();
 }
 
-void MonsterActivityComponent::OnSetup() {
-  BaseMonsterActivityComponent::OnSetup();
-  identity_ = Engine::Ref<Engine::NetworkIdentity>(Identity());
-}
-
 void MonsterActivityComponent::EntityUpdate() {
   // A monster nobody observes (as on a client, where nothing has observers, or before it is set
-  // up) does nothing: the cheapest test comes first.
-  const Engine::NetworkIdentity* identity = identity_.Get();
-  if (!identity || identity->ObserverCount() == 0) return;
+  // up) does nothing: the cheapest test comes first, a flag in the component itself.
+  if (!IsObserved()) return;
   if (BaseMonsterCharacterEntity* entity = CacheEntity()) UpdateObserved(*entity);
 }
 
 void MonsterActivityComponent::UpdateObserved(BaseMonsterCharacterEntity& entityRef) {
   BaseMonsterCharacterEntity* entity = &entityRef;
-  if (!identity_->IsServer() || !MonsterDatabase()) return;
+  if (!IsServer() || !MonsterDatabase()) return;
   if (entity->IsDead()) {
     entity->StopMove();
     entity->SetTargetEntity(nullptr);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "entities/base/BaseGameEntityComponent.h"
@@ -11,10 +10,6 @@
 
 class BaseSkill;
 class MonsterCharacter;
-
-namespace Engine {
-class NetworkIdentity;
-}
 
 namespace Varkendel {
 
@@ -56,7 +51,6 @@ class MonsterActivityComponent : public BaseMonsterActivityComponent {
     v("isAggressiveWhileSummonerIdle", isAggressiveWhileSummonerIdle);
   }
 
-  void OnSetup() override;
   void EntityUpdate() override;
 
   // Movement helpers.
@@ -93,10 +87,6 @@ class MonsterActivityComponent : public BaseMonsterActivityComponent {
   static bool IsHideOrDead(const DamageableEntity& damageable);
   // The frame's work once past the observer test.
   void UpdateObserved(BaseMonsterCharacterEntity& entity);
-
-  // The object's identity, kept at network set-up: most monsters of a map are observed by nobody,
-  // and their frame is this one test.
-  Engine::Ref<Engine::NetworkIdentity> identity_;
 
   bool startedAggressive_ = false;
   float aggressiveElasped_ = 0;

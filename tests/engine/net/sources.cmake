@@ -3,6 +3,7 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetDiscoveryTest.cpp
   net/NetLanTest.cpp
   net/NetMessagesTest.cpp
+  net/NetObservedFlagTest.cpp
   net/NetRemovedBehaviourTest.cpp
   net/NetSceneChangeTest.cpp
   net/NetSessionRulesTest.cpp
