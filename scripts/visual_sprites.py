@@ -515,6 +515,30 @@ def shield(c):
     c.fill(stroke(14, 24, 50, 24, 5), GOLD)
 
 
+def run_mode(on):
+    # Brackets either side of the crosshair: chevrons pointing out while running, short bars while
+    # walking; the middle stays clear.
+    def draw(c):
+        colour = (255, 255, 255, 230) if on else (255, 255, 255, 120)
+        h = c.h / 2.0
+        if on:
+            for dx in (0, 9):
+                c.fill(stroke(14 - dx, h - 9, 6 - dx + 8, h, 3), colour)
+                c.fill(stroke(6 - dx + 8, h, 14 - dx, h + 9, 3), colour)
+                c.fill(stroke(c.w - 14 + dx, h - 9, c.w - 14 + dx - 8, h, 3), colour)
+                c.fill(stroke(c.w - 14 + dx - 8, h, c.w - 14 + dx, h + 9, 3), colour)
+        else:
+            c.fill(stroke(10, h - 8, 10, h + 8, 3), colour)
+            c.fill(stroke(c.w - 10, h - 8, c.w - 10, h + 8, 3), colour)
+
+    return draw
+
+
+def dot(c):
+    c.fill(circle(c.w / 2.0, c.h / 2.0, c.w / 2.0 - 1), (0, 0, 0, 140))
+    c.fill(circle(c.w / 2.0, c.h / 2.0, c.w / 2.0 - 3), WHITE)
+
+
 def question(c):
     c.fill(circle(32, 32, 28), GREY)
     text(c, "?", 32, 32, 5, WHITE)
@@ -698,6 +722,9 @@ def sprite_list():
     s["hud/weapon/rifle"] = (ICON, rifle)
     s["hud/weapon/staff"] = (ICON, staff)
     s["hud/weapon/unarmed"] = (ICON, fist)
+    s["hud/runModeOn"] = ((100, 40), run_mode(True))
+    s["hud/runModeOff"] = ((100, 40), run_mode(False))
+    s["hud/crosshair"] = ((16, 16), dot)
     s["hud/class/driver"] = (ICON, steering_wheel)
     s["hud/class/mage"] = (ICON, mage_hat)
     s["hud/class/ranger"] = (ICON, bow_shape)
