@@ -48,8 +48,9 @@ std::map<std::string, json> ContentRecords() {
 // The fields that name a sprite: an image's own, the HUD's switch lists, every record's icon
 // fields and the loading screen's art.
 bool NamesSprite(const std::string& key) {
-  static const std::set<std::string> kNames{"sprite",         "defaultSprite",   "previewImage",    "avatarImage",
-                                            "normalStateArt", "emergencyCarArt", "evacuationCarArt", "zoomCrosshair",  "icon"};
+  static const std::set<std::string> kNames{"sprite",           "defaultSprite",  "previewImage",
+                                            "avatarImage",      "normalStateArt", "emergencyCarArt",
+                                            "evacuationCarArt", "zoomCrosshair",  "icon"};
   const std::string suffix = "Icon";
   return kNames.count(key) ||
          (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0);
@@ -129,6 +130,31 @@ TEST(ContentLookTest, EverySpriteTheContentNamesLoads) {
     int w = 0, h = 0, channels = 0;
     EXPECT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
     EXPECT_GT(w * h, 0);
+  }
+}
+
+// The HUD drawn over the scene, the loading screen and the help screen: every picture and text
+// is placed, by a size of its own or by anchors that stretch it. One left at the default size
+// sits as a box in the middle of the screen (as the stats bar's portrait and the standings'
+// panel once did over the open world).
+TEST(ContentLookTest, TheHudAndItsScreensPlaceEveryPictureAndText) {
+  const auto trees = ContentTrees();
+  for (const char* file : {"StatsBar", "RaceInformationHud", "RaceStandings", "RaceStandingsRow", "RaceLapTimes",
+                           "LapTimeRow", "LapTimeLine", "OverlayScreen", "HowToPlayScreen"}) {
+    const std::string path = std::string("templates/screens/") + file + ".json";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(trees.count(path));
+    int graphics = 0;
+    EachNode(trees.at(path), [&](const json& node) {
+      if (!ComponentOf(node, "Image") && !ComponentOf(node, "Text")) return;
+      ++graphics;
+      const json* rect = ComponentOf(node, "RectTransform");
+      ASSERT_TRUE(rect) << node.value("name", "");
+      const bool stretched =
+          rect->contains("anchorMin") && rect->value("anchorMin", json()) != rect->value("anchorMax", json());
+      EXPECT_TRUE(stretched || rect->contains("sizeDelta")) << node.value("name", "") << " keeps the default size";
+    });
+    EXPECT_GT(graphics, 0);
   }
 }
 
