@@ -1,17 +1,23 @@
 // Frames per second of the open world in the game's window (run under scripts/xvfb-test, Mesa's
 // software renderer): the game started as the windowed client starts it, taken through the menu
-// into the open world, with 20 cars of the content parked along the road, each frame one fixed
-// step. The baseline is the same world stepped with rendering switched off, in the same run; the
-// ratio is printed as frame_per_simulation, with both frame times and whether every frame stayed
-// at one fixed step.
+// into the open world, with 20 cars of the content driven round a circuit in front of the player
+// and the world's traffic on (a loop lane round the start, the traffic's own cars made from the
+// content's car templates), each frame one fixed step. The baseline is the same world stepped with
+// rendering switched off, in the same run; the ratio is printed as frame_per_simulation, with both
+// frame times, whether every frame stayed at one fixed step, how many of the 20 cars were moving
+// at the end and how many traffic cars there were. Times are wall time: the software renderer
+// draws on threads of its own, which a thread clock would not count.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <algorithm>
+#include <vector>
 
 #include "app/HeadlessGameStart.h"
 #include "app/SinglePlayerGameSession.h"
@@ -23,6 +29,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StorageService.h"
+#include "engine/vehicle/TrafficLane.h"
+#include "engine/vehicle/TrafficSystem.h"
+#include "engine/vehicle/VehicleController.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRenderer.h"
 #include "progress/world/SceneLoaderManager.h"
@@ -36,6 +45,40 @@ using GameAssets::Scripts::Managers::SceneLoaderManager;
 
 constexpr int kCars = 20;
 constexpr int kStageFrames = 1800;
+constexpr int kWarmUpFrames = 300;  // the cars get going, the traffic fills
+constexpr const char* kKinds[] = {"CarHatchback", "CarRoadster", "CarVoltCoupe", "CarVoltSedan"};
+
+// The AI cars' circuit: an ellipse in front of the start, clear of the buildings and triggers.
+constexpr float kCircuitX = 20, kCircuitZ = 130, kCircuitRx = 45, kCircuitRz = 30;
+constexpr int kCircuitPoints = 24;
+constexpr float kCircuitKmh = 45;
+
+Engine::Vector3 CircuitPoint(int i) {
+  const float a = 2.0f * 3.14159265f * static_cast<float>(i % kCircuitPoints) / kCircuitPoints;
+  return {kCircuitX + kCircuitRx * std::cos(a), 0.5f, kCircuitZ + kCircuitRz * std::sin(a)};
+}
+
+// Drives a car round the circuit: steers for the next point, takes the one after once within 10 m.
+void DriveRound(Engine::VehicleController& controller, int start) {
+  controller.canControl = true;
+  controller.externalController = false;
+  controller.StartEngine(true);
+  auto next = std::make_shared<int>(start + 1);
+  controller.playerInput = [car = Engine::Ref<Engine::VehicleController>(&controller), next] {
+    Engine::VehicleInputs in;
+    const Engine::VehicleController* c = car.Get();
+    if (!c) return in;
+    Engine::Vector3 local = c->GetTransform().InverseTransformPoint(CircuitPoint(*next));
+    if (std::hypot(local.x, local.z) < 10) {
+      ++*next;
+      local = c->GetTransform().InverseTransformPoint(CircuitPoint(*next));
+    }
+    in.steer = std::clamp(std::atan2(local.x, local.z) / 0.6f, -1.0f, 1.0f);
+    in.throttle = c->Speed() >= kCircuitKmh ? 0.0f : 0.6f;
+    in.brake = c->Speed() > kCircuitKmh + 10 ? 0.5f : 0.0f;
+    return in;
+  };
+}
 
 bool SceneIdle(ActiveScene scene) {
   const SceneLoaderManager* scenes = SceneLoaderManager::Instance();
@@ -49,6 +92,7 @@ struct Road {
   Engine::World::Scope scope{world};
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   Engine::WindowRenderer renderer{ROADHAVEN_CONTENT_DIR};
+  std::vector<Engine::Ref<Engine::VehicleController>> aiCars;
   bool ready = false;
 
   static Engine::WindowOptions Options() {
@@ -76,7 +120,9 @@ struct Road {
       return;
     GameAssets::Scripts::Interface::MainMenuScreen::Instance()->ButtonOpenWorld();
     if (!StepUntil([] { return SceneIdle(ActiveScene::GamePlay); })) return;
-    ParkCars();
+    DriveCars();
+    TrafficOn();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) world.Step(Engine::Time::FixedDeltaTime());
     ready = true;
   }
   ~Road() {
@@ -94,14 +140,47 @@ struct Road {
     return false;
   }
 
-  void ParkCars() {
-    const char* kinds[] = {"CarHatchback", "CarRoadster", "CarVoltCoupe", "CarVoltSedan"};
+  // The 20 cars spread round the circuit, each heading for the point after its own.
+  void DriveCars() {
     for (int i = 0; i < kCars; ++i) {
-      Engine::GameObject* prototype = Engine::Resources::Load(world, kinds[i % 4]);
+      Engine::GameObject* prototype = Engine::Resources::Load(world, kKinds[i % 4]);
       if (!prototype) continue;
       Engine::GameObject* car = Engine::Instantiate(*prototype);
-      car->GetTransform().SetPosition({static_cast<float>(i % 5) * 6 - 12, 0.5f, static_cast<float>(i / 5) * 8 + 10});
+      const int at = i * kCircuitPoints / kCars;
+      const Engine::Vector3 from = CircuitPoint(at), to = CircuitPoint(at + 1);
+      car->GetTransform().SetPosition(from);
+      car->GetTransform().SetRotation(Engine::Quaternion::LookRotation(to - from));
+      if (auto* controller = car->GetComponent<Engine::VehicleController>()) {
+        DriveRound(*controller, at);
+        aiCars.emplace_back(controller);
+      }
     }
+  }
+
+  // The traffic of the open world on a loop lane round the start, both ways, its real cars the
+  // content's cars; it follows what the open world gave it (the gameplay camera).
+  void TrafficOn() {
+    auto& traffic = world.Service<Engine::TrafficSystem>();
+    const std::vector<Engine::Vector3> loop{{-150, 0.5f, -150}, {150, 0.5f, -150}, {150, 0.5f, 250}, {-150, 0.5f, 250}};
+    traffic.AddLane(Engine::TrafficLane(loop, 50, true));
+    traffic.AddLane(Engine::TrafficLane({loop.rbegin(), loop.rend()}, 50, true));
+    traffic.carFactory = [](Engine::World& w, const Engine::Vector3& at, const Engine::Quaternion& rotation) {
+      static int made = 0;
+      Engine::GameObject* prototype = Engine::Resources::Load(w, kKinds[made++ % 4]);
+      Engine::GameObject* car = prototype ? Engine::Instantiate(*prototype) : nullptr;
+      if (car) {
+        car->GetTransform().SetPosition(at);
+        car->GetTransform().SetRotation(rotation);
+      }
+      return car;
+    };
+  }
+
+  int MovingAiCars() const {
+    int moving = 0;
+    for (const auto& car : aiCars)
+      if (const Engine::VehicleController* c = car.Get(); c && std::abs(c->Speed()) > 5) ++moving;
+    return moving;
   }
 
   // One frame of one fixed step, drawn or not; its seconds, and whether the step ran exactly one
@@ -142,6 +221,9 @@ void BM_RoadWorldFrame_Ratio(benchmark::State& state) {
   state.counters["simulation_ms"] = simulated / frames * 1e3;
   state.counters["frame_per_simulation"] = drawn / simulated;
   state.counters["fixed_step_held"] = oneStep ? 1 : 0;
+  state.counters["ai_cars_moving"] = road.MovingAiCars();
+  state.counters["traffic_cars"] = static_cast<double>(road.world.Service<Engine::TrafficSystem>().Cars().size());
+  state.counters["traffic_real"] = static_cast<double>(road.world.Service<Engine::TrafficSystem>().RealCarCount());
 }
 BENCHMARK(BM_RoadWorldFrame_Ratio)->Iterations(3)->Unit(benchmark::kMillisecond);
 

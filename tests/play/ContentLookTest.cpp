@@ -140,7 +140,7 @@ TEST(ContentLookTest, EverySpriteTheContentNamesLoads) {
 TEST(ContentLookTest, TheHudAndItsScreensPlaceEveryPictureAndText) {
   const auto trees = ContentTrees();
   for (const char* file : {"StatsBar", "RaceInformationHud", "RaceStandings", "RaceStandingsRow", "RaceLapTimes",
-                           "LapTimeRow", "LapTimeLine", "OverlayScreen", "HowToPlayScreen"}) {
+                           "LapTimeRow", "LapTimeLine", "OverlayScreen", "HowToPlayScreen", "VehicleEventScreen"}) {
     const std::string path = std::string("templates/screens/") + file + ".json";
     SCOPED_TRACE(path);
     ASSERT_TRUE(trees.count(path));
