@@ -11,12 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
