@@ -32,6 +32,40 @@ std::map<std::string, json> ContentTrees() {
   return trees;
 }
 
+// Every content record (templates, scenes and the game's data records).
+std::map<std::string, json> ContentRecords() {
+  std::map<std::string, json> records;
+  for (const auto& entry : fs::recursive_directory_iterator(ROADHAVEN_CONTENT)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string file = fs::relative(entry.path(), ROADHAVEN_CONTENT).string();
+    if (file.rfind("translations/", 0) == 0 || file.rfind("fonts/", 0) == 0) continue;
+    std::ifstream in(entry.path());
+    records[file] = json::parse(in, nullptr, false);
+  }
+  return records;
+}
+
+// The fields that name a sprite: an image's own, the HUD's switch lists, every record's icon
+// fields and the loading screen's art.
+bool NamesSprite(const std::string& key) {
+  static const std::set<std::string> kNames{"sprite",           "defaultSprite",  "previewImage",
+                                            "avatarImage",      "normalStateArt", "emergencyCarArt",
+                                            "evacuationCarArt", "zoomCrosshair",  "icon"};
+  const std::string suffix = "Icon";
+  return kNames.count(key) ||
+         (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
+void CollectSprites(const json& value, const std::string& key, std::set<std::string>& out) {
+  if (value.is_object()) {
+    for (const auto& [k, v] : value.items()) CollectSprites(v, k, out);
+  } else if (value.is_array()) {
+    for (const json& v : value) CollectSprites(v, key, out);
+  } else if (value.is_string() && NamesSprite(key) && !value.get<std::string>().empty()) {
+    out.insert(value.get<std::string>());
+  }
+}
+
 void EachNode(const json& node, const std::function<void(const json&)>& visit) {
   visit(node);
   for (const char* list : {"objects", "children"})
@@ -74,6 +108,53 @@ TEST(ContentLookTest, EveryShapeAndTextureTheContentNamesLoads) {
     int w = 0, h = 0, channels = 0;
     EXPECT_TRUE(stbi_info((fs::path(ROADHAVEN_CONTENT) / name).c_str(), &w, &h, &channels));
     EXPECT_GT(w * h, 0);
+  }
+}
+
+// Every sprite the content names has its picture, found as the UI finds it (sprites/<name>.png
+// unless the name has an extension of its own); a missing one would warn and draw a white box.
+TEST(ContentLookTest, EverySpriteTheContentNamesLoads) {
+  std::map<std::string, std::string> firstUse;
+  for (const auto& [file, record] : ContentRecords()) {
+    std::set<std::string> names;
+    CollectSprites(record, "", names);
+    for (const std::string& name : names) firstUse.emplace(name, file);
+  }
+  // The HUD's switches, the map, the wallet and the loading screen all name theirs.
+  for (const char* expected : {"hud/weapon/unarmed", "map/player", "icons/cashColorIcon", "loading_normal"})
+    EXPECT_TRUE(firstUse.count(expected)) << expected;
+  for (const auto& [name, file] : firstUse) {
+    SCOPED_TRACE(name + " (named in " + file + ")");
+    const fs::path path =
+        fs::path(ROADHAVEN_CONTENT) / (fs::path(name).has_extension() ? name : "sprites/" + name + ".png");
+    int w = 0, h = 0, channels = 0;
+    EXPECT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
+    EXPECT_GT(w * h, 0);
+  }
+}
+
+// The HUD drawn over the scene, the loading screen and the help screen: every picture and text
+// is placed, by a size of its own or by anchors that stretch it. One left at the default size
+// sits as a box in the middle of the screen (as the stats bar's portrait and the standings'
+// panel once did over the open world).
+TEST(ContentLookTest, TheHudAndItsScreensPlaceEveryPictureAndText) {
+  const auto trees = ContentTrees();
+  for (const char* file : {"StatsBar", "RaceInformationHud", "RaceStandings", "RaceStandingsRow", "RaceLapTimes",
+                           "LapTimeRow", "LapTimeLine", "OverlayScreen", "HowToPlayScreen", "VehicleEventScreen"}) {
+    const std::string path = std::string("templates/screens/") + file + ".json";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(trees.count(path));
+    int graphics = 0;
+    EachNode(trees.at(path), [&](const json& node) {
+      if (!ComponentOf(node, "Image") && !ComponentOf(node, "Text")) return;
+      ++graphics;
+      const json* rect = ComponentOf(node, "RectTransform");
+      ASSERT_TRUE(rect) << node.value("name", "");
+      const bool stretched =
+          rect->contains("anchorMin") && rect->value("anchorMin", json()) != rect->value("anchorMax", json());
+      EXPECT_TRUE(stretched || rect->contains("sizeDelta")) << node.value("name", "") << " keeps the default size";
+    });
+    EXPECT_GT(graphics, 0);
   }
 }
 

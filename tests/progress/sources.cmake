@@ -2,6 +2,7 @@
 list(APPEND GAME_TEST_SOURCES
   progress/BootRoadTest.cpp
   progress/ClubEventRecordsTest.cpp
+  progress/ClusterTerrainTest.cpp
   progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
   progress/EconomyEventsTest.cpp

@@ -57,5 +57,17 @@ TEST_F(HelpTest, TheHelpButtonShowsExplorationAndSetsNoFlag) {
   EXPECT_FALSE(Progress::GameData::GetDamageHelp());
 }
 
+// A Help button placed in a menu opens the screen on exploration, where the controls are shown.
+TEST_F(HelpTest, AClickOnAHelpButtonOpensExploration) {
+  Engine::GameObject* made = Engine::GameObject::Create(w.world, "HelpButton");
+  auto* button = made->AddComponent<Engine::Button>();
+  made->AddComponent<ScreenInstanceButton>()->screenType = ScreenType::Help;
+  w.Step(1.0f / 60);
+  ASSERT_FALSE(w.help->IsVisible());
+  button->Press();
+  EXPECT_TRUE(w.help->IsVisible());
+  EXPECT_EQ(Shown(), "Exploration ");
+}
+
 }  // namespace
 }  // namespace GameAssets::Scripts::Interface

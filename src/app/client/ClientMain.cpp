@@ -20,10 +20,13 @@
 #include "app/HeadlessWorldParts.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReports.h"
@@ -107,6 +110,8 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   }
   session = HeadlessGameStart::CreateSession(world);
   HeadlessGameStart::CreateScreens(world);
+  // The overlay is up from the start: the loading screen covers the boot and every streaming wait.
+  if (Engine::GameObject* overlay = Engine::Resources::Load(world, "OverlayScreen")) Engine::Instantiate(*overlay);
   world.Step(1.0f / 60.0f);  // the managers start
   Engine::Log::Info(HeadlessGameStart::LoadProfile(world, profile) + " (data folder " + data.string() + ")");
   return true;

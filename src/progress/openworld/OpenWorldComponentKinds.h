@@ -4,6 +4,7 @@
 
 #include "engine/assets/Content.h"
 #include "progress/openworld/ClusterProcessor.h"
+#include "progress/openworld/ClusterTerrain.h"
 #include "progress/openworld/DestructibleObjects.h"
 #include "progress/openworld/OpenWorldManager.h"
 #include "progress/openworld/ParticlesMarker.h"
@@ -22,6 +23,7 @@ inline void RegisterOpenWorldComponentKinds() {
     Content::RegisterComponent<ParticlesMarker>("ParticlesMarker");
     Content::RegisterComponent<PhysicsActivator>("PhysicsActivator");
     Content::RegisterComponent<ClusterProcessor>("ClusterProcessor");
+    Content::RegisterComponent<ClusterTerrain>("ClusterTerrain");
   });
 }
 

@@ -1,5 +1,6 @@
 # Sources of src/progress/openworld.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ClusterTerrain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DestructibleObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticlesMarker.cpp

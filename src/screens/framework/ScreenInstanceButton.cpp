@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenInstances.h"
 
@@ -27,6 +30,18 @@ void Run(const ScreenInstances& instances, ScreenType type, bool open) {
 }
 
 }  // namespace
+
+void ScreenInstanceButton::Start() {
+  if (Engine::Button* button = GetComponent<Engine::Button>())
+    clickHandle_ = button->onClick.Add([self = Engine::Ref<ScreenInstanceButton>(this)] {
+      if (ScreenInstanceButton* b = self.Get()) b->OpenScreenInstance();
+    });
+}
+
+void ScreenInstanceButton::OnDestroy() {
+  if (Engine::Button* button = GetComponent<Engine::Button>(); button && clickHandle_)
+    button->onClick.Remove(clickHandle_);
+}
 
 void ScreenInstanceButton::OpenScreenInstance() {
   if (Loading()) return;
