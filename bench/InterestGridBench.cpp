@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -16,12 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/core/Engine.h"
 #include "net/grid/CircleBatch.h"
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/Shapes.h"
 #include "net/interest/GridManager.h"
 #include "net/interest/GridVisibleChecker.h"
+#include "net/interest/InterestGrid.h"
 #include "support/GridInterestNetwork.h"
 
 namespace {
@@ -83,9 +85,11 @@ QueryScene& Queries() {
   return scene;
 }
 
-// Processor time of this process: a loaded machine that takes the processor away between the two
+// Processor time of this thread: a loaded machine that takes the processor away between the two
 // loops slows neither.
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CpuSeconds() {
+  return std::chrono::duration<double>(BenchTiming::ThreadCpuClock::now().time_since_epoch()).count();
+}
 
 // Times `grid` over every query and `brute` over a slice of them, per query, in one iteration.
 template <class G, class B>
@@ -254,11 +258,13 @@ BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::k
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
 // with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Timed on
-// processor time per iteration: every checker's countdown running out in one frame (its Update)
-// and the grid manager's batched rebuild of them, subscribers set on the objects; against all
-// pairs over the same positions (the checkers' and the cars'). `per_object_us` is each object
-// asking the layer for its own rebuild (one grid query each), for comparison. The objects'
-// subscribers must be what all pairs find.
+// processor time per iteration: what a frame in which every checker's countdown runs out costs
+// the game, that is each checker's Update (as the world calls it every frame) and the interest
+// grid's after-frame work (as the world runs it), which rebuilds the objects queued and sets
+// their subscribers; against all pairs over the same positions (the checkers' and the cars').
+// The objects stay where they are, as most do from one rebuild to the next. `per_object_us` is,
+// for comparison, each object asking the layer for its own rebuild (one grid query each),
+// timed after the rest. The objects' subscribers must be what all pairs find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;
@@ -301,7 +307,7 @@ struct GameRebuildScene {
       object->updateCountDown = 0;
       object->Update();
     }
-    Porvane::GridManager::RebuildQueued(net.host.world);
+    net.host.world.Service<Porvane::InterestGrid>().AfterFrame();
   }
   void RebuildEachAlone() {
     for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
@@ -333,33 +339,35 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
   Engine::World::Scope scope(s.net.host.world);
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
-  double rebuildSeconds = 0, pairsSeconds = 0, aloneSeconds = 0;
+  double rebuildSeconds = 0, pairsSeconds = 0;
   for (auto _ : state) {
     const double t0 = CpuSeconds();
     s.RebuildAllThroughTheGame();
     const double t1 = CpuSeconds();
     s.AllPairs(fromPairs);
     const double t2 = CpuSeconds();
-    s.RebuildEachAlone();
-    const double t3 = CpuSeconds();
     benchmark::DoNotOptimize(fromPairs.data());
     rebuildSeconds += t1 - t0;
     pairsSeconds += t2 - t1;
-    aloneSeconds += t3 - t2;
   }
-  const auto rounds = static_cast<double>(state.iterations());
-  state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
-  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
-  state.counters["per_object_us"] = aloneSeconds / rounds * 1e6;
-  state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
-  state.counters["per_object_per_rebuild"] = aloneSeconds / rebuildSeconds;
-  s.RebuildAllThroughTheGame();
   s.Subscriptions(subscribed);
   std::sort(fromPairs.begin(), fromPairs.end());
-  state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   SubscriberPairs differing;
   std::set_symmetric_difference(subscribed.begin(), subscribed.end(), fromPairs.begin(), fromPairs.end(),
                                 std::back_inserter(differing));
+  // Each object rebuilt by the layer alone, a few rounds.
+  constexpr int kAloneRounds = 5;
+  const double t0 = CpuSeconds();
+  for (int i = 0; i < kAloneRounds; ++i) s.RebuildEachAlone();
+  const double aloneSeconds = (CpuSeconds() - t0) / kAloneRounds;
+
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
+  state.counters["per_object_us"] = aloneSeconds * 1e6;
+  state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
+  state.counters["per_object_per_rebuild"] = aloneSeconds / (rebuildSeconds / rounds);
+  state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
 }
 BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
