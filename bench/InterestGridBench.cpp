@@ -257,14 +257,16 @@ void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>
 BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
-// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Timed on
-// processor time per iteration: what a frame in which every checker's countdown runs out costs
-// the game, that is each checker's Update (as the world calls it every frame) and the interest
-// grid's after-frame work (as the world runs it), which rebuilds the objects queued and sets
-// their subscribers; against all pairs over the same positions (the checkers' and the cars').
-// The objects stay where they are, as most do from one rebuild to the next. `per_object_us` is,
-// for comparison, each object asking the layer for its own rebuild (one grid query each),
-// timed after the rest. The objects' subscribers must be what all pairs find.
+// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. The objects stay
+// where they are, as most do from one rebuild to the next. Per iteration, a frame in which every
+// checker's countdown runs out: each checker's Update and LateUpdate, as the world calls them
+// every frame, then, timed on processor time, the interest grid's after-frame work as the world
+// runs it, which counts the countdowns down, rebuilds the objects due and sets their
+// subscribers; against all pairs over the same positions (the checkers' and the cars'). The
+// frame calls are timed apart (`frame_calls_us`, and `all_pairs_per_frame` with them): the world
+// makes them for every checker in every frame, due or not. `per_object_us` is, for comparison,
+// each object asking the layer for its own rebuild (one grid query each), timed after the rest.
+// The objects' subscribers must be what all pairs find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;
@@ -302,13 +304,15 @@ struct GameRebuildScene {
   }
   bool Ok() const { return objects.size() == kObjects && net.Grid() && net.Grid()->Count() == kPlayers; }
 
-  void RebuildAllThroughTheGame() {
+  // The checkers' calls of a frame in which every countdown runs out (the last frame was 1/60 s).
+  void FrameCalls() {
     for (Porvane::GridVisibleChecker* object : objects) {
-      object->updateCountDown = 0;
+      object->updateCountDown = 0.001f;
       object->Update();
+      object->LateUpdate();
     }
-    net.host.world.Service<Porvane::InterestGrid>().AfterFrame();
   }
+  void AfterFrame() { net.host.world.Service<Porvane::InterestGrid>().AfterFrame(); }
   void RebuildEachAlone() {
     for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
   }
@@ -339,16 +343,19 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
   Engine::World::Scope scope(s.net.host.world);
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
-  double rebuildSeconds = 0, pairsSeconds = 0;
+  double callsSeconds = 0, rebuildSeconds = 0, pairsSeconds = 0;
   for (auto _ : state) {
     const double t0 = CpuSeconds();
-    s.RebuildAllThroughTheGame();
+    s.FrameCalls();
     const double t1 = CpuSeconds();
-    s.AllPairs(fromPairs);
+    s.AfterFrame();
     const double t2 = CpuSeconds();
+    s.AllPairs(fromPairs);
+    const double t3 = CpuSeconds();
     benchmark::DoNotOptimize(fromPairs.data());
-    rebuildSeconds += t1 - t0;
-    pairsSeconds += t2 - t1;
+    callsSeconds += t1 - t0;
+    rebuildSeconds += t2 - t1;
+    pairsSeconds += t3 - t2;
   }
   s.Subscriptions(subscribed);
   std::sort(fromPairs.begin(), fromPairs.end());
@@ -363,6 +370,8 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
 
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["frame_calls_us"] = callsSeconds / rounds * 1e6;
+  state.counters["all_pairs_per_frame"] = pairsSeconds / (callsSeconds + rebuildSeconds);
   state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
   state.counters["per_object_us"] = aloneSeconds * 1e6;
   state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;

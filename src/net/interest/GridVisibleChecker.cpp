@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
@@ -24,26 +25,57 @@ Vector2 GridVisibleChecker::PlanePosition(EAxisMode mode) const {
   return GridManager::InPlane(mode, t.Parent() ? t.Position() : t.LocalPosition());
 }
 
+GridVisibleChecker::~GridVisibleChecker() {
+  // A checker freed without its OnDestroy (its object never active) still gives its slot back.
+  if (interest_) interest_->Leave(*this);
+}
+
 void GridVisibleChecker::OnSetup() {
-  knownUnsubscribed_ = false;
+  ownerChecked_ = false;
   transform_ = &GetTransform();
   Engine::NetworkIdentity* identity = Identity();
   server_ = identity && identity->IsServer() ? Engine::Ref<Engine::NetGameManager>(identity->Manager()) : nullptr;
   if (server_) {
     interest_ = &GetWorld().Service<InterestGrid>();
-    if (!listening_) {
+    if (slot_ < 0) {
       // A new grid starts empty: owned objects enter it at once, not at their next update.
-      interest_->Listen(*this);
-      listening_ = true;
+      slot_ = interest_->Enter(*this);
+      seenCountDown_ = updateCountDown;
     }
+    Unsee();
+    Place();
   }
   UpdatePosition();
 }
 
+void GridVisibleChecker::Place() {
+  InterestGrid::Place& place = interest_->PlaceOf(slot_);
+  place.at = PlanePosition(interest_->AxisMode());
+  place.radius = static_cast<float>(range);
+}
+
+void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
+  if (slot_ < 0) return;
+  InterestGrid::Place& place = interest_->PlaceOf(slot_);
+  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
+  place.seen = now.size() <= InterestGrid::kKeptSubscribers;
+  if (!place.seen) return;
+  place.manager = identity.Manager();
+  place.owner = identity.OwnerConnectionId();
+  place.count = static_cast<uint8_t>(now.size());
+  std::copy(now.begin(), now.end(), place.subscribers.begin());
+}
+
+void GridVisibleChecker::Unsee() {
+  if (slot_ >= 0) interest_->PlaceOf(slot_).seen = false;
+}
+
 void GridVisibleChecker::UpdatePosition() {
   if (!IsSetUp() || !server_) return;
+  if (ownerChecked_ && !previouslyHasPlayer) return;  // unowned, as it was
   ObjectGrid* grid = interest_->Grid();
   const bool owned = OwnerConnectionId() >= 0;
+  ownerChecked_ = true;
   if (owned != previouslyHasPlayer) {
     previouslyHasPlayer = owned;
     if (!owned && grid) grid->Remove(gridKey_);
@@ -58,27 +90,55 @@ void GridVisibleChecker::UpdatePosition() {
 
 void GridVisibleChecker::Start() { updateCountDown = updateInterval; }
 
+// The countdown itself runs in the interest grid after the frame (InterestGrid::AfterFrame),
+// over the checkers armed here.
 void GridVisibleChecker::Update() {
-  if (!IsSetUp() || !server_) return;
-  // Real time: rebuilds go on while the game is paused by its time scale.
-  updateCountDown -= interest_->GetWorld().GetTime().unscaledDeltaTime;
-  if (updateCountDown > 0) return;
-  updateCountDown = updateInterval;
-  if (interest_->Grid()) interest_->QueueRebuild(*this);
-  else if (Engine::NetworkIdentity* identity = Identity()) identity->RebuildSubscribers();  // the votes decide, now
+  if (!IsSetUp() || !server_ || slot_ < 0) return;
+  InterestGrid::Timer& timer = interest_->TimerOf(slot_);
+  if (updateCountDown != seenCountDown_) timer.countdown = updateCountDown;  // set from outside
+  timer.interval = updateInterval;
+  const Engine::Time& time = interest_->GetWorld().GetTime();
+  if (!interest_->Grid()) {
+    // No grid: the votes decide, at once.
+    timer.countdown -= time.unscaledDeltaTime;
+    if (timer.countdown <= 0) {
+      timer.countdown = updateInterval;
+      if (Engine::NetworkIdentity* identity = Identity()) identity->RebuildSubscribers();
+    }
+    updateCountDown = seenCountDown_ = timer.countdown;
+    return;
+  }
+  if (timer.countdown <= 0) {
+    // Run out already (set so from outside): rebuilt after this frame, which it is not counted
+    // down by.
+    timer.countdown = updateInterval;
+    updateCountDown = seenCountDown_ = timer.countdown;
+    Place();
+    interest_->QueueRebuild(*this);
+    return;
+  }
+  // Real time: rebuilds go on while the game is paused by its time scale. Shown as it will be
+  // after the frame.
+  timer.armedFrame = time.frameCount;
+  updateCountDown = seenCountDown_ = timer.countdown - time.unscaledDeltaTime;
 }
 
-void GridVisibleChecker::LateUpdate() { UpdatePosition(); }
+void GridVisibleChecker::LateUpdate() {
+  UpdatePosition();
+  if (IsSetUp() && server_ && slot_ >= 0) Place();
+}
+
+// A checker switched off keeps its last place; its countdown stops, as its Update does.
+void GridVisibleChecker::OnDisable() {
+  if (IsSetUp() && server_ && slot_ >= 0) Place();
+}
 
 void GridVisibleChecker::LeaveGrid() {
   auto* interest = GetWorld().FindService<InterestGrid>();
   if (previouslyHasPlayer && interest && interest->Grid()) interest->Grid()->Remove(gridKey_);
   previouslyHasPlayer = false;
-  knownUnsubscribed_ = false;
-  if (!interest) return;
-  interest->Forget(*this);
-  if (listening_) interest->StopListening(*this);
-  listening_ = false;
+  ownerChecked_ = false;
+  if (interest) interest->Leave(*this);
 }
 
 // An object that leaves the network leaves the grid with it (a scene object stays, inactive).
@@ -90,7 +150,7 @@ void GridVisibleChecker::OnDestroy() {
 }
 
 bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
-  knownUnsubscribed_ = false;
+  Unsee();
   Engine::NetGameManager* manager = Manager();
   if (!manager || !manager->IsReady(connection)) return false;
   if (connection == OwnerConnectionId()) return true;
@@ -105,8 +165,6 @@ bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
 }
 
 bool GridVisibleChecker::RebuildFrom(std::span<const NearOwner> owners, const Engine::NetGameManager* readyOf) {
-  // Most objects of a map are unowned and near nobody, and stay so from one rebuild to the next.
-  if (owners.empty() && knownUnsubscribed_) return false;
   Engine::NetworkIdentity* identity = Identity();
   if (!identity || !identity->IsServer()) return false;
   bool asked = false;
@@ -121,7 +179,8 @@ bool GridVisibleChecker::RebuildFrom(std::span<const NearOwner> owners, const En
     found_ = {};
     asked = true;
   }
-  knownUnsubscribed_ = identity->OwnerConnectionId() < 0 && identity->Subscribers().empty();
+  // Most objects keep their subscribers from one rebuild to the next.
+  See(*identity);
   return asked;
 }
 
@@ -164,7 +223,8 @@ bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& ide
 
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
-  knownUnsubscribed_ = false;
+  Unsee();
+  ownerChecked_ = false;  // an owner change rebuilds
   if (useFound_) {
     for (const NearOwner& o : found_) subscribers.insert(o.connection);
     return true;

@@ -45,10 +45,12 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   // would change nothing. True when the layer was asked (and so ran game code).
   bool RebuildFrom(std::span<const NearOwner> owners, const Engine::NetGameManager* readyOf);
 
+  ~GridVisibleChecker() override;
   void OnSetup() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnNetworkDestroy(Engine::DestroyReason reason) override;
   void OnDestroy() override;
 
@@ -70,20 +72,26 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity, std::span<const NearOwner> owners,
                                    const Engine::NetGameManager* readyOf);
 
-  uint32_t gridKey_ = 0;    // the object id it was stored under
-  bool listening_ = false;  // told of new grids
+  // Its slot in the interest grid: the countdown and what its rebuild reads, kept current by
+  // its frame calls.
+  void Place();
+  // The object's owner and subscribers as its slot keeps them: taken after a batched rebuild,
+  // forgotten when an interest hook is asked.
+  void See(const Engine::NetworkIdentity& identity);
+  void Unsee();
+
+  uint32_t gridKey_ = 0;  // the object id it was stored under
   // Set at network set-up on the server: the manager while it lasts (so this side is the server
   // while the checker is set up), the world's interest grid and the object's transform.
   Engine::Ref<Engine::NetGameManager> server_;
   InterestGrid* interest_ = nullptr;
   const Engine::Transform* transform_ = nullptr;
-  // Its place in the interest grid's queue: the round it was queued in and the slot.
-  uint64_t dueRound_ = 0;
-  uint32_t dueIndex_ = 0;
-  // The object has no owner and nobody receives it, as the last batched rebuild saw. Every
-  // interest hook clears it: a subscriber is only ever added after one of them was asked, and
-  // the owner only changes with a rebuild, so while it holds the object needs no look.
-  bool knownUnsubscribed_ = false;
+  int32_t slot_ = -1;
+  // The countdown as the checker last showed it: another value was set from outside.
+  float seenCountDown_ = 0;
+  // The owner was read since the last set-up and the last rebuild; an owner only changes with a
+  // rebuild, so an unowned object need not read it again every frame.
+  bool ownerChecked_ = false;
   // While RebuildFrom asks the layer: what the rebuild hook answers instead of asking the grid.
   std::span<const NearOwner> found_;
   bool useFound_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Time.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/interest/GridVisibleChecker.h"
@@ -11,33 +12,71 @@ namespace Porvane {
 
 void InterestGrid::Replace(std::unique_ptr<ObjectGrid> grid) {
   grid_ = std::move(grid);
-  std::vector<Engine::Ref<GridVisibleChecker>> checkers;
-  checkers.reserve(listening_.size());
-  for (const auto& [key, checker] : listening_) checkers.push_back(checker);
-  for (const Engine::Ref<GridVisibleChecker>& checker : checkers)
-    if (checker) checker->UpdatePosition();
+  // By index: a checker's update may make or free slots.
+  for (size_t s = 0; s < checkers_.size(); ++s)
+    if (GridVisibleChecker* checker = checkers_[s]) checker->UpdatePosition();
   replaced.Invoke();
 }
 
-void InterestGrid::Listen(GridVisibleChecker& checker) {
-  listening_[&checker] = Engine::Ref<GridVisibleChecker>(&checker);
+int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
+  uint32_t s = 0;
+  if (!free_.empty()) {
+    s = free_.back();
+    free_.pop_back();
+  } else {
+    s = static_cast<uint32_t>(checkers_.size());
+    checkers_.push_back(nullptr);
+    generations_.push_back(0);
+    queuedRounds_.push_back(0);
+    timers_.emplace_back();
+    places_.emplace_back();
+  }
+  checkers_[s] = &checker;
+  timers_[s] = Timer{-1, checker.updateCountDown, checker.updateInterval};
+  places_[s] = Place{};
+  return static_cast<int32_t>(s);
+}
+
+void InterestGrid::Leave(GridVisibleChecker& checker) {
+  const int32_t slot = checker.slot_;
+  if (slot < 0 || static_cast<size_t>(slot) >= checkers_.size() || checkers_[static_cast<size_t>(slot)] != &checker)
+    return;
+  const auto s = static_cast<size_t>(slot);
+  checkers_[s] = nullptr;
+  ++generations_[s];
+  queuedRounds_[s] = 0;
+  timers_[s] = Timer{};
+  places_[s] = Place{};
+  free_.push_back(static_cast<uint32_t>(s));
+  checker.slot_ = -1;
 }
 
 void InterestGrid::QueueRebuild(GridVisibleChecker& checker) {
-  if (checker.dueRound_ == round_) return;
-  checker.dueRound_ = round_;
-  checker.dueIndex_ = static_cast<uint32_t>(due_.size());
-  due_.push_back(&checker);
-  dueReach_ = std::max(dueReach_, static_cast<float>(checker.range));
+  if (checker.slot_ >= 0) Queue(static_cast<uint32_t>(checker.slot_));
 }
 
-void InterestGrid::Forget(GridVisibleChecker& checker) {
-  std::vector<GridVisibleChecker*>* list = checker.dueRound_ == round_       ? &due_
-                                           : checker.dueRound_ + 1 == round_ ? &taken_
-                                                                             : nullptr;
-  if (list && checker.dueIndex_ < list->size() && (*list)[checker.dueIndex_] == &checker)
-    (*list)[checker.dueIndex_] = nullptr;
-  checker.dueRound_ = 0;
+void InterestGrid::Queue(uint32_t slot) {
+  if (queuedRounds_[slot] == round_) return;
+  queuedRounds_[slot] = round_;
+  due_.push_back({slot, generations_[slot]});
+  dueReach_ = std::max(dueReach_, places_[slot].radius);
+}
+
+void InterestGrid::AfterFrame() {
+  const Engine::Time& time = world_.GetTime();
+  const float dt = time.unscaledDeltaTime;
+  const int64_t frame = time.frameCount;
+  for (size_t s = 0; s < timers_.size(); ++s) {
+    Timer& timer = timers_[s];
+    if (timer.armedFrame != frame) continue;
+    // Real time: rebuilds go on while the game is paused by its time scale. The overshoot is
+    // dropped.
+    timer.countdown -= dt;
+    if (timer.countdown > 0) continue;
+    timer.countdown = timer.interval;
+    Queue(static_cast<uint32_t>(s));
+  }
+  RebuildQueued();
 }
 
 void InterestGrid::RebuildQueued() {
@@ -51,6 +90,8 @@ void InterestGrid::RebuildQueued() {
       grid.due_.clear();
       ++grid.round_;
     }
+    Round(const Round&) = delete;
+    Round& operator=(const Round&) = delete;
     ~Round() {
       grid.taken_.clear();
       grid.rebuilding_ = false;
@@ -78,22 +119,54 @@ void InterestGrid::RebuildQueued() {
   });
   if (!oneManager) readyOf = nullptr;
 
-  const EAxisMode mode = axisMode_;
-  for (GridVisibleChecker* checker : taken_) {
-    // An entry emptied meanwhile is a checker gone; one no longer set up has left the network.
-    if (!checker || !checker->IsSetUp()) continue;
+  for (const Due& due : taken_) {
+    // A slot given back since is a checker gone.
+    if (generations_[due.slot] != due.generation) continue;
+    const Place place = places_[due.slot];
     found_.clear();
-    owners_.ForEachInContact(Circle(checker->PlanePosition(mode), static_cast<float>(checker->range)),
-                             [&](const NearOwner& owner) { found_.push_back(owner); });
+    owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
+    // What the object's subscribers are already: nothing to change, nothing to look at.
+    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) continue;
+    // One no longer set up has left the network.
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
     // The layer runs game code, which may change who is ready: from then on it is asked.
     if (checker->RebuildFrom(found_, readyOf)) readyOf = nullptr;
   }
 }
 
+bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,
+                              const Engine::NetGameManager& manager) {
+  const auto begin = place.subscribers.begin();
+  const auto end = begin + place.count;
+  const auto seen = [&](Engine::ConnectionId c) { return std::find(begin, end, c) != end; };
+  // Each distinct ready owner found, and the object's own owner when ready, must be among those
+  // seen, and there must be as many of them.
+  size_t expected = 0;
+  bool ownerFound = false;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Engine::ConnectionId c = found[i].connection;
+    const auto before = found.begin() + static_cast<std::ptrdiff_t>(i);
+    if (!found[i].ready || std::any_of(found.begin(), before, [c](const NearOwner& o) { return o.connection == c; }))
+      continue;
+    if (!seen(c)) return false;
+    ++expected;
+    ownerFound = ownerFound || c == place.owner;
+  }
+  if (!ownerFound && place.owner >= 0 && manager.IsReady(place.owner)) {
+    if (!seen(place.owner)) return false;
+    ++expected;
+  }
+  return expected == place.count;
+}
+
 void InterestGrid::RebuildEachAlone() {
-  for (GridVisibleChecker* checker : taken_)
-    if (checker && checker->IsSetUp())
-      if (Engine::NetworkIdentity* identity = checker->Identity()) identity->RebuildSubscribers();
+  for (const Due& due : taken_) {
+    if (generations_[due.slot] != due.generation) continue;
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
+    if (Engine::NetworkIdentity* identity = checker->Identity()) identity->RebuildSubscribers();
+  }
 }
 
 }  // namespace Porvane

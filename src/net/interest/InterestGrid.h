@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "net/grid/PointLookup.h"
 #include "net/interest/InterestTypes.h"
@@ -14,10 +14,20 @@
 namespace Porvane {
 
 class GridVisibleChecker;
+}  // namespace Porvane
+namespace Engine {
+class NetGameManager;
+}  // namespace Engine
+namespace Porvane {
 
 // The one interest grid of a world and the plane it was built in. The game has one world per
 // process, so this is the process-wide grid; worlds of one test process (a host and its clients)
 // each keep their own.
+//
+// It also keeps a slot for every checker on the server, in flat arrays: the countdown to its next
+// rebuild and what the rebuild needs (the object's position in the plane, its range, whether it
+// is known to reach nobody). The checkers keep their slots current in their own frame calls, so
+// the frame's countdowns and rebuilds look at an object only when its subscribers may change.
 class InterestGrid : public Engine::WorldService {
  public:
   explicit InterestGrid(Engine::World& world) : world_(world) {}
@@ -25,44 +35,81 @@ class InterestGrid : public Engine::WorldService {
   Engine::World& GetWorld() const { return world_; }
   ObjectGrid* Grid() const { return grid_.get(); }
   EAxisMode AxisMode() const { return axisMode_; }
-  // Replaces the grid by a new, empty one (none: drops it) and tells the listeners.
+  // Replaces the grid by a new, empty one (none: drops it) and tells the checkers, then the
+  // listeners of `replaced`.
   void Replace(std::unique_ptr<ObjectGrid> grid);
   void SetAxisMode(EAxisMode mode) { axisMode_ = mode; }
 
   // Raised after every replacement.
   Engine::Event<> replaced;
-  // The server's checkers, told of every replacement first, so that owned objects enter the new
-  // grid at once. Kept by checker: a map of many objects leaves it one by one.
-  void Listen(GridVisibleChecker& checker);
-  void StopListening(const GridVisibleChecker& checker) { listening_.erase(&checker); }
 
-  // A checker whose countdown ran out: rebuilt with the others of its frame after the frame. A
-  // checker already waiting is not queued twice.
+  // A checker's countdown: counted down after every frame in which the checker's Update armed it.
+  struct Timer {
+    int64_t armedFrame = -1;
+    float countdown = 0;
+    float interval = 0;
+  };
+  // What a checker's rebuild reads: its object's place and range as of its last frame, and its
+  // owner and subscribers as the last batched rebuild saw them. `seen` goes once any interest
+  // hook of the object is asked (a subscriber is only ever added after one of them was, and an
+  // owner only changes with a rebuild), and when there were more subscribers than are kept.
+  static constexpr size_t kKeptSubscribers = 3;
+  struct Place {
+    Vector2 at;
+    float radius = 0;
+    bool seen = false;
+    uint8_t count = 0;
+    const Engine::NetGameManager* manager = nullptr;
+    Engine::ConnectionId owner = Engine::kNoConnection;
+    std::array<Engine::ConnectionId, kKeptSubscribers> subscribers{};
+  };
+  // The server's checkers take a slot at network set-up and give it back when they leave; they
+  // are told of every new grid, so that owned objects enter it at once.
+  int32_t Enter(GridVisibleChecker& checker);
+  void Leave(GridVisibleChecker& checker);
+  Timer& TimerOf(int32_t slot) { return timers_[static_cast<size_t>(slot)]; }
+  Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
+
+  // A checker due now: rebuilt with the others of its frame after the frame. A checker already
+  // waiting is not queued twice.
   void QueueRebuild(GridVisibleChecker& checker);
   size_t QueuedRebuilds() const { return due_.size(); }
-  // A checker leaving the network or going away drops out of the queue.
-  void Forget(GridVisibleChecker& checker);
   // The queued checkers rebuilt together: the owners within range of each found in one copy of
   // the grid, and each object's subscribers set from them, as its own rebuild would set them.
   // Without a grid each object rebuilds alone (the votes decide). Rebuilds queued meanwhile
   // wait for the next frame.
   void RebuildQueued();
 
-  // The frame's batched rebuild, before the network pump sends what it changed.
-  void AfterFrame() override { RebuildQueued(); }
+  // After every frame: the armed countdowns go down by the frame's real time, those run out are
+  // queued and start again, and the queue is rebuilt, before the network pump sends what changed.
+  void AfterFrame() override;
   int Order() const override { return -1; }
 
  private:
+  struct Due {
+    uint32_t slot;
+    uint32_t generation;
+  };
+  void Queue(uint32_t slot);
+  // The subscribers a rebuild from `found` would give are those seen (readiness as `manager`
+  // said when the round began).
+  static bool SameAsSeen(const Place& place, std::span<const NearOwner> found, const Engine::NetGameManager& manager);
   void RebuildEachAlone();
 
   Engine::World& world_;
   std::unique_ptr<ObjectGrid> grid_;
   EAxisMode axisMode_ = EAxisMode::XZ;
-  std::unordered_map<const GridVisibleChecker*, Engine::Ref<GridVisibleChecker>> listening_;
-  // The checkers queued in this round, and those of the round being rebuilt. A checker knows its
-  // round and place, so it leaves its slot empty when it goes.
-  std::vector<GridVisibleChecker*> due_;
-  std::vector<GridVisibleChecker*> taken_;
+  // By slot. A slot given back has no checker and a new generation, so a queued entry of its
+  // old checker is passed over.
+  std::vector<GridVisibleChecker*> checkers_;
+  std::vector<uint32_t> generations_;
+  std::vector<uint64_t> queuedRounds_;
+  std::vector<Timer> timers_;
+  std::vector<Place> places_;
+  std::vector<uint32_t> free_;
+  // The slots queued in this round, and those of the round being rebuilt.
+  std::vector<Due> due_;
+  std::vector<Due> taken_;
   uint64_t round_ = 1;
   bool rebuilding_ = false;
   float dueReach_ = 0;  // the largest range queued this round
