@@ -257,16 +257,16 @@ void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>
 BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
-// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. The objects stay
-// where they are, as most do from one rebuild to the next. Per iteration, a frame in which every
-// checker's countdown runs out: each checker's Update and LateUpdate, as the world calls them
-// every frame, then, timed on processor time, the interest grid's after-frame work as the world
-// runs it, which counts the countdowns down, rebuilds the objects due and sets their
-// subscribers; against all pairs over the same positions (the checkers' and the cars'). The
-// frame calls are timed apart (`frame_calls_us`, and `all_pairs_per_frame` with them): the world
-// makes them for every checker in every frame, due or not. `per_object_us` is, for comparison,
-// each object asking the layer for its own rebuild (one grid query each), timed after the rest.
-// The objects' subscribers must be what all pairs find.
+// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Nothing moves,
+// so every object's last rebuild stands and the frame's rebuild passes each one over once it has
+// told so from the interest grid's slots; the moving variant below has no rebuild stand. Per
+// iteration, a frame in which every checker's countdown runs out: each checker's Update and LateUpdate, as the world
+// calls them every frame, then, timed on processor time, the interest grid's after-frame work as the world runs it,
+// which counts the countdowns down, rebuilds the objects due and sets their subscribers; against all pairs over the
+// same positions (the checkers' and the cars'). The frame calls are timed apart (`frame_calls_us`, and
+// `all_pairs_per_frame` with them): the world makes them for every checker in every frame, due or not. `per_object_us`
+// is, for comparison, each object asking the layer for its own rebuild (one grid query each), timed after the rest. The
+// objects' subscribers must be what all pairs find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;
@@ -280,6 +280,7 @@ struct GameRebuildScene {
     return options;
   }
   TestSupport::GridInterestNetwork net{MakeOptions()};
+  std::vector<Porvane::GridVisibleChecker*> cars;
   std::vector<Porvane::GridVisibleChecker*> objects;
   std::vector<Vector2> objectAt, playerAt;
   std::vector<int64_t> playerOwner;
@@ -290,7 +291,9 @@ struct GameRebuildScene {
     const std::vector<Vector2> places = RandomPositions(kObjects, kMap, 4);
     for (int i = 0; i < kPlayers; ++i) {
       const Vector2 p = players[static_cast<size_t>(i)];
-      if (!net.Spawn({p.x, 0, p.y}, net.Connection(i))) return;
+      Porvane::GridVisibleChecker* car = net.Spawn({p.x, 0, p.y}, net.Connection(i));
+      if (!car) return;
+      cars.push_back(car);
       playerAt.push_back(p);
       playerOwner.push_back(net.Connection(i));
     }
@@ -313,6 +316,16 @@ struct GameRebuildScene {
     }
   }
   void AfterFrame() { net.host.world.Service<Porvane::InterestGrid>().AfterFrame(); }
+  // Every car a short step along x, alternately forth and back, followed by the grid in its frame
+  // call.
+  void MovePlayers(int round) {
+    const float step = round % 2 ? -0.05f : 0.05f;
+    for (size_t i = 0; i < cars.size(); ++i) {
+      playerAt[i].x += step;
+      TestSupport::GridInterestNetwork::Move(*cars[i], {playerAt[i].x, 0, playerAt[i].y});
+      cars[i]->LateUpdate();
+    }
+  }
   void RebuildEachAlone() {
     for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
   }
@@ -334,7 +347,7 @@ struct GameRebuildScene {
   }
 };
 
-void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
+void GameRebuild(benchmark::State& state, bool movingPlayers) {
   static GameRebuildScene s;
   if (!s.Ok()) {
     state.SkipWithError("the host, its clients and their objects did not come up");
@@ -344,7 +357,9 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
   double callsSeconds = 0, rebuildSeconds = 0, pairsSeconds = 0;
+  int round = 0;
   for (auto _ : state) {
+    if (movingPlayers) s.MovePlayers(round++);
     const double t0 = CpuSeconds();
     s.FrameCalls();
     const double t1 = CpuSeconds();
@@ -379,6 +394,12 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
   state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
 }
+void BM_GameRebuild_100Players10000Objects(benchmark::State& state) { GameRebuild(state, false); }
 BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
+// The same with every player's car moving a little before each frame: the owned objects differ
+// from one frame to the next, so no rebuild stands and every object asks them again (a few
+// objects at the edge of a car's range change subscribers each frame).
+void BM_GameRebuildMovingPlayers_100Players10000Objects(benchmark::State& state) { GameRebuild(state, true); }
+BENCHMARK(BM_GameRebuildMovingPlayers_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,11 +24,23 @@ namespace Porvane {
 template <class V>
 class PointLookup {
  public:
-  // Copies the units of `grid` for which value(unit) gives a value (a std::optional<V>).
+  // Copies the units of `grid` for which value(unit) gives a value (a std::optional<V>). True
+  // when the copy is the same as the last one (the same point units, in the same places and
+  // cells, with equal values, over the same grid, and no unit of another shape): every circle
+  // then finds what it found before.
   template <class TKey, class T, class F>
-  void Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& value);
+  bool Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& value);
 
   size_t Size() const { return points_.size() + others_.size(); }
+  // Lets fn(V&) change the values copied; it returns whether it changed the one given. True when
+  // any changed.
+  template <class F>
+  bool RefreshValues(F&& fn) {
+    bool changed = false;
+    for (PointUnit& u : points_) changed = fn(u.value) || changed;
+    for (OtherUnit& u : others_) changed = fn(u.value) || changed;
+    return changed;
+  }
 
   // Calls fn(const V&) once for every unit copied that is in contact with `circle`.
   template <class F>
@@ -96,6 +108,7 @@ class PointLookup {
   double binLeft_ = 0, binTop_ = 0, perBin_ = 1;  // perBin_: bins per unit of length
   int32_t binColumns_ = 1, binRows_ = 1;
   std::vector<PointUnit> points_;
+  std::vector<PointUnit> previous_;  // the last build's, kept to tell whether anything changed
   std::vector<OtherUnit> others_;
   std::vector<uint32_t> binStart_;  // [bin] .. [bin + 1]: that bin's run of listed_
   std::vector<uint32_t> listed_;    // indices into points_, bin by bin, columns outer
@@ -103,11 +116,15 @@ class PointLookup {
 
 template <class V>
 template <class TKey, class T, class F>
-void PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& value) {
-  topLeft_ = grid.TopLeft();
-  cellSize_ = grid.CellSize();
+bool PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& value) {
+  const Vector2 topLeft = grid.TopLeft(), cellSize = grid.CellSize();
+  bool same = others_.empty() && topLeft.x == topLeft_.x && topLeft.y == topLeft_.y && cellSize.x == cellSize_.x &&
+              cellSize.y == cellSize_.y && grid.Columns() == columns_ && grid.Rows() == rows_;
+  topLeft_ = topLeft;
+  cellSize_ = cellSize;
   columns_ = grid.Columns();
   rows_ = grid.Rows();
+  previous_.swap(points_);
   points_.clear();
   others_.clear();
   grid.ForEachStored([&](const T& unit, const std::shared_ptr<const IConvex2D>& shape) {
@@ -129,6 +146,11 @@ void PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& 
   const float farthest = static_cast<float>(columns_) * cellSize_.x + static_cast<float>(rows_) * cellSize_.y;
   reach_ = reach >= 0 ? std::min(reach, farthest) : 0;
   MakeBins();
+  const auto equal = [](const PointUnit& a, const PointUnit& b) {
+    return a.point.x == b.point.x && a.point.y == b.point.y && a.cell == b.cell && a.value == b.value;
+  };
+  return same && others_.empty() &&
+         std::equal(points_.begin(), points_.end(), previous_.begin(), previous_.end(), equal);
 }
 
 template <class V>

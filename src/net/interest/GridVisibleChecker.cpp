@@ -50,12 +50,18 @@ void GridVisibleChecker::OnSetup() {
 
 void GridVisibleChecker::Place() {
   InterestGrid::Place& place = interest_->PlaceOf(slot_);
-  place.at = PlanePosition(interest_->AxisMode());
-  place.radius = static_cast<float>(range);
+  const Vector2 at = PlanePosition(interest_->AxisMode());
+  const auto radius = static_cast<float>(range);
+  if (at.x == place.at.x && at.y == place.at.y && radius == place.radius) return;
+  place.at = at;
+  place.radius = radius;
+  interest_->TimerOf(slot_).kept = 0;  // moved: its last rebuild no longer stands
+  interest_->NoteRadius(radius);
 }
 
 void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
   if (slot_ < 0) return;
+  interest_->TimerOf(slot_).kept = 0;
   InterestGrid::Place& place = interest_->PlaceOf(slot_);
   const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
   place.seen = now.size() <= InterestGrid::kKeptSubscribers;
@@ -67,7 +73,9 @@ void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
 }
 
 void GridVisibleChecker::Unsee() {
-  if (slot_ >= 0) interest_->PlaceOf(slot_).seen = false;
+  if (slot_ < 0) return;
+  interest_->PlaceOf(slot_).seen = false;
+  interest_->TimerOf(slot_).kept = 0;
 }
 
 void GridVisibleChecker::UpdatePosition() {

@@ -59,10 +59,29 @@ void InterestGrid::Queue(uint32_t slot) {
   if (queuedRounds_[slot] == round_) return;
   queuedRounds_[slot] = round_;
   due_.push_back({slot, generations_[slot]});
-  dueReach_ = std::max(dueReach_, places_[slot].radius);
+}
+
+void InterestGrid::CopyOwners() {
+  Engine::NetGameManager* readyOf = nullptr;
+  bool oneManager = true;
+  const bool same =
+      owners_.Build(*grid_, reach_, [&](const Engine::Ref<Engine::NetworkIdentity>& unit) -> std::optional<NearOwner> {
+        const Engine::NetworkIdentity* identity = unit.Get();
+        if (!identity || !identity->IsSpawned() || identity->OwnerConnectionId() < 0) return std::nullopt;
+        Engine::NetGameManager* manager = identity->Manager();
+        if (readyOf && manager != readyOf) oneManager = false;
+        readyOf = manager;
+        return NearOwner{identity->OwnerConnectionId(), manager && manager->IsReady(identity->OwnerConnectionId())};
+      });
+  readyOf_ = oneManager ? readyOf : nullptr;
+  if (!same && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
 }
 
 void InterestGrid::AfterFrame() {
+  // The copy first: an object due whose last rebuild stands needs no queueing.
+  ownersFresh_ = grid_ != nullptr && !rebuilding_;
+  if (ownersFresh_) CopyOwners();
+  const uint32_t standing = ownersFresh_ && readyOf_ ? ownersVersion_ : 0;
   const Engine::Time& time = world_.GetTime();
   const float dt = time.unscaledDeltaTime;
   const int64_t frame = time.frameCount;
@@ -74,9 +93,11 @@ void InterestGrid::AfterFrame() {
     timer.countdown -= dt;
     if (timer.countdown > 0) continue;
     timer.countdown = timer.interval;
+    if (standing != 0 && timer.kept == standing) continue;
     Queue(static_cast<uint32_t>(s));
   }
   RebuildQueued();
+  ownersFresh_ = false;
 }
 
 void InterestGrid::RebuildQueued() {
@@ -97,27 +118,15 @@ void InterestGrid::RebuildQueued() {
       grid.rebuilding_ = false;
     }
   } round(*this);
-  const float reach = dueReach_;
-  dueReach_ = 0;
   if (!grid_) {
     RebuildEachAlone();
     return;
   }
-
-  // The grid's owned objects by owner, copied once for the whole round, with the readiness of
-  // their owners. One manager serves every object of a server; should there be more, each
-  // comparison asks again.
-  const Engine::NetGameManager* readyOf = nullptr;
-  bool oneManager = true;
-  owners_.Build(*grid_, reach, [&](const Engine::Ref<Engine::NetworkIdentity>& unit) -> std::optional<NearOwner> {
-    const Engine::NetworkIdentity* identity = unit.Get();
-    if (!identity || !identity->IsSpawned() || identity->OwnerConnectionId() < 0) return std::nullopt;
-    const Engine::NetGameManager* manager = identity->Manager();
-    if (readyOf && manager != readyOf) oneManager = false;
-    readyOf = manager;
-    return NearOwner{identity->OwnerConnectionId(), manager && manager->IsReady(identity->OwnerConnectionId())};
-  });
-  if (!oneManager) readyOf = nullptr;
+  // Copied once for the whole round.
+  if (!ownersFresh_) CopyOwners();
+  ownersFresh_ = false;
+  Engine::NetGameManager* readyOf = readyOf_;
+  const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
 
   for (const Due& due : taken_) {
     // A slot given back since is a checker gone.
@@ -125,13 +134,30 @@ void InterestGrid::RebuildQueued() {
     const Place place = places_[due.slot];
     found_.clear();
     owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
-    // What the object's subscribers are already: nothing to change, nothing to look at.
-    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) continue;
+    // What the object's subscribers are already: nothing to change, nothing to look at. An
+    // unowned object's rebuild then stands until something it was made from changes (an owner's
+    // own readiness is not in the copy).
+    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) {
+      timers_[due.slot].kept = place.owner < 0 ? ownersVersion_ : 0;
+      continue;
+    }
+    timers_[due.slot].kept = 0;
     // One no longer set up has left the network.
     GridVisibleChecker* checker = checkers_[due.slot];
     if (!checker->IsSetUp()) continue;
-    // The layer runs game code, which may change who is ready: from then on it is asked.
-    if (checker->RebuildFrom(found_, readyOf)) readyOf = nullptr;
+    // The layer runs game code, which may change who is ready: the copy asks again.
+    if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
+    if (!manager) {
+      readyOf = nullptr;
+      continue;
+    }
+    const bool changed = owners_.RefreshValues([&](NearOwner& owner) {
+      const bool ready = readyOf->IsReady(owner.connection);
+      if (ready == owner.ready) return false;
+      owner.ready = ready;
+      return true;
+    });
+    if (changed && ++ownersVersion_ == 0) ownersVersion_ = 1;
   }
 }
 

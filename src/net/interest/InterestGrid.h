@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,10 +45,15 @@ class InterestGrid : public Engine::WorldService {
   Engine::Event<> replaced;
 
   // A checker's countdown: counted down after every frame in which the checker's Update armed it.
+  // `kept`: the copy of the owned objects (its version) against which the object's last rebuild
+  // found its subscribers as they were; none (0) once the object moved, changed its range, or
+  // its subscribers seen were forgotten. While the copy stays the same, the next rebuild would
+  // find the same again.
   struct Timer {
     int64_t armedFrame = -1;
     float countdown = 0;
     float interval = 0;
+    uint32_t kept = 0;
   };
   // What a checker's rebuild reads: its object's place and range as of its last frame, and its
   // owner and subscribers as the last batched rebuild saw them. `seen` goes once any interest
@@ -69,6 +75,8 @@ class InterestGrid : public Engine::WorldService {
   void Leave(GridVisibleChecker& checker);
   Timer& TimerOf(int32_t slot) { return timers_[static_cast<size_t>(slot)]; }
   Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
+  // The largest range placed: the reach of the copy of the owned objects.
+  void NoteRadius(float radius) { reach_ = std::max(reach_, radius); }
 
   // A checker due now: rebuilt with the others of its frame after the frame. A checker already
   // waiting is not queued twice.
@@ -91,6 +99,9 @@ class InterestGrid : public Engine::WorldService {
     uint32_t generation;
   };
   void Queue(uint32_t slot);
+  // The copy of the grid's owned objects by owner, with the readiness of their owners, made
+  // once for a round; its version goes up whenever it differs from the last.
+  void CopyOwners();
   // The subscribers a rebuild from `found` would give are those seen (readiness as `manager`
   // said when the round began).
   static bool SameAsSeen(const Place& place, std::span<const NearOwner> found, const Engine::NetGameManager& manager);
@@ -112,9 +123,14 @@ class InterestGrid : public Engine::WorldService {
   std::vector<Due> taken_;
   uint64_t round_ = 1;
   bool rebuilding_ = false;
-  float dueReach_ = 0;  // the largest range queued this round
+  float reach_ = 0;
   // Kept from frame to frame: the grid's owned objects by owner, and one object's owners found.
   PointLookup<NearOwner> owners_;
+  uint32_t ownersVersion_ = 1;
+  bool ownersFresh_ = false;  // copied in this after-frame, nothing run since
+  // The manager whose readiness the copy holds: one serves every object of a server; should
+  // there be more, none, and each comparison asks again.
+  Engine::NetGameManager* readyOf_ = nullptr;
   std::vector<NearOwner> found_;
 };
 

@@ -29,6 +29,8 @@ using ObjectGrid = DynamicGrid2D<uint32_t, Engine::Ref<Engine::NetworkIdentity>>
 struct NearOwner {
   Engine::ConnectionId connection = Engine::kNoConnection;
   bool ready = false;
+
+  bool operator==(const NearOwner&) const = default;
 };
 
 }  // namespace Porvane

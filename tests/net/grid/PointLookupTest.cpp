@@ -115,9 +115,52 @@ TEST(PointLookup, TakesOnlyUnitsWithAValueAndIsBuiltAfresh) {
   grid.Remove(1);
   grid.Update(2, Point(Vector2(300, 300)));
   EXPECT_EQ(Looked(lookup, Circle(0, 0, 10)), (std::vector<int>{10, 30}));
-  lookup.Build(grid, 20, [](int unit) { return std::optional<int>(unit); });
+  const auto all = [](int unit) { return std::optional<int>(unit); };
+  lookup.Build(grid, 20, all);
   EXPECT_EQ(Looked(lookup, Circle(0, 0, 10)), (std::vector<int>{3}));
   EXPECT_EQ(Looked(lookup, Circle(300, 300, 0)), (std::vector<int>{2}));
+  // Values changed in place are found from then on.
+  EXPECT_TRUE(lookup.RefreshValues([](int& unit) { return unit == 2 ? (unit = 20, true) : false; }));
+  EXPECT_EQ(Looked(lookup, Circle(300, 300, 0)), (std::vector<int>{20}));
+  EXPECT_FALSE(lookup.RefreshValues([](int&) { return false; }));
+}
+
+// A build tells whether the copy is the one it had: then every circle finds what it found.
+TEST(PointLookup, ABuildTellsWhetherAnythingChanged) {
+  struct Case {
+    const char* name;
+    void (*change)(Grid& grid);
+    bool same;
+    bool sameAgain;  // built once more without a change: a unit of another shape always counts
+  };
+  const Case cases[] = {
+      {"nothing", [](Grid&) {}, true, true},
+      {"a point moved", [](Grid& g) { g.Update(2, Point(Vector2(5, 1))); }, false, true},
+      {"a point left", [](Grid& g) { g.Remove(2); }, false, true},
+      {"a point came", [](Grid& g) { g.Add(4, 4, Point(Vector2(9, 9))); }, false, true},
+      {"a unit of another shape came", [](Grid& g) { g.Add(4, 4, AABB(Vector2(1, 1), Vector2(2, 2))); }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid = MakeGrid();
+    grid.Add(1, 1, Point(Vector2(0, 0)));
+    grid.Add(2, 2, Point(Vector2(5, 0)));
+    PointLookup<int> lookup;
+    const auto all = [](int unit) { return std::optional<int>(unit); };
+    lookup.Build(grid, 20, all);
+    c.change(grid);
+    EXPECT_EQ(lookup.Build(grid, 20, all), c.same);
+    EXPECT_EQ(lookup.Build(grid, 30, all), c.sameAgain) << "built again on an unchanged grid, at another reach";
+  }
+  // A value that differs is a change too, and so is another grid.
+  Grid grid = MakeGrid();
+  grid.Add(1, 1, Point(Vector2(0, 0)));
+  PointLookup<int> lookup;
+  lookup.Build(grid, 20, [](int unit) { return std::optional<int>(unit); });
+  EXPECT_FALSE(lookup.Build(grid, 20, [](int unit) { return std::optional<int>(unit + 1); }));
+  Grid moved(Vector2(-400, -300), 950, 780, 100.0f);
+  moved.Add(1, 1, Point(Vector2(0, 0)));
+  EXPECT_FALSE(lookup.Build(moved, 20, [](int unit) { return std::optional<int>(unit + 1); }));
 }
 
 }  // namespace
