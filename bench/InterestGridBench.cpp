@@ -258,15 +258,17 @@ BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::k
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
 // with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Nothing moves,
-// so every object's last rebuild stands and the frame's rebuild passes each one over once it has
-// told so from the interest grid's slots; the moving variant below has no rebuild stand. Per
-// iteration, a frame in which every checker's countdown runs out: each checker's Update and LateUpdate, as the world
-// calls them every frame, then, timed on processor time, the interest grid's after-frame work as the world runs it,
-// which counts the countdowns down, rebuilds the objects due and sets their subscribers; against all pairs over the
-// same positions (the checkers' and the cars'). The frame calls are timed apart (`frame_calls_us`, and
-// `all_pairs_per_frame` with them): the world makes them for every checker in every frame, due or not. `per_object_us`
-// is, for comparison, each object asking the layer for its own rebuild (one grid query each), timed after the rest. The
-// objects' subscribers must be what all pairs find.
+// so every object's last rebuild stands and the frame's rebuild passes each one over once its
+// slot in the interest grid says so; in the moving variant below no rebuild stands. Per
+// iteration, a frame in which every checker's countdown runs out: each checker's Update (which
+// counts down and queues its object) and LateUpdate, as the world calls them every frame, then,
+// timed on processor time, the interest grid's after-frame work as the world runs it, which
+// rebuilds the objects queued and sets their subscribers; against all pairs over the same
+// positions (the checkers' and the cars'). The frame calls are timed apart (`frame_calls_us`, and
+// `all_pairs_per_frame` with them): the world makes them for every checker in every frame, due
+// or not. `per_object_us` is, for comparison, each object asking the layer for its own rebuild
+// (one grid query each), timed after the rest. The objects' subscribers must be what all pairs
+// find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;

@@ -37,11 +37,8 @@ void GridVisibleChecker::OnSetup() {
   server_ = identity && identity->IsServer() ? Engine::Ref<Engine::NetGameManager>(identity->Manager()) : nullptr;
   if (server_) {
     interest_ = &GetWorld().Service<InterestGrid>();
-    if (slot_ < 0) {
-      // A new grid starts empty: owned objects enter it at once, not at their next update.
-      slot_ = interest_->Enter(*this);
-      seenCountDown_ = updateCountDown;
-    }
+    // A new grid starts empty: owned objects enter it at once, not at their next update.
+    if (slot_ < 0) slot_ = interest_->Enter(*this);
     Unsee();
     Place();
   }
@@ -55,13 +52,13 @@ void GridVisibleChecker::Place() {
   if (at.x == place.at.x && at.y == place.at.y && radius == place.radius) return;
   place.at = at;
   place.radius = radius;
-  interest_->TimerOf(slot_).kept = 0;  // moved: its last rebuild no longer stands
+  interest_->KeptOf(slot_) = 0;  // moved: its last rebuild no longer stands
   interest_->NoteRadius(radius);
 }
 
 void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
   if (slot_ < 0) return;
-  interest_->TimerOf(slot_).kept = 0;
+  interest_->KeptOf(slot_) = 0;
   InterestGrid::Place& place = interest_->PlaceOf(slot_);
   const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
   place.seen = now.size() <= InterestGrid::kKeptSubscribers;
@@ -75,7 +72,7 @@ void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
 void GridVisibleChecker::Unsee() {
   if (slot_ < 0) return;
   interest_->PlaceOf(slot_).seen = false;
-  interest_->TimerOf(slot_).kept = 0;
+  interest_->KeptOf(slot_) = 0;
 }
 
 void GridVisibleChecker::UpdatePosition() {
@@ -98,37 +95,18 @@ void GridVisibleChecker::UpdatePosition() {
 
 void GridVisibleChecker::Start() { updateCountDown = updateInterval; }
 
-// The countdown itself runs in the interest grid after the frame (InterestGrid::AfterFrame),
-// over the checkers armed here.
 void GridVisibleChecker::Update() {
-  if (!IsSetUp() || !server_ || slot_ < 0) return;
-  InterestGrid::Timer& timer = interest_->TimerOf(slot_);
-  if (updateCountDown != seenCountDown_) timer.countdown = updateCountDown;  // set from outside
-  timer.interval = updateInterval;
-  const Engine::Time& time = interest_->GetWorld().GetTime();
-  if (!interest_->Grid()) {
-    // No grid: the votes decide, at once.
-    timer.countdown -= time.unscaledDeltaTime;
-    if (timer.countdown <= 0) {
-      timer.countdown = updateInterval;
-      if (Engine::NetworkIdentity* identity = Identity()) identity->RebuildSubscribers();
-    }
-    updateCountDown = seenCountDown_ = timer.countdown;
-    return;
-  }
-  if (timer.countdown <= 0) {
-    // Run out already (set so from outside): rebuilt after this frame, which it is not counted
-    // down by.
-    timer.countdown = updateInterval;
-    updateCountDown = seenCountDown_ = timer.countdown;
+  if (!IsSetUp() || !server_) return;
+  // Real time: rebuilds go on while the game is paused by its time scale.
+  updateCountDown -= interest_->GetWorld().GetTime().unscaledDeltaTime;
+  if (updateCountDown > 0) return;
+  updateCountDown = updateInterval;
+  if (interest_->Grid() && slot_ >= 0) {
     Place();
     interest_->QueueRebuild(*this);
-    return;
+  } else if (Engine::NetworkIdentity* identity = Identity()) {
+    identity->RebuildSubscribers();  // no grid: the votes decide, now
   }
-  // Real time: rebuilds go on while the game is paused by its time scale. Shown as it will be
-  // after the frame.
-  timer.armedFrame = time.frameCount;
-  updateCountDown = seenCountDown_ = timer.countdown - time.unscaledDeltaTime;
 }
 
 void GridVisibleChecker::LateUpdate() {

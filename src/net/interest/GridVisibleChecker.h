@@ -87,8 +87,6 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   InterestGrid* interest_ = nullptr;
   const Engine::Transform* transform_ = nullptr;
   int32_t slot_ = -1;
-  // The countdown as the checker last showed it: another value was set from outside.
-  float seenCountDown_ = 0;
   // The owner was read since the last set-up and the last rebuild; an owner only changes with a
   // rebuild, so an unowned object need not read it again every frame.
   bool ownerChecked_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Time.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/interest/GridVisibleChecker.h"
@@ -28,11 +27,11 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     checkers_.push_back(nullptr);
     generations_.push_back(0);
     queuedRounds_.push_back(0);
-    timers_.emplace_back();
+    kept_.push_back(0);
     places_.emplace_back();
   }
   checkers_[s] = &checker;
-  timers_[s] = Timer{-1, checker.updateCountDown, checker.updateInterval};
+  kept_[s] = 0;
   places_[s] = Place{};
   return static_cast<int32_t>(s);
 }
@@ -45,7 +44,7 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   checkers_[s] = nullptr;
   ++generations_[s];
   queuedRounds_[s] = 0;
-  timers_[s] = Timer{};
+  kept_[s] = 0;
   places_[s] = Place{};
   free_.push_back(static_cast<uint32_t>(s));
   checker.slot_ = -1;
@@ -73,29 +72,15 @@ void InterestGrid::CopyOwners() {
         readyOf = manager;
         return NearOwner{identity->OwnerConnectionId(), manager && manager->IsReady(identity->OwnerConnectionId())};
       });
+  const Engine::NetGameManager* before = readyOf_;
   readyOf_ = oneManager ? readyOf : nullptr;
-  if (!same && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
+  if ((!same || readyOf_ != before) && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
 }
 
 void InterestGrid::AfterFrame() {
-  // The copy first: an object due whose last rebuild stands needs no queueing.
-  ownersFresh_ = grid_ != nullptr && !rebuilding_;
+  // Copied here, where nothing runs between the copy and the rebuild.
+  ownersFresh_ = grid_ != nullptr && !rebuilding_ && !due_.empty();
   if (ownersFresh_) CopyOwners();
-  const uint32_t standing = ownersFresh_ && readyOf_ ? ownersVersion_ : 0;
-  const Engine::Time& time = world_.GetTime();
-  const float dt = time.unscaledDeltaTime;
-  const int64_t frame = time.frameCount;
-  for (size_t s = 0; s < timers_.size(); ++s) {
-    Timer& timer = timers_[s];
-    if (timer.armedFrame != frame) continue;
-    // Real time: rebuilds go on while the game is paused by its time scale. The overshoot is
-    // dropped.
-    timer.countdown -= dt;
-    if (timer.countdown > 0) continue;
-    timer.countdown = timer.interval;
-    if (standing != 0 && timer.kept == standing) continue;
-    Queue(static_cast<uint32_t>(s));
-  }
   RebuildQueued();
   ownersFresh_ = false;
 }
@@ -131,6 +116,8 @@ void InterestGrid::RebuildQueued() {
   for (const Due& due : taken_) {
     // A slot given back since is a checker gone.
     if (generations_[due.slot] != due.generation) continue;
+    // An object whose last rebuild stands: nothing it was made from changed.
+    if (readyOf && kept_[due.slot] == ownersVersion_) continue;
     const Place place = places_[due.slot];
     found_.clear();
     owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
@@ -138,10 +125,10 @@ void InterestGrid::RebuildQueued() {
     // unowned object's rebuild then stands until something it was made from changes (an owner's
     // own readiness is not in the copy).
     if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) {
-      timers_[due.slot].kept = place.owner < 0 ? ownersVersion_ : 0;
+      kept_[due.slot] = place.owner < 0 ? ownersVersion_ : 0;
       continue;
     }
-    timers_[due.slot].kept = 0;
+    kept_[due.slot] = 0;
     // One no longer set up has left the network.
     GridVisibleChecker* checker = checkers_[due.slot];
     if (!checker->IsSetUp()) continue;

@@ -25,10 +25,10 @@ namespace Porvane {
 // process, so this is the process-wide grid; worlds of one test process (a host and its clients)
 // each keep their own.
 //
-// It also keeps a slot for every checker on the server, in flat arrays: the countdown to its next
-// rebuild and what the rebuild needs (the object's position in the plane, its range, whether it
-// is known to reach nobody). The checkers keep their slots current in their own frame calls, so
-// the frame's countdowns and rebuilds look at an object only when its subscribers may change.
+// It also keeps a slot for every checker on the server, in flat arrays: what the checker's
+// rebuild needs (the object's position in the plane, its range, its owner and subscribers as last
+// seen). The checkers keep their slots current in their own frame calls, so the frame's rebuilds
+// look at an object only when its subscribers may change.
 class InterestGrid : public Engine::WorldService {
  public:
   explicit InterestGrid(Engine::World& world) : world_(world) {}
@@ -44,17 +44,6 @@ class InterestGrid : public Engine::WorldService {
   // Raised after every replacement.
   Engine::Event<> replaced;
 
-  // A checker's countdown: counted down after every frame in which the checker's Update armed it.
-  // `kept`: the copy of the owned objects (its version) against which the object's last rebuild
-  // found its subscribers as they were; none (0) once the object moved, changed its range, or
-  // its subscribers seen were forgotten. While the copy stays the same, the next rebuild would
-  // find the same again.
-  struct Timer {
-    int64_t armedFrame = -1;
-    float countdown = 0;
-    float interval = 0;
-    uint32_t kept = 0;
-  };
   // What a checker's rebuild reads: its object's place and range as of its last frame, and its
   // owner and subscribers as the last batched rebuild saw them. `seen` goes once any interest
   // hook of the object is asked (a subscriber is only ever added after one of them was, and an
@@ -73,8 +62,12 @@ class InterestGrid : public Engine::WorldService {
   // are told of every new grid, so that owned objects enter it at once.
   int32_t Enter(GridVisibleChecker& checker);
   void Leave(GridVisibleChecker& checker);
-  Timer& TimerOf(int32_t slot) { return timers_[static_cast<size_t>(slot)]; }
   Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
+  // The copy of the owned objects (its version) against which the object's last rebuild found
+  // its subscribers as they were; none (0) once the object moved, changed its range, or its
+  // subscribers seen were forgotten. While the copy stays the same, the next rebuild would find
+  // the same again.
+  uint32_t& KeptOf(int32_t slot) { return kept_[static_cast<size_t>(slot)]; }
   // The largest range placed: the reach of the copy of the owned objects.
   void NoteRadius(float radius) { reach_ = std::max(reach_, radius); }
 
@@ -88,8 +81,7 @@ class InterestGrid : public Engine::WorldService {
   // wait for the next frame.
   void RebuildQueued();
 
-  // After every frame: the armed countdowns go down by the frame's real time, those run out are
-  // queued and start again, and the queue is rebuilt, before the network pump sends what changed.
+  // After every frame: the queue is rebuilt, before the network pump sends what changed.
   void AfterFrame() override;
   int Order() const override { return -1; }
 
@@ -115,7 +107,7 @@ class InterestGrid : public Engine::WorldService {
   std::vector<GridVisibleChecker*> checkers_;
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
-  std::vector<Timer> timers_;
+  std::vector<uint32_t> kept_;
   std::vector<Place> places_;
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.
