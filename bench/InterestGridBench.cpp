@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -16,12 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/core/Engine.h"
 #include "net/grid/CircleBatch.h"
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/Shapes.h"
 #include "net/interest/GridManager.h"
 #include "net/interest/GridVisibleChecker.h"
+#include "net/interest/InterestGrid.h"
 #include "support/GridInterestNetwork.h"
 
 namespace {
@@ -83,9 +85,11 @@ QueryScene& Queries() {
   return scene;
 }
 
-// Processor time of this process: a loaded machine that takes the processor away between the two
+// Processor time of this thread: a loaded machine that takes the processor away between the two
 // loops slows neither.
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CpuSeconds() {
+  return std::chrono::duration<double>(BenchTiming::ThreadCpuClock::now().time_since_epoch()).count();
+}
 
 // Times `grid` over every query and `brute` over a slice of them, per query, in one iteration.
 template <class G, class B>
@@ -253,12 +257,18 @@ void BM_Rebuild_1000Players10000Objects(benchmark::State& state) { Rebuild<1000>
 BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
-// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Timed on
-// processor time per iteration: every checker's countdown running out in one frame (its Update)
-// and the grid manager's batched rebuild of them, subscribers set on the objects; against all
-// pairs over the same positions (the checkers' and the cars'). `per_object_us` is each object
-// asking the layer for its own rebuild (one grid query each), for comparison. The objects'
-// subscribers must be what all pairs find.
+// with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Nothing moves,
+// so every object's last rebuild stands and the frame's rebuild passes each one over once its
+// slot in the interest grid says so; in the moving variant below no rebuild stands. Per
+// iteration, a frame in which every checker's countdown runs out: each checker's Update (which
+// counts down and queues its object) and LateUpdate, as the world calls them every frame, then,
+// timed on processor time, the interest grid's after-frame work as the world runs it, which
+// rebuilds the objects queued and sets their subscribers; against all pairs over the same
+// positions (the checkers' and the cars'). The frame calls are timed apart (`frame_calls_us`, and
+// `all_pairs_per_frame` with them): the world makes them for every checker in every frame, due
+// or not. `per_object_us` is, for comparison, each object asking the layer for its own rebuild
+// (one grid query each), timed after the rest. The objects' subscribers must be what all pairs
+// find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;
@@ -272,6 +282,7 @@ struct GameRebuildScene {
     return options;
   }
   TestSupport::GridInterestNetwork net{MakeOptions()};
+  std::vector<Porvane::GridVisibleChecker*> cars;
   std::vector<Porvane::GridVisibleChecker*> objects;
   std::vector<Vector2> objectAt, playerAt;
   std::vector<int64_t> playerOwner;
@@ -282,7 +293,9 @@ struct GameRebuildScene {
     const std::vector<Vector2> places = RandomPositions(kObjects, kMap, 4);
     for (int i = 0; i < kPlayers; ++i) {
       const Vector2 p = players[static_cast<size_t>(i)];
-      if (!net.Spawn({p.x, 0, p.y}, net.Connection(i))) return;
+      Porvane::GridVisibleChecker* car = net.Spawn({p.x, 0, p.y}, net.Connection(i));
+      if (!car) return;
+      cars.push_back(car);
       playerAt.push_back(p);
       playerOwner.push_back(net.Connection(i));
     }
@@ -296,12 +309,24 @@ struct GameRebuildScene {
   }
   bool Ok() const { return objects.size() == kObjects && net.Grid() && net.Grid()->Count() == kPlayers; }
 
-  void RebuildAllThroughTheGame() {
+  // The checkers' calls of a frame in which every countdown runs out (the last frame was 1/60 s).
+  void FrameCalls() {
     for (Porvane::GridVisibleChecker* object : objects) {
-      object->updateCountDown = 0;
+      object->updateCountDown = 0.001f;
       object->Update();
+      object->LateUpdate();
     }
-    Porvane::GridManager::RebuildQueued(net.host.world);
+  }
+  void AfterFrame() { net.host.world.Service<Porvane::InterestGrid>().AfterFrame(); }
+  // Every car a short step along x, alternately forth and back, followed by the grid in its frame
+  // call.
+  void MovePlayers(int round) {
+    const float step = round % 2 ? -0.05f : 0.05f;
+    for (size_t i = 0; i < cars.size(); ++i) {
+      playerAt[i].x += step;
+      TestSupport::GridInterestNetwork::Move(*cars[i], {playerAt[i].x, 0, playerAt[i].y});
+      cars[i]->LateUpdate();
+    }
   }
   void RebuildEachAlone() {
     for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
@@ -324,7 +349,7 @@ struct GameRebuildScene {
   }
 };
 
-void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
+void GameRebuild(benchmark::State& state, bool movingPlayers) {
   static GameRebuildScene s;
   if (!s.Ok()) {
     state.SkipWithError("the host, its clients and their objects did not come up");
@@ -333,35 +358,50 @@ void BM_GameRebuild_100Players10000Objects(benchmark::State& state) {
   Engine::World::Scope scope(s.net.host.world);
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
-  double rebuildSeconds = 0, pairsSeconds = 0, aloneSeconds = 0;
+  double callsSeconds = 0, rebuildSeconds = 0, pairsSeconds = 0;
+  int round = 0;
   for (auto _ : state) {
+    if (movingPlayers) s.MovePlayers(round++);
     const double t0 = CpuSeconds();
-    s.RebuildAllThroughTheGame();
+    s.FrameCalls();
     const double t1 = CpuSeconds();
-    s.AllPairs(fromPairs);
+    s.AfterFrame();
     const double t2 = CpuSeconds();
-    s.RebuildEachAlone();
+    s.AllPairs(fromPairs);
     const double t3 = CpuSeconds();
     benchmark::DoNotOptimize(fromPairs.data());
-    rebuildSeconds += t1 - t0;
-    pairsSeconds += t2 - t1;
-    aloneSeconds += t3 - t2;
+    callsSeconds += t1 - t0;
+    rebuildSeconds += t2 - t1;
+    pairsSeconds += t3 - t2;
   }
-  const auto rounds = static_cast<double>(state.iterations());
-  state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
-  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
-  state.counters["per_object_us"] = aloneSeconds / rounds * 1e6;
-  state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
-  state.counters["per_object_per_rebuild"] = aloneSeconds / rebuildSeconds;
-  s.RebuildAllThroughTheGame();
   s.Subscriptions(subscribed);
   std::sort(fromPairs.begin(), fromPairs.end());
-  state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   SubscriberPairs differing;
   std::set_symmetric_difference(subscribed.begin(), subscribed.end(), fromPairs.begin(), fromPairs.end(),
                                 std::back_inserter(differing));
+  // Each object rebuilt by the layer alone, a few rounds.
+  constexpr int kAloneRounds = 5;
+  const double t0 = CpuSeconds();
+  for (int i = 0; i < kAloneRounds; ++i) s.RebuildEachAlone();
+  const double aloneSeconds = (CpuSeconds() - t0) / kAloneRounds;
+
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["frame_calls_us"] = callsSeconds / rounds * 1e6;
+  state.counters["all_pairs_per_frame"] = pairsSeconds / (callsSeconds + rebuildSeconds);
+  state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
+  state.counters["per_object_us"] = aloneSeconds * 1e6;
+  state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
+  state.counters["per_object_per_rebuild"] = aloneSeconds / (rebuildSeconds / rounds);
+  state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
 }
+void BM_GameRebuild_100Players10000Objects(benchmark::State& state) { GameRebuild(state, false); }
 BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
+// The same with every player's car moving a little before each frame: the owned objects differ
+// from one frame to the next, so no rebuild stands and every object asks them again (a few
+// objects at the edge of a car's range change subscribers each frame).
+void BM_GameRebuildMovingPlayers_100Players10000Objects(benchmark::State& state) { GameRebuild(state, true); }
+BENCHMARK(BM_GameRebuildMovingPlayers_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

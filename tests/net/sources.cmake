@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   net/grid/GridQueriesTest.cpp
   net/grid/DynamicStaticGridTest.cpp
   net/grid/CircleBatchTest.cpp
+  net/grid/PointLookupTest.cpp
   net/interest/GridInterestTest.cpp
   net/interest/GridManagerTest.cpp
   net/lan/CashShopTest.cpp

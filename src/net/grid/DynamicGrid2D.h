@@ -66,6 +66,12 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   void ForEach(F&& fn) const {
     for (const auto& [key, wrapper] : wrappers_) fn(static_cast<const T&>(wrapper->Unit));
   }
+  // Every stored unit with the shape it is stored by: fn(unit, shape), in the order of the key map.
+  template <class F>
+  void ForEachStored(F&& fn) const {
+    for (const auto& [key, wrapper] : wrappers_)
+      fn(static_cast<const T&>(wrapper->Unit), static_cast<const std::shared_ptr<const IConvex2D>&>(wrapper->Shape));
+  }
   // For every circle of `batch` (built for this grid's layout), the units in contact with it,
   // exactly as Contact(circle) finds them: fn(circle index, unit) once per such pair, units in
   // the order of the key map. Each unit meets only the circles centred near it, so many circles

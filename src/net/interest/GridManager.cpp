@@ -50,36 +50,8 @@ EAxisMode GridManager::AxisMode(const Engine::World& world) {
   return interest ? interest->AxisMode() : EAxisMode::XZ;
 }
 
-Vector2 GridManager::InPlane(EAxisMode mode, const Engine::Vector3& p) {
-  switch (mode) {
-    case EAxisMode::XZ: return {p.x, p.z};
-    case EAxisMode::XY: return {p.x, p.y};
-  }
-  return {0, 0};
-}
-
 void GridManager::RebuildQueued(Engine::World& world) {
-  InterestGrid* interest = world.FindService<InterestGrid>();
-  if (!interest || interest->QueuedRebuilds() == 0) return;
-  // Rebuilds queued while these run wait for the next frame.
-  std::vector<Engine::Ref<GridVisibleChecker>>& due = interest->TakeQueued();
-  const ObjectGrid* grid = interest->Grid();
-  if (!grid) {
-    for (const Engine::Ref<GridVisibleChecker>& ref : due)
-      if (GridVisibleChecker* checker = ref.Get(); checker && checker->IsSetUp())
-        checker->Identity()->RebuildSubscribers();
-    return;
-  }
-  const EAxisMode mode = interest->AxisMode();
-  SubscriberBatch& batch = interest->Batch();
-  batch.Clear();
-  std::erase_if(due, [](const Engine::Ref<GridVisibleChecker>& ref) { return !ref || !ref->IsSetUp(); });
-  for (const Engine::Ref<GridVisibleChecker>& ref : due)
-    batch.Add(Circle(InPlane(mode, ref->GetTransform().Position()), static_cast<float>(ref->range)));
-  batch.Find(*grid);
-  for (size_t i = 0; i < due.size(); ++i)
-    if (GridVisibleChecker* checker = due[i].Get(); checker && checker->IsSetUp())
-      checker->RebuildFrom(batch.Owners(i));
+  if (InterestGrid* interest = world.FindService<InterestGrid>()) interest->RebuildQueued();
 }
 
 void GridManager::Awake() {

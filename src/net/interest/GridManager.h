@@ -32,11 +32,15 @@ class GridManager : public Engine::Behaviour {
   static ObjectGrid* Grid(const Engine::World& world);
   static EAxisMode AxisMode(const Engine::World& world);
   // A world position in the grid's plane.
-  static Vector2 InPlane(EAxisMode mode, const Engine::Vector3& position);
-  // The checkers whose countdown ran out in this frame, rebuilt together: their interest circles
-  // meet the grid in one walk, and each object's subscribers are set from what its circle found,
-  // as its own rebuild would set them. Without a grid each object rebuilds alone (the votes
-  // decide). Runs after every frame.
+  static Vector2 InPlane(EAxisMode mode, const Engine::Vector3& p) {
+    switch (mode) {
+      case EAxisMode::XZ: return {p.x, p.z};
+      case EAxisMode::XY: return {p.x, p.y};
+    }
+    return {0, 0};
+  }
+  // The checkers whose countdown ran out in this frame, rebuilt together (InterestGrid::
+  // RebuildQueued). Runs after every frame.
   static void RebuildQueued(Engine::World& world);
 
   // Replaces the grid by a new, empty one over the active scene's bounds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
@@ -19,19 +20,67 @@ Vector2 GridVisibleChecker::GetPosition() const {
   return GridManager::InPlane(GridManager::AxisMode(GetWorld()), GetTransform().Position());
 }
 
+Vector2 GridVisibleChecker::PlanePosition(EAxisMode mode) const {
+  const Engine::Transform& t = *transform_;
+  return GridManager::InPlane(mode, t.Parent() ? t.Position() : t.LocalPosition());
+}
+
+GridVisibleChecker::~GridVisibleChecker() {
+  // A checker freed without its OnDestroy (its object never active) still gives its slot back.
+  if (interest_) interest_->Leave(*this);
+}
+
 void GridVisibleChecker::OnSetup() {
-  if (IsServer() && !listening_) {
+  ownerChecked_ = false;
+  transform_ = &GetTransform();
+  Engine::NetworkIdentity* identity = Identity();
+  server_ = identity && identity->IsServer() ? Engine::Ref<Engine::NetGameManager>(identity->Manager()) : nullptr;
+  if (server_) {
+    interest_ = &GetWorld().Service<InterestGrid>();
     // A new grid starts empty: owned objects enter it at once, not at their next update.
-    GetWorld().Service<InterestGrid>().Listen(*this);
-    listening_ = true;
+    if (slot_ < 0) slot_ = interest_->Enter(*this);
+    Unsee();
+    Place();
   }
   UpdatePosition();
 }
 
+void GridVisibleChecker::Place() {
+  InterestGrid::Place& place = interest_->PlaceOf(slot_);
+  const Vector2 at = PlanePosition(interest_->AxisMode());
+  const auto radius = static_cast<float>(range);
+  if (at.x == place.at.x && at.y == place.at.y && radius == place.radius) return;
+  place.at = at;
+  place.radius = radius;
+  interest_->KeptOf(slot_) = 0;  // moved: its last rebuild no longer stands
+  interest_->NoteRadius(radius);
+}
+
+void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
+  if (slot_ < 0) return;
+  interest_->KeptOf(slot_) = 0;
+  InterestGrid::Place& place = interest_->PlaceOf(slot_);
+  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
+  place.seen = now.size() <= InterestGrid::kKeptSubscribers;
+  if (!place.seen) return;
+  place.manager = identity.Manager();
+  place.owner = identity.OwnerConnectionId();
+  place.count = static_cast<uint8_t>(now.size());
+  std::copy(now.begin(), now.end(), place.subscribers.begin());
+}
+
+void GridVisibleChecker::Unsee() {
+  if (slot_ < 0) return;
+  interest_->PlaceOf(slot_).seen = false;
+  interest_->KeptOf(slot_) = 0;
+}
+
 void GridVisibleChecker::UpdatePosition() {
-  if (!IsSetUp() || !IsServer()) return;
-  ObjectGrid* grid = GridManager::Grid(GetWorld());
+  if (!IsSetUp() || !server_) return;
+  if (ownerChecked_ && !previouslyHasPlayer) return;  // unowned, as it was
+  ObjectGrid* grid = interest_->Grid();
   const bool owned = OwnerConnectionId() >= 0;
+  ownerChecked_ = true;
   if (owned != previouslyHasPlayer) {
     previouslyHasPlayer = owned;
     if (!owned && grid) grid->Remove(gridKey_);
@@ -47,25 +96,35 @@ void GridVisibleChecker::UpdatePosition() {
 void GridVisibleChecker::Start() { updateCountDown = updateInterval; }
 
 void GridVisibleChecker::Update() {
-  if (!IsSetUp() || !IsServer()) return;
+  if (!IsSetUp() || !server_) return;
   // Real time: rebuilds go on while the game is paused by its time scale.
-  updateCountDown -= GetWorld().GetTime().unscaledDeltaTime;
+  updateCountDown -= interest_->GetWorld().GetTime().unscaledDeltaTime;
   if (updateCountDown > 0) return;
   updateCountDown = updateInterval;
-  if (InterestGrid* interest = GetWorld().FindService<InterestGrid>(); interest && interest->Grid())
-    interest->QueueRebuild(*this);
-  else Identity()->RebuildSubscribers();  // no grid: the votes decide, now
+  if (interest_->Grid() && slot_ >= 0) {
+    Place();
+    interest_->QueueRebuild(*this);
+  } else if (Engine::NetworkIdentity* identity = Identity()) {
+    identity->RebuildSubscribers();  // no grid: the votes decide, now
+  }
 }
 
-void GridVisibleChecker::LateUpdate() { UpdatePosition(); }
+void GridVisibleChecker::LateUpdate() {
+  UpdatePosition();
+  if (IsSetUp() && server_ && slot_ >= 0) Place();
+}
+
+// A checker switched off keeps its last place; its countdown stops, as its Update does.
+void GridVisibleChecker::OnDisable() {
+  if (IsSetUp() && server_ && slot_ >= 0) Place();
+}
 
 void GridVisibleChecker::LeaveGrid() {
-  if (previouslyHasPlayer)
-    if (ObjectGrid* grid = GridManager::Grid(GetWorld())) grid->Remove(gridKey_);
+  auto* interest = GetWorld().FindService<InterestGrid>();
+  if (previouslyHasPlayer && interest && interest->Grid()) interest->Grid()->Remove(gridKey_);
   previouslyHasPlayer = false;
-  if (listening_)
-    if (auto* interest = GetWorld().FindService<InterestGrid>()) interest->StopListening(*this);
-  listening_ = false;
+  ownerChecked_ = false;
+  if (interest) interest->Leave(*this);
 }
 
 // An object that leaves the network leaves the grid with it (a scene object stays, inactive).
@@ -77,6 +136,7 @@ void GridVisibleChecker::OnDestroy() {
 }
 
 bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
+  Unsee();
   Engine::NetGameManager* manager = Manager();
   if (!manager || !manager->IsReady(connection)) return false;
   if (connection == OwnerConnectionId()) return true;
@@ -90,50 +150,69 @@ bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
   return false;
 }
 
-void GridVisibleChecker::RebuildFrom(std::span<const Engine::ConnectionId> owners) {
+bool GridVisibleChecker::RebuildFrom(std::span<const NearOwner> owners, const Engine::NetGameManager* readyOf) {
   Engine::NetworkIdentity* identity = Identity();
-  if (!identity || WouldKeepSubscribers(*identity, owners) || !identity->IsServer()) return;
-  found_ = owners;
-  useFound_ = true;
-  identity->RebuildSubscribers();
-  useFound_ = false;
-  found_ = {};
+  if (!identity || !identity->IsServer()) return false;
+  bool asked = false;
+  if (!WouldKeepSubscribers(*identity, owners, readyOf)) {
+    const Engine::Ref<GridVisibleChecker> self(this);
+    const Engine::Ref<Engine::NetworkIdentity> object(identity);
+    found_ = owners;
+    useFound_ = true;
+    identity->RebuildSubscribers();
+    if (!self || !object) return true;  // the layer's hooks destroyed it
+    useFound_ = false;
+    found_ = {};
+    asked = true;
+  }
+  // Most objects keep their subscribers from one rebuild to the next.
+  See(*identity);
+  return asked;
 }
 
 // What the layer makes of the rebuild's answer: the ready connections among the owners found,
 // and the object's own owner when ready. The same as the subscribers now: nothing would change.
 bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
-                                              std::span<const Engine::ConnectionId> owners) {
+                                              std::span<const NearOwner> owners,
+                                              const Engine::NetGameManager* readyOf) {
   const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
   const Engine::ConnectionId self = identity.OwnerConnectionId();
-  // Most objects of a map are unowned and near nobody.
   if (owners.empty() && self < 0) return now.empty();
-  // A crowd is left to the layer rather than counted here pair by pair.
+  // A crowd is left to the layer rather than compared here pair by pair.
   constexpr size_t kMostOwnersCompared = 16;
   const Engine::NetGameManager* manager = identity.Manager();
   if (!manager || owners.size() > kMostOwnersCompared) return false;
+  const bool readyKnown = manager == readyOf;
+  const auto ready = [&](const NearOwner& o) { return readyKnown ? o.ready : manager->IsReady(o.connection); };
+  // Counted once each: the distinct ready owners, and the object's own owner when ready.
   size_t expected = 0;
   bool selfFound = false;
   for (size_t i = 0; i < owners.size(); ++i) {
-    const Engine::ConnectionId c = owners[i];
+    const Engine::ConnectionId c = owners[i].connection;
     const auto before = owners.begin() + static_cast<std::ptrdiff_t>(i);
-    if (std::find(owners.begin(), before, c) != before) continue;  // counted already
-    if (!manager->IsReady(c)) continue;
-    if (!now.count(c)) return false;
+    if (std::any_of(owners.begin(), before, [c](const NearOwner& o) { return o.connection == c; })) continue;
+    if (!ready(owners[i])) continue;
     ++expected;
     selfFound = selfFound || c == self;
   }
-  if (!selfFound && manager->IsReady(self)) {
-    if (!now.count(self)) return false;
-    ++expected;
+  const bool selfAdded = !selfFound && self >= 0 && manager->IsReady(self);
+  if (selfAdded) ++expected;
+  if (expected != now.size()) return false;
+  // As many as expected, and each of them expected: the same set.
+  for (const Engine::ConnectionId c : now) {
+    if (selfAdded && c == self) continue;
+    if (std::none_of(owners.begin(), owners.end(), [&](const NearOwner& o) { return o.connection == c && ready(o); }))
+      return false;
   }
-  return expected == now.size();
+  return true;
 }
 
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
+  Unsee();
+  ownerChecked_ = false;  // an owner change rebuilds
   if (useFound_) {
-    subscribers.insert(found_.begin(), found_.end());
+    for (const NearOwner& o : found_) subscribers.insert(o.connection);
     return true;
   }
   ObjectGrid* grid = GridManager::Grid(GetWorld());

@@ -4,17 +4,26 @@
 #include <span>
 #include <unordered_set>
 
+#include "engine/core/Ref.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "net/grid/GridTypes.h"
+#include "net/interest/InterestTypes.h"
+
+namespace Engine {
+class NetGameManager;
+class Transform;
+}  // namespace Engine
 
 namespace Porvane {
+
+class InterestGrid;
 
 // Interest by distance, on a networked object's template. On the server it keeps the object in
 // the interest grid while a connection owns it, and answers who receives the object: its owner
 // and the owners of objects within `range` of it. Its timed rebuilds are queued and made together
-// with the others of the frame by the grid manager (GridManager::RebuildQueued); the layer's own
-// rebuilds (at spawn, at an owner change) ask the grid for this object alone. On a host it hides
-// the object while the host's own player does not receive it.
+// with the others of the frame by the interest grid (InterestGrid::RebuildQueued); the layer's
+// own rebuilds (at spawn, at an owner change) ask the grid for this object alone. On a host it
+// hides the object while the host's own player does not receive it.
 class GridVisibleChecker : public Engine::NetworkBehaviour {
  public:
   int32_t range = 10;                // world units
@@ -24,18 +33,24 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
 
   // The object's position in the grid's plane.
   Vector2 GetPosition() const;
+  // The same in the plane of `mode`, for a checker set up on the network.
+  Vector2 PlanePosition(EAxisMode mode) const;
   // Server: the object enters the grid when it gains an owner, follows its position while owned
   // and leaves when it loses the owner.
   void UpdatePosition();
-  // Server: sets the subscribers from `owners`, the owners a batched walk found within range (as
-  // RebuildSubscribers would find them). An object whose subscribers would stay as they are is
-  // left alone: its checker is the object's interest, so the layer would change nothing.
-  void RebuildFrom(std::span<const Engine::ConnectionId> owners);
+  // Server: sets the subscribers from `owners`, the owners a batched rebuild found within range
+  // (as RebuildSubscribers would find them). Their readiness is taken as it stands when
+  // `readyOf` is the object's manager, and asked again otherwise. An object whose subscribers
+  // would stay as they are is left alone: its checker is the object's interest, so the layer
+  // would change nothing. True when the layer was asked (and so ran game code).
+  bool RebuildFrom(std::span<const NearOwner> owners, const Engine::NetGameManager* readyOf);
 
+  ~GridVisibleChecker() override;
   void OnSetup() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnNetworkDestroy(Engine::DestroyReason reason) override;
   void OnDestroy() override;
 
@@ -51,15 +66,32 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   }
 
  private:
+  friend class InterestGrid;
   void LeaveGrid();
   void SetRenderingOff(bool off);
-  static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity,
-                                   std::span<const Engine::ConnectionId> owners);
+  static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity, std::span<const NearOwner> owners,
+                                   const Engine::NetGameManager* readyOf);
 
-  uint32_t gridKey_ = 0;    // the object id it was stored under
-  bool listening_ = false;  // told of new grids
+  // Its slot in the interest grid: the countdown and what its rebuild reads, kept current by
+  // its frame calls.
+  void Place();
+  // The object's owner and subscribers as its slot keeps them: taken after a batched rebuild,
+  // forgotten when an interest hook is asked.
+  void See(const Engine::NetworkIdentity& identity);
+  void Unsee();
+
+  uint32_t gridKey_ = 0;  // the object id it was stored under
+  // Set at network set-up on the server: the manager while it lasts (so this side is the server
+  // while the checker is set up), the world's interest grid and the object's transform.
+  Engine::Ref<Engine::NetGameManager> server_;
+  InterestGrid* interest_ = nullptr;
+  const Engine::Transform* transform_ = nullptr;
+  int32_t slot_ = -1;
+  // The owner was read since the last set-up and the last rebuild; an owner only changes with a
+  // rebuild, so an unowned object need not read it again every frame.
+  bool ownerChecked_ = false;
   // While RebuildFrom asks the layer: what the rebuild hook answers instead of asking the grid.
-  std::span<const Engine::ConnectionId> found_;
+  std::span<const NearOwner> found_;
   bool useFound_ = false;
 };
 

@@ -1,32 +1,185 @@
 #include "net/interest/InterestGrid.h"
 
-#include "net/interest/GridManager.h"
+#include <algorithm>
+#include <optional>
+
+#include "engine/net/NetGameManager.h"
+#include "engine/net/NetworkIdentity.h"
 #include "net/interest/GridVisibleChecker.h"
 
 namespace Porvane {
 
 void InterestGrid::Replace(std::unique_ptr<ObjectGrid> grid) {
   grid_ = std::move(grid);
-  std::vector<Engine::Ref<GridVisibleChecker>> checkers;
-  checkers.reserve(listening_.size());
-  for (const auto& [key, checker] : listening_) checkers.push_back(checker);
-  for (const Engine::Ref<GridVisibleChecker>& checker : checkers)
-    if (checker) checker->UpdatePosition();
+  // By index: a checker's update may make or free slots.
+  for (size_t s = 0; s < checkers_.size(); ++s)
+    if (GridVisibleChecker* checker = checkers_[s]) checker->UpdatePosition();
   replaced.Invoke();
 }
 
-void InterestGrid::Listen(GridVisibleChecker& checker) {
-  listening_[&checker] = Engine::Ref<GridVisibleChecker>(&checker);
+int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
+  uint32_t s = 0;
+  if (!free_.empty()) {
+    s = free_.back();
+    free_.pop_back();
+  } else {
+    s = static_cast<uint32_t>(checkers_.size());
+    checkers_.push_back(nullptr);
+    generations_.push_back(0);
+    queuedRounds_.push_back(0);
+    kept_.push_back(0);
+    places_.emplace_back();
+  }
+  checkers_[s] = &checker;
+  kept_[s] = 0;
+  places_[s] = Place{};
+  return static_cast<int32_t>(s);
 }
 
-void InterestGrid::QueueRebuild(GridVisibleChecker& checker) { due_.emplace_back(&checker); }
-
-std::vector<Engine::Ref<GridVisibleChecker>>& InterestGrid::TakeQueued() {
-  taken_.clear();
-  taken_.swap(due_);
-  return taken_;
+void InterestGrid::Leave(GridVisibleChecker& checker) {
+  const int32_t slot = checker.slot_;
+  if (slot < 0 || static_cast<size_t>(slot) >= checkers_.size() || checkers_[static_cast<size_t>(slot)] != &checker)
+    return;
+  const auto s = static_cast<size_t>(slot);
+  checkers_[s] = nullptr;
+  ++generations_[s];
+  queuedRounds_[s] = 0;
+  kept_[s] = 0;
+  places_[s] = Place{};
+  free_.push_back(static_cast<uint32_t>(s));
+  checker.slot_ = -1;
 }
 
-void InterestGrid::AfterFrame() { GridManager::RebuildQueued(world_); }
+void InterestGrid::QueueRebuild(GridVisibleChecker& checker) {
+  if (checker.slot_ >= 0) Queue(static_cast<uint32_t>(checker.slot_));
+}
+
+void InterestGrid::Queue(uint32_t slot) {
+  if (queuedRounds_[slot] == round_) return;
+  queuedRounds_[slot] = round_;
+  due_.push_back({slot, generations_[slot]});
+}
+
+void InterestGrid::CopyOwners() {
+  Engine::NetGameManager* readyOf = nullptr;
+  bool oneManager = true;
+  const bool same =
+      owners_.Build(*grid_, reach_, [&](const Engine::Ref<Engine::NetworkIdentity>& unit) -> std::optional<NearOwner> {
+        const Engine::NetworkIdentity* identity = unit.Get();
+        if (!identity || !identity->IsSpawned() || identity->OwnerConnectionId() < 0) return std::nullopt;
+        Engine::NetGameManager* manager = identity->Manager();
+        if (readyOf && manager != readyOf) oneManager = false;
+        readyOf = manager;
+        return NearOwner{identity->OwnerConnectionId(), manager && manager->IsReady(identity->OwnerConnectionId())};
+      });
+  const Engine::NetGameManager* before = readyOf_;
+  readyOf_ = oneManager ? readyOf : nullptr;
+  if ((!same || readyOf_ != before) && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
+}
+
+void InterestGrid::AfterFrame() {
+  // Copied here, where nothing runs between the copy and the rebuild.
+  ownersFresh_ = grid_ != nullptr && !rebuilding_ && !due_.empty();
+  if (ownersFresh_) CopyOwners();
+  RebuildQueued();
+  ownersFresh_ = false;
+}
+
+void InterestGrid::RebuildQueued() {
+  if (rebuilding_ || due_.empty()) return;
+  // The round being rebuilt: what is queued from here on waits for the next frame.
+  struct Round {
+    InterestGrid& grid;
+    explicit Round(InterestGrid& g) : grid(g) {
+      grid.rebuilding_ = true;
+      grid.taken_.swap(grid.due_);
+      grid.due_.clear();
+      ++grid.round_;
+    }
+    Round(const Round&) = delete;
+    Round& operator=(const Round&) = delete;
+    ~Round() {
+      grid.taken_.clear();
+      grid.rebuilding_ = false;
+    }
+  } round(*this);
+  if (!grid_) {
+    RebuildEachAlone();
+    return;
+  }
+  // Copied once for the whole round.
+  if (!ownersFresh_) CopyOwners();
+  ownersFresh_ = false;
+  Engine::NetGameManager* readyOf = readyOf_;
+  const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
+
+  for (const Due& due : taken_) {
+    // A slot given back since is a checker gone.
+    if (generations_[due.slot] != due.generation) continue;
+    // An object whose last rebuild stands: nothing it was made from changed.
+    if (readyOf && kept_[due.slot] == ownersVersion_) continue;
+    const Place place = places_[due.slot];
+    found_.clear();
+    owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
+    // What the object's subscribers are already: nothing to change, nothing to look at. An
+    // unowned object's rebuild then stands until something it was made from changes (an owner's
+    // own readiness is not in the copy).
+    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) {
+      kept_[due.slot] = place.owner < 0 ? ownersVersion_ : 0;
+      continue;
+    }
+    kept_[due.slot] = 0;
+    // One no longer set up has left the network.
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
+    // The layer runs game code, which may change who is ready: the copy asks again.
+    if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
+    if (!manager) {
+      readyOf = nullptr;
+      continue;
+    }
+    const bool changed = owners_.RefreshValues([&](NearOwner& owner) {
+      const bool ready = readyOf->IsReady(owner.connection);
+      if (ready == owner.ready) return false;
+      owner.ready = ready;
+      return true;
+    });
+    if (changed && ++ownersVersion_ == 0) ownersVersion_ = 1;
+  }
+}
+
+bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,
+                              const Engine::NetGameManager& manager) {
+  const auto begin = place.subscribers.begin();
+  const auto end = begin + place.count;
+  const auto seen = [&](Engine::ConnectionId c) { return std::find(begin, end, c) != end; };
+  // Each distinct ready owner found, and the object's own owner when ready, must be among those
+  // seen, and there must be as many of them.
+  size_t expected = 0;
+  bool ownerFound = false;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Engine::ConnectionId c = found[i].connection;
+    const auto before = found.begin() + static_cast<std::ptrdiff_t>(i);
+    if (!found[i].ready || std::any_of(found.begin(), before, [c](const NearOwner& o) { return o.connection == c; }))
+      continue;
+    if (!seen(c)) return false;
+    ++expected;
+    ownerFound = ownerFound || c == place.owner;
+  }
+  if (!ownerFound && place.owner >= 0 && manager.IsReady(place.owner)) {
+    if (!seen(place.owner)) return false;
+    ++expected;
+  }
+  return expected == place.count;
+}
+
+void InterestGrid::RebuildEachAlone() {
+  for (const Due& due : taken_) {
+    if (generations_[due.slot] != due.generation) continue;
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
+    if (Engine::NetworkIdentity* identity = checker->Identity()) identity->RebuildSubscribers();
+  }
+}
 
 }  // namespace Porvane

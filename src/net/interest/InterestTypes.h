@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/net/NetTypes.h"
 #include "net/grid/DynamicGrid2D.h"
 
 namespace Engine {
@@ -22,6 +23,15 @@ enum class EAxisMode : uint8_t { PORVANE_AXIS_MODE_VALUES(ENGINE_ENUM_VALUE) };
 
 // Networked objects that have an owner connection, under their object ids, each at a point.
 using ObjectGrid = DynamicGrid2D<uint32_t, Engine::Ref<Engine::NetworkIdentity>>;
+
+// The owner of an owned object that a rebuild found within range, and whether that connection
+// was ready when the frame's rebuilds began.
+struct NearOwner {
+  Engine::ConnectionId connection = Engine::kNoConnection;
+  bool ready = false;
+
+  bool operator==(const NearOwner&) const = default;
+};
 
 }  // namespace Porvane
 

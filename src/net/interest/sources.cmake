@@ -4,5 +4,4 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GridVisibleChecker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterestComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterestGrid.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SubscriberBatch.cpp
 )

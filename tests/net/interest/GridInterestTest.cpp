@@ -237,6 +237,60 @@ TEST(GridInterest, AnUnownedObjectStaysOutOfTheGridAndReachesTheOwnersNearIt) {
   EXPECT_FALSE(net.clients[1]->Has(monster->ObjectId()));
 }
 
+// An unowned object whose rebuild found nothing to change is passed over while nothing it was
+// made from changes; each such change brings it back at its next rebuild.
+TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
+  struct Case {
+    const char* name;
+    Vector3 monster, car;
+    void (*change)(GridVisibleChecker& monster, GridVisibleChecker& car);
+    bool reachedAfter;
+  };
+  const Case cases[] = {
+      {"the owner comes near",
+       {500, 0, 500},
+       {700, 0, 500},
+       [](GridVisibleChecker&, GridVisibleChecker& car) {
+         GridInterestNetwork::Move(car, {505, 0, 500});
+       },
+       true},
+      {"the object goes near the owner",
+       {500, 0, 500},
+       {700, 0, 500},
+       [](GridVisibleChecker& monster, GridVisibleChecker&) {
+         GridInterestNetwork::Move(monster, {695, 0, 500});
+       },
+       true},
+      {"its range grows",
+       {500, 0, 500},
+       {700, 0, 500},
+       [](GridVisibleChecker& monster, GridVisibleChecker&) { monster.range = 250; },
+       true},
+      {"the owner goes away",
+       {500, 0, 500},
+       {505, 0, 500},
+       [](GridVisibleChecker&, GridVisibleChecker& car) {
+         GridInterestNetwork::Move(car, {700, 0, 500});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridInterestNetwork net(Options());
+    ASSERT_TRUE(net.Ok());
+    const ConnectionId a = net.Connection(0);
+    GridVisibleChecker* monster = net.Spawn(c.monster, Engine::kNoConnection);
+    GridVisibleChecker* car = net.Spawn(c.car, a);
+    ASSERT_TRUE(monster && car);
+    net.StepSeconds(2.1f);  // two rebuilds: the second one finds what the first one set
+    ASSERT_EQ(GridInterestNetwork::Subscribers(*monster).count(a) > 0, !c.reachedAfter);
+    c.change(*monster, *car);
+    net.StepSeconds(1.1f);
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*monster).count(a) > 0, c.reachedAfter);
+    EXPECT_EQ(net.clients[0]->Has(monster->ObjectId()), c.reachedAfter);
+  }
+}
+
 TEST(GridInterest, OwnershipTakesAnObjectIntoTheGridAndOutAtTheNextFrame) {
   GridInterestNetwork net(Options());
   ASSERT_TRUE(net.Ok());
