@@ -142,6 +142,21 @@ class RoadPlayTest : public ::testing::Test {
   void PlayFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) loop_->Frame();
   }
+  void Key(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window_->Id();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+  // A key held for a number of frames, then let go.
+  void Hold(SDL_Keycode key, int frames) {
+    Key(key, true);
+    PlayFrames(frames);
+    Key(key, false);
+    PlayFrames(1);
+  }
 
   // Input as the platform delivers it, into the window's event queue.
   void Click(int32_t x, int32_t yFromTop) {
@@ -198,6 +213,9 @@ constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
 constexpr int32_t kNameX = 460, kNameY = 300;
 constexpr int32_t kCreateX = 530, kCreateY = 390;
+constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
+constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
+constexpr int32_t kBodyY = 395;     // just under the view's middle: the car's body seen from the car view
 
 TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld) {
   // The intro: the launcher has started, the menu is not up yet.
@@ -245,6 +263,22 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
     return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
   })) << "no ground below the horizon";
+
+  // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
+  // right with its driver's door on this side. The figure takes its first steps once it has
+  // settled on the ground.
+  PlayFrames(kSettleFrames);
+  Hold(SDLK_s, 33);  // back along the car's side to its driver's door
+  Hold(SDLK_a, 6);   // and close to it
+  Shot("10-at-the-door");
+  Hold(SDLK_f, 2);  // the activate key: in through the door
+  // In the car the camera frames the car: one body across the middle of the view, where the
+  // figure stood on the grass.
+  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, [&] {
+    const Rgb left = At(kWidth / 2 - 150, kBodyY), right = At(kWidth / 2 + 150, kBodyY);
+    return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
+           Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
+  })) << "the car view did not come up";
 }
 
 }  // namespace
