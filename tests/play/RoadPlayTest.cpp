@@ -215,7 +215,13 @@ constexpr int32_t kNameX = 460, kNameY = 300;
 constexpr int32_t kCreateX = 530, kCreateY = 390;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
-constexpr int32_t kBodyY = 395;     // just under the view's middle: the car's body seen from the car view
+constexpr int32_t kBodyY = 395;
+constexpr int kDriveFrames = 1500;   // about 190 m from standing
+constexpr int kScreenFrames = 120;   // a screen opens or closes
+constexpr int32_t kGridBodyY = 420;  // the side of the car's body in the view beside it
+constexpr int32_t kStartX = 710, kLeaveX = 310,
+                  kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
+                                  // body seen from the car view
 
 TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld) {
   // The intro: the launcher has started, the menu is not up yet.
@@ -279,6 +285,25 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
     return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
            Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
   })) << "the car view did not come up";
+
+  // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
+  // the event's start view.
+  Key(SDLK_w, true);
+  const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  Key(SDLK_w, false);
+  ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  const Rgb leave = At(kLeaveX, kStartY);
+  EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
+  Click(kStartX, kStartY);
+  // The start view gives way to the race: the car on the grid, the energy it costs paid. A first
+  // start on low energy opens the energy help, which holds the game until it is closed.
+  ASSERT_TRUE(Reach("13-energy-help", kScreenFrames, [&] { return !Shows(kStartX, kStartY, kMenuButton); }))
+      << "the start view stayed";
+  Click(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(Reach("14-race-grid", kScreenFrames, [&] {
+    const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
+    return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
+  })) << "no car on the grid";
 }
 
 }  // namespace
