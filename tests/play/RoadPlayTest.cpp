@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -103,7 +104,9 @@ class RoadPlayTest : public ::testing::Test {
     return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
            std::abs(c.b - want.b) <= tolerance;
   }
-  bool Shows(int32_t x, int32_t yFromTop, const Rgb& want) const { return Near(At(x, yFromTop), want); }
+  bool Shows(int32_t x, int32_t yFromTop, const Rgb& want, int tolerance = 14) const {
+    return Near(At(x, yFromTop), want, tolerance);
+  }
 
   // Frames until `seen` holds for the drawn frame, at most `budget`; false when it never did.
   bool PlayUntil(int budget, const std::function<bool()>& seen) {
@@ -216,8 +219,13 @@ constexpr int32_t kCreateX = 530, kCreateY = 390;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
-constexpr int kDriveFrames = 1500;   // about 190 m from standing
-constexpr int kScreenFrames = 120;   // a screen opens or closes
+constexpr int kDriveFrames = 1500;                   // about 190 m from standing
+constexpr int kScreenFrames = 120;                   // a screen opens or closes
+constexpr int kFirstBend = 831, kSecondBend = 1490;  // frames of the race script
+constexpr int kRaceFrames = 1760;                    // the script's length; the finish comes near its end
+constexpr int kResultFrames = 600;                   // 6 s after the finish, and some
+constexpr Rgb kResultPanel{31, 58, 44};
+constexpr int32_t kReturnX = 505;
 constexpr int32_t kGridBodyY = 420;  // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
@@ -304,6 +312,39 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
     const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
     return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
   })) << "no car on the grid";
+
+  // The race from the grid, on a fixed key script timed in frames from the grid's first frame
+  // (the countdown takes the first 270): full throttle throughout, the left key pulsed through the
+  // two left bends. The physics steps the same each run, so the script drives the same line.
+  struct Press {
+    int frame;
+    SDL_Keycode key;
+    bool down;
+  };
+  std::vector<Press> script{{0, SDLK_w, true}};
+  const auto pulses = [&](int from, int to, int on, int off) {
+    for (int frame = from; frame < to; frame += on + off) {
+      script.push_back({frame, SDLK_a, true});
+      script.push_back({std::min(frame + on, to), SDLK_a, false});
+    }
+  };
+  pulses(kFirstBend, kFirstBend + 300, 8, 10);
+  pulses(kSecondBend, kSecondBend + 270, 9, 9);
+  size_t next = 0;
+  for (int frame = 0; frame < kRaceFrames; ++frame) {
+    for (; next < script.size() && script[next].frame == frame; ++next) Key(script[next].key, script[next].down);
+    loop_->Frame();
+  }
+  Key(SDLK_w, false);
+  // The finish, and 6 s later the result view over the stopped race: its panel and its
+  // continue control.
+  ASSERT_TRUE(Reach("15-result", kResultFrames, [&] {
+    return Shows(kReturnX, kStartY, kMenuButton) && Shows(40, 40, kResultPanel, 20);
+  })) << "no result view";
+  Click(kReturnX, kStartY);
+  // Continue: back to driving in the open world, the result view closed.
+  EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(40, 40, kResultPanel, 20); }))
+      << "the result view stayed";
 }
 
 }  // namespace
