@@ -59,6 +59,11 @@ class RoadPlayTest : public ::testing::Test {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     std::filesystem::create_directories(ROADHAVEN_PLAY_SHOTS);
+    StartGame();
+  }
+
+  // The game as the client starts it, over the test's data folder (profiles and saves).
+  void StartGame() {
     world_ = std::make_unique<Engine::World>();
     scope_ = std::make_unique<Engine::World::Scope>(*world_);
     Engine::World& world = *world_;
@@ -82,12 +87,17 @@ class RoadPlayTest : public ::testing::Test {
       drawnHeight_ = size.y;
     });
   }
-
-  void TearDown() override {
+  // The game's end, as when the player quits: the loop, the session and the world go, the window
+  // and the data folder stay.
+  void StopGame() {
     loop_.reset();
     session_.reset();
     scope_.reset();
     world_.reset();
+  }
+
+  void TearDown() override {
+    StopGame();
     window_.reset();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
@@ -345,6 +355,19 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   // Continue: back to driving in the open world, the result view closed.
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(40, 40, kResultPanel, 20); }))
       << "the result view stayed";
+
+  // A restart over the same data folder: the menu comes up again and the profile list holds the
+  // profile made in the first run, which opens the menu with it.
+  StopGame();
+  StartGame();
+  ASSERT_TRUE(ReachButton("17-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "no menu after the restart";
+  Click(kProfilesX, kProfilesY);
+  ASSERT_TRUE(ReachButton("18-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
+      << "the second run does not find the profile of the first";
+  Click(kSlotX, kSecondSlotY);
+  EXPECT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the menu did not open with the profile of the first run";
 }
 
 }  // namespace
