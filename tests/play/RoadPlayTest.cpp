@@ -28,6 +28,7 @@ namespace {
 using GameAssets::Scripts::Data::HeadlessGameStart;
 
 constexpr int32_t kWidth = 1280;
+constexpr int32_t kCashX0 = 520, kCashY0 = 10, kCashX1 = 720, kCashY1 = 50;  // the stats bar's cash
 constexpr int32_t kHeight = 720;
 
 struct Rgb {
@@ -101,6 +102,21 @@ class RoadPlayTest : public ::testing::Test {
     window_.reset();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
+  }
+
+  // The drawn pixels of a box measured from the top left (a reading on a screen, to compare).
+  std::vector<uint8_t> Box(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    std::vector<uint8_t> out;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) {
+        const Rgb c = At(x, y);
+        out.insert(out.end(), {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
+      }
+    return out;
+  }
+  std::vector<uint8_t> CashReading() const { return Box(kCashX0, kCashY0, kCashX1, kCashY1); }
+  static bool HasText(const std::vector<uint8_t>& box) {
+    return std::any_of(box.begin(), box.end(), [](uint8_t v) { return v > 200; });
   }
 
   // The colour drawn at a point measured from the top left, as a player sees the window.
@@ -233,10 +249,12 @@ constexpr int kDriveFrames = 1500;                   // about 190 m from standin
 constexpr int kScreenFrames = 120;                   // a screen opens or closes
 constexpr int kFirstBend = 831, kSecondBend = 1490;  // frames of the race script
 constexpr int kRaceFrames = 1760;                    // the script's length; the finish comes near its end
-constexpr int kResultFrames = 600;                   // 6 s after the finish, and some
+constexpr int kResultFrames = 600;
+constexpr int kReadFrames = 50;  // 6 s after the finish, and some
 constexpr Rgb kResultPanel{31, 58, 44};
 constexpr int32_t kReturnX = 505;
-constexpr int32_t kGridBodyY = 420;  // the side of the car's body in the view beside it
+constexpr int32_t kPanelX = 60, kPanelY = 660;  // the result panel's lower left, clear of its parts
+constexpr int32_t kGridBodyY = 420;             // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
@@ -265,6 +283,9 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   Click(kSlotX, kSecondSlotY);
   ASSERT_TRUE(ReachButton("6-menu-with-profile", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not open with the new profile";
+  // The stats bar above the menu: the new profile's cash, as it stands before the race.
+  const std::vector<uint8_t> cashBefore = CashReading();
+  EXPECT_TRUE(HasText(cashBefore)) << "no cash on the menu's stats bar";
 
   // The open world: its sky above, the ground below.
   Click(kOpenWorldX, kOpenWorldY);
@@ -349,11 +370,13 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   // The finish, and 6 s later the result view over the stopped race: its panel and its
   // continue control.
   ASSERT_TRUE(Reach("15-result", kResultFrames, [&] {
-    return Shows(kReturnX, kStartY, kMenuButton) && Shows(40, 40, kResultPanel, 20);
+    return Shows(kReturnX, kStartY, kMenuButton) && Shows(kPanelX, kPanelY, kResultPanel, 20);
   })) << "no result view";
+  PlayFrames(kReadFrames);  // the player reads the result: place, time and the prize paid
+  Shot("15-result-read");
   Click(kReturnX, kStartY);
   // Continue: back to driving in the open world, the result view closed.
-  EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(40, 40, kResultPanel, 20); }))
+  EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
   // A restart over the same data folder: the menu comes up again and the profile list holds the
@@ -366,8 +389,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   ASSERT_TRUE(ReachButton("18-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
       << "the second run does not find the profile of the first";
   Click(kSlotX, kSecondSlotY);
-  EXPECT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+  ASSERT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not open with the profile of the first run";
+  // Its cash is the cash the race paid out, not the starting cash shown before the race.
+  const std::vector<uint8_t> cashAfter = CashReading();
+  EXPECT_TRUE(HasText(cashAfter)) << "no cash on the menu's stats bar";
+  EXPECT_NE(cashAfter, cashBefore) << "the menu shows the cash the profile had before the race";
 }
 
 }  // namespace
