@@ -259,7 +259,7 @@ constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
 
-TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld) {
+TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileAndItsCash) {
   // The intro: the launcher has started, the menu is not up yet.
   ASSERT_TRUE(PlayUntil(3, [] { return true; }));
   Shot("1-intro");
