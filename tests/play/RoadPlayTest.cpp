@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@ namespace {
 using GameAssets::Scripts::Data::HeadlessGameStart;
 
 constexpr int32_t kWidth = 1280;
+constexpr int32_t kCashX0 = 520, kCashY0 = 10, kCashX1 = 720, kCashY1 = 50;  // the stats bar's cash
 constexpr int32_t kHeight = 720;
 
 struct Rgb {
@@ -58,6 +60,11 @@ class RoadPlayTest : public ::testing::Test {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     std::filesystem::create_directories(ROADHAVEN_PLAY_SHOTS);
+    StartGame();
+  }
+
+  // The game as the client starts it, over the test's data folder (profiles and saves).
+  void StartGame() {
     world_ = std::make_unique<Engine::World>();
     scope_ = std::make_unique<Engine::World::Scope>(*world_);
     Engine::World& world = *world_;
@@ -81,15 +88,35 @@ class RoadPlayTest : public ::testing::Test {
       drawnHeight_ = size.y;
     });
   }
-
-  void TearDown() override {
+  // The game's end, as when the player quits: the loop, the session and the world go, the window
+  // and the data folder stay.
+  void StopGame() {
     loop_.reset();
     session_.reset();
     scope_.reset();
     world_.reset();
+  }
+
+  void TearDown() override {
+    StopGame();
     window_.reset();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
+  }
+
+  // The drawn pixels of a box measured from the top left (a reading on a screen, to compare).
+  std::vector<uint8_t> Box(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    std::vector<uint8_t> out;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) {
+        const Rgb c = At(x, y);
+        out.insert(out.end(), {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
+      }
+    return out;
+  }
+  std::vector<uint8_t> CashReading() const { return Box(kCashX0, kCashY0, kCashX1, kCashY1); }
+  static bool HasText(const std::vector<uint8_t>& box) {
+    return std::any_of(box.begin(), box.end(), [](uint8_t v) { return v > 200; });
   }
 
   // The colour drawn at a point measured from the top left, as a player sees the window.
@@ -103,7 +130,9 @@ class RoadPlayTest : public ::testing::Test {
     return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
            std::abs(c.b - want.b) <= tolerance;
   }
-  bool Shows(int32_t x, int32_t yFromTop, const Rgb& want) const { return Near(At(x, yFromTop), want); }
+  bool Shows(int32_t x, int32_t yFromTop, const Rgb& want, int tolerance = 14) const {
+    return Near(At(x, yFromTop), want, tolerance);
+  }
 
   // Frames until `seen` holds for the drawn frame, at most `budget`; false when it never did.
   bool PlayUntil(int budget, const std::function<bool()>& seen) {
@@ -141,6 +170,21 @@ class RoadPlayTest : public ::testing::Test {
   }
   void PlayFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) loop_->Frame();
+  }
+  void Key(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window_->Id();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+  // A key held for a number of frames, then let go.
+  void Hold(SDL_Keycode key, int frames) {
+    Key(key, true);
+    PlayFrames(frames);
+    Key(key, false);
+    PlayFrames(1);
   }
 
   // Input as the platform delivers it, into the window's event queue.
@@ -198,8 +242,24 @@ constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
 constexpr int32_t kNameX = 460, kNameY = 300;
 constexpr int32_t kCreateX = 530, kCreateY = 390;
+constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
+constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
+constexpr int32_t kBodyY = 395;
+constexpr int kDriveFrames = 1500;                   // about 190 m from standing
+constexpr int kScreenFrames = 120;                   // a screen opens or closes
+constexpr int kFirstBend = 831, kSecondBend = 1490;  // frames of the race script
+constexpr int kRaceFrames = 1760;                    // the script's length; the finish comes near its end
+constexpr int kResultFrames = 600;
+constexpr int kReadFrames = 50;  // 6 s after the finish, and some
+constexpr Rgb kResultPanel{31, 58, 44};
+constexpr int32_t kReturnX = 505;
+constexpr int32_t kPanelX = 60, kPanelY = 660;  // the result panel's lower left, clear of its parts
+constexpr int32_t kGridBodyY = 420;             // the side of the car's body in the view beside it
+constexpr int32_t kStartX = 710, kLeaveX = 310,
+                  kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
+                                  // body seen from the car view
 
-TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld) {
+TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileAndItsCash) {
   // The intro: the launcher has started, the menu is not up yet.
   ASSERT_TRUE(PlayUntil(3, [] { return true; }));
   Shot("1-intro");
@@ -223,6 +283,9 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   Click(kSlotX, kSecondSlotY);
   ASSERT_TRUE(ReachButton("6-menu-with-profile", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not open with the new profile";
+  // The stats bar above the menu: the new profile's cash, as it stands before the race.
+  const std::vector<uint8_t> cashBefore = CashReading();
+  EXPECT_TRUE(HasText(cashBefore)) << "no cash on the menu's stats bar";
 
   // The open world: its sky above, the ground below.
   Click(kOpenWorldX, kOpenWorldY);
@@ -245,6 +308,93 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughTheMenuAndAProfileIntoTheOpenWorld)
   EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
     return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
   })) << "no ground below the horizon";
+
+  // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
+  // right with its driver's door on this side. The figure takes its first steps once it has
+  // settled on the ground.
+  PlayFrames(kSettleFrames);
+  Hold(SDLK_s, 33);  // back along the car's side to its driver's door
+  Hold(SDLK_a, 6);   // and close to it
+  Shot("10-at-the-door");
+  Hold(SDLK_f, 2);  // the activate key: in through the door
+  // In the car the camera frames the car: one body across the middle of the view, where the
+  // figure stood on the grass.
+  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, [&] {
+    const Rgb left = At(kWidth / 2 - 150, kBodyY), right = At(kWidth / 2 + 150, kBodyY);
+    return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
+           Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
+  })) << "the car view did not come up";
+
+  // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
+  // the event's start view.
+  Key(SDLK_w, true);
+  const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  Key(SDLK_w, false);
+  ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  const Rgb leave = At(kLeaveX, kStartY);
+  EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
+  Click(kStartX, kStartY);
+  // The start view gives way to the race: the car on the grid, the energy it costs paid. A first
+  // start on low energy opens the energy help, which holds the game until it is closed.
+  ASSERT_TRUE(Reach("13-energy-help", kScreenFrames, [&] { return !Shows(kStartX, kStartY, kMenuButton); }))
+      << "the start view stayed";
+  Click(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(Reach("14-race-grid", kScreenFrames, [&] {
+    const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
+    return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
+  })) << "no car on the grid";
+
+  // The race from the grid, on a fixed key script timed in frames from the grid's first frame
+  // (the countdown takes the first 270): full throttle throughout, the left key pulsed through the
+  // two left bends. The physics steps the same each run, so the script drives the same line.
+  struct Press {
+    int frame;
+    SDL_Keycode key;
+    bool down;
+  };
+  std::vector<Press> script{{0, SDLK_w, true}};
+  const auto pulses = [&](int from, int to, int on, int off) {
+    for (int frame = from; frame < to; frame += on + off) {
+      script.push_back({frame, SDLK_a, true});
+      script.push_back({std::min(frame + on, to), SDLK_a, false});
+    }
+  };
+  pulses(kFirstBend, kFirstBend + 300, 8, 10);
+  pulses(kSecondBend, kSecondBend + 270, 9, 9);
+  size_t next = 0;
+  for (int frame = 0; frame < kRaceFrames; ++frame) {
+    for (; next < script.size() && script[next].frame == frame; ++next) Key(script[next].key, script[next].down);
+    loop_->Frame();
+  }
+  Key(SDLK_w, false);
+  // The finish, and 6 s later the result view over the stopped race: its panel and its
+  // continue control.
+  ASSERT_TRUE(Reach("15-result", kResultFrames, [&] {
+    return Shows(kReturnX, kStartY, kMenuButton) && Shows(kPanelX, kPanelY, kResultPanel, 20);
+  })) << "no result view";
+  PlayFrames(kReadFrames);  // the player reads the result: place, time and the prize paid
+  Shot("15-result-read");
+  Click(kReturnX, kStartY);
+  // Continue: back to driving in the open world, the result view closed.
+  EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
+      << "the result view stayed";
+
+  // A restart over the same data folder: the menu comes up again and the profile list holds the
+  // profile made in the first run, which opens the menu with it.
+  StopGame();
+  StartGame();
+  ASSERT_TRUE(ReachButton("17-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "no menu after the restart";
+  Click(kProfilesX, kProfilesY);
+  ASSERT_TRUE(ReachButton("18-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
+      << "the second run does not find the profile of the first";
+  Click(kSlotX, kSecondSlotY);
+  ASSERT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the menu did not open with the profile of the first run";
+  // Its cash is the cash the race paid out, not the starting cash shown before the race.
+  const std::vector<uint8_t> cashAfter = CashReading();
+  EXPECT_TRUE(HasText(cashAfter)) << "no cash on the menu's stats bar";
+  EXPECT_NE(cashAfter, cashBefore) << "the menu shows the cash the profile had before the race";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/Resources.h"
+#include "engine/vehicle/VehicleController.h"
 #include "progress/map/MapManager.h"
+#include "progress/world/SceneLoaderManager.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/NotificationMessageUi.h"
@@ -303,6 +305,28 @@ TEST(ControlsWiring, TheCameraReadsTheSpawnedPlayerAndCar) {
   w.controller.character.Reset();
   EXPECT_FALSE(player->IsCameraReady()) << "no character, no camera";
   EXPECT_EQ(player->CharacterCameraTarget(), nullptr);
+}
+
+TEST(ControlsWiring, TheSpawnedPlayersCarTakesItsPedalsAndSteeringFromTheKeys) {
+  ControlsWorld w;
+  ASSERT_TRUE(w.report.Ok()) << w.report.ToString();
+  w.StartSinglePlayer();
+  ASSERT_TRUE(w.StepUntil([&w] { return w.cars.size() == 1 && w.players->CurrentVehicleHandler(); }));
+  auto* car = w.players->CurrentVehicleHandler()->GetGameObject().GetComponent<Engine::VehicleController>();
+  ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(car->playerInput) << "the player's car reads no input";
+  auto* keyboard = Engine::Input::Of(w.world).FindSource<Engine::KeyboardDevice>();
+  ASSERT_NE(keyboard, nullptr);
+  auto* scenes = Managers::SceneLoaderManager::Instance();
+  if (!scenes) scenes = Engine::GameObject::Create(w.world, "Scenes")->AddComponent<Managers::SceneLoaderManager>();
+  scenes->currentActiveScene = Managers::ActiveScene::GamePlay;  // the car is driven in the open world
+  keyboard->SetKey(KeyCode::W, true);
+  keyboard->SetKey(KeyCode::D, true);
+  w.world.Step(PlayerContentWorld::kFrame);
+  const Engine::VehicleInputs in = car->playerInput();
+  EXPECT_FLOAT_EQ(in.throttle, 1);
+  EXPECT_GT(in.steer, 0);
+  EXPECT_FLOAT_EQ(in.brake, 0);
 }
 
 }  // namespace

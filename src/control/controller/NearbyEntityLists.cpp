@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "entities/base/BaseGameEntity.h"
 #include "entities/base/IGameEntity.h"
 #include "entities/base/IVehicleEntity.h"
@@ -16,10 +20,20 @@ namespace Varkendel {
 
 namespace {
 
-BaseGameEntity* EntityOn(Engine::GameObject* object) {
+BaseGameEntity* EntityOf(const Engine::GameObject* object) {
   if (!object) return nullptr;
   IGameEntity* gameEntity = object->GetComponent<IGameEntity>();
   return gameEntity ? gameEntity->Entity() : nullptr;
+}
+
+// The entity on the collider's object; for a collider of a child that is part of a body's shape
+// (a car's body box under the car), the entity on the body's object.
+BaseGameEntity* EntityOn(const Engine::Object& collider, const Engine::GameObject* object) {
+  if (BaseGameEntity* entity = EntityOf(object)) return entity;
+  const Engine::Component* body = nullptr;
+  if (const auto* c = dynamic_cast<const Engine::Collider*>(&collider)) body = c->AttachedRigidbody();
+  else if (const auto* c2 = dynamic_cast<const Engine::Collider2D*>(&collider)) body = c2->AttachedRigidbody();
+  return body && &body->GetGameObject() != object ? EntityOf(&body->GetGameObject()) : nullptr;
 }
 
 bool Contains(const NearbyEntityLists::Entries& list, const BaseGameEntity* entity) {
@@ -108,7 +122,7 @@ bool NearbyEntityLists::IsExcluded(const Engine::Object& collider) const {
 
 void NearbyEntityLists::Enter(const Engine::Object& collider, Engine::GameObject* object, BaseGameEntity* owner) {
   if (IsExcluded(collider)) return;
-  BaseGameEntity* entity = EntityOn(object);
+  BaseGameEntity* entity = EntityOn(collider, object);
   if (!entity) {
     excluded_[&collider] = Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(&collider));
     return;
@@ -126,7 +140,7 @@ void NearbyEntityLists::Enter(const Engine::Object& collider, Engine::GameObject
 
 void NearbyEntityLists::Exit(const Engine::Object& collider, Engine::GameObject* object, BaseGameEntity* owner) {
   if (IsExcluded(collider)) return;
-  BaseGameEntity* entity = EntityOn(object);
+  BaseGameEntity* entity = EntityOn(collider, object);
   const Kind kind = Classify(entity, owner, false);
   bool removed = false;
   if (kind == Kind::Player || kind == Kind::Monster) {

@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/types/GameEntityTypes.h"
+#include "entities/types/VehicleEntity.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 
@@ -133,6 +135,33 @@ TEST_F(NearbyEntityListsTest, EachKindGoesToItsOwnListAndUnwantedKindsToNone) {
   EXPECT_TRUE(lists.warpPortals.empty());
   EXPECT_TRUE(lists.npcs.empty());
   EXPECT_EQ(raised, 1);
+}
+
+TEST_F(NearbyEntityListsTest, ACarIsFoundThroughTheBodyBoxOnItsChild) {
+  // As the car templates are built: the entity and the body on the car, the box on its Body child.
+  lists.finds.findVehicle = true;
+  TestSupport::EntityTemplate t{"Car", [](Engine::GameObject& go) {
+                                  go.AddComponent<Engine::Rigidbody>();
+                                  go.AddComponent<Varkendel::VehicleEntity>();
+                                }};
+  Engine::GameObject* car = t.Build(world);
+  Engine::GameObject* body = Engine::GameObject::Create(world, "Body");
+  body->GetTransform().SetParent(&car->GetTransform(), false);
+  auto* box = body->AddComponent<Engine::BoxCollider>();
+  lists.Enter(*box, body, owner);
+  EXPECT_EQ(Order(lists.vehicles), (std::vector<BaseGameEntity*>{car->GetComponent<Varkendel::VehicleEntity>()}));
+  EXPECT_FALSE(lists.IsExcluded(*box));
+  EXPECT_EQ(raised, 1);
+  lists.Exit(*box, body, owner);
+  EXPECT_TRUE(lists.vehicles.empty());
+
+  // A box on a child of a plain object (no body) still carries nothing.
+  Engine::GameObject* shed = Engine::GameObject::Create(world, "Shed");
+  Engine::GameObject* wall = Engine::GameObject::Create(world, "Wall");
+  wall->GetTransform().SetParent(&shed->GetTransform(), false);
+  auto* wallBox = wall->AddComponent<Engine::BoxCollider>();
+  lists.Enter(*wallBox, wall, owner);
+  EXPECT_TRUE(lists.IsExcluded(*wallBox));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "vehicles/audio/IAudioListenerPose.h"
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/camera/VisibilityController.h"
+#include "vehicles/input/PlayerCarInput.h"
 #include "vehicles/player/manager/PlayerManager.h"
 #include "vehicles/racing/RaceManager.h"
 
@@ -111,6 +112,8 @@ void PlayerManager::InitVehicle(Engine::GameObject& car) {
   if (!handler) return;
   car.SetTag(PlayerVehicleTag);
   handler->isPlayerVehicle = true;
+  // The player's car drives by the player's keys, pad and touch controls once it has control.
+  if (!car.GetComponent<Input::PlayerCarInput>()) car.AddComponent<Input::PlayerCarInput>();
   handler->Initialize();
   handler->EnableVehiclePhysics(false);
   handler->EnableAi(false);
