@@ -38,8 +38,9 @@ struct ScreenWorld {
 
   bool StartShown() const { return w.screen->startButton->ActiveSelf() && !w.screen->unlockButton->ActiveSelf(); }
 
-  // The result view for a race the player ended in `place` after `time` seconds.
-  void RaceResult(int32_t place, float time) {
+  // The result view for a race the player ended in `place` after `time` seconds, left through
+  // its return button after `shownFor` seconds.
+  void RaceResult(int32_t place, float time, float shownFor = 0.2f) {
     auto* event = Engine::GameObject::Create(w.world, "Race")->AddComponent<Racing::RaceEvent>();
     auto* ai = w.car->GetGameObject().GetComponent<AutoPilot::AiCarController>();
     ai->racePosition = place;
@@ -51,7 +52,7 @@ struct ScreenWorld {
     w.locations->currentRacingEvent = event;
     w.locations->currentEventData = race;
     w.screen->ShowVehicleEventComplete();
-    w.Seconds(0.2f);
+    if (shownFor > 0) w.Seconds(shownFor);
     w.screen->CancelCurrentEventEventButton();
     w.Frames(1);
   }
@@ -163,6 +164,22 @@ TEST(VehicleEventScreen, ResultTextsAndPrizesByPlace) {
                                                         RacingClubType::GearUp));
   const int32_t level = s.economy.ClubParkingLevel(RacingClubType::GearUp, s.parking->eventLevel);
   EXPECT_TRUE(log.Contains("ANALYTICS: LevelEnd " + std::to_string(level) + " parking False")) << level;
+}
+
+// Leaving the result view before its short wait is over still pays the prize and keeps the best
+// result, once: the wait running out afterwards pays nothing more.
+TEST(VehicleEventScreen, LeavingTheResultAtOnceStillPaysThePrizeOnce) {
+  ScreenWorld s;
+  const int32_t index = s.economy.ClubRaceIndex(RacingClubType::GearUp, s.race->entityIndex);
+  const int32_t first =
+      s.economy.Prices().RaceEventPrize(EventPositionType::Position1St, s.race->eventUnlockPrice, RacingClubType::GearUp);
+  const int32_t cash = s.w.holder->GetPlayerCash();
+  s.RaceResult(1, 42, 0);
+  EXPECT_FALSE(s.w.screen->ResultPending());
+  EXPECT_EQ(s.w.holder->GetPlayerCash(), cash + first);
+  EXPECT_EQ(s.w.holder->GetBestRacePosition(index), 1);
+  s.w.Seconds(0.5f);
+  EXPECT_EQ(s.w.holder->GetPlayerCash(), cash + first);
 }
 
 TEST(VehicleEventScreen, AStartThatCannotGoAheadChargesNoEnergyAndTheScreenCanBeLeft) {

@@ -291,6 +291,7 @@ void VehicleEventScreen::StartEventConfirmButton() {
 }
 
 void VehicleEventScreen::CancelCurrentEventEventButton() {
+  if (pendingResult_) FillEventComplete(pendingResult_);
   if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->ResetCurrentEvent();
   if (Vehicles::VehicleHandler* car = Racing::EventSteps::PlayerCar()) car->EnableVehicleControl(true, false, false);
   Hide();
@@ -332,6 +333,7 @@ void VehicleEventScreen::ShowVehicleEventComplete() {
   SetActive(eventCompleteUi, true);
   SetActive(eventStartUi, false);
   SetActive(eventBlockUi, false);
+  pendingResult_ = record;
   StartCoroutine(SetEventCompleteEnum(record));
 }
 

@@ -74,6 +74,8 @@ class VehicleEventScreen : public ScreenBase {
   void StartEventConfirmButton();
   void ShowVehicleEventComplete();
   Engine::Routine SetEventCompleteEnum(Data::VehicleEventData* record);
+  // Whether a result view waits to be filled (its prize not yet paid).
+  bool ResultPending() const { return pendingResult_ != nullptr; }
   void OnOpenRaceEventScreen();
   void OnCloseRaceEventScreen();
 
@@ -93,11 +95,15 @@ class VehicleEventScreen : public ScreenBase {
  private:
   void BindChildren();
   void ShowStartControls();
+  void FillEventComplete(Data::VehicleEventData* record);
   Data::RacingClubType Club() const;
 
   uint64_t openListener_ = 0;
   uint64_t closeListener_ = 0;
   bool canStart_ = false;
+  // The record of a result view shown but not yet filled: leaving the screen before the fill
+  // fills it at once, so the prize, best result and save are never lost.
+  Data::VehicleEventData* pendingResult_ = nullptr;
 };
 
 }  // namespace GameAssets::Scripts::Interface

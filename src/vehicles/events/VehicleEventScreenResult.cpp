@@ -60,7 +60,14 @@ void KeepBest(int32_t place, float time, GetPlace getPlace, SetPlace setPlace, G
 
 Engine::Routine VehicleEventScreen::SetEventCompleteEnum(Data::VehicleEventData* record) {
   co_await Engine::WaitForSecondsRealtime(kResultWait);
-  if (!record) co_return;
+  // Already filled when the player left the screen during the wait.
+  if (pendingResult_ != record) co_return;
+  FillEventComplete(record);
+}
+
+void VehicleEventScreen::FillEventComplete(Data::VehicleEventData* record) {
+  pendingResult_ = nullptr;
+  if (!record) return;
   int32_t place = 0;
   float time = 0;
   int32_t prize = 0;
@@ -72,7 +79,7 @@ Engine::Routine VehicleEventScreen::SetEventCompleteEnum(Data::VehicleEventData*
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
   const bool race = dynamic_cast<const Data::RaceData*>(record) != nullptr;
   const bool parking = dynamic_cast<const Data::ParkingData*>(record) != nullptr;
-  if (!economy || (!race && !parking)) co_return;
+  if (!economy || (!race && !parking)) return;
 
   const int32_t index =
       race ? economy->ClubRaceIndex(club, record->entityIndex) : economy->ClubParkingIndex(club, record->entityIndex);
