@@ -171,8 +171,8 @@ TEST(VehicleEventScreen, ResultTextsAndPrizesByPlace) {
 TEST(VehicleEventScreen, LeavingTheResultAtOnceStillPaysThePrizeOnce) {
   ScreenWorld s;
   const int32_t index = s.economy.ClubRaceIndex(RacingClubType::GearUp, s.race->entityIndex);
-  const int32_t first =
-      s.economy.Prices().RaceEventPrize(EventPositionType::Position1St, s.race->eventUnlockPrice, RacingClubType::GearUp);
+  const int32_t first = s.economy.Prices().RaceEventPrize(EventPositionType::Position1St, s.race->eventUnlockPrice,
+                                                          RacingClubType::GearUp);
   const int32_t cash = s.w.holder->GetPlayerCash();
   s.RaceResult(1, 42, 0);
   EXPECT_FALSE(s.w.screen->ResultPending());
