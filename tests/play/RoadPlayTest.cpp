@@ -253,6 +253,7 @@ constexpr int kResultFrames = 600;
 constexpr int kReadFrames = 50;  // 6 s after the finish, and some
 constexpr Rgb kResultPanel{31, 58, 44};
 constexpr int32_t kReturnX = 505;
+constexpr int32_t kHelpCloseX = 1066, kHelpCloseY = 168;  // the help screen's close button
 constexpr int32_t kPanelX = 60, kPanelY = 660;  // the result panel's lower left, clear of its parts
 constexpr int32_t kGridBodyY = 420;             // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
@@ -338,7 +339,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // start on low energy opens the energy help, which holds the game until it is closed.
   ASSERT_TRUE(Reach("13-energy-help", kScreenFrames, [&] { return !Shows(kStartX, kStartY, kMenuButton); }))
       << "the start view stayed";
-  Click(kWidth / 2, kHeight / 2);
+  Click(kHelpCloseX, kHelpCloseY);
   EXPECT_TRUE(Reach("14-race-grid", kScreenFrames, [&] {
     const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
     return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
