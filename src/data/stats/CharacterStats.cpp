@@ -1,6 +1,7 @@
 #include "data/stats/CharacterStats.h"
 
 #include <mutex>
+#include <typeindex>
 
 #include "records/utils/DevExtUtils.h"
 
@@ -38,31 +39,58 @@ void CharacterStats::RegisterOwnHooks() {
 
 namespace {
 
-// The list of one combiner's hook, made at its first firing (after the record's own methods are
-// registered) and kept: a combiner runs many times per cache rebuild.
-const Varkendel::DevExtHookList& CombinerHooks(std::string_view name) {
-  CharacterStats::RegisterOwnHooks();
-  return DevExtUtils::Hooks(typeid(CharacterStats), name, Varkendel::DevExtKind::Instance);
-}
+// One combiner's hook list, made at its first firing (after the record's own methods are
+// registered) and kept: a combiner runs many times per cache rebuild. When the list holds only
+// the record's own method, the combiner does that method's work inline: the same result without
+// a call through the list for every sum.
+struct CombinerHooks {
+  const Varkendel::DevExtHookList& hooks;
+  bool onlyOwn;
+
+  explicit CombinerHooks(std::string_view name)
+      : hooks((CharacterStats::RegisterOwnHooks(),
+               DevExtUtils::Hooks(typeid(CharacterStats), name, Varkendel::DevExtKind::Instance))),
+        onlyOwn(OnlyOwn(hooks)) {}
+
+  static bool OnlyOwn(const Varkendel::DevExtHookList& list) {
+    // The record's own method is registered before any list is made, so a list of one method
+    // declared on the record itself is that method.
+    const auto& entries = list.Entries();
+    return entries.size() == 1 && !entries[0].adjust && entries[0].method &&
+           entries[0].method->declaringType == std::type_index(typeid(CharacterStats));
+  }
+};
 
 }  // namespace
 
 CharacterStats CharacterStats::Add(const CharacterStats& b) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Add");
-  const CharacterStats sum = Combine(*this, b, [](float v, float w) { return v + w; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Add", sum, b);
+  static const CombinerHooks combiner("Add");
+  CharacterStats sum = Combine(*this, b, [](float v, float w) { return v + w; });
+  if (combiner.onlyOwn) {
+    sum.testStats += b.testStats;
+    return sum;
+  }
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(combiner.hooks, "Add", sum, b);
 }
 
 CharacterStats CharacterStats::Multiply(float multiplier) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Multiply");
-  const CharacterStats product = Combine(*this, *this, [multiplier](float v, float) { return v * multiplier; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Multiply", product, multiplier);
+  static const CombinerHooks combiner("Multiply");
+  CharacterStats product = Combine(*this, *this, [multiplier](float v, float) { return v * multiplier; });
+  if (combiner.onlyOwn) {
+    product.testStats *= multiplier;
+    return product;
+  }
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(combiner.hooks, "Multiply", product, multiplier);
 }
 
 CharacterStats CharacterStats::MultiplyStats(const CharacterStats& b) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("MultiplyStats");
-  const CharacterStats product = Combine(*this, b, [](float v, float w) { return v * w; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "MultiplyStats", product, b);
+  static const CombinerHooks combiner("MultiplyStats");
+  CharacterStats product = Combine(*this, b, [](float v, float w) { return v * w; });
+  if (combiner.onlyOwn) {
+    product.testStats *= b.testStats;
+    return product;
+  }
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(combiner.hooks, "MultiplyStats", product, b);
 }
 
 CharacterStats CharacterStats::DevExtDemo_Add(CharacterStats b) {
