@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   data/GameInstanceSettingsTest.cpp
   data/GameInstanceTest.cpp
   data/core/GMCommandsTest.cpp
+  data/core/RegistryTest.cpp
   data/GameRecordsTest.cpp
   data/LeveledValuesTest.cpp
   data/LoadersTest.cpp

@@ -1,31 +1,13 @@
 #include "data/stats/CharacterStats.h"
 
 #include <mutex>
+#include <typeindex>
 
 #include "records/utils/DevExtUtils.h"
 
 using Varkendel::DevExtUtils;
 
 const CharacterStats CharacterStats::Empty{};
-
-namespace {
-
-// The fifteen combined fields; armor and testStats stay as they are.
-constexpr float CharacterStats::*kCombined[] = {
-    &CharacterStats::hp,        &CharacterStats::mp,           &CharacterStats::accuracy,
-    &CharacterStats::evasion,   &CharacterStats::criRate,      &CharacterStats::criDmgRate,
-    &CharacterStats::blockRate, &CharacterStats::blockDmgRate, &CharacterStats::moveSpeed,
-    &CharacterStats::atkSpeed,  &CharacterStats::weightLimit,  &CharacterStats::slotLimit,
-    &CharacterStats::stamina,   &CharacterStats::food,         &CharacterStats::water};
-
-// One pass over the combined fields, each `op(field of a, field of b)`.
-template <class Op>
-CharacterStats Combine(CharacterStats a, const CharacterStats& b, Op op) {
-  for (float CharacterStats::*field : kCombined) a.*field = op(a.*field, b.*field);
-  return a;
-}
-
-}  // namespace
 
 void CharacterStats::RegisterOwnHooks() {
   static std::once_flag once;
@@ -38,31 +20,55 @@ void CharacterStats::RegisterOwnHooks() {
 
 namespace {
 
-// The list of one combiner's hook, made at its first firing (after the record's own methods are
+// One combiner's hook list, made at its first firing (after the record's own methods are
 // registered) and kept: a combiner runs many times per cache rebuild.
 const Varkendel::DevExtHookList& CombinerHooks(std::string_view name) {
   CharacterStats::RegisterOwnHooks();
   return DevExtUtils::Hooks(typeid(CharacterStats), name, Varkendel::DevExtKind::Instance);
 }
 
+const Varkendel::DevExtHookList& AddHooks() {
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Add");
+  return hooks;
+}
+const Varkendel::DevExtHookList& MultiplyHooks() {
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Multiply");
+  return hooks;
+}
+const Varkendel::DevExtHookList& MultiplyStatsHooks() {
+  static const Varkendel::DevExtHookList& hooks = CombinerHooks("MultiplyStats");
+  return hooks;
+}
+
+// The record's own method is registered before any list is made, so a list of one method
+// declared on the record itself is that method.
+bool OnlyOwn(const Varkendel::DevExtHookList& list) {
+  const auto& entries = list.Entries();
+  return entries.size() == 1 && !entries[0].adjust && entries[0].method &&
+         entries[0].method->declaringType == std::type_index(typeid(CharacterStats));
+}
+
 }  // namespace
 
-CharacterStats CharacterStats::Add(const CharacterStats& b) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Add");
-  const CharacterStats sum = Combine(*this, b, [](float v, float w) { return v + w; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Add", sum, b);
+bool CharacterStats::ResolveCombiner(Combiner combiner) {
+  const Varkendel::DevExtHookList& hooks = combiner == Combiner::Add        ? AddHooks()
+                                           : combiner == Combiner::Multiply ? MultiplyHooks()
+                                                                            : MultiplyStatsHooks();
+  const bool own = OnlyOwn(hooks);
+  combinerStates_[static_cast<size_t>(combiner)].store(own ? kOwnOnly : kHooked, std::memory_order_release);
+  return own;
 }
 
-CharacterStats CharacterStats::Multiply(float multiplier) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("Multiply");
-  const CharacterStats product = Combine(*this, *this, [multiplier](float v, float) { return v * multiplier; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "Multiply", product, multiplier);
+CharacterStats CharacterStats::AddHooked(const CharacterStats& r, const CharacterStats& b) {
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(AddHooks(), "Add", r, b);
 }
 
-CharacterStats CharacterStats::MultiplyStats(const CharacterStats& b) const {
-  static const Varkendel::DevExtHookList& hooks = CombinerHooks("MultiplyStats");
-  const CharacterStats product = Combine(*this, b, [](float v, float w) { return v * w; });
-  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(hooks, "MultiplyStats", product, b);
+CharacterStats CharacterStats::MultiplyHooked(const CharacterStats& r, float multiplier) {
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(MultiplyHooks(), "Multiply", r, multiplier);
+}
+
+CharacterStats CharacterStats::MultiplyStatsHooked(const CharacterStats& r, const CharacterStats& b) {
+  return DevExtUtils::InvokeInstanceDevExtMethodsLoopItself(MultiplyStatsHooks(), "MultiplyStats", r, b);
 }
 
 CharacterStats CharacterStats::DevExtDemo_Add(CharacterStats b) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class ITextTarget;
@@ -28,9 +31,71 @@ struct CharacterStats {
 
   static const CharacterStats Empty;
 
-  CharacterStats Add(const CharacterStats& b) const;
-  CharacterStats Multiply(float multiplier) const;
-  CharacterStats MultiplyStats(const CharacterStats& b) const;
+  // Inline, as a cache rebuild combines hundreds of times: the fifteen fields, then the hook's
+  // work done here when its list holds only the record's own method, else the list.
+  CharacterStats Add(const CharacterStats& b) const {
+    CharacterStats r = *this;
+    r.hp += b.hp;
+    r.mp += b.mp;
+    r.accuracy += b.accuracy;
+    r.evasion += b.evasion;
+    r.criRate += b.criRate;
+    r.criDmgRate += b.criDmgRate;
+    r.blockRate += b.blockRate;
+    r.blockDmgRate += b.blockDmgRate;
+    r.moveSpeed += b.moveSpeed;
+    r.atkSpeed += b.atkSpeed;
+    r.weightLimit += b.weightLimit;
+    r.slotLimit += b.slotLimit;
+    r.stamina += b.stamina;
+    r.food += b.food;
+    r.water += b.water;
+    if (!OnlyOwnHooks(Combiner::Add)) return AddHooked(r, b);
+    r.testStats += b.testStats;
+    return r;
+  }
+  CharacterStats Multiply(float multiplier) const {
+    CharacterStats r = *this;
+    r.hp *= multiplier;
+    r.mp *= multiplier;
+    r.accuracy *= multiplier;
+    r.evasion *= multiplier;
+    r.criRate *= multiplier;
+    r.criDmgRate *= multiplier;
+    r.blockRate *= multiplier;
+    r.blockDmgRate *= multiplier;
+    r.moveSpeed *= multiplier;
+    r.atkSpeed *= multiplier;
+    r.weightLimit *= multiplier;
+    r.slotLimit *= multiplier;
+    r.stamina *= multiplier;
+    r.food *= multiplier;
+    r.water *= multiplier;
+    if (!OnlyOwnHooks(Combiner::Multiply)) return MultiplyHooked(r, multiplier);
+    r.testStats *= multiplier;
+    return r;
+  }
+  CharacterStats MultiplyStats(const CharacterStats& b) const {
+    CharacterStats r = *this;
+    r.hp *= b.hp;
+    r.mp *= b.mp;
+    r.accuracy *= b.accuracy;
+    r.evasion *= b.evasion;
+    r.criRate *= b.criRate;
+    r.criDmgRate *= b.criDmgRate;
+    r.blockRate *= b.blockRate;
+    r.blockDmgRate *= b.blockDmgRate;
+    r.moveSpeed *= b.moveSpeed;
+    r.atkSpeed *= b.atkSpeed;
+    r.weightLimit *= b.weightLimit;
+    r.slotLimit *= b.slotLimit;
+    r.stamina *= b.stamina;
+    r.food *= b.food;
+    r.water *= b.water;
+    if (!OnlyOwnHooks(Combiner::MultiplyStats)) return MultiplyStatsHooked(r, b);
+    r.testStats *= b.testStats;
+    return r;
+  }
 
   friend CharacterStats operator+(const CharacterStats& a, const CharacterStats& b) { return a.Add(b); }
   friend CharacterStats operator*(const CharacterStats& a, float multiplier) { return a.Multiply(multiplier); }
@@ -42,6 +107,14 @@ struct CharacterStats {
   CharacterStats DevExtDemo_MultiplyStats(CharacterStats b);
   // Registers the three above once; the operations call it before their first firing.
   static void RegisterOwnHooks();
+
+  enum class Combiner : uint8_t { Add = 0, Multiply = 1, MultiplyStats = 2 };
+  // Whether the combiner's hook list (fixed at its first firing) holds only the record's own
+  // method; the first call makes the list.
+  static bool OnlyOwnHooks(Combiner combiner) {
+    const uint8_t state = combinerStates_[static_cast<size_t>(combiner)].load(std::memory_order_acquire);
+    return state != 0 ? state == kOwnOnly : ResolveCombiner(combiner);
+  }
 
   // The stat line formats, composite formats with the number text as {0}: the translations of
   // the terms below in the current world's language (the term itself where there is none).
@@ -100,4 +173,13 @@ struct CharacterStats {
     v("armor", armor);
     v("testStats", testStats);
   }
+
+ private:
+  static constexpr uint8_t kOwnOnly = 1, kHooked = 2;  // 0: not made yet
+  static bool ResolveCombiner(Combiner combiner);
+  // The sum or product `r` passed through the combiner's hook list.
+  static CharacterStats AddHooked(const CharacterStats& r, const CharacterStats& b);
+  static CharacterStats MultiplyHooked(const CharacterStats& r, float multiplier);
+  static CharacterStats MultiplyStatsHooked(const CharacterStats& r, const CharacterStats& b);
+  static inline std::atomic<uint8_t> combinerStates_[3] = {};
 };

@@ -75,7 +75,7 @@ void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v) {
 
 void CharacterNetForm::Read(Engine::NetReader& r, CharacterItem& v, ItemKindLookup& kinds) {
   const bool isOwnerClient = r.ReadBool();
-  if (isOwnerClient) v.id = ReadText(r);
+  if (isOwnerClient) ReadText(r, v.id);
   v.dataId = r.ReadPackedInt();
   v.level = r.ReadPackedShort();
   v.amount = r.ReadPackedShort();

@@ -1,5 +1,7 @@
 #include "records/character/net/CharacterNetForm.h"
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +44,20 @@ void CharacterNetForm::WriteText(Engine::NetWriter& w, std::string_view text) {
 }
 
 std::string CharacterNetForm::ReadText(Engine::NetReader& r) { return r.ReadString(CharacterNetLimits::kMaxTextBytes); }
+
+void CharacterNetForm::ReadText(Engine::NetReader& r, std::string& into) {
+  const int32_t count = r.ReadInt32();
+  if (count <= 0) {
+    into.clear();
+    return;
+  }
+  const auto n = static_cast<size_t>(count);
+  if (n > CharacterNetLimits::kMaxTextBytes)
+    throw Engine::DecodeError("string of " + std::to_string(n) + " bytes over the cap of " +
+                              std::to_string(CharacterNetLimits::kMaxTextBytes));
+  const std::span<const uint8_t> bytes = r.ReadBytes(n);
+  into.assign(reinterpret_cast<const char*>(bytes.data()), n);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
 
 void CharacterNetForm::CheckByteCount(size_t count, const char* what) {
   if (count > CharacterNetLimits::kMaxByteCount)

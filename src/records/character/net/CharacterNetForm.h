@@ -75,6 +75,8 @@ class CharacterNetForm {
   // Refuses (std::length_error naming `what`) a text over CharacterNetLimits::kMaxTextBytes.
   static void CheckText(std::string_view text, const char* what);
   static std::string ReadText(Engine::NetReader& r);
+  // The same into `into`, reusing its room.
+  static void ReadText(Engine::NetReader& r, std::string& into);
 
   // List counts in the widths the forms use. The writers refuse a count the width cannot hold
   // (std::length_error naming `what`); the readers refuse one whose elements, at least

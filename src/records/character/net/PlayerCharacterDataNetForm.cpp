@@ -59,14 +59,18 @@ void WriteList(Engine::NetWriter& w, const IList<std::shared_ptr<T>>& list, Elem
   for (size_t i = 0; i < n; ++i) form.Write(w, OrEmpty(list.At(i)));
 }
 
-// Reads `count` elements, each into a new record, and appends them to `list`.
+// Reads `count` elements, each into a new record, and appends them to `list`. The records are
+// made in one allocation that each element's pointer shares: a character arrives with hundreds
+// of them, and the block goes when its last element does.
 template <class T>
 void ReadList(Engine::NetReader& r, size_t count, IList<std::shared_ptr<T>>& list, ElementForm& form) {
+  if (count == 0) return;
   list.Reserve(list.Count() + count);
+  const std::shared_ptr<T[]> block = std::make_shared<T[]>(count);
   for (size_t i = 0; i < count; ++i) {
-    auto element = std::make_shared<T>();
-    form.Read(r, *element);
-    list.Add(std::move(element));
+    T& element = block[i];
+    form.Read(r, element);
+    list.Add(std::shared_ptr<T>(block, &element));
   }
 }
 

@@ -88,59 +88,110 @@ SkillDictionary CharacterStatsExtension::GetSkills(const ICharacterData* data, b
   return result;
 }
 
+CharacterStatsExtension::Basis CharacterStatsExtension::GetBasis(const ICharacterData* data) {
+  Basis basis;
+  if (!data) return basis;
+  basis.attributes = GetCharacterAttributes(data);
+  if (const BaseCharacter* database = GetDatabase(data))
+    basis.stats = basis.stats + database->GetCharacterStats(data->Level());
+  basis.stats = basis.stats + GameDataHelpers::GetStatsFromAttributes(basis.attributes);
+  return basis;
+}
+
+namespace {
+// The passive buffs of `skills` into `kept`; null when there are no skills.
+const CharacterStatsExtension::PassiveBuffs* TakePassives(const SkillDictionary* skills,
+                                                          CharacterStatsExtension::PassiveBuffs& kept) {
+  if (!skills) return nullptr;
+  kept = CharacterStatsExtension::GetPassiveBuffs(skills);
+  return &kept;
+}
+}  // namespace
+
 AttributeDictionary CharacterStatsExtension::GetAttributes(const ICharacterData* data, bool sumWithEquipments,
                                                            bool sumWithBuffs, const SkillDictionary* skills) {
-  AttributeDictionary result = GetCharacterAttributes(data);
+  if (!data || (!sumWithEquipments && !sumWithBuffs)) return GetCharacterAttributes(data);
+  PassiveBuffs kept;
+  Basis basis;
+  basis.attributes = GetCharacterAttributes(data);
+  return GetAttributes(data, sumWithEquipments, sumWithBuffs, TakePassives(skills, kept), basis);
+}
+
+AttributeDictionary CharacterStatsExtension::GetAttributes(const ICharacterData* data, bool sumWithEquipments,
+                                                           bool sumWithBuffs, const PassiveBuffs* passives,
+                                                           const Basis& basis) {
+  AttributeDictionary result = basis.attributes;
   if (!data || (!sumWithEquipments && !sumWithBuffs)) return result;
-  const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
+  const AttributeDictionary& baseAttributes = basis.attributes;
   if (sumWithEquipments) GameDataHelpers::CombineAttributes(result, GetEquipmentAttributes(data, baseAttributes));
   if (sumWithBuffs) GameDataHelpers::CombineAttributes(result, GetBuffAttributes(data, baseAttributes));
-  if (skills) GameDataHelpers::CombineAttributes(result, GetPassiveSkillAttributes(skills, baseAttributes));
+  if (passives) GameDataHelpers::CombineAttributes(result, GetPassiveSkillAttributes(*passives, baseAttributes));
   return result;
 }
 
 ResistanceDictionary CharacterStatsExtension::GetResistances(const ICharacterData* data, bool sumWithEquipments,
                                                              bool sumWithBuffs, const SkillDictionary* skills) {
+  PassiveBuffs kept;
+  return GetResistances(data, sumWithEquipments, sumWithBuffs, TakePassives(data ? skills : nullptr, kept));
+}
+
+ResistanceDictionary CharacterStatsExtension::GetResistances(const ICharacterData* data, bool sumWithEquipments,
+                                                             bool sumWithBuffs, const PassiveBuffs* passives) {
   ResistanceDictionary result = GetCharacterResistances(data);
   if (!data) return result;
   if (sumWithEquipments) GameDataHelpers::CombineResistances(result, GetEquipmentResistances(data));
   if (sumWithBuffs) GameDataHelpers::CombineResistances(result, GetBuffResistances(data));
-  if (skills) GameDataHelpers::CombineResistances(result, GetPassiveSkillResistances(skills));
+  if (passives) GameDataHelpers::CombineResistances(result, GetPassiveSkillResistances(*passives));
   return result;
 }
 
 ArmorDictionary CharacterStatsExtension::GetArmors(const ICharacterData* data, bool sumWithEquipments,
                                                    bool sumWithBuffs, const SkillDictionary* skills) {
+  PassiveBuffs kept;
+  return GetArmors(data, sumWithEquipments, sumWithBuffs, TakePassives(data ? skills : nullptr, kept));
+}
+
+ArmorDictionary CharacterStatsExtension::GetArmors(const ICharacterData* data, bool sumWithEquipments,
+                                                   bool sumWithBuffs, const PassiveBuffs* passives) {
   ArmorDictionary result = GetCharacterArmors(data);
   if (!data) return result;
   if (sumWithEquipments) GameDataHelpers::CombineArmors(result, GetEquipmentArmors(data));
   if (sumWithBuffs) GameDataHelpers::CombineArmors(result, GetBuffArmors(data));
-  if (skills) GameDataHelpers::CombineArmors(result, GetPassiveSkillArmors(skills));
+  if (passives) GameDataHelpers::CombineArmors(result, GetPassiveSkillArmors(*passives));
   return result;
 }
 
 DamageDictionary CharacterStatsExtension::GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments,
                                                              bool sumWithBuffs, const SkillDictionary* skills) {
+  PassiveBuffs kept;
+  return GetIncreaseDamages(data, sumWithEquipments, sumWithBuffs, TakePassives(data ? skills : nullptr, kept));
+}
+
+DamageDictionary CharacterStatsExtension::GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments,
+                                                             bool sumWithBuffs, const PassiveBuffs* passives) {
   DamageDictionary result;
   if (!data) return result;
   if (sumWithEquipments) GameDataHelpers::CombineDamages(result, GetEquipmentIncreaseDamages(data));
   if (sumWithBuffs) GameDataHelpers::CombineDamages(result, GetBuffIncreaseDamages(data));
-  if (skills) GameDataHelpers::CombineDamages(result, GetPassiveSkillIncreaseDamages(skills));
+  if (passives) GameDataHelpers::CombineDamages(result, GetPassiveSkillIncreaseDamages(*passives));
   return result;
 }
 
 CharacterStats CharacterStatsExtension::GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
                                                  const SkillDictionary* skills) {
-  CharacterStats result = GetCharacterStats(data);
-  if (!data || (!sumWithEquipments && !sumWithBuffs && !skills)) return result;
-  const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
-  CharacterStats baseStats;
-  if (const BaseCharacter* database = GetDatabase(data))
-    baseStats = baseStats + database->GetCharacterStats(data->Level());
-  baseStats = baseStats + GameDataHelpers::GetStatsFromAttributes(baseAttributes);
-  if (sumWithEquipments) result = result + GetEquipmentStats(data, baseStats, baseAttributes);
-  if (sumWithBuffs) result = result + GetBuffStats(data, baseStats, baseAttributes);
-  if (skills) result = result + GetPassiveSkillStats(skills, baseStats, baseAttributes);
+  if (!data || (!sumWithEquipments && !sumWithBuffs && !skills)) return GetCharacterStats(data);
+  PassiveBuffs kept;
+  return GetStats(data, sumWithEquipments, sumWithBuffs, TakePassives(skills, kept), GetBasis(data));
+}
+
+CharacterStats CharacterStatsExtension::GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                                 const PassiveBuffs* passives, const Basis& basis) {
+  // The character part is the basis itself: the class at its level plus what its attributes grant.
+  CharacterStats result = basis.stats;
+  if (!data || (!sumWithEquipments && !sumWithBuffs && !passives)) return result;
+  if (sumWithEquipments) result = result + GetEquipmentStats(data, basis.stats, basis.attributes);
+  if (sumWithBuffs) result = result + GetBuffStats(data, basis.stats, basis.attributes);
+  if (passives) result = result + GetPassiveSkillStats(*passives, basis.stats, basis.attributes);
   return result;
 }
 

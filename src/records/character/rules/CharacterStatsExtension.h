@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
+#include "data/stats/Buff.h"
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
 
@@ -86,6 +88,22 @@ class CharacterStatsExtension {
                                              const AttributeDictionary& baseAttributes);
   static CharacterStats GetPassiveSkillStats(const SkillDictionary* skills, const CharacterStats& baseStats,
                                              const AttributeDictionary& baseAttributes);
+  // The same from the buffs of the passive skills, taken once (GetPassiveBuffs): a skill hands
+  // its buff out as a copy, so a whole aggregate takes each one once for all its parts.
+  struct PassiveBuff {
+    Buff buff;
+    int16_t level = 0;
+  };
+  using PassiveBuffs = std::vector<PassiveBuff>;
+  // The buff of each passive skill above level 0, in the dictionary's order.
+  static PassiveBuffs GetPassiveBuffs(const SkillDictionary* skills);
+  static AttributeDictionary GetPassiveSkillAttributes(const PassiveBuffs& passives,
+                                                       const AttributeDictionary& baseAttributes);
+  static ResistanceDictionary GetPassiveSkillResistances(const PassiveBuffs& passives);
+  static ArmorDictionary GetPassiveSkillArmors(const PassiveBuffs& passives);
+  static DamageDictionary GetPassiveSkillIncreaseDamages(const PassiveBuffs& passives);
+  static CharacterStats GetPassiveSkillStats(const PassiveBuffs& passives, const CharacterStats& baseStats,
+                                             const AttributeDictionary& baseAttributes);
 
   // ---- sums (`skills` may be null: no passive-skill part) ------------------------------------
   static SkillDictionary GetSkills(const ICharacterData* data, bool sumWithEquipments);
@@ -100,10 +118,34 @@ class CharacterStatsExtension {
   static CharacterStats GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
                                  const SkillDictionary* skills);
 
+  // ---- the same sums with their shared inputs taken once ------------------------------------
+  // What the rate bonuses are rates of: the character part's attributes and stats (those of
+  // GetCharacterAttributes and GetCharacterStats).
+  struct Basis {
+    AttributeDictionary attributes;
+    CharacterStats stats;
+  };
+  static Basis GetBasis(const ICharacterData* data);
+  // `passives` may be null: no passive-skill part.
+  static AttributeDictionary GetAttributes(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                           const PassiveBuffs* passives, const Basis& basis);
+  static ResistanceDictionary GetResistances(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                             const PassiveBuffs* passives);
+  static ArmorDictionary GetArmors(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                   const PassiveBuffs* passives);
+  static DamageDictionary GetIncreaseDamages(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                             const PassiveBuffs* passives);
+  static CharacterStats GetStats(const ICharacterData* data, bool sumWithEquipments, bool sumWithBuffs,
+                                 const PassiveBuffs* passives, const Basis& basis);
+
   // ---- equipment sets and the whole aggregate ------------------------------------------------
   // Counts worn set pieces into `equipmentSets` (first piece 0, each further one +1) and adds
   // effects[0..count-1] of each set to the containers. `combine` false starts from zero.
   static void GetEquipmentSetBonus(const ICharacterData* data, CharacterStats& bonusStats,
+                                   AttributeDictionary& bonusAttributes, ResistanceDictionary& bonusResistances,
+                                   ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
+                                   SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine);
+  static void GetEquipmentSetBonus(const ICharacterData* data, const Basis& basis, CharacterStats& bonusStats,
                                    AttributeDictionary& bonusAttributes, ResistanceDictionary& bonusResistances,
                                    ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
                                    SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine);
@@ -120,4 +162,11 @@ class CharacterStatsExtension {
 
   // A float stat as a whole number: truncated toward zero, NaN as 0, kept inside 32 bits.
   static int32_t TruncateToInt32(float value);
+
+ private:
+  // The set bonus on the given basis, or on the character's own when `given` is null.
+  static void GetEquipmentSetBonus(const ICharacterData* data, const Basis* given, CharacterStats& bonusStats,
+                                   AttributeDictionary& bonusAttributes, ResistanceDictionary& bonusResistances,
+                                   ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
+                                   SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine);
 };

@@ -18,17 +18,20 @@ void ForEachBuff(const ICharacterData* data, Visit visit) {
     if (buff) visit(*buff);
 }
 
-// Calls `visit(buff, level)` with the buff of each passive skill above level 0.
+// Calls `visit(buff, level)` with each taken passive-skill buff.
 template <class Visit>
-void ForEachPassive(const SkillDictionary* skills, Visit visit) {
-  if (!skills) return;
-  for (const auto& [skill, level] : *skills) {
-    if (!skill || level <= 0 || !skill->IsPassive()) continue;
-    const Buff buff = skill->GetBuff();
-    visit(buff, level);
-  }
+void ForEachPassive(const CharacterStatsExtension::PassiveBuffs& passives, Visit visit) {
+  for (const CharacterStatsExtension::PassiveBuff& passive : passives) visit(passive.buff, passive.level);
 }
 }  // namespace
+
+CharacterStatsExtension::PassiveBuffs CharacterStatsExtension::GetPassiveBuffs(const SkillDictionary* skills) {
+  PassiveBuffs result;
+  if (!skills) return result;
+  for (const auto& [skill, level] : *skills)
+    if (skill && level > 0 && skill->IsPassive()) result.push_back({skill->GetBuff(), level});
+  return result;
+}
 
 AttributeDictionary CharacterStatsExtension::GetBuffAttributes(const ICharacterData* data,
                                                                const AttributeDictionary& baseAttributes) {
@@ -83,8 +86,13 @@ AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(const ICh
 
 AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(const SkillDictionary* skills,
                                                                        const AttributeDictionary& baseAttributes) {
+  return GetPassiveSkillAttributes(GetPassiveBuffs(skills), baseAttributes);
+}
+
+AttributeDictionary CharacterStatsExtension::GetPassiveSkillAttributes(const PassiveBuffs& passives,
+                                                                       const AttributeDictionary& baseAttributes) {
   AttributeDictionary result;
-  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+  ForEachPassive(passives, [&](const Buff& buff, int16_t level) {
     GameDataHelpers::CombineAttributes(result, BuffExtension::GetIncreaseAttributes(buff, level));
     GameDataHelpers::CombineAttributes(
         result, RatedAttributes(baseAttributes, BuffExtension::GetIncreaseAttributesRate(buff, level)));
@@ -98,8 +106,12 @@ ResistanceDictionary CharacterStatsExtension::GetPassiveSkillResistances(const I
 }
 
 ResistanceDictionary CharacterStatsExtension::GetPassiveSkillResistances(const SkillDictionary* skills) {
+  return GetPassiveSkillResistances(GetPassiveBuffs(skills));
+}
+
+ResistanceDictionary CharacterStatsExtension::GetPassiveSkillResistances(const PassiveBuffs& passives) {
   ResistanceDictionary result;
-  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+  ForEachPassive(passives, [&](const Buff& buff, int16_t level) {
     GameDataHelpers::CombineResistances(result, BuffExtension::GetIncreaseResistances(buff, level));
   });
   return result;
@@ -111,8 +123,12 @@ ArmorDictionary CharacterStatsExtension::GetPassiveSkillArmors(const ICharacterD
 }
 
 ArmorDictionary CharacterStatsExtension::GetPassiveSkillArmors(const SkillDictionary* skills) {
+  return GetPassiveSkillArmors(GetPassiveBuffs(skills));
+}
+
+ArmorDictionary CharacterStatsExtension::GetPassiveSkillArmors(const PassiveBuffs& passives) {
   ArmorDictionary result;
-  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+  ForEachPassive(passives, [&](const Buff& buff, int16_t level) {
     GameDataHelpers::CombineArmors(result, BuffExtension::GetIncreaseArmors(buff, level));
   });
   return result;
@@ -124,8 +140,12 @@ DamageDictionary CharacterStatsExtension::GetPassiveSkillIncreaseDamages(const I
 }
 
 DamageDictionary CharacterStatsExtension::GetPassiveSkillIncreaseDamages(const SkillDictionary* skills) {
+  return GetPassiveSkillIncreaseDamages(GetPassiveBuffs(skills));
+}
+
+DamageDictionary CharacterStatsExtension::GetPassiveSkillIncreaseDamages(const PassiveBuffs& passives) {
   DamageDictionary result;
-  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+  ForEachPassive(passives, [&](const Buff& buff, int16_t level) {
     GameDataHelpers::CombineDamages(result, BuffExtension::GetIncreaseDamages(buff, level));
   });
   return result;
@@ -141,8 +161,14 @@ CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const ICharacterDat
 CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const SkillDictionary* skills,
                                                              const CharacterStats& baseStats,
                                                              const AttributeDictionary& baseAttributes) {
+  return GetPassiveSkillStats(GetPassiveBuffs(skills), baseStats, baseAttributes);
+}
+
+CharacterStats CharacterStatsExtension::GetPassiveSkillStats(const PassiveBuffs& passives,
+                                                             const CharacterStats& baseStats,
+                                                             const AttributeDictionary& baseAttributes) {
   CharacterStats result;
-  ForEachPassive(skills, [&](const Buff& buff, int16_t level) {
+  ForEachPassive(passives, [&](const Buff& buff, int16_t level) {
     const AttributeDictionary attributes = BuffExtension::GetIncreaseAttributes(buff, level);
     result = result + BuffExtension::GetIncreaseStats(buff, level);
     result = result + GameDataHelpers::GetStatsFromAttributes(attributes);

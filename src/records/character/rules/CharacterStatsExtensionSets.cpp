@@ -29,6 +29,25 @@ void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, C
                                                    ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors,
                                                    DamageDictionary& bonusDamages, SkillDictionary& bonusSkills,
                                                    EquipmentSetDictionary& equipmentSets, bool combine) {
+  // The basis is taken after the pieces are counted, as the counting needs none of it.
+  GetEquipmentSetBonus(data, nullptr, bonusStats, bonusAttributes, bonusResistances, bonusArmors, bonusDamages,
+                       bonusSkills, equipmentSets, combine);
+}
+
+void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, const Basis& basis,
+                                                   CharacterStats& bonusStats, AttributeDictionary& bonusAttributes,
+                                                   ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors,
+                                                   DamageDictionary& bonusDamages, SkillDictionary& bonusSkills,
+                                                   EquipmentSetDictionary& equipmentSets, bool combine) {
+  GetEquipmentSetBonus(data, &basis, bonusStats, bonusAttributes, bonusResistances, bonusArmors, bonusDamages,
+                       bonusSkills, equipmentSets, combine);
+}
+
+void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, const Basis* given,
+                                                   CharacterStats& bonusStats, AttributeDictionary& bonusAttributes,
+                                                   ResistanceDictionary& bonusResistances, ArmorDictionary& bonusArmors,
+                                                   DamageDictionary& bonusDamages, SkillDictionary& bonusSkills,
+                                                   EquipmentSetDictionary& equipmentSets, bool combine) {
   if (!combine) {
     bonusStats = CharacterStats{};
     bonusAttributes.clear();
@@ -47,11 +66,10 @@ void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, C
     if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) CountPiece(*weapons->leftHand, equipmentSets);
   }
 
-  const AttributeDictionary baseAttributes = GetCharacterAttributes(data);
-  CharacterStats baseStats;
-  if (const BaseCharacter* database = GetDatabase(data))
-    baseStats = baseStats + database->GetCharacterStats(data->Level());
-  baseStats = baseStats + GameDataHelpers::GetStatsFromAttributes(baseAttributes);
+  const Basis taken = given ? Basis{} : GetBasis(data);
+  const Basis& basis = given ? *given : taken;
+  const AttributeDictionary& baseAttributes = basis.attributes;
+  const CharacterStats& baseStats = basis.stats;
 
   for (const auto& [set, value] : equipmentSets) {
     if (value < 1) continue;
@@ -104,13 +122,16 @@ void CharacterStatsExtension::GetAllStats(const ICharacterData* data, CharacterS
     resultEquipmentSets.clear();
   }
   GameDataHelpers::CombineSkills(resultSkills, GetSkills(data, true));
-  GameDataHelpers::CombineAttributes(resultAttributes, GetAttributes(data, true, true, &resultSkills));
-  GameDataHelpers::CombineResistances(resultResistances, GetResistances(data, true, true, &resultSkills));
-  GameDataHelpers::CombineArmors(resultArmors, GetArmors(data, true, true, &resultSkills));
-  GameDataHelpers::CombineDamages(resultIncreaseDamages, GetIncreaseDamages(data, true, true, &resultSkills));
-  resultStats = resultStats + GetStats(data, true, true, &resultSkills);
-  GetEquipmentSetBonus(data, resultStats, resultAttributes, resultResistances, resultArmors, resultIncreaseDamages,
-                       resultSkills, resultEquipmentSets, true);
+  // Every part below rates the same character part and reads the same passive buffs.
+  const Basis basis = GetBasis(data);
+  const PassiveBuffs passives = data ? GetPassiveBuffs(&resultSkills) : PassiveBuffs{};
+  GameDataHelpers::CombineAttributes(resultAttributes, GetAttributes(data, true, true, &passives, basis));
+  GameDataHelpers::CombineResistances(resultResistances, GetResistances(data, true, true, &passives));
+  GameDataHelpers::CombineArmors(resultArmors, GetArmors(data, true, true, &passives));
+  GameDataHelpers::CombineDamages(resultIncreaseDamages, GetIncreaseDamages(data, true, true, &passives));
+  resultStats = resultStats + GetStats(data, true, true, &passives, basis);
+  GetEquipmentSetBonus(data, basis, resultStats, resultAttributes, resultResistances, resultArmors,
+                       resultIncreaseDamages, resultSkills, resultEquipmentSets, true);
 
   resultMaxHp = TruncateToInt32(resultStats.hp);
   resultMaxMp = TruncateToInt32(resultStats.mp);
