@@ -50,9 +50,9 @@ class VehicleDashboardTest : public ::testing::Test {
     for (const char* label : {"Gauges/RPMLabel", "Gauges/KMHLabel", "Gauges/SpeedMeasurementLabel", "Gauges/GearLabel",
                               "RecordingLabel", "Fuel/Label", "Damage/Label"})
       Add(label)->AddComponent<Engine::Text>()->text = "as authored";
-    for (const char* image : {"Gauges/Lamps/ABS", "Gauges/Lamps/Park", "Gauges/Lamps/LeftIndicator",
-                              "Gauges/Lamps/RightIndicator", "Gauges/Lamps/RpmIndicator", "Fuel/Fill", "Fuel/Icon",
-                              "Damage/Fill", "Gauges/NOSGauge/Fill"})
+    for (const char* image :
+         {"Gauges/Lamps/ABS", "Gauges/Lamps/Park", "Gauges/Lamps/LeftIndicator", "Gauges/Lamps/RightIndicator",
+          "Gauges/Lamps/RpmIndicator", "Fuel/Fill", "Fuel/Icon", "Damage/Fill", "Gauges/NOSGauge/Fill"})
       Add(image)->AddComponent<Engine::Image>();
     for (const char* object : {"Gauges/RPMNeedle", "Gauges/KMHNeedle", "Fuel/Warning", "Damage/Warning"}) Add(object);
     inputs = root->AddComponent<VehicleUiDashboardInputs>();
@@ -68,9 +68,7 @@ class VehicleDashboardTest : public ::testing::Test {
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
   }
-  Engine::GameObject& At(const std::string& path) const {
-    return root->GetTransform().Find(path)->GetGameObject();
-  }
+  Engine::GameObject& At(const std::string& path) const { return root->GetTransform().Find(path)->GetGameObject(); }
   std::string TextAt(const std::string& path) const { return At(path).GetComponent<Engine::Text>()->text; }
   Engine::Image& ImageAt(const std::string& path) const { return *At(path).GetComponent<Engine::Image>(); }
   float NeedleAngle(const std::string& path) const {

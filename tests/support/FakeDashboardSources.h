@@ -19,7 +19,9 @@ class FakeDashboardSources : public GameAssets::Scripts::Interface::IDashboardSo
   bool speedInMiles = false;
   int32_t recordMode = 0;
 
-  explicit FakeDashboardSources(Engine::World& world) : world_(world) { world_.RegisterSingle<IDashboardSources>(this); }
+  explicit FakeDashboardSources(Engine::World& world) : world_(world) {
+    world_.RegisterSingle<IDashboardSources>(this);
+  }
   ~FakeDashboardSources() override { world_.UnregisterSingle<IDashboardSources>(this); }
   FakeDashboardSources(const FakeDashboardSources&) = delete;
   FakeDashboardSources& operator=(const FakeDashboardSources&) = delete;

@@ -54,7 +54,7 @@ class VehicleUiDashboardDisplay : public Engine::Behaviour,
 
   // IVehicleDashboard: the car's bookkeeping.
   void SetPlayerCarFuelType(int32_t fuelType) override;
-  void SetVehicleFuel(float fuel) override;  // litres, or kWh for an electric car
+  void SetVehicleFuel(float fuel) override;      // litres, or kWh for an electric car
   void SetVehicleHealth(float health) override;  // per cent
 
   float FuelPercentage() const { return fuelPercentage_; }
