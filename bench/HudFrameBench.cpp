@@ -3,7 +3,8 @@
 // against a plain loop doing the same distance tests and text writes. The HUD's share of the
 // frame is the world's step with the HUD less the same world's step without it (the same NPCs,
 // monsters and player), so the entities' own updates are not counted. All three run in each
-// iteration; the counter hud_x_plain is the HUD's share over the plain loop (goal: within 2).
+// iteration, timed on the thread's processor clock; the counter hud_x_plain is the HUD's share over
+// the plain loop (goal: within 2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/render/Camera.h"
@@ -144,8 +146,11 @@ struct Hud {
   }
 };
 
-double Nanoseconds(std::chrono::steady_clock::time_point from) {
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - from).count();
+// Processor time of this thread: the machine's other work does not count.
+using Clock = BenchTiming::ThreadCpuClock;
+
+double Nanoseconds(Clock::time_point from) {
+  return std::chrono::duration<double, std::nano>(Clock::now() - from).count();
 }
 
 void BM_HudFrame(benchmark::State& state) {
@@ -155,19 +160,19 @@ void BM_HudFrame(benchmark::State& state) {
   size_t near = 0;
   int frame = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    auto t0 = Clock::now();
     {
       Engine::World::Scope scope(hud.world);
       hud.Frame();
     }
     frames += Nanoseconds(t0);
-    t0 = std::chrono::steady_clock::now();
+    t0 = Clock::now();
     {
       Engine::World::Scope scope(bare.world);
       bare.Frame();
     }
     bareFrames += Nanoseconds(t0);
-    t0 = std::chrono::steady_clock::now();
+    t0 = Clock::now();
     {
       Engine::World::Scope scope(hud.world);
       near += hud.Plain(frame++);

@@ -13,4 +13,5 @@ list(APPEND GAME_TEST_SOURCES
   screens/TranslationManagerTest.cpp
   screens/UserInfoPanelTest.cpp
   screens/UserProfileScreenTest.cpp
+  screens/VehicleDashboardTest.cpp
 )

@@ -3,26 +3,23 @@
 // A LAN session of live player entities whose joining clients play through the game's own player
 // controller and gameplay HUD. Each such client world holds the game's content (the shipped HUD
 // and controller templates among it), the reference manager naming the HUD's template, the
-// controller's camera and input stand-ins, the HUD's readings, and the car dashboard's stand-in on
-// the template's "Hud/Dashboard" (the game's dashboard display is not built yet). The player entity makes the
-// controller when it becomes this client's own, and the controller makes the HUD root from its
-// template when it sets the character up.
+// controller's camera and input stand-ins, and the readings of the HUD and of its car dashboard. The
+// player entity makes the controller when it becomes this client's own, and the controller makes the
+// HUD root from its template when it sets the character up.
 
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "data/game/ReferenceManager.h"
-#include "engine/assets/Content.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/UiDriver.h"
 #include "support/FakeControllerCamera.h"
+#include "support/FakeDashboardSources.h"
 #include "support/FakeHudSources.h"
 #include "support/PlayerEntitySessionWorlds.h"
 #include "support/ScriptedInput.h"
@@ -38,6 +35,7 @@ class HudSessionWorlds : public PlayerEntitySessionWorlds {
     std::unique_ptr<FakeControllerCamera> camera;
     std::unique_ptr<InputTape> input;
     std::unique_ptr<FakeHudSources> sources;
+    std::unique_ptr<FakeDashboardSources> dashboard;
     std::unique_ptr<Engine::UiDriver> ui;
 
     Engine::World& World() const { return peer->world; }
@@ -57,14 +55,10 @@ class HudSessionWorlds : public PlayerEntitySessionWorlds {
     auto* references = Engine::GameObject::Create(world, "References")
                            ->AddComponent<GameAssets::Scripts::Managers::ReferenceManager>();
     references->gamePlayUi = hud ? &hud->Root() : nullptr;
-    if (Engine::Transform* dashboard = hud ? hud->Root().GetTransform().Find("Hud/Dashboard") : nullptr) {
-      static std::once_flag once;
-      std::call_once(once, [] { Engine::Content::RegisterComponent<FakeVehicleDashboard>("FakeVehicleDashboard"); });
-      dashboard->GetGameObject().AddComponent<FakeVehicleDashboard>();
-    }
     client.camera = std::make_unique<FakeControllerCamera>(world);
     client.input = std::make_unique<InputTape>(world);
     client.sources = std::make_unique<FakeHudSources>(world);
+    client.dashboard = std::make_unique<FakeDashboardSources>(world);
     client.ui = std::make_unique<Engine::UiDriver>(world);
     return client;
   }

@@ -53,8 +53,15 @@ class Behaviour : public Component {
   bool HasStarted() const { return started_; }
   bool IsDestroyed() const { return destroyed_; }
 
+  // The frame hooks a kind may declare it has no work in (a bit each).
+  enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+  bool RunsFrameHook(FrameHook hook) const { return (skippedHooks_ & hook) == 0; }
+
  protected:
   Behaviour() { behaviour_ = this; }
+  // The world no longer calls these hooks of this behaviour. Only for hooks the kind declares
+  // `final` and empty, so no kind below it can give them work.
+  void SkipFrameHooks(uint8_t hooks) { skippedHooks_ |= hooks; }
 
  private:
   friend class World;
@@ -65,6 +72,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  uint8_t skippedHooks_ = 0;
   int32_t liveIndex_ = -1;   // slot in the world's list of running behaviours
   int32_t startIndex_ = -1;  // slot in the world's list waiting for Start while queued
 };

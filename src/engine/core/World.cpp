@@ -113,10 +113,14 @@ void World::Step(float realDt) {
   RunStarts();
   RunFixedSteps();
   time_.deltaTime = dt;
-  ForEachLive([](Behaviour& b) { Guarded(&b, "Update", [&] { b.Update(); }); });
+  ForEachLive([](Behaviour& b) {
+    if (b.RunsFrameHook(Behaviour::kUpdateHook)) Guarded(&b, "Update", [&] { b.Update(); });
+  });
   routines_.ResumeAfterFrame();
   tasks_.Pump();
-  ForEachLive([](Behaviour& b) { Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  ForEachLive([](Behaviour& b) {
+    if (b.RunsFrameHook(Behaviour::kLateUpdateHook)) Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); });
+  });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
   // A snapshot: a service made during this loop steps from the next frame on.
@@ -156,7 +160,7 @@ void World::RunStarts() {
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
       b->started_ = true;
       Guarded(b, "Start", [&] { b->Start(); });
-      if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0) {
+      if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0 && b->skippedHooks_ != Behaviour::kAllFrameHooks) {
         b->liveIndex_ = static_cast<int32_t>(live_.size());
         live_.push_back(b);
       }
@@ -174,7 +178,9 @@ void World::RunFixedSteps() {
     ++time_.fixedStepCount;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachLive([](Behaviour& b) { Guarded(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachLive([](Behaviour& b) {
+      if (b.RunsFrameHook(Behaviour::kFixedUpdateHook)) Guarded(&b, "FixedUpdate", [&] { b.FixedUpdate(); });
+    });
     const std::vector<WorldService*> services = serviceOrder_;
     for (WorldService* s : services)
       Guarded(nullptr, "A world service's fixed step", [&] { s->FixedStep(time_.fixedDeltaTime); });
@@ -217,7 +223,7 @@ void World::OnBehaviourEnabled(Behaviour& b) {
       b.startIndex_ = static_cast<int32_t>(starting_.size());
       starting_.push_back(&b);
     }
-  } else if (b.liveIndex_ < 0) {
+  } else if (b.liveIndex_ < 0 && b.skippedHooks_ != Behaviour::kAllFrameHooks) {
     b.liveIndex_ = static_cast<int32_t>(live_.size());
     live_.push_back(&b);
   }

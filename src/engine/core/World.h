@@ -176,7 +176,7 @@ class World {
   std::vector<WorldService*> servicesById_;  // by TypeId; null where none was made (or it is gone)
   std::vector<WorldService*> serviceOrder_;  // by Order()
 
-  std::vector<Behaviour*> live_;      // enabled, active and started: get the frame hooks
+  std::vector<Behaviour*> live_;      // enabled, active and started, with a frame hook to run
   std::vector<Behaviour*> starting_;  // enabled since the last step, waiting for Start
   size_t liveDead_ = 0;               // null slots in live_, squeezed out (order kept) when no loop runs
   int iterating_ = 0;

@@ -43,8 +43,14 @@ class Canvas : public Behaviour {
   // Brings the layouts and scroll views of the world up to date now (otherwise after the frame).
   static void ForceUpdateCanvases(World& world);
 
+  Canvas() { SkipFrameHooks(kAllFrameHooks); }
+
  protected:
   void Awake() override;
+  // Drawn state only: no frame work, and the world skips these hooks.
+  void FixedUpdate() final {}
+  void Update() final {}
+  void LateUpdate() final {}
 };
 
 }  // namespace Engine

@@ -29,7 +29,12 @@ class Graphic : public Behaviour {
   Color DrawnColor();
 
  protected:
+  Graphic() { SkipFrameHooks(kAllFrameHooks); }
   void Awake() override;
+  // Drawn state only: no frame work, and the world skips these hooks.
+  void FixedUpdate() final {}
+  void Update() final {}
+  void LateUpdate() final {}
 
  private:
   Color tint_ = Color::white;

@@ -26,17 +26,23 @@ void BaseUISceneGameplay::PrepareCombatText(BaseGameEntity* entity, CombatAmount
   const float distance =
       Engine::Vector3::Distance(owning->GetTransform().Position(), damageable->GetTransform().Position());
   if (distance > limit) return;
-  auto it = std::find_if(spawningCombatTexts_.begin(), spawningCombatTexts_.end(),
-                         [&](const EntityQueue& q) { return q.entity.Get() == damageable; });
-  if (it == spawningCombatTexts_.end()) {
-    spawningCombatTexts_.push_back({damageable, {}, std::nullopt});
-    it = spawningCombatTexts_.end() - 1;
-  }
-  it->amounts.emplace_back(type, amount);
+  QueueOf(damageable).amounts.emplace_back(type, amount);
+}
+
+BaseUISceneGameplay::EntityQueue& BaseUISceneGameplay::QueueOf(DamageableEntity* entity) {
+  const auto found = queueIndex_.find(entity);
+  if (found != queueIndex_.end() && found->second < spawningCombatTexts_.size() &&
+      spawningCombatTexts_[found->second].entity.Get() == entity)
+    return spawningCombatTexts_[found->second];
+  queueIndex_[entity] = spawningCombatTexts_.size();
+  return spawningCombatTexts_.emplace_back(EntityQueue{entity, {}, std::nullopt});
 }
 
 void BaseUISceneGameplay::PumpCombatTexts() {
-  std::erase_if(spawningCombatTexts_, [](const EntityQueue& q) { return !q.entity; });
+  if (std::erase_if(spawningCombatTexts_, [](const EntityQueue& q) { return !q.entity; }) > 0) {
+    queueIndex_.clear();
+    for (size_t i = 0; i < spawningCombatTexts_.size(); ++i) queueIndex_[spawningCombatTexts_[i].entity.Get()] = i;
+  }
   const double now = Engine::Time::UnscaledTime();
   // A spawned text may queue nothing, but index the list so a queue added meanwhile is safe.
   for (size_t i = 0; i < spawningCombatTexts_.size(); ++i) {

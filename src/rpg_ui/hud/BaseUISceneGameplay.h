@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -84,8 +85,12 @@ class BaseUISceneGameplay : public UiPanelBase, public IGamePlayUi {
     std::optional<double> lastTime;
   };
   UICombatText* CombatTextPrefab(CombatAmountType type) const;
+  EntityQueue& QueueOf(DamageableEntity* entity);
 
   std::vector<EntityQueue> spawningCombatTexts_;  // in the order entities first got a text
+  // Where each entity's queue is in the list (checked on use: a freed entity's address may come
+  // back as another's).
+  std::unordered_map<const DamageableEntity*, size_t> queueIndex_;
 };
 
 }  // namespace Varkendel

@@ -16,6 +16,7 @@
 #include "rpg_ui/hud/UIGameEntityPanels.h"
 #include "rpg_ui/hud/UINoticeHandlers.h"
 #include "rpg_ui/kit/KitComponentKinds.h"
+#include "screens/service/dashboard/DashboardComponentKinds.h"
 
 namespace Varkendel {
 
@@ -24,6 +25,8 @@ void RegisterHudComponentKinds() {
   std::call_once(once, [] {
     // The root holds the character windows (the NPC dialog) made of the kit.
     RegisterCharacterUiComponentKinds();
+    // The HUD carries the car dashboard.
+    GameAssets::Scripts::Interface::RegisterDashboardComponentKinds();
     RegisterWindowKind<UIFollowWorldPosition>("UIFollowWorldPosition");
     RegisterWindowKind<UIFollowWorldObject>("UIFollowWorldObject");
     RegisterWindowKind<UICombatText>("UICombatText");

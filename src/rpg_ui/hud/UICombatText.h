@@ -39,8 +39,14 @@ class UICombatText : public Engine::Behaviour {
   UIFollowWorldObject* CacheObjectFollower();
   Engine::Text* CacheText();
 
+  UICombatText() { SkipFrameHooks(kAllFrameHooks); }
+
  protected:
   void Awake() override;
+  // Its follower moves it; it has no frame work itself, and the world skips these hooks.
+  void FixedUpdate() final {}
+  void Update() final {}
+  void LateUpdate() final {}
 
  private:
   void CacheComponents();

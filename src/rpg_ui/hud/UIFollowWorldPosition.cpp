@@ -30,9 +30,14 @@ void UIFollowWorldPosition::Update() {
 
 void UIFollowWorldPosition::LateUpdate() {
   if (!wantedPosition) return;
-  UIFollowWorldPositionJob job{*wantedPosition, damping, snapDistance, Engine::Time::DeltaTime()};
   Engine::Transform& transform = GetTransform();
-  transform.SetPosition(job.Step(transform.Position()));
+  if (settled_ && settled_->wanted == *wantedPosition && settled_->version == transform.Version()) return;
+  UIFollowWorldPositionJob job{*wantedPosition, damping, snapDistance, Engine::Time::DeltaTime()};
+  const Engine::Vector3 next = job.Step(transform.Position());
+  transform.SetPosition(next);
+  if (next == Engine::Vector3(wantedPosition->x, wantedPosition->y, 0))
+    settled_ = Settled{*wantedPosition, transform.Version()};
+  else settled_.reset();
 }
 
 void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {

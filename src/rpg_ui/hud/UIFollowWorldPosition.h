@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -44,12 +45,23 @@ class UIFollowWorldPosition : public Engine::Behaviour {
     v("snapDistance", snapDistance);
   }
 
+  UIFollowWorldPosition() { SkipFrameHooks(kFixedUpdateHook); }
+
  protected:
+  void FixedUpdate() final {}  // skipped by the world
   void Update() override;
   void LateUpdate() override;
 
  private:
   Engine::Camera* CacheCamera();
+
+  // The element's pose right after it last reached its wanted point: while neither moves, a
+  // step would change nothing.
+  struct Settled {
+    Engine::Vector2 wanted;
+    uint64_t version = 0;
+  };
+  std::optional<Settled> settled_;
 };
 
 // Feeds a follower the position of a world transform every frame, and at once when set.
@@ -61,9 +73,13 @@ class UIFollowWorldObject : public Engine::Behaviour {
   template <class V>
   void Fields(V& /*v*/) {}
 
+  UIFollowWorldObject() { SkipFrameHooks(kFixedUpdateHook | kLateUpdateHook); }
+
  protected:
   void OnEnable() override;
+  void FixedUpdate() final {}  // skipped by the world
   void Update() override { CopyPosition(); }
+  void LateUpdate() final {}  // skipped by the world
 
  private:
   void CopyPosition();

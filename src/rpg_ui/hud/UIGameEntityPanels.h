@@ -126,25 +126,48 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     T* entity = Entity();
     TextWrapper* text = nullptr;
     std::string value;
+    bool translated = true;
     if ((text = uiTextTitle.Get())) {
-      if (auto* car = dynamic_cast<VehicleEntity*>(static_cast<BaseGameEntity*>(entity))) {
+      if (VehicleEntity* car = AsCar(entity)) {
         value = car->vehicleData ? car->vehicleData->entityName : std::string();
-        text->SetText(value);
+        translated = false;
       } else {
         value = entity ? entity->Title() : std::string();
-        text->SetTextWithTranslation(value);
       }
     } else if ((text = uiTextTitleB.Get())) {
       value = entity ? entity->TitleB() : std::string();
-      text->SetTextWithTranslation(value);
     } else if ((text = uiTextDescription.Get())) {
       value = entity ? entity->Description() : std::string();
-      text->SetTextWithTranslation(value);
     }
-    if (text) text->GetGameObject().SetActive(!value.empty());
+    if (!text) return;
+    // The panel's text is its own: it is written when it changes, not every frame.
+    if (text != shownText_.Get() || value != shownValue_ || translated != shownTranslated_) {
+      shownText_ = text;
+      shownValue_ = value;
+      shownTranslated_ = translated;
+      if (translated) text->SetTextWithTranslation(value);
+      else text->SetText(value);
+    }
+    Engine::GameObject& shown = text->GetGameObject();
+    if (shown.ActiveSelf() == value.empty()) shown.SetActive(!value.empty());
   }
 
  private:
+  // The entity as a car, looked up once per entity.
+  VehicleEntity* AsCar(T* entity) {
+    if (!entity) return nullptr;
+    if (entity->InstanceId() != castId_) {
+      castId_ = entity->InstanceId();
+      castCar_ = dynamic_cast<VehicleEntity*>(static_cast<BaseGameEntity*>(entity));
+    }
+    return castCar_;
+  }
+
+  Engine::Ref<TextWrapper> shownText_;
+  std::string shownValue_;
+  bool shownTranslated_ = true;
+  int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
+  VehicleEntity* castCar_ = nullptr;
   Engine::Ref<Engine::Canvas> canvas_;
 };
 
@@ -181,11 +204,25 @@ class UIDamageableEntityT : public UIBaseGameEntityT<T> {
   void Update() override {
     UIBaseGameEntityT<T>::Update();
     if (!this->IsCanvasEnabled()) return;
-    const auto* damageable = dynamic_cast<const DamageableEntity*>(static_cast<const BaseGameEntity*>(this->Entity()));
+    const DamageableEntity* damageable = AsDamageable(this->Entity());
     currentHp = damageable ? damageable->CurrentHp() : 0;
     maxHp = damageable ? damageable->MaxHp() : 0;
     uiGageHp.Update(currentHp, maxHp);
   }
+
+ private:
+  // The entity as one with hit points, looked up once per entity.
+  const DamageableEntity* AsDamageable(T* entity) {
+    if (!entity) return nullptr;
+    if (entity->InstanceId() != castId_) {
+      castId_ = entity->InstanceId();
+      damageable_ = dynamic_cast<const DamageableEntity*>(static_cast<const BaseGameEntity*>(entity));
+    }
+    return damageable_;
+  }
+
+  int32_t castId_ = 0;  // the entity damageable_ was cast from (ids are never reused)
+  const DamageableEntity* damageable_ = nullptr;
 };
 
 class UIBaseGameEntity : public UIBaseGameEntityT<BaseGameEntity> {};

@@ -41,6 +41,14 @@ class TextWrapper : public Engine::Behaviour, public ITextTarget {
     v("connectedUi", connectedUi);
   }
 
+  TextWrapper() { SkipFrameHooks(kAllFrameHooks); }
+
+ protected:
+  // A label has no frame work, and the world skips these hooks.
+  void FixedUpdate() final {}
+  void Update() final {}
+  void LateUpdate() final {}
+
  private:
   Engine::Text* Target();
   Engine::LocalizedText* Localizer();

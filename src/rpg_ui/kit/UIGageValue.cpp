@@ -23,15 +23,27 @@ std::string Formatted(float value, const std::string& format) {
 }
 }  // namespace
 
+bool UIGageValue::ShowsAlready(TextWrapper* text, float current, float max, const std::string& format) const {
+  return shown_.text.Get() == text && shown_.displayType == displayType && shown_.current == current &&
+         shown_.max == max && shown_.format == format && shown_.formatCurrent == formatCurrentAmount &&
+         shown_.formatMax == formatMaxAmount && shown_.formatPercentage == formatPercentageAmount;
+}
+
 void UIGageValue::Update(float current, float max) {
   rate = max == 0 ? 1.0f : current / max;
   if (TextWrapper* text = textValue.Get()) {
-    if (displayType == DisplayType::Percentage) {
-      text->SetText(
-          UiTexts::Format(TranslationManager::uiFormatSimplePercentage, Formatted(rate * 100, formatPercentageAmount)));
-    } else {
-      text->SetText(UiTexts::Format(TranslationManager::uiFormatSimpleMinByMax,
-                                    {Formatted(current, formatCurrentAmount), Formatted(max, formatMaxAmount)}));
+    const bool percentage = displayType == DisplayType::Percentage;
+    const std::string& format =
+        percentage ? TranslationManager::uiFormatSimplePercentage : TranslationManager::uiFormatSimpleMinByMax;
+    if (!ShowsAlready(text, current, max, format)) {
+      if (percentage) {
+        text->SetText(UiTexts::Format(format, Formatted(rate * 100, formatPercentageAmount)));
+      } else {
+        text->SetText(
+            UiTexts::Format(format, {Formatted(current, formatCurrentAmount), Formatted(max, formatMaxAmount)}));
+      }
+      shown_ =
+          Shown{text, displayType, current, max, format, formatCurrentAmount, formatMaxAmount, formatPercentageAmount};
     }
   }
   if (Engine::Image* image = imageGage.Get()) image->SetFillAmount(rate);

@@ -45,9 +45,21 @@ struct UIGageValue {
     v("formatPercentageAmount", formatPercentageAmount);
   }
 
-  // rate = current / max (1 when max is 0); then the text and the fill.
+  // rate = current / max (1 when max is 0); then the text and the fill. The text is formatted
+  // again only when the values, the layout, the formats or the text object change.
   void Update(float current, float max);
   void Update(int32_t current, int32_t max) { Update(static_cast<float>(current), static_cast<float>(max)); }
+
+ private:
+  // What the text last showed.
+  struct Shown {
+    Engine::Ref<TextWrapper> text;
+    DisplayType displayType = DisplayType::CurrentByMax;
+    float current = 0, max = 0;
+    std::string format, formatCurrent, formatMax, formatPercentage;
+  };
+  bool ShowsAlready(TextWrapper* text, float current, float max, const std::string& format) const;
+  Shown shown_;
 };
 
 }  // namespace Varkendel

@@ -41,6 +41,8 @@ class UISelectionEntry : public UiPanelBase, public IUISelectionEntry {
   float updateUIRepeatRate = 0.5f;
   float updateCountDown = 0;
 
+  UISelectionEntry() { this->SkipFrameHooks(kFixedUpdateHook | kLateUpdateHook); }
+
   const T& Data() const { return data_; }
   // Stores the record, then recomputes and redraws.
   void SetData(T value) {
@@ -91,6 +93,9 @@ class UISelectionEntry : public UiPanelBase, public IUISelectionEntry {
   }
   // A full period passes after reactivation before the next periodic redraw.
   void OnDisable() override { updateCountDown = updateUIRepeatRate; }
+  // An entry's frame work is its periodic redraw; the world skips these hooks.
+  void FixedUpdate() final {}
+  void LateUpdate() final {}
 
   void SetSelected(bool value) {
     isSelected_ = value;

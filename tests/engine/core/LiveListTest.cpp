@@ -283,5 +283,43 @@ TEST(LiveList, InvokesOfOneHostCancelWithoutTouchingOthers) {
   EXPECT_FALSE(b->IsInvoking());
 }
 
+// A kind that declares some frame hooks without work: the world runs only its other hooks, and a
+// kind with none left never enters the running list, however often it is switched off and on.
+struct Hooks : Behaviour {
+  std::vector<std::string> calls;
+  explicit Hooks(uint8_t skipped = 0) { SkipFrameHooks(skipped); }
+  void FixedUpdate() override { calls.emplace_back("fixed"); }
+  void Update() override { calls.emplace_back("update"); }
+  void LateUpdate() override { calls.emplace_back("late"); }
+  void Start() override { calls.emplace_back("start"); }
+};
+struct UpdateOnly : Hooks {
+  UpdateOnly() : Hooks(kFixedUpdateHook | kLateUpdateHook) {}
+};
+struct NoFrameWork : Hooks {
+  NoFrameWork() : Hooks(kAllFrameHooks) {}
+};
+
+TEST(LiveList, SkippedFrameHooksAreNotRunAndAKindWithoutAnyStaysOutOfTheList) {
+  World world;
+  world.GetTime().fixedDeltaTime = 0.01f;
+  Hooks* all = GameObject::Create(world, "all")->AddComponent<Hooks>();
+  UpdateOnly* update = GameObject::Create(world, "update")->AddComponent<UpdateOnly>();
+  NoFrameWork* none = GameObject::Create(world, "none")->AddComponent<NoFrameWork>();
+  world.Step(0.01f);
+  EXPECT_EQ(all->calls, (std::vector<std::string>{"start", "fixed", "update", "late"}));
+  EXPECT_EQ(update->calls, (std::vector<std::string>{"start", "update"}));
+  EXPECT_EQ(none->calls, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(world.LiveBehaviourCount(), 2u);
+  for (Behaviour* b : std::vector<Behaviour*>{none, update}) {
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+  }
+  world.Step(0.01f);
+  EXPECT_EQ(world.LiveBehaviourCount(), 2u);
+  EXPECT_EQ(update->calls.back(), "update");
+  EXPECT_EQ(none->calls.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,8 +1,8 @@
 // The gameplay HUD as a client's player meets it in a LAN session, read through the UI driver:
 // the game's controller sets the character up and makes the root from its template with the
-// dashboard bound; the character state swaps the controls; hits show their texts a tenth of a
-// second apart; a refusal shows its code's name; the dead state's button asks the server to
-// respawn; a scene change makes a new root and the old one's handlers are gone.
+// dashboard bound; the dashboard follows the driven car; the character state swaps the controls; hits show their texts
+// a tenth of a second apart; a refusal shows its code's name; the dead state's button asks the server to respawn; a
+// scene change makes a new root and the old one's handlers are gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,12 @@
 #include "data/base/GameMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "rpg_ui/hud/GamePlayUi.h"
+#include "support/FakeDashboardSources.h"
 #include "support/FakeHudSources.h"
 #include "support/HudSessionWorlds.h"
 
@@ -23,6 +26,8 @@ namespace {
 using GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType;
 using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
 using TestSupport::HudSessionWorlds;
+
+const std::string kDashboard = "GamePlayUi/Hud/VehicleControls/Dashboard";
 
 class HudScenarioTest : public ::testing::Test {
  protected:
@@ -70,9 +75,51 @@ TEST_F(HudScenarioTest, TheControllersSetupMakesTheRootFromItsTemplateAndBindsTh
   EXPECT_TRUE(root->HasControllerHandlers());
   ASSERT_NE(Owning(), nullptr);
   EXPECT_EQ(Owning()->CurrentHp(), annOnHost->CurrentHp());
-  auto* dashboard = dynamic_cast<TestSupport::FakeVehicleDashboard*>(root->VehicleDashboard());
-  ASSERT_NE(dashboard, nullptr);
-  EXPECT_EQ(dashboard->calls, (std::vector<std::string>{"FuelType 1", "Fuel 42", "Health 80"}));
+  // The car is electric with 42 kWh of a 60 kWh pack and 80 % condition.
+  ASSERT_NE(root->VehicleDashboard(), nullptr);
+  Engine::World::Scope scope(ann->World());
+  EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Fuel/Label"), "42.0 kWh");
+  EXPECT_FLOAT_EQ(ann->ui->Fill(kDashboard + "/Fuel/Fill"), 0.7f);
+  EXPECT_EQ(ann->ui->Find(kDashboard + "/Fuel/Icon").GetComponent<Engine::Image>()->sprite, "fuel-icon-1");
+  EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Damage/Label"), "80.0%");
+  EXPECT_FLOAT_EQ(ann->ui->Fill(kDashboard + "/Damage/Fill"), 0.8f);
+}
+
+// The dashboard rides with the car controls: it follows the car while the character drives and is
+// hidden in every other state.
+TEST_F(HudScenarioTest, TheDashboardShowsTheDrivenCarWhileDriving) {
+  auto car = TestSupport::FakeDashboardSources::Drivable();
+  car.engineRPM = 3120;
+  car.speed = 88.4f;
+  car.currentGear = 2;
+  car.ABSAct = true;
+  ann->dashboard->car = car;
+  ann->sources->characterState = 2;  // Driving
+  // The car controls show in one frame; the dashboard among them reads the car from the next.
+  worlds.clock.StepFrames(2);
+  {
+    Engine::World::Scope scope(ann->World());
+    EXPECT_TRUE(ann->ui->IsActive(kDashboard + "/Gauges"));
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/KMHLabel"), "88");
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/SpeedMeasurementLabel"), "KMH");
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/RPMLabel"), "3120");
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/GearLabel"), "3");
+    EXPECT_EQ(ann->ui->ColorOf(kDashboard + "/Gauges/Lamps/ABS"), Engine::Color(1, 235.0f / 255, 4.0f / 255, 1));
+  }
+
+  car.speed = 120;
+  car.direction = -1;
+  ann->dashboard->car = car;
+  worlds.clock.StepFrames(1);
+  {
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/KMHLabel"), "120");
+    EXPECT_EQ(ann->ui->ReadText(kDashboard + "/Gauges/GearLabel"), "R");
+  }
+
+  ann->sources->characterState = 3;  // Outdoor
+  worlds.clock.StepFrames(1);
+  EXPECT_FALSE(Shown("Hud/VehicleControls/Dashboard"));
 }
 
 TEST_F(HudScenarioTest, CharacterStatesSwapTheControls) {
