@@ -254,8 +254,8 @@ constexpr int kReadFrames = 50;  // 6 s after the finish, and some
 constexpr Rgb kResultPanel{31, 58, 44};
 constexpr int32_t kReturnX = 505;
 constexpr int32_t kHelpCloseX = 1066, kHelpCloseY = 168;  // the help screen's close button
-constexpr int32_t kPanelX = 60, kPanelY = 660;  // the result panel's lower left, clear of its parts
-constexpr int32_t kGridBodyY = 420;             // the side of the car's body in the view beside it
+constexpr int32_t kPanelX = 60, kPanelY = 660;            // the result panel's lower left, clear of its parts
+constexpr int32_t kGridBodyY = 420;                       // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
