@@ -58,8 +58,8 @@ void CircleBatch::Build(const IGridDimensions2D& grid, std::span<const Circle> c
   for (size_t i = 0; i < circles_.size(); ++i) {
     if (binOf_[i] < 0) continue;
     const size_t bin =
-        static_cast<size_t>(BinLow(InBinsX(circles_[i].center.x), binColumns_)) * static_cast<size_t>(binRows_) +
-        static_cast<size_t>(BinLow(InBinsY(circles_[i].center.y), binRows_));
+        static_cast<size_t>(BinIndex::Low(InBinsX(circles_[i].center.x), binColumns_)) * static_cast<size_t>(binRows_) +
+        static_cast<size_t>(BinIndex::Low(InBinsY(circles_[i].center.y), binRows_));
     binOf_[i] = static_cast<int32_t>(bin);
     ++binStart_[bin + 1];
   }

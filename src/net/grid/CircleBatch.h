@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "net/grid/BinIndex.h"
 #include "net/grid/GridTypes.h"
 #include "net/grid/Shapes.h"
 
@@ -44,8 +45,10 @@ class CircleBatch {
     }
     if (binned_.empty()) return;
     const double margin = Margin(lo, hi);
-    const int32_t x0 = BinLow(InBinsX(lo.x - margin), binColumns_), x1 = BinHigh(InBinsX(hi.x + margin), binColumns_);
-    const int32_t y0 = BinLow(InBinsY(lo.y - margin), binRows_), y1 = BinHigh(InBinsY(hi.y + margin), binRows_);
+    const int32_t x0 = BinIndex::Low(InBinsX(lo.x - margin), binColumns_),
+                  x1 = BinIndex::High(InBinsX(hi.x + margin), binColumns_);
+    const int32_t y0 = BinIndex::Low(InBinsY(lo.y - margin), binRows_),
+                  y1 = BinIndex::High(InBinsY(hi.y + margin), binRows_);
     for (int32_t x = x0; x <= x1; ++x) {
       const size_t column = static_cast<size_t>(x) * static_cast<size_t>(binRows_);
       const uint32_t from = binStart_[column + static_cast<size_t>(y0)];
@@ -64,19 +67,6 @@ class CircleBatch {
   }
   double InBinsX(double x) const { return (x - binLeft_) * perBin_; }
   double InBinsY(double y) const { return (y - binTop_) * perBin_; }
-  // The bin column or row of a coordinate in bins, held to the bins: from below and
-  // from above, apart only for not-a-number (the first and the last bin, so a range of unknown
-  // ends takes every bin). Neither ever decreases as the coordinate grows.
-  static int32_t BinLow(double v, int32_t count) {
-    if (!(v > 0)) return 0;
-    if (v >= count - 1) return count - 1;
-    return static_cast<int32_t>(v);
-  }
-  static int32_t BinHigh(double v, int32_t count) {
-    if (!(v < count - 1)) return count - 1;
-    if (v <= 0) return 0;
-    return static_cast<int32_t>(v);
-  }
 
   Vector2 topLeft_;
   Vector2 cellSize_;

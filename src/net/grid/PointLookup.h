@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/grid/BinIndex.h"
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/Shapes.h"
 
@@ -87,17 +88,6 @@ class PointLookup {
   // No side of the bins beyond this many (a long, thin grid); fewer only makes the bins wider.
   static constexpr double kMostBinsPerSide = 1 << 12;
 
-  // The bin column or row of a coordinate in bins, held to the bins (not-a-number: the first).
-  static int32_t BinLow(double v, int32_t count) {
-    if (!(v > 0)) return 0;
-    if (v >= count - 1) return count - 1;
-    return static_cast<int32_t>(v);
-  }
-  static int32_t BinHigh(double v, int32_t count) {
-    if (!(v < count - 1)) return count - 1;
-    if (v <= 0) return 0;
-    return static_cast<int32_t>(v);
-  }
   void MakeBins();
 
   Vector2 topLeft_;
@@ -175,10 +165,10 @@ void PointLookup<V>::MakeBins() {
 
   // Each unit's bins: those within `within` of it on both axes.
   const auto range = [&](const PointUnit& u, int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) {
-    x0 = BinLow((u.point.x - within - binLeft_) * perBin_, binColumns_);
-    x1 = BinHigh((u.point.x + within - binLeft_) * perBin_, binColumns_);
-    y0 = BinLow((u.point.y - within - binTop_) * perBin_, binRows_);
-    y1 = BinHigh((u.point.y + within - binTop_) * perBin_, binRows_);
+    x0 = BinIndex::Low((u.point.x - within - binLeft_) * perBin_, binColumns_);
+    x1 = BinIndex::High((u.point.x + within - binLeft_) * perBin_, binColumns_);
+    y0 = BinIndex::Low((u.point.y - within - binTop_) * perBin_, binRows_);
+    y1 = BinIndex::High((u.point.y + within - binTop_) * perBin_, binRows_);
   };
   const size_t count = static_cast<size_t>(binColumns_) * static_cast<size_t>(binRows_);
   const auto rows = static_cast<size_t>(binRows_);
