@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "net/grid/CircleBatch.h"
 #include "net/grid/DynamicGrid2D.h"
+#include "support/ScatteredGridUnits.h"
 
 namespace Porvane {
 namespace {
 
-using Grid = DynamicGrid2D<int, int>;
+using Grid = TestSupport::UnitGrid;
+using TestSupport::MakeOffsetGrid;
 
 // Per circle, the units Contact finds and the units the batch finds, both sorted.
 struct Found {
@@ -45,32 +46,11 @@ void ExpectSame(const Found& found, const std::vector<Circle>& circles) {
                                                 << circles[i].center.y << ") radius " << circles[i].radius;
 }
 
-// A grid off the origin whose last column and row reach past its width and height.
-Grid MakeGrid() { return Grid(Vector2(-500, -300), 950, 780, 100.0f); }
-
 TEST(CircleBatch, RandomCirclesFindWhatContactFindsForEachAlone) {
-  Grid grid = MakeGrid();
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<float> x(-700, 650), y(-500, 680), radius(0, 160);
-  int key = 0;
-  const auto add = [&](const auto& shape) {
-    ++key;
-    grid.Add(key, key, shape);
-  };
-  // Points inside and outside the grid (those are kept in a border cell), and some on cell
-  // borders.
-  for (int i = 0; i < 300; ++i) add(Point(Vector2(x(rng), y(rng))));
-  for (int i = 0; i < 20; ++i)
-    add(Point(Vector2(-500 + 100.0f * static_cast<float>(i % 10), -300 + 100.0f * static_cast<float>(i / 10))));
-  // Units of other shapes, some over many cells.
-  add(Circle(0, 0, 180));
-  add(AABB(Vector2(100, 100), Vector2(330, 170)));
-  add(Line(-450, -250, 400, 420));
-  add(Line(300, -280, 300, 400));
-  add(Point(Vector2(std::nanf(""), 0)));  // stored, in no cell
-
-  std::vector<Circle> circles;
-  for (int i = 0; i < 2000; ++i) circles.emplace_back(Vector2(x(rng), y(rng)), radius(rng));
+  Grid grid = MakeOffsetGrid();
+  TestSupport::ScatteredGridUnits units(7);
+  units.Fill(grid);
+  const std::vector<Circle> circles = units.Circles(2000);
   CircleBatch batch;
   const Found found = Compare(grid, circles, batch);
   ExpectSame(found, circles);
@@ -80,7 +60,7 @@ TEST(CircleBatch, RandomCirclesFindWhatContactFindsForEachAlone) {
 }
 
 TEST(CircleBatch, EdgeCirclesFindWhatContactFindsForEachAlone) {
-  Grid grid = MakeGrid();
+  Grid grid = MakeOffsetGrid();
   grid.Add(1, 1, Point(Vector2(0, 0)));
   grid.Add(2, 2, Point(Vector2(100, 0)));       // on a cell border
   grid.Add(3, 3, Point(Vector2(-800, 100)));    // left of the grid: held by column 0
@@ -111,7 +91,7 @@ TEST(CircleBatch, EdgeCirclesFindWhatContactFindsForEachAlone) {
 }
 
 TEST(CircleBatch, ABatchIsBuiltAgainForNewCirclesAndRefusesAnotherLayout) {
-  Grid grid = MakeGrid();
+  Grid grid = MakeOffsetGrid();
   grid.Add(1, 1, Point(Vector2(0, 0)));
   grid.Add(2, 2, Point(Vector2(300, 300)));
   CircleBatch batch;

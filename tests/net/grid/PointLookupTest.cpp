@@ -6,16 +6,17 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "net/grid/DynamicGrid2D.h"
 #include "net/grid/PointLookup.h"
+#include "support/ScatteredGridUnits.h"
 
 namespace Porvane {
 namespace {
 
-using Grid = DynamicGrid2D<int, int>;
+using Grid = TestSupport::UnitGrid;
+using TestSupport::MakeOffsetGrid;
 
 std::vector<int> Alone(Grid& grid, const Circle& c) {
   std::vector<int> units;
@@ -40,37 +41,18 @@ void ExpectSame(Grid& grid, float reach, const std::vector<Circle>& circles) {
         << circles[i].radius << ", reach " << reach;
 }
 
-// A grid off the origin whose last column and row reach past its width and height.
-Grid MakeGrid() { return Grid(Vector2(-500, -300), 950, 780, 100.0f); }
-
 TEST(PointLookup, RandomCirclesFindWhatContactFindsForEachAlone) {
-  Grid grid = MakeGrid();
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<float> x(-700, 650), y(-500, 680), radius(0, 160);
-  int key = 0;
-  const auto add = [&](const auto& shape) {
-    ++key;
-    grid.Add(key, key, shape);
-  };
-  // Points inside and outside the grid (those are kept in a border cell), some on cell borders,
-  // and units of other shapes.
-  for (int i = 0; i < 300; ++i) add(Point(Vector2(x(rng), y(rng))));
-  for (int i = 0; i < 20; ++i)
-    add(Point(Vector2(-500 + 100.0f * static_cast<float>(i % 10), -300 + 100.0f * static_cast<float>(i / 10))));
-  add(Circle(0, 0, 180));
-  add(AABB(Vector2(100, 100), Vector2(330, 170)));
-  add(Line(-450, -250, 400, 420));
-  add(Point(Vector2(std::nanf(""), 0)));  // stored, in no cell
-
-  std::vector<Circle> circles;
-  for (int i = 0; i < 2000; ++i) circles.emplace_back(Vector2(x(rng), y(rng)), radius(rng));
+  Grid grid = MakeOffsetGrid();
+  TestSupport::ScatteredGridUnits units(11);
+  units.Fill(grid);
+  const std::vector<Circle> circles = units.Circles(2000);
   // Reaches below, at and above the circles' radii: circles beyond the reach are tested unit by
   // unit, and a reach of zero leaves every circle to that.
   for (const float reach : {0.0f, 40.0f, 160.0f, 5000.0f}) ExpectSame(grid, reach, circles);
 }
 
 TEST(PointLookup, EdgeCirclesFindWhatContactFindsForEachAlone) {
-  Grid grid = MakeGrid();
+  Grid grid = MakeOffsetGrid();
   grid.Add(1, 1, Point(Vector2(0, 0)));
   grid.Add(2, 2, Point(Vector2(100, 0)));       // on a cell border
   grid.Add(3, 3, Point(Vector2(-800, 100)));    // left of the grid: held by column 0
@@ -101,7 +83,7 @@ TEST(PointLookup, EdgeCirclesFindWhatContactFindsForEachAlone) {
 }
 
 TEST(PointLookup, TakesOnlyUnitsWithAValueAndIsBuiltAfresh) {
-  Grid grid = MakeGrid();
+  Grid grid = MakeOffsetGrid();
   grid.Add(1, 1, Point(Vector2(0, 0)));
   grid.Add(2, 2, Point(Vector2(5, 0)));
   grid.Add(3, 3, AABB(Vector2(-5, -5), Vector2(-1, -1)));
@@ -142,7 +124,7 @@ TEST(PointLookup, ABuildTellsWhetherAnythingChanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Grid grid = MakeGrid();
+    Grid grid = MakeOffsetGrid();
     grid.Add(1, 1, Point(Vector2(0, 0)));
     grid.Add(2, 2, Point(Vector2(5, 0)));
     PointLookup<int> lookup;
@@ -153,7 +135,7 @@ TEST(PointLookup, ABuildTellsWhetherAnythingChanged) {
     EXPECT_EQ(lookup.Build(grid, 30, all), c.sameAgain) << "built again on an unchanged grid, at another reach";
   }
   // A value that differs is a change too, and so is another grid.
-  Grid grid = MakeGrid();
+  Grid grid = MakeOffsetGrid();
   grid.Add(1, 1, Point(Vector2(0, 0)));
   PointLookup<int> lookup;
   lookup.Build(grid, 20, [](int unit) { return std::optional<int>(unit); });
