@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -61,31 +59,8 @@ TEST(CircleBatch, RandomCirclesFindWhatContactFindsForEachAlone) {
 
 TEST(CircleBatch, EdgeCirclesFindWhatContactFindsForEachAlone) {
   Grid grid = MakeOffsetGrid();
-  grid.Add(1, 1, Point(Vector2(0, 0)));
-  grid.Add(2, 2, Point(Vector2(100, 0)));       // on a cell border
-  grid.Add(3, 3, Point(Vector2(-800, 100)));    // left of the grid: held by column 0
-  grid.Add(4, 4, Point(Vector2(449.5f, 479)));  // in the last, partial column and row
-  grid.Add(5, 5, AABB(Vector2(200, 200), Vector2(260, 260)));
-  const float inf = std::numeric_limits<float>::infinity();
-  const float nan = std::nanf("");
-  const std::vector<Circle> circles = {
-      Circle(0, 0, 0),            // radius 0 on a unit
-      Circle(50, 0, 50),          // touching two units exactly, one on a cell border
-      Circle(100, 30, 30),        // touching from the side
-      Circle(100, 30, 29.999f),   // just short
-      Circle(-790, 100, 10),      // touching the unit outside the grid, but not covering its cell
-      Circle(-520, 100, 300),     // reaching into the grid from outside it
-      Circle(-2000, 100, 50),     // wholly outside the grid
-      Circle(449.5f, 479, 0.5f),  // in the partial corner cell
-      Circle(230, 300, 40),       // touching the box from above
-      Circle(0, 0, -5),           // negative radius
-      Circle(0, 0, inf),          // reaches everything
-      Circle(0, 0, 1e30f),        // beyond the whole grid
-      Circle(nan, 0, 10),         // no cell
-      Circle(0, 0, nan),          // no cell
-      Circle(inf, 0, 10),         // no cell
-      Circle(0, -inf, 10),        // no cell
-  };
+  TestSupport::AddEdgeUnits(grid);
+  const std::vector<Circle> circles = TestSupport::EdgeCircles();
   CircleBatch batch;
   ExpectSame(Compare(grid, circles, batch), circles);
 }
