@@ -13,21 +13,21 @@
 
 namespace Varkendel {
 
-template <class Key>
-const std::string& ImageBasedOnOwningCharacter<Key>::SpriteFor(const Key* key) const {
+template <class Key, class Pair, Key* Pair::*PairKey>
+const std::string& ImageBasedOnOwningCharacter<Key, Pair, PairKey>::SpriteFor(const Key* key) const {
   if (!key) return defaultSprite;
   const auto found = variesSpritesDict.find(key);
   return found != variesSpritesDict.end() ? found->second : defaultSprite;
 }
 
-template <class Key>
-void ImageBasedOnOwningCharacter<Key>::Awake() {
+template <class Key, class Pair, Key* Pair::*PairKey>
+void ImageBasedOnOwningCharacter<Key, Pair, PairKey>::Awake() {
   if (!image) image = GetGameObject().template GetComponent<Engine::Image>();
   BuildDictionary();
 }
 
-template <class Key>
-void ImageBasedOnOwningCharacter<Key>::Update() {
+template <class Key, class Pair, Key* Pair::*PairKey>
+void ImageBasedOnOwningCharacter<Key, Pair, PairKey>::Update() {
   Engine::Image* target = image.Get();
   IOwningCharacterController* controller = IOwningCharacterController::Instance();
   BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
@@ -36,8 +36,15 @@ void ImageBasedOnOwningCharacter<Key>::Update() {
   if (target->sprite != sprite) target->sprite = sprite;
 }
 
-template class ImageBasedOnOwningCharacter<WeaponType>;
-template class ImageBasedOnOwningCharacter<PlayerCharacter>;
+template <class Key, class Pair, Key* Pair::*PairKey>
+void ImageBasedOnOwningCharacter<Key, Pair, PairKey>::BuildDictionary() {
+  variesSpritesDict.clear();
+  for (const Pair& pair : variesSprites) variesSpritesDict[pair.*PairKey] = pair.sprite;
+}
+
+template class ImageBasedOnOwningCharacter<WeaponType, WeaponTypeAndSprite, &WeaponTypeAndSprite::weaponType>;
+template class ImageBasedOnOwningCharacter<PlayerCharacter, CharacterClassAndSprite,
+                                           &CharacterClassAndSprite::characterClass>;
 
 const WeaponType* ImageBasedOnEquippedWeaponType::KeyOf(BasePlayerCharacterEntity& owning) const {
   bool isLeftHand = false;
@@ -46,18 +53,8 @@ const WeaponType* ImageBasedOnEquippedWeaponType::KeyOf(BasePlayerCharacterEntit
   return item ? item->GetWeaponType() : nullptr;
 }
 
-void ImageBasedOnEquippedWeaponType::BuildDictionary() {
-  variesSpritesDict.clear();
-  for (const WeaponTypeAndSprite& pair : variesSprites) variesSpritesDict[pair.weaponType] = pair.sprite;
-}
-
 const PlayerCharacter* ImageBasedOnPlayingCharacterClass::KeyOf(BasePlayerCharacterEntity& owning) const {
   return dynamic_cast<const PlayerCharacter*>(CharacterStatsExtension::GetDatabase(&owning));
-}
-
-void ImageBasedOnPlayingCharacterClass::BuildDictionary() {
-  variesSpritesDict.clear();
-  for (const CharacterClassAndSprite& pair : variesSprites) variesSpritesDict[pair.characterClass] = pair.sprite;
 }
 
 }  // namespace Varkendel
