@@ -185,7 +185,9 @@ TEST_F(CharacterDataValidationTest, RepairsNeverGrowAListPastWhatTheNetworkFormC
     EXPECT_EQ(record.NonEquipItems().Count(), 32767u);
     EXPECT_EQ(record.EquipWeapons()->rightHand->dataId, c.rightHand);
     EXPECT_EQ(DataIds(record.EquipItems()), c.equipItems);
-    if (c.oneEmptySlot) EXPECT_EQ(record.NonEquipItems()[100]->dataId, ore->DataId());
+    if (c.oneEmptySlot) {
+      EXPECT_EQ(record.NonEquipItems()[100]->dataId, ore->DataId());
+    }
     Engine::NetWriter writer;
     EXPECT_NO_THROW(PlayerCharacterDataNetForm::SerializeCharacterData(record, writer));
   }
