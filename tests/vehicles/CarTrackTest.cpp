@@ -180,7 +180,9 @@ TEST(CarOnTrack, StablePosesOnAsphaltAndGravelOnTheSecondTick) {
     kit.track.Step(10);
     const bool recorded = car.handler->stablePosition.position != Engine::Vector3::zero;
     EXPECT_EQ(recorded, c.recorded);
-    if (recorded) EXPECT_NEAR(car.handler->stablePosition.position.y, car.object->GetTransform().Position().y, 0.05f);
+    if (recorded) {
+      EXPECT_NEAR(car.handler->stablePosition.position.y, car.object->GetTransform().Position().y, 0.05f);
+    }
   }
 }
 

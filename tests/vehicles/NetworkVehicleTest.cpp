@@ -208,7 +208,9 @@ TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   EXPECT_FLOAT_EQ(mirroredCar->drivetrain.maxEngineRpm, 8800);
   EXPECT_FLOAT_EQ(serverCar->GetComponentsInChildren<Engine::VehicleWheel>()[1]->camber, -2.5f);
   EXPECT_FLOAT_EQ(mirror->ThrottleInput.Value(), 1);
-  if (auto* lights = serverCar->GetComponent<Engine::VehicleLights>()) EXPECT_TRUE(lights->lowBeamHeadLightsOn);
+  if (auto* lights = serverCar->GetComponent<Engine::VehicleLights>()) {
+    EXPECT_TRUE(lights->lowBeamHeadLightsOn);
+  }
 }
 
 }  // namespace
