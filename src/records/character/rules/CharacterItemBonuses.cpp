@@ -146,6 +146,10 @@ DamageDictionary CharacterItemBonuses::GetSocketsIncreaseDamages(const Character
   return result;
 }
 
+void CharacterItemBonuses::GetSocketEffects(const CharacterItem& item, std::vector<const EquipmentBonus*>& effects) {
+  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { effects.push_back(&e); });
+}
+
 SkillDictionary CharacterItemBonuses::GetSocketsIncreaseSkills(const CharacterItem& item) {
   SkillDictionary result;
   ForEachSocketEffect(item, [&](const EquipmentBonus& e) { GameDataHelpers::CombineSkills(e.skills, result); });

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "data/stats/CharacterStats.h"
 #include "data/stats/GameDataDictionaries.h"
 
 class CharacterItem;
 class DamageElement;
+struct EquipmentBonus;
 
 // What one item record grants its wearer: the equipment item's own bonuses at the record's
 // level, and the bonuses of the socket enhancers set into it. Each member resolves the record's
@@ -36,6 +38,8 @@ class CharacterItemBonuses {
   static ArmorDictionary GetSocketsIncreaseArmors(const CharacterItem& item);
   static DamageDictionary GetSocketsIncreaseDamages(const CharacterItem& item);
   static SkillDictionary GetSocketsIncreaseSkills(const CharacterItem& item);
+  // The effects the members above sum, one per socket, appended to `effects` in socket order.
+  static void GetSocketEffects(const CharacterItem& item, std::vector<const EquipmentBonus*>& effects);
 
   // The gameplay rule's wear factor for the record (1 when no game instance is running).
   static float GetEquipmentStatsRate(const CharacterItem& item);

@@ -169,4 +169,9 @@ class CharacterStatsExtension {
                                    AttributeDictionary& bonusAttributes, ResistanceDictionary& bonusResistances,
                                    ArmorDictionary& bonusArmors, DamageDictionary& bonusDamages,
                                    SkillDictionary& bonusSkills, EquipmentSetDictionary& equipmentSets, bool combine);
+  // GetAllStats' sums part by part, through the part functions above.
+  static void SumParts(const ICharacterData* data, CharacterStats& resultStats, AttributeDictionary& resultAttributes,
+                       ResistanceDictionary& resultResistances, ArmorDictionary& resultArmors,
+                       DamageDictionary& resultIncreaseDamages, SkillDictionary& resultSkills,
+                       EquipmentSetDictionary& resultEquipmentSets, bool combine);
 };

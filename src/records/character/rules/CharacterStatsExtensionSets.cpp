@@ -12,6 +12,7 @@
 #include "records/character/EquipWeapons.h"
 #include "records/character/ICharacterData.h"
 #include "records/character/rules/CharacterStatsExtension.h"
+#include "records/character/rules/CharacterStatsTotals.h"
 
 namespace {
 void CountPiece(const CharacterItem& item, EquipmentSetDictionary& equipmentSets) {
@@ -104,14 +105,11 @@ void CharacterStatsExtension::GetEquipmentSetBonus(const ICharacterData* data, c
   }
 }
 
-void CharacterStatsExtension::GetAllStats(const ICharacterData* data, CharacterStats& resultStats,
-                                          AttributeDictionary& resultAttributes,
-                                          ResistanceDictionary& resultResistances, ArmorDictionary& resultArmors,
-                                          DamageDictionary& resultIncreaseDamages, SkillDictionary& resultSkills,
-                                          EquipmentSetDictionary& resultEquipmentSets, int32_t& resultMaxHp,
-                                          int32_t& resultMaxMp, int32_t& resultMaxStamina, int32_t& resultMaxFood,
-                                          int32_t& resultMaxWater, float& resultAtkSpeed, float& resultMoveSpeed,
-                                          bool combine) {
+void CharacterStatsExtension::SumParts(const ICharacterData* data, CharacterStats& resultStats,
+                                       AttributeDictionary& resultAttributes, ResistanceDictionary& resultResistances,
+                                       ArmorDictionary& resultArmors, DamageDictionary& resultIncreaseDamages,
+                                       SkillDictionary& resultSkills, EquipmentSetDictionary& resultEquipmentSets,
+                                       bool combine) {
   if (!combine) {
     resultStats = CharacterStats{};
     resultAttributes.clear();
@@ -132,6 +130,23 @@ void CharacterStatsExtension::GetAllStats(const ICharacterData* data, CharacterS
   resultStats = resultStats + GetStats(data, true, true, &passives, basis);
   GetEquipmentSetBonus(data, basis, resultStats, resultAttributes, resultResistances, resultArmors,
                        resultIncreaseDamages, resultSkills, resultEquipmentSets, true);
+}
+
+void CharacterStatsExtension::GetAllStats(const ICharacterData* data, CharacterStats& resultStats,
+                                          AttributeDictionary& resultAttributes,
+                                          ResistanceDictionary& resultResistances, ArmorDictionary& resultArmors,
+                                          DamageDictionary& resultIncreaseDamages, SkillDictionary& resultSkills,
+                                          EquipmentSetDictionary& resultEquipmentSets, int32_t& resultMaxHp,
+                                          int32_t& resultMaxMp, int32_t& resultMaxStamina, int32_t& resultMaxFood,
+                                          int32_t& resultMaxWater, float& resultAtkSpeed, float& resultMoveSpeed,
+                                          bool combine) {
+  if (!combine && data && CharacterStatsTotals::Applies()) {
+    CharacterStatsTotals::Sum(*data, resultStats, resultAttributes, resultResistances, resultArmors,
+                              resultIncreaseDamages, resultSkills, resultEquipmentSets);
+  } else {
+    SumParts(data, resultStats, resultAttributes, resultResistances, resultArmors, resultIncreaseDamages, resultSkills,
+             resultEquipmentSets, combine);
+  }
 
   resultMaxHp = TruncateToInt32(resultStats.hp);
   resultMaxMp = TruncateToInt32(resultStats.mp);

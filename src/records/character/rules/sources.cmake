@@ -9,6 +9,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionBuffs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionEquipment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsExtensionSets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterStatsTotals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewCharacterSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterProgression.cpp
 )

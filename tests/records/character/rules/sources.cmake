@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  records/character/rules/CharacterAggregateTest.cpp
   records/character/rules/CharacterDataCacheTest.cpp
   records/character/rules/CharacterDataValidationTest.cpp
   records/character/rules/CharacterStatsTest.cpp

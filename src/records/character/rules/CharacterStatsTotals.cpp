@@ -1,0 +1,448 @@
+#include "records/character/rules/CharacterStatsTotals.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/items/EquipmentBonus.h"
+#include "data/items/EquipmentSet.h"
+#include "data/items/IEquipmentItem.h"
+#include "data/items/ItemExtension.h"
+#include "data/skills/BaseSkill.h"
+#include "data/stats/Attribute.h"
+#include "data/stats/BaseCharacter.h"
+#include "data/stats/CharacterStatsIncremental.h"
+#include "data/stats/GameDataHelpers.h"
+#include "records/character/CharacterAttribute.h"
+#include "records/character/CharacterBuff.h"
+#include "records/character/CharacterItem.h"
+#include "records/character/CharacterRelatesDataExtension.h"
+#include "records/character/CharacterSkill.h"
+#include "records/character/EquipWeapons.h"
+#include "records/character/ICharacterData.h"
+#include "records/character/rules/CharacterItemBonuses.h"
+#include "records/character/rules/FlatDictionary.h"
+
+namespace {
+using H = GameDataHelpers;
+using Attributes = FlatDictionary<Attribute, float>;
+using Elements = FlatDictionary<DamageElement, float>;
+using Damages = FlatDictionary<DamageElement, MinMaxFloat>;
+using Skills = FlatDictionary<BaseSkill, int16_t>;
+
+// One part's sums (equipment, buffs or passive skills).
+struct Part {
+  Attributes attributes;
+  Elements resistances;
+  Elements armors;
+  Damages damages;
+  CharacterStats stats;
+
+  void Clear() {
+    attributes.Clear();
+    resistances.Clear();
+    armors.Clear();
+    damages.Clear();
+    stats = CharacterStats{};
+  }
+};
+
+// The buffers of one sum, kept between rebuilds so their room is reused.
+struct Scratch {
+  bool inUse = false;
+  Attributes baseAttributes;
+  CharacterStats baseStats;
+  Skills skills;
+  Elements resistances;
+  Elements armors;
+  Damages damages;
+  Attributes attributes;
+  Part equipment, buffs, passives;
+  // One source's own dictionaries.
+  Attributes increase, increaseRate, rated, socketIncrease, socketRate, socketRated;
+  Elements sourceResistances, sourceArmors, socketResistances, socketArmors;
+  Damages sourceDamages, socketDamages;
+  std::vector<const EquipmentBonus*> socketEffects;
+  FlatDictionary<EquipmentSet, int32_t> sets;
+
+  void Clear() {
+    skills.Clear();
+    baseAttributes.Clear();
+    baseStats = CharacterStats{};
+    resistances.Clear();
+    armors.Clear();
+    damages.Clear();
+    attributes.Clear();
+    equipment.Clear();
+    buffs.Clear();
+    passives.Clear();
+    sets.Clear();
+  }
+};
+
+// The scratch of this thread, or a fresh one when a sum runs inside another.
+class ScratchLease {
+ public:
+  ScratchLease() {
+    thread_local Scratch kept;
+    if (!kept.inUse) {
+      scratch_ = &kept;
+    } else {
+      own_ = std::make_unique<Scratch>();
+      scratch_ = own_.get();
+    }
+    scratch_->inUse = true;
+    scratch_->Clear();
+  }
+  ~ScratchLease() { scratch_->inUse = false; }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  Scratch& operator*() const { return *scratch_; }
+
+ private:
+  std::unique_ptr<Scratch> own_;
+  Scratch* scratch_ = nullptr;
+};
+
+void AttributesAt(Attributes& into, const std::vector<AttributeIncremental>& source, int16_t level) {
+  into.Clear();
+  for (const auto& e : source) into.Add(H::MakeAttribute(e, level, 1.0f));
+}
+
+void ResistancesAt(Elements& into, const std::vector<ResistanceIncremental>& source, int16_t level) {
+  into.Clear();
+  for (const auto& e : source) into.Add(H::MakeResistance(e, level, 1.0f));
+}
+void ArmorsAt(Elements& into, const std::vector<ArmorIncremental>& source, int16_t level) {
+  into.Clear();
+  for (const auto& e : source) into.Add(H::MakeArmor(e, level, 1.0f));
+}
+void DamagesAt(Damages& into, const std::vector<DamageIncremental>& source, int16_t level) {
+  into.Clear();
+  for (const auto& e : source) into.Add(H::MakeDamage(e, level, 1.0f, 0.0f));
+}
+
+// What the rates grant on the base attributes: base x rate for each rated attribute.
+void Rated(Attributes& into, const Attributes& base, const Attributes& rates) {
+  into.Clear();
+  for (const auto& [attribute, rate] : rates.Entries())
+    if (const float* amount = base.Find(attribute)) into.Add(attribute, *amount * rate);
+}
+void Rated(Attributes& into, const Attributes& base, const AttributeDictionary& rates) {
+  into.Clear();
+  for (const auto& [attribute, rate] : rates)
+    if (const float* amount = base.Find(attribute)) into.Add(attribute, *amount * rate);
+}
+
+// The stat operators' work while only the record's own hooks run (which Applies checks once for
+// the whole sum), in place: the fifteen combined fields and testStats; armor is never combined.
+static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
+// Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
+[[gnu::always_inline]] inline void AddOwn(CharacterStats& r, const CharacterStats& b) {
+  r.hp += b.hp;
+  r.mp += b.mp;
+  r.accuracy += b.accuracy;
+  r.evasion += b.evasion;
+  r.criRate += b.criRate;
+  r.criDmgRate += b.criDmgRate;
+  r.blockRate += b.blockRate;
+  r.blockDmgRate += b.blockDmgRate;
+  r.moveSpeed += b.moveSpeed;
+  r.atkSpeed += b.atkSpeed;
+  r.weightLimit += b.weightLimit;
+  r.slotLimit += b.slotLimit;
+  r.stamina += b.stamina;
+  r.food += b.food;
+  r.water += b.water;
+  r.testStats += b.testStats;
+}
+[[gnu::always_inline]] inline CharacterStats Scaled(CharacterStats r, float m) {
+  r.hp *= m;
+  r.mp *= m;
+  r.accuracy *= m;
+  r.evasion *= m;
+  r.criRate *= m;
+  r.criDmgRate *= m;
+  r.blockRate *= m;
+  r.blockDmgRate *= m;
+  r.moveSpeed *= m;
+  r.atkSpeed *= m;
+  r.weightLimit *= m;
+  r.slotLimit *= m;
+  r.stamina *= m;
+  r.food *= m;
+  r.water *= m;
+  r.testStats *= m;
+  return r;
+}
+[[gnu::always_inline]] inline CharacterStats Times(CharacterStats r, const CharacterStats& b) {
+  r.hp *= b.hp;
+  r.mp *= b.mp;
+  r.accuracy *= b.accuracy;
+  r.evasion *= b.evasion;
+  r.criRate *= b.criRate;
+  r.criDmgRate *= b.criDmgRate;
+  r.blockRate *= b.blockRate;
+  r.blockDmgRate *= b.blockDmgRate;
+  r.moveSpeed *= b.moveSpeed;
+  r.atkSpeed *= b.atkSpeed;
+  r.weightLimit *= b.weightLimit;
+  r.slotLimit *= b.slotLimit;
+  r.stamina *= b.stamina;
+  r.food *= b.food;
+  r.water *= b.water;
+  r.testStats *= b.testStats;
+  return r;
+}
+[[gnu::always_inline]] inline CharacterStats AtLevel(const CharacterStatsIncremental& values, int16_t level) {
+  CharacterStats stats = CharacterStats::Empty;
+  AddOwn(stats, values.baseStats);
+  AddOwn(stats, Scaled(values.statsIncreaseEachLevel, static_cast<float>(static_cast<int32_t>(level) - 1)));
+  return stats;
+}
+
+template <class Entries>
+CharacterStats StatsFromAttributes(const Entries& amounts) {
+  CharacterStats stats;
+  for (const auto& [attribute, amount] : amounts)
+    if (attribute) AddOwn(stats, Scaled(attribute->statsIncreaseEachLevel, amount));
+  return stats;
+}
+CharacterStats StatsFromAttributes(const Attributes& amounts) { return StatsFromAttributes(amounts.Entries()); }
+
+// `sum` plus what the amounts grant. No amounts grant zero, which changes no sum that started at
+// zero (such a sum is never -0), so that add is left out.
+template <class Entries>
+void AddFromAttributes(CharacterStats& sum, const Entries& amounts) {
+  if (!amounts.empty()) AddOwn(sum, StatsFromAttributes(amounts));
+}
+void AddFromAttributes(CharacterStats& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
+
+template <class Visit>
+void ForEachEquipped(const ICharacterData& data, Visit visit) {
+  for (const CharacterItemPtr& item : data.EquipItems())
+    if (CharacterRelatesDataExtension::NotEmptySlot(item)) visit(*item, false);
+  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) visit(*weapons->rightHand, true);
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) visit(*weapons->leftHand, true);
+  }
+}
+
+// The character part: the class at the character's level, its allotted attributes and learned
+// skills.
+void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database, Scratch& s) {
+  const int16_t level = data.Level();
+  if (database) {
+    AttributesAt(s.baseAttributes, database->Attributes(), level);
+    ResistancesAt(s.resistances, database->Resistances(), level);
+    ArmorsAt(s.armors, database->Armors(), level);
+    s.skills.AddAll(database->CacheSkillLevels());
+    for (const CharacterSkillPtr& skill : data.Skills())
+      if (skill)
+        if (BaseSkill* definition = skill->GetSkill()) s.skills.Add(definition, skill->level);
+  }
+  for (const CharacterAttributePtr& attribute : data.Attributes())
+    if (attribute)
+      if (Attribute* definition = attribute->GetAttribute())
+        s.baseAttributes.Add(definition, static_cast<float>(attribute->amount));
+  if (database) AddOwn(s.baseStats, AtLevel(database->Stats(), level));
+  AddFromAttributes(s.baseStats, s.baseAttributes);
+}
+
+void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
+  const IEquipmentItem* equipment = item.GetEquipmentItem();
+  const bool counts = equipment && ItemExtension::IsEquipment(equipment);
+  const int16_t level = item.level;
+  Part& part = s.equipment;
+
+  s.increase.Clear();
+  s.increaseRate.Clear();
+  s.sourceResistances.Clear();
+  s.sourceArmors.Clear();
+  s.sourceDamages.Clear();
+  if (counts) {
+    AttributesAt(s.increase, equipment->GetIncreaseAttributes(), level);
+    AttributesAt(s.increaseRate, equipment->GetIncreaseAttributesRate(), level);
+    ResistancesAt(s.sourceResistances, equipment->GetIncreaseResistances(), level);
+    ArmorsAt(s.sourceArmors, equipment->GetIncreaseArmors(), level);
+    DamagesAt(s.sourceDamages, equipment->GetIncreaseDamages(), level);
+    for (const SkillLevel& skill : equipment->GetIncreaseSkillLevels()) s.skills.Add(H::MakeSkill(skill));
+  }
+
+  s.socketEffects.clear();
+  CharacterItemBonuses::GetSocketEffects(item, s.socketEffects);
+  s.socketIncrease.Clear();
+  s.socketRate.Clear();
+  s.socketResistances.Clear();
+  s.socketArmors.Clear();
+  s.socketDamages.Clear();
+  CharacterStats socketStats, socketStatsRate;
+  for (const EquipmentBonus* effect : s.socketEffects) {
+    AddOwn(socketStats, effect->stats);
+    AddOwn(socketStatsRate, effect->statsRate);
+    for (const AttributeAmount& e : effect->attributes) s.socketIncrease.Add(H::MakeAttribute(e, 1.0f));
+    for (const AttributeAmount& e : effect->attributesRate) s.socketRate.Add(H::MakeAttribute(e, 1.0f));
+    for (const ResistanceAmount& e : effect->resistances) s.socketResistances.Add(H::MakeResistance(e, 1.0f));
+    for (const ArmorAmount& e : effect->armors) s.socketArmors.Add(H::MakeArmor(e, 1.0f));
+    for (const DamageAmount& e : effect->damages) s.socketDamages.Add(H::MakeDamage(e, 1.0f, 0.0f));
+    for (const SkillLevel& skill : effect->skills) s.skills.Add(H::MakeSkill(skill));
+  }
+  Rated(s.rated, s.baseAttributes, s.increaseRate);
+  Rated(s.socketRated, s.baseAttributes, s.socketRate);
+
+  part.attributes.AddAll(s.increase.Entries());
+  part.attributes.AddAll(s.socketIncrease.Entries());
+  part.attributes.AddAll(s.rated.Entries());
+  part.attributes.AddAll(s.socketRated.Entries());
+  part.resistances.AddAll(s.sourceResistances.Entries());
+  part.resistances.AddAll(s.socketResistances.Entries());
+  // A worn piece that is not a defend item adds no armor at all; a hand item always adds its
+  // armor bonuses.
+  const bool isDefend = item.GetDefendItem() != nullptr;
+  if (isHand || isDefend) {
+    if (isDefend) part.armors.Add(CharacterItemBonuses::GetArmorAmount(item));
+    part.armors.AddAll(s.sourceArmors.Entries());
+    part.armors.AddAll(s.socketArmors.Entries());
+  }
+  part.damages.AddAll(s.sourceDamages.Entries());
+  part.damages.AddAll(s.socketDamages.Entries());
+
+  const CharacterStats& base = s.baseStats;
+  CharacterStats& stats = part.stats;
+  AddOwn(stats, counts ? AtLevel(equipment->GetIncreaseStats(), level) : CharacterStats{});
+  AddOwn(stats, socketStats);
+  AddFromAttributes(stats, s.increase);
+  AddFromAttributes(stats, s.socketIncrease);
+  AddOwn(stats, Times(base, counts ? AtLevel(equipment->GetIncreaseStatsRate(), level) : CharacterStats{}));
+  AddOwn(stats, Times(base, socketStatsRate));
+  AddFromAttributes(stats, s.rated);
+  AddFromAttributes(stats, s.socketRated);
+}
+
+void AddBuff(const CharacterBuff& buff, Scratch& s) {
+  Part& part = s.buffs;
+  Rated(s.rated, s.baseAttributes, buff.GetIncreaseAttributesRate());
+  part.attributes.AddAll(buff.GetIncreaseAttributes());
+  part.attributes.AddAll(s.rated.Entries());
+  part.resistances.AddAll(buff.GetIncreaseResistances());
+  part.armors.AddAll(buff.GetIncreaseArmors());
+  part.damages.AddAll(buff.GetIncreaseDamages());
+  AddOwn(part.stats, buff.GetIncreaseStats());
+  AddFromAttributes(part.stats, buff.GetIncreaseAttributes());
+  AddOwn(part.stats, Times(s.baseStats, buff.GetIncreaseStatsRate()));
+  AddFromAttributes(part.stats, s.rated);
+}
+
+void AddPassive(const Buff& buff, int16_t level, Scratch& s) {
+  Part& part = s.passives;
+  AttributesAt(s.increase, buff.increaseAttributes, level);
+  AttributesAt(s.increaseRate, buff.increaseAttributesRate, level);
+  Rated(s.rated, s.baseAttributes, s.increaseRate);
+  part.attributes.AddAll(s.increase.Entries());
+  part.attributes.AddAll(s.rated.Entries());
+  ResistancesAt(s.sourceResistances, buff.increaseResistances, level);
+  part.resistances.AddAll(s.sourceResistances.Entries());
+  ArmorsAt(s.sourceArmors, buff.increaseArmors, level);
+  part.armors.AddAll(s.sourceArmors.Entries());
+  DamagesAt(s.sourceDamages, buff.increaseDamages, level);
+  part.damages.AddAll(s.sourceDamages.Entries());
+  AddOwn(part.stats, AtLevel(buff.increaseStats, level));
+  AddFromAttributes(part.stats, s.increase);
+  AddOwn(part.stats, Times(s.baseStats, AtLevel(buff.increaseStatsRate, level)));
+  AddFromAttributes(part.stats, s.rated);
+}
+
+void CountPiece(const CharacterItem& item, FlatDictionary<EquipmentSet, int32_t>& sets) {
+  const IEquipmentItem* equipment = item.GetEquipmentItem();
+  EquipmentSet* set = equipment ? equipment->GetEquipmentSet() : nullptr;
+  if (!set) return;
+  // The first piece counts 0, each further one 1.
+  const int32_t* counted = sets.Find(set);
+  sets.Add(set, counted ? 1 : 0);
+}
+
+// The steps of each set worn with at least two pieces, onto the totals.
+void AddSetBonus(const ICharacterData& data, Scratch& s, CharacterStats& stats) {
+  for (const CharacterItemPtr& item : data.EquipItems())
+    if (item) CountPiece(*item, s.sets);
+  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) CountPiece(*weapons->rightHand, s.sets);
+    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) CountPiece(*weapons->leftHand, s.sets);
+  }
+  for (const auto& [set, value] : s.sets.Entries()) {
+    if (value < 1) continue;
+    const std::vector<EquipmentBonus>& effects = set->effects;
+    for (size_t k = 0; k < static_cast<size_t>(value) && k < effects.size(); ++k) {
+      const EquipmentBonus& effect = effects[k];
+      s.increase.Clear();
+      for (const AttributeAmount& e : effect.attributes) s.increase.Add(H::MakeAttribute(e, 1.0f));
+      s.increaseRate.Clear();
+      for (const AttributeAmount& e : effect.attributesRate) s.increaseRate.Add(H::MakeAttribute(e, 1.0f));
+      Rated(s.rated, s.baseAttributes, s.increaseRate);
+      CharacterStats setStats = effect.stats;
+      AddOwn(setStats, StatsFromAttributes(s.increase));
+      AddOwn(setStats, Times(s.baseStats, effect.statsRate));
+      AddOwn(setStats, StatsFromAttributes(s.rated));
+      s.increase.AddAll(s.rated.Entries());
+      s.attributes.AddAll(s.increase.Entries());
+      s.sourceResistances.Clear();
+      for (const ResistanceAmount& e : effect.resistances) s.sourceResistances.Add(H::MakeResistance(e, 1.0f));
+      s.resistances.AddAll(s.sourceResistances.Entries());
+      s.sourceArmors.Clear();
+      for (const ArmorAmount& e : effect.armors) s.sourceArmors.Add(H::MakeArmor(e, 1.0f));
+      s.armors.AddAll(s.sourceArmors.Entries());
+      s.sourceDamages.Clear();
+      for (const DamageAmount& e : effect.damages) s.sourceDamages.Add(H::MakeDamage(e, 1.0f, 0.0f));
+      s.damages.AddAll(s.sourceDamages.Entries());
+      for (const SkillLevel& skill : effect.skills) s.skills.Add(H::MakeSkill(skill));
+      AddOwn(stats, setStats);
+    }
+  }
+}
+}  // namespace
+
+bool CharacterStatsTotals::Applies() {
+  return CharacterStats::OnlyOwnHooks(CharacterStats::Combiner::Add) &&
+         CharacterStats::OnlyOwnHooks(CharacterStats::Combiner::Multiply) &&
+         CharacterStats::OnlyOwnHooks(CharacterStats::Combiner::MultiplyStats);
+}
+
+void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resultStats,
+                               AttributeDictionary& resultAttributes, ResistanceDictionary& resultResistances,
+                               ArmorDictionary& resultArmors, DamageDictionary& resultIncreaseDamages,
+                               SkillDictionary& resultSkills, EquipmentSetDictionary& resultEquipmentSets) {
+  const ScratchLease lease;
+  Scratch& s = *lease;
+  const BaseCharacter* database = CharacterStatsExtension::GetDatabase(&data);
+  AddCharacterPart(data, database, s);
+
+  ForEachEquipped(data, [&](const CharacterItem& item, bool isHand) { AddItem(item, isHand, s); });
+  for (const CharacterBuffPtr& buff : data.Buffs())
+    if (buff) AddBuff(*buff, s);
+  // The passive skills of every skill the character has, equipment's included, in key order.
+  for (const auto& [skill, level] : s.skills.Entries())
+    if (skill && level > 0 && skill->IsPassive()) AddPassive(skill->GetBuff(), level, s);
+
+  // Each total is the character part, then the equipment, buff and passive parts.
+  s.attributes.AddAll(s.baseAttributes.Entries());
+  for (const Part* part : {&s.equipment, &s.buffs, &s.passives}) {
+    s.attributes.AddAll(part->attributes.Entries());
+    s.resistances.AddAll(part->resistances.Entries());
+    s.armors.AddAll(part->armors.Entries());
+    s.damages.AddAll(part->damages.Entries());
+  }
+  CharacterStats stats = s.baseStats;
+  AddOwn(stats, s.equipment.stats);
+  AddOwn(stats, s.buffs.stats);
+  AddOwn(stats, s.passives.stats);
+  resultStats = CharacterStats{};
+  AddOwn(resultStats, stats);
+  // The set bonus rates the same character part; its skills make no passives.
+  AddSetBonus(data, s, resultStats);
+
+  s.skills.AssignTo(resultSkills);
+  s.attributes.AssignTo(resultAttributes);
+  s.resistances.AssignTo(resultResistances);
+  s.armors.AssignTo(resultArmors);
+  s.damages.AssignTo(resultIncreaseDamages);
+  s.sets.AssignTo(resultEquipmentSets);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "records/utils/MinMaxFloat.h"
+
+// A dictionary keyed by record as a sorted vector, for sums that build and merge many small
+// dictionaries: it keeps the order and the arithmetic of the map-based combines (a present key
+// sums onto its value, a new one is stored as it is, a null key is skipped), and a cleared one
+// keeps its room for the next use.
+template <class Key, class Value>
+class FlatDictionary {
+ public:
+  using Entry = std::pair<Key*, Value>;
+
+  void Clear() { entries_.clear(); }
+  bool Empty() const { return entries_.empty(); }
+  const std::vector<Entry>& Entries() const { return entries_; }
+  std::vector<Entry>& Entries() { return entries_; }
+
+  void Add(Key* key, const Value& value) {
+    if (!key) return;
+    auto it = LowerBound(key);
+    if (it != entries_.end() && it->first == key) it->second = Sum(it->second, value);
+    else entries_.insert(it, Entry{key, value});
+  }
+  void Add(const std::pair<Key*, Value>& entry) { Add(entry.first, entry.second); }
+  template <class Other>
+  void AddAll(const Other& other) {
+    for (const auto& [key, value] : other) Add(key, value);
+  }
+
+  const Value* Find(const Key* key) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
+    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+  }
+
+  // The entries into `target`, replacing what it held. A map that holds the same keys (a rebuild
+  // of an unchanged character) only takes the values; otherwise its nodes are reused, so a map
+  // refilled with about as many keys allocates nothing.
+  void AssignTo(std::map<Key*, Value>& target) const {
+    if (target.size() == entries_.size()) {
+      auto it = target.begin();
+      auto entry = entries_.begin();
+      for (; entry != entries_.end() && entry->first == it->first; ++entry, ++it) it->second = entry->second;
+      if (entry == entries_.end()) return;
+    }
+    std::map<Key*, Value> old;
+    old.swap(target);
+    for (const Entry& entry : entries_) {
+      if (old.empty()) {
+        target.emplace_hint(target.end(), entry.first, entry.second);
+        continue;
+      }
+      auto node = old.extract(old.begin());
+      node.key() = entry.first;
+      node.mapped() = entry.second;
+      target.insert(target.end(), std::move(node));
+    }
+  }
+
+ private:
+  typename std::vector<Entry>::iterator LowerBound(const Key* key) {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
+  }
+  static float Sum(float a, float b) { return a + b; }
+  static MinMaxFloat Sum(const MinMaxFloat& a, const MinMaxFloat& b) { return a + b; }
+  static int32_t Sum(int32_t a, int32_t b) { return a + b; }
+  // Levels add in 16 bits and wrap.
+  static int16_t Sum(int16_t a, int16_t b) { return static_cast<int16_t>(static_cast<uint16_t>(a + b)); }
+
+  std::vector<Entry> entries_;
+};
