@@ -47,7 +47,12 @@ std::optional<Engine::Vector3> BaseSkill::UpdateAimControls(Engine::Vector2, con
 
 void BaseSkill::FinishAimControls(bool) {}
 
-Buff BaseSkill::GetBuff() const { return Buff{}; }
+const Buff& BaseSkill::NoBuff() {
+  static const Buff none{};
+  return none;
+}
+
+const Buff& BaseSkill::GetBuff() const { return NoBuff(); }
 
 Buff BaseSkill::GetDebuff() const { return Buff{}; }
 

@@ -73,7 +73,8 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
   std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2 aimAxes, const AimControlData& data) override;
   void FinishAimControls(bool isCancel) override;
   virtual int16_t GetUseAmmoAmount() const { return 0; }
-  virtual Buff GetBuff() const;
+  // The buff this skill gives; an empty one when it gives none. Lives as long as the skill.
+  virtual const Buff& GetBuff() const;
   virtual Buff GetDebuff() const;
   virtual SkillSummon GetSummon() const;
   virtual SkillMount GetMount() const;
@@ -141,6 +142,10 @@ class BaseSkill : public BaseGameData, public ICustomAimController {
     v("coolDownDuration", coolDownDuration);
     v("requirement", requirement);
   }
+
+ protected:
+  // The empty buff handed out by reference by skills that give none.
+  static const Buff& NoBuff();
 
  private:
   mutable std::optional<AttributeDictionary> cacheRequireAttributeAmounts_;

@@ -12,7 +12,7 @@ class SimpleAreaBuffSkill : public BaseAreaSkill {
   bool IsAttack() const override { return false; }
   bool IsBuff() const override { return true; }
   bool IsDebuff() const override { return false; }
-  Buff GetBuff() const override { return buff; }
+  const Buff& GetBuff() const override { return buff; }
   void ApplySkill(Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel, bool isLeftHand,
                   const CharacterItem* weapon, int32_t hitIndex, const DamageDictionary& damageAmounts,
                   const Engine::Vector3& aimPosition) const override;

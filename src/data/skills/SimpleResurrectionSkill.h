@@ -24,7 +24,7 @@ class SimpleResurrectionSkill : public BaseSkill {
   float GetCastDistance(const Varkendel::BaseCharacterEntity* skillUser, int16_t skillLevel,
                         bool isLeftHand) const override;
   float GetCastFov(const Varkendel::BaseCharacterEntity*, int16_t, bool) const override { return 360; }
-  Buff GetBuff() const override { return buff; }
+  const Buff& GetBuff() const override { return buff; }
   // The base checks, then the target must be a dead player character (refused with None).
   bool CanUse(Varkendel::BaseCharacterEntity* character, int16_t level, bool isLeftHand,
               GameMessage::Type& gameMessageType, bool isItem) const override;

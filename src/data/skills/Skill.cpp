@@ -68,7 +68,7 @@ DamageDictionary Skill::GetAttackAdditionalDamageAmounts(const ICharacterData*, 
   return result;
 }
 
-Buff Skill::GetBuff() const { return IsBuff() ? buff : Buff{}; }
+const Buff& Skill::GetBuff() const { return IsBuff() ? buff : NoBuff(); }
 
 Buff Skill::GetDebuff() const { return IsDebuff() ? debuff : Buff{}; }
 

@@ -72,7 +72,7 @@ class Skill : public BaseSkill {
   DamageInflictionDictionary GetAttackWeaponDamageInflictions(const ICharacterData* skillUser,
                                                               int16_t skillLevel) const override;
   DamageDictionary GetAttackAdditionalDamageAmounts(const ICharacterData* skillUser, int16_t skillLevel) const override;
-  Buff GetBuff() const override;
+  const Buff& GetBuff() const override;
   Buff GetDebuff() const override;
   SkillSummon GetSummon() const override { return summon; }
   SkillMount GetMount() const override { return mount; }
