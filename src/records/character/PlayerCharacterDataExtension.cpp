@@ -19,8 +19,8 @@ const Varkendel::DevExtHookList& CloneHooks() {
 // and change handler, and nothing is reported (the caller marks the record once).
 template <class T>
 void MoveElements(PlainList<T>& from, PlainList<T>& to) {
-  to = std::move(from);
-  from.Clear();
+  std::swap(from, to);
+  from.Clear();  // `to`'s old elements go now, as a copy over them would let them go
 }
 
 }  // namespace
