@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CryptoBatch.h"
 #include "engine/core/Engine.h"
 #include "records/utils/GenericUtils.h"
 
@@ -56,6 +57,22 @@ TEST(GetUniqueIdTest, EightCharactersOfTheMaskWithoutItsLastOne) {
   }
   EXPECT_GT(seen.size(), 50u);  // 3200 draws over 61 characters
   EXPECT_LE(seen.size(), 61u);
+}
+
+// The ids are drawn from a per-thread batch of random bytes: across several refills of it they
+// stay distinct and in the same form.
+TEST(GetUniqueIdTest, IdsStayDistinctAndWellFormedAcrossRefills) {
+  const size_t count = 3 * Engine::CryptoBatch::kBytes / 8 + 5;
+  std::set<std::string> ids;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string id = GenericUtils::GetUniqueId();
+    ASSERT_EQ(id.size(), 8u);
+    for (char c : id) {
+      ASSERT_NE(c, '0') << id;
+      ASSERT_NE(GenericUtils::kIdMask.find(c), std::string_view::npos) << id;
+    }
+    EXPECT_TRUE(ids.insert(id).second) << id << " made twice";
+  }
 }
 
 TEST(GetUniqueIdTest, AMaskShorterThanTwoIsAnError) {

@@ -1,6 +1,29 @@
 #include "records/character/PlayerCharacterDataExtension.h"
 
+#include <typeinfo>
+#include <utility>
+
+#include "records/character/CharacterCacheMarks.h"
+#include "records/character/PlayerCharacterData.h"
 #include "records/utils/DevExtUtils.h"
+
+namespace {
+
+const Varkendel::DevExtHookList& CloneHooks() {
+  static const Varkendel::DevExtHookList& hooks =
+      Varkendel::DevExtUtils::Hooks(typeid(PlayerCharacterDataExtension), "CloneTo", Varkendel::DevExtKind::Static);
+  return hooks;
+}
+
+// Takes `from`'s elements into `to` through the plain list underneath: `to` keeps its list object
+// and change handler, and nothing is reported (the caller marks the record once).
+template <class T>
+void MoveElements(PlainList<T>& from, PlainList<T>& to) {
+  std::swap(from, to);
+  from.Clear();  // `to`'s old elements go now, as a copy over them would let them go
+}
+
+}  // namespace
 
 IPlayerCharacterData& PlayerCharacterDataExtension::CloneTo(const IPlayerCharacterData& from,
                                                             IPlayerCharacterData& to) {
@@ -47,10 +70,58 @@ IPlayerCharacterData& PlayerCharacterDataExtension::CloneTo(const IPlayerCharact
   to.SetSkillUsages(from.SkillUsages().ToVector());
   to.SetSummons(from.Summons().ToVector());
   // Kept: a copy runs on every save and load, and mostly no method answers the hook.
-  static const Varkendel::DevExtHookList& hooks =
-      Varkendel::DevExtUtils::Hooks(typeid(PlayerCharacterDataExtension), "CloneTo", Varkendel::DevExtKind::Static);
-  if (!hooks.Empty())
+  if (!CloneHooks().Empty())
     Varkendel::DevExtUtils::InvokeStaticDevExtMethods<PlayerCharacterDataExtension>("CloneTo", {&from, &to});
+  return to;
+}
+
+IPlayerCharacterData& PlayerCharacterDataExtension::MoveTo(PlayerCharacterData& from, IPlayerCharacterData& to) {
+  if (typeid(to) != typeid(PlayerCharacterData) || !CloneHooks().Empty()) return CloneTo(from, to);
+  auto& into = static_cast<PlayerCharacterData&>(to);
+  if (&into == &from) return to;
+  // Every field CloneTo writes, which is every field of the record.
+  into.saveName = std::move(from.saveName);
+  into.prefabName = std::move(from.prefabName);
+  into.id = std::move(from.id);
+  into.dataId = from.dataId;
+  into.entityId = from.entityId;
+  into.factionId = from.factionId;
+  into.characterName = std::move(from.characterName);
+  into.level = from.level;
+  into.exp = from.exp;
+  into.currentHp = from.currentHp;
+  into.currentMp = from.currentMp;
+  into.currentStamina = from.currentStamina;
+  into.currentFood = from.currentFood;
+  into.currentWater = from.currentWater;
+  into.statPoint = from.statPoint;
+  into.skillPoint = from.skillPoint;
+  into.gold = from.gold;
+  into.userGold = from.userGold;
+  into.userCash = from.userCash;
+  into.partyId = from.partyId;
+  into.guildId = from.guildId;
+  into.guildRole = from.guildRole;
+  into.sharedGuildExp = from.sharedGuildExp;
+  into.equipWeaponSet = from.equipWeaponSet;
+  into.currentMapName = std::move(from.currentMapName);
+  into.currentPosition = from.currentPosition;
+  into.currentRotation = from.currentRotation;
+  into.respawnMapName = std::move(from.respawnMapName);
+  into.respawnPosition = from.respawnPosition;
+  into.mountDataId = from.mountDataId;
+  into.lastUpdate = from.lastUpdate;
+  MoveElements(from.selectableEquipWeapons, into.selectableEquipWeapons);
+  MoveElements(from.attributes, into.attributes);
+  MoveElements(from.buffs, into.buffs);
+  MoveElements(from.hotkeys, into.hotkeys);
+  MoveElements(from.quests, into.quests);
+  MoveElements(from.equipItems, into.equipItems);
+  MoveElements(from.nonEquipItems, into.nonEquipItems);
+  MoveElements(from.skills, into.skills);
+  MoveElements(from.skillUsages, into.skillUsages);
+  MoveElements(from.summons, into.summons);
+  CharacterCacheMarks::MarkToMakeCaches(into);
   return to;
 }
 

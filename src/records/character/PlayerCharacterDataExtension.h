@@ -6,6 +6,8 @@
 
 #include "records/character/IPlayerCharacterData.h"
 
+class PlayerCharacterData;
+
 // Rules on any player character record, stored or live: the copy and the player look-ups.
 class PlayerCharacterDataExtension {
  public:
@@ -13,6 +15,11 @@ class PlayerCharacterDataExtension {
   // applies its own side effects. The lists are new on `to`; the element records are shared.
   // Title is not copied. Returns `to`.
   static IPlayerCharacterData& CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to);
+  // Leaves `to` as CloneTo(from, to) would, for a `from` that is not needed afterwards (a record
+  // just read): when `to` is a plain PlayerCharacterData and no method answers the "CloneTo"
+  // hook, `from`'s values and elements are moved over instead (`to` keeps its list objects, is
+  // marked once, and `from`'s lists are left empty); otherwise it is CloneTo.
+  static IPlayerCharacterData& MoveTo(PlayerCharacterData& from, IPlayerCharacterData& to);
 
   // First index in list order, or -1. An empty hotkey id never matches.
   static int32_t IndexOfHotkey(const IPlayerCharacterData& data, std::string_view hotkeyId);

@@ -195,21 +195,33 @@ void Read(SaveCursor& c, EquipWeapons& r) {
   r.leftHand = Element<CharacterItem>(c);
 }
 
-// A list of the root record: its count, then each element under its index key.
+// A list of the root record: its count, then each element under its index key, appended to
+// `into`. The elements are made in one allocation that each element's pointer shares (a
+// character file holds hundreds of them); the block goes when its last element does.
 template <class T>
-std::vector<std::shared_ptr<T>> List(SaveCursor& c, std::string_view list) {
+void List(SaveCursor& c, std::string_view list, IList<std::shared_ptr<T>>& into) {
   ListKeys keys(list);
   c.Key(keys.Count());
   const int32_t count = c.Int32();
-  // The record reader refuses a count its record cannot hold.
+  // The record reader refuses a count its record cannot hold; a count past the entries still to
+  // come could not be read whole either, and is refused before anything is made for it.
   if (count > 0 && static_cast<uint32_t>(count) > c.RecordSize()) c.Miss("a list counting more than its record");
-  std::vector<std::shared_ptr<T>> out;
-  if (count > 0) out.reserve(static_cast<size_t>(count));
+  if (count <= 0) return;
+  if (static_cast<uint32_t>(count) > c.EntriesLeft()) c.Miss("a list counting more than the entries left");
+  into.Reserve(into.Count() + static_cast<size_t>(count));
+  const std::shared_ptr<T[]> block = std::make_shared<T[]>(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     c.Key(keys.Index(i));
-    out.push_back(Element<T>(c));
+    if (c.TakeNull()) {
+      into.Add(nullptr);
+      continue;
+    }
+    T& element = block[static_cast<size_t>(i)];
+    c.OpenRecord();
+    Read(c, element);
+    c.CloseRecord();
+    into.Add(std::shared_ptr<T>(block, &element));
   }
-  return out;
 }
 
 // The cursor form of PlayerCharacterSerializationSurrogate::SetObjectData: the same setters in
@@ -256,14 +268,16 @@ void Read(SaveCursor& c, PlayerCharacterData& r) {
   }
   c.Key("equipWeaponSet");
   const uint8_t equipWeaponSet = c.Byte();
-  std::vector<EquipWeaponsPtr> weaponSets = List<EquipWeapons>(c, "selectableWeaponSets");
-  r.SetAttributes(List<CharacterAttribute>(c, "attributes"));
-  r.SetSkills(List<CharacterSkill>(c, "skills"));
-  r.SetSkillUsages(List<CharacterSkillUsage>(c, "skillUsages"));
-  r.SetBuffs(List<CharacterBuff>(c, "buffs"));
-  r.SetEquipItems(List<CharacterItem>(c, "equipItems"));
-  r.SetNonEquipItems(List<CharacterItem>(c, "nonEquipItems"));
-  r.SetSummons(List<CharacterSummon>(c, "summons"));
+  // The record is a fresh one: each list is filled in place, as its setter would fill it.
+  PlainList<EquipWeaponsPtr> weaponSets;
+  List(c, "selectableWeaponSets", weaponSets);
+  List(c, "attributes", r.Attributes());
+  List(c, "skills", r.Skills());
+  List(c, "skillUsages", r.SkillUsages());
+  List(c, "buffs", r.Buffs());
+  List(c, "equipItems", r.EquipItems());
+  List(c, "nonEquipItems", r.NonEquipItems());
+  List(c, "summons", r.Summons());
   c.Key("statPoint");
   r.SetStatPoint(c.Int16());
   c.Key("skillPoint");
@@ -276,7 +290,7 @@ void Read(SaveCursor& c, PlayerCharacterData& r) {
   r.SetUserCash(c.Int32());
   r.SetFactionId(factionId);
   r.SetEquipWeaponSet(equipWeaponSet);
-  r.SetSelectableWeaponSets(weaponSets);
+  r.SetSelectableWeaponSets(weaponSets.Items());
   c.Key("currentMapName");
   r.SetCurrentMapName(String(c));
   c.Key("currentPosition");
@@ -291,8 +305,8 @@ void Read(SaveCursor& c, PlayerCharacterData& r) {
   r.SetMountDataId(c.Int32());
   c.Key("lastUpdate");
   r.SetLastUpdate(c.Int32());
-  r.SetHotkeys(List<CharacterHotkey>(c, "hotkeys"));
-  r.SetQuests(List<CharacterQuest>(c, "quests"));
+  List(c, "hotkeys", r.Hotkeys());
+  List(c, "quests", r.Quests());
 }
 
 // Whether add-on code takes part in reading a character file: then only the record reader

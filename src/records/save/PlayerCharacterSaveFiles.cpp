@@ -106,7 +106,7 @@ IPlayerCharacterData& PlayerCharacterSaveFiles::LoadPersistentCharacterData(cons
   }
   std::unique_ptr<PlayerCharacterData> read = ReadCharacterFile(folder, fileName);
   if (!read) return record;
-  PlayerCharacterDataExtension::CloneTo(*read, record);
+  PlayerCharacterDataExtension::MoveTo(*read, record);  // the read record is not needed after
   CharacterDataExtension::SanitizeReceived(record);
   PlayerCharacterDataExtension::ValidateCharacterData(record);
   return record;

@@ -1,7 +1,9 @@
 #include "records/utils/GenericUtils.h"
 
+#include <span>
 #include <stdexcept>
 
+#include "engine/core/CryptoBatch.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
 #include "engine/util/Md5.h"
@@ -26,12 +28,11 @@ int32_t GenericUtils::GenerateHashId(const char16_t* units) {
 std::string GenericUtils::GetUniqueId(int32_t length, std::string_view mask) {
   if (mask.size() < 2) throw std::out_of_range("GetUniqueId: the mask needs at least two characters");
   if (length <= 0) return {};
-  std::vector<uint8_t> bytes(static_cast<size_t>(length));
-  Engine::CryptoRandom::NonZeroBytes(bytes);
+  // The random bytes are drawn into the id itself, then each is turned into its character.
+  std::string id(static_cast<size_t>(length), '\0');
+  Engine::CryptoBatch::NonZeroBytes(std::span<uint8_t>(reinterpret_cast<uint8_t*>(id.data()), id.size()));
   const size_t divisor = mask.size() - 1;
-  std::string id;
-  id.reserve(bytes.size());
-  for (uint8_t b : bytes) id.push_back(mask[b % divisor]);
+  for (char& c : id) c = mask[static_cast<uint8_t>(c) % divisor];
   return id;
 }
 

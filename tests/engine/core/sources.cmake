@@ -1,4 +1,5 @@
 list(APPEND ENGINE_TEST_SOURCES
+  core/CryptoBatchTest.cpp
   core/GuardedHooksTest.cpp
   core/LifecycleTest.cpp
   core/LiveListTest.cpp

@@ -2,6 +2,7 @@ list(APPEND GAME_TEST_SOURCES
   records/character/CharacterDataTest.cpp
   records/character/CharacterItemTest.cpp
   records/character/ElementRecordsTest.cpp
+  records/character/PlayerCharacterMoveToTest.cpp
   records/character/EquipmentViewsTest.cpp
   records/character/SummonTest.cpp
 )
