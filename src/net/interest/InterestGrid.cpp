@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Transform.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/interest/GridVisibleChecker.h"
@@ -28,10 +29,12 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     generations_.push_back(0);
     queuedRounds_.push_back(0);
     kept_.push_back(0);
+    flags_.push_back(0);
     places_.emplace_back();
   }
   checkers_[s] = &checker;
   kept_[s] = 0;
+  flags_[s] = 0;
   places_[s] = Place{};
   return static_cast<int32_t>(s);
 }
@@ -45,6 +48,7 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   ++generations_[s];
   queuedRounds_[s] = 0;
   kept_[s] = 0;
+  flags_[s] = 0;
   places_[s] = Place{};
   free_.push_back(static_cast<uint32_t>(s));
   checker.slot_ = -1;
@@ -77,7 +81,28 @@ void InterestGrid::CopyOwners() {
   if ((!same || readyOf_ != before) && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
 }
 
+void InterestGrid::RunCheckers() {
+  // By index, re-reading the size: a rebuild without a grid runs game code, which may make or
+  // free slots (a freed slot has no flags).
+  // The checkers a few slots on are fetched meanwhile, and the transforms of those due.
+  constexpr size_t kAhead = 8;
+  const float realDelta = world_.GetTime().unscaledDeltaTime;
+  for (size_t s = 0; s < flags_.size(); ++s) {
+    if (s + 2 * kAhead < flags_.size())
+      if (const GridVisibleChecker* later = checkers_[s + 2 * kAhead]) __builtin_prefetch(&later->updateCountDown);
+    if (s + kAhead < flags_.size())
+      if (const GridVisibleChecker* later = checkers_[s + kAhead];
+          later && later->transform_ && later->updateCountDown <= realDelta)
+        __builtin_prefetch(&later->transform_->LocalPosition());
+    if (flags_[s] & kTicking) checkers_[s]->Update();
+  }
+  constexpr uint8_t kMoving = kTicking | kTracking;
+  for (size_t s = 0; s < flags_.size(); ++s)
+    if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
+}
+
 void InterestGrid::AfterFrame() {
+  RunCheckers();
   // Copied here, where nothing runs between the copy and the rebuild.
   ownersFresh_ = grid_ != nullptr && !rebuilding_ && !due_.empty();
   if (ownersFresh_) CopyOwners();

@@ -27,7 +27,9 @@ namespace Porvane {
 //
 // It also keeps a slot for every checker on the server, in flat arrays: what the checker's
 // rebuild needs (the object's position in the plane, its range, its owner and subscribers as last
-// seen). The checkers keep their slots current in their own frame calls, so the frame's rebuilds
+// seen). After each frame it runs the checkers' frame work from their slots, in place of the
+// world calling each of them: their countdowns, then the positions of those that have work there
+// (owned objects). So a frame costs one pass over a few bytes per checker, and the frame's rebuilds
 // look at an object only when its subscribers may change.
 class InterestGrid : public Engine::WorldService {
  public:
@@ -68,6 +70,13 @@ class InterestGrid : public Engine::WorldService {
   // subscribers seen were forgotten. While the copy stays the same, the next rebuild would find
   // the same again.
   uint32_t& KeptOf(int32_t slot) { return kept_[static_cast<size_t>(slot)]; }
+  // What the frame runs for a slot's checker: its countdown while it is started, enabled and
+  // active (as the world would call its Update); its position update too while that has work.
+  enum Flag : uint8_t { kTicking = 1, kTracking = 2 };
+  void SetFlag(int32_t slot, Flag flag, bool on) {
+    uint8_t& f = flags_[static_cast<size_t>(slot)];
+    f = static_cast<uint8_t>(on ? (f | flag) : (f & ~flag));
+  }
   // The largest range placed: the reach of the copy of the owned objects.
   void NoteRadius(float radius) { reach_ = std::max(reach_, radius); }
 
@@ -81,7 +90,8 @@ class InterestGrid : public Engine::WorldService {
   // wait for the next frame.
   void RebuildQueued();
 
-  // After every frame: the queue is rebuilt, before the network pump sends what changed.
+  // After every frame: the checkers' frame work, then the queue is rebuilt, before the network
+  // pump sends what changed.
   void AfterFrame() override;
   int Order() const override { return -1; }
 
@@ -91,6 +101,9 @@ class InterestGrid : public Engine::WorldService {
     uint32_t generation;
   };
   void Queue(uint32_t slot);
+  // Every ticking checker's countdown, then the position of each that has work there, as the
+  // world would call their Update, then their LateUpdate.
+  void RunCheckers();
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
   // once for a round; its version goes up whenever it differs from the last.
   void CopyOwners();
@@ -108,6 +121,7 @@ class InterestGrid : public Engine::WorldService {
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
   std::vector<uint32_t> kept_;
+  std::vector<uint8_t> flags_;
   std::vector<Place> places_;
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.

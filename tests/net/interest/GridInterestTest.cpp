@@ -291,6 +291,56 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
   }
 }
 
+// A behaviour that, in its Update, switches off or destroys the checker of another object.
+class CheckerStopper : public Engine::Behaviour {
+ public:
+  GridVisibleChecker* target = nullptr;
+  bool destroy = false;
+  void Update() override {
+    if (!target) return;
+    if (destroy) GetWorld().Destroy(&target->GetGameObject());
+    else target->SetEnabled(false);
+    target = nullptr;
+  }
+};
+
+// The interest grid runs the checkers' frame work after the frame, for those the world would
+// have called: a checker switched off in the frame its countdown runs out keeps its subscribers
+// and countdown until it is switched on again; one destroyed in that frame is passed over.
+TEST(GridInterest, ACheckerStoppedInAFrameIsLeftAloneFromThatFrameOn) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+    GridInterestNetwork net(Options());
+    ASSERT_TRUE(net.Ok());
+    const ConnectionId a = net.Connection(0);
+    GridVisibleChecker* car = net.Spawn({100, 0, 100}, a);
+    GridVisibleChecker* monster = net.Spawn({500, 0, 500}, Engine::kNoConnection);
+    GridVisibleChecker* witness = net.Spawn({502, 0, 500}, Engine::kNoConnection);
+    ASSERT_TRUE(car && monster && witness);
+    const uint32_t id = monster->ObjectId();
+    net.StepAll();
+    auto* stopper = Engine::GameObject::Create(net.host.world, "Stopper")->AddComponent<CheckerStopper>();
+    stopper->destroy = destroy;
+    net.StepAll();  // the stopper starts
+    GridInterestNetwork::Move(*monster, {104, 0, 100});
+    GridInterestNetwork::Move(*witness, {106, 0, 100});
+    for (GridVisibleChecker* object : {monster, witness}) object->updateCountDown = 0.001f;
+    stopper->target = monster;
+    net.StepAll();
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*witness), Set{a}) << "the others run";
+    if (destroy) {
+      EXPECT_EQ(net.host.manager->FindSpawned(id), nullptr);
+      continue;
+    }
+    net.StepSeconds(2.0f);
+    EXPECT_TRUE(GridInterestNetwork::Subscribers(*monster).empty()) << "no rebuild while off";
+    EXPECT_FLOAT_EQ(monster->updateCountDown, 0.001f) << "its countdown stopped";
+    monster->SetEnabled(true);
+    net.StepAll();
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*monster), Set{a}) << "on again: its countdown goes on";
+  }
+}
+
 TEST(GridInterest, OwnershipTakesAnObjectIntoTheGridAndOutAtTheNextFrame) {
   GridInterestNetwork net(Options());
   ASSERT_TRUE(net.Ok());
