@@ -72,6 +72,8 @@ void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
   const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
   place.seen = now.size() <= InterestGrid::kKeptSubscribers;
   if (!place.seen) return;
+  place.identity = &identity;
+  place.version = identity.SubscribersVersion();
   place.manager = identity.Manager();
   place.owner = identity.OwnerConnectionId();
   place.count = static_cast<uint8_t>(now.size());
@@ -157,7 +159,6 @@ void GridVisibleChecker::OnDestroy() {
 }
 
 bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
-  Unsee();
   Engine::NetGameManager* manager = Manager();
   if (!manager || !manager->IsReady(connection)) return false;
   if (connection == OwnerConnectionId()) return true;
@@ -230,7 +231,6 @@ bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& ide
 
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
-  Unsee();
   ownerChecked_ = false;  // an owner change rebuilds
   NoteTracking();
   if (useFound_) {

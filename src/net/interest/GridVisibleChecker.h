@@ -93,7 +93,8 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   // its frame calls.
   void Place();
   // The object's owner and subscribers as its slot keeps them: taken after a batched rebuild,
-  // forgotten when an interest hook is asked.
+  // forgotten at a new set-up. The copy holds while the subscribers' version and the owner are
+  // the same.
   void See(const Engine::NetworkIdentity& identity);
   void Unsee();
 

@@ -139,24 +139,30 @@ void InterestGrid::RebuildQueued() {
   const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
 
   for (const Due& due : taken_) {
-    // A slot given back since is a checker gone.
+    // A slot given back since is a checker gone; one no longer set up has left the network.
     if (generations_[due.slot] != due.generation) continue;
-    // An object whose last rebuild stands: nothing it was made from changed.
-    if (readyOf && kept_[due.slot] == ownersVersion_) continue;
-    const Place place = places_[due.slot];
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
+    Place& place = places_[due.slot];
+    // What the slot saw of the object's subscribers and owner is what they are.
+    const bool seen = place.seen && readyOf && place.manager == readyOf &&
+                      place.version == place.identity->SubscribersVersion() &&
+                      place.owner == place.identity->OwnerConnectionId();
+    // An object whose last rebuild stands: nothing it was made from changed (the readiness of
+    // the owners found is in the copy, the object's own owner's is not).
+    if (seen && kept_[due.slot] == ownersVersion_ &&
+        (place.owner < 0 || readyOf->IsReady(place.owner) == place.ownerReady))
+      continue;
     found_.clear();
     owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
-    // What the object's subscribers are already: nothing to change, nothing to look at. An
-    // unowned object's rebuild then stands until something it was made from changes (an owner's
-    // own readiness is not in the copy).
-    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) {
-      kept_[due.slot] = place.owner < 0 ? ownersVersion_ : 0;
+    // What the object's subscribers are already: nothing to change, nothing to look at. Its
+    // rebuild then stands until something it was made from changes.
+    if (seen && SameAsSeen(place, found_, *readyOf)) {
+      kept_[due.slot] = ownersVersion_;
+      place.ownerReady = place.owner >= 0 && readyOf->IsReady(place.owner);
       continue;
     }
     kept_[due.slot] = 0;
-    // One no longer set up has left the network.
-    GridVisibleChecker* checker = checkers_[due.slot];
-    if (!checker->IsSetUp()) continue;
     // The layer runs game code, which may change who is ready: the copy asks again.
     if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
     if (!manager) {

@@ -18,6 +18,7 @@ class GridVisibleChecker;
 }  // namespace Porvane
 namespace Engine {
 class NetGameManager;
+class NetworkIdentity;
 }  // namespace Engine
 namespace Porvane {
 
@@ -46,18 +47,21 @@ class InterestGrid : public Engine::WorldService {
   // Raised after every replacement.
   Engine::Event<> replaced;
 
-  // What a checker's rebuild reads: its object's place and range as of its last frame, and its
-  // owner and subscribers as the last batched rebuild saw them. `seen` goes once any interest
-  // hook of the object is asked (a subscriber is only ever added after one of them was, and an
-  // owner only changes with a rebuild), and when there were more subscribers than are kept.
+  // What a checker's rebuild reads: its object's place and range as of its last rebuild, and its
+  // owner and subscribers as the last batched rebuild saw them. What was seen is exact while the
+  // object's subscribers version (which counts every change of them) and its owner are the same;
+  // nothing is seen after a new set-up, nor when there were more subscribers than are kept.
   static constexpr size_t kKeptSubscribers = 3;
   struct Place {
     Vector2 at;
     float radius = 0;
     bool seen = false;
+    bool ownerReady = false;  // the owner was ready when the last rebuild stood
     uint8_t count = 0;
-    const Engine::NetGameManager* manager = nullptr;
     Engine::ConnectionId owner = Engine::kNoConnection;
+    const Engine::NetworkIdentity* identity = nullptr;
+    uint64_t version = 0;
+    const Engine::NetGameManager* manager = nullptr;
     std::array<Engine::ConnectionId, kKeptSubscribers> subscribers{};
   };
   // The server's checkers take a slot at network set-up and give it back when they leave; they
@@ -66,9 +70,9 @@ class InterestGrid : public Engine::WorldService {
   void Leave(GridVisibleChecker& checker);
   Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
   // The copy of the owned objects (its version) against which the object's last rebuild found
-  // its subscribers as they were; none (0) once the object moved, changed its range, or its
-  // subscribers seen were forgotten. While the copy stays the same, the next rebuild would find
-  // the same again.
+  // its subscribers as they were; none (0) once the object moved or changed its range. While the
+  // copy, what was seen of the object and its owner's readiness stay the same, the next rebuild
+  // would find the same again.
   uint32_t& KeptOf(int32_t slot) { return kept_[static_cast<size_t>(slot)]; }
   // What the frame runs for a slot's checker: its countdown while it is started, enabled and
   // active (as the world would call its Update); its position update too while that has work.

@@ -291,6 +291,51 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
   }
 }
 
+// An owned object's rebuild stands too while nothing it was made from changes, and gives way to
+// each change: another owner coming near or going away, its own range.
+TEST(GridInterest, AnOwnedObjectsStandingRebuildGivesWayToWhatChanged) {
+  struct Case {
+    const char* name;
+    Vector3 other;
+    void (*change)(GridInterestNetwork& net, GridVisibleChecker& car, GridVisibleChecker& other);
+    bool reachedAfter;
+  };
+  const Case cases[] = {
+      {"the other owner comes near",
+       {700, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker&, GridVisibleChecker& other) {
+         GridInterestNetwork::Move(other, {505, 0, 500});
+       },
+       true},
+      {"the other owner goes away",
+       {505, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker&, GridVisibleChecker& other) {
+         GridInterestNetwork::Move(other, {700, 0, 500});
+       },
+       false},
+      {"its range grows",
+       {700, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker& car, GridVisibleChecker&) { car.range = 250; },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridInterestNetwork net(Options());
+    ASSERT_TRUE(net.Ok());
+    const ConnectionId a = net.Connection(0), b = net.Connection(1);
+    GridVisibleChecker* car = net.Spawn({500, 0, 500}, a);
+    GridVisibleChecker* other = net.Spawn(c.other, b);
+    ASSERT_TRUE(car && other);
+    net.StepSeconds(2.1f);  // two rebuilds: the second one finds what the first one set
+    ASSERT_EQ(GridInterestNetwork::Subscribers(*car).count(b) > 0, !c.reachedAfter);
+    c.change(net, *car, *other);
+    net.StepSeconds(1.1f);
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*car).count(b) > 0, c.reachedAfter);
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*car).count(a), 1u) << "its owner keeps it";
+    EXPECT_EQ(net.clients[1]->Has(car->ObjectId()), c.reachedAfter);
+  }
+}
+
 // A behaviour that, in its Update, switches off or destroys the checker of another object.
 class CheckerStopper : public Engine::Behaviour {
  public:
