@@ -44,8 +44,8 @@ class NetworkIdentity : public Behaviour {
   size_t ObserverCount() const { return subscribers_.size(); }
   // Server: goes up whenever the subscribers change, for whatever reason (a rebuild, a client
   // becoming ready or leaving, the object leaving the network), so a copy taken at one count is
-  // still exact while the count is the same.
-  uint64_t SubscribersVersion() const { return subscribersVersion_; }
+  // still exact while the count is the same. A reference, so a caller can fetch it ahead.
+  const uint64_t& SubscribersVersion() const { return subscribersVersion_; }
   // Server: asks the interest hooks again now.
   void RebuildSubscribers();
 

@@ -84,16 +84,19 @@ void InterestGrid::CopyOwners() {
 void InterestGrid::RunCheckers() {
   // By index, re-reading the size: a rebuild without a grid runs game code, which may make or
   // free slots (a freed slot has no flags).
-  // The checkers a few slots on are fetched meanwhile, and the transforms of those due.
-  constexpr size_t kAhead = 8;
+  // The checkers some slots on are fetched meanwhile, and the transforms of those due nearer
+  // on: each is a cache miss of its own, so many are kept under way at once.
+  constexpr size_t kAhead = 32;
   const float realDelta = world_.GetTime().unscaledDeltaTime;
   for (size_t s = 0; s < flags_.size(); ++s) {
     if (s + 2 * kAhead < flags_.size())
       if (const GridVisibleChecker* later = checkers_[s + 2 * kAhead]) __builtin_prefetch(&later->updateCountDown);
     if (s + kAhead < flags_.size())
       if (const GridVisibleChecker* later = checkers_[s + kAhead];
-          later && later->transform_ && later->updateCountDown <= realDelta)
+          later && later->transform_ && later->updateCountDown <= realDelta) {
+        __builtin_prefetch(later->transform_);
         __builtin_prefetch(&later->transform_->LocalPosition());
+      }
     if (flags_[s] & kTicking) checkers_[s]->Update();
   }
   constexpr uint8_t kMoving = kTicking | kTracking;
@@ -138,7 +141,11 @@ void InterestGrid::RebuildQueued() {
   Engine::NetGameManager* readyOf = readyOf_;
   const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
 
-  for (const Due& due : taken_) {
+  constexpr size_t kAhead = 16;
+  for (size_t i = 0; i < taken_.size(); ++i) {
+    // The checker and what the slot saw of its object some entries on, each a miss of its own.
+    if (i + kAhead < taken_.size()) Prefetch(taken_[i + kAhead]);
+    const Due& due = taken_[i];
     // A slot given back since is a checker gone; one no longer set up has left the network.
     if (generations_[due.slot] != due.generation) continue;
     GridVisibleChecker* checker = checkers_[due.slot];
@@ -177,6 +184,14 @@ void InterestGrid::RebuildQueued() {
     });
     if (changed && ++ownersVersion_ == 0) ownersVersion_ = 1;
   }
+}
+
+void InterestGrid::Prefetch(const Due& due) const {
+  if (generations_[due.slot] != due.generation) return;
+  // Its set-up flag lies just before its range.
+  if (const GridVisibleChecker* checker = checkers_[due.slot]) __builtin_prefetch(&checker->range);
+  if (const Engine::NetworkIdentity* identity = places_[due.slot].identity)
+    __builtin_prefetch(&identity->SubscribersVersion());
 }
 
 bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,

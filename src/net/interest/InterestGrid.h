@@ -108,6 +108,8 @@ class InterestGrid : public Engine::WorldService {
   // Every ticking checker's countdown, then the position of each that has work there, as the
   // world would call their Update, then their LateUpdate.
   void RunCheckers();
+  // Starts fetching what the rebuild of `due` reads first: its checker and its object.
+  void Prefetch(const Due& due) const;
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
   // once for a round; its version goes up whenever it differs from the last.
   void CopyOwners();

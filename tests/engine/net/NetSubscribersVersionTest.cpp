@@ -58,9 +58,7 @@ TEST(NetSubscribersVersion, MovesWithEveryChangeOfTheSubscribers) {
   const std::vector<Case> cases{
       {"a rebuild that changes nothing", true, false, [](VersionWorld& w) { w.SetInterest(true); }, 1, false},
       {"a rebuild that removes", true, false, [](VersionWorld& w) { w.SetInterest(false); }, 0, true},
-      {"a rebuild that adds",
-       true,
-       false,
+      {"a rebuild that adds", true, false,
        [](VersionWorld& w) {
          w.SetInterest(false);
          const uint64_t closed = w.identity->SubscribersVersion();
@@ -68,26 +66,20 @@ TEST(NetSubscribersVersion, MovesWithEveryChangeOfTheSubscribers) {
          EXPECT_GT(w.identity->SubscribersVersion(), closed);
        },
        1, true},
-      {"the owner becomes ready",
-       false,
-       true,
+      {"the owner becomes ready", false, true,
        [](VersionWorld& w) {
          w.actor->limitInterest = true;  // only the owner's own path adds it
          w.client.manager->SendClientReady();
          StepUntil(w.Both(), [&] { return w.identity->ObserverCount() == 1; });
        },
        1, true},
-      {"a client that is not ready becomes ready and the vote adds it",
-       false,
-       false,
+      {"a client that is not ready becomes ready and the vote adds it", false, false,
        [](VersionWorld& w) {
          w.client.manager->SendClientReady();
          StepUntil(w.Both(), [&] { return w.identity->ObserverCount() == 1; });
        },
        1, true},
-      {"the client disconnects",
-       true,
-       false,
+      {"the client disconnects", true, false,
        [](VersionWorld& w) {
          w.client.manager->StopClient();
          StepUntil(w.Both(), [&] { return w.identity->ObserverCount() == 0; });
