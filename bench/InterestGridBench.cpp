@@ -260,14 +260,14 @@ BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::k
 // with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Nothing moves,
 // so every object's last rebuild stands and the frame's rebuild passes each one over once its
 // slot in the interest grid says so; in the moving variant below no rebuild stands. Per
-// iteration, a frame in which every checker's countdown runs out: each checker's Update (which
-// counts down and queues its object) and LateUpdate, as the world calls them every frame, then,
-// timed on processor time, the interest grid's after-frame work as the world runs it, which
-// rebuilds the objects queued and sets their subscribers; against all pairs over the same
-// positions (the checkers' and the cars'). The frame calls are timed apart (`frame_calls_us`, and
-// `all_pairs_per_frame` with them): the world makes them for every checker in every frame, due
-// or not. `per_object_us` is, for comparison, each object asking the layer for its own rebuild
-// (one grid query each), timed after the rest. The objects' subscribers must be what all pairs
+// iteration, timed on processor time, the interest grid's after-frame work as the world runs it
+// after every frame, in a frame in which every object's countdown runs out (their interval is
+// zero): the checkers' frame work (every countdown, the cars' positions), then the rebuild of the
+// objects queued, which sets their subscribers; against all pairs over the same positions (the
+// checkers' and the cars'). The world itself calls no checker (`world_frame_calls` is what it
+// does call each frame on the host). `per_object_us` is, for comparison, each object asking the
+// layer for its own rebuild (one grid query each), timed after the rest. The objects'
+// subscribers must be what all pairs
 // find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
@@ -306,26 +306,22 @@ struct GameRebuildScene {
       objectAt.push_back(object->GetPosition());
     }
     for (int i = 0; i < 3; ++i) net.StepAll();  // the cars enter the grid; the clients take what they see
+    // From here on every object is due in every frame (the last frame was 1/60 s).
+    for (Porvane::GridVisibleChecker* object : objects) {
+      object->updateInterval = 0;
+      object->updateCountDown = 0;
+    }
   }
   bool Ok() const { return objects.size() == kObjects && net.Grid() && net.Grid()->Count() == kPlayers; }
 
-  // The checkers' calls of a frame in which every countdown runs out (the last frame was 1/60 s).
-  void FrameCalls() {
-    for (Porvane::GridVisibleChecker* object : objects) {
-      object->updateCountDown = 0.001f;
-      object->Update();
-      object->LateUpdate();
-    }
-  }
   void AfterFrame() { net.host.world.Service<Porvane::InterestGrid>().AfterFrame(); }
-  // Every car a short step along x, alternately forth and back, followed by the grid in its frame
-  // call.
+  // Every car a short step along x, alternately forth and back (the grid follows them in the
+  // after-frame work).
   void MovePlayers(int round) {
     const float step = round % 2 ? -0.05f : 0.05f;
     for (size_t i = 0; i < cars.size(); ++i) {
       playerAt[i].x += step;
       TestSupport::GridInterestNetwork::Move(*cars[i], {playerAt[i].x, 0, playerAt[i].y});
-      cars[i]->LateUpdate();
     }
   }
   void RebuildEachAlone() {
@@ -358,21 +354,18 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
   Engine::World::Scope scope(s.net.host.world);
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
-  double callsSeconds = 0, rebuildSeconds = 0, pairsSeconds = 0;
+  double rebuildSeconds = 0, pairsSeconds = 0;
   int round = 0;
   for (auto _ : state) {
     if (movingPlayers) s.MovePlayers(round++);
     const double t0 = CpuSeconds();
-    s.FrameCalls();
-    const double t1 = CpuSeconds();
     s.AfterFrame();
-    const double t2 = CpuSeconds();
+    const double t1 = CpuSeconds();
     s.AllPairs(fromPairs);
-    const double t3 = CpuSeconds();
+    const double t2 = CpuSeconds();
     benchmark::DoNotOptimize(fromPairs.data());
-    callsSeconds += t1 - t0;
-    rebuildSeconds += t2 - t1;
-    pairsSeconds += t3 - t2;
+    rebuildSeconds += t1 - t0;
+    pairsSeconds += t2 - t1;
   }
   s.Subscriptions(subscribed);
   std::sort(fromPairs.begin(), fromPairs.end());
@@ -387,8 +380,7 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
 
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
-  state.counters["frame_calls_us"] = callsSeconds / rounds * 1e6;
-  state.counters["all_pairs_per_frame"] = pairsSeconds / (callsSeconds + rebuildSeconds);
+  state.counters["world_frame_calls"] = static_cast<double>(s.net.host.world.LiveBehaviourCount());
   state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
   state.counters["per_object_us"] = aloneSeconds * 1e6;
   state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;

@@ -18,17 +18,20 @@ bool NetworkIdentity::IsOwnerClient() const {
 
 bool NetworkIdentity::InsertSubscriber(ConnectionId connection) {
   if (!subscribers_.insert(connection).second) return false;
+  ++subscribersVersion_;
   if (subscribers_.size() == 1) TellObserved();
   return true;
 }
 
 bool NetworkIdentity::EraseSubscriber(ConnectionId connection) {
   if (!subscribers_.erase(connection)) return false;
+  ++subscribersVersion_;
   if (subscribers_.empty()) TellObserved();
   return true;
 }
 
 void NetworkIdentity::ClearSubscribers() {
+  if (!subscribers_.empty()) ++subscribersVersion_;
   subscribers_.clear();
   TellObserved();
 }

@@ -42,6 +42,10 @@ class NetworkIdentity : public Behaviour {
   // Server: the connections that receive the object.
   const std::unordered_set<ConnectionId>& Subscribers() const { return subscribers_; }
   size_t ObserverCount() const { return subscribers_.size(); }
+  // Server: goes up whenever the subscribers change, for whatever reason (a rebuild, a client
+  // becoming ready or leaving, the object leaving the network), so a copy taken at one count is
+  // still exact while the count is the same. A reference, so a caller can fetch it ahead.
+  const uint64_t& SubscribersVersion() const { return subscribersVersion_; }
   // Server: asks the interest hooks again now.
   void RebuildSubscribers();
 
@@ -65,7 +69,8 @@ class NetworkIdentity : public Behaviour {
       if (NetworkBehaviour* b = behaviours_[i].Get()) Guarded(b, hook, [&] { fn(*b); });
   }
   // The subscribers change only through these, so every behaviour in the list knows at all times
-  // whether anybody receives the object (NetworkBehaviour::IsObserved).
+  // whether anybody receives the object (NetworkBehaviour::IsObserved), and the version counts
+  // every change.
   bool InsertSubscriber(ConnectionId connection);
   bool EraseSubscriber(ConnectionId connection);
   void ClearSubscribers();
@@ -75,6 +80,7 @@ class NetworkIdentity : public Behaviour {
   int32_t assetId_ = 0;
   uint32_t sceneId_ = 0;
   ConnectionId owner_ = kNoConnection;
+  uint64_t subscribersVersion_ = 0;
   Ref<NetGameManager> manager_;  // cleared by the manager when it lets go of the object
   bool spawnedByServer_ = false;
   bool hostVisible_ = false;              // a host's own client receives it

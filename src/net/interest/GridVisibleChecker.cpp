@@ -41,8 +41,17 @@ void GridVisibleChecker::OnSetup() {
     if (slot_ < 0) slot_ = interest_->Enter(*this);
     Unsee();
     Place();
+    SetTicking(HasStarted() && IsActiveAndEnabled());
   }
   UpdatePosition();
+}
+
+void GridVisibleChecker::SetTicking(bool ticking) {
+  if (slot_ >= 0) interest_->SetFlag(slot_, InterestGrid::kTicking, ticking);
+}
+
+void GridVisibleChecker::NoteTracking() {
+  if (slot_ >= 0) interest_->SetFlag(slot_, InterestGrid::kTracking, !ownerChecked_ || previouslyHasPlayer);
 }
 
 void GridVisibleChecker::Place() {
@@ -63,6 +72,8 @@ void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
   const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
   place.seen = now.size() <= InterestGrid::kKeptSubscribers;
   if (!place.seen) return;
+  place.identity = &identity;
+  place.version = identity.SubscribersVersion();
   place.manager = identity.Manager();
   place.owner = identity.OwnerConnectionId();
   place.count = static_cast<uint8_t>(now.size());
@@ -85,6 +96,7 @@ void GridVisibleChecker::UpdatePosition() {
     previouslyHasPlayer = owned;
     if (!owned && grid) grid->Remove(gridKey_);
   }
+  NoteTracking();
   if (!previouslyHasPlayer || !grid) return;
   gridKey_ = ObjectId();
   const Point at(GetPosition());
@@ -93,12 +105,22 @@ void GridVisibleChecker::UpdatePosition() {
   else grid->Add(gridKey_, Engine::Ref<Engine::NetworkIdentity>(Identity()), at);
 }
 
-void GridVisibleChecker::Start() { updateCountDown = updateInterval; }
+void GridVisibleChecker::Start() {
+  updateCountDown = updateInterval;
+  SetTicking(true);
+}
+
+void GridVisibleChecker::OnEnable() {
+  if (HasStarted()) SetTicking(true);
+}
 
 void GridVisibleChecker::Update() {
-  if (!IsSetUp() || !server_) return;
   // Real time: rebuilds go on while the game is paused by its time scale.
-  updateCountDown -= interest_->GetWorld().GetTime().unscaledDeltaTime;
+  if (IsSetUp() && server_) CountDown(interest_->GetWorld().GetTime().unscaledDeltaTime);
+}
+
+void GridVisibleChecker::CountDown(float realDelta) {
+  updateCountDown -= realDelta;
   if (updateCountDown > 0) return;
   updateCountDown = updateInterval;
   if (interest_->Grid() && slot_ >= 0) {
@@ -117,6 +139,7 @@ void GridVisibleChecker::LateUpdate() {
 // A checker switched off keeps its last place; its countdown stops, as its Update does.
 void GridVisibleChecker::OnDisable() {
   if (IsSetUp() && server_ && slot_ >= 0) Place();
+  SetTicking(false);
 }
 
 void GridVisibleChecker::LeaveGrid() {
@@ -136,7 +159,6 @@ void GridVisibleChecker::OnDestroy() {
 }
 
 bool GridVisibleChecker::ShouldAddSubscriber(Engine::ConnectionId connection) {
-  Unsee();
   Engine::NetGameManager* manager = Manager();
   if (!manager || !manager->IsReady(connection)) return false;
   if (connection == OwnerConnectionId()) return true;
@@ -209,8 +231,8 @@ bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& ide
 
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
-  Unsee();
   ownerChecked_ = false;  // an owner change rebuilds
+  NoteTracking();
   if (useFound_) {
     for (const NearOwner& o : found_) subscribers.insert(o.connection);
     return true;

@@ -24,8 +24,14 @@ class InterestGrid;
 // with the others of the frame by the interest grid (InterestGrid::RebuildQueued); the layer's
 // own rebuilds (at spawn, at an owner change) ask the grid for this object alone. On a host it
 // hides the object while the host's own player does not receive it.
+//
+// The world never calls its frame hooks: on the server the interest grid runs the work of
+// Update and LateUpdate for every checker from its slot after each frame (InterestGrid::
+// AfterFrame), and on a client they have none.
 class GridVisibleChecker : public Engine::NetworkBehaviour {
  public:
+  GridVisibleChecker() { SkipFrameHooks(kAllFrameHooks); }
+
   int32_t range = 10;                // world units
   float updateInterval = 1;          // seconds of real time between subscriber rebuilds
   float updateCountDown = 0;         // seconds of real time to the next rebuild
@@ -48,9 +54,13 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   ~GridVisibleChecker() override;
   void OnSetup() override;
   void Start() override;
-  void Update() override;
-  void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
+  // What the interest grid runs for the checker in each frame it would have been called, for a
+  // caller that steps one checker by hand: the countdown (Update), then the position (LateUpdate).
+  void FixedUpdate() final {}
+  void Update() final;
+  void LateUpdate() final;
   void OnNetworkDestroy(Engine::DestroyReason reason) override;
   void OnDestroy() override;
 
@@ -67,6 +77,13 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
 
  private:
   friend class InterestGrid;
+  // The frame's countdown over `realDelta` seconds: when it runs out the object is queued for the
+  // frame's rebuilds (without a grid it rebuilds now).
+  void CountDown(float realDelta);
+  // Whether the grid runs it in the frame (started, enabled and active), and whether its position
+  // update has work (owned, or its owner not read since the last rebuild).
+  void SetTicking(bool ticking);
+  void NoteTracking();
   void LeaveGrid();
   void SetRenderingOff(bool off);
   static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity, std::span<const NearOwner> owners,
@@ -76,7 +93,8 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   // its frame calls.
   void Place();
   // The object's owner and subscribers as its slot keeps them: taken after a batched rebuild,
-  // forgotten when an interest hook is asked.
+  // forgotten at a new set-up. The copy holds while the subscribers' version and the owner are
+  // the same.
   void See(const Engine::NetworkIdentity& identity);
   void Unsee();
 

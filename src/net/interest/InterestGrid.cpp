@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Transform.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/interest/GridVisibleChecker.h"
@@ -28,10 +29,12 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     generations_.push_back(0);
     queuedRounds_.push_back(0);
     kept_.push_back(0);
+    flags_.push_back(0);
     places_.emplace_back();
   }
   checkers_[s] = &checker;
   kept_[s] = 0;
+  flags_[s] = 0;
   places_[s] = Place{};
   return static_cast<int32_t>(s);
 }
@@ -45,6 +48,7 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   ++generations_[s];
   queuedRounds_[s] = 0;
   kept_[s] = 0;
+  flags_[s] = 0;
   places_[s] = Place{};
   free_.push_back(static_cast<uint32_t>(s));
   checker.slot_ = -1;
@@ -77,7 +81,31 @@ void InterestGrid::CopyOwners() {
   if ((!same || readyOf_ != before) && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
 }
 
+void InterestGrid::RunCheckers() {
+  // By index, re-reading the size: a rebuild without a grid runs game code, which may make or
+  // free slots (a freed slot has no flags).
+  // The checkers some slots on are fetched meanwhile, and the transforms of those due nearer
+  // on: each is a cache miss of its own, so many are kept under way at once.
+  constexpr size_t kAhead = 32;
+  const float realDelta = world_.GetTime().unscaledDeltaTime;
+  for (size_t s = 0; s < flags_.size(); ++s) {
+    if (s + 2 * kAhead < flags_.size())
+      if (const GridVisibleChecker* later = checkers_[s + 2 * kAhead]) __builtin_prefetch(&later->updateCountDown);
+    if (s + kAhead < flags_.size())
+      if (const GridVisibleChecker* later = checkers_[s + kAhead];
+          later && later->transform_ && later->updateCountDown <= realDelta) {
+        __builtin_prefetch(later->transform_);
+        __builtin_prefetch(&later->transform_->LocalPosition());
+      }
+    if (flags_[s] & kTicking) checkers_[s]->Update();
+  }
+  constexpr uint8_t kMoving = kTicking | kTracking;
+  for (size_t s = 0; s < flags_.size(); ++s)
+    if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
+}
+
 void InterestGrid::AfterFrame() {
+  RunCheckers();
   // Copied here, where nothing runs between the copy and the rebuild.
   ownersFresh_ = grid_ != nullptr && !rebuilding_ && !due_.empty();
   if (ownersFresh_) CopyOwners();
@@ -113,25 +141,35 @@ void InterestGrid::RebuildQueued() {
   Engine::NetGameManager* readyOf = readyOf_;
   const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
 
-  for (const Due& due : taken_) {
-    // A slot given back since is a checker gone.
+  constexpr size_t kAhead = 16;
+  for (size_t i = 0; i < taken_.size(); ++i) {
+    // The checker and what the slot saw of its object some entries on, each a miss of its own.
+    if (i + kAhead < taken_.size()) Prefetch(taken_[i + kAhead]);
+    const Due& due = taken_[i];
+    // A slot given back since is a checker gone; one no longer set up has left the network.
     if (generations_[due.slot] != due.generation) continue;
-    // An object whose last rebuild stands: nothing it was made from changed.
-    if (readyOf && kept_[due.slot] == ownersVersion_) continue;
-    const Place place = places_[due.slot];
+    GridVisibleChecker* checker = checkers_[due.slot];
+    if (!checker->IsSetUp()) continue;
+    Place& place = places_[due.slot];
+    // What the slot saw of the object's subscribers and owner is what they are.
+    const bool seen = place.seen && readyOf && place.manager == readyOf &&
+                      place.version == place.identity->SubscribersVersion() &&
+                      place.owner == place.identity->OwnerConnectionId();
+    // An object whose last rebuild stands: nothing it was made from changed (the readiness of
+    // the owners found is in the copy, the object's own owner's is not).
+    if (seen && kept_[due.slot] == ownersVersion_ &&
+        (place.owner < 0 || readyOf->IsReady(place.owner) == place.ownerReady))
+      continue;
     found_.clear();
     owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
-    // What the object's subscribers are already: nothing to change, nothing to look at. An
-    // unowned object's rebuild then stands until something it was made from changes (an owner's
-    // own readiness is not in the copy).
-    if (place.seen && readyOf && place.manager == readyOf && SameAsSeen(place, found_, *readyOf)) {
-      kept_[due.slot] = place.owner < 0 ? ownersVersion_ : 0;
+    // What the object's subscribers are already: nothing to change, nothing to look at. Its
+    // rebuild then stands until something it was made from changes.
+    if (seen && SameAsSeen(place, found_, *readyOf)) {
+      kept_[due.slot] = ownersVersion_;
+      place.ownerReady = place.owner >= 0 && readyOf->IsReady(place.owner);
       continue;
     }
     kept_[due.slot] = 0;
-    // One no longer set up has left the network.
-    GridVisibleChecker* checker = checkers_[due.slot];
-    if (!checker->IsSetUp()) continue;
     // The layer runs game code, which may change who is ready: the copy asks again.
     if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
     if (!manager) {
@@ -146,6 +184,14 @@ void InterestGrid::RebuildQueued() {
     });
     if (changed && ++ownersVersion_ == 0) ownersVersion_ = 1;
   }
+}
+
+void InterestGrid::Prefetch(const Due& due) const {
+  if (generations_[due.slot] != due.generation) return;
+  // Its set-up flag lies just before its range.
+  if (const GridVisibleChecker* checker = checkers_[due.slot]) __builtin_prefetch(&checker->range);
+  if (const Engine::NetworkIdentity* identity = places_[due.slot].identity)
+    __builtin_prefetch(&identity->SubscribersVersion());
 }
 
 bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,

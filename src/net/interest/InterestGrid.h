@@ -18,6 +18,7 @@ class GridVisibleChecker;
 }  // namespace Porvane
 namespace Engine {
 class NetGameManager;
+class NetworkIdentity;
 }  // namespace Engine
 namespace Porvane {
 
@@ -27,7 +28,9 @@ namespace Porvane {
 //
 // It also keeps a slot for every checker on the server, in flat arrays: what the checker's
 // rebuild needs (the object's position in the plane, its range, its owner and subscribers as last
-// seen). The checkers keep their slots current in their own frame calls, so the frame's rebuilds
+// seen). After each frame it runs the checkers' frame work from their slots, in place of the
+// world calling each of them: their countdowns, then the positions of those that have work there
+// (owned objects). So a frame costs one pass over a few bytes per checker, and the frame's rebuilds
 // look at an object only when its subscribers may change.
 class InterestGrid : public Engine::WorldService {
  public:
@@ -44,18 +47,21 @@ class InterestGrid : public Engine::WorldService {
   // Raised after every replacement.
   Engine::Event<> replaced;
 
-  // What a checker's rebuild reads: its object's place and range as of its last frame, and its
-  // owner and subscribers as the last batched rebuild saw them. `seen` goes once any interest
-  // hook of the object is asked (a subscriber is only ever added after one of them was, and an
-  // owner only changes with a rebuild), and when there were more subscribers than are kept.
+  // What a checker's rebuild reads: its object's place and range as of its last rebuild, and its
+  // owner and subscribers as the last batched rebuild saw them. What was seen is exact while the
+  // object's subscribers version (which counts every change of them) and its owner are the same;
+  // nothing is seen after a new set-up, nor when there were more subscribers than are kept.
   static constexpr size_t kKeptSubscribers = 3;
   struct Place {
     Vector2 at;
     float radius = 0;
     bool seen = false;
+    bool ownerReady = false;  // the owner was ready when the last rebuild stood
     uint8_t count = 0;
-    const Engine::NetGameManager* manager = nullptr;
     Engine::ConnectionId owner = Engine::kNoConnection;
+    const Engine::NetworkIdentity* identity = nullptr;
+    uint64_t version = 0;
+    const Engine::NetGameManager* manager = nullptr;
     std::array<Engine::ConnectionId, kKeptSubscribers> subscribers{};
   };
   // The server's checkers take a slot at network set-up and give it back when they leave; they
@@ -64,10 +70,17 @@ class InterestGrid : public Engine::WorldService {
   void Leave(GridVisibleChecker& checker);
   Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
   // The copy of the owned objects (its version) against which the object's last rebuild found
-  // its subscribers as they were; none (0) once the object moved, changed its range, or its
-  // subscribers seen were forgotten. While the copy stays the same, the next rebuild would find
-  // the same again.
+  // its subscribers as they were; none (0) once the object moved or changed its range. While the
+  // copy, what was seen of the object and its owner's readiness stay the same, the next rebuild
+  // would find the same again.
   uint32_t& KeptOf(int32_t slot) { return kept_[static_cast<size_t>(slot)]; }
+  // What the frame runs for a slot's checker: its countdown while it is started, enabled and
+  // active (as the world would call its Update); its position update too while that has work.
+  enum Flag : uint8_t { kTicking = 1, kTracking = 2 };
+  void SetFlag(int32_t slot, Flag flag, bool on) {
+    uint8_t& f = flags_[static_cast<size_t>(slot)];
+    f = static_cast<uint8_t>(on ? (f | flag) : (f & ~flag));
+  }
   // The largest range placed: the reach of the copy of the owned objects.
   void NoteRadius(float radius) { reach_ = std::max(reach_, radius); }
 
@@ -81,7 +94,8 @@ class InterestGrid : public Engine::WorldService {
   // wait for the next frame.
   void RebuildQueued();
 
-  // After every frame: the queue is rebuilt, before the network pump sends what changed.
+  // After every frame: the checkers' frame work, then the queue is rebuilt, before the network
+  // pump sends what changed.
   void AfterFrame() override;
   int Order() const override { return -1; }
 
@@ -91,6 +105,11 @@ class InterestGrid : public Engine::WorldService {
     uint32_t generation;
   };
   void Queue(uint32_t slot);
+  // Every ticking checker's countdown, then the position of each that has work there, as the
+  // world would call their Update, then their LateUpdate.
+  void RunCheckers();
+  // Starts fetching what the rebuild of `due` reads first: its checker and its object.
+  void Prefetch(const Due& due) const;
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
   // once for a round; its version goes up whenever it differs from the last.
   void CopyOwners();
@@ -108,6 +127,7 @@ class InterestGrid : public Engine::WorldService {
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
   std::vector<uint32_t> kept_;
+  std::vector<uint8_t> flags_;
   std::vector<Place> places_;
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.

@@ -4,6 +4,7 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetLanTest.cpp
   net/NetMessagesTest.cpp
   net/NetObservedFlagTest.cpp
+  net/NetSubscribersVersionTest.cpp
   net/NetRemovedBehaviourTest.cpp
   net/NetSceneChangeTest.cpp
   net/NetSessionRulesTest.cpp

@@ -291,6 +291,101 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
   }
 }
 
+// An owned object's rebuild stands too while nothing it was made from changes, and gives way to
+// each change: another owner coming near or going away, its own range.
+TEST(GridInterest, AnOwnedObjectsStandingRebuildGivesWayToWhatChanged) {
+  struct Case {
+    const char* name;
+    Vector3 other;
+    void (*change)(GridInterestNetwork& net, GridVisibleChecker& car, GridVisibleChecker& other);
+    bool reachedAfter;
+  };
+  const Case cases[] = {
+      {"the other owner comes near",
+       {700, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker&, GridVisibleChecker& other) {
+         GridInterestNetwork::Move(other, {505, 0, 500});
+       },
+       true},
+      {"the other owner goes away",
+       {505, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker&, GridVisibleChecker& other) {
+         GridInterestNetwork::Move(other, {700, 0, 500});
+       },
+       false},
+      {"its range grows",
+       {700, 0, 500},
+       [](GridInterestNetwork&, GridVisibleChecker& car, GridVisibleChecker&) { car.range = 250; },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridInterestNetwork net(Options());
+    ASSERT_TRUE(net.Ok());
+    const ConnectionId a = net.Connection(0), b = net.Connection(1);
+    GridVisibleChecker* car = net.Spawn({500, 0, 500}, a);
+    GridVisibleChecker* other = net.Spawn(c.other, b);
+    ASSERT_TRUE(car && other);
+    net.StepSeconds(2.1f);  // two rebuilds: the second one finds what the first one set
+    ASSERT_EQ(GridInterestNetwork::Subscribers(*car).count(b) > 0, !c.reachedAfter);
+    c.change(net, *car, *other);
+    net.StepSeconds(1.1f);
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*car).count(b) > 0, c.reachedAfter);
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*car).count(a), 1u) << "its owner keeps it";
+    EXPECT_EQ(net.clients[1]->Has(car->ObjectId()), c.reachedAfter);
+  }
+}
+
+// A behaviour that, in its Update, switches off or destroys the checker of another object.
+class CheckerStopper : public Engine::Behaviour {
+ public:
+  GridVisibleChecker* target = nullptr;
+  bool destroy = false;
+  void Update() override {
+    if (!target) return;
+    if (destroy) GetWorld().Destroy(&target->GetGameObject());
+    else target->SetEnabled(false);
+    target = nullptr;
+  }
+};
+
+// The interest grid runs the checkers' frame work after the frame, for those the world would
+// have called: a checker switched off in the frame its countdown runs out keeps its subscribers
+// and countdown until it is switched on again; one destroyed in that frame is passed over.
+TEST(GridInterest, ACheckerStoppedInAFrameIsLeftAloneFromThatFrameOn) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+    GridInterestNetwork net(Options());
+    ASSERT_TRUE(net.Ok());
+    const ConnectionId a = net.Connection(0);
+    GridVisibleChecker* car = net.Spawn({100, 0, 100}, a);
+    GridVisibleChecker* monster = net.Spawn({500, 0, 500}, Engine::kNoConnection);
+    GridVisibleChecker* witness = net.Spawn({502, 0, 500}, Engine::kNoConnection);
+    ASSERT_TRUE(car && monster && witness);
+    const uint32_t id = monster->ObjectId();
+    net.StepAll();
+    auto* stopper = Engine::GameObject::Create(net.host.world, "Stopper")->AddComponent<CheckerStopper>();
+    stopper->destroy = destroy;
+    net.StepAll();  // the stopper starts
+    GridInterestNetwork::Move(*monster, {104, 0, 100});
+    GridInterestNetwork::Move(*witness, {106, 0, 100});
+    for (GridVisibleChecker* object : {monster, witness}) object->updateCountDown = 0.001f;
+    stopper->target = monster;
+    net.StepAll();
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*witness), Set{a}) << "the others run";
+    if (destroy) {
+      EXPECT_EQ(net.host.manager->FindSpawned(id), nullptr);
+      continue;
+    }
+    net.StepSeconds(2.0f);
+    EXPECT_TRUE(GridInterestNetwork::Subscribers(*monster).empty()) << "no rebuild while off";
+    EXPECT_FLOAT_EQ(monster->updateCountDown, 0.001f) << "its countdown stopped";
+    monster->SetEnabled(true);
+    net.StepAll();
+    EXPECT_EQ(GridInterestNetwork::Subscribers(*monster), Set{a}) << "on again: its countdown goes on";
+  }
+}
+
 TEST(GridInterest, OwnershipTakesAnObjectIntoTheGridAndOutAtTheNextFrame) {
   GridInterestNetwork net(Options());
   ASSERT_TRUE(net.Ok());
