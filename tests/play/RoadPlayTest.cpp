@@ -214,20 +214,21 @@ class RoadPlayTest : public ::testing::Test {
   }
 
   // The last drawn frame to a PNG named after the stage, beside the test's build folder.
-  void Shot(const std::string& stage) {
-    const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
-    EXPECT_TRUE(Engine::PngFile::Write(file, drawnWidth_, drawnHeight_, pixels_)) << file;
-  }
+  void Shot(const std::string& stage) {}
+  const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
+  EXPECT_TRUE(Engine::PngFile::Write(file, drawnWidth_, drawnHeight_, pixels_)) << file;
+}
 
-  std::unique_ptr<Engine::GameWindow> window_;
-  std::filesystem::path data_;
-  std::unique_ptr<Engine::World> world_;
-  std::unique_ptr<Engine::World::Scope> scope_;
-  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session_;
-  std::unique_ptr<Engine::WindowedLoop> loop_;
-  std::vector<uint8_t> pixels_;
-  int32_t drawnWidth_ = 0;
-  int32_t drawnHeight_ = 0;
+std::unique_ptr<Engine::GameWindow>
+    window_;
+std::filesystem::path data_;
+std::unique_ptr<Engine::World> world_;
+std::unique_ptr<Engine::World::Scope> scope_;
+std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session_;
+std::unique_ptr<Engine::WindowedLoop> loop_;
+std::vector<uint8_t> pixels_;
+int32_t drawnWidth_ = 0;
+int32_t drawnHeight_ = 0;
 };
 
 // Where the menus put their parts in a 1280 x 720 window, and their colours.
@@ -255,7 +256,9 @@ constexpr Rgb kResultPanel{31, 58, 44};
 constexpr int32_t kReturnX = 505;
 constexpr int32_t kHelpCloseX = 1066, kHelpCloseY = 168;  // the help screen's close button
 constexpr int32_t kPanelX = 60, kPanelY = 660;            // the result panel's lower left, clear of its parts
-constexpr int32_t kGridBodyY = 420;                       // the side of the car's body in the view beside it
+constexpr Rgb kPauseMainMenu{200, 144, 42};
+constexpr int32_t kPauseMainMenuX = 450, kPauseMainMenuY = 510;  // the left end of the pause menu's main-menu button
+constexpr int32_t kGridBodyY = 420;                              // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
@@ -292,14 +295,15 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
   // The camera behind the player's figure standing on the ground: its head in the middle of the view.
-  EXPECT_TRUE(Reach("8-open-world", 600, [&] {
+  const auto figureInView = [&] {
     for (int32_t y = kHeight / 3; y < kHeight; y += 4)
       for (int32_t x = kWidth / 2 - 160; x <= kWidth / 2 + 160; x += 4) {
         const Rgb c = At(x, y);
         if (c.r > c.g + 30 && c.g > c.b + 20) return true;
       }
     return false;
-  })) << "the player's figure is not in view";
+  };
+  EXPECT_TRUE(Reach("8-open-world", 600, figureInView)) << "the player's figure is not in view";
   // The ground under the sky: the grass surface of the cluster the figure stands in, at both lower
   // corners of the view.
   const auto grass = [&](int32_t x, int32_t y) {
@@ -320,11 +324,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_f, 2);  // the activate key: in through the door
   // In the car the camera frames the car: one body across the middle of the view, where the
   // figure stood on the grass.
-  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, [&] {
+  const auto carView = [&] {
     const Rgb left = At(kWidth / 2 - 150, kBodyY), right = At(kWidth / 2 + 150, kBodyY);
     return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
            Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
-  })) << "the car view did not come up";
+  };
+  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, carView)) << "the car view did not come up";
 
   // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
   // the event's start view.
@@ -380,17 +385,26 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
+  // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
+  Hold(SDLK_ESCAPE, 2);
+  ASSERT_TRUE(ReachButton("17-pause-menu", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))
+      << "no pause menu after Escape";
+  Click(kPauseMainMenuX, kPauseMainMenuY);
+  ASSERT_TRUE(ReachButton("18-main-menu-from-the-pause-menu", 1800, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the pause menu's main-menu button did not lead back to the menu";
+  EXPECT_TRUE(Shows(kWidth - 10, 10, kShowroomSky)) << "the menu's showroom is not behind it";
+
   // A restart over the same data folder: the menu comes up again and the profile list holds the
   // profile made in the first run, which opens the menu with it.
   StopGame();
   StartGame();
-  ASSERT_TRUE(ReachButton("17-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
+  ASSERT_TRUE(ReachButton("19-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "no menu after the restart";
   Click(kProfilesX, kProfilesY);
-  ASSERT_TRUE(ReachButton("18-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
+  ASSERT_TRUE(ReachButton("20-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
       << "the second run does not find the profile of the first";
   Click(kSlotX, kSecondSlotY);
-  ASSERT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+  ASSERT_TRUE(ReachButton("21-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not open with the profile of the first run";
   // Its cash is the cash the race paid out, not the starting cash shown before the race.
   const std::vector<uint8_t> cashAfter = CashReading();
