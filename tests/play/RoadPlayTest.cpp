@@ -214,21 +214,20 @@ class RoadPlayTest : public ::testing::Test {
   }
 
   // The last drawn frame to a PNG named after the stage, beside the test's build folder.
-  void Shot(const std::string& stage) {}
-  const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
-  EXPECT_TRUE(Engine::PngFile::Write(file, drawnWidth_, drawnHeight_, pixels_)) << file;
-}
+  void Shot(const std::string& stage) {
+    const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
+    EXPECT_TRUE(Engine::PngFile::Write(file, drawnWidth_, drawnHeight_, pixels_)) << file;
+  }
 
-std::unique_ptr<Engine::GameWindow>
-    window_;
-std::filesystem::path data_;
-std::unique_ptr<Engine::World> world_;
-std::unique_ptr<Engine::World::Scope> scope_;
-std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session_;
-std::unique_ptr<Engine::WindowedLoop> loop_;
-std::vector<uint8_t> pixels_;
-int32_t drawnWidth_ = 0;
-int32_t drawnHeight_ = 0;
+  std::unique_ptr<Engine::GameWindow> window_;
+  std::filesystem::path data_;
+  std::unique_ptr<Engine::World> world_;
+  std::unique_ptr<Engine::World::Scope> scope_;
+  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session_;
+  std::unique_ptr<Engine::WindowedLoop> loop_;
+  std::vector<uint8_t> pixels_;
+  int32_t drawnWidth_ = 0;
+  int32_t drawnHeight_ = 0;
 };
 
 // Where the menus put their parts in a 1280 x 720 window, and their colours.
@@ -410,6 +409,22 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   const std::vector<uint8_t> cashAfter = CashReading();
   EXPECT_TRUE(HasText(cashAfter)) << "no cash on the menu's stats bar";
   EXPECT_NE(cashAfter, cashBefore) << "the menu shows the cash the profile had before the race";
+
+  // The open world again: it starts where the car was left, at the race's location, whose
+  // trigger stopped it before the race. The car and the figure stand there as they stood at the
+  // start property (the same poses about the location's trigger point), so the same walk leads
+  // to the driver's door.
+  Click(kOpenWorldX, kOpenWorldY);
+  ASSERT_TRUE(Reach("22-open-world-again", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); }))
+      << "no open-world sky after the restart";
+  // The figure comes some frames after the sky; it settles on the ground before it walks.
+  ASSERT_TRUE(Reach("23-figure-again", 600, figureInView)) << "the player's figure is not in view after the restart";
+  PlayFrames(kSettleFrames);
+  Hold(SDLK_s, 33);
+  Hold(SDLK_a, 6);
+  Shot("24-at-the-door-again");
+  Hold(SDLK_f, 2);
+  EXPECT_TRUE(Reach("25-boarded-again", kBoardFrames, carView)) << "the car view did not come up after the restart";
 }
 
 }  // namespace
