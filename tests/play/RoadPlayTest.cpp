@@ -246,6 +246,7 @@ constexpr int kSettleFrames = 120;  // the figure lands on the ground before it 
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
 constexpr int kDriveFrames = 1500;                   // about 190 m from standing
+constexpr int kLeaveTriggerFrames = 120;             // about 5 m from standing
 constexpr int kScreenFrames = 120;                   // a screen opens or closes
 constexpr int kFirstBend = 831, kSecondBend = 1490;  // frames of the race script
 constexpr int kRaceFrames = 1760;                    // the script's length; the finish comes near its end
@@ -256,6 +257,8 @@ constexpr int32_t kReturnX = 505;
 constexpr int32_t kHelpCloseX = 1066, kHelpCloseY = 168;  // the help screen's close button
 constexpr int32_t kPanelX = 60, kPanelY = 660;            // the result panel's lower left, clear of its parts
 constexpr Rgb kPauseMainMenu{200, 144, 42};
+constexpr Rgb kStarGold{255, 210, 60};
+constexpr int32_t kThirdStarX = 700, kStarY = 420;               // the middle of the start view's third star
 constexpr int32_t kPauseMainMenuX = 450, kPauseMainMenuY = 510;  // the left end of the pause menu's main-menu button
 constexpr int32_t kGridBodyY = 420;                              // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
@@ -336,6 +339,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
   Key(SDLK_w, false);
   ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  EXPECT_FALSE(Shows(kThirdStarX, kStarY, kStarGold, 40)) << "stars before the race was ever run";
   const Rgb leave = At(kLeaveX, kStartY);
   EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
   Click(kStartX, kStartY);
@@ -424,7 +428,17 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_a, 6);
   Shot("24-at-the-door-again");
   Hold(SDLK_f, 2);
-  EXPECT_TRUE(Reach("25-boarded-again", kBoardFrames, carView)) << "the car view did not come up after the restart";
+  ASSERT_TRUE(Reach("25-boarded-again", kBoardFrames, carView)) << "the car view did not come up after the restart";
+  // The car stood in the trigger when it was put there, so it drives out ahead and backs in. The
+  // start view shows the best result kept from the first run: three stars for the first place.
+  Hold(SDLK_w, kLeaveTriggerFrames);
+  Shot("26-out-of-the-trigger");
+  Key(SDLK_s, true);
+  const bool back = Reach("27-start-view-again", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  Key(SDLK_s, false);
+  ASSERT_TRUE(back) << "no start view when backing into the race's location";
+  EXPECT_TRUE(Reach("28-best-result", kScreenFrames, [&] { return Shows(kThirdStarX, kStarY, kStarGold, 40); }))
+      << "the start view does not show the three stars of the first place won before the restart";
 }
 
 }  // namespace
