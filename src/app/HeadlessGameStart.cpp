@@ -48,6 +48,8 @@
 #include "screens/garage/VehicleSelectionMenu.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/IMenuPlayerManager.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/menus/PhotoModeScreen.h"
 #include "screens/menus/RefuelVehicleScreen.h"
 #include "screens/menus/RepairVehicleScreen.h"
 #include "screens/service/MedicalEvacuationScreen.h"
@@ -176,6 +178,8 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::RefuelVehicleScreen>(world, "RefuelVehicleScreen");
   CreateFromTemplate<Interface::RepairVehicleScreen>(world, "RepairVehicleScreen");
   CreateFromTemplate<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
+  CreateFromTemplate<Interface::PauseScreen>(world, "PauseScreen");
+  CreateFromTemplate<Interface::PhotoModeScreen>(world, "PhotoModeScreen");
   // The race HUD outlives the scene loads as the event screen does: a race of the open world
   // notices the player's finish in its standings.
   const auto keep = [&world](Engine::Component& made) { world.DontDestroyOnLoad(made.GetGameObject()); };

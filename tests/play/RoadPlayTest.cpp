@@ -246,6 +246,7 @@ constexpr int kSettleFrames = 120;  // the figure lands on the ground before it 
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
 constexpr int kDriveFrames = 1500;                   // about 190 m from standing
+constexpr int kLeaveTriggerFrames = 120;             // about 5 m from standing
 constexpr int kScreenFrames = 120;                   // a screen opens or closes
 constexpr int kFirstBend = 831, kSecondBend = 1490;  // frames of the race script
 constexpr int kRaceFrames = 1760;                    // the script's length; the finish comes near its end
@@ -255,7 +256,11 @@ constexpr Rgb kResultPanel{31, 58, 44};
 constexpr int32_t kReturnX = 505;
 constexpr int32_t kHelpCloseX = 1066, kHelpCloseY = 168;  // the help screen's close button
 constexpr int32_t kPanelX = 60, kPanelY = 660;            // the result panel's lower left, clear of its parts
-constexpr int32_t kGridBodyY = 420;                       // the side of the car's body in the view beside it
+constexpr Rgb kPauseMainMenu{200, 144, 42};
+constexpr Rgb kStarGold{255, 210, 60};
+constexpr int32_t kThirdStarX = 700, kStarY = 420;               // the middle of the start view's third star
+constexpr int32_t kPauseMainMenuX = 450, kPauseMainMenuY = 510;  // the left end of the pause menu's main-menu button
+constexpr int32_t kGridBodyY = 420;                              // the side of the car's body in the view beside it
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
@@ -292,14 +297,15 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
   // The camera behind the player's figure standing on the ground: its head in the middle of the view.
-  EXPECT_TRUE(Reach("8-open-world", 600, [&] {
+  const auto figureInView = [&] {
     for (int32_t y = kHeight / 3; y < kHeight; y += 4)
       for (int32_t x = kWidth / 2 - 160; x <= kWidth / 2 + 160; x += 4) {
         const Rgb c = At(x, y);
         if (c.r > c.g + 30 && c.g > c.b + 20) return true;
       }
     return false;
-  })) << "the player's figure is not in view";
+  };
+  EXPECT_TRUE(Reach("8-open-world", 600, figureInView)) << "the player's figure is not in view";
   // The ground under the sky: the grass surface of the cluster the figure stands in, at both lower
   // corners of the view.
   const auto grass = [&](int32_t x, int32_t y) {
@@ -320,11 +326,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_f, 2);  // the activate key: in through the door
   // In the car the camera frames the car: one body across the middle of the view, where the
   // figure stood on the grass.
-  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, [&] {
+  const auto carView = [&] {
     const Rgb left = At(kWidth / 2 - 150, kBodyY), right = At(kWidth / 2 + 150, kBodyY);
     return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
            Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
-  })) << "the car view did not come up";
+  };
+  EXPECT_TRUE(Reach("11-boarded", kBoardFrames, carView)) << "the car view did not come up";
 
   // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
   // the event's start view.
@@ -332,6 +339,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
   Key(SDLK_w, false);
   ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  EXPECT_FALSE(Shows(kThirdStarX, kStarY, kStarGold, 40)) << "stars before the race was ever run";
   const Rgb leave = At(kLeaveX, kStartY);
   EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
   Click(kStartX, kStartY);
@@ -380,22 +388,57 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
+  // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
+  Hold(SDLK_ESCAPE, 2);
+  ASSERT_TRUE(ReachButton("17-pause-menu", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))
+      << "no pause menu after Escape";
+  Click(kPauseMainMenuX, kPauseMainMenuY);
+  ASSERT_TRUE(ReachButton("18-main-menu-from-the-pause-menu", 1800, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the pause menu's main-menu button did not lead back to the menu";
+  EXPECT_TRUE(Shows(kWidth - 10, 10, kShowroomSky)) << "the menu's showroom is not behind it";
+
   // A restart over the same data folder: the menu comes up again and the profile list holds the
   // profile made in the first run, which opens the menu with it.
   StopGame();
   StartGame();
-  ASSERT_TRUE(ReachButton("17-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
+  ASSERT_TRUE(ReachButton("19-menu-after-restart", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "no menu after the restart";
   Click(kProfilesX, kProfilesY);
-  ASSERT_TRUE(ReachButton("18-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
+  ASSERT_TRUE(ReachButton("20-profiles-after-restart", 120, kSlotX, kSecondSlotY, kProfileSlot))
       << "the second run does not find the profile of the first";
   Click(kSlotX, kSecondSlotY);
-  ASSERT_TRUE(ReachButton("19-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
+  ASSERT_TRUE(ReachButton("21-menu-with-the-profile-again", 600, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not open with the profile of the first run";
   // Its cash is the cash the race paid out, not the starting cash shown before the race.
   const std::vector<uint8_t> cashAfter = CashReading();
   EXPECT_TRUE(HasText(cashAfter)) << "no cash on the menu's stats bar";
   EXPECT_NE(cashAfter, cashBefore) << "the menu shows the cash the profile had before the race";
+
+  // The open world again: it starts where the car was left, at the race's location, whose
+  // trigger stopped it before the race. The car and the figure stand there as they stood at the
+  // start property (the same poses about the location's trigger point), so the same walk leads
+  // to the driver's door.
+  Click(kOpenWorldX, kOpenWorldY);
+  ASSERT_TRUE(Reach("22-open-world-again", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); }))
+      << "no open-world sky after the restart";
+  // The figure comes some frames after the sky; it settles on the ground before it walks.
+  ASSERT_TRUE(Reach("23-figure-again", 600, figureInView)) << "the player's figure is not in view after the restart";
+  PlayFrames(kSettleFrames);
+  Hold(SDLK_s, 33);
+  Hold(SDLK_a, 6);
+  Shot("24-at-the-door-again");
+  Hold(SDLK_f, 2);
+  ASSERT_TRUE(Reach("25-boarded-again", kBoardFrames, carView)) << "the car view did not come up after the restart";
+  // The car stood in the trigger when it was put there, so it drives out ahead and backs in. The
+  // start view shows the best result kept from the first run: three stars for the first place.
+  Hold(SDLK_w, kLeaveTriggerFrames);
+  Shot("26-out-of-the-trigger");
+  Key(SDLK_s, true);
+  const bool back = Reach("27-start-view-again", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  Key(SDLK_s, false);
+  ASSERT_TRUE(back) << "no start view when backing into the race's location";
+  EXPECT_TRUE(Reach("28-best-result", kScreenFrames, [&] { return Shows(kThirdStarX, kStarY, kStarGold, 40); }))
+      << "the start view does not show the three stars of the first place won before the restart";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/game/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
@@ -351,6 +352,50 @@ TEST_F(LocationTriggerTest, DrivingIntoARaceLocationOpensItsStartView) {
   EXPECT_FALSE(l.player->control);
   EXPECT_EQ(GameData::GetActiveLocation(car.entityIndex, -1, Profile()), race->entityIndex);
   screen->CancelCurrentEventEventButton();
+}
+
+// A car put down inside a race's trigger (the game starts it at the race's location) while the
+// character is on foot opens nothing. Driven out and back in, it opens the start view, also when
+// the entry of its collider was reported twice, or one of its colliders was switched off or
+// removed while inside (neither reports a second exit).
+TEST_F(LocationTriggerTest, ACarPutDownInsideTheTriggerOpensTheStartViewWhenDrivenBackIn) {
+  LocationTrigger* trigger = l.Trigger(l.Record("GearUpSprint"));
+  auto* screen = Interface::VehicleEventScreen::Instance();
+  struct Case {
+    const char* name;
+    std::function<void(Engine::GameObject&)> whileInside;
+  };
+  Engine::Behaviour& physicsSide = *trigger;
+  const Case cases[] = {
+      {"colliders unchanged", [](Engine::GameObject&) {}},
+      {"an entry reported twice",
+       [&](Engine::GameObject& part) { physicsSide.OnTriggerEnter(*part.GetComponent<Engine::BoxCollider>()); }},
+      {"a collider switched off",
+       [](Engine::GameObject& part) { part.GetComponent<Engine::BoxCollider>()->SetEnabled(false); }},
+      {"a part deactivated", [](Engine::GameObject& part) { part.SetActive(false); }},
+      {"a part removed", [](Engine::GameObject& part) { Engine::Destroy(&part); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* part = Engine::GameObject::Create(w.world, "DoorZone");
+    part->GetTransform().SetParent(&l.car->GetTransform(), false);
+    part->AddComponent<Engine::BoxCollider>();
+    const Engine::Ref<Engine::GameObject> kept(part);
+    l.player->driving = false;
+    l.car->GetTransform().SetPosition(trigger->GetTransform().Position() + Engine::Vector3{4, 0, 0});
+    for (int i = 0; i < 30; ++i) w.Step(LocationWorld::kFrame);
+    EXPECT_FALSE(screen->IsVisible());
+    c.whileInside(*part);
+    w.Step(LocationWorld::kFrame);
+    l.player->driving = true;
+    l.DriveAway();
+    l.DriveInto(*trigger);
+    for (int i = 0; i < 600 && !screen->IsVisible(); ++i) w.Step(LocationWorld::kFrame);
+    EXPECT_TRUE(screen->IsVisible());
+    screen->CancelCurrentEventEventButton();
+    if (Engine::GameObject* left = kept.Get()) Engine::Destroy(left);
+    l.DriveAway();
+  }
 }
 
 // A hospital at full HP is only discovered; hurt, it opens the medical screen.

@@ -23,6 +23,8 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
   void PlayRepairSound() override { calls.push_back("Repair"); }
   void PlayRefuelSound() override { calls.push_back("Refuel"); }
   void PlayEmergencySound() override { calls.push_back("Emergency"); }
+  void PlayEngineStartSound() override { calls.push_back("EngineStart"); }
+  void PlayCameraShotSound() override { calls.push_back("CameraShot"); }
   void PlaySuccessSound() override { calls.push_back("Success"); }
   void PlayFailedSound() override { calls.push_back("Failed"); }
   void PlayAddCoinsClip() override { calls.push_back("AddCoins"); }

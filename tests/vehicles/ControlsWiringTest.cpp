@@ -19,6 +19,8 @@
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/NotificationMessageUi.h"
 #include "screens/framework/NotificationUi.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/menus/PhotoModeScreen.h"
 #include "support/PlayerContentWorld.h"
 #include "vehicles/ICarSceneServices.h"
 #include "vehicles/ICarServices.h"
@@ -247,7 +249,16 @@ TEST(ControlsWiring, TheInputManagerReadsTheLiveScreensMapAndOptions) {
   EXPECT_TRUE(screens->BigMapVisible());
   EXPECT_TRUE(screens->ToggleBigMap());
   EXPECT_FALSE(map->bigMapIsActive);
-  EXPECT_FALSE(screens->TogglePauseMenu()) << "the game has no pause screen";
+  auto* pause = Interface::PauseScreen::Instance();
+  auto* photo = Interface::PhotoModeScreen::Instance();
+  ASSERT_TRUE(pause && photo);
+  EXPECT_TRUE(screens->TogglePauseMenu());
+  EXPECT_FALSE(pause->IsVisible()) << "the pause menu opens only in the open world";
+  photo->Show();
+  EXPECT_TRUE(screens->PhotoModeVisible());
+  EXPECT_TRUE(screens->TogglePhotoCamera());
+  EXPECT_FALSE(photo->IsVisible()) << "outside the open world the toggle only closes";
+  EXPECT_FALSE(screens->PhotoModeVisible());
 }
 
 TEST(ControlsWiring, SlowMotionCamerasAndWarningsReachTheirSeams) {

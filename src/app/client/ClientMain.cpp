@@ -32,9 +32,11 @@
 #include "engine/services/CrashReports.h"
 #include "engine/services/LocalAdsBackend.h"
 #include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/LocalPlatformBackends.h"
 #include "engine/services/LocalRemoteConfigBackend.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/RewardedAds.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageService.h"
 #include "engine/window/GameWindow.h"
@@ -93,6 +95,8 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   // on the world's clock.
   world.Service<Engine::Analytics>().SetBackend(std::make_unique<Engine::LocalAnalyticsBackend>(data));
   world.Service<Engine::RewardedAds>().SetBackend(std::make_unique<Engine::LocalAdsBackend>());
+  // The photo mode's shots stay in the data folder as PNGs; this machine's share sheet logs them.
+  world.Service<Engine::ShareSheet>().SetBackend(std::make_unique<Engine::LocalShareBackend>());
   // Remote values come from a document an operator may place in the data folder; without one
   // the fetch fails, says so, and the built-in values hold.
   Engine::LocalRemoteConfigSettings remote;

@@ -1,6 +1,10 @@
 #include "engine/services/ShareSheet.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/storage/StorageService.h"
 
 namespace Engine {
 
@@ -14,19 +18,29 @@ const char* ToString(ShareResultCode code) {
   return "Unknown";
 }
 
+void ShareSheet::AddScreenshot(ShareRequest& request) {
+  // The frame count keeps names apart across runs of the game; the counter within one frame.
+  const std::string name =
+      "Screenshot_" + std::to_string(world_.GetTime().frameCount) + "_" + std::to_string(++screenshots_) + ".png";
+  request.screenshot = world_.Service<StorageService>().Folder().PathOf(name);
+  ScreenCapture::Of(world_).CaptureToFile(request.screenshot.string());
+}
+
 void ShareSheet::Show(ShareRequest request, Completion done) {
-  ShareResultCode code = ShareResultCode::Failed;
-  if (!backend_) {
-    Log::Write(LogLevel::Warning, "Share", "No share backend is set");
-  } else {
-    try {
-      code = backend_->Share(request);
-    } catch (const std::exception& e) {
-      Log::Write(LogLevel::Warning, "Share", std::string("Sharing failed: ") + e.what());
+  // Between frames: a screenshot asked for in this frame is on disk by then.
+  world_.Dispatch([this, request = std::move(request), done = std::move(done)] {
+    ShareResultCode code = ShareResultCode::Failed;
+    if (!backend_) {
+      Log::Write(LogLevel::Warning, "Share", "No share backend is set");
+    } else {
+      try {
+        code = backend_->Share(request);
+      } catch (const std::exception& e) {
+        Log::Write(LogLevel::Warning, "Share", std::string("Sharing failed: ") + e.what());
+      }
     }
-  }
-  if (!done) return;
-  world_.Dispatch([done = std::move(done), code] { done(code); });
+    if (done) done(code);
+  });
 }
 
 }  // namespace Engine

@@ -25,17 +25,29 @@ class ShareBackend {
   virtual ShareResultCode Share(const ShareRequest& request) = 0;
 };
 
-// The share sheet of one world: the completion handler runs on the main loop with the result code.
+// The share sheet of one world. A sheet is made, given a screenshot of the current frame and a
+// completion handler, and shown. The platform sees it between frames, once the frame it pictures
+// has been drawn (and its file written by the window); the completion handler runs there on the
+// main loop with the result code.
 class ShareSheet : public WorldService {
  public:
   using Completion = std::function<void(ShareResultCode)>;
   explicit ShareSheet(World& world) : world_(world) {}
+  static ShareSheet& Of(World& world) { return world.Service<ShareSheet>(); }
+
   void SetBackend(std::unique_ptr<ShareBackend> backend) { backend_ = std::move(backend); }
+
+  // A new, empty sheet.
+  static ShareRequest Create() { return {}; }
+  // Asks for the current frame as a PNG in the world's data folder and names that file in the
+  // sheet. Headless no file is written, and the platform reports it failed.
+  void AddScreenshot(ShareRequest& request);
   void Show(ShareRequest request, Completion done);
 
  private:
   World& world_;
   std::unique_ptr<ShareBackend> backend_;
+  int32_t screenshots_ = 0;
 };
 
 }  // namespace Engine

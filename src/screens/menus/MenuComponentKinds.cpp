@@ -12,6 +12,8 @@
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/LaunchManager.h"
 #include "screens/menus/MainMenuScreen.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/menus/PhotoModeScreen.h"
 #include "screens/menus/PointerUpdateMainMenuDescription.h"
 #include "screens/menus/QuitConfirmScreen.h"
 #include "screens/menus/RefuelVehicleScreen.h"
@@ -30,6 +32,8 @@ void RegisterMenuComponentKinds() {
     Content::RegisterComponent<LaunchManager>("LaunchManager");
     Content::RegisterComponent<IntroManager>("IntroManager");
     Content::RegisterComponent<MainMenuScreen>("MainMenuScreen");
+    Content::RegisterComponent<PauseScreen>("PauseScreen");
+    Content::RegisterComponent<PhotoModeScreen>("PhotoModeScreen");
     Content::RegisterComponent<PointerUpdateMainMenuDescription>("PointerUpdateMainMenuDescription");
     Content::RegisterComponent<QuitConfirmScreen>("QuitConfirmScreen");
     Content::RegisterComponent<QuitGameTriggers>("QuitGameTriggers");

@@ -84,10 +84,10 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   void PlayFailedSound() override { PlayInterfaceSound(failedSound); }
   void PlayClickSound() override { PlayInterfaceSound(clickSound); }
   void PlayAddCoinsClip() override { PlayInterfaceSound(addCoins); }
-  void PlayCameraShotSound() { PlayInterfaceSound(cameraShot); }
+  void PlayCameraShotSound() override { PlayInterfaceSound(cameraShot); }
   void PlayRaceCountdownSound() override { PlayInterfaceSound(raceCountdownSound); }
   void PlayRaceStartSound() override { PlayInterfaceSound(raceStartSound); }
-  void PlayEngineStartSound() { PlayInterfaceSound(engineStartSound); }
+  void PlayEngineStartSound() override { PlayInterfaceSound(engineStartSound); }
   void PlayEmergencySound() override { PlayInterfaceSound(emergencyCarSound); }
   // Plays any clip once on the interface source; one-shots may overlap.
   void PlayInterfaceSound(const Engine::AudioClipPtr& clip);

@@ -27,6 +27,8 @@ class IAudioManager {
   virtual void PlayRepairSound() = 0;
   virtual void PlayRefuelSound() = 0;
   virtual void PlayEmergencySound() = 0;
+  virtual void PlayEngineStartSound() = 0;
+  virtual void PlayCameraShotSound() = 0;
   // True: the "Vehicle", "Character" and "World" groups to -80 dB; false: back to the sound volume.
   virtual void MuteGameWorld(bool mute) = 0;
   virtual void StopMusic() = 0;

@@ -2,6 +2,7 @@
 
 #include "screens/OptionsScreen.h"
 #include "screens/framework/InterfaceManager.h"
+#include "screens/menus/PhotoModeScreen.h"
 
 namespace GameAssets::Scripts::Bindings {
 
@@ -9,6 +10,11 @@ void GameCameraScreens::Awake() { registered_ = GetWorld().RegisterSingle<Camera
 
 void GameCameraScreens::OnDestroy() {
   if (registered_) GetWorld().UnregisterSingle<Cameras::ICameraScreens>(this);
+}
+
+bool GameCameraScreens::PhotoModeVisible() const {
+  const auto* photo = GetWorld().Single<Interface::PhotoModeScreen>();
+  return photo && photo->IsVisible();
 }
 
 float GameCameraScreens::FieldOfViewCorrection() const {

@@ -5,6 +5,8 @@
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/InterfaceManager.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/menus/PhotoModeScreen.h"
 #include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Bindings {
@@ -35,6 +37,11 @@ bool GameInputScreens::BigMapVisible() const {
   return map && map->bigMapIsActive;
 }
 
+bool GameInputScreens::PhotoModeVisible() const {
+  const auto* photo = GetWorld().Single<Interface::PhotoModeScreen>();
+  return photo && photo->IsVisible();
+}
+
 bool GameInputScreens::InsideProperty() const {
   const auto* locations = GetWorld().Single<Managers::LocationsManager>();
   return locations && locations->currentPropertyController;
@@ -55,6 +62,20 @@ bool GameInputScreens::ToggleBigMap() {
   if (!map) return false;
   if (map->bigMapIsActive) map->CloseBigMap();
   else map->OpenBigMap();
+  return true;
+}
+
+bool GameInputScreens::TogglePauseMenu() {
+  auto* pause = GetWorld().Single<Interface::PauseScreen>();
+  if (!pause) return false;
+  pause->TogglePauseMenu();
+  return true;
+}
+
+bool GameInputScreens::TogglePhotoCamera() {
+  auto* photo = GetWorld().Single<Interface::PhotoModeScreen>();
+  if (!photo) return false;
+  photo->TogglePhotoCamera();
   return true;
 }
 

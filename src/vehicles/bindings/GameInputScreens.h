@@ -17,13 +17,13 @@ class GameInputScreens : public Engine::Behaviour, public Input::IInputScreens {
   bool HasActiveUi() const override;
   bool InGamePlayScene() const override;
   bool BigMapVisible() const override;
-  bool PhotoModeVisible() const override { return false; }
+  bool PhotoModeVisible() const override;
   bool InsideProperty() const override;
   int32_t ControlsMode() const override;
   float Sensitivity() const override;
-  bool TogglePauseMenu() override { return false; }
+  bool TogglePauseMenu() override;
   bool ToggleBigMap() override;
-  bool TogglePhotoCamera() override { return false; }
+  bool TogglePhotoCamera() override;
   void ResetCarPosition() override;
 
  protected:

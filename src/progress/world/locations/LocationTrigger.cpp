@@ -1,5 +1,7 @@
 #include "progress/world/locations/LocationTrigger.h"
 
+#include <algorithm>
+
 #include "data/game/FuelStationData.h"
 #include "data/game/HospitalData.h"
 #include "data/game/LocationData.h"
@@ -67,13 +69,29 @@ void LocationTrigger::Awake() {
 }
 
 void LocationTrigger::OnTriggerEnter(Engine::Collider& other) {
-  if (++inside_[Entrant(other).InstanceId()] > 1) return;  // another collider of a body already inside
-  Enter(other);
+  const int32_t body = Entrant(other).InstanceId();
+  std::vector<Engine::Ref<Engine::Collider>>& colliders = inside_[body];
+  std::erase_if(colliders, [body](const Engine::Ref<Engine::Collider>& ref) {
+    const Engine::Collider* collider = ref.Get();
+    return !collider || !collider->IsActiveAndEnabled() || Entrant(*collider).InstanceId() != body;
+  });
+  // A collider reported again without an exit in between counts once.
+  const bool counted = std::any_of(colliders.begin(), colliders.end(),
+                                   [&other](const Engine::Ref<Engine::Collider>& ref) { return ref.Get() == &other; });
+  if (counted) return;
+  const bool first = colliders.empty();
+  colliders.emplace_back(&other);
+  if (first) Enter(other);  // otherwise another collider of the body is already inside
 }
 
 void LocationTrigger::OnTriggerExit(Engine::Collider& other) {
   const auto it = inside_.find(Entrant(other).InstanceId());
-  if (it != inside_.end() && --it->second <= 0) inside_.erase(it);
+  if (it == inside_.end()) return;
+  std::vector<Engine::Ref<Engine::Collider>>& colliders = it->second;
+  const auto found = std::find_if(colliders.begin(), colliders.end(),
+                                  [&other](const Engine::Ref<Engine::Collider>& ref) { return ref.Get() == &other; });
+  if (found != colliders.end()) colliders.erase(found);
+  if (colliders.empty()) inside_.erase(it);
 }
 
 void LocationTrigger::Enter(Engine::Collider& other) {

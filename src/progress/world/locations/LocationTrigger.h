@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "data/game/LocationData.h"
 #include "engine/core/Behaviour.h"
@@ -28,7 +29,9 @@ namespace GameAssets::Scripts::Locations {
 // else is ignored. A location record that the locations registry does not hold is logged once.
 //
 // A car whose colliders sit on child objects is known by the tag of the body they belong to, and
-// counts as one entry until all of them have left.
+// counts as one entry until all of them have left. Each collider counts once, however often its
+// entry is reported; one switched off, destroyed or moved to another body while inside reports no
+// exit, so it no longer counts at the body's next entry.
 class LocationTrigger : public Engine::Behaviour {
  public:
   static constexpr const char* kPlayerVehicleTag = "PlayerVehicle";
@@ -65,7 +68,7 @@ class LocationTrigger : public Engine::Behaviour {
   void Discover(const Data::LocationData& location, const Map::LocationHolder& holder);
 
   // Colliders inside, by the instance id of the body they belong to.
-  std::map<int32_t, int32_t> inside_;
+  std::map<int32_t, std::vector<Engine::Ref<Engine::Collider>>> inside_;
   bool missingHolderLogged_ = false;
 };
 

@@ -1,0 +1,124 @@
+#include "screens/menus/PhotoModeScreen.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/services/ShareSheet.h"
+#include "engine/ui/Button.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/map/MapManager.h"
+#include "progress/world/SceneLoaderManager.h"
+#include "screens/framework/ChildBinding.h"
+#include "screens/framework/InterfaceManager.h"
+#include "screens/framework/OverlayScreen.h"
+#include "vehicles/audio/IAudioManager.h"
+#include "vehicles/events/VehicleEventScreen.h"
+
+namespace GameAssets::Scripts::Interface {
+
+namespace {
+
+bool Loading() {
+  const InterfaceManager* manager = InterfaceManager::Instance();
+  return manager && manager->loadingInProgress();
+}
+
+void Click() {
+  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayClickSound();
+}
+
+void Fade() {
+  if (OverlayScreen* overlay = OverlayScreen::Instance()) overlay->FadeOut();
+}
+
+}  // namespace
+
+void PhotoModeScreen::Awake() {
+  Engine::World& world = GetWorld();
+  if (!world.RegisterSingle(this)) {
+    world.Destroy(&GetGameObject());
+    return;
+  }
+  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  Engine::GameObject& self = GetGameObject();
+  if (objectsToDisableOnShot.empty())
+    if (Engine::GameObject* window = ChildBinding::Find(self, "Window"))
+      for (Engine::Transform* child : window->GetTransform().Children())
+        objectsToDisableOnShot.emplace_back(&child->GetGameObject());
+  ScreenBase::Awake();
+  InitializeWindow();
+  openHandle_ = OnOpenCallback.Add([] {
+    Click();
+    if (Map::MapManager* map = Map::MapManager::Instance()) map->CloseMiniMap();
+    Fade();
+  });
+  closeHandle_ = OnCloseCallback.Add([] {
+    Click();
+    if (Map::MapManager* map = Map::MapManager::Instance()) map->OpenMiniMap();
+    Fade();
+    // A parking event waits for its preview to close; without one this starts nothing.
+    if (VehicleEventScreen* events = VehicleEventScreen::Instance()) events->StartEventConfirmButton();
+  });
+  const auto bind = [this, &self](const char* path, void (PhotoModeScreen::*action)()) {
+    Engine::GameObject* object = ChildBinding::Find(self, path);
+    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
+      button->onClick.Add([screen = Engine::Ref<PhotoModeScreen>(this), action] {
+        if (PhotoModeScreen* s = screen.Get(); s && !Loading()) (s->*action)();
+      });
+  };
+  bind("Window/Shot", &PhotoModeScreen::MakeShot);
+  bind("Window/Close", &PhotoModeScreen::Hide);
+}
+
+void PhotoModeScreen::OnDestroy() {
+  Engine::World& world = GetWorld();
+  if (world.Single<PhotoModeScreen>() != this) return;
+  OnOpenCallback.Remove(openHandle_);
+  OnCloseCallback.Remove(closeHandle_);
+  ScreenBase::OnDestroy();
+  world.UnregisterSingle(this);
+}
+
+void PhotoModeScreen::TogglePhotoCamera() {
+  const InterfaceManager* manager = InterfaceManager::Instance();
+  if (manager && manager->timePaused) {
+    if (IsVisible()) Hide();
+    return;
+  }
+  const Managers::SceneLoaderManager* scenes = Managers::SceneLoaderManager::Instance();
+  const bool inOpenWorld = scenes && scenes->currentActiveScene == Managers::ActiveScene::GamePlay;
+  if (!IsVisible() && inOpenWorld) Show();
+  else Hide();
+}
+
+void PhotoModeScreen::MakeShot() {
+  if (_shotInProgress) return;
+  if (Economy::EconomyManager* economy = Economy::EconomyManager::Instance())
+    economy->Events().ShareEvent("screenshot");
+  _shotInProgress = true;
+  ShowObjects(false);
+  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayCameraShotSound();
+  StartCoroutine(ResetUiEnum());
+}
+
+Engine::Routine PhotoModeScreen::ResetUiEnum() {
+  co_await Engine::WaitForSecondsRealtime(kShotHideSeconds);
+  Engine::ShareSheet& sheet = Engine::ShareSheet::Of(GetWorld());
+  Engine::ShareRequest request = Engine::ShareSheet::Create();
+  sheet.AddScreenshot(request);
+  sheet.Show(std::move(request), [](Engine::ShareResultCode code) {
+    Engine::Log::Info(std::string("Share Sheet was closed. Result code: ") + Engine::ToString(code));
+  });
+  co_await Engine::WaitForSecondsRealtime(kShotHideSeconds);
+  _shotInProgress = false;
+  ShowObjects(true);
+}
+
+void PhotoModeScreen::ShowObjects(bool show) {
+  for (const Engine::Ref<Engine::GameObject>& object : objectsToDisableOnShot)
+    if (Engine::GameObject* go = object.Get()) go->SetActive(show);
+}
+
+}  // namespace GameAssets::Scripts::Interface
