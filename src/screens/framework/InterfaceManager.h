@@ -29,6 +29,11 @@ class InterfaceManager : public Engine::Behaviour {
     Engine::World* w = Engine::World::CurrentOrNull();
     return w ? w->Single<InterfaceManager>() : nullptr;
   }
+  // True while the interface manager of the current world is loading (buttons do nothing then).
+  static bool LoadingNow() {
+    const InterfaceManager* manager = Instance();
+    return manager && manager->loadingInProgress();
+  }
 
   bool reviewWasRequested = false;
   bool timePaused = false;

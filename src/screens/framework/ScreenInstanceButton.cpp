@@ -13,11 +13,6 @@ namespace GameAssets::Scripts::Interface {
 
 namespace {
 
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
-
 std::out_of_range OutOfRange(ScreenType type) {
   return std::out_of_range("screenType: " + std::to_string(static_cast<int32_t>(type)) + " is no screen type");
 }
@@ -44,7 +39,7 @@ void ScreenInstanceButton::OnDestroy() {
 }
 
 void ScreenInstanceButton::OpenScreenInstance() {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   switch (screenType) {
     case ScreenType::None: return;
     case ScreenType::Options:
@@ -59,7 +54,7 @@ void ScreenInstanceButton::OpenScreenInstance() {
 }
 
 void ScreenInstanceButton::CloseScreenInstance() {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   switch (screenType) {
     case ScreenType::None:
     case ScreenType::MainMenu:

@@ -10,15 +10,6 @@
 
 namespace GameAssets::Scripts::Interface {
 
-namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
-
-}  // namespace
-
 void CrossPromoScreen::Awake() {
   Engine::World& world = GetWorld();
   if (!world.RegisterSingle(this)) {
@@ -50,7 +41,7 @@ void CrossPromoScreen::Start() {
   BindButton("PrivacyPolicy", [this] { WebPrivacyPolicy(); });
   BindButton("Site", [this] { WebSite(); });
   BindButton("Close", [this] {
-    if (!Loading()) Hide();
+    if (!InterfaceManager::LoadingNow()) Hide();
   });
   for (const PromotedApp& app : promotedApps)
     BindButton(app.button, [this, name = app.button] { OpenPromotedApp(name); });
@@ -75,7 +66,7 @@ void CrossPromoScreen::BindButton(const std::string& name, std::function<void()>
 }
 
 void CrossPromoScreen::OpenSocial(const std::string& url, const char* analyticsType) {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   GetWorld().Service<Engine::UrlOpener>().OpenUrl(url);
   if (Economy::EconomyManager* economy = Economy::EconomyManager::Instance())
     economy->Events().SocialClickEvent(analyticsType);
@@ -89,9 +80,9 @@ void CrossPromoScreen::WebPrivacyPolicy() { OpenSocial(privacyPolicyUrl, "privac
 void CrossPromoScreen::WebSite() { OpenSocial(siteUrl, "site"); }
 
 void CrossPromoScreen::OpenPromotedApp(const std::string& button) {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   BindButton("Close", [this] {
-    if (!Loading()) Hide();
+    if (!InterfaceManager::LoadingNow()) Hide();
   });
   for (const PromotedApp& app : promotedApps) {
     if (app.button != button) continue;

@@ -5,10 +5,7 @@
 
 namespace GameAssets::Scripts::Interface {
 
-bool GarageCalls::Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
+bool GarageCalls::Loading() { return InterfaceManager::LoadingNow(); }
 
 void GarageCalls::SetNewSelection(const Engine::Ref<Engine::GameObject>& object) {
   if (Input::IPlayerInputManager* input = Input::IPlayerInputManager::Instance()) input->SetNewSelection(object.Get());

@@ -16,15 +16,6 @@
 
 namespace GameAssets::Scripts::Interface {
 
-namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
-
-}  // namespace
-
 bool StoreScreen::IsFirstInstance() const { return GetWorld().Single<StoreScreen>() == this; }
 
 void StoreScreen::Awake() {
@@ -61,7 +52,7 @@ void StoreScreen::Start() {
   bind("Next", [this] { ButtonNext(); });
   bind("Buy", [this] { ButtonBuy(); });
   bind("Close", [this] {
-    if (!Loading()) Hide();
+    if (!InterfaceManager::LoadingNow()) Hide();
   });
 }
 
@@ -85,14 +76,14 @@ Engine::Routine StoreScreen::OnOpenStoreScreenEnum() {
 }
 
 void StoreScreen::ButtonNext() {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   if (currentSelection + 1 >= static_cast<int32_t>(storeButtons.size())) return;
   ++currentSelection;
   SetActiveButton(storeButtons[static_cast<size_t>(currentSelection)].Get());
 }
 
 void StoreScreen::ButtonPrevious() {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   if (currentSelection <= 0) return;
   --currentSelection;
   SetActiveButton(storeButtons[static_cast<size_t>(currentSelection)].Get());
@@ -114,7 +105,7 @@ void StoreScreen::StoreItemPressed(StoreButton* button) {
 }
 
 void StoreScreen::ButtonBuy() {
-  if (Loading()) return;
+  if (InterfaceManager::LoadingNow()) return;
   StoreButton* current = currentButton.Get();
   if (!current) {
     if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();

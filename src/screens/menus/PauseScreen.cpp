@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
 #include "progress/economy/EconomyManager.h"
@@ -18,17 +17,14 @@
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/OverlayScreen.h"
+#include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
+#include "screens/menus/OpenWorldToggle.h"
 #include "vehicles/audio/IAudioManager.h"
 
 namespace GameAssets::Scripts::Interface {
 
 namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
 
 void ClickAndFade() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayClickSound();
@@ -71,16 +67,9 @@ void PauseScreen::Awake() {
   InitializeWindow();
   openHandle_ = OnOpenCallback.Add([this] { OnOpen(); });
   closeHandle_ = OnCloseCallback.Add([] { ClickAndFade(); });
-  const auto bind = [this](const Engine::Ref<Engine::GameObject>& object, void (PauseScreen::*action)()) {
-    Engine::GameObject* go = object.Get();
-    if (Engine::Button* button = go ? go->GetComponent<Engine::Button>() : nullptr)
-      button->onClick.Add([screen = Engine::Ref<PauseScreen>(this), action] {
-        if (PauseScreen* s = screen.Get(); s && !Loading()) (s->*action)();
-      });
-  };
-  bind(restartRaceButton, &PauseScreen::RestartRace);
-  bind(cancelRaceButton, &PauseScreen::CancelRace);
-  bind(Engine::Ref<Engine::GameObject>(ChildBinding::Find(self, "Window/MainMenu")), &PauseScreen::ReturnToMainMenu);
+  BindScreenButton(restartRaceButton.Get(), this, &PauseScreen::RestartRace);
+  BindScreenButton(cancelRaceButton.Get(), this, &PauseScreen::CancelRace);
+  BindScreenButton(ChildBinding::Find(self, "Window/MainMenu"), this, &PauseScreen::ReturnToMainMenu);
 }
 
 void PauseScreen::OnDestroy() {
@@ -93,18 +82,7 @@ void PauseScreen::OnDestroy() {
   world.UnregisterSingle(this);
 }
 
-void PauseScreen::TogglePauseMenu() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  if (manager && manager->timePaused) {
-    // Time stopped by an open screen: this menu (when it is that screen) can only close.
-    if (IsVisible()) Hide();
-    return;
-  }
-  const Managers::SceneLoaderManager* scenes = Managers::SceneLoaderManager::Instance();
-  const bool inOpenWorld = scenes && scenes->currentActiveScene == Managers::ActiveScene::GamePlay;
-  if (!IsVisible() && inOpenWorld) Show();
-  else Hide();
-}
+void PauseScreen::TogglePauseMenu() { ToggleOpenWorldScreen(*this); }
 
 void PauseScreen::CancelRace() {
   Hide();

@@ -6,24 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/services/ShareSheet.h"
-#include "engine/ui/Button.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/MapManager.h"
-#include "progress/world/SceneLoaderManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/OverlayScreen.h"
+#include "screens/framework/ScreenButtons.h"
+#include "screens/menus/OpenWorldToggle.h"
 #include "vehicles/audio/IAudioManager.h"
 #include "vehicles/events/VehicleEventScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 
 namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
 
 void Click() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayClickSound();
@@ -62,11 +57,7 @@ void PhotoModeScreen::Awake() {
     if (VehicleEventScreen* events = VehicleEventScreen::Instance()) events->StartEventConfirmButton();
   });
   const auto bind = [this, &self](const char* path, void (PhotoModeScreen::*action)()) {
-    Engine::GameObject* object = ChildBinding::Find(self, path);
-    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
-      button->onClick.Add([screen = Engine::Ref<PhotoModeScreen>(this), action] {
-        if (PhotoModeScreen* s = screen.Get(); s && !Loading()) (s->*action)();
-      });
+    BindScreenButton(ChildBinding::Find(self, path), this, action);
   };
   bind("Window/Shot", &PhotoModeScreen::MakeShot);
   bind("Window/Close", &PhotoModeScreen::Hide);
@@ -81,17 +72,7 @@ void PhotoModeScreen::OnDestroy() {
   world.UnregisterSingle(this);
 }
 
-void PhotoModeScreen::TogglePhotoCamera() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  if (manager && manager->timePaused) {
-    if (IsVisible()) Hide();
-    return;
-  }
-  const Managers::SceneLoaderManager* scenes = Managers::SceneLoaderManager::Instance();
-  const bool inOpenWorld = scenes && scenes->currentActiveScene == Managers::ActiveScene::GamePlay;
-  if (!IsVisible() && inOpenWorld) Show();
-  else Hide();
-}
+void PhotoModeScreen::TogglePhotoCamera() { ToggleOpenWorldScreen(*this); }
 
 void PhotoModeScreen::MakeShot() {
   if (_shotInProgress) return;

@@ -37,10 +37,7 @@ bool InMainMenuOrOverBigMap() {
 
 }  // namespace
 
-bool StationScreenBase::Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
+bool StationScreenBase::Loading() { return InterfaceManager::LoadingNow(); }
 
 void StationScreenBase::PlayFailed() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();

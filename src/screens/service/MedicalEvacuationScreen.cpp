@@ -2,26 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
+#include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/service/EvacuationSteps.h"
 #include "vehicles/events/IEventServices.h"
 
 namespace GameAssets::Scripts::Interface {
-
-namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
-
-}  // namespace
 
 void MedicalEvacuationScreen::Awake() {
   Engine::World& world = GetWorld();
@@ -36,11 +27,7 @@ void MedicalEvacuationScreen::Awake() {
   openHandle_ = OnOpenCallback.Add([this] { OnOpen(); });
   closeHandle_ = OnCloseCallback.Add([this] { OnClose(); });
   const auto bind = [this, &self](const char* path, void (MedicalEvacuationScreen::*action)()) {
-    Engine::GameObject* object = ChildBinding::Find(self, path);
-    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
-      button->onClick.Add([screen = Engine::Ref<MedicalEvacuationScreen>(this), action] {
-        if (MedicalEvacuationScreen* s = screen.Get(); s && !Loading()) (s->*action)();
-      });
+    BindScreenButton(ChildBinding::Find(self, path), this, action);
   };
   bind("Window/UseMedicalServices", &MedicalEvacuationScreen::UseMedicalServices);
   bind("Window/Close", &MedicalEvacuationScreen::Hide);

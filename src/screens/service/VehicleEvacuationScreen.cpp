@@ -4,26 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progress/economy/EconomyManager.h"
 #include "progress/economy/IWalletPlayer.h"
 #include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
+#include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/service/EvacuationSteps.h"
 
 namespace GameAssets::Scripts::Interface {
-
-namespace {
-
-bool Loading() {
-  const InterfaceManager* manager = InterfaceManager::Instance();
-  return manager && manager->loadingInProgress();
-}
-
-}  // namespace
 
 void VehicleEvacuationScreen::Awake() {
   Engine::World& world = GetWorld();
@@ -44,11 +35,7 @@ void VehicleEvacuationScreen::Awake() {
   });
   closeHandle_ = OnCloseCallback.Add([] { EvacuationSteps::Fade(); });
   const auto bind = [this, &self](const char* path, void (VehicleEvacuationScreen::*action)()) {
-    Engine::GameObject* object = ChildBinding::Find(self, path);
-    if (Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr)
-      button->onClick.Add([screen = Engine::Ref<VehicleEvacuationScreen>(this), action] {
-        if (VehicleEvacuationScreen* s = screen.Get(); s && !Loading()) (s->*action)();
-      });
+    BindScreenButton(ChildBinding::Find(self, path), this, action);
   };
   bind("Window/FuelStation", &VehicleEvacuationScreen::EvacuateToFuelStation);
   bind("Window/ServiceStation", &VehicleEvacuationScreen::EvacuateToServiceStation);
