@@ -1,5 +1,6 @@
 list(APPEND ENGINE_TEST_SOURCES
   core/GuardedHooksTest.cpp
+  core/InstantiateTest.cpp
   core/LifecycleTest.cpp
   core/LiveListTest.cpp
   core/RoutineTest.cpp
