@@ -32,9 +32,9 @@ struct detail::ClonePlan {
   };
   std::vector<Node> nodes;  // parents before their children, children in their order
   std::vector<Part> parts;
-  RefRemap::Slots slots;    // original -> slot: each node's object, then its transform, then its parts
-  uint64_t kinds = 0;       // the component registry's generation
-  bool remaps = false;      // some part has a remapper
+  RefRemap::Slots slots;  // original -> slot: each node's object, then its transform, then its parts
+  uint64_t kinds = 0;     // the component registry's generation
+  bool remaps = false;    // some part has a remapper
 
   bool StillFits(uint64_t generation) const {
     if (generation != kinds) return false;
@@ -52,9 +52,7 @@ using detail::ClonePlan;
 void AddNode(ClonePlan& plan, const GameObject& from, int32_t parent) {
   const auto index = static_cast<int32_t>(plan.nodes.size());
   plan.nodes.push_back({&from, parent, from.StructureVersion(), static_cast<uint32_t>(plan.parts.size()), 0});
-  const auto slot = [&plan](const Object& o) {
-    plan.slots.emplace(&o, static_cast<uint32_t>(plan.slots.size()));
-  };
+  const auto slot = [&plan](const Object& o) { plan.slots.emplace(&o, static_cast<uint32_t>(plan.slots.size())); };
   slot(from);
   slot(from.GetTransform());
   uint32_t parts = 0;

@@ -114,8 +114,8 @@ uint64_t Camera::ProjectionVersion() const {
   // Shared by every camera of the process, so a number never names two states.
   static std::atomic<uint64_t> next{1};
   const Screen& screen = Screen::Of(GetWorld());
-  const ProjectionInputs now{GetTransform().Version(), fieldOfView,      rect,         orthographic,
-                             orthographicSize,         screen.Width(),   screen.Height()};
+  const ProjectionInputs now{GetTransform().Version(), fieldOfView,    rect,           orthographic,
+                             orthographicSize,         screen.Width(), screen.Height()};
   if (projectionVersion_ == 0 || !(now == projectionInputs_)) {
     projectionInputs_ = now;
     projectionVersion_ = next.fetch_add(1, std::memory_order_relaxed);

@@ -57,17 +57,33 @@ TEST(Camera, ProjectionVersionMovesWithWhatTheProjectionReads) {
   };
   const Row rows[] = {
       {"nothing", [](Camera&, GameObject&) {}, false},
-      {"moved", [](Camera& c, GameObject&) { c.GetTransform().SetPosition({1, 2, 3}); }, true},
-      {"turned", [](Camera& c, GameObject&) { c.GetTransform().SetEulerAngles({0, 30, 0}); }, true},
-      {"its rig moved", [](Camera&, GameObject& rig) { rig.GetTransform().SetPosition({0, 5, 0}); }, true},
+      {"moved",
+       [](Camera& c, GameObject&) {
+         c.GetTransform().SetPosition({1, 2, 3});
+       },
+       true},
+      {"turned",
+       [](Camera& c, GameObject&) {
+         c.GetTransform().SetEulerAngles({0, 30, 0});
+       },
+       true},
+      {"its rig moved",
+       [](Camera&, GameObject& rig) {
+         rig.GetTransform().SetPosition({0, 5, 0});
+       },
+       true},
       {"field of view", [](Camera& c, GameObject&) { c.fieldOfView = 45; }, true},
       {"the same field of view again", [](Camera& c, GameObject&) { c.fieldOfView = 60; }, false},
-      {"viewport rect", [](Camera& c, GameObject&) { c.rect = {0.5f, 0, 0.5f, 1}; }, true},
+      {"viewport rect",
+       [](Camera& c, GameObject&) {
+         c.rect = {0.5f, 0, 0.5f, 1};
+       },
+       true},
       {"orthographic", [](Camera& c, GameObject&) { c.orthographic = true; }, true},
       {"orthographic size", [](Camera& c, GameObject&) { c.orthographicSize = 8; }, true},
       {"screen size", [](Camera& c, GameObject&) { Screen::Of(c.GetWorld()).SetResolution(1280, 720); }, true},
-      {"the same screen size again",
-       [](Camera& c, GameObject&) { Screen::Of(c.GetWorld()).SetResolution(1920, 1080); }, false},
+      {"the same screen size again", [](Camera& c, GameObject&) { Screen::Of(c.GetWorld()).SetResolution(1920, 1080); },
+       false},
       {"clip planes, depth, mask, colour and cull distances",
        [](Camera& c, GameObject&) {
          c.nearClipPlane = 1;
