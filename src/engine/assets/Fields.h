@@ -254,19 +254,27 @@ struct FieldNameCollector {
     out.emplace_back(name);
   }
 };
+// The members' addresses in visiting order; the usual record's fit without a heap list (copies
+// of templates are made often, each component copied through this).
 struct FieldAddressCollector {
-  std::vector<const void*> addresses;
+  static constexpr size_t kInline = 48;
+  std::array<const void*, kInline> first{};
+  std::vector<const void*> more;
+  size_t count = 0;
   template <class M>
   void operator()(std::string_view, M& m) {
-    addresses.push_back(&m);
+    if (count < kInline) first[count] = &m;
+    else more.push_back(&m);
+    ++count;
   }
+  const void* At(size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
 };
 struct FieldAssigner {
-  const std::vector<const void*>& addresses;
+  const FieldAddressCollector& from;
   size_t next = 0;
   template <class M>
   void operator()(std::string_view, M& m) {
-    if (next < addresses.size()) m = *static_cast<const M*>(addresses[next++]);
+    if (next < from.count) m = *static_cast<const M*>(from.At(next++));
   }
 };
 }  // namespace detail
@@ -286,7 +294,7 @@ template <class T>
 void CopyFields(const T& from, T& to) {
   detail::FieldAddressCollector collect;
   VisitFields(from, collect);
-  detail::FieldAssigner assign{collect.addresses};
+  detail::FieldAssigner assign{collect};
   to.Fields(assign);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/ComponentTypes.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@ struct Table {
   std::vector<std::shared_ptr<ComponentTypes::Entry>> all;
   std::unordered_map<std::string, std::shared_ptr<ComponentTypes::Entry>> byName;
   std::unordered_map<std::type_index, std::shared_ptr<ComponentTypes::Entry>> byType;
+  std::atomic<uint64_t> generation{0};
 };
 Table& GetTable() {
   static Table table;
@@ -26,7 +28,10 @@ void ComponentTypes::Add(Entry entry) {
   t.all.push_back(shared);
   t.byName[shared->name] = shared;
   t.byType.insert_or_assign(shared->type, shared);
+  t.generation.fetch_add(1, std::memory_order_release);
 }
+
+uint64_t ComponentTypes::Generation() { return GetTable().generation.load(std::memory_order_acquire); }
 
 const ComponentTypes::Entry* ComponentTypes::Find(std::string_view name) {
   Table& t = GetTable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ class ComponentTypes {
               std::move(remap)});
   }
   static void Add(Entry entry);
+  // Moves on every registration, so what was gathered from the table can tell it is stale.
+  static uint64_t Generation();
   static const Entry* Find(std::string_view name);
   static const Entry* Find(std::type_index type);
 };

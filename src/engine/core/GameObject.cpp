@@ -61,6 +61,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++structureVersion_;
   if (Behaviour* b = raw->AsBehaviour(); b && activeInHierarchy_ && !destroyed_) {
     b->awoken_ = true;
     const Ref<Behaviour> alive(b);

@@ -14,6 +14,9 @@ namespace Engine {
 
 class Scene;
 class World;
+namespace detail {
+struct ClonePlan;
+}
 
 // A named object in a scene with a transform and an ordered list of components.
 class GameObject : public Object {
@@ -84,6 +87,12 @@ class GameObject : public Object {
   // Removes a component at once (its OnDisable and OnDestroy run first). Not the transform.
   void RemoveComponent(Component* component);
 
+  // Bumped whenever this object gains or loses a component, or its transform gains, loses or
+  // reorders a child: what was gathered about the object's shape is stale once it moves.
+  uint32_t StructureVersion() const { return structureVersion_; }
+  // Where Instantiate keeps what it gathered to copy this object's tree (engine use only).
+  std::shared_ptr<detail::ClonePlan>& ClonePlanSlot() const { return clonePlan_; }
+
  private:
   friend class World;
   friend class Scene;
@@ -106,6 +115,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // Destroy was called: gone at the end of the frame
+  uint32_t structureVersion_ = 0;
+  mutable std::shared_ptr<detail::ClonePlan> clonePlan_;
 };
 
 template <class T>

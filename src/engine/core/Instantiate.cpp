@@ -1,7 +1,9 @@
 #include "engine/core/Instantiate.h"
 
+#include <cstdint>
+#include <memory>
 #include <typeindex>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ComponentTypes.h"
@@ -11,67 +13,127 @@
 #include "engine/core/World.h"
 
 namespace Engine {
+
+// What copying one object's tree takes, gathered once and kept on the object: the objects in
+// walk order with their components' registry entries, and a slot for every object a reference
+// may name. It holds only the tree's shape; names, poses, flags and field values are read from
+// the original on every copy. It stays good while no object of the tree gains or loses a
+// component or a child (each object's structure version) and no component kind is registered.
+struct detail::ClonePlan {
+  struct Node {
+    const GameObject* object;
+    int32_t parent;  // index of the parent node; -1 for the root
+    uint32_t structure;
+    uint32_t firstPart, partCount;
+  };
+  struct Part {
+    const Component* component;
+    const ComponentTypes::Entry* entry;  // null: not registered, reported on every copy
+  };
+  std::vector<Node> nodes;  // parents before their children, children in their order
+  std::vector<Part> parts;
+  RefRemap::Slots slots;  // original -> slot: each node's object, then its transform, then its parts
+  uint64_t kinds = 0;     // the component registry's generation
+  bool remaps = false;    // some part has a remapper
+
+  bool StillFits(uint64_t generation) const {
+    if (generation != kinds) return false;
+    // A node is only reached once its parent showed an unchanged child list, so it still lives.
+    for (const Node& n : nodes)
+      if (n.object->StructureVersion() != n.structure) return false;
+    return true;
+  }
+};
+
 namespace {
 
-struct CopiedComponent {
-  const ComponentTypes::Entry* entry;
-  const Component* from;
-  Component* to;
-};
+using detail::ClonePlan;
 
-// What one copy gathers while it walks the original tree.
-struct CloneState {
-  RefRemap map;
-  std::vector<CopiedComponent> components;
-  std::unordered_set<const GameObject*> copies;  // made by this walk: never copied again
-};
-
-// Builds an inactive copy of `from` (and its subtree) under `parent` in `scene`.
-GameObject* CloneTree(const GameObject& from, Transform* parent, Scene& scene, CloneState& state) {
-  World& world = scene.GetWorld();
-  GameObject* copy = GameObject::Create(world, from.Name(), &scene);
-  copy->SetActive(false);
-  copy->SetTag(from.Tag());
-  copy->SetLayer(from.Layer());
-  state.copies.insert(copy);
-  Transform& t = copy->GetTransform();
-  state.map.Add(from, *copy);
-  state.map.Add(from.GetTransform(), t);
-  if (parent) t.SetParent(parent, false);
-  t.SetLocalPosition(from.GetTransform().LocalPosition());
-  t.SetLocalRotation(from.GetTransform().LocalRotation());
-  t.SetLocalScale(from.GetTransform().LocalScale());
+void AddNode(ClonePlan& plan, const GameObject& from, int32_t parent) {
+  const auto index = static_cast<int32_t>(plan.nodes.size());
+  plan.nodes.push_back({&from, parent, from.StructureVersion(), static_cast<uint32_t>(plan.parts.size()), 0});
+  const auto slot = [&plan](const Object& o) { plan.slots.emplace(&o, static_cast<uint32_t>(plan.slots.size())); };
+  slot(from);
+  slot(from.GetTransform());
+  uint32_t parts = 0;
   for (const auto& c : from.Components()) {
     if (dynamic_cast<const Transform*>(c.get())) continue;
     const ComponentTypes::Entry* entry = ComponentTypes::Find(std::type_index(typeid(*c)));
-    if (!entry) {
-      Log::Error("Instantiate: component " + c->TypeName() + " on '" + from.Name() + "' is not registered; not copied");
-      continue;
-    }
-    Component* made = copy->AddComponent(entry->create());
-    if (entry->copy) entry->copy(*c, *made);
-    if (const Behaviour* b = c->AsBehaviour(); b && made->AsBehaviour()) made->AsBehaviour()->SetEnabled(b->Enabled());
-    state.map.Add(*c, *made);
-    state.components.push_back({entry, c.get(), made});
+    plan.parts.push_back({c.get(), entry});
+    ++parts;
+    if (!entry) continue;
+    slot(*c);
+    plan.remaps = plan.remaps || static_cast<bool>(entry->remap);
   }
-  // A snapshot: a copy placed under one of the original's own objects joins these lists.
-  const std::vector<Transform*> children = from.GetTransform().Children();
-  for (Transform* child : children) {
-    if (state.copies.count(&child->GetGameObject())) continue;
-    GameObject* cc = CloneTree(child->GetGameObject(), &t, scene, state);
-    cc->SetActive(child->GetGameObject().ActiveSelf());
-  }
-  return copy;
+  plan.nodes[static_cast<size_t>(index)].partCount = parts;
+  for (Transform* child : from.GetTransform().Children()) AddNode(plan, child->GetGameObject(), index);
 }
 
-// Copies the tree, then points every copied reference into the original tree at the copy, all
-// while the copy is still inactive: its components wake already referring to their own tree.
+std::shared_ptr<const ClonePlan> PlanFor(const GameObject& original) {
+  std::shared_ptr<ClonePlan>& kept = original.ClonePlanSlot();
+  const uint64_t generation = ComponentTypes::Generation();
+  if (kept && kept->StillFits(generation)) return kept;
+  auto plan = std::make_shared<ClonePlan>();
+  plan->kinds = generation;
+  AddNode(*plan, original, -1);
+  kept = plan;
+  return plan;
+}
+
+// Builds an inactive copy of the planned tree under `parent` in `scene`, then points every
+// copied reference into the original tree at the copy, all while the copy is still inactive:
+// its components wake already referring to their own tree.
 GameObject* CloneAndRemap(const GameObject& original, Transform* parent, Scene& scene) {
-  CloneState state;
-  GameObject* copy = CloneTree(original, parent, scene, state);
-  for (const CopiedComponent& c : state.components)
-    if (c.entry->remap) c.entry->remap(*c.from, *c.to, state.map);
-  return copy;
+  // Held for the whole copy: a copy placed inside the original replaces the kept plan.
+  const std::shared_ptr<const ClonePlan> plan = PlanFor(original);
+  World& world = scene.GetWorld();
+  std::vector<Object*> copies(plan->slots.size(), nullptr);
+  std::vector<GameObject*> made(plan->nodes.size(), nullptr);
+  std::vector<Component*> parts(plan->parts.size(), nullptr);
+  uint32_t slot = 0;
+  for (size_t i = 0; i < plan->nodes.size(); ++i) {
+    const ClonePlan::Node& node = plan->nodes[i];
+    const GameObject& from = *node.object;
+    GameObject* copy = GameObject::Create(world, from.Name(), &scene);
+    made[i] = copy;
+    copy->SetActive(false);
+    copy->SetTag(from.Tag());
+    copy->SetLayer(from.Layer());
+    Transform& t = copy->GetTransform();
+    copies[slot++] = copy;
+    copies[slot++] = &t;
+    Transform* under = node.parent < 0 ? parent : &made[static_cast<size_t>(node.parent)]->GetTransform();
+    if (under) t.SetParent(under, false);
+    const Transform& ft = from.GetTransform();
+    t.SetLocalPosition(ft.LocalPosition());
+    t.SetLocalRotation(ft.LocalRotation());
+    t.SetLocalScale(ft.LocalScale());
+    for (uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
+      const ClonePlan::Part& part = plan->parts[p];
+      if (!part.entry) {
+        Log::Error("Instantiate: component " + part.component->TypeName() + " on '" + from.Name() +
+                   "' is not registered; not copied");
+        continue;
+      }
+      Component* to = copy->AddComponent(part.entry->create());
+      if (part.entry->copy) part.entry->copy(*part.component, *to);
+      if (const Behaviour* b = part.component->AsBehaviour(); b && to->AsBehaviour())
+        to->AsBehaviour()->SetEnabled(b->Enabled());
+      copies[slot++] = to;
+      parts[p] = to;
+    }
+  }
+  // Children take their authored active state once their own subtree is built, the deepest last
+  // made first, as a walk would leave them; the root stays inactive for the caller.
+  for (size_t i = plan->nodes.size(); i-- > 1;) made[i]->SetActive(plan->nodes[i].object->ActiveSelf());
+  if (plan->remaps) {
+    const RefRemap map(plan->slots, copies);
+    for (size_t p = 0; p < plan->parts.size(); ++p) {
+      const ClonePlan::Part& part = plan->parts[p];
+      if (part.entry && part.entry->remap) part.entry->remap(*part.component, *parts[p], map);
+    }
+  }
+  return made[0];
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ Object::~Object() { ReleaseRefs(); }
 
 void Object::ReleaseRefs() {
   if (slot_) slot_->object = nullptr;
+  detail::ForgetGuardedObject(this);
 }
 
 const std::shared_ptr<detail::RefSlot>& Object::RefSlotHandle() const {

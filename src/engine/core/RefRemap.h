@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,14 +13,17 @@ namespace Engine {
 // Original -> copy for every object of a copied tree (game objects, transforms, components).
 // A copy's references into its original tree are pointed at the copy's own objects with it;
 // anything not in the map (other templates, records, scene objects) is left as it is.
+// The originals' slots are gathered once per tree; each copy brings its own objects by slot.
 class RefRemap {
  public:
-  void Add(const Object& original, Object& copy) { map_[&original] = &copy; }
+  using Slots = std::unordered_map<const Object*, uint32_t>;
+
+  RefRemap(const Slots& slots, const std::vector<Object*>& copies) : slots_(slots), copies_(copies) {}
 
   // The copy of `original`, or null when it is not part of the copied tree.
   Object* Find(const Object* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? nullptr : it->second;
+    auto it = slots_.find(original);
+    return it == slots_.end() || it->second >= copies_.size() ? nullptr : copies_[it->second];
   }
 
   // `p`'s counterpart in the copy when it is in the tree, else `p` itself.
@@ -46,10 +51,11 @@ class RefRemap {
     if (auto* cast = dynamic_cast<T*>(copy)) ref = Ref<T>(cast);
   }
 
-  size_t Size() const { return map_.size(); }
+  size_t Size() const { return slots_.size(); }
 
  private:
-  std::unordered_map<const Object*, Object*> map_;
+  const Slots& slots_;
+  const std::vector<Object*>& copies_;
 };
 
 }  // namespace Engine

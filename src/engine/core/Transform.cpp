@@ -24,6 +24,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  ++parent_->GetGameObject().structureVersion_;
   parent_ = nullptr;
 }
 
@@ -45,6 +46,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Scene* newScene = parent ? parent->GetGameObject().scene_ : oldScene;
   if (parent) {
     parent->children_.push_back(this);
+    ++parent->GetGameObject().structureVersion_;
   } else if (newScene) {
     newScene->AddRoot(&go);
   }
@@ -90,6 +92,7 @@ void Transform::SetSiblingIndex(int32_t index) {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(v.size()));
     v.insert(v.begin() + index, this);
+    ++parent_->GetGameObject().structureVersion_;
   } else if (Scene* scene = GetGameObject().GetScene()) {
     scene->RemoveRoot(&GetGameObject());
     scene->AddRoot(&GetGameObject(), index);

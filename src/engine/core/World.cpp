@@ -394,7 +394,10 @@ void World::DestroyComponentNow(Component& c) {
   c.ReleaseRefs();
   auto& list = go.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    list.erase(it);
+    ++go.structureVersion_;
+  }
 }
 
 void World::DestroyGameObjectNow(GameObject& root) {
@@ -411,11 +414,14 @@ void World::DestroyGameObjectNow(GameObject& root) {
     subtree.push_back(&g);
     for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
   }
-  auto behaviours = [](GameObject& g) {
-    std::vector<Behaviour*> out;
+  // A snapshot of one object's behaviours at a time (hooks may add or remove components), in one
+  // list for the whole subtree.
+  std::vector<Behaviour*> snapshot;
+  auto behaviours = [&snapshot](GameObject& g) -> const std::vector<Behaviour*>& {
+    snapshot.clear();
     for (auto& c : g.components_)
-      if (Behaviour* b = c->AsBehaviour()) out.push_back(b);
-    return out;
+      if (Behaviour* b = c->AsBehaviour()) snapshot.push_back(b);
+    return snapshot;
   };
   for (GameObject* g : subtree) {
     for (Behaviour* b : behaviours(*g)) {
@@ -447,6 +453,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* g = *it;
     g->GetTransform().children_.clear();
+    ++g->structureVersion_;
     g->GetTransform().parent_ = nullptr;
     if (Scene* s = g->GetScene()) {
       std::unique_ptr<GameObject> owned = s->Release(g);

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <atomic>
 #include <cmath>
 #include <string_view>
 
@@ -107,6 +108,19 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+uint64_t Camera::ProjectionVersion() const {
+  // Shared by every camera of the process, so a number never names two states.
+  static std::atomic<uint64_t> next{1};
+  const Screen& screen = Screen::Of(GetWorld());
+  const ProjectionInputs now{GetTransform().Version(), fieldOfView,    rect,           orthographic,
+                             orthographicSize,         screen.Width(), screen.Height()};
+  if (projectionVersion_ == 0 || !(now == projectionInputs_)) {
+    projectionInputs_ = now;
+    projectionVersion_ = next.fetch_add(1, std::memory_order_relaxed);
+  }
+  return projectionVersion_;
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {

@@ -75,11 +75,29 @@ class Camera : public Behaviour {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
 
+  // Changes whenever a world point may project to another screen point through this camera: a
+  // move of the camera (or of a parent), its field of view, viewport rect or orthographic
+  // settings, or the screen's size. The numbers are unique across the process (no two cameras or
+  // states share one), so a caller may keep one to skip a projection while nothing changed.
+  uint64_t ProjectionVersion() const;
+
   // An explicit render request (mirror cameras render on demand); headless it is counted.
   void Render() { ++renderCount_; }
   int64_t RenderCount() const { return renderCount_; }
 
  private:
+  // What the projection depended on when the version was last taken.
+  struct ProjectionInputs {
+    uint64_t pose = 0;
+    float fieldOfView = 0;
+    Rect rect;
+    bool orthographic = false;
+    float orthographicSize = 0;
+    int32_t screenWidth = 0, screenHeight = 0;
+    bool operator==(const ProjectionInputs&) const = default;
+  };
+  mutable ProjectionInputs projectionInputs_;
+  mutable uint64_t projectionVersion_ = 0;
   int64_t renderCount_ = 0;
 };
 

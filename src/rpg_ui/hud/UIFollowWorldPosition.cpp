@@ -21,11 +21,23 @@ Engine::Camera* UIFollowWorldPosition::CacheCamera() {
   return targetCamera.Get();
 }
 
+namespace {
+// Exact equality: a projection of a point moved by less than the engine's vector tolerance
+// still lands elsewhere.
+bool Same(const Engine::Vector3& a, const Engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Engine::Vector2& a, const Engine::Vector2& b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
 void UIFollowWorldPosition::Update() {
-  if (Engine::Camera* camera = CacheCamera()) {
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(targetPosition);
-    wantedPosition = Engine::Vector2(screen.x, screen.y);
-  }
+  Engine::Camera* camera = CacheCamera();
+  if (!camera) return;
+  const uint64_t version = camera->ProjectionVersion();
+  if (projected_ && wantedPosition && projected_->camera == version && Same(projected_->target, targetPosition) &&
+      Same(projected_->wanted, *wantedPosition))
+    return;
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(targetPosition);
+  wantedPosition = Engine::Vector2(screen.x, screen.y);
+  projected_ = Projected{version, targetPosition, *wantedPosition};
 }
 
 void UIFollowWorldPosition::LateUpdate() {

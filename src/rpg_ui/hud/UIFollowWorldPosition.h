@@ -62,6 +62,14 @@ class UIFollowWorldPosition : public Engine::Behaviour {
     uint64_t version = 0;
   };
   std::optional<Settled> settled_;
+  // What the wanted point was last projected from: while the camera's projection, the target
+  // and the wanted point stay as they were, projecting again would give the same point.
+  struct Projected {
+    uint64_t camera = 0;
+    Engine::Vector3 target;
+    Engine::Vector2 wanted;
+  };
+  std::optional<Projected> projected_;
 };
 
 // Feeds a follower the position of a world transform every frame, and at once when set.

@@ -1,6 +1,7 @@
 list(APPEND ENGINE_TEST_SOURCES
   core/CryptoBatchTest.cpp
   core/GuardedHooksTest.cpp
+  core/InstantiateTest.cpp
   core/LifecycleTest.cpp
   core/LiveListTest.cpp
   core/RoutineTest.cpp

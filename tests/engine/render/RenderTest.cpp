@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -43,6 +45,73 @@ TEST(Camera, ProjectsAndUnprojectsConsistently) {
   go->GetTransform().SetEulerAngles({0, 90, 0});
   cam->rect = {0, 0, 1, 1};
   ExpectNear(cam->WorldToScreenPoint({10, 2, -10}), {960, 540, 10});
+}
+
+// The projection version moves with every input of a world-to-screen projection and with
+// nothing else, and no two cameras share one.
+TEST(Camera, ProjectionVersionMovesWithWhatTheProjectionReads) {
+  struct Row {
+    const char* change;
+    std::function<void(Camera&, GameObject& rig)> apply;
+    bool moves;
+  };
+  const Row rows[] = {
+      {"nothing", [](Camera&, GameObject&) {}, false},
+      {"moved",
+       [](Camera& c, GameObject&) {
+         c.GetTransform().SetPosition({1, 2, 3});
+       },
+       true},
+      {"turned",
+       [](Camera& c, GameObject&) {
+         c.GetTransform().SetEulerAngles({0, 30, 0});
+       },
+       true},
+      {"its rig moved",
+       [](Camera&, GameObject& rig) {
+         rig.GetTransform().SetPosition({0, 5, 0});
+       },
+       true},
+      {"field of view", [](Camera& c, GameObject&) { c.fieldOfView = 45; }, true},
+      {"the same field of view again", [](Camera& c, GameObject&) { c.fieldOfView = 60; }, false},
+      {"viewport rect",
+       [](Camera& c, GameObject&) {
+         c.rect = {0.5f, 0, 0.5f, 1};
+       },
+       true},
+      {"orthographic", [](Camera& c, GameObject&) { c.orthographic = true; }, true},
+      {"orthographic size", [](Camera& c, GameObject&) { c.orthographicSize = 8; }, true},
+      {"screen size", [](Camera& c, GameObject&) { Screen::Of(c.GetWorld()).SetResolution(1280, 720); }, true},
+      {"the same screen size again", [](Camera& c, GameObject&) { Screen::Of(c.GetWorld()).SetResolution(1920, 1080); },
+       false},
+      {"clip planes, depth, mask, colour and cull distances",
+       [](Camera& c, GameObject&) {
+         c.nearClipPlane = 1;
+         c.farClipPlane = 50;
+         c.depth = 3;
+         c.cullingMask = 1;
+         c.backgroundColor = Color(1, 0, 0, 1);
+         c.layerCullDistances[4] = 20;
+       },
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.change);
+    World world;
+    GameObject* rig = GameObject::Create(world, "Rig");
+    GameObject* go = GameObject::Create(world, "Camera");
+    go->GetTransform().SetParent(&rig->GetTransform(), false);
+    auto* cam = go->AddComponent<Camera>();
+    auto* other = GameObject::Create(world, "Other")->AddComponent<Camera>();
+    const uint64_t before = cam->ProjectionVersion();
+    EXPECT_EQ(cam->ProjectionVersion(), before);
+    EXPECT_NE(other->ProjectionVersion(), before);
+    row.apply(*cam, *rig);
+    const uint64_t after = cam->ProjectionVersion();
+    EXPECT_EQ(after != before, row.moves);
+    EXPECT_EQ(cam->ProjectionVersion(), after);
+    EXPECT_NE(other->ProjectionVersion(), after);
+  }
 }
 
 TEST(Camera, MainNeedsTheTagAndAnEnabledCamera) {
