@@ -58,7 +58,9 @@ TEST(BestRankUi, StarsStepInGameTime) {
     // Under a slowed game clock, a second of real time moves the stars by nothing.
     w.world.GetTime().timeScale = 0.01f;
     w.world.StepSeconds(1.0f, 0.1f);
-    if (c.place >= 1 && c.place <= 3) EXPECT_EQ(w.Stars(), "*..") << "star 1 was on from before";
+    if (c.place >= 1 && c.place <= 3) {
+      EXPECT_EQ(w.Stars(), "*..") << "star 1 was on from before";
+    }
     w.world.GetTime().timeScale = 1.0f;
     w.world.StepSeconds(0.31f, 0.01f);
     EXPECT_EQ(w.Stars(), c.afterOne);

@@ -85,8 +85,9 @@ class CashShopSessionTest : public ::testing::Test {
     Engine::World::Scope scope(ann->world);
     Varkendel::UICashShopSelectionManager* manager = NameRows();
     ASSERT_LT(row, manager->Count());
-    if (manager->SelectedUI() != manager->Get(row))
+    if (manager->SelectedUI() != manager->Get(row)) {
       EXPECT_TRUE(windows->Ui().Click("CashShop/Window/Items/Row" + std::to_string(row)));
+    }
     EXPECT_TRUE(windows->Ui().Click("CashShop/Window/ItemDialog/Buy"));
   }
 };

@@ -107,7 +107,9 @@ TEST_F(GoldBankSessionTest, ThePlayerBankMovesConfirmedAmountsAndTheServerRefuse
     EXPECT_EQ(annOnHost->UserGold(), c.bank);
     EXPECT_EQ(Shown("PlayerBank"), c.shown);
     EXPECT_EQ(notices, c.notices);
-    if (std::string(c.typed) == "0") EXPECT_TRUE(log.Has("A deposit of 0 gold by 'ann-1' is refused"));
+    if (std::string(c.typed) == "0") {
+      EXPECT_TRUE(log.Has("A deposit of 0 gold by 'ann-1' is refused"));
+    }
   }
 
   // A forged client sends less than nothing past the dialog: the server refuses it too.
