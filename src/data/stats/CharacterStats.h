@@ -33,65 +33,76 @@ struct CharacterStats {
 
   // Inline, as a cache rebuild combines hundreds of times: the fifteen fields, then the hook's
   // work done here when its list holds only the record's own method, else the list.
+  // The fifteen fields the three operations combine before their hooks run (all but armor and
+  // testStats, which the record's own hooks carry), in place.
+  void AddCombined(const CharacterStats& b) {
+    hp += b.hp;
+    mp += b.mp;
+    accuracy += b.accuracy;
+    evasion += b.evasion;
+    criRate += b.criRate;
+    criDmgRate += b.criDmgRate;
+    blockRate += b.blockRate;
+    blockDmgRate += b.blockDmgRate;
+    moveSpeed += b.moveSpeed;
+    atkSpeed += b.atkSpeed;
+    weightLimit += b.weightLimit;
+    slotLimit += b.slotLimit;
+    stamina += b.stamina;
+    food += b.food;
+    water += b.water;
+  }
+  void ScaleCombined(float m) {
+    hp *= m;
+    mp *= m;
+    accuracy *= m;
+    evasion *= m;
+    criRate *= m;
+    criDmgRate *= m;
+    blockRate *= m;
+    blockDmgRate *= m;
+    moveSpeed *= m;
+    atkSpeed *= m;
+    weightLimit *= m;
+    slotLimit *= m;
+    stamina *= m;
+    food *= m;
+    water *= m;
+  }
+  void TimesCombined(const CharacterStats& b) {
+    hp *= b.hp;
+    mp *= b.mp;
+    accuracy *= b.accuracy;
+    evasion *= b.evasion;
+    criRate *= b.criRate;
+    criDmgRate *= b.criDmgRate;
+    blockRate *= b.blockRate;
+    blockDmgRate *= b.blockDmgRate;
+    moveSpeed *= b.moveSpeed;
+    atkSpeed *= b.atkSpeed;
+    weightLimit *= b.weightLimit;
+    slotLimit *= b.slotLimit;
+    stamina *= b.stamina;
+    food *= b.food;
+    water *= b.water;
+  }
   CharacterStats Add(const CharacterStats& b) const {
     CharacterStats r = *this;
-    r.hp += b.hp;
-    r.mp += b.mp;
-    r.accuracy += b.accuracy;
-    r.evasion += b.evasion;
-    r.criRate += b.criRate;
-    r.criDmgRate += b.criDmgRate;
-    r.blockRate += b.blockRate;
-    r.blockDmgRate += b.blockDmgRate;
-    r.moveSpeed += b.moveSpeed;
-    r.atkSpeed += b.atkSpeed;
-    r.weightLimit += b.weightLimit;
-    r.slotLimit += b.slotLimit;
-    r.stamina += b.stamina;
-    r.food += b.food;
-    r.water += b.water;
+    r.AddCombined(b);
     if (!OnlyOwnHooks(Combiner::Add)) return AddHooked(r, b);
     r.testStats += b.testStats;
     return r;
   }
   CharacterStats Multiply(float multiplier) const {
     CharacterStats r = *this;
-    r.hp *= multiplier;
-    r.mp *= multiplier;
-    r.accuracy *= multiplier;
-    r.evasion *= multiplier;
-    r.criRate *= multiplier;
-    r.criDmgRate *= multiplier;
-    r.blockRate *= multiplier;
-    r.blockDmgRate *= multiplier;
-    r.moveSpeed *= multiplier;
-    r.atkSpeed *= multiplier;
-    r.weightLimit *= multiplier;
-    r.slotLimit *= multiplier;
-    r.stamina *= multiplier;
-    r.food *= multiplier;
-    r.water *= multiplier;
+    r.ScaleCombined(multiplier);
     if (!OnlyOwnHooks(Combiner::Multiply)) return MultiplyHooked(r, multiplier);
     r.testStats *= multiplier;
     return r;
   }
   CharacterStats MultiplyStats(const CharacterStats& b) const {
     CharacterStats r = *this;
-    r.hp *= b.hp;
-    r.mp *= b.mp;
-    r.accuracy *= b.accuracy;
-    r.evasion *= b.evasion;
-    r.criRate *= b.criRate;
-    r.criDmgRate *= b.criDmgRate;
-    r.blockRate *= b.blockRate;
-    r.blockDmgRate *= b.blockDmgRate;
-    r.moveSpeed *= b.moveSpeed;
-    r.atkSpeed *= b.atkSpeed;
-    r.weightLimit *= b.weightLimit;
-    r.slotLimit *= b.slotLimit;
-    r.stamina *= b.stamina;
-    r.food *= b.food;
-    r.water *= b.water;
+    r.TimesCombined(b);
     if (!OnlyOwnHooks(Combiner::MultiplyStats)) return MultiplyStatsHooked(r, b);
     r.testStats *= b.testStats;
     return r;

@@ -7,20 +7,10 @@
 #include "records/character/ICharacterData.h"
 #include "records/character/rules/CharacterItemBonuses.h"
 #include "records/character/rules/CharacterStatsExtension.h"
+#include "records/character/rules/EquippedItems.h"
 
 namespace {
 using Bonus = CharacterItemBonuses;
-
-// Calls `visit(item, isHand)` for every occupied equipment slot in the order the sums use.
-template <class Visit>
-void ForEachEquipped(const ICharacterData& data, Visit visit) {
-  for (const CharacterItemPtr& item : data.EquipItems())
-    if (CharacterRelatesDataExtension::NotEmptySlot(item)) visit(*item, false);
-  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) visit(*weapons->rightHand, true);
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) visit(*weapons->leftHand, true);
-  }
-}
 
 // What a rate dictionary grants on the base attributes: base x rate for each rated attribute.
 AttributeDictionary RatedAttributes(const AttributeDictionary& baseAttributes, const AttributeDictionary& rates) {

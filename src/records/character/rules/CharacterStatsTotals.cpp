@@ -20,6 +20,7 @@
 #include "records/character/EquipWeapons.h"
 #include "records/character/ICharacterData.h"
 #include "records/character/rules/CharacterItemBonuses.h"
+#include "records/character/rules/EquippedItems.h"
 #include "records/character/rules/FlatDictionary.h"
 
 namespace {
@@ -138,58 +139,16 @@ void Rated(Attributes& into, const Attributes& base, const AttributeDictionary& 
 static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
 // Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
 [[gnu::always_inline]] inline void AddOwn(CharacterStats& r, const CharacterStats& b) {
-  r.hp += b.hp;
-  r.mp += b.mp;
-  r.accuracy += b.accuracy;
-  r.evasion += b.evasion;
-  r.criRate += b.criRate;
-  r.criDmgRate += b.criDmgRate;
-  r.blockRate += b.blockRate;
-  r.blockDmgRate += b.blockDmgRate;
-  r.moveSpeed += b.moveSpeed;
-  r.atkSpeed += b.atkSpeed;
-  r.weightLimit += b.weightLimit;
-  r.slotLimit += b.slotLimit;
-  r.stamina += b.stamina;
-  r.food += b.food;
-  r.water += b.water;
+  r.AddCombined(b);
   r.testStats += b.testStats;
 }
 [[gnu::always_inline]] inline CharacterStats Scaled(CharacterStats r, float m) {
-  r.hp *= m;
-  r.mp *= m;
-  r.accuracy *= m;
-  r.evasion *= m;
-  r.criRate *= m;
-  r.criDmgRate *= m;
-  r.blockRate *= m;
-  r.blockDmgRate *= m;
-  r.moveSpeed *= m;
-  r.atkSpeed *= m;
-  r.weightLimit *= m;
-  r.slotLimit *= m;
-  r.stamina *= m;
-  r.food *= m;
-  r.water *= m;
+  r.ScaleCombined(m);
   r.testStats *= m;
   return r;
 }
 [[gnu::always_inline]] inline CharacterStats Times(CharacterStats r, const CharacterStats& b) {
-  r.hp *= b.hp;
-  r.mp *= b.mp;
-  r.accuracy *= b.accuracy;
-  r.evasion *= b.evasion;
-  r.criRate *= b.criRate;
-  r.criDmgRate *= b.criDmgRate;
-  r.blockRate *= b.blockRate;
-  r.blockDmgRate *= b.blockDmgRate;
-  r.moveSpeed *= b.moveSpeed;
-  r.atkSpeed *= b.atkSpeed;
-  r.weightLimit *= b.weightLimit;
-  r.slotLimit *= b.slotLimit;
-  r.stamina *= b.stamina;
-  r.food *= b.food;
-  r.water *= b.water;
+  r.TimesCombined(b);
   r.testStats *= b.testStats;
   return r;
 }
@@ -216,16 +175,6 @@ void AddFromAttributes(CharacterStats& sum, const Entries& amounts) {
   if (!amounts.empty()) AddOwn(sum, StatsFromAttributes(amounts));
 }
 void AddFromAttributes(CharacterStats& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
-
-template <class Visit>
-void ForEachEquipped(const ICharacterData& data, Visit visit) {
-  for (const CharacterItemPtr& item : data.EquipItems())
-    if (CharacterRelatesDataExtension::NotEmptySlot(item)) visit(*item, false);
-  if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->rightHand)) visit(*weapons->rightHand, true);
-    if (CharacterRelatesDataExtension::NotEmptySlot(weapons->leftHand)) visit(*weapons->leftHand, true);
-  }
-}
 
 // The character part: the class at the character's level, its allotted attributes and learned
 // skills.
