@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "records/character/net/PlayerCharacterDataNetForm.h"
 
 #include "BenchTiming.h"
+#include "RecordFloors.h"
 
 namespace {
 
@@ -144,5 +146,83 @@ void BM_CharacterFormRatios(benchmark::State& state) {
   state.counters["form_bytes"] = static_cast<double>(f.encoded.size());
 }
 BENCHMARK(BM_CharacterFormRatios)->Unit(benchmark::kMillisecond);
+
+// What any coding of this form costs at the least, against the same memcpy, in one run:
+// - records_x_memcpy: the records a decoded character is (a fresh character whose lists get
+//   the same elements, made one block per list as the decoder makes them, given the
+//   fixture's values and freed again), with no byte read;
+// - elements_x_memcpy: those elements alone, made and freed with no list or character to hold them;
+// - packed_write_x_memcpy, packed_read_x_memcpy: the form's packed integers alone (every one
+//   the items, skills, buffs and quests carry, in their order) written from and read into a
+//   flat array (the writes in one run of room, as the encoder writes), with no record touched.
+// The decoder cannot beat records plus packed reads, nor the encoder the packed writes.
+std::vector<int32_t> PackedValues(const PlayerCharacterData& c) {
+  std::vector<int32_t> values;
+  for (size_t i = 0; i < c.NonEquipItems().Count(); ++i) {
+    const CharacterItem& item = *c.NonEquipItems().At(i);
+    values.insert(values.end(), {item.dataId, item.level, item.amount, item.exp, item.ammo});
+    values.insert(values.end(), item.sockets.begin(), item.sockets.end());
+  }
+  for (size_t i = 0; i < c.Skills().Count(); ++i)
+    values.insert(values.end(), {c.Skills().At(i)->dataId, c.Skills().At(i)->level});
+  for (size_t i = 0; i < c.Buffs().Count(); ++i)
+    values.insert(values.end(), {c.Buffs().At(i)->dataId, c.Buffs().At(i)->level});
+  for (size_t i = 0; i < c.Quests().Count(); ++i) {
+    values.push_back(c.Quests().At(i)->dataId);
+    for (const auto& [monster, kills] : c.Quests().At(i)->killedMonsters) values.insert(values.end(), {monster, kills});
+  }
+  return values;
+}
+
+void BM_CharacterFormFloors(benchmark::State& state) {
+  using Clock = BenchTiming::ThreadCpuClock;
+  constexpr int kRounds = 50;
+  constexpr int kCopies = 50 * kRounds;
+  Fixture f;
+  const std::vector<int32_t> values = PackedValues(f.character);
+  std::vector<int32_t> readBack(values.size());
+  Engine::NetWriter w;
+  std::vector<uint8_t> copy(f.encoded.size());
+  double recordsNs = 0, elementsNs = 0, writeNs = 0, readNs = 0, memcpyNs = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(RecordFloors::MakeRecordsAlone(f.character));
+    auto tElements = Clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(RecordFloors::MakeElementsAlone(f.character));
+    auto t1 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+      w.Reset();
+      Engine::NetWriter::Run run = w.BeginRun(values.size() * Engine::NetWriter::kMaxPackedIntBytes);
+      for (const int32_t v : values) run.PackedInt(v);
+      w.EndRun(run);
+      benchmark::DoNotOptimize(w.Data());
+    }
+    auto t2 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+      Engine::NetReader r(std::span<const uint8_t>(w.Data(), w.Length()));
+      for (int32_t& v : readBack) v = r.ReadPackedInt();
+      benchmark::DoNotOptimize(readBack.data());
+    }
+    auto t3 = Clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+      std::memcpy(copy.data(), f.encoded.data(), f.encoded.size());
+      benchmark::ClobberMemory();
+    }
+    auto t4 = Clock::now();
+    recordsNs += std::chrono::duration<double, std::nano>(tElements - t0).count();
+    elementsNs += std::chrono::duration<double, std::nano>(t1 - tElements).count();
+    writeNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    readNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+    memcpyNs += std::chrono::duration<double, std::nano>(t4 - t3).count();
+  }
+  const double base = memcpyNs > 0 ? memcpyNs * kRounds / kCopies : 1;
+  state.counters["records_x_memcpy"] = recordsNs / base;
+  state.counters["elements_x_memcpy"] = elementsNs / base;
+  state.counters["packed_write_x_memcpy"] = writeNs / base;
+  state.counters["packed_read_x_memcpy"] = readNs / base;
+  state.counters["packed_values"] = static_cast<double>(values.size());
+  state.counters["packed_read_back_equal"] = readBack == values ? 1 : 0;
+}
+BENCHMARK(BM_CharacterFormFloors)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // file I/O in the same run. Pairs to compare: SaveCharacter / PlainWriteSync (both flush to disk
 // and rename, as every real save does), SaveCharacter / PlainWrite (what the flush and the record
 // conversion cost together), LoadCharacter / PlainRead. The counters save_x_plain_sync and
-// load_x_plain_read of CharacterSaveRatios are those ratios, taken side by side in one stretch.
+// load_x_plain_read of CharacterSaveRatios are those ratios, taken side by side in one stretch;
+// CharacterSaveFloors prints what the load's records alone cost against the same plain read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -20,6 +21,8 @@
 #include "engine/storage/PersistentDataFolder.h"
 #include "records/character/PlayerCharacterData.h"
 #include "records/save/PlayerCharacterSaveFiles.h"
+
+#include "RecordFloors.h"
 
 namespace {
 
@@ -205,5 +208,38 @@ void CharacterSaveRatios(benchmark::State& state) {
   state.counters["fileBytes"] = static_cast<double>(f.bytes.size());
 }
 BENCHMARK(CharacterSaveRatios)->Unit(benchmark::kMillisecond);
+
+// What a load costs at the least, against the same plain read: the read itself, plus the records
+// the loaded character is made of (RecordFloors.h: made as the reader makes them, with no byte
+// parsed, no check sum). records_x_plain_read is the second over the first, so a load can come
+// no closer to the plain read than 1 + records_x_plain_read; elements_x_plain_read is the same
+// for the element records alone, with no list or character holding them.
+void CharacterSaveFloors(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kReads = 20;
+  Fixture f;
+  const std::string path = f.PlainPath();
+  WritePlain(path, f.bytes, false);
+  std::vector<uint8_t> buffer(f.bytes.size() + 1);
+  PlayerCharacterData loaded;
+  Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(f.folder, loaded, "Racer.sav");
+  double recordsNs = 0, elementsNs = 0, plainReadNs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(RecordFloors::MakeRecordsAlone(loaded));
+    const auto tElements = Clock::now();
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(RecordFloors::MakeElementsAlone(loaded));
+    const auto t1 = Clock::now();
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(ReadPlain(path, buffer));
+    const auto t2 = Clock::now();
+    recordsNs += std::chrono::duration<double, std::nano>(tElements - t0).count();
+    elementsNs += std::chrono::duration<double, std::nano>(t1 - tElements).count();
+    plainReadNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  state.counters["records_x_plain_read"] = recordsNs / (plainReadNs > 0 ? plainReadNs : 1);
+  state.counters["elements_x_plain_read"] = elementsNs / (plainReadNs > 0 ? plainReadNs : 1);
+  state.counters["loaded_items"] = static_cast<double>(loaded.NonEquipItems().Count() + loaded.EquipItems().Count());
+}
+BENCHMARK(CharacterSaveFloors)->Unit(benchmark::kMillisecond);
 
 }  // namespace
