@@ -1,7 +1,14 @@
 #include "records/character/rules/CharacterStatsTotals.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "data/core/GameInstance.h"
+#include "data/items/EquipmentFields.h"
+#include "data/items/IDefendEquipmentItem.h"
+#include "data/skills/BaseGameplayRule.h"
 
 #include "data/items/EquipmentBonus.h"
 #include "data/items/EquipmentSet.h"
@@ -22,6 +29,8 @@
 #include "records/character/rules/CharacterItemBonuses.h"
 #include "records/character/rules/EquippedItems.h"
 #include "records/character/rules/FlatDictionary.h"
+
+using Varkendel::GameInstance;
 
 namespace {
 using H = GameDataHelpers;
@@ -64,6 +73,25 @@ struct Scratch {
   Damages sourceDamages, socketDamages;
   std::vector<const EquipmentBonus*> socketEffects;
   FlatDictionary<EquipmentSet, int32_t> sets;
+  // Within one sum nothing changes a registry or a definition, so each socket id is looked up
+  // once (null: it grants nothing).
+  std::vector<std::pair<int32_t, const EquipmentBonus*>> socketIds;
+  const BaseGameplayRule* rule = nullptr;
+
+  // The effects of `sockets` into socketEffects, in socket order.
+  void SocketEffects(const std::vector<int32_t>& sockets) {
+    for (const int32_t id : sockets) {
+      const EquipmentBonus* effect = nullptr;
+      auto known = std::find_if(socketIds.begin(), socketIds.end(), [id](const auto& e) { return e.first == id; });
+      if (known != socketIds.end()) {
+        effect = known->second;
+      } else {
+        effect = CharacterItemBonuses::GetSocketEffect(id);
+        socketIds.emplace_back(id, effect);
+      }
+      if (effect) socketEffects.push_back(effect);
+    }
+  }
 
   void Clear() {
     skills.Clear();
@@ -77,6 +105,7 @@ struct Scratch {
     buffs.Clear();
     passives.Clear();
     sets.Clear();
+    socketIds.clear();
   }
 };
 
@@ -197,8 +226,18 @@ void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database,
   AddFromAttributes(s.baseStats, s.baseAttributes);
 }
 
+// A defend item's own armor at the record's level, scaled by its wear.
+std::pair<DamageElement*, float> OwnArmor(const CharacterItem& item, const IDefendEquipmentItem& defend,
+                                             const EquipmentFields* fields, const Scratch& s) {
+  const float rate = s.rule ? s.rule->GetEquipmentStatsRate(item) : 1.0f;
+  if (!ItemExtension::IsDefendEquipment(&defend)) return {nullptr, 0.0f};
+  return H::MakeArmor(fields && fields->armorAmount ? *fields->armorAmount : defend.GetArmorAmount(), item.level,
+                      rate);
+}
+
 void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   const IEquipmentItem* equipment = item.GetEquipmentItem();
+  const EquipmentFields* fields = item.GetEquipmentFields();
   const bool counts = equipment && ItemExtension::IsEquipment(equipment);
   const int16_t level = item.level;
   Part& part = s.equipment;
@@ -209,16 +248,16 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   s.sourceArmors.Clear();
   s.sourceDamages.Clear();
   if (counts) {
-    AttributesAt(s.increase, equipment->GetIncreaseAttributes(), level);
-    AttributesAt(s.increaseRate, equipment->GetIncreaseAttributesRate(), level);
-    ResistancesAt(s.sourceResistances, equipment->GetIncreaseResistances(), level);
-    ArmorsAt(s.sourceArmors, equipment->GetIncreaseArmors(), level);
-    DamagesAt(s.sourceDamages, equipment->GetIncreaseDamages(), level);
-    for (const SkillLevel& skill : equipment->GetIncreaseSkillLevels()) s.skills.Add(H::MakeSkill(skill));
+    AttributesAt(s.increase, *fields->increaseAttributes, level);
+    AttributesAt(s.increaseRate, *fields->increaseAttributesRate, level);
+    ResistancesAt(s.sourceResistances, *fields->increaseResistances, level);
+    ArmorsAt(s.sourceArmors, *fields->increaseArmors, level);
+    DamagesAt(s.sourceDamages, *fields->increaseDamages, level);
+    for (const SkillLevel& skill : *fields->increaseSkillLevels) s.skills.Add(H::MakeSkill(skill));
   }
 
   s.socketEffects.clear();
-  CharacterItemBonuses::GetSocketEffects(item, s.socketEffects);
+  if (equipment) s.SocketEffects(item.sockets);
   s.socketIncrease.Clear();
   s.socketRate.Clear();
   s.socketResistances.Clear();
@@ -246,9 +285,9 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   part.resistances.AddAll(s.socketResistances.Entries());
   // A worn piece that is not a defend item adds no armor at all; a hand item always adds its
   // armor bonuses.
-  const bool isDefend = item.GetDefendItem() != nullptr;
-  if (isHand || isDefend) {
-    if (isDefend) part.armors.Add(CharacterItemBonuses::GetArmorAmount(item));
+  const IDefendEquipmentItem* defend = item.GetDefendItem();
+  if (isHand || defend) {
+    if (defend) part.armors.Add(OwnArmor(item, *defend, fields, s));
     part.armors.AddAll(s.sourceArmors.Entries());
     part.armors.AddAll(s.socketArmors.Entries());
   }
@@ -257,27 +296,28 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
 
   const CharacterStats& base = s.baseStats;
   CharacterStats& stats = part.stats;
-  AddOwn(stats, counts ? AtLevel(equipment->GetIncreaseStats(), level) : CharacterStats{});
+  AddOwn(stats, counts ? AtLevel(*fields->increaseStats, level) : CharacterStats{});
   AddOwn(stats, socketStats);
   AddFromAttributes(stats, s.increase);
   AddFromAttributes(stats, s.socketIncrease);
-  AddOwn(stats, Times(base, counts ? AtLevel(equipment->GetIncreaseStatsRate(), level) : CharacterStats{}));
+  AddOwn(stats, Times(base, counts ? AtLevel(*fields->increaseStatsRate, level) : CharacterStats{}));
   AddOwn(stats, Times(base, socketStatsRate));
   AddFromAttributes(stats, s.rated);
   AddFromAttributes(stats, s.socketRated);
 }
 
-void AddBuff(const CharacterBuff& buff, Scratch& s) {
+void AddBuff(const CharacterBuff& record, Scratch& s) {
+  const CharacterBuff::Values& buff = record.Cached();
   Part& part = s.buffs;
-  Rated(s.rated, s.baseAttributes, buff.GetIncreaseAttributesRate());
-  part.attributes.AddAll(buff.GetIncreaseAttributes());
+  Rated(s.rated, s.baseAttributes, buff.increaseAttributesRate);
+  part.attributes.AddAll(buff.increaseAttributes);
   part.attributes.AddAll(s.rated.Entries());
-  part.resistances.AddAll(buff.GetIncreaseResistances());
-  part.armors.AddAll(buff.GetIncreaseArmors());
-  part.damages.AddAll(buff.GetIncreaseDamages());
-  AddOwn(part.stats, buff.GetIncreaseStats());
-  AddFromAttributes(part.stats, buff.GetIncreaseAttributes());
-  AddOwn(part.stats, Times(s.baseStats, buff.GetIncreaseStatsRate()));
+  part.resistances.AddAll(buff.increaseResistances);
+  part.armors.AddAll(buff.increaseArmors);
+  part.damages.AddAll(buff.increaseDamages);
+  AddOwn(part.stats, buff.increaseStats);
+  AddFromAttributes(part.stats, buff.increaseAttributes);
+  AddOwn(part.stats, Times(s.baseStats, buff.increaseStatsRate));
   AddFromAttributes(part.stats, s.rated);
 }
 
@@ -361,6 +401,8 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
                                SkillDictionary& resultSkills, EquipmentSetDictionary& resultEquipmentSets) {
   const ScratchLease lease;
   Scratch& s = *lease;
+  const GameInstance* instance = GameInstance::Instance();
+  s.rule = instance ? instance->GameplayRule() : nullptr;
   const BaseCharacter* database = CharacterStatsExtension::GetDatabase(&data);
   AddCharacterPart(data, database, s);
 
