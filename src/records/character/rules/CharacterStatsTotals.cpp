@@ -1,6 +1,8 @@
 #include "records/character/rules/CharacterStatsTotals.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,20 +41,64 @@ using Elements = FlatDictionary<DamageElement, float>;
 using Damages = FlatDictionary<DamageElement, MinMaxFloat>;
 using Skills = FlatDictionary<BaseSkill, int16_t>;
 
+// The numbers the stat operators combine while only the record's own hooks run (which Applies
+// checks once for the whole sum): the record's fields as one row of floats, so the compiler keeps
+// each sum in vector registers and moves it whole. Only the fifteen combined fields and testStats
+// are ever read back: armor is never combined, and every total's armor is that of the zero it
+// starts from (its lane is worked along and dropped).
+static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
+static_assert(offsetof(CharacterStats, water) == 14 * sizeof(float) &&
+                  offsetof(CharacterStats, armor) == 15 * sizeof(float) &&
+                  offsetof(CharacterStats, testStats) == 16 * sizeof(float),
+              "the combined fields lead the record, armor and testStats follow");
+constexpr size_t kLanes = 17;
+constexpr size_t kArmorLane = 15;
+struct alignas(16) Row {
+  float v[kLanes] = {};
+};
+// Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
+[[gnu::always_inline]] inline Row Load(const CharacterStats& stats) {
+  Row r;
+  std::memcpy(r.v, &stats, sizeof(CharacterStats));
+  return r;
+}
+[[gnu::always_inline]] inline void Store(const Row& r, CharacterStats& stats) {
+  std::memcpy(&stats, r.v, sizeof(CharacterStats));
+  stats.armor = 0;
+  static_assert(kArmorLane * sizeof(float) == offsetof(CharacterStats, armor));
+}
+[[gnu::always_inline]] inline void AddOwn(Row& r, const Row& b) {
+  for (size_t i = 0; i < kLanes; ++i) r.v[i] += b.v[i];
+}
+[[gnu::always_inline]] inline Row Scaled(Row r, float m) {
+  for (size_t i = 0; i < kLanes; ++i) r.v[i] *= m;
+  return r;
+}
+[[gnu::always_inline]] inline Row Times(Row r, const Row& b) {
+  for (size_t i = 0; i < kLanes; ++i) r.v[i] *= b.v[i];
+  return r;
+}
+[[gnu::always_inline]] inline Row AtLevel(const CharacterStatsIncremental& values, int16_t level) {
+  Row stats = Load(CharacterStats::Empty);
+  AddOwn(stats, Load(values.baseStats));
+  AddOwn(stats, Scaled(Load(values.statsIncreaseEachLevel), static_cast<float>(static_cast<int32_t>(level) - 1)));
+  return stats;
+}
+
 // One part's sums (equipment, buffs or passive skills).
 struct Part {
   Attributes attributes;
   Elements resistances;
   Elements armors;
   Damages damages;
-  CharacterStats stats;
+  Row stats;
 
   void Clear() {
     attributes.Clear();
     resistances.Clear();
     armors.Clear();
     damages.Clear();
-    stats = CharacterStats{};
+    stats = Row{};
   }
 };
 
@@ -60,7 +106,7 @@ struct Part {
 struct Scratch {
   bool inUse = false;
   Attributes baseAttributes;
-  CharacterStats baseStats;
+  Row baseStats;
   Skills skills;
   Elements resistances;
   Elements armors;
@@ -96,7 +142,7 @@ struct Scratch {
   void Clear() {
     skills.Clear();
     baseAttributes.Clear();
-    baseStats = CharacterStats{};
+    baseStats = Row{};
     resistances.Clear();
     armors.Clear();
     damages.Clear();
@@ -163,47 +209,22 @@ void Rated(Attributes& into, const Attributes& base, const AttributeDictionary& 
     if (const float* amount = base.Find(attribute)) into.Add(attribute, *amount * rate);
 }
 
-// The stat operators' work while only the record's own hooks run (which Applies checks once for
-// the whole sum), in place: the fifteen combined fields and testStats; armor is never combined.
-static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
-// Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
-[[gnu::always_inline]] inline void AddOwn(CharacterStats& r, const CharacterStats& b) {
-  r.AddCombined(b);
-  r.testStats += b.testStats;
-}
-[[gnu::always_inline]] inline CharacterStats Scaled(CharacterStats r, float m) {
-  r.ScaleCombined(m);
-  r.testStats *= m;
-  return r;
-}
-[[gnu::always_inline]] inline CharacterStats Times(CharacterStats r, const CharacterStats& b) {
-  r.TimesCombined(b);
-  r.testStats *= b.testStats;
-  return r;
-}
-[[gnu::always_inline]] inline CharacterStats AtLevel(const CharacterStatsIncremental& values, int16_t level) {
-  CharacterStats stats = CharacterStats::Empty;
-  AddOwn(stats, values.baseStats);
-  AddOwn(stats, Scaled(values.statsIncreaseEachLevel, static_cast<float>(static_cast<int32_t>(level) - 1)));
-  return stats;
-}
-
 template <class Entries>
-CharacterStats StatsFromAttributes(const Entries& amounts) {
-  CharacterStats stats;
+Row StatsFromAttributes(const Entries& amounts) {
+  Row stats;
   for (const auto& [attribute, amount] : amounts)
-    if (attribute) AddOwn(stats, Scaled(attribute->statsIncreaseEachLevel, amount));
+    if (attribute) AddOwn(stats, Scaled(Load(attribute->statsIncreaseEachLevel), amount));
   return stats;
 }
-CharacterStats StatsFromAttributes(const Attributes& amounts) { return StatsFromAttributes(amounts.Entries()); }
+Row StatsFromAttributes(const Attributes& amounts) { return StatsFromAttributes(amounts.Entries()); }
 
 // `sum` plus what the amounts grant. No amounts grant zero, which changes no sum that started at
 // zero (such a sum is never -0), so that add is left out.
 template <class Entries>
-void AddFromAttributes(CharacterStats& sum, const Entries& amounts) {
+void AddFromAttributes(Row& sum, const Entries& amounts) {
   if (!amounts.empty()) AddOwn(sum, StatsFromAttributes(amounts));
 }
-void AddFromAttributes(CharacterStats& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
+void AddFromAttributes(Row& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
 
 // The character part: the class at the character's level, its allotted attributes and learned
 // skills.
@@ -228,11 +249,10 @@ void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database,
 
 // A defend item's own armor at the record's level, scaled by its wear.
 std::pair<DamageElement*, float> OwnArmor(const CharacterItem& item, const IDefendEquipmentItem& defend,
-                                             const EquipmentFields* fields, const Scratch& s) {
+                                          const EquipmentFields* fields, const Scratch& s) {
   const float rate = s.rule ? s.rule->GetEquipmentStatsRate(item) : 1.0f;
   if (!ItemExtension::IsDefendEquipment(&defend)) return {nullptr, 0.0f};
-  return H::MakeArmor(fields && fields->armorAmount ? *fields->armorAmount : defend.GetArmorAmount(), item.level,
-                      rate);
+  return H::MakeArmor(fields && fields->armorAmount ? *fields->armorAmount : defend.GetArmorAmount(), item.level, rate);
 }
 
 void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
@@ -263,10 +283,10 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   s.socketResistances.Clear();
   s.socketArmors.Clear();
   s.socketDamages.Clear();
-  CharacterStats socketStats, socketStatsRate;
+  Row socketStats, socketStatsRate;
   for (const EquipmentBonus* effect : s.socketEffects) {
-    AddOwn(socketStats, effect->stats);
-    AddOwn(socketStatsRate, effect->statsRate);
+    AddOwn(socketStats, Load(effect->stats));
+    AddOwn(socketStatsRate, Load(effect->statsRate));
     for (const AttributeAmount& e : effect->attributes) s.socketIncrease.Add(H::MakeAttribute(e, 1.0f));
     for (const AttributeAmount& e : effect->attributesRate) s.socketRate.Add(H::MakeAttribute(e, 1.0f));
     for (const ResistanceAmount& e : effect->resistances) s.socketResistances.Add(H::MakeResistance(e, 1.0f));
@@ -294,13 +314,13 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   part.damages.AddAll(s.sourceDamages.Entries());
   part.damages.AddAll(s.socketDamages.Entries());
 
-  const CharacterStats& base = s.baseStats;
-  CharacterStats& stats = part.stats;
-  AddOwn(stats, counts ? AtLevel(*fields->increaseStats, level) : CharacterStats{});
+  const Row& base = s.baseStats;
+  Row& stats = part.stats;
+  AddOwn(stats, counts ? AtLevel(*fields->increaseStats, level) : Row{});
   AddOwn(stats, socketStats);
   AddFromAttributes(stats, s.increase);
   AddFromAttributes(stats, s.socketIncrease);
-  AddOwn(stats, Times(base, counts ? AtLevel(*fields->increaseStatsRate, level) : CharacterStats{}));
+  AddOwn(stats, Times(base, counts ? AtLevel(*fields->increaseStatsRate, level) : Row{}));
   AddOwn(stats, Times(base, socketStatsRate));
   AddFromAttributes(stats, s.rated);
   AddFromAttributes(stats, s.socketRated);
@@ -315,9 +335,9 @@ void AddBuff(const CharacterBuff& record, Scratch& s) {
   part.resistances.AddAll(buff.increaseResistances);
   part.armors.AddAll(buff.increaseArmors);
   part.damages.AddAll(buff.increaseDamages);
-  AddOwn(part.stats, buff.increaseStats);
+  AddOwn(part.stats, Load(buff.increaseStats));
   AddFromAttributes(part.stats, buff.increaseAttributes);
-  AddOwn(part.stats, Times(s.baseStats, buff.increaseStatsRate));
+  AddOwn(part.stats, Times(s.baseStats, Load(buff.increaseStatsRate)));
   AddFromAttributes(part.stats, s.rated);
 }
 
@@ -350,7 +370,7 @@ void CountPiece(const CharacterItem& item, FlatDictionary<EquipmentSet, int32_t>
 }
 
 // The steps of each set worn with at least two pieces, onto the totals.
-void AddSetBonus(const ICharacterData& data, Scratch& s, CharacterStats& stats) {
+void AddSetBonus(const ICharacterData& data, Scratch& s, Row& stats) {
   for (const CharacterItemPtr& item : data.EquipItems())
     if (item) CountPiece(*item, s.sets);
   if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
@@ -367,9 +387,9 @@ void AddSetBonus(const ICharacterData& data, Scratch& s, CharacterStats& stats) 
       s.increaseRate.Clear();
       for (const AttributeAmount& e : effect.attributesRate) s.increaseRate.Add(H::MakeAttribute(e, 1.0f));
       Rated(s.rated, s.baseAttributes, s.increaseRate);
-      CharacterStats setStats = effect.stats;
+      Row setStats = Load(effect.stats);
       AddOwn(setStats, StatsFromAttributes(s.increase));
-      AddOwn(setStats, Times(s.baseStats, effect.statsRate));
+      AddOwn(setStats, Times(s.baseStats, Load(effect.statsRate)));
       AddOwn(setStats, StatsFromAttributes(s.rated));
       s.increase.AddAll(s.rated.Entries());
       s.attributes.AddAll(s.increase.Entries());
@@ -421,14 +441,15 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
     s.armors.AddAll(part->armors.Entries());
     s.damages.AddAll(part->damages.Entries());
   }
-  CharacterStats stats = s.baseStats;
+  Row stats = s.baseStats;
   AddOwn(stats, s.equipment.stats);
   AddOwn(stats, s.buffs.stats);
   AddOwn(stats, s.passives.stats);
-  resultStats = CharacterStats{};
-  AddOwn(resultStats, stats);
+  Row total;  // the zero the result starts from
+  AddOwn(total, stats);
   // The set bonus rates the same character part; its skills make no passives.
-  AddSetBonus(data, s, resultStats);
+  AddSetBonus(data, s, total);
+  Store(total, resultStats);
 
   s.skills.AssignTo(resultSkills);
   s.attributes.AssignTo(resultAttributes);

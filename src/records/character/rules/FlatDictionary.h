@@ -25,6 +25,12 @@ class FlatDictionary {
 
   void Add(Key* key, const Value& value) {
     if (!key) return;
+    // Keys often come in order (a list walked in the order it was built): a key above the last
+    // one goes to the end without a search.
+    if (entries_.empty() || std::less<const Key*>{}(entries_.back().first, key)) {
+      entries_.push_back(Entry{key, value});
+      return;
+    }
     auto it = LowerBound(key);
     if (it != entries_.end() && it->first == key) it->second = Sum(it->second, value);
     else entries_.insert(it, Entry{key, value});
