@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,40 +43,45 @@ using Damages = FlatDictionary<DamageElement, MinMaxFloat>;
 using Skills = FlatDictionary<BaseSkill, int16_t>;
 
 // The numbers the stat operators combine while only the record's own hooks run (which Applies
-// checks once for the whole sum): the record's fields as one row of floats, so the compiler keeps
-// each sum in vector registers and moves it whole. Only the fifteen combined fields and testStats
+// checks once for the whole sum): the record's fields as one row of floats, so each sum stays in
+// vector registers and moves whole. Only the fifteen combined fields and testStats
 // are ever read back: armor is never combined, and every total's armor is that of the zero it
 // starts from (its lane is worked along and dropped).
 static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
+static_assert(std::is_trivially_copyable_v<CharacterStats>);
 static_assert(offsetof(CharacterStats, water) == 14 * sizeof(float) &&
                   offsetof(CharacterStats, armor) == 15 * sizeof(float) &&
                   offsetof(CharacterStats, testStats) == 16 * sizeof(float),
               "the combined fields lead the record, armor and testStats follow");
-constexpr size_t kLanes = 17;
-constexpr size_t kArmorLane = 15;
-struct alignas(16) Row {
-  float v[kLanes] = {};
+// Four lanes per vector (the vector extension of GCC and Clang); the row is five of them, its
+// last one holding testStats and three zero lanes. Whole vectors only, so no value is ever stored
+// in pieces and then loaded whole.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr size_t kVectors = 5;
+struct Row {
+  Lanes v[kVectors] = {};
 };
 // Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
 [[gnu::always_inline]] inline Row Load(const CharacterStats& stats) {
   Row r;
-  std::memcpy(r.v, &stats, sizeof(CharacterStats));
+  std::memcpy(&r.v[0], &stats, 4 * sizeof(Lanes));  // the fifteen combined fields and armor
+  r.v[4] = Lanes{stats.testStats, 0, 0, 0};
   return r;
 }
 [[gnu::always_inline]] inline void Store(const Row& r, CharacterStats& stats) {
-  std::memcpy(&stats, r.v, sizeof(CharacterStats));
+  std::memcpy(static_cast<void*>(&stats), &r.v[0], 4 * sizeof(Lanes));
   stats.armor = 0;
-  static_assert(kArmorLane * sizeof(float) == offsetof(CharacterStats, armor));
+  stats.testStats = r.v[4][0];
 }
 [[gnu::always_inline]] inline void AddOwn(Row& r, const Row& b) {
-  for (size_t i = 0; i < kLanes; ++i) r.v[i] += b.v[i];
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] += b.v[i];
 }
 [[gnu::always_inline]] inline Row Scaled(Row r, float m) {
-  for (size_t i = 0; i < kLanes; ++i) r.v[i] *= m;
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] *= m;
   return r;
 }
 [[gnu::always_inline]] inline Row Times(Row r, const Row& b) {
-  for (size_t i = 0; i < kLanes; ++i) r.v[i] *= b.v[i];
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] *= b.v[i];
   return r;
 }
 [[gnu::always_inline]] inline Row AtLevel(const CharacterStatsIncremental& values, int16_t level) {

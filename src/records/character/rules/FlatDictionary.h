@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,7 +17,11 @@
 template <class Key, class Value>
 class FlatDictionary {
  public:
-  using Entry = std::pair<Key*, Value>;
+  // A plain pair, so that an insert moves the entries behind it as one block of bytes.
+  struct Entry {
+    Key* first;
+    Value second;
+  };
 
   void Clear() { entries_.clear(); }
   bool Empty() const { return entries_.empty(); }
@@ -31,9 +36,9 @@ class FlatDictionary {
       entries_.push_back(Entry{key, value});
       return;
     }
-    auto it = LowerBound(key);
-    if (it != entries_.end() && it->first == key) it->second = Sum(it->second, value);
-    else entries_.insert(it, Entry{key, value});
+    const size_t at = LowerBound(key);
+    if (at < entries_.size() && entries_[at].first == key) entries_[at].second = Sum(entries_[at].second, value);
+    else entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, value});
   }
   void Add(const std::pair<Key*, Value>& entry) { Add(entry.first, entry.second); }
   template <class Other>
@@ -42,9 +47,8 @@ class FlatDictionary {
   }
 
   const Value* Find(const Key* key) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
-    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+    const size_t at = LowerBound(key);
+    return at < entries_.size() && entries_[at].first == key ? &entries_[at].second : nullptr;
   }
 
   // The entries into `target`, replacing what it held. A map that holds the same keys (a rebuild
@@ -72,9 +76,18 @@ class FlatDictionary {
   }
 
  private:
-  typename std::vector<Entry>::iterator LowerBound(const Key* key) {
-    return std::lower_bound(entries_.begin(), entries_.end(), key,
-                            [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
+  // The first position whose key is not below `key`, by halving without a branch on the keys
+  // (the keys of a sum come in no order the branch predictor could learn).
+  size_t LowerBound(const Key* key) const {
+    const Entry* base = entries_.data();
+    size_t count = entries_.size();
+    if (count == 0) return 0;
+    while (count > 1) {
+      const size_t half = count / 2;
+      base = std::less<const Key*>{}(base[half].first, key) ? base + half : base;
+      count -= half;
+    }
+    return static_cast<size_t>(base - entries_.data()) + (std::less<const Key*>{}(base->first, key) ? 1 : 0);
   }
   static float Sum(float a, float b) { return a + b; }
   static MinMaxFloat Sum(const MinMaxFloat& a, const MinMaxFloat& b) { return a + b; }
