@@ -240,10 +240,10 @@ void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database,
     AttributesAt(s.baseAttributes, database->Attributes(), level);
     ResistancesAt(s.resistances, database->Resistances(), level);
     ArmorsAt(s.armors, database->Armors(), level);
-    s.skills.AddAll(database->CacheSkillLevels());
+    for (const auto& [skill, level] : database->CacheSkillLevels()) s.skills.Append(skill, level);
     for (const CharacterSkillPtr& skill : data.Skills())
       if (skill)
-        if (BaseSkill* definition = skill->GetSkill()) s.skills.Add(definition, skill->level);
+        if (BaseSkill* definition = skill->GetSkill()) s.skills.Append(definition, skill->level);
   }
   for (const CharacterAttributePtr& attribute : data.Attributes())
     if (attribute)
@@ -279,7 +279,7 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
     ResistancesAt(s.sourceResistances, *fields->increaseResistances, level);
     ArmorsAt(s.sourceArmors, *fields->increaseArmors, level);
     DamagesAt(s.sourceDamages, *fields->increaseDamages, level);
-    for (const SkillLevel& skill : *fields->increaseSkillLevels) s.skills.Add(H::MakeSkill(skill));
+    for (const SkillLevel& skill : *fields->increaseSkillLevels) s.skills.Append(H::MakeSkill(skill));
   }
 
   s.socketEffects.clear();
@@ -298,7 +298,7 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
     for (const ResistanceAmount& e : effect->resistances) s.socketResistances.Add(H::MakeResistance(e, 1.0f));
     for (const ArmorAmount& e : effect->armors) s.socketArmors.Add(H::MakeArmor(e, 1.0f));
     for (const DamageAmount& e : effect->damages) s.socketDamages.Add(H::MakeDamage(e, 1.0f, 0.0f));
-    for (const SkillLevel& skill : effect->skills) s.skills.Add(H::MakeSkill(skill));
+    for (const SkillLevel& skill : effect->skills) s.skills.Append(H::MakeSkill(skill));
   }
   Rated(s.rated, s.baseAttributes, s.increaseRate);
   Rated(s.socketRated, s.baseAttributes, s.socketRate);
@@ -436,6 +436,7 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
   for (const CharacterBuffPtr& buff : data.Buffs())
     if (buff) AddBuff(*buff, s);
   // The passive skills of every skill the character has, equipment's included, in key order.
+  s.skills.Sort();
   for (const auto& [skill, level] : s.skills.Entries())
     if (skill && level > 0 && skill->IsPassive()) AddPassive(skill->GetBuff(), level, s);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,26 @@ class FlatDictionary {
   template <class Other>
   void AddAll(const Other& other) {
     for (const auto& [key, value] : other) Add(key, value);
+  }
+
+  // For integer values, whose sum does not hang on the order of the adds (the 16-bit wrap
+  // included): Append stores an entry unsorted, and Sort then orders and merges all entries, as
+  // if each had been added in turn. Nothing else may run between the two.
+  void Append(Key* key, const Value& value) {
+    static_assert(std::is_integral_v<Value>);
+    if (key) entries_.push_back(Entry{key, value});
+  }
+  void Append(const std::pair<Key*, Value>& entry) { Append(entry.first, entry.second); }
+  void Sort() {
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return std::less<const Key*>{}(a.first, b.first); });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (kept > 0 && entries_[kept - 1].first == entries_[i].first)
+        entries_[kept - 1].second = Sum(entries_[kept - 1].second, entries_[i].second);
+      else entries_[kept++] = entries_[i];
+    }
+    entries_.resize(kept);
   }
 
   const Value* Find(const Key* key) const {
