@@ -46,25 +46,53 @@ class CharacterBuff {
   Engine::Ref<Varkendel::BaseGameEntity> buffApplier;
   Varkendel::BaseGameEntity* BuffApplier() const { return buffApplier.Get(); }
 
-  void MakeCache() const;
-  BaseSkill* GetSkill() const;
-  BaseItem* GetItem() const;
-  GuildSkill* GetGuildSkill() const;
-  const Buff& GetBuff() const;
-  float GetDuration() const;
-  int32_t GetRecoveryHp() const;
-  int32_t GetRecoveryMp() const;
-  int32_t GetRecoveryStamina() const;
-  int32_t GetRecoveryFood() const;
-  int32_t GetRecoveryWater() const;
-  const CharacterStats& GetIncreaseStats() const;
-  const CharacterStats& GetIncreaseStatsRate() const;
-  const AttributeDictionary& GetIncreaseAttributes() const;
-  const AttributeDictionary& GetIncreaseAttributesRate() const;
-  const ResistanceDictionary& GetIncreaseResistances() const;
-  const ArmorDictionary& GetIncreaseArmors() const;
-  const DamageDictionary& GetIncreaseDamages() const;
-  const DamageDictionary& GetDamageOverTimes() const;
+  // The values at `level`, worked out again only when (type, dataId, level) changed; the check is
+  // inline, as the stat sums read every buff of a character on each rebuild.
+  struct Values {
+    BaseSkill* skill = nullptr;
+    BaseItem* item = nullptr;
+    GuildSkill* guildSkill = nullptr;
+    Buff buff;
+    float duration = 0;
+    int32_t recoveryHp = 0;
+    int32_t recoveryMp = 0;
+    int32_t recoveryStamina = 0;
+    int32_t recoveryFood = 0;
+    int32_t recoveryWater = 0;
+    CharacterStats increaseStats;
+    CharacterStats increaseStatsRate;
+    AttributeDictionary increaseAttributes;
+    AttributeDictionary increaseAttributesRate;
+    ResistanceDictionary increaseResistances;
+    ArmorDictionary increaseArmors;
+    DamageDictionary increaseDamages;
+    DamageDictionary damageOverTimes;
+  };
+  void MakeCache() const {
+    if (dirtyDataId_ != dataId || dirtyType_ != type || dirtyLevel_ != level) Remake();
+  }
+  const Values& Cached() const {
+    MakeCache();
+    return cache_;
+  }
+  BaseSkill* GetSkill() const { return Cached().skill; }
+  BaseItem* GetItem() const { return Cached().item; }
+  GuildSkill* GetGuildSkill() const { return Cached().guildSkill; }
+  const Buff& GetBuff() const { return Cached().buff; }
+  float GetDuration() const { return Cached().duration; }
+  int32_t GetRecoveryHp() const { return Cached().recoveryHp; }
+  int32_t GetRecoveryMp() const { return Cached().recoveryMp; }
+  int32_t GetRecoveryStamina() const { return Cached().recoveryStamina; }
+  int32_t GetRecoveryFood() const { return Cached().recoveryFood; }
+  int32_t GetRecoveryWater() const { return Cached().recoveryWater; }
+  const CharacterStats& GetIncreaseStats() const { return Cached().increaseStats; }
+  const CharacterStats& GetIncreaseStatsRate() const { return Cached().increaseStatsRate; }
+  const AttributeDictionary& GetIncreaseAttributes() const { return Cached().increaseAttributes; }
+  const AttributeDictionary& GetIncreaseAttributesRate() const { return Cached().increaseAttributesRate; }
+  const ResistanceDictionary& GetIncreaseResistances() const { return Cached().increaseResistances; }
+  const ArmorDictionary& GetIncreaseArmors() const { return Cached().increaseArmors; }
+  const DamageDictionary& GetIncreaseDamages() const { return Cached().increaseDamages; }
+  const DamageDictionary& GetDamageOverTimes() const { return Cached().damageOverTimes; }
 
   void Apply(Varkendel::BaseGameEntity* applier);
   void Update(float deltaTime) { buffRemainsDuration -= deltaTime; }
@@ -73,27 +101,12 @@ class CharacterBuff {
   std::string GetKey() const;
 
  private:
+  void Remake() const;
+
   mutable BuffType dirtyType_ = BuffType::SkillBuff;
   mutable int32_t dirtyDataId_ = 0;
   mutable int16_t dirtyLevel_ = 0;
-  mutable BaseSkill* cacheSkill_ = nullptr;
-  mutable BaseItem* cacheItem_ = nullptr;
-  mutable GuildSkill* cacheGuildSkill_ = nullptr;
-  mutable Buff cacheBuff_;
-  mutable float cacheDuration_ = 0;
-  mutable int32_t cacheRecoveryHp_ = 0;
-  mutable int32_t cacheRecoveryMp_ = 0;
-  mutable int32_t cacheRecoveryStamina_ = 0;
-  mutable int32_t cacheRecoveryFood_ = 0;
-  mutable int32_t cacheRecoveryWater_ = 0;
-  mutable CharacterStats cacheIncreaseStats_;
-  mutable CharacterStats cacheIncreaseStatsRate_;
-  mutable AttributeDictionary cacheIncreaseAttributes_;
-  mutable AttributeDictionary cacheIncreaseAttributesRate_;
-  mutable ResistanceDictionary cacheIncreaseResistances_;
-  mutable ArmorDictionary cacheIncreaseArmors_;
-  mutable DamageDictionary cacheIncreaseDamages_;
-  mutable DamageDictionary cacheDamageOverTimes_;
+  mutable Values cache_;
 };
 
 using CharacterBuffPtr = std::shared_ptr<CharacterBuff>;

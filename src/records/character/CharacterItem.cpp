@@ -20,14 +20,29 @@
 
 using Varkendel::GameInstance;
 
+namespace {
+EquipmentFields FieldsOf(const IEquipmentItem& equipment, const IDefendEquipmentItem* defend) {
+  EquipmentFields f;
+  f.increaseStats = &equipment.GetIncreaseStats();
+  f.increaseStatsRate = &equipment.GetIncreaseStatsRate();
+  f.increaseAttributes = &equipment.GetIncreaseAttributes();
+  f.increaseAttributesRate = &equipment.GetIncreaseAttributesRate();
+  f.increaseResistances = &equipment.GetIncreaseResistances();
+  f.increaseArmors = &equipment.GetIncreaseArmors();
+  f.increaseDamages = &equipment.GetIncreaseDamages();
+  f.increaseSkillLevels = &equipment.GetIncreaseSkillLevels();
+  if (defend) f.armorAmount = &defend->GetArmorAmount();
+  return f;
+}
+}  // namespace
+
 const CharacterItem& CharacterItem::Empty() {
   static const CharacterItem empty;
   return empty;
 }
 
-void CharacterItem::MakeCache() const {
+void CharacterItem::Resolve() const {
   // Keyed on dataId alone: level, amount and sockets never change what the item is.
-  if (dirtyDataId_ == dataId) return;
   dirtyDataId_ = dataId;
   cacheItem_ = nullptr;
   cacheUsableItem_ = nullptr;
@@ -43,6 +58,7 @@ void CharacterItem::MakeCache() const {
   cacheSocketEnhancerItem_ = nullptr;
   cacheMountItem_ = nullptr;
   cacheSkillItem_ = nullptr;
+  cacheEquipmentFields_ = EquipmentFields{};
   BaseItem* item = nullptr;
   if (!GameInstance::Items().TryGetValue(dataId, item) || !item) return;
   cacheItem_ = item;
@@ -59,63 +75,7 @@ void CharacterItem::MakeCache() const {
   if (ItemExtension::IsSocketEnhancer(item)) cacheSocketEnhancerItem_ = dynamic_cast<ISocketEnhancerItem*>(item);
   if (ItemExtension::IsMount(item)) cacheMountItem_ = dynamic_cast<IMountItem*>(item);
   if (ItemExtension::IsSkill(item)) cacheSkillItem_ = dynamic_cast<ISkillItem*>(item);
-}
-
-BaseItem* CharacterItem::GetItem() const {
-  MakeCache();
-  return cacheItem_;
-}
-IUsableItem* CharacterItem::GetUsableItem() const {
-  MakeCache();
-  return cacheUsableItem_;
-}
-IEquipmentItem* CharacterItem::GetEquipmentItem() const {
-  MakeCache();
-  return cacheEquipmentItem_;
-}
-IDefendEquipmentItem* CharacterItem::GetDefendItem() const {
-  MakeCache();
-  return cacheDefendItem_;
-}
-IArmorItem* CharacterItem::GetArmorItem() const {
-  MakeCache();
-  return cacheArmorItem_;
-}
-IWeaponItem* CharacterItem::GetWeaponItem() const {
-  MakeCache();
-  return cacheWeaponItem_;
-}
-IShieldItem* CharacterItem::GetShieldItem() const {
-  MakeCache();
-  return cacheShieldItem_;
-}
-IPotionItem* CharacterItem::GetPotionItem() const {
-  MakeCache();
-  return cachePotionItem_;
-}
-IAmmoItem* CharacterItem::GetAmmoItem() const {
-  MakeCache();
-  return cacheAmmoItem_;
-}
-IBuildingItem* CharacterItem::GetBuildingItem() const {
-  MakeCache();
-  return cacheBuildingItem_;
-}
-IPetItem* CharacterItem::GetPetItem() const {
-  MakeCache();
-  return cachePetItem_;
-}
-ISocketEnhancerItem* CharacterItem::GetSocketEnhancerItem() const {
-  MakeCache();
-  return cacheSocketEnhancerItem_;
-}
-IMountItem* CharacterItem::GetMountItem() const {
-  MakeCache();
-  return cacheMountItem_;
-}
-ISkillItem* CharacterItem::GetSkillItem() const {
-  MakeCache();
-  return cacheSkillItem_;
+  if (cacheEquipmentItem_) cacheEquipmentFields_ = FieldsOf(*cacheEquipmentItem_, cacheDefendItem_);
 }
 
 int16_t CharacterItem::GetMaxStack() const {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/items/EquipmentFields.h"
 #include "data/stats/GameDataDictionaries.h"
 #include "records/utils/MinMaxFloat.h"
 
@@ -50,22 +51,72 @@ class CharacterItem {
   std::vector<int32_t>& Sockets() { return sockets; }
   const std::vector<int32_t>& Sockets() const { return sockets; }
 
-  // Resolves the definition again only when `dataId` changed since the last call.
-  void MakeCache() const;
-  BaseItem* GetItem() const;
-  IUsableItem* GetUsableItem() const;
-  IEquipmentItem* GetEquipmentItem() const;
-  IDefendEquipmentItem* GetDefendItem() const;
-  IArmorItem* GetArmorItem() const;
-  IWeaponItem* GetWeaponItem() const;
-  IShieldItem* GetShieldItem() const;
-  IPotionItem* GetPotionItem() const;
-  IAmmoItem* GetAmmoItem() const;
-  IBuildingItem* GetBuildingItem() const;
-  IPetItem* GetPetItem() const;
-  ISocketEnhancerItem* GetSocketEnhancerItem() const;
-  IMountItem* GetMountItem() const;
-  ISkillItem* GetSkillItem() const;
+  // Resolves the definition again only when `dataId` changed since the last call. The check is
+  // inline: the stat sums ask every worn record for its definition on each rebuild.
+  void MakeCache() const {
+    if (dirtyDataId_ != dataId) Resolve();
+  }
+  BaseItem* GetItem() const {
+    MakeCache();
+    return cacheItem_;
+  }
+  IUsableItem* GetUsableItem() const {
+    MakeCache();
+    return cacheUsableItem_;
+  }
+  IEquipmentItem* GetEquipmentItem() const {
+    MakeCache();
+    return cacheEquipmentItem_;
+  }
+  IDefendEquipmentItem* GetDefendItem() const {
+    MakeCache();
+    return cacheDefendItem_;
+  }
+  IArmorItem* GetArmorItem() const {
+    MakeCache();
+    return cacheArmorItem_;
+  }
+  IWeaponItem* GetWeaponItem() const {
+    MakeCache();
+    return cacheWeaponItem_;
+  }
+  IShieldItem* GetShieldItem() const {
+    MakeCache();
+    return cacheShieldItem_;
+  }
+  IPotionItem* GetPotionItem() const {
+    MakeCache();
+    return cachePotionItem_;
+  }
+  IAmmoItem* GetAmmoItem() const {
+    MakeCache();
+    return cacheAmmoItem_;
+  }
+  IBuildingItem* GetBuildingItem() const {
+    MakeCache();
+    return cacheBuildingItem_;
+  }
+  IPetItem* GetPetItem() const {
+    MakeCache();
+    return cachePetItem_;
+  }
+  ISocketEnhancerItem* GetSocketEnhancerItem() const {
+    MakeCache();
+    return cacheSocketEnhancerItem_;
+  }
+  IMountItem* GetMountItem() const {
+    MakeCache();
+    return cacheMountItem_;
+  }
+  ISkillItem* GetSkillItem() const {
+    MakeCache();
+    return cacheSkillItem_;
+  }
+  // The fields the equipment definition grants from; null when the item is not equipment.
+  const EquipmentFields* GetEquipmentFields() const {
+    MakeCache();
+    return cacheEquipmentItem_ ? &cacheEquipmentFields_ : nullptr;
+  }
 
   int16_t GetMaxStack() const;
   float GetMaxDurability() const;
@@ -92,6 +143,8 @@ class CharacterItem {
   int32_t DirtyDataId() const { return dirtyDataId_; }
 
  private:
+  void Resolve() const;
+
   mutable int32_t dirtyDataId_ = 0;
   mutable BaseItem* cacheItem_ = nullptr;
   mutable IUsableItem* cacheUsableItem_ = nullptr;
@@ -107,6 +160,7 @@ class CharacterItem {
   mutable ISocketEnhancerItem* cacheSocketEnhancerItem_ = nullptr;
   mutable IMountItem* cacheMountItem_ = nullptr;
   mutable ISkillItem* cacheSkillItem_ = nullptr;
+  mutable EquipmentFields cacheEquipmentFields_;
 };
 
 using CharacterItemPtr = std::shared_ptr<CharacterItem>;

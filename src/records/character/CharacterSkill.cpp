@@ -21,14 +21,8 @@ std::shared_ptr<CharacterSkill> CharacterSkill::Create(int32_t dataId, int16_t l
   return record;
 }
 
-void CharacterSkill::MakeCache() const {
-  if (dirtyDataId_ == dataId && dirtyLevel_ == level) return;
+void CharacterSkill::Resolve() const {
   dirtyDataId_ = dataId;
   dirtyLevel_ = level;
   cacheSkill_ = GameInstance::Skills().Find(dataId);
-}
-
-BaseSkill* CharacterSkill::GetSkill() const {
-  MakeCache();
-  return cacheSkill_;
 }

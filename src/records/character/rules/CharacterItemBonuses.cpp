@@ -49,13 +49,8 @@ const ISocketEnhancerItem* AsSocketEnhancer(const BaseItem& item) {
 template <class Visit>
 bool ForEachSocketEffect(const CharacterItem& item, Visit visit) {
   if (!item.GetEquipmentItem() || item.sockets.empty()) return false;
-  for (const int32_t socketId : item.sockets) {
-    BaseItem* found = nullptr;
-    if (!GameInstance::Items().TryGetValue(socketId, found) || !found) continue;
-    if (!ItemExtension::IsSocketEnhancer(found)) continue;
-    const ISocketEnhancerItem* enhancer = AsSocketEnhancer(*found);
-    if (enhancer) visit(enhancer->GetSocketEnhanceEffect());
-  }
+  for (const int32_t socketId : item.sockets)
+    if (const EquipmentBonus* effect = CharacterItemBonuses::GetSocketEffect(socketId)) visit(*effect);
   return true;
 }
 
@@ -146,8 +141,12 @@ DamageDictionary CharacterItemBonuses::GetSocketsIncreaseDamages(const Character
   return result;
 }
 
-void CharacterItemBonuses::GetSocketEffects(const CharacterItem& item, std::vector<const EquipmentBonus*>& effects) {
-  ForEachSocketEffect(item, [&](const EquipmentBonus& e) { effects.push_back(&e); });
+const EquipmentBonus* CharacterItemBonuses::GetSocketEffect(int32_t socketId) {
+  BaseItem* found = nullptr;
+  if (!GameInstance::Items().TryGetValue(socketId, found) || !found) return nullptr;
+  if (!ItemExtension::IsSocketEnhancer(found)) return nullptr;
+  const ISocketEnhancerItem* enhancer = AsSocketEnhancer(*found);
+  return enhancer ? &enhancer->GetSocketEnhanceEffect() : nullptr;
 }
 
 SkillDictionary CharacterItemBonuses::GetSocketsIncreaseSkills(const CharacterItem& item) {

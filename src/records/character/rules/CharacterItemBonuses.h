@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,9 @@ class CharacterItemBonuses {
   static ArmorDictionary GetSocketsIncreaseArmors(const CharacterItem& item);
   static DamageDictionary GetSocketsIncreaseDamages(const CharacterItem& item);
   static SkillDictionary GetSocketsIncreaseSkills(const CharacterItem& item);
-  // The effects the members above sum, one per socket, appended to `effects` in socket order.
-  static void GetSocketEffects(const CharacterItem& item, std::vector<const EquipmentBonus*>& effects);
+  // The effect one socket of an equipment record grants with the enhancer `socketId` names;
+  // null for an unregistered id or an item that is no socket enhancer.
+  static const EquipmentBonus* GetSocketEffect(int32_t socketId);
 
   // The gameplay rule's wear factor for the record (1 when no game instance is running).
   static float GetEquipmentStatsRate(const CharacterItem& item);

@@ -1,7 +1,17 @@
 #include "records/character/rules/CharacterStatsTotals.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "data/core/GameInstance.h"
+#include "data/items/EquipmentFields.h"
+#include "data/items/IDefendEquipmentItem.h"
+#include "data/skills/BaseGameplayRule.h"
 
 #include "data/items/EquipmentBonus.h"
 #include "data/items/EquipmentSet.h"
@@ -23,6 +33,8 @@
 #include "records/character/rules/EquippedItems.h"
 #include "records/character/rules/FlatDictionary.h"
 
+using Varkendel::GameInstance;
+
 namespace {
 using H = GameDataHelpers;
 using Attributes = FlatDictionary<Attribute, float>;
@@ -30,20 +42,69 @@ using Elements = FlatDictionary<DamageElement, float>;
 using Damages = FlatDictionary<DamageElement, MinMaxFloat>;
 using Skills = FlatDictionary<BaseSkill, int16_t>;
 
+// The numbers the stat operators combine while only the record's own hooks run (which Applies
+// checks once for the whole sum): the record's fields as one row of floats, so each sum stays in
+// vector registers and moves whole. Only the fifteen combined fields and testStats
+// are ever read back: armor is never combined, and every total's armor is that of the zero it
+// starts from (its lane is worked along and dropped).
+static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
+static_assert(std::is_trivially_copyable_v<CharacterStats>);
+static_assert(offsetof(CharacterStats, water) == 14 * sizeof(float) &&
+                  offsetof(CharacterStats, armor) == 15 * sizeof(float) &&
+                  offsetof(CharacterStats, testStats) == 16 * sizeof(float),
+              "the combined fields lead the record, armor and testStats follow");
+// Four lanes per vector (the vector extension of GCC and Clang); the row is five of them, its
+// last one holding testStats and three zero lanes. Whole vectors only, so no value is ever stored
+// in pieces and then loaded whole.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr size_t kVectors = 5;
+struct Row {
+  Lanes v[kVectors] = {};
+};
+// Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
+[[gnu::always_inline]] inline Row Load(const CharacterStats& stats) {
+  Row r;
+  std::memcpy(&r.v[0], &stats, 4 * sizeof(Lanes));  // the fifteen combined fields and armor
+  r.v[4] = Lanes{stats.testStats, 0, 0, 0};
+  return r;
+}
+[[gnu::always_inline]] inline void Store(const Row& r, CharacterStats& stats) {
+  std::memcpy(static_cast<void*>(&stats), &r.v[0], 4 * sizeof(Lanes));
+  stats.armor = 0;
+  stats.testStats = r.v[4][0];
+}
+[[gnu::always_inline]] inline void AddOwn(Row& r, const Row& b) {
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] += b.v[i];
+}
+[[gnu::always_inline]] inline Row Scaled(Row r, float m) {
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] *= m;
+  return r;
+}
+[[gnu::always_inline]] inline Row Times(Row r, const Row& b) {
+  for (size_t i = 0; i < kVectors; ++i) r.v[i] *= b.v[i];
+  return r;
+}
+[[gnu::always_inline]] inline Row AtLevel(const CharacterStatsIncremental& values, int16_t level) {
+  Row stats = Load(CharacterStats::Empty);
+  AddOwn(stats, Load(values.baseStats));
+  AddOwn(stats, Scaled(Load(values.statsIncreaseEachLevel), static_cast<float>(static_cast<int32_t>(level) - 1)));
+  return stats;
+}
+
 // One part's sums (equipment, buffs or passive skills).
 struct Part {
   Attributes attributes;
   Elements resistances;
   Elements armors;
   Damages damages;
-  CharacterStats stats;
+  Row stats;
 
   void Clear() {
     attributes.Clear();
     resistances.Clear();
     armors.Clear();
     damages.Clear();
-    stats = CharacterStats{};
+    stats = Row{};
   }
 };
 
@@ -51,7 +112,7 @@ struct Part {
 struct Scratch {
   bool inUse = false;
   Attributes baseAttributes;
-  CharacterStats baseStats;
+  Row baseStats;
   Skills skills;
   Elements resistances;
   Elements armors;
@@ -64,11 +125,30 @@ struct Scratch {
   Damages sourceDamages, socketDamages;
   std::vector<const EquipmentBonus*> socketEffects;
   FlatDictionary<EquipmentSet, int32_t> sets;
+  // Within one sum nothing changes a registry or a definition, so each socket id is looked up
+  // once (null: it grants nothing).
+  std::vector<std::pair<int32_t, const EquipmentBonus*>> socketIds;
+  const BaseGameplayRule* rule = nullptr;
+
+  // The effects of `sockets` into socketEffects, in socket order.
+  void SocketEffects(const std::vector<int32_t>& sockets) {
+    for (const int32_t id : sockets) {
+      const EquipmentBonus* effect = nullptr;
+      auto known = std::find_if(socketIds.begin(), socketIds.end(), [id](const auto& e) { return e.first == id; });
+      if (known != socketIds.end()) {
+        effect = known->second;
+      } else {
+        effect = CharacterItemBonuses::GetSocketEffect(id);
+        socketIds.emplace_back(id, effect);
+      }
+      if (effect) socketEffects.push_back(effect);
+    }
+  }
 
   void Clear() {
     skills.Clear();
     baseAttributes.Clear();
-    baseStats = CharacterStats{};
+    baseStats = Row{};
     resistances.Clear();
     armors.Clear();
     damages.Clear();
@@ -77,6 +157,7 @@ struct Scratch {
     buffs.Clear();
     passives.Clear();
     sets.Clear();
+    socketIds.clear();
   }
 };
 
@@ -134,47 +215,22 @@ void Rated(Attributes& into, const Attributes& base, const AttributeDictionary& 
     if (const float* amount = base.Find(attribute)) into.Add(attribute, *amount * rate);
 }
 
-// The stat operators' work while only the record's own hooks run (which Applies checks once for
-// the whole sum), in place: the fifteen combined fields and testStats; armor is never combined.
-static_assert(sizeof(CharacterStats) == 17 * sizeof(float), "a new stat field must be combined below too");
-// Inline everywhere: a rebuild makes hundreds of these, mostly into a sum kept in registers.
-[[gnu::always_inline]] inline void AddOwn(CharacterStats& r, const CharacterStats& b) {
-  r.AddCombined(b);
-  r.testStats += b.testStats;
-}
-[[gnu::always_inline]] inline CharacterStats Scaled(CharacterStats r, float m) {
-  r.ScaleCombined(m);
-  r.testStats *= m;
-  return r;
-}
-[[gnu::always_inline]] inline CharacterStats Times(CharacterStats r, const CharacterStats& b) {
-  r.TimesCombined(b);
-  r.testStats *= b.testStats;
-  return r;
-}
-[[gnu::always_inline]] inline CharacterStats AtLevel(const CharacterStatsIncremental& values, int16_t level) {
-  CharacterStats stats = CharacterStats::Empty;
-  AddOwn(stats, values.baseStats);
-  AddOwn(stats, Scaled(values.statsIncreaseEachLevel, static_cast<float>(static_cast<int32_t>(level) - 1)));
-  return stats;
-}
-
 template <class Entries>
-CharacterStats StatsFromAttributes(const Entries& amounts) {
-  CharacterStats stats;
+Row StatsFromAttributes(const Entries& amounts) {
+  Row stats;
   for (const auto& [attribute, amount] : amounts)
-    if (attribute) AddOwn(stats, Scaled(attribute->statsIncreaseEachLevel, amount));
+    if (attribute) AddOwn(stats, Scaled(Load(attribute->statsIncreaseEachLevel), amount));
   return stats;
 }
-CharacterStats StatsFromAttributes(const Attributes& amounts) { return StatsFromAttributes(amounts.Entries()); }
+Row StatsFromAttributes(const Attributes& amounts) { return StatsFromAttributes(amounts.Entries()); }
 
 // `sum` plus what the amounts grant. No amounts grant zero, which changes no sum that started at
 // zero (such a sum is never -0), so that add is left out.
 template <class Entries>
-void AddFromAttributes(CharacterStats& sum, const Entries& amounts) {
+void AddFromAttributes(Row& sum, const Entries& amounts) {
   if (!amounts.empty()) AddOwn(sum, StatsFromAttributes(amounts));
 }
-void AddFromAttributes(CharacterStats& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
+void AddFromAttributes(Row& sum, const Attributes& amounts) { AddFromAttributes(sum, amounts.Entries()); }
 
 // The character part: the class at the character's level, its allotted attributes and learned
 // skills.
@@ -184,10 +240,10 @@ void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database,
     AttributesAt(s.baseAttributes, database->Attributes(), level);
     ResistancesAt(s.resistances, database->Resistances(), level);
     ArmorsAt(s.armors, database->Armors(), level);
-    s.skills.AddAll(database->CacheSkillLevels());
+    for (const auto& [skill, level] : database->CacheSkillLevels()) s.skills.Append(skill, level);
     for (const CharacterSkillPtr& skill : data.Skills())
       if (skill)
-        if (BaseSkill* definition = skill->GetSkill()) s.skills.Add(definition, skill->level);
+        if (BaseSkill* definition = skill->GetSkill()) s.skills.Append(definition, skill->level);
   }
   for (const CharacterAttributePtr& attribute : data.Attributes())
     if (attribute)
@@ -197,8 +253,17 @@ void AddCharacterPart(const ICharacterData& data, const BaseCharacter* database,
   AddFromAttributes(s.baseStats, s.baseAttributes);
 }
 
+// A defend item's own armor at the record's level, scaled by its wear.
+std::pair<DamageElement*, float> OwnArmor(const CharacterItem& item, const IDefendEquipmentItem& defend,
+                                          const EquipmentFields* fields, const Scratch& s) {
+  const float rate = s.rule ? s.rule->GetEquipmentStatsRate(item) : 1.0f;
+  if (!ItemExtension::IsDefendEquipment(&defend)) return {nullptr, 0.0f};
+  return H::MakeArmor(fields && fields->armorAmount ? *fields->armorAmount : defend.GetArmorAmount(), item.level, rate);
+}
+
 void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   const IEquipmentItem* equipment = item.GetEquipmentItem();
+  const EquipmentFields* fields = item.GetEquipmentFields();
   const bool counts = equipment && ItemExtension::IsEquipment(equipment);
   const int16_t level = item.level;
   Part& part = s.equipment;
@@ -209,31 +274,31 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   s.sourceArmors.Clear();
   s.sourceDamages.Clear();
   if (counts) {
-    AttributesAt(s.increase, equipment->GetIncreaseAttributes(), level);
-    AttributesAt(s.increaseRate, equipment->GetIncreaseAttributesRate(), level);
-    ResistancesAt(s.sourceResistances, equipment->GetIncreaseResistances(), level);
-    ArmorsAt(s.sourceArmors, equipment->GetIncreaseArmors(), level);
-    DamagesAt(s.sourceDamages, equipment->GetIncreaseDamages(), level);
-    for (const SkillLevel& skill : equipment->GetIncreaseSkillLevels()) s.skills.Add(H::MakeSkill(skill));
+    AttributesAt(s.increase, *fields->increaseAttributes, level);
+    AttributesAt(s.increaseRate, *fields->increaseAttributesRate, level);
+    ResistancesAt(s.sourceResistances, *fields->increaseResistances, level);
+    ArmorsAt(s.sourceArmors, *fields->increaseArmors, level);
+    DamagesAt(s.sourceDamages, *fields->increaseDamages, level);
+    for (const SkillLevel& skill : *fields->increaseSkillLevels) s.skills.Append(H::MakeSkill(skill));
   }
 
   s.socketEffects.clear();
-  CharacterItemBonuses::GetSocketEffects(item, s.socketEffects);
+  if (equipment) s.SocketEffects(item.sockets);
   s.socketIncrease.Clear();
   s.socketRate.Clear();
   s.socketResistances.Clear();
   s.socketArmors.Clear();
   s.socketDamages.Clear();
-  CharacterStats socketStats, socketStatsRate;
+  Row socketStats, socketStatsRate;
   for (const EquipmentBonus* effect : s.socketEffects) {
-    AddOwn(socketStats, effect->stats);
-    AddOwn(socketStatsRate, effect->statsRate);
+    AddOwn(socketStats, Load(effect->stats));
+    AddOwn(socketStatsRate, Load(effect->statsRate));
     for (const AttributeAmount& e : effect->attributes) s.socketIncrease.Add(H::MakeAttribute(e, 1.0f));
     for (const AttributeAmount& e : effect->attributesRate) s.socketRate.Add(H::MakeAttribute(e, 1.0f));
     for (const ResistanceAmount& e : effect->resistances) s.socketResistances.Add(H::MakeResistance(e, 1.0f));
     for (const ArmorAmount& e : effect->armors) s.socketArmors.Add(H::MakeArmor(e, 1.0f));
     for (const DamageAmount& e : effect->damages) s.socketDamages.Add(H::MakeDamage(e, 1.0f, 0.0f));
-    for (const SkillLevel& skill : effect->skills) s.skills.Add(H::MakeSkill(skill));
+    for (const SkillLevel& skill : effect->skills) s.skills.Append(H::MakeSkill(skill));
   }
   Rated(s.rated, s.baseAttributes, s.increaseRate);
   Rated(s.socketRated, s.baseAttributes, s.socketRate);
@@ -246,38 +311,39 @@ void AddItem(const CharacterItem& item, bool isHand, Scratch& s) {
   part.resistances.AddAll(s.socketResistances.Entries());
   // A worn piece that is not a defend item adds no armor at all; a hand item always adds its
   // armor bonuses.
-  const bool isDefend = item.GetDefendItem() != nullptr;
-  if (isHand || isDefend) {
-    if (isDefend) part.armors.Add(CharacterItemBonuses::GetArmorAmount(item));
+  const IDefendEquipmentItem* defend = item.GetDefendItem();
+  if (isHand || defend) {
+    if (defend) part.armors.Add(OwnArmor(item, *defend, fields, s));
     part.armors.AddAll(s.sourceArmors.Entries());
     part.armors.AddAll(s.socketArmors.Entries());
   }
   part.damages.AddAll(s.sourceDamages.Entries());
   part.damages.AddAll(s.socketDamages.Entries());
 
-  const CharacterStats& base = s.baseStats;
-  CharacterStats& stats = part.stats;
-  AddOwn(stats, counts ? AtLevel(equipment->GetIncreaseStats(), level) : CharacterStats{});
+  const Row& base = s.baseStats;
+  Row& stats = part.stats;
+  AddOwn(stats, counts ? AtLevel(*fields->increaseStats, level) : Row{});
   AddOwn(stats, socketStats);
   AddFromAttributes(stats, s.increase);
   AddFromAttributes(stats, s.socketIncrease);
-  AddOwn(stats, Times(base, counts ? AtLevel(equipment->GetIncreaseStatsRate(), level) : CharacterStats{}));
+  AddOwn(stats, Times(base, counts ? AtLevel(*fields->increaseStatsRate, level) : Row{}));
   AddOwn(stats, Times(base, socketStatsRate));
   AddFromAttributes(stats, s.rated);
   AddFromAttributes(stats, s.socketRated);
 }
 
-void AddBuff(const CharacterBuff& buff, Scratch& s) {
+void AddBuff(const CharacterBuff& record, Scratch& s) {
+  const CharacterBuff::Values& buff = record.Cached();
   Part& part = s.buffs;
-  Rated(s.rated, s.baseAttributes, buff.GetIncreaseAttributesRate());
-  part.attributes.AddAll(buff.GetIncreaseAttributes());
+  Rated(s.rated, s.baseAttributes, buff.increaseAttributesRate);
+  part.attributes.AddAll(buff.increaseAttributes);
   part.attributes.AddAll(s.rated.Entries());
-  part.resistances.AddAll(buff.GetIncreaseResistances());
-  part.armors.AddAll(buff.GetIncreaseArmors());
-  part.damages.AddAll(buff.GetIncreaseDamages());
-  AddOwn(part.stats, buff.GetIncreaseStats());
-  AddFromAttributes(part.stats, buff.GetIncreaseAttributes());
-  AddOwn(part.stats, Times(s.baseStats, buff.GetIncreaseStatsRate()));
+  part.resistances.AddAll(buff.increaseResistances);
+  part.armors.AddAll(buff.increaseArmors);
+  part.damages.AddAll(buff.increaseDamages);
+  AddOwn(part.stats, Load(buff.increaseStats));
+  AddFromAttributes(part.stats, buff.increaseAttributes);
+  AddOwn(part.stats, Times(s.baseStats, Load(buff.increaseStatsRate)));
   AddFromAttributes(part.stats, s.rated);
 }
 
@@ -310,7 +376,7 @@ void CountPiece(const CharacterItem& item, FlatDictionary<EquipmentSet, int32_t>
 }
 
 // The steps of each set worn with at least two pieces, onto the totals.
-void AddSetBonus(const ICharacterData& data, Scratch& s, CharacterStats& stats) {
+void AddSetBonus(const ICharacterData& data, Scratch& s, Row& stats) {
   for (const CharacterItemPtr& item : data.EquipItems())
     if (item) CountPiece(*item, s.sets);
   if (const EquipWeapons* weapons = CharacterStatsExtension::GetActiveWeaponSet(data)) {
@@ -327,9 +393,9 @@ void AddSetBonus(const ICharacterData& data, Scratch& s, CharacterStats& stats) 
       s.increaseRate.Clear();
       for (const AttributeAmount& e : effect.attributesRate) s.increaseRate.Add(H::MakeAttribute(e, 1.0f));
       Rated(s.rated, s.baseAttributes, s.increaseRate);
-      CharacterStats setStats = effect.stats;
+      Row setStats = Load(effect.stats);
       AddOwn(setStats, StatsFromAttributes(s.increase));
-      AddOwn(setStats, Times(s.baseStats, effect.statsRate));
+      AddOwn(setStats, Times(s.baseStats, Load(effect.statsRate)));
       AddOwn(setStats, StatsFromAttributes(s.rated));
       s.increase.AddAll(s.rated.Entries());
       s.attributes.AddAll(s.increase.Entries());
@@ -361,6 +427,8 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
                                SkillDictionary& resultSkills, EquipmentSetDictionary& resultEquipmentSets) {
   const ScratchLease lease;
   Scratch& s = *lease;
+  const GameInstance* instance = GameInstance::Instance();
+  s.rule = instance ? instance->GameplayRule() : nullptr;
   const BaseCharacter* database = CharacterStatsExtension::GetDatabase(&data);
   AddCharacterPart(data, database, s);
 
@@ -368,6 +436,7 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
   for (const CharacterBuffPtr& buff : data.Buffs())
     if (buff) AddBuff(*buff, s);
   // The passive skills of every skill the character has, equipment's included, in key order.
+  s.skills.Sort();
   for (const auto& [skill, level] : s.skills.Entries())
     if (skill && level > 0 && skill->IsPassive()) AddPassive(skill->GetBuff(), level, s);
 
@@ -379,14 +448,15 @@ void CharacterStatsTotals::Sum(const ICharacterData& data, CharacterStats& resul
     s.armors.AddAll(part->armors.Entries());
     s.damages.AddAll(part->damages.Entries());
   }
-  CharacterStats stats = s.baseStats;
+  Row stats = s.baseStats;
   AddOwn(stats, s.equipment.stats);
   AddOwn(stats, s.buffs.stats);
   AddOwn(stats, s.passives.stats);
-  resultStats = CharacterStats{};
-  AddOwn(resultStats, stats);
+  Row total;  // the zero the result starts from
+  AddOwn(total, stats);
   // The set bonus rates the same character part; its skills make no passives.
-  AddSetBonus(data, s, resultStats);
+  AddSetBonus(data, s, total);
+  Store(total, resultStats);
 
   s.skills.AssignTo(resultSkills);
   s.attributes.AssignTo(resultAttributes);

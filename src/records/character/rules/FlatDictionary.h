@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,7 +18,11 @@
 template <class Key, class Value>
 class FlatDictionary {
  public:
-  using Entry = std::pair<Key*, Value>;
+  // A plain pair, so that an insert moves the entries behind it as one block of bytes.
+  struct Entry {
+    Key* first;
+    Value second;
+  };
 
   void Clear() { entries_.clear(); }
   bool Empty() const { return entries_.empty(); }
@@ -25,9 +31,15 @@ class FlatDictionary {
 
   void Add(Key* key, const Value& value) {
     if (!key) return;
-    auto it = LowerBound(key);
-    if (it != entries_.end() && it->first == key) it->second = Sum(it->second, value);
-    else entries_.insert(it, Entry{key, value});
+    // Keys often come in order (a list walked in the order it was built): a key above the last
+    // one goes to the end without a search.
+    if (entries_.empty() || std::less<const Key*>{}(entries_.back().first, key)) {
+      entries_.push_back(Entry{key, value});
+      return;
+    }
+    const size_t at = LowerBound(key);
+    if (at < entries_.size() && entries_[at].first == key) entries_[at].second = Sum(entries_[at].second, value);
+    else entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, value});
   }
   void Add(const std::pair<Key*, Value>& entry) { Add(entry.first, entry.second); }
   template <class Other>
@@ -35,10 +47,29 @@ class FlatDictionary {
     for (const auto& [key, value] : other) Add(key, value);
   }
 
+  // For integer values, whose sum does not hang on the order of the adds (the 16-bit wrap
+  // included): Append stores an entry unsorted, and Sort then orders and merges all entries, as
+  // if each had been added in turn. Nothing else may run between the two.
+  void Append(Key* key, const Value& value) {
+    static_assert(std::is_integral_v<Value>);
+    if (key) entries_.push_back(Entry{key, value});
+  }
+  void Append(const std::pair<Key*, Value>& entry) { Append(entry.first, entry.second); }
+  void Sort() {
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return std::less<const Key*>{}(a.first, b.first); });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (kept > 0 && entries_[kept - 1].first == entries_[i].first)
+        entries_[kept - 1].second = Sum(entries_[kept - 1].second, entries_[i].second);
+      else entries_[kept++] = entries_[i];
+    }
+    entries_.resize(kept);
+  }
+
   const Value* Find(const Key* key) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
-    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+    const size_t at = LowerBound(key);
+    return at < entries_.size() && entries_[at].first == key ? &entries_[at].second : nullptr;
   }
 
   // The entries into `target`, replacing what it held. A map that holds the same keys (a rebuild
@@ -66,9 +97,18 @@ class FlatDictionary {
   }
 
  private:
-  typename std::vector<Entry>::iterator LowerBound(const Key* key) {
-    return std::lower_bound(entries_.begin(), entries_.end(), key,
-                            [](const Entry& e, const Key* k) { return std::less<const Key*>{}(e.first, k); });
+  // The first position whose key is not below `key`, by halving without a branch on the keys
+  // (the keys of a sum come in no order the branch predictor could learn).
+  size_t LowerBound(const Key* key) const {
+    const Entry* base = entries_.data();
+    size_t count = entries_.size();
+    if (count == 0) return 0;
+    while (count > 1) {
+      const size_t half = count / 2;
+      base = std::less<const Key*>{}(base[half].first, key) ? base + half : base;
+      count -= half;
+    }
+    return static_cast<size_t>(base - entries_.data()) + (std::less<const Key*>{}(base->first, key) ? 1 : 0);
   }
   static float Sum(float a, float b) { return a + b; }
   static MinMaxFloat Sum(const MinMaxFloat& a, const MinMaxFloat& b) { return a + b; }
