@@ -352,6 +352,14 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
     return;
   }
   Engine::World::Scope scope(s.net.host.world);
+  // The first frame after the objects came up rebuilds each of them through the layer, none
+  // having had a rebuild yet: a one-off at spawn, timed on its own (`first_frame_us`), once for
+  // the scene; the loop times the frames after it.
+  static const double firstFrameSeconds = [] {
+    const double t0 = CpuSeconds();
+    s.AfterFrame();
+    return CpuSeconds() - t0;
+  }();
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
   double rebuildSeconds = 0, pairsSeconds = 0;
@@ -380,6 +388,7 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
 
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["first_frame_us"] = firstFrameSeconds * 1e6;
   state.counters["world_frame_calls"] = static_cast<double>(s.net.host.world.LiveBehaviourCount());
   state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
   state.counters["per_object_us"] = aloneSeconds * 1e6;
