@@ -258,8 +258,9 @@ BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::k
 
 // The game's rebuild: a host with 100 clients, each owning a car, and 10,000 unowned objects
 // with a grid checker of range 50, over a ground of 2000 x 2000 in cells of 100. Nothing moves,
-// so every object's last rebuild stands and the frame's rebuild passes each one over once its
-// slot in the interest grid says so; in the moving variant below no rebuild stands. Per
+// so every object's last rebuild stands and the frame's pass goes over each one once its slot in
+// the interest grid says so; in the moving variant below the cars' moves undo the standing
+// rebuilds of the objects whose contact with a car changed. Per
 // iteration, timed on processor time, the interest grid's after-frame work as the world runs it
 // after every frame, in a frame in which every object's countdown runs out (their interval is
 // zero): the checkers' frame work (every countdown, the cars' positions), then the rebuild of the
@@ -267,8 +268,7 @@ BENCHMARK(BM_Rebuild_1000Players10000Objects)->Iterations(20)->Unit(benchmark::k
 // checkers' and the cars'). The world itself calls no checker (`world_frame_calls` is what it
 // does call each frame on the host). `per_object_us` is, for comparison, each object asking the
 // layer for its own rebuild (one grid query each), timed after the rest. The objects'
-// subscribers must be what all pairs
-// find.
+// subscribers must be what all pairs find.
 struct GameRebuildScene {
   static constexpr int kPlayers = 100;
   static constexpr size_t kObjects = 10000;
@@ -352,6 +352,14 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
     return;
   }
   Engine::World::Scope scope(s.net.host.world);
+  // The first frame after the objects came up rebuilds each of them through the layer, none
+  // having had a rebuild yet: a one-off at spawn, timed on its own (`first_frame_us`), once for
+  // the scene; the loop times the frames after it.
+  static const double firstFrameSeconds = [] {
+    const double t0 = CpuSeconds();
+    s.AfterFrame();
+    return CpuSeconds() - t0;
+  }();
   SubscriberPairs fromPairs, subscribed;
   fromPairs.reserve(s.objects.size());
   double rebuildSeconds = 0, pairsSeconds = 0;
@@ -380,6 +388,7 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
 
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["rebuild_us"] = rebuildSeconds / rounds * 1e6;
+  state.counters["first_frame_us"] = firstFrameSeconds * 1e6;
   state.counters["world_frame_calls"] = static_cast<double>(s.net.host.world.LiveBehaviourCount());
   state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
   state.counters["per_object_us"] = aloneSeconds * 1e6;
@@ -391,8 +400,8 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
 void BM_GameRebuild_100Players10000Objects(benchmark::State& state) { GameRebuild(state, false); }
 BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 // The same with every player's car moving a little before each frame: the owned objects differ
-// from one frame to the next, so no rebuild stands and every object asks them again (a few
-// objects at the edge of a car's range change subscribers each frame).
+// from one frame to the next, and the objects at the edge of a car's range are looked at again
+// (a few of them change subscribers each frame).
 void BM_GameRebuildMovingPlayers_100Players10000Objects(benchmark::State& state) { GameRebuild(state, true); }
 BENCHMARK(BM_GameRebuildMovingPlayers_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 

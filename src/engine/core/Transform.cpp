@@ -132,6 +132,7 @@ Transform* Transform::FindDeep(std::string_view name) const {
 void Transform::Touch() {
   ++version_;
   hasChanged_ = true;
+  if (!watches_.Empty()) watches_.Notify();
   for (Transform* c : children_) c->Touch();
 }
 

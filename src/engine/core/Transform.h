@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -66,6 +67,8 @@ class Transform : public Component {
   uint64_t Version() const;
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool v) { hasChanged_ = v; }
+  // `watch` is told of every change of this transform or an ancestor, as Version counts them.
+  void Watch(ChangeWatch& watch) { watches_.Attach(watch); }
 
  private:
   friend class GameObject;
@@ -80,6 +83,7 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one;
   uint64_t version_ = 0;
   bool hasChanged_ = true;
+  ChangeWatchList watches_;
 };
 
 }  // namespace Engine

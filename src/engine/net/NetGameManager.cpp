@@ -63,6 +63,7 @@ void NetGameManager::ShutdownQuietly() {
     if (NetworkIdentity* identity = ref.Get()) {
       identity->manager_.Reset();
       identity->ClearSubscribers();
+      identity->TellWatches();  // no longer served
     }
   }
   spawned_.clear();

@@ -38,9 +38,11 @@ void NetGameManager::UnindexOwner(NetworkIdentity& identity) {
 
 void NetGameManager::SetOwnerIndexed(NetworkIdentity& identity, ConnectionId owner) {
   UnindexOwner(identity);
+  const bool changed = identity.owner_ != owner;
   identity.owner_ = owner;
   if (owner != kNoConnection && spawned_.count(identity.objectId_))
     owned_[owner][identity.objectId_] = Ref<NetworkIdentity>(&identity);
+  if (changed) identity.TellWatches();
 }
 
 bool NetGameManager::Spawn(GameObject& object, ConnectionId owner) {
@@ -137,6 +139,7 @@ void NetGameManager::Unspawn(NetworkIdentity& identity) {
     b->observed_ = false;
     b->identity_.Reset();
   }
+  identity.TellWatches();  // its behaviours are no longer set up
   identity.behaviours_.clear();
   identity.ClearSubscribers();
   identity.manager_.Reset();

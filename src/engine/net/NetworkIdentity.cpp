@@ -20,6 +20,7 @@ bool NetworkIdentity::InsertSubscriber(ConnectionId connection) {
   if (!subscribers_.insert(connection).second) return false;
   ++subscribersVersion_;
   if (subscribers_.size() == 1) TellObserved();
+  TellWatches();
   return true;
 }
 
@@ -27,13 +28,16 @@ bool NetworkIdentity::EraseSubscriber(ConnectionId connection) {
   if (!subscribers_.erase(connection)) return false;
   ++subscribersVersion_;
   if (subscribers_.empty()) TellObserved();
+  TellWatches();
   return true;
 }
 
 void NetworkIdentity::ClearSubscribers() {
-  if (!subscribers_.empty()) ++subscribersVersion_;
+  const bool had = !subscribers_.empty();
+  if (had) ++subscribersVersion_;
   subscribers_.clear();
   TellObserved();
+  if (had) TellWatches();
 }
 
 void NetworkIdentity::TellObserved() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 #include "engine/net/NetTypes.h"
@@ -46,6 +47,9 @@ class NetworkIdentity : public Behaviour {
   // becoming ready or leaving, the object leaving the network), so a copy taken at one count is
   // still exact while the count is the same. A reference, so a caller can fetch it ahead.
   const uint64_t& SubscribersVersion() const { return subscribersVersion_; }
+  // Server: `watch` is told of every change of the subscribers or the owner, and when the object
+  // leaves the network (its behaviours are then no longer set up).
+  void WatchSubscribers(ChangeWatch& watch) { watches_.Attach(watch); }
   // Server: asks the interest hooks again now.
   void RebuildSubscribers();
 
@@ -75,6 +79,9 @@ class NetworkIdentity : public Behaviour {
   bool EraseSubscriber(ConnectionId connection);
   void ClearSubscribers();
   void TellObserved();
+  void TellWatches() const {
+    if (!watches_.Empty()) watches_.Notify();
+  }
 
   uint32_t objectId_ = 0;
   int32_t assetId_ = 0;
@@ -87,6 +94,7 @@ class NetworkIdentity : public Behaviour {
   std::optional<bool> raisedOwnerState_;  // what OnSetOwnerClient last said on this peer
   std::unordered_set<ConnectionId> subscribers_;
   std::vector<Ref<NetworkBehaviour>> behaviours_;
+  ChangeWatchList watches_;
 };
 
 }  // namespace Engine

@@ -133,10 +133,27 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   void UpdateShared(const TKey& key, std::shared_ptr<const IConvex2D> shape) {
     auto it = wrappers_.find(key);
     if (it == wrappers_.end()) throw std::out_of_range("The given key was not present in the grid");
+    // A point that stays in its cell keeps its wrapper and its place in that cell.
+    if (SameCells(*it->second->Shape, *shape)) {
+      it->second->Shape = std::move(shape);
+      return;
+    }
     this->ForEachCoverCell(*it->second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
     auto wrapper = std::make_unique<Wrapper>(it->second->Unit, std::move(shape));
     this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
     it->second = std::move(wrapper);
+  }
+  // Both points, covering the same cells.
+  bool SameCells(const IConvex2D& a, const IConvex2D& b) const {
+    const auto* p = dynamic_cast<const Point*>(&a);
+    const auto* q = dynamic_cast<const Point*>(&b);
+    if (!p || !q) return false;
+    const CellSequence x = p->Supercover(*this), y = q->Supercover(*this);
+    auto i = x.begin();
+    auto j = y.begin();
+    for (; i != std::default_sentinel && j != std::default_sentinel; ++i, ++j)
+      if (*i != *j) return false;
+    return i == std::default_sentinel && j == std::default_sentinel;
   }
   static bool Holds(const CoverMath::CellBox& box, CellCoord c) {
     return c.x >= box.minX && c.x <= box.maxX && c.y >= box.minY && c.y <= box.maxY;

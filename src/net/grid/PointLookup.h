@@ -52,11 +52,8 @@ class PointLookup {
       if (!box) box = circle.CoverBox(topLeft_, cellSize_, columns_, rows_);
       return c.x >= box->minX && c.x <= box->maxX && c.y >= box->minY && c.y <= box->maxY;
     };
-    // The two certainties Contact asks, the circle's first, then the cell test.
     const auto test = [&](const PointUnit& u) {
-      if (u.point.DistanceSquared(circle.center) > r * r) return;
-      if (circle.DistanceSquared(Vector2(u.point.x, u.point.y)) > 0) return;
-      if (held(u.cell)) fn(static_cast<const V&>(u.value));
+      if (Near(circle, u.point) && held(u.cell)) fn(static_cast<const V&>(u.value));
     };
     const double bx = (static_cast<double>(circle.center.x) - binLeft_) * perBin_;
     const double by = (static_cast<double>(circle.center.y) - binTop_) * perBin_;
@@ -73,7 +70,41 @@ class PointLookup {
     }
   }
 
+  // Whether `circle` is in contact with a point unit at `point` in `cell`, exactly as
+  // ForEachInContact finds it.
+  bool Touches(const Circle& circle, const Point& point, CellCoord cell) const {
+    if (!Near(circle, point)) return false;
+    const CoverMath::CellBox box = circle.CoverBox(topLeft_, cellSize_, columns_, rows_);
+    return cell.x >= box.minX && cell.x <= box.maxX && cell.y >= box.minY && cell.y <= box.maxY;
+  }
+
+  // After a Build: when it copied, over the same grid, the same point units as the last one in
+  // the same order (same(before, after) on their values), and no unit of another shape in either,
+  // calls fn(index, before point, before cell, before value, after point, after cell, after
+  // value) for each unit that differs (its index in both), and is true. False (and no call)
+  // otherwise.
+  template <class S, class F>
+  bool ForEachChanged(S&& same, F&& fn) const {
+    if (!comparable_ || previous_.size() != points_.size()) return false;
+    for (size_t i = 0; i < points_.size(); ++i)
+      if (!same(previous_[i].value, points_[i].value)) return false;
+    for (size_t i = 0; i < points_.size(); ++i) {
+      const PointUnit& a = previous_[i];
+      const PointUnit& b = points_[i];
+      if (a.point.x == b.point.x && a.point.y == b.point.y && a.cell == b.cell && a.value == b.value) continue;
+      fn(i, a.point, a.cell, a.value, b.point, b.cell, b.value);
+    }
+    return true;
+  }
+
  private:
+  // The two certainties Contact asks before the cell test, the circle's first (written as
+  // Contact writes them, so a coordinate that is not a number passes as it does there).
+  static bool Near(const Circle& circle, const Point& point) {
+    const float r = circle.radius;
+    return !(point.DistanceSquared(circle.center) > r * r) && !(circle.DistanceSquared(Vector2(point.x, point.y)) > 0);
+  }
+
   struct PointUnit {
     Point point;
     CellCoord cell;  // the one cell that holds it
@@ -99,6 +130,7 @@ class PointLookup {
   int32_t binColumns_ = 1, binRows_ = 1;
   std::vector<PointUnit> points_;
   std::vector<PointUnit> previous_;  // the last build's, kept to tell whether anything changed
+  bool comparable_ = false;          // the last build and the one before: one grid, point units only
   std::vector<OtherUnit> others_;
   std::vector<uint32_t> binStart_;  // [bin] .. [bin + 1]: that bin's run of listed_
   std::vector<uint32_t> listed_;    // indices into points_, bin by bin, columns outer
@@ -114,6 +146,7 @@ bool PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& 
   cellSize_ = cellSize;
   columns_ = grid.Columns();
   rows_ = grid.Rows();
+  comparable_ = same;
   previous_.swap(points_);
   points_.clear();
   others_.clear();
@@ -136,6 +169,7 @@ bool PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& 
   const float farthest = static_cast<float>(columns_) * cellSize_.x + static_cast<float>(rows_) * cellSize_.y;
   reach_ = reach >= 0 ? std::min(reach, farthest) : 0;
   MakeBins();
+  comparable_ = comparable_ && others_.empty();
   const auto equal = [](const PointUnit& a, const PointUnit& b) {
     return a.point.x == b.point.x && a.point.y == b.point.y && a.cell == b.cell && a.value == b.value;
   };

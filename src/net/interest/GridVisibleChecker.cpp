@@ -25,6 +25,12 @@ Vector2 GridVisibleChecker::PlanePosition(EAxisMode mode) const {
   return GridManager::InPlane(mode, t.Parent() ? t.Position() : t.LocalPosition());
 }
 
+void GridVisibleChecker::MoveWatch::Changed() {
+  if (checker->slot_ >= 0) checker->interest_->SetFlag(checker->slot_, InterestGrid::kMoved, true);
+}
+
+void GridVisibleChecker::SubscribersWatch::Changed() { checker->SubscribersChanged(); }
+
 GridVisibleChecker::~GridVisibleChecker() {
   // A checker freed without its OnDestroy (its object never active) still gives its slot back.
   if (interest_) interest_->Leave(*this);
@@ -39,6 +45,12 @@ void GridVisibleChecker::OnSetup() {
     interest_ = &GetWorld().Service<InterestGrid>();
     // A new grid starts empty: owned objects enter it at once, not at their next update.
     if (slot_ < 0) slot_ = interest_->Enter(*this);
+    moveWatch_.checker = this;
+    subscribersWatch_.checker = this;
+    GetTransform().Watch(moveWatch_);
+    interest_->SetFlag(slot_, InterestGrid::kMoved, true);
+    if (identity) identity->WatchSubscribers(subscribersWatch_);
+    interest_->SetFlag(slot_, InterestGrid::kLive, true);
     Unsee();
     Place();
     SetTicking(HasStarted() && IsActiveAndEnabled());
@@ -54,36 +66,23 @@ void GridVisibleChecker::NoteTracking() {
   if (slot_ >= 0) interest_->SetFlag(slot_, InterestGrid::kTracking, !ownerChecked_ || previouslyHasPlayer);
 }
 
-void GridVisibleChecker::Place() {
-  InterestGrid::Place& place = interest_->PlaceOf(slot_);
-  const Vector2 at = PlanePosition(interest_->AxisMode());
-  const auto radius = static_cast<float>(range);
-  if (at.x == place.at.x && at.y == place.at.y && radius == place.radius) return;
-  place.at = at;
-  place.radius = radius;
-  interest_->KeptOf(slot_) = 0;  // moved: its last rebuild no longer stands
-  interest_->NoteRadius(radius);
-}
+void GridVisibleChecker::Place() { interest_->PlaceSlot(slot_); }
 
 void GridVisibleChecker::See(const Engine::NetworkIdentity& identity) {
-  if (slot_ < 0) return;
-  interest_->KeptOf(slot_) = 0;
-  InterestGrid::Place& place = interest_->PlaceOf(slot_);
-  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
-  place.seen = now.size() <= InterestGrid::kKeptSubscribers;
-  if (!place.seen) return;
-  place.identity = &identity;
-  place.version = identity.SubscribersVersion();
-  place.manager = identity.Manager();
-  place.owner = identity.OwnerConnectionId();
-  place.count = static_cast<uint8_t>(now.size());
-  std::copy(now.begin(), now.end(), place.subscribers.begin());
+  if (slot_ >= 0) interest_->See(slot_, identity);
 }
 
 void GridVisibleChecker::Unsee() {
+  if (slot_ >= 0) interest_->Unsee(slot_);
+}
+
+// The object's subscribers or owner changed, or it left the network, or its manager let go of it.
+void GridVisibleChecker::SubscribersChanged() {
   if (slot_ < 0) return;
-  interest_->PlaceOf(slot_).seen = false;
-  interest_->KeptOf(slot_) = 0;
+  interest_->Unsee(slot_);
+  const Engine::NetworkIdentity* identity = Identity();
+  if (!IsSetUp() || !server_ || !identity || !identity->Manager())
+    interest_->SetFlag(slot_, InterestGrid::kLive, false);
 }
 
 void GridVisibleChecker::UpdatePosition() {
@@ -143,6 +142,8 @@ void GridVisibleChecker::OnDisable() {
 }
 
 void GridVisibleChecker::LeaveGrid() {
+  moveWatch_.Detach();
+  subscribersWatch_.Detach();
   auto* interest = GetWorld().FindService<InterestGrid>();
   if (previouslyHasPlayer && interest && interest->Grid()) interest->Grid()->Remove(gridKey_);
   previouslyHasPlayer = false;

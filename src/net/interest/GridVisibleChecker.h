@@ -4,10 +4,12 @@
 #include <span>
 #include <unordered_set>
 
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Ref.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "net/grid/GridTypes.h"
 #include "net/interest/InterestTypes.h"
+#include "net/interest/SlotField.h"
 
 namespace Engine {
 class NetGameManager;
@@ -31,11 +33,15 @@ class InterestGrid;
 class GridVisibleChecker : public Engine::NetworkBehaviour {
  public:
   GridVisibleChecker() { SkipFrameHooks(kAllFrameHooks); }
+  GridVisibleChecker(const GridVisibleChecker&) = delete;
+  GridVisibleChecker& operator=(const GridVisibleChecker&) = delete;
 
-  int32_t range = 10;                // world units
-  float updateInterval = 1;          // seconds of real time between subscriber rebuilds
-  float updateCountDown = 0;         // seconds of real time to the next rebuild
-  bool previouslyHasPlayer = false;  // in the grid: it had an owner at the last position update
+  // Read and written as plain values; on the server they live in the checker's slot in the
+  // interest grid.
+  SlotField<int32_t> range = 10;         // world units
+  SlotField<float> updateInterval = 1;   // seconds of real time between subscriber rebuilds
+  SlotField<float> updateCountDown = 0;  // seconds of real time to the next rebuild
+  bool previouslyHasPlayer = false;      // in the grid: it had an owner at the last position update
 
   // The object's position in the grid's plane.
   Vector2 GetPosition() const;
@@ -71,8 +77,8 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
 
   template <class V>
   void Fields(V& v) {
-    v("range", range);
-    v("updateInterval", updateInterval);
+    v("range", range.Stored());
+    v("updateInterval", updateInterval.Stored());
   }
 
  private:
@@ -89,14 +95,26 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   static bool WouldKeepSubscribers(const Engine::NetworkIdentity& identity, std::span<const NearOwner> owners,
                                    const Engine::NetGameManager* readyOf);
 
-  // Its slot in the interest grid: the countdown and what its rebuild reads, kept current by
-  // its frame calls.
+  // Its slot in the interest grid: what its rebuild reads, taken again when due.
   void Place();
   // The object's owner and subscribers as its slot keeps them: taken after a batched rebuild,
-  // forgotten at a new set-up. The copy holds while the subscribers' version and the owner are
-  // the same.
+  // forgotten at a new set-up and whenever the networked object tells of a change.
   void See(const Engine::NetworkIdentity& identity);
   void Unsee();
+  void SubscribersChanged();
+
+  // What tells the slot of a move of the object (its transform or a parent's) and of a change
+  // of its subscribers or owner.
+  struct MoveWatch final : Engine::ChangeWatch {
+    GridVisibleChecker* checker = nullptr;
+    void Changed() override;
+  };
+  struct SubscribersWatch final : Engine::ChangeWatch {
+    GridVisibleChecker* checker = nullptr;
+    void Changed() override;
+  };
+  MoveWatch moveWatch_;
+  SubscribersWatch subscribersWatch_;
 
   uint32_t gridKey_ = 0;  // the object id it was stored under
   // Set at network set-up on the server: the manager while it lasts (so this side is the server

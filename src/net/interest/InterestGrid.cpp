@@ -1,6 +1,7 @@
 #include "net/interest/InterestGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Transform.h"
@@ -18,6 +19,13 @@ void InterestGrid::Replace(std::unique_ptr<ObjectGrid> grid) {
   replaced.Invoke();
 }
 
+void InterestGrid::SetAxisMode(EAxisMode mode) {
+  if (mode == axisMode_) return;
+  axisMode_ = mode;
+  // Every object's place in the new plane is read again at its next placing.
+  for (uint8_t& f : flags_) f |= kMoved;
+}
+
 int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
   uint32_t s = 0;
   if (!free_.empty()) {
@@ -28,14 +36,22 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     checkers_.push_back(nullptr);
     generations_.push_back(0);
     queuedRounds_.push_back(0);
-    kept_.push_back(0);
     flags_.push_back(0);
+    spots_.emplace_back();
     places_.emplace_back();
+    if (s % kBlock == 0) blocks_.push_back(std::make_unique<Block>());
   }
   checkers_[s] = &checker;
-  kept_[s] = 0;
-  flags_[s] = 0;
+  Kept(s) = 0;
+  flags_[s] = kMoved;
+  spots_[s] = Spot{};
   places_[s] = Place{};
+  Block& block = *blocks_[s / kBlock];
+  const size_t i = s % kBlock;
+  checker.updateCountDown.Bind(&block.countDown[i]);
+  checker.updateInterval.Bind(&block.interval[i]);
+  checker.range.Bind(&block.range[i]);
+  binsStale_ = true;
   return static_cast<int32_t>(s);
 }
 
@@ -44,14 +60,57 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   if (slot < 0 || static_cast<size_t>(slot) >= checkers_.size() || checkers_[static_cast<size_t>(slot)] != &checker)
     return;
   const auto s = static_cast<size_t>(slot);
+  checker.updateCountDown.Unbind();
+  checker.updateInterval.Unbind();
+  checker.range.Unbind();
   checkers_[s] = nullptr;
   ++generations_[s];
   queuedRounds_[s] = 0;
-  kept_[s] = 0;
+  Kept(s) = 0;
   flags_[s] = 0;
+  spots_[s] = Spot{};
   places_[s] = Place{};
   free_.push_back(static_cast<uint32_t>(s));
   checker.slot_ = -1;
+}
+
+void InterestGrid::PlaceSlot(int32_t slot) {
+  const auto s = static_cast<size_t>(slot);
+  Spot& spot = spots_[s];
+  Vector2 at = spot.at;
+  if (flags_[s] & kMoved) {
+    flags_[s] &= static_cast<uint8_t>(~kMoved);
+    at = checkers_[s]->PlanePosition(axisMode_);
+  }
+  const auto radius = static_cast<float>(blocks_[s / kBlock]->range[s % kBlock]);
+  Block& block = *blocks_[s / kBlock];
+  block.placedRange[s % kBlock] = block.range[s % kBlock];
+  if (at.x == spot.at.x && at.y == spot.at.y && radius == spot.radius) return;
+  spot.at = at;
+  spot.radius = radius;
+  SetFlag(slot, kOddPlace, !(at.x == at.x) || !(at.y == at.y));
+  Kept(s) = 0;  // moved: its last rebuild no longer stands
+  binsStale_ = true;
+  reach_ = std::max(reach_, radius);
+}
+
+void InterestGrid::Unsee(int32_t slot) {
+  places_[static_cast<size_t>(slot)].seen = false;
+  Kept(static_cast<size_t>(slot)) = 0;
+}
+
+void InterestGrid::See(int32_t slot, const Engine::NetworkIdentity& identity) {
+  const auto s = static_cast<size_t>(slot);
+  Kept(s) = 0;
+  Place& place = places_[s];
+  const std::unordered_set<Engine::ConnectionId>& now = identity.Subscribers();
+  place.seen = now.size() <= kKeptSubscribers;
+  if (!place.seen) return;
+  place.manager = identity.Manager();
+  place.owner = identity.OwnerConnectionId();
+  SetFlag(slot, kOwnedSeen, place.owner >= 0);
+  place.count = static_cast<uint8_t>(now.size());
+  std::copy(now.begin(), now.end(), place.subscribers.begin());
 }
 
 void InterestGrid::QueueRebuild(GridVisibleChecker& checker) {
@@ -68,47 +127,173 @@ void InterestGrid::CopyOwners() {
   Engine::NetGameManager* readyOf = nullptr;
   bool oneManager = true;
   const bool same =
-      owners_.Build(*grid_, reach_, [&](const Engine::Ref<Engine::NetworkIdentity>& unit) -> std::optional<NearOwner> {
+      owners_.Build(*grid_, reach_, [&](const Engine::Ref<Engine::NetworkIdentity>& unit) -> std::optional<OwnerUnit> {
         const Engine::NetworkIdentity* identity = unit.Get();
         if (!identity || !identity->IsSpawned() || identity->OwnerConnectionId() < 0) return std::nullopt;
         Engine::NetGameManager* manager = identity->Manager();
         if (readyOf && manager != readyOf) oneManager = false;
         readyOf = manager;
-        return NearOwner{identity->OwnerConnectionId(), manager && manager->IsReady(identity->OwnerConnectionId())};
+        const Engine::ConnectionId owner = identity->OwnerConnectionId();
+        return OwnerUnit{{owner, manager && manager->IsReady(owner)}, identity->ObjectId()};
       });
   const Engine::NetGameManager* before = readyOf_;
   readyOf_ = oneManager ? readyOf : nullptr;
-  if ((!same || readyOf_ != before) && ++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
+  if (readyOf_ != before) UndoAllStanding();
+  else if (!same && !UndoStandingNearChanges()) UndoAllStanding();
+}
+
+bool InterestGrid::UndoStandingNearChanges() {
+  if (binsStale_) {
+    entries_.clear();
+    for (uint32_t s = 0; s < checkers_.size(); ++s)
+      if (checkers_[s]) entries_.push_back({spots_[s].at.x, spots_[s].at.y, spots_[s].radius, s});
+    bins_.Build(entries_, reach_);
+    binsStale_ = false;
+    edges_.clear();  // made from the bins
+  }
+  const bool compared = owners_.ForEachChanged([](const OwnerUnit& a, const OwnerUnit& b) { return a.key == b.key; },
+                                               [this](size_t index, const Point& p0, CellCoord c0, const OwnerUnit& u0,
+                                                      const Point& p1, CellCoord c1, const OwnerUnit& u1) {
+                                                 UndoStandingNear(index, {p0, c0, u0}, {p1, c1, u1});
+                                               });
+  if (!compared) edges_.clear();
+  return compared;
+}
+
+void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, const OwnerPlace& after) {
+  const uint32_t version = ownersVersion_;
+  // An object in contact with the owned object before and not after, or the other way, or in
+  // contact with it while its owner or the owner's readiness changed, no longer stands.
+  const auto test = [&](const SlotBins::Entry& e) {
+    // Beyond the radius from both places, as the contact test's first step finds it: in contact
+    // with neither.
+    const Vector2 center(e.x, e.y);
+    const float r2 = e.radius * e.radius;
+    if (before.point.DistanceSquared(center) > r2 && after.point.DistanceSquared(center) > r2) return;
+    if (Kept(e.slot) != version) return;
+    const Circle circle(center, e.radius);
+    const bool was = owners_.Touches(circle, before.point, before.cell);
+    const bool is = owners_.Touches(circle, after.point, after.cell);
+    if (was != is || (was && before.unit.owner != after.unit.owner)) Kept(e.slot) = 0;
+  };
+  if (edges_.size() <= index) edges_.resize(index + 1);
+  Edge& edge = edges_[index];
+  // A move within its cell, all else the same, that stays near where the edge was taken can
+  // change only the objects the edge lists.
+  if (before.cell == after.cell && before.unit == after.unit && edge.valid && edge.Holds(before.point) &&
+      edge.Holds(after.point)) {
+    for (const SlotBins::Entry& e : edge.objects) test(e);
+    return;
+  }
+  bins_.ForEachNear(Vector2(before.point.x, before.point.y), Vector2(after.point.x, after.point.y), test);
+  edge.Take(bins_, after.point);
+}
+
+bool InterestGrid::Edge::Holds(const Point& p) const {
+  const double dx = static_cast<double>(p.x) - x, dy = static_cast<double>(p.y) - y;
+  return dx * dx + dy * dy <= kDrift * kDrift;
+}
+
+void InterestGrid::Edge::Take(const SlotBins& bins, const Point& at) {
+  valid = true;
+  x = at.x;
+  y = at.y;
+  objects.clear();
+  // Every object whose circle a point within kDrift of here may reach, kept unless it is in
+  // contact with all such points or with none, by a margin far beyond any rounding of the
+  // contact test (a place or radius that is not a number is kept).
+  bins.ForEachNear(Vector2(at.x - static_cast<float>(kDrift), at.y - static_cast<float>(kDrift)),
+                   Vector2(at.x + static_cast<float>(kDrift), at.y + static_cast<float>(kDrift)),
+                   [&](const SlotBins::Entry& e) {
+                     const double dx = static_cast<double>(e.x) - x, dy = static_cast<double>(e.y) - y;
+                     const double d = std::sqrt(dx * dx + dy * dy);
+                     const double r = e.radius;
+                     const bool inside = d + kDrift < r * (1 - 1e-4) - 1e-3;
+                     const bool outside = d - kDrift > std::fabs(r) * (1 + 1e-4) + 1e-3 || r < 0;
+                     if (!inside && !outside) objects.push_back(e);
+                   });
+}
+
+bool InterestGrid::Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const {
+  if (Kept(slot) != ownersVersion_) return false;
+  // The readiness of the owners found is in the copy, the object's own owner's is not.
+  if (!(flags_[slot] & kOwnedSeen)) return true;
+  const Place& place = places_[slot];
+  return readyOf && readyOf->IsReady(place.owner) == place.ownerReady;
 }
 
 void InterestGrid::RunCheckers() {
   // By index, re-reading the size: a rebuild without a grid runs game code, which may make or
   // free slots (a freed slot has no flags).
-  // The checkers some slots on are fetched meanwhile, and the transforms of those due nearer
-  // on: each is a cache miss of its own, so many are kept under way at once.
-  constexpr size_t kAhead = 32;
-  const float realDelta = world_.GetTime().unscaledDeltaTime;
-  for (size_t s = 0; s < flags_.size(); ++s) {
-    if (s + 2 * kAhead < flags_.size())
-      if (const GridVisibleChecker* later = checkers_[s + 2 * kAhead]) __builtin_prefetch(&later->updateCountDown);
-    if (s + kAhead < flags_.size())
-      if (const GridVisibleChecker* later = checkers_[s + kAhead];
-          later && later->transform_ && later->updateCountDown <= realDelta) {
-        __builtin_prefetch(later->transform_);
-        __builtin_prefetch(&later->transform_->LocalPosition());
-      }
+  for (size_t s = 0; s < flags_.size(); ++s)
     if (flags_[s] & kTicking) checkers_[s]->Update();
-  }
   constexpr uint8_t kMoving = kTicking | kTracking;
   for (size_t s = 0; s < flags_.size(); ++s)
     if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
 }
 
+void InterestGrid::RunSlots() {
+  // The positions first: nothing here runs game code, and the countdowns read only the slots,
+  // so the two passes do not meet; the owned objects are then where the copy finds them.
+  constexpr uint8_t kMoving = kTicking | kTracking;
+  for (size_t s = 0; s < flags_.size(); ++s)
+    if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
+  const float realDelta = world_.GetTime().unscaledDeltaTime;
+  bool copied = false;
+  const size_t count = flags_.size();
+  for (size_t b = 0; b * kBlock < count; ++b) {
+    Block& block = *blocks_[b];
+    const size_t first = b * kBlock;
+    const size_t n = std::min(kBlock, count - first);
+    const uint8_t* flags = flags_.data() + first;
+    // Every running countdown, in real time (rebuilds go on while the game is paused by its
+    // time scale); one that runs out starts again and its object is due.
+    uint8_t anyDue = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const bool running = (flags[i] & (kTicking | kLive)) == (kTicking | kLive);
+      const float left = block.countDown[i] - (running ? realDelta : 0.0f);
+      const bool due = running && !(left > 0);
+      block.countDown[i] = due ? block.interval[i] : left;
+      marks_[i] = static_cast<uint8_t>(due);
+      anyDue |= marks_[i];
+    }
+    if (!anyDue) continue;
+    if (!copied) {
+      CopyOwners();
+      copied = true;
+    }
+    // A due object whose last rebuild stands, placed where it was, is passed over; the others
+    // are placed again when they moved or their range changed (a place that is not a number is
+    // never the same) and, unless their rebuild then stands, queued.
+    const uint32_t version = ownersVersion_;
+    for (size_t i = 0; i < n; ++i) {
+      const bool look = (flags[i] & (kMoved | kOddPlace | kOwnedSeen)) || block.range[i] != block.placedRange[i] ||
+                        block.kept[i] != version;
+      marks_[i] = static_cast<uint8_t>(marks_[i] & static_cast<uint8_t>(look));
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (!marks_[i]) continue;
+      const auto s = static_cast<uint32_t>(first + i);
+      if ((flags[i] & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i])
+        PlaceSlot(static_cast<int32_t>(s));
+      if (block.kept[i] != ownersVersion_ || ((flags[i] & kOwnedSeen) && !Stands(s, readyOf_))) Queue(s);
+    }
+  }
+  ownersFresh_ = copied;
+}
+
 void InterestGrid::AfterFrame() {
-  RunCheckers();
-  // Copied here, where nothing runs between the copy and the rebuild.
-  ownersFresh_ = grid_ != nullptr && !rebuilding_ && !due_.empty();
-  if (ownersFresh_) CopyOwners();
+  if (grid_ && !rebuilding_) {
+    RunSlots();
+  } else {
+    RunCheckers();
+    ownersFresh_ = false;
+  }
+  // Copied once, where nothing runs between the copy and the rebuild.
+  if (!ownersFresh_ && grid_ && !rebuilding_ && !due_.empty()) {
+    CopyOwners();
+    ownersFresh_ = true;
+  }
   RebuildQueued();
   ownersFresh_ = false;
 }
@@ -141,57 +326,42 @@ void InterestGrid::RebuildQueued() {
   Engine::NetGameManager* readyOf = readyOf_;
   const Engine::Ref<Engine::NetGameManager> manager(readyOf);  // game code could take it away
 
-  constexpr size_t kAhead = 16;
-  for (size_t i = 0; i < taken_.size(); ++i) {
-    // The checker and what the slot saw of its object some entries on, each a miss of its own.
-    if (i + kAhead < taken_.size()) Prefetch(taken_[i + kAhead]);
-    const Due& due = taken_[i];
+  for (const Due& due : taken_) {
     // A slot given back since is a checker gone; one no longer set up has left the network.
     if (generations_[due.slot] != due.generation) continue;
     GridVisibleChecker* checker = checkers_[due.slot];
     if (!checker->IsSetUp()) continue;
     Place& place = places_[due.slot];
-    // What the slot saw of the object's subscribers and owner is what they are.
-    const bool seen = place.seen && readyOf && place.manager == readyOf &&
-                      place.version == place.identity->SubscribersVersion() &&
-                      place.owner == place.identity->OwnerConnectionId();
-    // An object whose last rebuild stands: nothing it was made from changed (the readiness of
-    // the owners found is in the copy, the object's own owner's is not).
-    if (seen && kept_[due.slot] == ownersVersion_ &&
-        (place.owner < 0 || readyOf->IsReady(place.owner) == place.ownerReady))
-      continue;
+    // What the slot saw of the object's subscribers and owner is what they are: the object tells
+    // the slot of every change.
+    const bool seen = place.seen && readyOf && place.manager == readyOf;
+    // An object whose last rebuild stands: nothing it was made from changed.
+    if (seen && Stands(due.slot, readyOf)) continue;
     found_.clear();
-    owners_.ForEachInContact(Circle(place.at, place.radius), [&](const NearOwner& owner) { found_.push_back(owner); });
+    owners_.ForEachInContact(Circle(spots_[due.slot].at, spots_[due.slot].radius),
+                             [&](const OwnerUnit& unit) { found_.push_back(unit.owner); });
     // What the object's subscribers are already: nothing to change, nothing to look at. Its
     // rebuild then stands until something it was made from changes.
     if (seen && SameAsSeen(place, found_, *readyOf)) {
-      kept_[due.slot] = ownersVersion_;
+      Kept(due.slot) = ownersVersion_;
       place.ownerReady = place.owner >= 0 && readyOf->IsReady(place.owner);
       continue;
     }
-    kept_[due.slot] = 0;
+    Kept(due.slot) = 0;
     // The layer runs game code, which may change who is ready: the copy asks again.
     if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
     if (!manager) {
       readyOf = nullptr;
       continue;
     }
-    const bool changed = owners_.RefreshValues([&](NearOwner& owner) {
-      const bool ready = readyOf->IsReady(owner.connection);
-      if (ready == owner.ready) return false;
-      owner.ready = ready;
+    const bool changed = owners_.RefreshValues([&](OwnerUnit& unit) {
+      const bool ready = readyOf->IsReady(unit.owner.connection);
+      if (ready == unit.owner.ready) return false;
+      unit.owner.ready = ready;
       return true;
     });
-    if (changed && ++ownersVersion_ == 0) ownersVersion_ = 1;
+    if (changed) UndoAllStanding();
   }
-}
-
-void InterestGrid::Prefetch(const Due& due) const {
-  if (generations_[due.slot] != due.generation) return;
-  // Its set-up flag lies just before its range.
-  if (const GridVisibleChecker* checker = checkers_[due.slot]) __builtin_prefetch(&checker->range);
-  if (const Engine::NetworkIdentity* identity = places_[due.slot].identity)
-    __builtin_prefetch(&identity->SubscribersVersion());
 }
 
 bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,

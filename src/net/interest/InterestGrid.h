@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "net/grid/PointLookup.h"
 #include "net/interest/InterestTypes.h"
+#include "net/interest/SlotBins.h"
 
 namespace Porvane {
 
@@ -27,11 +28,14 @@ namespace Porvane {
 // each keep their own.
 //
 // It also keeps a slot for every checker on the server, in flat arrays: what the checker's
-// rebuild needs (the object's position in the plane, its range, its owner and subscribers as last
-// seen). After each frame it runs the checkers' frame work from their slots, in place of the
-// world calling each of them: their countdowns, then the positions of those that have work there
-// (owned objects). So a frame costs one pass over a few bytes per checker, and the frame's rebuilds
-// look at an object only when its subscribers may change.
+// frame work and rebuild read (its countdown, interval and range, the object's position in the
+// plane, its owner and subscribers as last seen). The checker's fields read and write the slot,
+// and the object's transform and networked object tell the slot when they change, so the frame
+// pass reads nothing else. After each frame it runs the checkers' frame work from their slots, in
+// place of the world calling each of them: the positions of those that have work there (owned
+// objects), then their countdowns; an object due whose last rebuild stands is passed over there
+// and then. So a frame costs one pass over a few bytes per checker, and the frame's rebuilds look
+// at an object only when its subscribers may change.
 class InterestGrid : public Engine::WorldService {
  public:
   explicit InterestGrid(Engine::World& world) : world_(world) {}
@@ -42,47 +46,51 @@ class InterestGrid : public Engine::WorldService {
   // Replaces the grid by a new, empty one (none: drops it) and tells the checkers, then the
   // listeners of `replaced`.
   void Replace(std::unique_ptr<ObjectGrid> grid);
-  void SetAxisMode(EAxisMode mode) { axisMode_ = mode; }
+  void SetAxisMode(EAxisMode mode);
 
   // Raised after every replacement.
   Engine::Event<> replaced;
 
   // What a checker's rebuild reads: its object's place and range as of its last rebuild, and its
-  // owner and subscribers as the last batched rebuild saw them. What was seen is exact while the
-  // object's subscribers version (which counts every change of them) and its owner are the same;
-  // nothing is seen after a new set-up, nor when there were more subscribers than are kept.
+  // owner and subscribers as the last batched rebuild saw them. What was seen is exact until the
+  // object's networked object tells of a change of its subscribers or owner; nothing is seen
+  // after a new set-up, nor when there were more subscribers than are kept.
   static constexpr size_t kKeptSubscribers = 3;
-  struct Place {
+  struct Spot {
     Vector2 at;
     float radius = 0;
+  };
+  struct Place {
     bool seen = false;
     bool ownerReady = false;  // the owner was ready when the last rebuild stood
     uint8_t count = 0;
     Engine::ConnectionId owner = Engine::kNoConnection;
-    const Engine::NetworkIdentity* identity = nullptr;
-    uint64_t version = 0;
     const Engine::NetGameManager* manager = nullptr;
     std::array<Engine::ConnectionId, kKeptSubscribers> subscribers{};
   };
   // The server's checkers take a slot at network set-up and give it back when they leave; they
-  // are told of every new grid, so that owned objects enter it at once.
+  // are told of every new grid, so that owned objects enter it at once. While in its slot, the
+  // checker's countdown, interval and range live there.
   int32_t Enter(GridVisibleChecker& checker);
   void Leave(GridVisibleChecker& checker);
   Place& PlaceOf(int32_t slot) { return places_[static_cast<size_t>(slot)]; }
-  // The copy of the owned objects (its version) against which the object's last rebuild found
-  // its subscribers as they were; none (0) once the object moved or changed its range. While the
-  // copy, what was seen of the object and its owner's readiness stay the same, the next rebuild
-  // would find the same again.
-  uint32_t& KeptOf(int32_t slot) { return kept_[static_cast<size_t>(slot)]; }
+  const Spot& SpotOf(int32_t slot) const { return spots_[static_cast<size_t>(slot)]; }
+  // The slot's place taken again: the object's position when its transform changed since, and
+  // its range. A change means its last rebuild no longer stands.
+  void PlaceSlot(int32_t slot);
+  // What the slot saw of its object's subscribers is no longer what they are.
+  void Unsee(int32_t slot);
+  // The object's owner and subscribers as they are now, seen after a batched rebuild.
+  void See(int32_t slot, const Engine::NetworkIdentity& identity);
   // What the frame runs for a slot's checker: its countdown while it is started, enabled and
-  // active (as the world would call its Update); its position update too while that has work.
-  enum Flag : uint8_t { kTicking = 1, kTracking = 2 };
+  // active (as the world would call its Update) and set up on the server; its position update
+  // too while that has work. `kMoved`: its transform changed since its place was taken.
+  // `kOddPlace`: its place is not a number, so never the same as the last.
+  enum Flag : uint8_t { kTicking = 1, kTracking = 2, kMoved = 4, kLive = 8, kOwnedSeen = 16, kOddPlace = 32 };
   void SetFlag(int32_t slot, Flag flag, bool on) {
     uint8_t& f = flags_[static_cast<size_t>(slot)];
     f = static_cast<uint8_t>(on ? (f | flag) : (f & ~flag));
   }
-  // The largest range placed: the reach of the copy of the owned objects.
-  void NoteRadius(float radius) { reach_ = std::max(reach_, radius); }
 
   // A checker due now: rebuilt with the others of its frame after the frame. A checker already
   // waiting is not queued twice.
@@ -104,15 +112,56 @@ class InterestGrid : public Engine::WorldService {
     uint32_t slot;
     uint32_t generation;
   };
+  // The countdowns, intervals and ranges of the slots, in blocks that never move (the checkers'
+  // fields point into them), with what the frame pass reads of each beside them: the range the
+  // object was last placed with, and its `kept` version.
+  static constexpr size_t kBlock = 1024;
+  struct Block {
+    std::array<float, kBlock> countDown{};
+    std::array<float, kBlock> interval{};
+    std::array<int32_t, kBlock> range{};
+    std::array<int32_t, kBlock> placedRange{};
+    std::array<uint32_t, kBlock> kept{};
+  };
+  // The copy of the owned objects (its version) against which the object's last rebuild found
+  // its subscribers as they were; none (0) once anything it was made from changed.
+  uint32_t& Kept(size_t slot) { return blocks_[slot / kBlock]->kept[slot % kBlock]; }
+  uint32_t Kept(size_t slot) const { return blocks_[slot / kBlock]->kept[slot % kBlock]; }
+  // An owned object of the grid as the copy holds it: its owner, and its key, which tells the
+  // same object in two copies.
+  struct OwnerUnit {
+    NearOwner owner;
+    uint32_t key = 0;
+    bool operator==(const OwnerUnit&) const = default;
+  };
+
   void Queue(uint32_t slot);
-  // Every ticking checker's countdown, then the position of each that has work there, as the
-  // world would call their Update, then their LateUpdate.
+  // Without a grid: every ticking checker's countdown, then the position of each that has work
+  // there, as the world would call their Update, then their LateUpdate.
   void RunCheckers();
-  // Starts fetching what the rebuild of `due` reads first: its checker and its object.
-  void Prefetch(const Due& due) const;
+  // With a grid: the positions, then the countdowns from the slots; an object due whose last
+  // rebuild stands is passed over, the others are queued.
+  void RunSlots();
+  // The last rebuild of the slot's object stands (the copy of the owners is made).
+  bool Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const;
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
-  // once for a round; its version goes up whenever it differs from the last.
+  // once for a round. What differs from the last copy undoes the standing rebuilds it reaches:
+  // those of the objects near an owned object that moved or changed, or all of them.
   void CopyOwners();
+  void UndoAllStanding() {
+    if (++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
+  }
+  // Undoes the standing rebuilds of the objects whose owners found a change of the copy alters.
+  // False when the copies cannot be compared unit by unit.
+  bool UndoStandingNearChanges();
+  // An owned object of the copy as it was or is: where, in which cell, and whose.
+  struct OwnerPlace {
+    Point point;
+    CellCoord cell;
+    OwnerUnit unit;
+  };
+  // The standing rebuilds the change of the copy's owned object at `index` undoes.
+  void UndoStandingNear(size_t index, const OwnerPlace& before, const OwnerPlace& after);
   // The subscribers a rebuild from `found` would give are those seen (readiness as `manager`
   // said when the round began).
   static bool SameAsSeen(const Place& place, std::span<const NearOwner> found, const Engine::NetGameManager& manager);
@@ -126,24 +175,43 @@ class InterestGrid : public Engine::WorldService {
   std::vector<GridVisibleChecker*> checkers_;
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
-  std::vector<uint32_t> kept_;
   std::vector<uint8_t> flags_;
+  std::vector<Spot> spots_;
   std::vector<Place> places_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::array<uint8_t, kBlock> marks_{};  // the frame pass's marks for one block
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.
   std::vector<Due> due_;
   std::vector<Due> taken_;
   uint64_t round_ = 1;
   bool rebuilding_ = false;
-  float reach_ = 0;
+  float reach_ = 0;  // the largest range placed: the reach of the copy of the owned objects
   // Kept from frame to frame: the grid's owned objects by owner, and one object's owners found.
-  PointLookup<NearOwner> owners_;
+  PointLookup<OwnerUnit> owners_;
   uint32_t ownersVersion_ = 1;
   bool ownersFresh_ = false;  // copied in this after-frame, nothing run since
   // The manager whose readiness the copy holds: one serves every object of a server; should
   // there be more, none, and each comparison asks again.
   Engine::NetGameManager* readyOf_ = nullptr;
   std::vector<NearOwner> found_;
+  // The objects' places binned, for a change of the copy to find the objects it reaches; built
+  // again after any place changed.
+  SlotBins bins_;
+  bool binsStale_ = true;
+  std::vector<SlotBins::Entry> entries_;
+  // For each owned object of the copy (by its place in it): the objects near the edge of whose
+  // circle it stood when it last moved beyond kDrift of where this was taken. While it moves
+  // within that, inside its cell, only these can come into or out of contact with it.
+  struct Edge {
+    static constexpr double kDrift = 2;
+    bool valid = false;
+    double x = 0, y = 0;
+    std::vector<SlotBins::Entry> objects;
+    bool Holds(const Point& p) const;
+    void Take(const SlotBins& bins, const Point& at);
+  };
+  std::vector<Edge> edges_;
 };
 
 }  // namespace Porvane

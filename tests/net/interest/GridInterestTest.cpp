@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <random>
 #include <unordered_set>
 #include <vector>
 
@@ -163,6 +164,49 @@ TEST(GridInterest, TheBatchedRebuildFindsWhatEachObjectsOwnRebuildFinds) {
   EXPECT_EQ(GridInterestNetwork::Subscribers(*carA), (Set{a, b})) << "b's objects on the diagonal and above";
 }
 
+// Every object due in every frame while the owners move about, now a little (across a range's
+// edge), now far, now out of the grid's cells and back, and a few objects move or change range
+// too: after each frame every object's subscribers are what its own rebuild finds from where
+// everything is. An object whose rebuild is let stand must be one no change reached.
+TEST(GridInterest, RebuildsLetStandFollowEveryMoveOfTheOwners) {
+  GridInterestNetwork net(Options(3));
+  ASSERT_TRUE(net.Ok());
+  std::mt19937 rng(7);
+  const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<GridVisibleChecker*> cars;
+  for (int i = 0; i < 3; ++i) cars.push_back(net.Spawn({uniform(90, 210), 0, uniform(90, 210)}, net.Connection(i)));
+  std::vector<GridVisibleChecker*> objects;
+  for (int i = 0; i < 80; ++i) {
+    const bool owned = i % 10 == 0;
+    objects.push_back(net.Spawn({uniform(80, 220), uniform(0, 30), uniform(80, 220)},
+                                owned ? net.Connection(i % 3) : Engine::kNoConnection));
+  }
+  for (GridVisibleChecker* o : objects) {
+    ASSERT_NE(o, nullptr);
+    o->range = static_cast<int32_t>(uniform(5, 30));
+    o->updateInterval = 0;
+    o->updateCountDown = 0;
+  }
+  for (int frame = 0; frame < 150; ++frame) {
+    for (GridVisibleChecker* car : cars) {
+      const Vector3 at = car->GetTransform().Position();
+      const float jump = frame % 37 == 0 ? 60.0f : 1.5f;
+      Vector3 to{at.x + uniform(-jump, jump), 0, at.z + uniform(-jump, jump)};
+      if (frame % 53 == 0) to.x = -40;  // left of the grid's cells
+      GridInterestNetwork::Move(*car, to);
+    }
+    if (frame % 11 == 0) {
+      GridVisibleChecker& o = *objects[static_cast<size_t>(frame) % objects.size()];
+      GridInterestNetwork::Move(o, {uniform(80, 220), 0, uniform(80, 220)});
+      o.range = static_cast<int32_t>(uniform(5, 40));
+    }
+    net.StepAll();
+    for (size_t i = 0; i < objects.size(); ++i)
+      ASSERT_EQ(GridInterestNetwork::Subscribers(*objects[i]), RebuiltAlone(*objects[i]))
+          << "object " << i << " after frame " << frame;
+  }
+}
+
 // A countdown that runs out queues the object; the rebuild waits for the end of the frame, where
 // an object destroyed meanwhile is passed over and the others are rebuilt.
 TEST(GridInterest, RebuildsQueuedInAFrameAreMadeAfterIt) {
@@ -245,6 +289,7 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
     Vector3 monster, car;
     void (*change)(GridVisibleChecker& monster, GridVisibleChecker& car);
     bool reachedAfter;
+    bool carried = false;  // the monster rides on a carrier at the origin from the start
   };
   const Case cases[] = {
       {"the owner comes near",
@@ -260,6 +305,15 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
        [](GridVisibleChecker& monster, GridVisibleChecker&) {
          GridInterestNetwork::Move(monster, {695, 0, 500});
        },
+       true},
+      {"a parent carries it near the owner",
+       {500, 0, 500},
+       {700, 0, 500},
+       [](GridVisibleChecker& monster, GridVisibleChecker&) {
+         Engine::Transform* carrier = monster.GetTransform().Parent();
+         carrier->SetPosition({195, 0, 0});
+       },
+       true,
        true},
       {"its range grows",
        {500, 0, 500},
@@ -282,6 +336,8 @@ TEST(GridInterest, AStandingRebuildGivesWayToWhatChanged) {
     GridVisibleChecker* monster = net.Spawn(c.monster, Engine::kNoConnection);
     GridVisibleChecker* car = net.Spawn(c.car, a);
     ASSERT_TRUE(monster && car);
+    if (c.carried)
+      monster->GetTransform().SetParent(&Engine::GameObject::Create(net.host.world, "Carrier")->GetTransform());
     net.StepSeconds(2.1f);  // two rebuilds: the second one finds what the first one set
     ASSERT_EQ(GridInterestNetwork::Subscribers(*monster).count(a) > 0, !c.reachedAfter);
     c.change(*monster, *car);
