@@ -28,8 +28,8 @@ void Object::ReleaseRefs() {
 void* Object::operator new(std::size_t size) { return detail::AllocateSmall(size); }
 void Object::operator delete(void* block, std::size_t size) noexcept { detail::FreeSmall(block, size); }
 void* Object::operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-void Object::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-  ::operator delete(block, size, alignment);
+void Object::operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) noexcept {
+  ::operator delete(block, alignment);
 }
 
 const std::shared_ptr<detail::RefSlot>& Object::RefSlotHandle() const {

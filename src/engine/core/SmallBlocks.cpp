@@ -4,11 +4,9 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_SMALL_BLOCKS_OFF 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_SMALL_BLOCKS_OFF 1
 #endif
 
 namespace Engine::detail {
@@ -21,7 +19,7 @@ void* SmallBlockLists::Allocate(std::size_t size) {
     --counts_[c];
     return b;
   }
-  return ::operator new((c + 1) * kGranule);
+  return ::operator new(ClassBytes(c));
 }
 
 void SmallBlockLists::Free(void* block, std::size_t size) noexcept {

@@ -9,6 +9,8 @@ namespace Engine::detail {
 // Freed small blocks kept by size class for the next allocation of that class (last freed, first
 // handed out). Every block is an ordinary global-heap block as large as the biggest size of its
 // class, so a block may be handed out for any size of its class and freed to the heap by anyone.
+// A class spans the sizes the heap serves from one chunk size (16 bytes apart, 8 of them taken by
+// the heap's own header), so a kept block takes no more room than a heap block of the size asked.
 // Trivially destructible: Release hands the kept blocks back.
 class SmallBlockLists {
  public:
@@ -23,11 +25,13 @@ class SmallBlockLists {
   std::size_t Kept() const;
 
  private:
-  static constexpr std::size_t kClasses = kLargest / kGranule;
+  static constexpr std::size_t kClasses = (kLargest + 7) / kGranule + 1;
   struct FreeBlock {
     FreeBlock* next;
   };
-  static constexpr std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+  // Class c holds the sizes above 16c - 8 up to 16c + 8, its blocks 16c + 8 bytes.
+  static constexpr std::size_t ClassOf(std::size_t size) { return (size + 7) / kGranule; }
+  static constexpr std::size_t ClassBytes(std::size_t c) { return c * kGranule + 8; }
   std::array<FreeBlock*, kClasses> heads_{};
   std::array<uint32_t, kClasses> counts_{};
 };

@@ -22,11 +22,11 @@ using detail::SmallBlockLists;
 TEST(SmallBlocks, AKeptBlockServesEverySizeOfItsClassAndNoOther) {
   struct Row {
     size_t freed, asked;
-    bool same;  // the freed block comes back (1025 bytes is over the largest class)
+    bool same;  // the freed block comes back (classes: 1 to 8 bytes, 9 to 24, ...; 1025 is over the largest)
   };
   const Row rows[] = {
-      {1, 16, true},      {17, 32, true},      {32, 17, true},      {16, 17, false}, {48, 16, false},
-      {1009, 1024, true}, {1000, 1024, false}, {1024, 1025, false}, {0, 1, true},
+      {1, 8, true},       {9, 24, true},       {24, 9, true},       {8, 9, false}, {48, 16, false},
+      {1017, 1024, true}, {1000, 1024, false}, {1024, 1025, false}, {0, 1, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.freed) + " freed, " + std::to_string(row.asked) + " asked");
