@@ -33,7 +33,7 @@ GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
   transform->gameObject_ = go;
   go->transform_ = transform.get();
   // Room for the transform and the usual few components, so adding them frees no smaller lists.
-  go->components_.reserve(4);
+  go->components_.reserve(6);
   go->components_.push_back(std::move(transform));
   target.Adopt(std::move(owned));
   target.AddRoot(go);
@@ -57,7 +57,7 @@ bool GameObject::IsGone(const Component* c) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
-  if (dynamic_cast<Transform*>(component.get())) throw std::logic_error("a game object has exactly one transform");
+  if (ComponentAs<Transform>(component.get())) throw std::logic_error("a game object has exactly one transform");
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -57,7 +58,7 @@ class GameObject : public Object {
       // Behaviour kinds are looked for among behaviours only: the other components cost no cast.
       if constexpr (std::is_base_of_v<Behaviour, T>)
         if (!c->AsBehaviour()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) return t;
     }
     return nullptr;
   }
@@ -72,7 +73,7 @@ class GameObject : public Object {
     for (const auto& c : components_) {
       if constexpr (std::is_base_of_v<Behaviour, T>)
         if (!c->AsBehaviour()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -90,6 +91,8 @@ class GameObject : public Object {
   // Bumped whenever this object gains or loses a component, or its transform gains, loses or
   // reorders a child: what was gathered about the object's shape is stale once it moves.
   uint32_t StructureVersion() const { return structureVersion_; }
+  // Room for `count` components (the transform included) before the list grows again.
+  void ReserveComponents(size_t count) { components_.reserve(count); }
   // Where Instantiate keeps what it gathered to copy this object's tree (engine use only).
   std::shared_ptr<detail::ClonePlan>& ClonePlanSlot() const { return clonePlan_; }
 

@@ -1,7 +1,9 @@
 #include "engine/core/Instantiate.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +51,24 @@ namespace {
 
 using detail::ClonePlan;
 
+// A list of `size` null entries, kept inline when it is small (a copy of the usual template needs
+// no heap list at all).
+template <class T, size_t kInline>
+class ScratchList {
+ public:
+  explicit ScratchList(size_t size) : size_(size) {
+    if (size > kInline) heap_.assign(size, nullptr);
+  }
+  T*& operator[](size_t i) { return data()[i]; }
+  T** data() { return size_ > kInline ? heap_.data() : inline_.data(); }
+  size_t size() const { return size_; }
+
+ private:
+  size_t size_;
+  std::array<T*, kInline> inline_{};
+  std::vector<T*> heap_;
+};
+
 void AddNode(ClonePlan& plan, const GameObject& from, int32_t parent) {
   const auto index = static_cast<int32_t>(plan.nodes.size());
   plan.nodes.push_back({&from, parent, from.StructureVersion(), static_cast<uint32_t>(plan.parts.size()), 0});
@@ -57,7 +77,7 @@ void AddNode(ClonePlan& plan, const GameObject& from, int32_t parent) {
   slot(from.GetTransform());
   uint32_t parts = 0;
   for (const auto& c : from.Components()) {
-    if (dynamic_cast<const Transform*>(c.get())) continue;
+    if (ComponentAs<const Transform>(c.get())) continue;
     const ComponentTypes::Entry* entry = ComponentTypes::Find(std::type_index(typeid(*c)));
     plan.parts.push_back({c.get(), entry});
     ++parts;
@@ -87,14 +107,16 @@ GameObject* CloneAndRemap(const GameObject& original, Transform* parent, Scene& 
   // Held for the whole copy: a copy placed inside the original replaces the kept plan.
   const std::shared_ptr<const ClonePlan> plan = PlanFor(original);
   World& world = scene.GetWorld();
-  std::vector<Object*> copies(plan->slots.size(), nullptr);
-  std::vector<GameObject*> made(plan->nodes.size(), nullptr);
-  std::vector<Component*> parts(plan->parts.size(), nullptr);
+  ScratchList<Object, 32> copies(plan->slots.size());
+  ScratchList<GameObject, 8> made(plan->nodes.size());
+  ScratchList<Component, 24> parts(plan->parts.size());
   uint32_t slot = 0;
   for (size_t i = 0; i < plan->nodes.size(); ++i) {
     const ClonePlan::Node& node = plan->nodes[i];
     const GameObject& from = *node.object;
     GameObject* copy = GameObject::Create(world, from.Name(), &scene);
+    // Its transform, the copied components and one more (a part's Awake often adds one).
+    copy->ReserveComponents(node.partCount + 2);
     made[i] = copy;
     copy->SetActive(false);
     copy->SetTag(from.Tag());
@@ -127,7 +149,7 @@ GameObject* CloneAndRemap(const GameObject& original, Transform* parent, Scene& 
   // made first, as a walk would leave them; the root stays inactive for the caller.
   for (size_t i = plan->nodes.size(); i-- > 1;) made[i]->SetActive(plan->nodes[i].object->ActiveSelf());
   if (plan->remaps) {
-    const RefRemap map(plan->slots, copies);
+    const RefRemap map(plan->slots, std::span<Object* const>(copies.data(), copies.size()));
     for (size_t p = 0; p < plan->parts.size(); ++p) {
       const ClonePlan::Part& part = plan->parts[p];
       if (part.entry && part.entry->remap) part.entry->remap(*part.component, *parts[p], map);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +25,16 @@ void Object::ReleaseRefs() {
   detail::ForgetGuardedObject(this);
 }
 
+void* Object::operator new(std::size_t size) { return detail::AllocateSmall(size); }
+void Object::operator delete(void* block, std::size_t size) noexcept { detail::FreeSmall(block, size); }
+void* Object::operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+void Object::operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) noexcept {
+  ::operator delete(block, alignment);
+}
+
 const std::shared_ptr<detail::RefSlot>& Object::RefSlotHandle() const {
   if (!slot_) {
-    slot_ = std::make_shared<detail::RefSlot>();
+    slot_ = std::allocate_shared<detail::RefSlot>(detail::SmallAllocator<detail::RefSlot>());
     slot_->object = const_cast<Object*>(this);
   }
   return slot_;

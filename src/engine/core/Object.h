@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace Engine {
@@ -30,6 +32,13 @@ class Object {
   // Makes every Ref to this object read as null from now on. For the engine's destruction
   // code: the object is going away.
   void ReleaseRefs();
+
+  // Scene objects are made and freed by the hundred each frame: their memory comes from small
+  // per-size free lists (detail::AllocateSmall) before the global heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
  protected:
   Object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +19,7 @@ class RefRemap {
  public:
   using Slots = std::unordered_map<const Object*, uint32_t>;
 
-  RefRemap(const Slots& slots, const std::vector<Object*>& copies) : slots_(slots), copies_(copies) {}
+  RefRemap(const Slots& slots, std::span<Object* const> copies) : slots_(slots), copies_(copies) {}
 
   // The copy of `original`, or null when it is not part of the copied tree.
   Object* Find(const Object* original) const {
@@ -55,7 +56,7 @@ class RefRemap {
 
  private:
   const Slots& slots_;
-  const std::vector<Object*>& copies_;
+  std::span<Object* const> copies_;
 };
 
 }  // namespace Engine

@@ -19,6 +19,36 @@ thread_local std::vector<std::vector<Behaviour*>*> startBatches;
 
 }  // namespace
 
+struct World::DestroyScratch {
+  std::vector<GameObject*> subtree;
+  std::vector<Transform*> stack;
+  std::vector<Behaviour*> snapshot;
+};
+
+// Lends the world's lists for one destruction of a game object, one set per nesting depth (a
+// hook may destroy another object at once), so a destruction allocates none of them.
+class World::BorrowedScratch {
+ public:
+  explicit BorrowedScratch(World& world) : world_(world) {
+    if (world.destroyDepth_ == world.destroyScratch_.size())
+      world.destroyScratch_.push_back(std::make_unique<DestroyScratch>());
+    scratch_ = world.destroyScratch_[world.destroyDepth_++].get();
+  }
+  ~BorrowedScratch() {
+    scratch_->subtree.clear();
+    scratch_->stack.clear();
+    scratch_->snapshot.clear();
+    --world_.destroyDepth_;
+  }
+  BorrowedScratch(const BorrowedScratch&) = delete;
+  BorrowedScratch& operator=(const BorrowedScratch&) = delete;
+  DestroyScratch& operator*() const { return *scratch_; }
+
+ private:
+  World& world_;
+  DestroyScratch* scratch_;
+};
+
 World::World() : random_(std::make_unique<RandomSource>()) {
   if (!current) current = this;
   Scene& main = CreateScene("Untitled");
@@ -113,14 +143,10 @@ void World::Step(float realDt) {
   RunStarts();
   RunFixedSteps();
   time_.deltaTime = dt;
-  ForEachLive([](Behaviour& b) {
-    if (b.RunsFrameHook(Behaviour::kUpdateHook)) Guarded(&b, "Update", [&] { b.Update(); });
-  });
+  ForEachLive(Behaviour::kUpdateHook, [](Behaviour& b) { Guarded(&b, "Update", [&] { b.Update(); }); });
   routines_.ResumeAfterFrame();
   tasks_.Pump();
-  ForEachLive([](Behaviour& b) {
-    if (b.RunsFrameHook(Behaviour::kLateUpdateHook)) Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); });
-  });
+  ForEachLive(Behaviour::kLateUpdateHook, [](Behaviour& b) { Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
   // A snapshot: a service made during this loop steps from the next frame on.
@@ -160,10 +186,13 @@ void World::RunStarts() {
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
       b->started_ = true;
       Guarded(b, "Start", [&] { b->Start(); });
-      if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0 && b->skippedHooks_ != Behaviour::kAllFrameHooks) {
-        b->liveIndex_ = static_cast<int32_t>(live_.size());
-        live_.push_back(b);
-      }
+      if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0 && b->skippedHooks_ != Behaviour::kAllFrameHooks)
+        AddLive(*b);
+    }
+    // Nothing was queued meanwhile: the queue takes the batch's room back for the next behaviours.
+    if (starting_.empty()) {
+      batch.clear();
+      starting_.swap(batch);
     }
   }
 }
@@ -178,9 +207,8 @@ void World::RunFixedSteps() {
     ++time_.fixedStepCount;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachLive([](Behaviour& b) {
-      if (b.RunsFrameHook(Behaviour::kFixedUpdateHook)) Guarded(&b, "FixedUpdate", [&] { b.FixedUpdate(); });
-    });
+    ForEachLive(Behaviour::kFixedUpdateHook,
+                [](Behaviour& b) { Guarded(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     const std::vector<WorldService*> services = serviceOrder_;
     for (WorldService* s : services)
       Guarded(nullptr, "A world service's fixed step", [&] { s->FixedStep(time_.fixedDeltaTime); });
@@ -189,15 +217,25 @@ void World::RunFixedSteps() {
   }
 }
 
+// Calls `fn` on every running behaviour whose kind has work in `hook`. The skip flags listed with
+// a behaviour are those it had when listed; a kind may only add skips, so its own flags are
+// asked too before a call.
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
+void World::ForEachLive(uint8_t hook, Fn&& fn) {
   ++iterating_;
   const size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = live_[i];
-    if (b) fn(*b);
+    const Live& entry = live_[i];
+    if ((entry.skipped & hook) != 0) continue;
+    Behaviour* b = entry.behaviour;
+    if (b && b->RunsFrameHook(static_cast<Behaviour::FrameHook>(hook))) fn(*b);
   }
   if (--iterating_ == 0) CompactLive();
+}
+
+void World::AddLive(Behaviour& b) {
+  b.liveIndex_ = static_cast<int32_t>(live_.size());
+  live_.push_back({&b, b.skippedHooks_});
 }
 
 // Disabling only clears a slot; the squeeze keeps the update order and runs once a loop ends
@@ -206,9 +244,9 @@ void World::CompactLive() {
   if (liveDead_ == 0 || iterating_ > 0) return;
   size_t w = 0;
   for (size_t r = 0; r < live_.size(); ++r) {
-    if (Behaviour* b = live_[r]) {
+    if (Behaviour* b = live_[r].behaviour) {
       b->liveIndex_ = static_cast<int32_t>(w);
-      live_[w++] = b;
+      live_[w++] = live_[r];
     }
   }
   live_.resize(w);
@@ -224,15 +262,14 @@ void World::OnBehaviourEnabled(Behaviour& b) {
       starting_.push_back(&b);
     }
   } else if (b.liveIndex_ < 0 && b.skippedHooks_ != Behaviour::kAllFrameHooks) {
-    b.liveIndex_ = static_cast<int32_t>(live_.size());
-    live_.push_back(&b);
+    AddLive(b);
   }
 }
 
 void World::OnBehaviourDisabled(Behaviour& b) {
   b.enabledCalled_ = false;
   if (b.liveIndex_ >= 0) {
-    live_[static_cast<size_t>(b.liveIndex_)] = nullptr;
+    live_[static_cast<size_t>(b.liveIndex_)] = {nullptr, Behaviour::kAllFrameHooks};
     b.liveIndex_ = -1;
     ++liveDead_;
     if (liveDead_ * 2 > live_.size()) CompactLive();
@@ -402,9 +439,12 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyGameObjectNow(GameObject& root) {
   if (root.destroyed_) return;
+  const BorrowedScratch borrowed(*this);
+  DestroyScratch& scratch = *borrowed;
   // The subtree, parents before children.
-  std::vector<GameObject*> subtree;
-  std::vector<Transform*> stack{&root.GetTransform()};
+  std::vector<GameObject*>& subtree = scratch.subtree;
+  std::vector<Transform*>& stack = scratch.stack;
+  stack.push_back(&root.GetTransform());
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
@@ -416,7 +456,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
   }
   // A snapshot of one object's behaviours at a time (hooks may add or remove components), in one
   // list for the whole subtree.
-  std::vector<Behaviour*> snapshot;
+  std::vector<Behaviour*>& snapshot = scratch.snapshot;
   auto behaviours = [&snapshot](GameObject& g) -> const std::vector<Behaviour*>& {
     snapshot.clear();
     for (auto& c : g.components_)

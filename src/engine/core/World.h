@@ -149,7 +149,8 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   template <class Fn>
-  void ForEachLive(Fn&& fn);
+  void ForEachLive(uint8_t hook, Fn&& fn);
+  void AddLive(Behaviour& b);
   void CompactLive();
   void UnqueueStart(Behaviour& b);
   void ProcessDestroyQueue();
@@ -176,7 +177,13 @@ class World {
   std::vector<WorldService*> servicesById_;  // by TypeId; null where none was made (or it is gone)
   std::vector<WorldService*> serviceOrder_;  // by Order()
 
-  std::vector<Behaviour*> live_;      // enabled, active and started, with a frame hook to run
+  // A running behaviour with the frame hooks its kind skips, read here so a loop passes the
+  // behaviours without work in its hook without touching them.
+  struct Live {
+    Behaviour* behaviour;
+    uint8_t skipped;
+  };
+  std::vector<Live> live_;            // enabled, active and started, with a frame hook to run
   std::vector<Behaviour*> starting_;  // enabled since the last step, waiting for Start
   size_t liveDead_ = 0;               // null slots in live_, squeezed out (order kept) when no loop runs
   int iterating_ = 0;
@@ -187,6 +194,10 @@ class World {
     double at;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  struct DestroyScratch;
+  class BorrowedScratch;
+  std::vector<std::unique_ptr<DestroyScratch>> destroyScratch_;  // one per nesting depth
+  size_t destroyDepth_ = 0;
 
   mutable std::mutex dispatchMutex_;
   std::vector<std::function<void()>> dispatch_;

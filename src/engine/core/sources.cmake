@@ -13,6 +13,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Routine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoutineScheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmallBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Task.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskScheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextHash.cpp

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/core/GameInstance.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@
 namespace Varkendel {
 
 void BaseUISceneGameplay::PrepareCombatText(BaseGameEntity* entity, CombatAmountType type, int32_t amount) {
-  auto* damageable = dynamic_cast<DamageableEntity*>(entity);
+  auto* damageable = Engine::ComponentAs<DamageableEntity>(entity);
   IOwningCharacterController* controller = IOwningCharacterController::Instance();
   BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
   if (!damageable || !owning) return;

@@ -64,10 +64,9 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void SetEntity(T* entity) { this->SetData(Engine::Ref<T>(entity)); }
 
   Engine::Canvas& CacheCanvas() {
-    if (!canvas_) {
-      Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
-      canvas_ = canvas ? canvas : this->GetGameObject().template AddComponent<Engine::Canvas>();
-    }
+    if (Engine::Canvas* cached = canvas_.Get()) return *cached;
+    Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
+    canvas_ = canvas ? canvas : this->GetGameObject().template AddComponent<Engine::Canvas>();
     return *canvas_.Get();
   }
   bool IsCanvasEnabled() { return CacheCanvas().Enabled(); }

@@ -1,10 +1,12 @@
 list(APPEND ENGINE_TEST_SOURCES
+  core/ComponentCastTest.cpp
   core/CryptoBatchTest.cpp
   core/GuardedHooksTest.cpp
   core/InstantiateTest.cpp
   core/LifecycleTest.cpp
   core/LiveListTest.cpp
   core/RoutineTest.cpp
+  core/SmallBlocksTest.cpp
   core/TaskTest.cpp
   core/WorldTest.cpp
   core/TextTest.cpp
