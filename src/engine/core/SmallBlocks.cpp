@@ -2,11 +2,13 @@
 
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#endif
-#endif
+// Under the address sanitizer the lists stay out of the way, so that it sees every free.
 #if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_SMALL_BLOCKS_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_SMALL_BLOCKS_OFF 1
+#endif
 #endif
 
 namespace Engine::detail {
