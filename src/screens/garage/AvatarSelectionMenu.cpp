@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "progress/save/DataHolder.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/IGaragePlayerManager.h"
 #include "screens/menus/MainMenuScreen.h"
@@ -13,13 +14,9 @@
 namespace GameAssets::Scripts::Interface {
 
 void AvatarSelectionMenu::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!KeepFirstScreen(*this)) return;
   firstInstance_ = true;
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  Engine::World& world = GetWorld();
   world.RegisterSingle<Progress::IAvatarSelectionView>(this);
   SelectionScreen::Awake();
   openHandle_ = OnOpenCallback.Add([this] { OnOpenAvatarSelectionScreen(); });

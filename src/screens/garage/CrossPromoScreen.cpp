@@ -5,18 +5,15 @@
 #include "engine/ui/Button.h"
 #include "progress/economy/EconomyManager.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenInstances.h"
 
 namespace GameAssets::Scripts::Interface {
 
 void CrossPromoScreen::Awake() {
+  if (!KeepFirstScreen(*this)) return;
   Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   ChildBinding::Bind(iosBlock, GetGameObject(), "Window/IosBlock");
   ChildBinding::Bind(androidBlock, GetGameObject(), "Window/AndroidBlock");
   ScreenBase::Awake();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "progress/economy/AdvertisementManager.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenInstances.h"
 #include "screens/garage/StoreButton.h"
@@ -19,12 +20,8 @@ namespace GameAssets::Scripts::Interface {
 bool StoreScreen::IsFirstInstance() const { return GetWorld().Single<StoreScreen>() == this; }
 
 void StoreScreen::Awake() {
+  if (!KeepFirstScreen(*this)) return;
   Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle<Economy::IStorePendingItem>(this);
   if (storeButtons.empty())
     for (StoreButton* offer : GetGameObject().GetComponentsInChildren<StoreButton>(true))

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/garage/VehicleSelectionMenu.h"
@@ -14,13 +15,8 @@
 namespace GameAssets::Scripts::Interface {
 
 void VehicleCustomizationMenu::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!KeepFirstScreen(*this)) return;
   first_ = true;
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   ScreenBase::Awake();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/IGaragePlayerManager.h"
 #include "vehicles/tools/Utilities.h"
@@ -61,12 +62,7 @@ int32_t Points(const Part* part) {
 }  // namespace
 
 void VehicleDataUi::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  if (!KeepFirstScreen(*this)) return;
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(panel, self, "Panel");
   ChildBinding::Bind(vehicleName, self, "Panel/Name");

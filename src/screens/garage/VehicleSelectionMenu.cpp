@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "progress/save/DataHolder.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/IGaragePlayerManager.h"
@@ -17,13 +18,9 @@
 namespace GameAssets::Scripts::Interface {
 
 void VehicleSelectionMenu::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
+  if (!KeepFirstScreen(*this)) return;
   firstInstance_ = true;
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  Engine::World& world = GetWorld();
   world.RegisterSingle<Progress::IVehicleSelectionView>(this);
   world.RegisterSingle<IMenuGarage>(this);
   SelectionScreen::Awake();

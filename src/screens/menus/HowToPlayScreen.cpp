@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenInstances.h"
 #include "vehicles/input/IPlayerInputManager.h"
@@ -10,12 +11,8 @@
 namespace GameAssets::Scripts::Interface {
 
 void HowToPlayScreen::Awake() {
+  if (!KeepFirstScreen(*this)) return;
   Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle<Economy::IHelpPanels>(this);
   world.RegisterSingle<IVehicleHelpPanels>(this);
   Engine::GameObject& self = GetGameObject();

@@ -15,6 +15,7 @@
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/OverlayScreen.h"
 #include "screens/framework/ScreenButtons.h"
@@ -51,12 +52,8 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 }  // namespace
 
 void PauseScreen::Awake() {
+  if (!KeepFirstScreen(*this)) return;
   Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle<Audio::IPauseScreenView>(this);
   Engine::GameObject& self = GetGameObject();
   if (!restartRaceButton) restartRaceButton = ChildBinding::Find(self, "Window/RestartRace");

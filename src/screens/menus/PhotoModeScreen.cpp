@@ -9,6 +9,7 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/MapManager.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/OverlayScreen.h"
 #include "screens/framework/ScreenButtons.h"
@@ -31,12 +32,7 @@ void Fade() {
 }  // namespace
 
 void PhotoModeScreen::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  if (!KeepFirstScreen(*this)) return;
   Engine::GameObject& self = GetGameObject();
   if (objectsToDisableOnShot.empty())
     if (Engine::GameObject* window = ChildBinding::Find(self, "Window"))

@@ -6,6 +6,7 @@
 #include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
@@ -15,12 +16,7 @@
 namespace GameAssets::Scripts::Interface {
 
 void MedicalEvacuationScreen::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  if (!KeepFirstScreen(*this)) return;
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(priceText, self, "Window/Price");
   ScreenBase::Awake();

@@ -9,6 +9,7 @@
 #include "progress/economy/IWalletPlayer.h"
 #include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
@@ -17,12 +18,8 @@
 namespace GameAssets::Scripts::Interface {
 
 void VehicleEvacuationScreen::Awake() {
+  if (!KeepFirstScreen(*this)) return;
   Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   world.RegisterSingle<Economy::IVehicleEvacuation>(this);
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(priceText, self, "Window/Price");

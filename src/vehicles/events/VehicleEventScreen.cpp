@@ -20,6 +20,7 @@
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "screens/framework/ChildBinding.h"
+#include "screens/framework/FirstScreen.h"
 #include "screens/framework/OverlayScreen.h"
 #include "screens/framework/TranslationManager.h"
 #include "vehicles/VehicleHandler.h"
@@ -67,12 +68,7 @@ Economy::EconomyManager* Economy() { return Economy::EconomyManager::Instance();
 }  // namespace
 
 void VehicleEventScreen::Awake() {
-  Engine::World& world = GetWorld();
-  if (!world.RegisterSingle(this)) {
-    world.Destroy(&GetGameObject());
-    return;
-  }
-  if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
+  if (!KeepFirstScreen(*this)) return;
   BindChildren();
   ScreenBase::Awake();
 }
