@@ -1,6 +1,7 @@
 #include "net/interest/InterestGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -23,7 +24,8 @@ void InterestGrid::SetAxisMode(EAxisMode mode) {
   if (mode == axisMode_) return;
   axisMode_ = mode;
   // Every object's place in the new plane is read again at its next placing.
-  for (uint8_t& f : flags_) f |= kMoved;
+  for (const std::unique_ptr<Block>& block : blocks_)
+    for (uint32_t& f : block->flags) f |= kMoved;
 }
 
 int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
@@ -36,14 +38,15 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     checkers_.push_back(nullptr);
     generations_.push_back(0);
     queuedRounds_.push_back(0);
-    flags_.push_back(0);
+    if (s % 64 == 0) moving_.push_back(0);
     spots_.emplace_back();
     places_.emplace_back();
     if (s % kBlock == 0) blocks_.push_back(std::make_unique<Block>());
   }
   checkers_[s] = &checker;
   Kept(s) = 0;
-  flags_[s] = kMoved;
+  FlagsOf(s) = kMoved;
+  NoteMoving(s);
   spots_[s] = Spot{};
   places_[s] = Place{};
   Block& block = *blocks_[s / kBlock];
@@ -67,7 +70,8 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   ++generations_[s];
   queuedRounds_[s] = 0;
   Kept(s) = 0;
-  flags_[s] = 0;
+  FlagsOf(s) = 0;
+  NoteMoving(s);
   spots_[s] = Spot{};
   places_[s] = Place{};
   free_.push_back(static_cast<uint32_t>(s));
@@ -78,8 +82,8 @@ void InterestGrid::PlaceSlot(int32_t slot) {
   const auto s = static_cast<size_t>(slot);
   Spot& spot = spots_[s];
   Vector2 at = spot.at;
-  if (flags_[s] & kMoved) {
-    flags_[s] &= static_cast<uint8_t>(~kMoved);
+  if (FlagsOf(s) & kMoved) {
+    FlagsOf(s) &= ~static_cast<uint32_t>(kMoved);
     at = checkers_[s]->PlanePosition(axisMode_);
   }
   const auto radius = static_cast<float>(blocks_[s / kBlock]->range[s % kBlock]);
@@ -217,7 +221,7 @@ void InterestGrid::Edge::Take(const SlotBins& bins, const Point& at) {
 bool InterestGrid::Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const {
   if (Kept(slot) != ownersVersion_) return false;
   // The readiness of the owners found is in the copy, the object's own owner's is not.
-  if (!(flags_[slot] & kOwnedSeen)) return true;
+  if (!(FlagsOf(slot) & kOwnedSeen)) return true;
   const Place& place = places_[slot];
   return readyOf && readyOf->IsReady(place.owner) == place.ownerReady;
 }
@@ -225,61 +229,107 @@ bool InterestGrid::Stands(uint32_t slot, const Engine::NetGameManager* readyOf) 
 void InterestGrid::RunCheckers() {
   // By index, re-reading the size: a rebuild without a grid runs game code, which may make or
   // free slots (a freed slot has no flags).
-  for (size_t s = 0; s < flags_.size(); ++s)
-    if (flags_[s] & kTicking) checkers_[s]->Update();
-  constexpr uint8_t kMoving = kTicking | kTracking;
-  for (size_t s = 0; s < flags_.size(); ++s)
-    if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
+  for (size_t s = 0; s < checkers_.size(); ++s)
+    if (FlagsOf(s) & kTicking) checkers_[s]->Update();
+  RunPositions();
 }
+
+void InterestGrid::RunPositions() {
+  // Slot by slot, as the bits say when each is reached: an update may change whether others run.
+  for (size_t w = 0; w < moving_.size(); ++w) {
+    for (uint64_t bits = moving_[w]; bits != 0;) {
+      const auto bit = static_cast<size_t>(std::countr_zero(bits));
+      checkers_[w * 64 + bit]->UpdatePosition();
+      bits = bit == 63 ? 0 : moving_[w] & (~uint64_t{0} << (bit + 1));
+    }
+  }
+}
+
+namespace {
+
+// One block's countdowns over `realDelta` seconds of real time, those running (ticking and set up
+// on the server) only; one that runs out starts again from its interval and is marked due. The
+// marks of the others are cleared. Whether any is due.
+// One block's countdowns over `realDelta` seconds of real time, those running (ticking and set up
+// on the server) only; one that runs out starts again from its interval and is marked due (1).
+// The marks of the others are cleared. Whether any is due. Written with masks, branch-free, so
+// that it runs in vector steps: each countdown becomes its interval when due, what is left when
+// running, and stays as it was otherwise.
+template <size_t N>
+uint32_t CountDownBlock(float* __restrict countDown, const float* __restrict interval, const uint32_t* __restrict flags,
+                        uint32_t* __restrict marks, uint32_t runningFlags, float realDelta) {
+  uint32_t any = 0;
+  for (size_t i = 0; i < N; ++i) {
+    const uint32_t running = (flags[i] & runningFlags) == runningFlags ? ~0u : 0u;
+    const float was = countDown[i];
+    const float left = was - realDelta;
+    const uint32_t due = running & (left > 0 ? 0u : ~0u);
+    const auto w = std::bit_cast<uint32_t>(was);
+    const auto l = std::bit_cast<uint32_t>(left);
+    const auto v = std::bit_cast<uint32_t>(interval[i]);
+    countDown[i] = std::bit_cast<float>((v & due) | (l & running & ~due) | (w & ~running));
+    marks[i] = due & 1u;
+    any |= due;
+  }
+  return any;
+}
+
+// Keeps the marks of the slots to look at: those whose flags hold any of `lookFlags`, whose range
+// changed since they were placed, or whose rebuild was not kept against `version`. Whether any
+// mark is left.
+template <size_t N>
+uint32_t KeepLooksBlock(const uint32_t* __restrict flags, const int32_t* __restrict range,
+                        const int32_t* __restrict placedRange, const uint32_t* __restrict kept,
+                        uint32_t* __restrict marks, uint32_t lookFlags, uint32_t version) {
+  uint32_t any = 0;
+  for (size_t i = 0; i < N; ++i) {
+    const uint32_t look = static_cast<uint32_t>((flags[i] & lookFlags) != 0) |
+                          static_cast<uint32_t>(range[i] != placedRange[i]) | static_cast<uint32_t>(kept[i] != version);
+    marks[i] &= look;
+    any |= marks[i];
+  }
+  return any;
+}
+
+}  // namespace
 
 void InterestGrid::RunSlots() {
   // The positions first: nothing here runs game code, and the countdowns read only the slots,
   // so the two passes do not meet; the owned objects are then where the copy finds them.
-  constexpr uint8_t kMoving = kTicking | kTracking;
-  for (size_t s = 0; s < flags_.size(); ++s)
-    if ((flags_[s] & kMoving) == kMoving) checkers_[s]->UpdatePosition();
+  RunPositions();
+  // Every running countdown, in real time (rebuilds go on while the game is paused by its time
+  // scale); one that runs out starts again and its object is due.
   const float realDelta = world_.GetTime().unscaledDeltaTime;
-  bool copied = false;
-  const size_t count = flags_.size();
-  for (size_t b = 0; b * kBlock < count; ++b) {
+  const size_t count = checkers_.size();
+  bool anyDue = false;
+  for (const std::unique_ptr<Block>& b : blocks_) {
+    Block& block = *b;
+    anyDue = CountDownBlock<kBlock>(block.countDown.data(), block.interval.data(), block.flags.data(),
+                                    block.marks.data(), kTicking | kLive, realDelta) != 0 ||
+             anyDue;
+  }
+  ownersFresh_ = anyDue;
+  if (!anyDue) return;
+  CopyOwners();
+  // A due object whose last rebuild stands, placed where it was, is passed over; the others are
+  // placed again when they moved or their range changed (a place that is not a number is never
+  // the same) and, unless their rebuild then stands, queued.
+  const uint32_t version = ownersVersion_;
+  for (size_t b = 0; b < blocks_.size(); ++b) {
     Block& block = *blocks_[b];
+    if (!KeepLooksBlock<kBlock>(block.flags.data(), block.range.data(), block.placedRange.data(), block.kept.data(),
+                                block.marks.data(), kMoved | kOddPlace | kOwnedSeen, version))
+      continue;
     const size_t first = b * kBlock;
     const size_t n = std::min(kBlock, count - first);
-    const uint8_t* flags = flags_.data() + first;
-    // Every running countdown, in real time (rebuilds go on while the game is paused by its
-    // time scale); one that runs out starts again and its object is due.
-    uint8_t anyDue = 0;
     for (size_t i = 0; i < n; ++i) {
-      const bool running = (flags[i] & (kTicking | kLive)) == (kTicking | kLive);
-      const float left = block.countDown[i] - (running ? realDelta : 0.0f);
-      const bool due = running && !(left > 0);
-      block.countDown[i] = due ? block.interval[i] : left;
-      marks_[i] = static_cast<uint8_t>(due);
-      anyDue |= marks_[i];
-    }
-    if (!anyDue) continue;
-    if (!copied) {
-      CopyOwners();
-      copied = true;
-    }
-    // A due object whose last rebuild stands, placed where it was, is passed over; the others
-    // are placed again when they moved or their range changed (a place that is not a number is
-    // never the same) and, unless their rebuild then stands, queued.
-    const uint32_t version = ownersVersion_;
-    for (size_t i = 0; i < n; ++i) {
-      const bool look = (flags[i] & (kMoved | kOddPlace | kOwnedSeen)) || block.range[i] != block.placedRange[i] ||
-                        block.kept[i] != version;
-      marks_[i] = static_cast<uint8_t>(marks_[i] & static_cast<uint8_t>(look));
-    }
-    for (size_t i = 0; i < n; ++i) {
-      if (!marks_[i]) continue;
+      if (!block.marks[i]) continue;
       const auto s = static_cast<uint32_t>(first + i);
-      if ((flags[i] & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i])
-        PlaceSlot(static_cast<int32_t>(s));
-      if (block.kept[i] != ownersVersion_ || ((flags[i] & kOwnedSeen) && !Stands(s, readyOf_))) Queue(s);
+      const uint32_t flags = block.flags[i];
+      if ((flags & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i]) PlaceSlot(static_cast<int32_t>(s));
+      if (block.kept[i] != ownersVersion_ || ((block.flags[i] & kOwnedSeen) && !Stands(s, readyOf_))) Queue(s);
     }
   }
-  ownersFresh_ = copied;
 }
 
 void InterestGrid::AfterFrame() {

@@ -86,10 +86,12 @@ class InterestGrid : public Engine::WorldService {
   // active (as the world would call its Update) and set up on the server; its position update
   // too while that has work. `kMoved`: its transform changed since its place was taken.
   // `kOddPlace`: its place is not a number, so never the same as the last.
-  enum Flag : uint8_t { kTicking = 1, kTracking = 2, kMoved = 4, kLive = 8, kOwnedSeen = 16, kOddPlace = 32 };
+  enum Flag : uint32_t { kTicking = 1, kTracking = 2, kMoved = 4, kLive = 8, kOwnedSeen = 16, kOddPlace = 32 };
   void SetFlag(int32_t slot, Flag flag, bool on) {
-    uint8_t& f = flags_[static_cast<size_t>(slot)];
-    f = static_cast<uint8_t>(on ? (f | flag) : (f & ~flag));
+    const auto s = static_cast<size_t>(slot);
+    uint32_t& f = FlagsOf(s);
+    f = on ? (f | flag) : (f & ~static_cast<uint32_t>(flag));
+    if (flag & kMoving) NoteMoving(s);
   }
 
   // A checker due now: rebuilt with the others of its frame after the frame. A checker already
@@ -113,8 +115,10 @@ class InterestGrid : public Engine::WorldService {
     uint32_t generation;
   };
   // The countdowns, intervals and ranges of the slots, in blocks that never move (the checkers'
-  // fields point into them), with what the frame pass reads of each beside them: the range the
-  // object was last placed with, and its `kept` version.
+  // fields point into them), with what the frame pass reads of each beside them: the flags, the
+  // range the object was last placed with, its `kept` version, and the pass's own marks. All of
+  // one width, so that the pass runs over whole blocks in vector steps; a slot not in use has no
+  // flags and is passed over.
   static constexpr size_t kBlock = 1024;
   struct Block {
     std::array<float, kBlock> countDown{};
@@ -122,7 +126,18 @@ class InterestGrid : public Engine::WorldService {
     std::array<int32_t, kBlock> range{};
     std::array<int32_t, kBlock> placedRange{};
     std::array<uint32_t, kBlock> kept{};
+    std::array<uint32_t, kBlock> flags{};
+    std::array<uint32_t, kBlock> marks{};
   };
+  uint32_t& FlagsOf(size_t slot) { return blocks_[slot / kBlock]->flags[slot % kBlock]; }
+  uint32_t FlagsOf(size_t slot) const { return blocks_[slot / kBlock]->flags[slot % kBlock]; }
+  // The slots whose position update runs in the frame, one bit each, in slot order.
+  static constexpr uint32_t kMoving = kTicking | kTracking;
+  void NoteMoving(size_t slot) {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    uint64_t& word = moving_[slot / 64];
+    word = (FlagsOf(slot) & kMoving) == kMoving ? (word | bit) : (word & ~bit);
+  }
   // The copy of the owned objects (its version) against which the object's last rebuild found
   // its subscribers as they were; none (0) once anything it was made from changed.
   uint32_t& Kept(size_t slot) { return blocks_[slot / kBlock]->kept[slot % kBlock]; }
@@ -142,6 +157,8 @@ class InterestGrid : public Engine::WorldService {
   // With a grid: the positions, then the countdowns from the slots; an object due whose last
   // rebuild stands is passed over, the others are queued.
   void RunSlots();
+  // The position update of every checker that has work there, in slot order.
+  void RunPositions();
   // The last rebuild of the slot's object stands (the copy of the owners is made).
   bool Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const;
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
@@ -175,11 +192,10 @@ class InterestGrid : public Engine::WorldService {
   std::vector<GridVisibleChecker*> checkers_;
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
-  std::vector<uint8_t> flags_;
+  std::vector<uint64_t> moving_;
   std::vector<Spot> spots_;
   std::vector<Place> places_;
   std::vector<std::unique_ptr<Block>> blocks_;
-  std::array<uint8_t, kBlock> marks_{};  // the frame pass's marks for one block
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.
   std::vector<Due> due_;
