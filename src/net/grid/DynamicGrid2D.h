@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +37,7 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   // A key already present is a caller fault; the grid is left as it was.
   template <ConvexShape S>
   void Add(const TKey& key, T unit, const S& shape) {
-    AddShared(key, std::move(unit), std::make_shared<const S>(shape));
+    AddShared(key, std::move(unit), std::make_shared<S>(shape));
   }
   // False when no unit is stored under the key.
   bool Remove(const TKey& key) {
@@ -44,21 +46,38 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
     this->ForEachCoverCell(*it->second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
     wrappers_.erase(it);
     --this->count_;
+    ++revision_;
     return true;
   }
-  // Moves the unit to a new shape: it leaves all its old cells and enters all its new ones, also
-  // when they are the same. A missing key is a caller fault; the grid is left as it was.
+  // Moves the unit to a new shape: it leaves its old cells and enters its new ones; a point that
+  // stays in its cell keeps its place there. A missing key is a caller fault; the grid is left as
+  // it was.
   template <ConvexShape S>
   void Update(const TKey& key, const S& newShape) {
-    UpdateShared(key, std::make_shared<const S>(newShape));
+    if constexpr (std::is_same_v<S, Point>) {
+      // A point that stays in its cells takes the new place where it is, when nothing else
+      // holds its shape: the unit's shapes are made as shapes that are not const.
+      auto it = wrappers_.find(key);
+      if (it != wrappers_.end() && it->second->Shape.use_count() == 1)
+        if (const auto* point = dynamic_cast<const Point*>(it->second->Shape.get());
+            point && SameCells(*point, newShape)) {
+          const_cast<Point&>(*point) = newShape;
+          return;
+        }
+    }
+    UpdateShared(key, std::make_shared<S>(newShape));
   }
   bool Contains(const TKey& key) const { return wrappers_.count(key) > 0; }
+  // Changes with every unit added or removed (and every clearing): the same revision, the same
+  // keys stored.
+  uint64_t Revision() const { return revision_; }
   // The unit under the key; a missing key is a caller fault.
   const T& operator[](const TKey& key) const { return Find(key).Unit; }
 
   void Clear() override {
     Base::Clear();
     wrappers_.clear();
+    ++revision_;
   }
 
   // Every stored unit, in the order of the key map.
@@ -129,6 +148,7 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
     this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
     wrappers_.emplace(key, std::move(wrapper));
     ++this->count_;
+    ++revision_;
   }
   void UpdateShared(const TKey& key, std::shared_ptr<const IConvex2D> shape) {
     auto it = wrappers_.find(key);
@@ -165,6 +185,7 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   }
 
   std::unordered_map<TKey, std::unique_ptr<Wrapper>> wrappers_;
+  uint64_t revision_ = 0;
 };
 
 // A cell of a dynamic grid: its units under their keys. A key map into a packed list lets a unit

@@ -167,14 +167,18 @@ bool PointLookup<V>::Build(const DynamicGrid2D<TKey, T>& grid, float reach, F&& 
   // Circles reaching beyond the whole grid meet every unit anyway: they are tested one by one
   // rather than widening the bins.
   const float farthest = static_cast<float>(columns_) * cellSize_.x + static_cast<float>(rows_) * cellSize_.y;
-  reach_ = reach >= 0 ? std::min(reach, farthest) : 0;
-  MakeBins();
+  const float newReach = reach >= 0 ? std::min(reach, farthest) : 0;
   comparable_ = comparable_ && others_.empty();
   const auto equal = [](const PointUnit& a, const PointUnit& b) {
     return a.point.x == b.point.x && a.point.y == b.point.y && a.cell == b.cell && a.value == b.value;
   };
-  return same && others_.empty() &&
-         std::equal(points_.begin(), points_.end(), previous_.begin(), previous_.end(), equal);
+  const bool unchanged =
+      same && others_.empty() && std::equal(points_.begin(), points_.end(), previous_.begin(), previous_.end(), equal);
+  // The same points over the same grid with the same reach fall into the same bins.
+  const bool binsHold = unchanged && newReach == reach_ && !binStart_.empty();
+  reach_ = newReach;
+  if (!binsHold) MakeBins();
+  return unchanged;
 }
 
 template <class V>

@@ -26,7 +26,9 @@ Vector2 GridVisibleChecker::PlanePosition(EAxisMode mode) const {
 }
 
 void GridVisibleChecker::MoveWatch::Changed() {
-  if (checker->slot_ >= 0) checker->interest_->SetFlag(checker->slot_, InterestGrid::kMoved, true);
+  if (checker->slot_ < 0) return;
+  checker->interest_->SetFlag(checker->slot_, InterestGrid::kMoved, true);
+  checker->interest_->SetFlag(checker->slot_, InterestGrid::kStirred, true);
 }
 
 void GridVisibleChecker::SubscribersWatch::Changed() { checker->SubscribersChanged(); }
@@ -80,6 +82,7 @@ void GridVisibleChecker::Unsee() {
 void GridVisibleChecker::SubscribersChanged() {
   if (slot_ < 0) return;
   interest_->Unsee(slot_);
+  interest_->SetFlag(slot_, InterestGrid::kStirred, true);
   const Engine::NetworkIdentity* identity = Identity();
   if (!IsSetUp() || !server_ || !identity || !identity->Manager())
     interest_->SetFlag(slot_, InterestGrid::kLive, false);

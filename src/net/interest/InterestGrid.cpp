@@ -14,6 +14,7 @@ namespace Porvane {
 
 void InterestGrid::Replace(std::unique_ptr<ObjectGrid> grid) {
   grid_ = std::move(grid);
+  positionsKnown_ = false;
   // By index: a checker's update may make or free slots.
   for (size_t s = 0; s < checkers_.size(); ++s)
     if (GridVisibleChecker* checker = checkers_[s]) checker->UpdatePosition();
@@ -25,7 +26,7 @@ void InterestGrid::SetAxisMode(EAxisMode mode) {
   axisMode_ = mode;
   // Every object's place in the new plane is read again at its next placing.
   for (const std::unique_ptr<Block>& block : blocks_)
-    for (uint32_t& f : block->flags) f |= kMoved;
+    for (uint32_t& f : block->flags) f |= kMoved | kStirred;
 }
 
 int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
@@ -45,7 +46,7 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
   }
   checkers_[s] = &checker;
   Kept(s) = 0;
-  FlagsOf(s) = kMoved;
+  FlagsOf(s) = kMoved | kStirred;
   NoteMoving(s);
   spots_[s] = Spot{};
   places_[s] = Place{};
@@ -231,18 +232,29 @@ void InterestGrid::RunCheckers() {
   // free slots (a freed slot has no flags).
   for (size_t s = 0; s < checkers_.size(); ++s)
     if (FlagsOf(s) & kTicking) checkers_[s]->Update();
-  RunPositions();
+  RunPositions(false);
 }
 
-void InterestGrid::RunPositions() {
+void InterestGrid::RunPositions(bool skipStill) {
+  // An update adds or removes only its own object's key, so a revision taken before the pass
+  // tells for every object whether its key is where its last update left it.
+  skipStill = skipStill && grid_ && positionsKnown_ && grid_->Revision() == positionsRevision_;
   // Slot by slot, as the bits say when each is reached: an update may change whether others run.
   for (size_t w = 0; w < moving_.size(); ++w) {
     for (uint64_t bits = moving_[w]; bits != 0;) {
       const auto bit = static_cast<size_t>(std::countr_zero(bits));
-      checkers_[w * 64 + bit]->UpdatePosition();
+      const size_t s = w * 64 + bit;
+      GridVisibleChecker& checker = *checkers_[s];
+      uint32_t& flags = FlagsOf(s);
+      if (!skipStill || (flags & kStirred) || !checker.ownerChecked_) {
+        flags &= ~static_cast<uint32_t>(kStirred);
+        checker.UpdatePosition();
+      }
       bits = bit == 63 ? 0 : moving_[w] & (~uint64_t{0} << (bit + 1));
     }
   }
+  positionsKnown_ = grid_ != nullptr;
+  positionsRevision_ = grid_ ? grid_->Revision() : 0;
 }
 
 namespace {
@@ -296,7 +308,7 @@ uint32_t KeepLooksBlock(const uint32_t* __restrict flags, const int32_t* __restr
 void InterestGrid::RunSlots() {
   // The positions first: nothing here runs game code, and the countdowns read only the slots,
   // so the two passes do not meet; the owned objects are then where the copy finds them.
-  RunPositions();
+  RunPositions(true);
   // Every running countdown, in real time (rebuilds go on while the game is paused by its time
   // scale); one that runs out starts again and its object is due.
   const float realDelta = world_.GetTime().unscaledDeltaTime;
@@ -392,18 +404,19 @@ void InterestGrid::RebuildQueued() {
                              [&](const OwnerUnit& unit) { found_.push_back(unit.owner); });
     // What the object's subscribers are already: nothing to change, nothing to look at. Its
     // rebuild then stands until something it was made from changes.
-    if (seen && SameAsSeen(place, found_, *readyOf)) {
-      Kept(due.slot) = ownersVersion_;
-      place.ownerReady = place.owner >= 0 && readyOf->IsReady(place.owner);
-      continue;
-    }
+    if (seen && StandIfSeen(due.slot, *readyOf)) continue;
     Kept(due.slot) = 0;
     // The layer runs game code, which may change who is ready: the copy asks again.
-    if (!checker->RebuildFrom(found_, readyOf) || !readyOf) continue;
+    const bool asked = checker->RebuildFrom(found_, readyOf);
+    if (!readyOf) continue;
     if (!manager) {
       readyOf = nullptr;
       continue;
     }
+    // Subscribers that came out as the copy gives them stand from here, as they would once the
+    // next rebuild found them so (the slot's place is taken again: game code may have made slots).
+    if (generations_[due.slot] == due.generation) StandIfSeen(due.slot, *readyOf);
+    if (!asked) continue;
     const bool changed = owners_.RefreshValues([&](OwnerUnit& unit) {
       const bool ready = readyOf->IsReady(unit.owner.connection);
       if (ready == unit.owner.ready) return false;
@@ -412,6 +425,14 @@ void InterestGrid::RebuildQueued() {
     });
     if (changed) UndoAllStanding();
   }
+}
+
+bool InterestGrid::StandIfSeen(uint32_t slot, const Engine::NetGameManager& readyOf) {
+  Place& place = places_[slot];
+  if (!place.seen || place.manager != &readyOf || !SameAsSeen(place, found_, readyOf)) return false;
+  Kept(slot) = ownersVersion_;
+  place.ownerReady = place.owner >= 0 && readyOf.IsReady(place.owner);
+  return true;
 }
 
 bool InterestGrid::SameAsSeen(const Place& place, std::span<const NearOwner> found,

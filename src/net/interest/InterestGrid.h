@@ -85,8 +85,17 @@ class InterestGrid : public Engine::WorldService {
   // What the frame runs for a slot's checker: its countdown while it is started, enabled and
   // active (as the world would call its Update) and set up on the server; its position update
   // too while that has work. `kMoved`: its transform changed since its place was taken.
-  // `kOddPlace`: its place is not a number, so never the same as the last.
-  enum Flag : uint32_t { kTicking = 1, kTracking = 2, kMoved = 4, kLive = 8, kOwnedSeen = 16, kOddPlace = 32 };
+  // `kOddPlace`: its place is not a number, so never the same as the last. `kStirred`: its
+  // transform, plane or owner changed since the frame last ran its position update.
+  enum Flag : uint32_t {
+    kTicking = 1,
+    kTracking = 2,
+    kMoved = 4,
+    kLive = 8,
+    kOwnedSeen = 16,
+    kOddPlace = 32,
+    kStirred = 64
+  };
   void SetFlag(int32_t slot, Flag flag, bool on) {
     const auto s = static_cast<size_t>(slot);
     uint32_t& f = FlagsOf(s);
@@ -157,8 +166,11 @@ class InterestGrid : public Engine::WorldService {
   // With a grid: the positions, then the countdowns from the slots; an object due whose last
   // rebuild stands is passed over, the others are queued.
   void RunSlots();
-  // The position update of every checker that has work there, in slot order.
-  void RunPositions();
+  // The position update of every checker that has work there, in slot order. With `skipStill`,
+  // one whose update would change nothing is passed over: its owner read and unchanged, its
+  // transform and plane as at its last update, and no unit added to or removed from the grid
+  // since.
+  void RunPositions(bool skipStill);
   // The last rebuild of the slot's object stands (the copy of the owners is made).
   bool Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const;
   // The copy of the grid's owned objects by owner, with the readiness of their owners, made
@@ -182,6 +194,9 @@ class InterestGrid : public Engine::WorldService {
   // The subscribers a rebuild from `found` would give are those seen (readiness as `manager`
   // said when the round began).
   static bool SameAsSeen(const Place& place, std::span<const NearOwner> found, const Engine::NetGameManager& manager);
+  // When what the slot saw of its object's subscribers is what `found_` gives (readiness as
+  // `readyOf` says now), its rebuild stands against this copy of the owners. Whether it does.
+  bool StandIfSeen(uint32_t slot, const Engine::NetGameManager& readyOf);
   void RebuildEachAlone();
 
   Engine::World& world_;
@@ -193,6 +208,9 @@ class InterestGrid : public Engine::WorldService {
   std::vector<uint32_t> generations_;
   std::vector<uint64_t> queuedRounds_;
   std::vector<uint64_t> moving_;
+  // The grid's revision after the frame's last position updates; none after a new grid.
+  bool positionsKnown_ = false;
+  uint64_t positionsRevision_ = 0;
   std::vector<Spot> spots_;
   std::vector<Place> places_;
   std::vector<std::unique_ptr<Block>> blocks_;
