@@ -149,10 +149,11 @@ void InterestGrid::CopyOwners() {
 
 bool InterestGrid::UndoStandingNearChanges() {
   if (binsStale_) {
-    entries_.clear();
-    for (uint32_t s = 0; s < checkers_.size(); ++s)
-      if (checkers_[s]) entries_.push_back({spots_[s].at.x, spots_[s].at.y, spots_[s].radius, s});
-    bins_.Build(entries_, reach_);
+    bins_.Build(checkers_.size(), reach_, [this](size_t s, SlotBins::Entry& e) {
+      if (!checkers_[s]) return false;
+      e = {spots_[s].at.x, spots_[s].at.y, spots_[s].radius, static_cast<uint32_t>(s)};
+      return true;
+    });
     binsStale_ = false;
     edges_.clear();  // made from the bins
   }

@@ -233,7 +233,6 @@ class InterestGrid : public Engine::WorldService {
   // again after any place changed.
   SlotBins bins_;
   bool binsStale_ = true;
-  std::vector<SlotBins::Entry> entries_;
   // For each owned object of the copy (by its place in it): the objects near the edge of whose
   // circle it stood when it last moved beyond kDrift of where this was taken. While it moves
   // within that, inside its cell, only these can come into or out of contact with it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -21,8 +22,31 @@ class SlotBins {
     uint32_t slot = 0;
   };
 
-  // Bins `entries`, none of whose radius exceeds `reach` (else it is kept aside).
-  void Build(std::span<const Entry> entries, float reach);
+  // Bins the entries that entry(i, Entry&) gives for i below `count` (it returns false for none),
+  // none of whose radius exceeds `reach` (else it is kept aside). The entries are read where
+  // they lie, a few times over, rather than copied out first.
+  template <class F>
+  void Build(size_t count, float reach, F&& entry) {
+    aside_.clear();
+    Bounds bounds;
+    Entry e;
+    size_t given = 0;
+    for (size_t i = 0; i < count; ++i)
+      if (entry(i, e)) {
+        ++given;
+        if (Plain(e, reach)) bounds.Take(e);
+      }
+    Lay(bounds, given, reach);
+    for (size_t i = 0; i < count; ++i)
+      if (entry(i, e)) {
+        if (Plain(e, reach)) ++start_[BinOf(e) + 1];
+        else aside_.push_back(e);
+      }
+    Sum();
+    for (size_t i = 0; i < count; ++i)
+      if (entry(i, e) && Plain(e, reach)) binned_[start_[BinOf(e)]++] = e;
+    Shift();
+  }
 
   // Calls fn(const Entry&) for every object whose circle may reach a point on the segment
   // between `a` and `b` (a short move): those whose centre lies within `reach` of the box they
@@ -50,6 +74,33 @@ class SlotBins {
   }
 
  private:
+  struct Bounds {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    void Take(const Entry& e) {
+      minX = any ? std::min<double>(minX, e.x) : e.x;
+      maxX = any ? std::max<double>(maxX, e.x) : e.x;
+      minY = any ? std::min<double>(minY, e.y) : e.y;
+      maxY = any ? std::max<double>(maxY, e.y) : e.y;
+      any = true;
+    }
+  };
+  static bool Plain(const Entry& e, float reach) {
+    return std::isfinite(e.x) && std::isfinite(e.y) && e.radius >= 0 && e.radius <= reach;
+  }
+  // The bins' layout over `bounds` for `count` entries, every bin's count cleared.
+  void Lay(const Bounds& bounds, size_t count, float reach);
+  size_t BinOf(const Entry& e) const {
+    const auto rows = static_cast<size_t>(rows_);
+    const auto x = std::min<size_t>(static_cast<size_t>((e.x - left_) * perBin_), static_cast<size_t>(columns_ - 1));
+    const auto y = std::min<size_t>(static_cast<size_t>((e.y - top_) * perBin_), rows - 1);
+    return x * rows + y;
+  }
+  // The counts per bin (shifted by one) summed into the starts of the bins' runs, and room made
+  // for the entries; after they are placed (each start moving on), the starts shifted back.
+  void Sum();
+  void Shift();
+
   double left_ = 0, top_ = 0, perBin_ = 1, side_ = 0;
   int32_t columns_ = 0, rows_ = 0;
   std::vector<uint32_t> start_;  // [bin] .. [bin + 1]: that bin's run of binned_, columns outer
