@@ -352,10 +352,12 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
     return;
   }
   Engine::World::Scope scope(s.net.host.world);
-  // The first frame after the objects came up rebuilds each of them through the layer, none
-  // having had a rebuild yet: a one-off at spawn, timed on its own (`first_frame_us`), once for
-  // the scene; the loop times the frames after it.
-  static const double firstFrameSeconds = [] {
+  // Each run's first frame is timed on its own (`first_frame_us`); the loop times the frames
+  // after it. In the first run it follows spawn: every object is rebuilt through the layer, none
+  // having had a rebuild yet. In the next it follows the last run's per-object rounds, after
+  // which every object's owner is read again and every object is looked at again once.
+  // `all_pairs_per_rebuild_with_first` counts that frame in.
+  const double firstFrameSeconds = [] {
     const double t0 = CpuSeconds();
     s.AfterFrame();
     return CpuSeconds() - t0;
@@ -393,6 +395,8 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
   state.counters["all_pairs_us"] = pairsSeconds / rounds * 1e6;
   state.counters["per_object_us"] = aloneSeconds * 1e6;
   state.counters["all_pairs_per_rebuild"] = pairsSeconds / rebuildSeconds;
+  state.counters["all_pairs_per_rebuild_with_first"] =
+      pairsSeconds / rounds / ((rebuildSeconds + firstFrameSeconds) / (rounds + 1));
   state.counters["per_object_per_rebuild"] = aloneSeconds / (rebuildSeconds / rounds);
   state.counters["subscriptions"] = static_cast<double>(subscribed.size());
   state.counters["subscriptions_differing"] = static_cast<double>(differing.size());
