@@ -54,18 +54,25 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
   // it was.
   template <ConvexShape S>
   void Update(const TKey& key, const S& newShape) {
+    if (!UpdateIfPresent(key, newShape)) throw std::out_of_range("The given key was not present in the grid");
+  }
+  // The same, false (and nothing changed) when no unit is stored under the key.
+  template <ConvexShape S>
+  bool UpdateIfPresent(const TKey& key, const S& newShape) {
+    auto it = wrappers_.find(key);
+    if (it == wrappers_.end()) return false;
     if constexpr (std::is_same_v<S, Point>) {
       // A point that stays in its cells takes the new place where it is, when nothing else
       // holds its shape: the unit's shapes are made as shapes that are not const.
-      auto it = wrappers_.find(key);
-      if (it != wrappers_.end() && it->second->Shape.use_count() == 1)
+      if (it->second->Shape.use_count() == 1)
         if (const auto* point = dynamic_cast<const Point*>(it->second->Shape.get());
             point && SameCells(*point, newShape)) {
           const_cast<Point&>(*point) = newShape;
-          return;
+          return true;
         }
     }
-    UpdateShared(key, std::make_shared<S>(newShape));
+    UpdateAt(*it, std::make_shared<S>(newShape));
+    return true;
   }
   bool Contains(const TKey& key) const { return wrappers_.count(key) > 0; }
   // Changes with every unit added or removed (and every clearing): the same revision, the same
@@ -150,18 +157,17 @@ class DynamicGrid2D : public GridBase2D<T, DynamicCell2D<TKey, T>> {
     ++this->count_;
     ++revision_;
   }
-  void UpdateShared(const TKey& key, std::shared_ptr<const IConvex2D> shape) {
-    auto it = wrappers_.find(key);
-    if (it == wrappers_.end()) throw std::out_of_range("The given key was not present in the grid");
+  void UpdateAt(std::pair<const TKey, std::unique_ptr<Wrapper>>& stored, std::shared_ptr<const IConvex2D> shape) {
+    const TKey& key = stored.first;
     // A point that stays in its cell keeps its wrapper and its place in that cell.
-    if (SameCells(*it->second->Shape, *shape)) {
-      it->second->Shape = std::move(shape);
+    if (SameCells(*stored.second->Shape, *shape)) {
+      stored.second->Shape = std::move(shape);
       return;
     }
-    this->ForEachCoverCell(*it->second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
-    auto wrapper = std::make_unique<Wrapper>(it->second->Unit, std::move(shape));
+    this->ForEachCoverCell(*stored.second->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Remove(key); });
+    auto wrapper = std::make_unique<Wrapper>(stored.second->Unit, std::move(shape));
     this->ForEachCoverCell(*wrapper->Shape, [&](DynamicCell2D<TKey, T>& cell) { cell.Add(key, wrapper.get()); });
-    it->second = std::move(wrapper);
+    stored.second = std::move(wrapper);
   }
   // Both points, covering the same cells.
   bool SameCells(const IConvex2D& a, const IConvex2D& b) const {

@@ -92,7 +92,8 @@ void GridVisibleChecker::UpdatePosition() {
   if (!IsSetUp() || !server_) return;
   if (ownerChecked_ && !previouslyHasPlayer) return;  // unowned, as it was
   ObjectGrid* grid = interest_->Grid();
-  const bool owned = OwnerConnectionId() >= 0;
+  Engine::NetworkIdentity* identity = Identity();
+  const bool owned = identity && identity->OwnerConnectionId() >= 0;
   ownerChecked_ = true;
   if (owned != previouslyHasPlayer) {
     previouslyHasPlayer = owned;
@@ -100,11 +101,11 @@ void GridVisibleChecker::UpdatePosition() {
   }
   NoteTracking();
   if (!previouslyHasPlayer || !grid) return;
-  gridKey_ = ObjectId();
-  const Point at(GetPosition());
+  gridKey_ = identity->ObjectId();
+  // The position in the grid's plane, as GetPosition finds it.
+  const Point at(PlanePosition(interest_->AxisMode()));
   // A key the grid lacks (a grid built since the last update) is added again.
-  if (grid->Contains(gridKey_)) grid->Update(gridKey_, at);
-  else grid->Add(gridKey_, Engine::Ref<Engine::NetworkIdentity>(Identity()), at);
+  if (!grid->UpdateIfPresent(gridKey_, at)) grid->Add(gridKey_, Engine::Ref<Engine::NetworkIdentity>(identity), at);
 }
 
 void GridVisibleChecker::Start() {

@@ -313,7 +313,6 @@ void InterestGrid::RunSlots() {
   // Every running countdown, in real time (rebuilds go on while the game is paused by its time
   // scale); one that runs out starts again and its object is due.
   const float realDelta = world_.GetTime().unscaledDeltaTime;
-  const size_t count = checkers_.size();
   bool anyDue = false;
   for (const std::unique_ptr<Block>& b : blocks_) {
     Block& block = *b;
@@ -333,14 +332,21 @@ void InterestGrid::RunSlots() {
     if (!KeepLooksBlock<kBlock>(block.flags.data(), block.range.data(), block.placedRange.data(), block.kept.data(),
                                 block.marks.data(), kMoved | kOddPlace | kOwnedSeen, version))
       continue;
+    // A run of marks at a time: most are clear. A slot beyond the last has none.
     const size_t first = b * kBlock;
-    const size_t n = std::min(kBlock, count - first);
-    for (size_t i = 0; i < n; ++i) {
-      if (!block.marks[i]) continue;
-      const auto s = static_cast<uint32_t>(first + i);
-      const uint32_t flags = block.flags[i];
-      if ((flags & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i]) PlaceSlot(static_cast<int32_t>(s));
-      if (block.kept[i] != ownersVersion_ || ((block.flags[i] & kOwnedSeen) && !Stands(s, readyOf_))) Queue(s);
+    constexpr size_t kRun = 8;
+    for (size_t run = 0; run < kBlock; run += kRun) {
+      uint32_t marked = 0;
+      for (size_t i = run; i < run + kRun; ++i) marked |= block.marks[i];
+      if (!marked) continue;
+      for (size_t i = run; i < run + kRun; ++i) {
+        if (!block.marks[i]) continue;
+        const auto s = static_cast<uint32_t>(first + i);
+        const uint32_t flags = block.flags[i];
+        if ((flags & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i])
+          PlaceSlot(static_cast<int32_t>(s));
+        if (block.kept[i] != ownersVersion_ || ((block.flags[i] & kOwnedSeen) && !Stands(s, readyOf_))) Queue(s);
+      }
     }
   }
 }
