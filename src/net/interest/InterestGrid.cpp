@@ -42,7 +42,10 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     if (s % 64 == 0) moving_.push_back(0);
     spots_.emplace_back();
     places_.emplace_back();
-    if (s % kBlock == 0) blocks_.push_back(std::make_unique<Block>());
+    if (s % kBlock == 0) {
+      blocks_.push_back(std::make_unique<Block>());
+      looks_.push_back(false);
+    }
   }
   checkers_[s] = &checker;
   Kept(s) = 0;
@@ -180,7 +183,7 @@ void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, cons
     const Circle circle(center, e.radius);
     const bool was = owners_.Touches(circle, before.point, before.cell);
     const bool is = owners_.Touches(circle, after.point, after.cell);
-    if (was != is || (was && before.unit.owner != after.unit.owner)) Kept(e.slot) = 0;
+    if (was != is || (was && before.unit.owner != after.unit.owner)) UndoStanding(e.slot);
   };
   if (edges_.size() <= index) edges_.resize(index + 1);
   Edge& edge = edges_[index];
@@ -260,17 +263,19 @@ void InterestGrid::RunPositions(bool skipStill) {
 
 namespace {
 
+constexpr uint32_t kDue = InterestGrid::kDueMark, kLook = InterestGrid::kLookMark;
+
 // One block's countdowns over `realDelta` seconds of real time, those running (ticking and set up
-// on the server) only; one that runs out starts again from its interval and is marked due. The
-// marks of the others are cleared. Whether any is due.
-// One block's countdowns over `realDelta` seconds of real time, those running (ticking and set up
-// on the server) only; one that runs out starts again from its interval and is marked due (1).
-// The marks of the others are cleared. Whether any is due. Written with masks, branch-free, so
-// that it runs in vector steps: each countdown becomes its interval when due, what is left when
-// running, and stays as it was otherwise.
+// on the server) only: one that runs out starts again from its interval and is marked due, and
+// to be looked at too when its flags hold any of `lookFlags`, its range changed since it was
+// placed, or its rebuild was not kept against `version`. Written with masks, branch-free, so that
+// it runs in vector steps: each countdown becomes its interval when due, what is left when
+// running, and stays as it was otherwise. What any slot was marked.
 template <size_t N>
 uint32_t CountDownBlock(float* __restrict countDown, const float* __restrict interval, const uint32_t* __restrict flags,
-                        uint32_t* __restrict marks, uint32_t runningFlags, float realDelta) {
+                        const int32_t* __restrict range, const int32_t* __restrict placedRange,
+                        const uint32_t* __restrict kept, uint32_t* __restrict marks, uint32_t runningFlags,
+                        uint32_t lookFlags, uint32_t version, float realDelta) {
   uint32_t any = 0;
   for (size_t i = 0; i < N; ++i) {
     const uint32_t running = (flags[i] & runningFlags) == runningFlags ? ~0u : 0u;
@@ -281,25 +286,27 @@ uint32_t CountDownBlock(float* __restrict countDown, const float* __restrict int
     const auto l = std::bit_cast<uint32_t>(left);
     const auto v = std::bit_cast<uint32_t>(interval[i]);
     countDown[i] = std::bit_cast<float>((v & due) | (l & running & ~due) | (w & ~running));
-    marks[i] = due & 1u;
-    any |= due;
+    const uint32_t look = static_cast<uint32_t>((flags[i] & lookFlags) != 0) |
+                          static_cast<uint32_t>(range[i] != placedRange[i]) | static_cast<uint32_t>(kept[i] != version);
+    marks[i] = due & (kDue | (look * kLook));
+    any |= marks[i];
   }
   return any;
 }
 
-// Keeps the marks of the slots to look at: those whose flags hold any of `lookFlags`, whose range
-// changed since they were placed, or whose rebuild was not kept against `version`. Whether any
-// mark is left.
+// Marks again to be looked at the slots due whose flags hold any of `lookFlags`, whose range
+// changed since they were placed, or whose rebuild was not kept against `version`, and no other.
+// Whether any is.
 template <size_t N>
-uint32_t KeepLooksBlock(const uint32_t* __restrict flags, const int32_t* __restrict range,
+uint32_t LookAgainBlock(const uint32_t* __restrict flags, const int32_t* __restrict range,
                         const int32_t* __restrict placedRange, const uint32_t* __restrict kept,
                         uint32_t* __restrict marks, uint32_t lookFlags, uint32_t version) {
   uint32_t any = 0;
   for (size_t i = 0; i < N; ++i) {
     const uint32_t look = static_cast<uint32_t>((flags[i] & lookFlags) != 0) |
                           static_cast<uint32_t>(range[i] != placedRange[i]) | static_cast<uint32_t>(kept[i] != version);
-    marks[i] &= look;
-    any |= marks[i];
+    marks[i] = (marks[i] & kDue) | ((marks[i] & kDue) * look * kLook);
+    any |= marks[i] & kLook;
   }
   return any;
 }
@@ -311,36 +318,49 @@ void InterestGrid::RunSlots() {
   // so the two passes do not meet; the owned objects are then where the copy finds them.
   RunPositions(true);
   // Every running countdown, in real time (rebuilds go on while the game is paused by its time
-  // scale); one that runs out starts again and its object is due.
+  // scale); one that runs out starts again and its object is due. A due object whose last
+  // rebuild stands (as of the copy of the owners before this one), placed where it was, is not
+  // looked at.
+  constexpr uint32_t kLookFlags = kMoved | kOddPlace | kOwnedSeen;
   const float realDelta = world_.GetTime().unscaledDeltaTime;
+  const uint32_t before = ownersVersion_;
   bool anyDue = false;
-  for (const std::unique_ptr<Block>& b : blocks_) {
-    Block& block = *b;
-    anyDue = CountDownBlock<kBlock>(block.countDown.data(), block.interval.data(), block.flags.data(),
-                                    block.marks.data(), kTicking | kLive, realDelta) != 0 ||
-             anyDue;
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    Block& block = *blocks_[b];
+    const uint32_t marked = CountDownBlock<kBlock>(block.countDown.data(), block.interval.data(), block.flags.data(),
+                                                   block.range.data(), block.placedRange.data(), block.kept.data(),
+                                                   block.marks.data(), kTicking | kLive, kLookFlags, before, realDelta);
+    anyDue = anyDue || (marked & kDue) != 0;
+    looks_[b] = (marked & kLook) != 0;
   }
   ownersFresh_ = anyDue;
   if (!anyDue) return;
+  // The copy may undo standing rebuilds: those it undoes one by one are marked to be looked at
+  // (UndoStanding); when it undoes all, every due object is looked at.
+  marking_ = true;
   CopyOwners();
-  // A due object whose last rebuild stands, placed where it was, is passed over; the others are
-  // placed again when they moved or their range changed (a place that is not a number is never
-  // the same) and, unless their rebuild then stands, queued.
-  const uint32_t version = ownersVersion_;
+  marking_ = false;
+  if (ownersVersion_ != before)
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+      Block& block = *blocks_[b];
+      looks_[b] = LookAgainBlock<kBlock>(block.flags.data(), block.range.data(), block.placedRange.data(),
+                                         block.kept.data(), block.marks.data(), kLookFlags, ownersVersion_) != 0;
+    }
+  // A due object looked at is placed again when it moved or its range changed (a place that is
+  // not a number is never the same) and, unless its rebuild then stands, queued.
   for (size_t b = 0; b < blocks_.size(); ++b) {
+    if (!looks_[b]) continue;
     Block& block = *blocks_[b];
-    if (!KeepLooksBlock<kBlock>(block.flags.data(), block.range.data(), block.placedRange.data(), block.kept.data(),
-                                block.marks.data(), kMoved | kOddPlace | kOwnedSeen, version))
-      continue;
     // A run of marks at a time: most are clear. A slot beyond the last has none.
     const size_t first = b * kBlock;
     constexpr size_t kRun = 8;
+    constexpr uint32_t kDueLook = kDue | kLook;
     for (size_t run = 0; run < kBlock; run += kRun) {
       uint32_t marked = 0;
-      for (size_t i = run; i < run + kRun; ++i) marked |= block.marks[i];
+      for (size_t i = run; i < run + kRun; ++i) marked |= block.marks[i] & (block.marks[i] >> 1);
       if (!marked) continue;
       for (size_t i = run; i < run + kRun; ++i) {
-        if (!block.marks[i]) continue;
+        if ((block.marks[i] & kDueLook) != kDueLook) continue;
         const auto s = static_cast<uint32_t>(first + i);
         const uint32_t flags = block.flags[i];
         if ((flags & (kMoved | kOddPlace)) || block.range[i] != block.placedRange[i])

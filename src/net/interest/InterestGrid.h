@@ -96,6 +96,9 @@ class InterestGrid : public Engine::WorldService {
     kOddPlace = 32,
     kStirred = 64
   };
+  // What the frame pass marks in a slot: due now, and to be looked at (its rebuild may not
+  // stand).
+  enum Mark : uint32_t { kDueMark = 1, kLookMark = 2 };
   void SetFlag(int32_t slot, Flag flag, bool on) {
     const auto s = static_cast<size_t>(slot);
     uint32_t& f = FlagsOf(s);
@@ -177,6 +180,13 @@ class InterestGrid : public Engine::WorldService {
   // once for a round. What differs from the last copy undoes the standing rebuilds it reaches:
   // those of the objects near an owned object that moved or changed, or all of them.
   void CopyOwners();
+  // The slot's standing rebuild undone; in the frame pass, the slot is marked to be looked at.
+  void UndoStanding(uint32_t slot) {
+    Kept(slot) = 0;
+    if (!marking_) return;
+    blocks_[slot / kBlock]->marks[slot % kBlock] |= kLookMark;
+    looks_[slot / kBlock] = true;
+  }
   void UndoAllStanding() {
     if (++ownersVersion_ == 0) ownersVersion_ = 1;  // 0 stands for none
   }
@@ -214,6 +224,10 @@ class InterestGrid : public Engine::WorldService {
   std::vector<Spot> spots_;
   std::vector<Place> places_;
   std::vector<std::unique_ptr<Block>> blocks_;
+  // In the frame pass: by block, whether any slot is marked to be looked at; and whether the
+  // copy of the owners made meanwhile marks the slots whose rebuilds it undoes.
+  std::vector<bool> looks_;
+  bool marking_ = false;
   std::vector<uint32_t> free_;
   // The slots queued in this round, and those of the round being rebuilt.
   std::vector<Due> due_;
