@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +91,57 @@ TEST(DynamicGrid, KeyedErrorsLeaveTheGridAsItWas) {
   EXPECT_FALSE(grid.Remove(1));
   EXPECT_EQ(grid.Count(), 0);
   EXPECT_TRUE(HeldCells(grid).empty());
+}
+
+TEST(DynamicGrid, AMoveWithinTheCellLeavesAShapeHeldElsewhereAsItWas) {
+  DynamicGrid2D<int, int> grid(Vector2(0, 0), 100, 100, 10.0f);
+  grid.Add(1, 10, Point(Vector2(5, 5)));
+  std::shared_ptr<const IConvex2D> held;
+  grid.ForEachStored([&](int, const std::shared_ptr<const IConvex2D>& shape) { held = shape; });
+
+  grid.Update(1, Point(Vector2(6, 6)));  // the same cell
+  const auto* before = dynamic_cast<const Point*>(held.get());
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->x, 5);
+  EXPECT_EQ(before->y, 5);
+  EXPECT_EQ(grid.FirstContact(Circle(6, 6, 0.5f)), 10);
+  EXPECT_EQ(grid.FirstContact(Circle(5, 5, 0.5f)), std::nullopt);
+
+  held.reset();  // nothing else holds it now
+  grid.Update(1, Point(Vector2(7, 7)));
+  EXPECT_EQ(grid.FirstContact(Circle(7, 7, 0.5f)), 10);
+  EXPECT_EQ(grid.FirstContact(Circle(6, 6, 0.5f)), std::nullopt);
+  EXPECT_EQ(HeldCells(grid), Block(0, 0, 0, 0));
+}
+
+// Whoever keeps the revision may take the same revision for the same keys stored.
+TEST(DynamicGrid, TheRevisionChangesWithTheKeysStoredAndOnlyWithThem) {
+  using Grid = DynamicGrid2D<int, int>;
+  struct Case {
+    const char* name;
+    void (*act)(Grid&);
+    bool changes;
+  };
+  const std::vector<Case> cases = {
+      {"a unit added", [](Grid& g) { g.Add(3, 30, Point(Vector2(50, 50))); }, true},
+      {"a unit removed", [](Grid& g) { g.Remove(1); }, true},
+      {"the grid cleared", [](Grid& g) { g.Clear(); }, true},
+      {"a point moved within its cell", [](Grid& g) { g.Update(1, Point(Vector2(6, 6))); }, false},
+      {"a point moved to another cell", [](Grid& g) { g.Update(1, Point(Vector2(95, 95))); }, false},
+      {"a point becomes a circle", [](Grid& g) { g.Update(2, Circle(50, 50, 20)); }, false},
+      {"a key missing updated", [](Grid& g) { EXPECT_FALSE(g.UpdateIfPresent(9, Point(Vector2(1, 1)))); }, false},
+      {"a key missing removed", [](Grid& g) { g.Remove(9); }, false},
+      {"a key present added again",
+       [](Grid& g) { EXPECT_THROW(g.Add(1, 11, Point(Vector2(1, 1))), std::invalid_argument); }, false},
+  };
+  for (const Case& c : cases) {
+    Grid grid(Vector2(0, 0), 100, 100, 10.0f);
+    grid.Add(1, 10, Point(Vector2(5, 5)));
+    grid.Add(2, 20, Point(Vector2(25, 25)));
+    const uint64_t before = grid.Revision();
+    c.act(grid);
+    EXPECT_EQ(grid.Revision() != before, c.changes) << c.name;
+  }
 }
 
 TEST(DynamicGrid, AUnitCoveringNoCellIsStoredButNeverFound) {
