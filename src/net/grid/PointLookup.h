@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -134,6 +135,12 @@ class PointLookup {
   std::vector<OtherUnit> others_;
   std::vector<uint32_t> binStart_;  // [bin] .. [bin + 1]: that bin's run of listed_
   std::vector<uint32_t> listed_;    // indices into points_, bin by bin, columns outer
+  // What the bins were made from: their layout (left, top, bins per unit, the reach widened),
+  // their columns and rows, and each unit's first and last column and row.
+  using UnitBins = std::array<int32_t, 4>;
+  std::array<double, 4> layout_{};
+  std::array<int32_t, 2> sides_{};
+  std::vector<UnitBins> ranges_, nextRanges_;
 };
 
 template <class V>
@@ -201,30 +208,34 @@ void PointLookup<V>::MakeBins() {
       reach_;
   const double within = reach_ * 1.01 + 1e-5 * extent + 1e-6;
 
-  // Each unit's bins: those within `within` of it on both axes.
-  const auto range = [&](const PointUnit& u, int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) {
-    x0 = BinIndex::Low((u.point.x - within - binLeft_) * perBin_, binColumns_);
-    x1 = BinIndex::High((u.point.x + within - binLeft_) * perBin_, binColumns_);
-    y0 = BinIndex::Low((u.point.y - within - binTop_) * perBin_, binRows_);
-    y1 = BinIndex::High((u.point.y + within - binTop_) * perBin_, binRows_);
-  };
+  // Each unit's bins: those within `within` of it on both axes. The same bins for every unit,
+  // by index, in the same layout, list the same units.
+  const std::array<double, 4> layout{binLeft_, binTop_, perBin_, within};
+  nextRanges_.clear();
+  for (const PointUnit& u : points_)
+    nextRanges_.push_back({BinIndex::Low((u.point.x - within - binLeft_) * perBin_, binColumns_),
+                           BinIndex::High((u.point.x + within - binLeft_) * perBin_, binColumns_),
+                           BinIndex::Low((u.point.y - within - binTop_) * perBin_, binRows_),
+                           BinIndex::High((u.point.y + within - binTop_) * perBin_, binRows_)});
+  const std::array<int32_t, 2> sides{binColumns_, binRows_};
+  if (!binStart_.empty() && layout == layout_ && sides == sides_ && nextRanges_ == ranges_) return;
+  layout_ = layout;
+  sides_ = sides;
+  ranges_.swap(nextRanges_);
   const size_t count = static_cast<size_t>(binColumns_) * static_cast<size_t>(binRows_);
   const auto rows = static_cast<size_t>(binRows_);
   // Counts per bin (shifted by one), their running sums, then each unit into its bins' runs, the
   // starts moving on as they fill and shifted back after.
   binStart_.assign(count + 1, 0);
-  int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (const PointUnit& u : points_) {
-    range(u, x0, x1, y0, y1);
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t y = y0; y <= y1; ++y) ++binStart_[static_cast<size_t>(x) * rows + static_cast<size_t>(y) + 1];
-  }
+  for (const UnitBins& r : ranges_)
+    for (int32_t x = r[0]; x <= r[1]; ++x)
+      for (int32_t y = r[2]; y <= r[3]; ++y) ++binStart_[static_cast<size_t>(x) * rows + static_cast<size_t>(y) + 1];
   for (size_t b = 0; b < count; ++b) binStart_[b + 1] += binStart_[b];
   listed_.resize(binStart_[count]);
-  for (uint32_t i = 0; i < points_.size(); ++i) {
-    range(points_[i], x0, x1, y0, y1);
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t y = y0; y <= y1; ++y)
+  for (uint32_t i = 0; i < ranges_.size(); ++i) {
+    const UnitBins& r = ranges_[i];
+    for (int32_t x = r[0]; x <= r[1]; ++x)
+      for (int32_t y = r[2]; y <= r[3]; ++y)
         listed_[binStart_[static_cast<size_t>(x) * rows + static_cast<size_t>(y)]++] = i;
   }
   for (size_t b = count; b > 0; --b) binStart_[b] = binStart_[b - 1];
