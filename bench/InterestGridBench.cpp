@@ -324,6 +324,14 @@ struct GameRebuildScene {
       TestSupport::GridInterestNetwork::Move(*cars[i], {playerAt[i].x, 0, playerAt[i].y});
     }
   }
+  // Every `every`-th object a short step along y, alternately forth and back.
+  void MoveObjects(int round, size_t every) {
+    const float step = round % 2 ? -0.05f : 0.05f;
+    for (size_t i = 0; i < objects.size(); i += every) {
+      objectAt[i].y += step;
+      TestSupport::GridInterestNetwork::Move(*objects[i], {objectAt[i].x, 0, objectAt[i].y});
+    }
+  }
   void RebuildEachAlone() {
     for (Porvane::GridVisibleChecker* object : objects) object->Identity()->RebuildSubscribers();
   }
@@ -345,7 +353,7 @@ struct GameRebuildScene {
   }
 };
 
-void GameRebuild(benchmark::State& state, bool movingPlayers) {
+void GameRebuild(benchmark::State& state, bool movingPlayers, size_t movingObjectsEvery = 0) {
   static GameRebuildScene s;
   if (!s.Ok()) {
     state.SkipWithError("the host, its clients and their objects did not come up");
@@ -367,7 +375,9 @@ void GameRebuild(benchmark::State& state, bool movingPlayers) {
   double rebuildSeconds = 0, pairsSeconds = 0;
   int round = 0;
   for (auto _ : state) {
-    if (movingPlayers) s.MovePlayers(round++);
+    if (movingPlayers) s.MovePlayers(round);
+    if (movingObjectsEvery) s.MoveObjects(round, movingObjectsEvery);
+    ++round;
     const double t0 = CpuSeconds();
     s.AfterFrame();
     const double t1 = CpuSeconds();
@@ -408,5 +418,9 @@ BENCHMARK(BM_GameRebuild_100Players10000Objects)->Iterations(50)->Unit(benchmark
 // (a few of them change subscribers each frame).
 void BM_GameRebuildMovingPlayers_100Players10000Objects(benchmark::State& state) { GameRebuild(state, true); }
 BENCHMARK(BM_GameRebuildMovingPlayers_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
+// The same with one object in a hundred moving too, as monsters do: those objects are placed
+// again in every frame, and their moves reach the lookup of the objects near a car.
+void BM_GameRebuildMovingObjects_100Players10000Objects(benchmark::State& state) { GameRebuild(state, true, 100); }
+BENCHMARK(BM_GameRebuildMovingObjects_100Players10000Objects)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
