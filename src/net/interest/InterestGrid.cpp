@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Transform.h"
@@ -42,6 +43,7 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
     if (s % 64 == 0) moving_.push_back(0);
     spots_.emplace_back();
     places_.emplace_back();
+    inBinsDirty_.push_back(0);
     if (s % kBlock == 0) {
       blocks_.push_back(std::make_unique<Block>());
       looks_.push_back(false);
@@ -58,7 +60,7 @@ int32_t InterestGrid::Enter(GridVisibleChecker& checker) {
   checker.updateCountDown.Bind(&block.countDown[i]);
   checker.updateInterval.Bind(&block.interval[i]);
   checker.range.Bind(&block.range[i]);
-  binsStale_ = true;
+  BinsDirty(s);
   return static_cast<int32_t>(s);
 }
 
@@ -78,6 +80,7 @@ void InterestGrid::Leave(GridVisibleChecker& checker) {
   NoteMoving(s);
   spots_[s] = Spot{};
   places_[s] = Place{};
+  BinsDirty(s);
   free_.push_back(static_cast<uint32_t>(s));
   checker.slot_ = -1;
 }
@@ -98,7 +101,7 @@ void InterestGrid::PlaceSlot(int32_t slot) {
   spot.radius = radius;
   SetFlag(slot, kOddPlace, !(at.x == at.x) || !(at.y == at.y));
   Kept(s) = 0;  // moved: its last rebuild no longer stands
-  binsStale_ = true;
+  BinsDirty(s);
   reach_ = std::max(reach_, radius);
 }
 
@@ -151,22 +154,74 @@ void InterestGrid::CopyOwners() {
 }
 
 bool InterestGrid::UndoStandingNearChanges() {
-  if (binsStale_) {
-    bins_.Build(checkers_.size(), reach_, [this](size_t s, SlotBins::Entry& e) {
-      if (!checkers_[s]) return false;
-      e = {spots_[s].at.x, spots_[s].at.y, spots_[s].radius, static_cast<uint32_t>(s)};
-      return true;
-    });
-    binsStale_ = false;
-    edges_.clear();  // made from the bins
-  }
+  BringBinsUp();
   const bool compared = owners_.ForEachChanged([](const OwnerUnit& a, const OwnerUnit& b) { return a.key == b.key; },
                                                [this](size_t index, const Point& p0, CellCoord c0, const OwnerUnit& u0,
                                                       const Point& p1, CellCoord c1, const OwnerUnit& u1) {
                                                  UndoStandingNear(index, {p0, c0, u0}, {p1, c1, u1});
                                                });
-  if (!compared) edges_.clear();
+  if (!compared) ClearEdges();
   return compared;
+}
+
+void InterestGrid::BuildBins() {
+  bins_.Build(checkers_.size(), reach_, [this](size_t s, SlotBins::Entry& e) {
+    if (!checkers_[s]) return false;
+    e = {spots_[s].at.x, spots_[s].at.y, spots_[s].radius, static_cast<uint32_t>(s)};
+    return true;
+  });
+  binsStale_ = false;
+  ClearEdges();  // made from the bins
+}
+
+void InterestGrid::BringBinsUp() {
+  // Many changes at once are put right faster by building the bins again.
+  bool build = binsStale_ || binsDirty_.size() > checkers_.size() / 8;
+  for (const uint32_t s : binsDirty_) {
+    inBinsDirty_[s] = 0;
+    if (build) continue;
+    const SlotBins::Entry* found = bins_.Find(s);
+    const std::optional<SlotBins::Entry> was = found ? std::optional(*found) : std::nullopt;
+    std::optional<SlotBins::Entry> is;
+    if (checkers_[s]) is = SlotBins::Entry{spots_[s].at.x, spots_[s].at.y, spots_[s].radius, s};
+    if (!was && !is) continue;
+    if (was && is && was->x == is->x && was->y == is->y && was->radius == is->radius) continue;
+    MoveInEdges(s, was ? &*was : nullptr, is ? &*is : nullptr);
+    build = !bins_.Set(s, is ? &*is : nullptr);  // once built again, the rest are passed over
+  }
+  binsDirty_.clear();
+  if (build) BuildBins();
+}
+
+void InterestGrid::MoveInEdges(uint32_t slot, const SlotBins::Entry* was, const SlotBins::Entry* is) {
+  // Only an edge taken within the entry's radius and kDrift (and the contact test's margins) of
+  // its centre can list it; an entry not a plain number may be listed by any.
+  const auto plain = [](const SlotBins::Entry* e) {
+    return !e || (std::isfinite(e->x) && std::isfinite(e->y) && std::isfinite(e->radius));
+  };
+  const bool every = !plain(was) || !plain(is);
+  constexpr auto kNear = static_cast<float>(Edge::kDrift) + 1;
+  const SlotBins::Entry none{0, 0, -kNear, slot};  // near no edge
+  const SlotBins::Entry& a = was ? *was : none;
+  const SlotBins::Entry& b = is ? *is : none;
+  const float reachA = std::fabs(a.radius) * 1.001f + kNear, reachB = std::fabs(b.radius) * 1.001f + kNear;
+  const float limitA = was ? reachA : -1, limitB = is ? reachB : -1;
+  const size_t count = edges_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const float ex = edgeX_[i], ey = edgeY_[i];
+    const bool near = (std::fabs(ex - a.x) <= limitA && std::fabs(ey - a.y) <= limitA) ||
+                      (std::fabs(ex - b.x) <= limitB && std::fabs(ey - b.y) <= limitB);
+    if (!near && !every) continue;
+    Edge& edge = edges_[i];
+    if (!edge.valid) continue;
+    const auto listed = std::find_if(edge.objects.begin(), edge.objects.end(),
+                                     [slot](const SlotBins::Entry& e) { return e.slot == slot; });
+    if (listed != edge.objects.end()) {
+      *listed = edge.objects.back();
+      edge.objects.pop_back();
+    }
+    if (is && edge.Lists(*is)) edge.objects.push_back(*is);
+  }
 }
 
 void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, const OwnerPlace& after) {
@@ -185,7 +240,11 @@ void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, cons
     const bool is = owners_.Touches(circle, after.point, after.cell);
     if (was != is || (was && before.unit.owner != after.unit.owner)) UndoStanding(e.slot);
   };
-  if (edges_.size() <= index) edges_.resize(index + 1);
+  if (edges_.size() <= index) {
+    edges_.resize(index + 1);
+    edgeX_.resize(index + 1, std::numeric_limits<float>::quiet_NaN());
+    edgeY_.resize(index + 1, std::numeric_limits<float>::quiet_NaN());
+  }
   Edge& edge = edges_[index];
   // A move within its cell, all else the same, that stays near where the edge was taken can
   // change only the objects the edge lists.
@@ -196,6 +255,8 @@ void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, cons
   }
   bins_.ForEachNear(Vector2(before.point.x, before.point.y), Vector2(after.point.x, after.point.y), test);
   edge.Take(bins_, after.point);
+  edgeX_[index] = after.point.x;
+  edgeY_[index] = after.point.y;
 }
 
 bool InterestGrid::Edge::Holds(const Point& p) const {
@@ -214,13 +275,17 @@ void InterestGrid::Edge::Take(const SlotBins& bins, const Point& at) {
   bins.ForEachNear(Vector2(at.x - static_cast<float>(kDrift), at.y - static_cast<float>(kDrift)),
                    Vector2(at.x + static_cast<float>(kDrift), at.y + static_cast<float>(kDrift)),
                    [&](const SlotBins::Entry& e) {
-                     const double dx = static_cast<double>(e.x) - x, dy = static_cast<double>(e.y) - y;
-                     const double d = std::sqrt(dx * dx + dy * dy);
-                     const double r = e.radius;
-                     const bool inside = d + kDrift < r * (1 - 1e-4) - 1e-3;
-                     const bool outside = d - kDrift > std::fabs(r) * (1 + 1e-4) + 1e-3 || r < 0;
-                     if (!inside && !outside) objects.push_back(e);
+                     if (Lists(e)) objects.push_back(e);
                    });
+}
+
+bool InterestGrid::Edge::Lists(const SlotBins::Entry& e) const {
+  const double dx = static_cast<double>(e.x) - x, dy = static_cast<double>(e.y) - y;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  const double r = e.radius;
+  const bool inside = d + kDrift < r * (1 - 1e-4) - 1e-3;
+  const bool outside = d - kDrift > std::fabs(r) * (1 + 1e-4) + 1e-3 || r < 0;
+  return !inside && !outside;
 }
 
 bool InterestGrid::Stands(uint32_t slot, const Engine::NetGameManager* readyOf) const {

@@ -243,10 +243,29 @@ class InterestGrid : public Engine::WorldService {
   // there be more, none, and each comparison asks again.
   Engine::NetGameManager* readyOf_ = nullptr;
   std::vector<NearOwner> found_;
-  // The objects' places binned, for a change of the copy to find the objects it reaches; built
-  // again after any place changed.
+  // The objects' places binned, for a change of the copy to find the objects it reaches: built
+  // from every slot when new (or too much changed), else each slot whose place changed or that
+  // was taken or given back since is put right, with the edges that list it.
   SlotBins bins_;
   bool binsStale_ = true;
+  std::vector<uint32_t> binsDirty_;
+  std::vector<uint8_t> inBinsDirty_;  // by slot
+  void BinsDirty(size_t slot) {
+    if (inBinsDirty_[slot]) return;
+    inBinsDirty_[slot] = 1;
+    binsDirty_.push_back(static_cast<uint32_t>(slot));
+  }
+  // The bins as the slots are now.
+  void BringBinsUp();
+  void BuildBins();
+  // The edges that list the slot's entry `was` (none: it had none), or whose circle's band holds
+  // its entry `is`, made to list `is` in its place.
+  void MoveInEdges(uint32_t slot, const SlotBins::Entry* was, const SlotBins::Entry* is);
+  void ClearEdges() {
+    edges_.clear();
+    edgeX_.clear();
+    edgeY_.clear();
+  }
   // For each owned object of the copy (by its place in it): the objects near the edge of whose
   // circle it stood when it last moved beyond kDrift of where this was taken. While it moves
   // within that, inside its cell, only these can come into or out of contact with it.
@@ -256,9 +275,14 @@ class InterestGrid : public Engine::WorldService {
     double x = 0, y = 0;
     std::vector<SlotBins::Entry> objects;
     bool Holds(const Point& p) const;
+    // Whether the edge taken here lists the entry.
+    bool Lists(const SlotBins::Entry& e) const;
     void Take(const SlotBins& bins, const Point& at);
   };
   std::vector<Edge> edges_;
+  // By edge, where it was taken (not a number while it is not valid), for a quick look at which
+  // edges an entry may be near.
+  std::vector<float> edgeX_, edgeY_;
 };
 
 }  // namespace Porvane

@@ -207,6 +207,56 @@ TEST(GridInterest, RebuildsLetStandFollowEveryMoveOfTheOwners) {
   }
 }
 
+// A few objects move in every frame while the cars move: now within a step, now across the
+// width of a range, now far beyond every other object and back; some take a range wider than any
+// before, and now and then one is destroyed and a new one made. After each frame every object's
+// subscribers are what its own rebuild finds.
+TEST(GridInterest, RebuildsFollowObjectsMovingEveryFrame) {
+  GridInterestNetwork net(Options(3));
+  ASSERT_TRUE(net.Ok());
+  std::mt19937 rng(11);
+  const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<GridVisibleChecker*> cars;
+  for (int i = 0; i < 3; ++i) cars.push_back(net.Spawn({uniform(100, 300), 0, uniform(100, 300)}, net.Connection(i)));
+  const auto spawn = [&] {
+    GridVisibleChecker* o = net.Spawn({uniform(80, 320), 0, uniform(80, 320)}, Engine::kNoConnection);
+    if (!o) return o;
+    o->range = static_cast<int32_t>(uniform(5, 30));
+    o->updateInterval = 0;
+    o->updateCountDown = 0;
+    return o;
+  };
+  std::vector<GridVisibleChecker*> objects;
+  for (int i = 0; i < 240; ++i) objects.push_back(spawn());
+  for (GridVisibleChecker* o : objects) ASSERT_NE(o, nullptr);
+  for (int frame = 0; frame < 120; ++frame) {
+    for (GridVisibleChecker* car : cars) {
+      const Vector3 at = car->GetTransform().Position();
+      GridInterestNetwork::Move(*car, {at.x + uniform(-0.6f, 0.6f), 0, at.z + uniform(-0.6f, 0.6f)});
+    }
+    for (int k = 0; k < 12; ++k) {
+      GridVisibleChecker& o = *objects[static_cast<size_t>(frame * 12 + k) % objects.size()];
+      const Vector3 at = o.GetTransform().Position();
+      const float step[] = {1, 45, 0};
+      Vector3 to{at.x + uniform(-step[k % 3], step[k % 3]), 0, at.z + uniform(-step[k % 3], step[k % 3])};
+      if (k % 3 == 2) to = frame % 2 ? Vector3{uniform(80, 320), 0, uniform(80, 320)} : Vector3{900, 0, -600};
+      GridInterestNetwork::Move(o, to);
+      if (k == 5) o.range = static_cast<int32_t>(uniform(5, frame % 4 ? 30 : 70));
+    }
+    if (frame % 9 == 4) {
+      GridVisibleChecker*& doomed = objects[static_cast<size_t>(frame) % objects.size()];
+      net.host.manager->NetworkDestroy(*doomed->Identity());
+      net.StepAll();
+      doomed = spawn();
+      ASSERT_NE(doomed, nullptr);
+    }
+    net.StepAll();
+    for (size_t i = 0; i < objects.size(); ++i)
+      ASSERT_EQ(GridInterestNetwork::Subscribers(*objects[i]), RebuiltAlone(*objects[i]))
+          << "object " << i << " after frame " << frame;
+  }
+}
+
 // A countdown that runs out queues the object; the rebuild waits for the end of the frame, where
 // an object destroyed meanwhile is passed over and the others are rebuilt.
 TEST(GridInterest, RebuildsQueuedInAFrameAreMadeAfterIt) {
