@@ -80,7 +80,9 @@ void GridVisibleChecker::Unsee() {
 
 // The object's subscribers or owner changed, or it left the network, or its manager let go of it.
 void GridVisibleChecker::SubscribersChanged() {
+  ownerChecked_ = false;  // an owner change is told here
   if (slot_ < 0) return;
+  NoteTracking();
   interest_->Unsee(slot_);
   interest_->SetFlag(slot_, InterestGrid::kStirred, true);
   const Engine::NetworkIdentity* identity = Identity();
@@ -236,8 +238,6 @@ bool GridVisibleChecker::WouldKeepSubscribers(const Engine::NetworkIdentity& ide
 
 bool GridVisibleChecker::RebuildSubscribers(std::unordered_set<Engine::ConnectionId>& subscribers,
                                             bool /*initialize*/) {
-  ownerChecked_ = false;  // an owner change rebuilds
-  NoteTracking();
   if (useFound_) {
     for (const NearOwner& o : found_) subscribers.insert(o.connection);
     return true;

@@ -123,8 +123,9 @@ class GridVisibleChecker : public Engine::NetworkBehaviour {
   InterestGrid* interest_ = nullptr;
   const Engine::Transform* transform_ = nullptr;
   int32_t slot_ = -1;
-  // The owner was read since the last set-up and the last rebuild; an owner only changes with a
-  // rebuild, so an unowned object need not read it again every frame.
+  // The owner was read since the last set-up and since the object last told of a change of its
+  // owner or subscribers (every change of owner is told), so an unowned object need not read it
+  // again every frame, nor after a rebuild that changed nothing.
   bool ownerChecked_ = false;
   // While RebuildFrom asks the layer: what the rebuild hook answers instead of asking the grid.
   std::span<const NearOwner> found_;
