@@ -253,8 +253,19 @@ void InterestGrid::UndoStandingNear(size_t index, const OwnerPlace& before, cons
     for (const SlotBins::Entry& e : edge.objects) test(e);
     return;
   }
-  bins_.ForEachNear(Vector2(before.point.x, before.point.y), Vector2(after.point.x, after.point.y), test);
-  edge.Take(bins_, after.point);
+  // Else the objects near the move are tested and the edge is taken again at its end, in one
+  // walk over the bins that both need: around the move, and around every point within kDrift of
+  // its end (a coordinate that is not a number asks for every object, as it would alone).
+  edge.Start(after.point);
+  const auto drift = static_cast<float>(Edge::kDrift);
+  const auto low = [](float a, float b) { return std::isnan(a) || std::isnan(b) ? a + b : std::fmin(a, b); };
+  const auto high = [](float a, float b) { return std::isnan(a) || std::isnan(b) ? a + b : std::fmax(a, b); };
+  bins_.ForEachNear(Vector2(low(before.point.x, after.point.x - drift), low(before.point.y, after.point.y - drift)),
+                    Vector2(high(before.point.x, after.point.x + drift), high(before.point.y, after.point.y + drift)),
+                    [&](const SlotBins::Entry& e) {
+                      test(e);
+                      if (edge.Lists(e)) edge.objects.push_back(e);
+                    });
   edgeX_[index] = after.point.x;
   edgeY_[index] = after.point.y;
 }
@@ -264,19 +275,11 @@ bool InterestGrid::Edge::Holds(const Point& p) const {
   return dx * dx + dy * dy <= kDrift * kDrift;
 }
 
-void InterestGrid::Edge::Take(const SlotBins& bins, const Point& at) {
+void InterestGrid::Edge::Start(const Point& at) {
   valid = true;
   x = at.x;
   y = at.y;
   objects.clear();
-  // Every object whose circle a point within kDrift of here may reach, kept unless it is in
-  // contact with all such points or with none, by a margin far beyond any rounding of the
-  // contact test (a place or radius that is not a number is kept).
-  bins.ForEachNear(Vector2(at.x - static_cast<float>(kDrift), at.y - static_cast<float>(kDrift)),
-                   Vector2(at.x + static_cast<float>(kDrift), at.y + static_cast<float>(kDrift)),
-                   [&](const SlotBins::Entry& e) {
-                     if (Lists(e)) objects.push_back(e);
-                   });
 }
 
 bool InterestGrid::Edge::Lists(const SlotBins::Entry& e) const {

@@ -275,9 +275,13 @@ class InterestGrid : public Engine::WorldService {
     double x = 0, y = 0;
     std::vector<SlotBins::Entry> objects;
     bool Holds(const Point& p) const;
-    // Whether the edge taken here lists the entry.
+    // Taken again at `at`, listing none yet.
+    void Start(const Point& at);
+    // Whether the edge taken here lists the entry: every object whose circle a point within
+    // kDrift of here may reach, unless it is in contact with all such points or with none, by a
+    // margin far beyond any rounding of the contact test (a place or radius that is not a number
+    // is listed).
     bool Lists(const SlotBins::Entry& e) const;
-    void Take(const SlotBins& bins, const Point& at);
   };
   std::vector<Edge> edges_;
   // By edge, where it was taken (not a number while it is not valid), for a quick look at which
