@@ -258,6 +258,16 @@ TEST(Transforms, ChildrenKeepTheirOrderWhenOneLeaves) {
   EXPECT_EQ(elsewhere.ChildCount(), 0u);
 }
 
+TEST(Transforms, ASecondTransformIsRefused) {
+  World world;
+  struct Probe : Behaviour {};
+  GameObject* go = GameObject::Create(world, "one");
+  EXPECT_THROW(go->AddComponent<Transform>(), std::logic_error);
+  go->AddComponent<Probe>();
+  EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+  EXPECT_EQ(go->Components().size(), 2u);
+}
+
 TEST(Transforms, InstantiateCopiesHierarchyIndependently) {
   World world;
   struct Health : Behaviour {
