@@ -45,6 +45,15 @@ namespace Varkendel {
 // "Description".
 template <class T>
 class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
+  // What every frame reads comes first, beside the entry's own countdown and record, so a
+  // frame touches few of the panel's cache lines.
+  Engine::Ref<Engine::Canvas> canvas_;
+  Engine::Ref<TextWrapper> shownText_;
+  std::string shownValue_;
+  bool shownTranslated_ = true;
+  int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
+  VehicleEntity* castCar_ = nullptr;
+
  public:
   using Visibility = UIEntityVisibility;
   Engine::Ref<TextWrapper> uiTextTitle;
@@ -161,13 +170,6 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     }
     return castCar_;
   }
-
-  Engine::Ref<TextWrapper> shownText_;
-  std::string shownValue_;
-  bool shownTranslated_ = true;
-  int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
-  VehicleEntity* castCar_ = nullptr;
-  Engine::Ref<Engine::Canvas> canvas_;
 };
 
 // A panel over an entity with hit points: the HP gauge (from the child "Hp" when unset), and
