@@ -67,7 +67,7 @@ class ScratchList {
 
  private:
   size_t size_;
-  std::array<T*, kInline> inline_;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled up to size_
+  std::array<T*, kInline> inline_;  // filled up to size_ by the constructor
   std::vector<T*> heap_;
 };
 
