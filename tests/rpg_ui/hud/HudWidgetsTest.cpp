@@ -349,6 +349,21 @@ TEST_F(HudRootTest, AnEntityPanelWhoseCanvasGoesSwitchesANewOne) {
   }
 }
 
+// A combat text whose follower goes feeds the target's position to the one added after it.
+TEST_F(HudRootTest, ACombatTextWhoseFollowerGoesFeedsTheNextOne) {
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {1, 2, 3});
+  Varkendel::UICombatText* copy =
+      ui->SpawnCombatText(&monster->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 7);
+  ASSERT_NE(copy, nullptr);
+  Engine::GameObject& text = copy->GetGameObject();
+  world.DestroyImmediate(text.GetComponent<Varkendel::UIFollowWorldPosition>());
+  world.StepSeconds(2 * kFrame, kFrame);
+  auto* next = text.AddComponent<Varkendel::UIFollowWorldPosition>();
+  monster->GetTransform().SetPosition({4, 5, 6});
+  world.StepSeconds(2 * kFrame, kFrame);
+  EXPECT_EQ(next->targetPosition, Engine::Vector3(4, 5, 6));
+}
+
 TEST(UIFollowWorldPositionJobTest, SnapsWhenFarAndEasesWhenNear) {
   struct Row {
     Engine::Vector3 from;
