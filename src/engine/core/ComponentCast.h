@@ -32,13 +32,13 @@ T* ComponentAs(C* component) {
   static_assert(std::is_base_of_v<Component, std::remove_cv_t<C>>);
   if (!component) return nullptr;
   using Source = std::remove_cv_t<C>;
-  // Sixteen answers per asked type and thread, two places for each most-derived type (the one
-  // found last is moved to the first place).
+  // Sixteen answers per asked type and thread in eight pairs of places; a most-derived type may
+  // sit in either place of its pair (the one worked out last is put in the first place).
   constexpr unsigned kBits = 4;
   thread_local constinit std::array<detail::CastAnswer, std::size_t{1} << kBits> answers{};
   const std::type_info* type = &typeid(*component);
   const auto key = reinterpret_cast<std::uintptr_t>(type);
-  const std::size_t first = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  const std::size_t first = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits)) & ~std::size_t{1};
   auto* bytes = reinterpret_cast<char*>(const_cast<Source*>(component));
   detail::CastAnswer* answer = &answers[first];
   if (answer->type != type) {

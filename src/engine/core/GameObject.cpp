@@ -57,7 +57,9 @@ bool GameObject::IsGone(const Component* c) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
-  if (ComponentAs<Transform>(component.get())) throw std::logic_error("a game object has exactly one transform");
+  // A behaviour is never a transform, so only the other kinds need the look-up.
+  if (!component->AsBehaviour() && ComponentAs<Transform>(component.get()))
+    throw std::logic_error("a game object has exactly one transform");
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));

@@ -1,5 +1,6 @@
 #include "engine/core/Instantiate.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,7 @@ class ScratchList {
  public:
   explicit ScratchList(size_t size) : size_(size) {
     if (size > kInline) heap_.assign(size, nullptr);
+    else std::fill_n(inline_.data(), size, nullptr);  // only the used part: most copies use a few
   }
   T*& operator[](size_t i) { return data()[i]; }
   T** data() { return size_ > kInline ? heap_.data() : inline_.data(); }
@@ -65,7 +67,7 @@ class ScratchList {
 
  private:
   size_t size_;
-  std::array<T*, kInline> inline_{};
+  std::array<T*, kInline> inline_;  // filled up to size_ by the constructor
   std::vector<T*> heap_;
 };
 

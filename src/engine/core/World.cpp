@@ -7,6 +7,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -224,7 +225,13 @@ template <class Fn>
 void World::ForEachLive(uint8_t hook, Fn&& fn) {
   ++iterating_;
   const size_t n = live_.size();
+  // Behaviours live all over the heap and the loop waits on each: ask for a few ahead.
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const Live& ahead = live_[i + kAhead];
+      if ((ahead.skipped & hook) == 0) Prefetch(ahead.behaviour, sizeof(Behaviour));
+    }
     const Live& entry = live_[i];
     if ((entry.skipped & hook) != 0) continue;
     Behaviour* b = entry.behaviour;

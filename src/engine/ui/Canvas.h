@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -43,6 +44,10 @@ class Canvas : public Behaviour {
   // Brings the layouts and scroll views of the world up to date now (otherwise after the frame).
   static void ForceUpdateCanvases(World& world);
 
+  // `watch` is let go (and told nothing) when this canvas is destroyed: a holder of a canvas it
+  // reads every frame knows the canvas still lives without reading a handle's shared slot.
+  void WatchLife(ChangeWatch& watch) { lifeWatches_.Attach(watch); }
+
   Canvas() { SkipFrameHooks(kAllFrameHooks); }
 
  protected:
@@ -51,6 +56,9 @@ class Canvas : public Behaviour {
   void FixedUpdate() final {}
   void Update() final {}
   void LateUpdate() final {}
+
+ private:
+  ChangeWatchList lifeWatches_;
 };
 
 }  // namespace Engine

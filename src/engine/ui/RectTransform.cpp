@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
@@ -8,7 +9,11 @@
 namespace Engine {
 
 RectTransform& RectTransform::Ensure(GameObject& go) {
-  if (auto* r = go.GetComponent<RectTransform>()) return *r;
+  // A layout transform is a plain component: neither the transform nor a behaviour is asked.
+  const Transform* own = &go.GetTransform();
+  for (const auto& c : go.Components())
+    if (c.get() != own && !c->AsBehaviour())
+      if (auto* r = ComponentAs<RectTransform>(c.get())) return *r;
   return *go.AddComponent<RectTransform>();
 }
 

@@ -31,11 +31,20 @@ void BaseUISceneGameplay::PrepareCombatText(BaseGameEntity* entity, CombatAmount
 }
 
 BaseUISceneGameplay::EntityQueue& BaseUISceneGameplay::QueueOf(DamageableEntity* entity) {
+  // A live entity has one queue, so a queue naming it is the index's answer too.
+  const size_t next = lastQueue_ + 1;
+  if (next < spawningCombatTexts_.size() && spawningCombatTexts_[next].entity.Get() == entity) {
+    lastQueue_ = next;
+    return spawningCombatTexts_[next];
+  }
   const auto found = queueIndex_.find(entity);
   if (found != queueIndex_.end() && found->second < spawningCombatTexts_.size() &&
-      spawningCombatTexts_[found->second].entity.Get() == entity)
+      spawningCombatTexts_[found->second].entity.Get() == entity) {
+    lastQueue_ = found->second;
     return spawningCombatTexts_[found->second];
-  queueIndex_[entity] = spawningCombatTexts_.size();
+  }
+  lastQueue_ = spawningCombatTexts_.size();
+  queueIndex_[entity] = lastQueue_;
   return spawningCombatTexts_.emplace_back(EntityQueue{entity, {}, std::nullopt});
 }
 

@@ -91,6 +91,9 @@ class BaseUISceneGameplay : public UiPanelBase, public IGamePlayUi {
   // Where each entity's queue is in the list (checked on use: a freed entity's address may come
   // back as another's).
   std::unordered_map<const DamageableEntity*, size_t> queueIndex_;
+  // The queue found last: entities tend to be hit in the same order every frame, so the one after
+  // it is tried first (a guess, checked like the index's answer).
+  size_t lastQueue_ = static_cast<size_t>(-1);
 };
 
 }  // namespace Varkendel

@@ -57,13 +57,19 @@ void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {
   CopyPosition();
 }
 
-void UIFollowWorldObject::OnEnable() { follower_ = GetComponent<UIFollowWorldPosition>(); }
+void UIFollowWorldObject::OnEnable() { FindFollower(); }
+
+void UIFollowWorldObject::FindFollower() {
+  follower_ = GetComponent<UIFollowWorldPosition>();
+  if (follower_) follower_->WatchLife(followerLife_);
+  else followerLife_.Detach();
+}
 
 void UIFollowWorldObject::CopyPosition() {
   Engine::Transform* target = targetObject_.Get();
   if (!target) return;
-  if (!follower_) follower_ = GetComponent<UIFollowWorldPosition>();
-  if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = target->Position();
+  if (!followerLife_.Attached()) FindFollower();
+  if (followerLife_.Attached()) follower_->targetPosition = target->Position();
 }
 
 }  // namespace Varkendel

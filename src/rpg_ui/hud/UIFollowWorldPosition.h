@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -47,6 +48,9 @@ class UIFollowWorldPosition : public Engine::Behaviour {
 
   UIFollowWorldPosition() { SkipFrameHooks(kFixedUpdateHook); }
 
+  // `watch` is let go (and told nothing) when this follower is destroyed.
+  void WatchLife(Engine::ChangeWatch& watch) { lifeWatches_.Attach(watch); }
+
  protected:
   void FixedUpdate() final {}  // skipped by the world
   void Update() override;
@@ -70,6 +74,7 @@ class UIFollowWorldPosition : public Engine::Behaviour {
     Engine::Vector2 wanted;
   };
   std::optional<Projected> projected_;
+  Engine::ChangeWatchList lifeWatches_;
 };
 
 // Feeds a follower the position of a world transform every frame, and at once when set.
@@ -91,8 +96,16 @@ class UIFollowWorldObject : public Engine::Behaviour {
 
  private:
   void CopyPosition();
+  void FindFollower();
+
+  // Valid while the follower holds followerLife_ (it lets go when destroyed), so a frame reads no
+  // handle's shared slot for it.
+  struct FollowerLife final : Engine::ChangeWatch {
+    void Changed() override {}
+  };
   Engine::Ref<Engine::Transform> targetObject_;
-  Engine::Ref<UIFollowWorldPosition> follower_;
+  UIFollowWorldPosition* follower_ = nullptr;
+  FollowerLife followerLife_;
 };
 
 }  // namespace Varkendel

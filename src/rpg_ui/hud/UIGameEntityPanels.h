@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/game/VehicleData.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -45,6 +46,20 @@ namespace Varkendel {
 // "Description".
 template <class T>
 class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
+  // What every frame reads comes first, beside the entry's own countdown and record, so a
+  // frame touches few of the panel's cache lines.
+  // The canvas, valid while canvasLife_ is attached to it (the canvas lets go when destroyed).
+  struct CanvasLife final : Engine::ChangeWatch {
+    void Changed() override {}
+  };
+  Engine::Canvas* canvas_ = nullptr;
+  CanvasLife canvasLife_;
+  Engine::Ref<TextWrapper> shownText_;
+  std::string shownValue_;
+  bool shownTranslated_ = true;
+  int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
+  VehicleEntity* castCar_ = nullptr;
+
  public:
   using Visibility = UIEntityVisibility;
   Engine::Ref<TextWrapper> uiTextTitle;
@@ -64,10 +79,11 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void SetEntity(T* entity) { this->SetData(Engine::Ref<T>(entity)); }
 
   Engine::Canvas& CacheCanvas() {
-    if (Engine::Canvas* cached = canvas_.Get()) return *cached;
+    if (canvasLife_.Attached()) return *canvas_;
     Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
     canvas_ = canvas ? canvas : this->GetGameObject().template AddComponent<Engine::Canvas>();
-    return *canvas_.Get();
+    canvas_->WatchLife(canvasLife_);
+    return *canvas_;
   }
   bool IsCanvasEnabled() { return CacheCanvas().Enabled(); }
 
@@ -161,13 +177,6 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     }
     return castCar_;
   }
-
-  Engine::Ref<TextWrapper> shownText_;
-  std::string shownValue_;
-  bool shownTranslated_ = true;
-  int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
-  VehicleEntity* castCar_ = nullptr;
-  Engine::Ref<Engine::Canvas> canvas_;
 };
 
 // A panel over an entity with hit points: the HP gauge (from the child "Hp" when unset), and

@@ -231,6 +231,43 @@ TEST(Transforms, HierarchyPoseAndSetParent) {
   EXPECT_EQ(pt.Parent(), nullptr);
 }
 
+TEST(Transforms, ChildrenKeepTheirOrderWhenOneLeaves) {
+  World world;
+  Transform& parent = GameObject::Create(world, "p")->GetTransform();
+  Transform& elsewhere = GameObject::Create(world, "q")->GetTransform();
+  std::vector<GameObject*> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    kids.push_back(GameObject::Create(world, name));
+    kids.back()->GetTransform().SetParent(&parent, false);
+  }
+  auto names = [&parent] {
+    std::string out;
+    for (const Transform* c : parent.Children()) out += c->GetGameObject().Name();
+    return out;
+  };
+  // The first, a middle and the last child leave, by a new parent or by being destroyed.
+  kids[0]->GetTransform().SetParent(&elsewhere, false);
+  EXPECT_EQ(names(), "bcde");
+  world.DestroyImmediate(kids[2]);
+  EXPECT_EQ(names(), "bde");
+  kids[4]->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(names(), "bd");
+  EXPECT_EQ(kids[3]->GetTransform().GetSiblingIndex(), 1);
+  kids[0]->GetTransform().SetParent(&parent, false);
+  EXPECT_EQ(names(), "bda");
+  EXPECT_EQ(elsewhere.ChildCount(), 0u);
+}
+
+TEST(Transforms, ASecondTransformIsRefused) {
+  World world;
+  struct Probe : Behaviour {};
+  GameObject* go = GameObject::Create(world, "one");
+  EXPECT_THROW(go->AddComponent<Transform>(), std::logic_error);
+  go->AddComponent<Probe>();
+  EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+  EXPECT_EQ(go->Components().size(), 2u);
+}
+
 TEST(Transforms, InstantiateCopiesHierarchyIndependently) {
   World world;
   struct Health : Behaviour {

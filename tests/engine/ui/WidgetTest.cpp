@@ -21,6 +21,17 @@ namespace Engine {
 namespace {
 using UiTest::Element;
 
+TEST(RectTransform, EnsureAddsOneAndFindsItBehindOtherComponents) {
+  World world;
+  GameObject* go = GameObject::Create(world, "Label");
+  go->AddComponent<Image>();  // wakes and ensures the first one
+  go->AddComponent<Text>();
+  RectTransform& first = RectTransform::Ensure(*go);
+  EXPECT_EQ(&RectTransform::Ensure(*go), &first);
+  EXPECT_EQ(go->GetComponents<RectTransform>().size(), 1u);
+  EXPECT_EQ(go->GetComponent<RectTransform>(), &first);
+}
+
 TEST(RectTransform, AnchorsPivotAndScreenRect) {
   World world;
   GameObject* root = UiTest::RootCanvas(world, "Root");

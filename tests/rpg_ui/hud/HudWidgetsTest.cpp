@@ -324,6 +324,46 @@ TEST_F(HudRootTest, EntityPanelVisibilityModes) {
   EXPECT_TRUE(panel->IsCanvasEnabled());
 }
 
+// A panel's canvas may go while the panel stays: the panel makes itself another and switches
+// that one from then on.
+TEST_F(HudRootTest, AnEntityPanelWhoseCanvasGoesSwitchesANewOne) {
+  auto* npc = Entity<Varkendel::NpcEntity>("Npc");
+  Engine::GameObject* plate = Engine::GameObject::Create(world, "Plate");
+  auto* panel = plate->AddComponent<Varkendel::UIBaseGameEntity>();
+  panel->SetEntity(npc);
+  panel->visibility = Varkendel::UIEntityVisibility::AlwaysVisible;
+  world.StepSeconds(0.6f, kFrame);
+  ASSERT_TRUE(panel->IsCanvasEnabled());
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    world.DestroyImmediate(plate->GetComponent<Engine::Canvas>());
+    ASSERT_EQ(plate->GetComponent<Engine::Canvas>(), nullptr);
+    panel->visibility =
+        shown ? Varkendel::UIEntityVisibility::AlwaysVisible : Varkendel::UIEntityVisibility::VisibleWhenSelected;
+    controller.selected = nullptr;
+    world.StepSeconds(0.6f, kFrame);
+    Engine::Canvas* canvas = plate->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->Enabled(), shown);
+    EXPECT_EQ(panel->IsCanvasEnabled(), shown);
+  }
+}
+
+// A combat text whose follower goes feeds the target's position to the one added after it.
+TEST_F(HudRootTest, ACombatTextWhoseFollowerGoesFeedsTheNextOne) {
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {1, 2, 3});
+  Varkendel::UICombatText* copy =
+      ui->SpawnCombatText(&monster->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 7);
+  ASSERT_NE(copy, nullptr);
+  Engine::GameObject& text = copy->GetGameObject();
+  world.DestroyImmediate(text.GetComponent<Varkendel::UIFollowWorldPosition>());
+  world.StepSeconds(2 * kFrame, kFrame);
+  auto* next = text.AddComponent<Varkendel::UIFollowWorldPosition>();
+  monster->GetTransform().SetPosition({4, 5, 6});
+  world.StepSeconds(2 * kFrame, kFrame);
+  EXPECT_EQ(next->targetPosition, Engine::Vector3(4, 5, 6));
+}
+
 TEST(UIFollowWorldPositionJobTest, SnapsWhenFarAndEasesWhenNear) {
   struct Row {
     Engine::Vector3 from;
