@@ -47,7 +47,9 @@ TEST(CharacterNameCheckTest, TrimsWhiteSpaceAndCountsUtf16UnitsAgainstTheLimits)
   };
   for (const Case& c : cases) {
     const std::string trimmed = CharacterNameCheck::Trim(c.typed);
-    if (c.trimmed) EXPECT_EQ(trimmed, c.trimmed) << c.typed;
+    if (c.trimmed) {
+      EXPECT_EQ(trimmed, c.trimmed) << c.typed;
+    }
     EXPECT_EQ(CharacterNameCheck::Check(trimmed, c.min, c.max), c.verdict) << c.typed;
   }
 }
