@@ -59,17 +59,13 @@ void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {
 
 void UIFollowWorldObject::OnEnable() { FindFollower(); }
 
-void UIFollowWorldObject::FindFollower() {
-  follower_ = GetComponent<UIFollowWorldPosition>();
-  if (follower_) follower_->WatchLife(followerLife_);
-  else followerLife_.Detach();
-}
+void UIFollowWorldObject::FindFollower() { follower_.Set(GetComponent<UIFollowWorldPosition>()); }
 
 void UIFollowWorldObject::CopyPosition() {
   Engine::Transform* target = targetObject_.Get();
   if (!target) return;
-  if (!followerLife_.Attached()) FindFollower();
-  if (followerLife_.Attached()) follower_->targetPosition = target->Position();
+  if (!follower_.Get()) FindFollower();
+  if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = target->Position();
 }
 
 }  // namespace Varkendel

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ChangeWatch.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WatchedPointer.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
@@ -98,14 +99,9 @@ class UIFollowWorldObject : public Engine::Behaviour {
   void CopyPosition();
   void FindFollower();
 
-  // Valid while the follower holds followerLife_ (it lets go when destroyed), so a frame reads no
-  // handle's shared slot for it.
-  struct FollowerLife final : Engine::ChangeWatch {
-    void Changed() override {}
-  };
   Engine::Ref<Engine::Transform> targetObject_;
-  UIFollowWorldPosition* follower_ = nullptr;
-  FollowerLife followerLife_;
+  // Null once the follower is destroyed; a frame reads no handle's shared slot for it.
+  Engine::WatchedPointer<UIFollowWorldPosition> follower_;
 };
 
 }  // namespace Varkendel

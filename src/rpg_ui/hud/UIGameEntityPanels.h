@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/game/VehicleData.h"
-#include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WatchedPointer.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/ui/Canvas.h"
 #include "entities/base/BaseGameEntity.h"
@@ -48,12 +48,8 @@ template <class T>
 class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   // What every frame reads comes first, beside the entry's own countdown and record, so a
   // frame touches few of the panel's cache lines.
-  // The canvas, valid while canvasLife_ is attached to it (the canvas lets go when destroyed).
-  struct CanvasLife final : Engine::ChangeWatch {
-    void Changed() override {}
-  };
-  Engine::Canvas* canvas_ = nullptr;
-  CanvasLife canvasLife_;
+  // The canvas, null once it is destroyed.
+  Engine::WatchedPointer<Engine::Canvas> canvas_;
   Engine::Ref<TextWrapper> shownText_;
   std::string shownValue_;
   bool shownTranslated_ = true;
@@ -79,11 +75,11 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void SetEntity(T* entity) { this->SetData(Engine::Ref<T>(entity)); }
 
   Engine::Canvas& CacheCanvas() {
-    if (canvasLife_.Attached()) return *canvas_;
+    if (Engine::Canvas* cached = canvas_.Get()) return *cached;
     Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
-    canvas_ = canvas ? canvas : this->GetGameObject().template AddComponent<Engine::Canvas>();
-    canvas_->WatchLife(canvasLife_);
-    return *canvas_;
+    if (!canvas) canvas = this->GetGameObject().template AddComponent<Engine::Canvas>();
+    canvas_.Set(canvas);
+    return *canvas;
   }
   bool IsCanvasEnabled() { return CacheCanvas().Enabled(); }
 
