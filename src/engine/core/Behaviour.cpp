@@ -13,6 +13,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  EnabledChanged();
   if (!IsAttached() || destroyed_ || !GetGameObject().ActiveInHierarchy()) return;
   World& world = GetWorld();
   if (enabled) {
@@ -32,6 +33,7 @@ void Behaviour::SetEnabled(bool enabled) {
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   if (destroyed_ || !GetGameObject().ActiveInHierarchy()) return {};  // an inactive host cannot run routines
+  scheduled_ = true;
   return GetWorld().Routines().Start(this, std::move(routine));
 }
 void Behaviour::StopCoroutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
@@ -39,6 +41,7 @@ void Behaviour::StopAllCoroutines() { GetWorld().Routines().StopAll(this); }
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().Routines().IsRunning(handle); }
 
 uint64_t Behaviour::Invoke(std::function<void()> fn, float delay, float repeat) {
+  scheduled_ = true;
   return GetWorld().Routines().Invoke(this, std::move(fn), delay, repeat);
 }
 void Behaviour::CancelInvoke(uint64_t id) { GetWorld().Routines().CancelInvoke(id); }

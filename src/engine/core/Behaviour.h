@@ -62,6 +62,9 @@ class Behaviour : public Component {
   // The world no longer calls these hooks of this behaviour. Only for hooks the kind declares
   // `final` and empty, so no kind below it can give them work.
   void SkipFrameHooks(uint8_t hooks) { skippedHooks_ |= hooks; }
+  // Told each time SetEnabled changes the flag (also while the object is inactive), before the
+  // OnEnable or OnDisable it may cause.
+  virtual void EnabledChanged() {}
 
  private:
   friend class World;
@@ -73,6 +76,7 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool destroyed_ = false;
   uint8_t skippedHooks_ = 0;
+  bool scheduled_ = false;   // started a routine or an invoke: its end has some to stop
   int32_t liveIndex_ = -1;   // slot in the world's list of running behaviours
   int32_t startIndex_ = -1;  // slot in the world's list waiting for Start while queued
 };

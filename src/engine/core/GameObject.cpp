@@ -140,7 +140,7 @@ void GameObject::DeactivateComponents() {
       Guarded(b, "OnDisable", [&] { b->OnDisable(); });
     }
     // Routines do not survive their object being deactivated.
-    world_->Routines().StopAll(b);
+    if (b->scheduled_) world_->Routines().StopAll(b);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ struct ClonePlan;
 }
 
 // A named object in a scene with a transform and an ordered list of components.
-class GameObject : public Object {
+class GameObject final : public Object {
  public:
   ~GameObject() override;
 
@@ -84,7 +85,9 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Its list takes its room from the small-block lists, as the objects themselves do.
+  using ComponentList = std::vector<std::unique_ptr<Component>, detail::SmallAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& Components() const { return components_; }
   // Removes a component at once (its OnDisable and OnDestroy run first). Not the transform.
   void RemoveComponent(Component* component);
 
@@ -112,7 +115,7 @@ class GameObject : public Object {
   size_t sceneIndex_ = 0;   // slot in the scene's object list
   int32_t rootIndex_ = -1;  // slot in the scene's root list while a root
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   std::string tag_ = "Untagged";
   int32_t layer_ = 0;
   bool activeSelf_ = true;

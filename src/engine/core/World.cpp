@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -412,8 +413,8 @@ void World::ProcessDestroyQueue() {
 
 void World::DestroyImmediate(Object* object) {
   if (!object) return;
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
-    DestroyGameObjectNow(*go);
+  if (typeid(*object) == typeid(GameObject)) {  // the usual case, without a cast's walk
+    DestroyGameObjectNow(*static_cast<GameObject*>(object));
   } else if (auto* t = dynamic_cast<Transform*>(object)) {
     Log::Error("Destroying a transform is not allowed; destroy its game object '" + t->Name() + "'");
   } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -431,8 +432,10 @@ void World::DestroyComponentNow(Component& c) {
     }
     b->destroyed_ = true;
     if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
-    routines_.StopAll(b);
-    routines_.CancelInvokes(b);
+    if (b->scheduled_) {  // one that never scheduled anything has nothing to stop
+      routines_.StopAll(b);
+      routines_.CancelInvokes(b);
+    }
     UnqueueStart(*b);
   }
   c.ReleaseRefs();
@@ -483,8 +486,10 @@ void World::DestroyGameObjectNow(GameObject& root) {
       if (b->destroyed_) continue;
       b->destroyed_ = true;
       if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
-      routines_.StopAll(b);
-      routines_.CancelInvokes(b);
+      if (b->scheduled_) {  // one that never scheduled anything has nothing to stop
+        routines_.StopAll(b);
+        routines_.CancelInvokes(b);
+      }
       UnqueueStart(*b);
     }
   }

@@ -18,7 +18,11 @@ Logger& NetLog() {
 
 NetworkIdentity* NetworkBehaviour::Identity() const {
   if (NetworkIdentity* id = identity_.Get()) return id;
-  return IsAttached() ? GetGameObject().GetComponentInParent<NetworkIdentity>(true) : nullptr;
+  if (NetworkIdentity* own = ownIdentity_.Get()) return own;
+  if (!IsAttached()) return nullptr;
+  NetworkIdentity* found = GetGameObject().GetComponentInParent<NetworkIdentity>(true);
+  if (found && &found->GetGameObject() == &GetGameObject()) ownIdentity_.Set(found);
+  return found;
 }
 NetGameManager* NetworkBehaviour::Manager() const {
   NetworkIdentity* id = Identity();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WatchedPointer.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"
 #include "engine/net/RemoteCalls.h"
@@ -96,6 +97,9 @@ class NetworkBehaviour : public Behaviour {
   std::vector<SyncElement*> syncElements_;
   RemoteCalls calls_{this};
   Ref<NetworkIdentity> identity_;  // set while set up
+  // The identity on this behaviour's own object, once a search found it there: it is the first
+  // one any later search would find for as long as it lives.
+  mutable WatchedPointer<NetworkIdentity> ownIdentity_;
   uint32_t behaviourIndex_ = 0;
   bool setUp_ = false;
   bool observed_ = false;  // only while in the identity's list: cleared when leaving it

@@ -50,6 +50,8 @@ class NetworkIdentity : public Behaviour {
   // Server: `watch` is told of every change of the subscribers or the owner, and when the object
   // leaves the network (its behaviours are then no longer set up).
   void WatchSubscribers(ChangeWatch& watch) { watches_.Attach(watch); }
+  // `watch` is let go (and told nothing) when this identity is destroyed.
+  void WatchLife(ChangeWatch& watch) { lifeWatches_.Attach(watch); }
   // Server: asks the interest hooks again now.
   void RebuildSubscribers();
 
@@ -95,6 +97,7 @@ class NetworkIdentity : public Behaviour {
   std::unordered_set<ConnectionId> subscribers_;
   std::vector<Ref<NetworkBehaviour>> behaviours_;
   ChangeWatchList watches_;
+  ChangeWatchList lifeWatches_;
 };
 
 }  // namespace Engine

@@ -44,9 +44,10 @@ class Canvas : public Behaviour {
   // Brings the layouts and scroll views of the world up to date now (otherwise after the frame).
   static void ForceUpdateCanvases(World& world);
 
-  // `watch` is let go (and told nothing) when this canvas is destroyed: a holder of a canvas it
-  // reads every frame knows the canvas still lives without reading a handle's shared slot.
-  void WatchLife(ChangeWatch& watch) { lifeWatches_.Attach(watch); }
+  // `watch` is told each time this canvas is enabled or disabled, and let go (told nothing) when
+  // the canvas is destroyed: a holder that asks every frame whether the canvas lives and shows
+  // reads neither a handle's shared slot nor the canvas.
+  void WatchLife(ChangeWatch& watch) { watches_.Attach(watch); }
 
   Canvas() { SkipFrameHooks(kAllFrameHooks); }
 
@@ -56,9 +57,10 @@ class Canvas : public Behaviour {
   void FixedUpdate() final {}
   void Update() final {}
   void LateUpdate() final {}
+  void EnabledChanged() override { watches_.Notify(); }
 
  private:
-  ChangeWatchList lifeWatches_;
+  ChangeWatchList watches_;
 };
 
 }  // namespace Engine

@@ -14,26 +14,32 @@ void UICombatText::Awake() {
 }
 
 void UICombatText::CacheComponents() {
-  if (alreadyCachedComponents_) return;
+  const uint32_t structure = GetGameObject().StructureVersion();
+  if (alreadyCachedComponents_ && structure == cachedStructure_) return;
   follower_ = GetComponent<UIFollowWorldObject>();
   text_ = GetComponent<Engine::Text>();
+  cachedStructure_ = structure;
   alreadyCachedComponents_ = true;
 }
 
 UIFollowWorldObject* UICombatText::CacheObjectFollower() {
   CacheComponents();
-  return follower_.Get();
+  return follower_;
 }
 
 Engine::Text* UICombatText::CacheText() {
   CacheComponents();
-  return text_.Get();
+  return text_;
 }
 
 void UICombatText::SetAmount(int32_t amount) {
   amount_ = amount;
-  const std::string number = (showPositiveSign && amount > 0 ? "+" : "") + UiTexts::N0(amount);
-  if (Engine::Text* text = CacheText()) text->SetText(UiTexts::Format(format, number));
+  Engine::Text* text = CacheText();
+  if (!text) return;
+  std::string number = UiTexts::N0(amount);
+  if (showPositiveSign && amount > 0) number.insert(number.begin(), '+');
+  // The usual format is the number alone.
+  text->SetText(format == UiTexts::kFormatSimple ? std::move(number) : UiTexts::Format(format, number));
 }
 
 void UICombatText::Follow(Engine::Transform* target) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 
 namespace Engine {
 class Text;
@@ -50,8 +49,10 @@ class UICombatText : public Engine::Behaviour {
 
  private:
   void CacheComponents();
-  Engine::Ref<UIFollowWorldObject> follower_;
-  Engine::Ref<Engine::Text> text_;
+  // Looked up again whenever the object's components have changed since.
+  UIFollowWorldObject* follower_ = nullptr;
+  Engine::Text* text_ = nullptr;
+  uint32_t cachedStructure_ = 0;
   int32_t amount_ = 0;
   bool alreadyCachedComponents_ = false;
 };

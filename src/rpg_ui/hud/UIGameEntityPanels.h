@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/game/VehicleData.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/WatchedPointer.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/ui/Canvas.h"
 #include "entities/base/BaseGameEntity.h"
@@ -48,8 +48,14 @@ template <class T>
 class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   // What every frame reads comes first, beside the entry's own countdown and record, so a
   // frame touches few of the panel's cache lines.
-  // The canvas, null once it is destroyed.
-  Engine::WatchedPointer<Engine::Canvas> canvas_;
+  // The canvas and whether it is enabled, kept by the canvas's notices; let go once the canvas
+  // is destroyed. A frame's "is it shown" reads only this.
+  struct CanvasWatch final : Engine::ChangeWatch {
+    Engine::Canvas* canvas = nullptr;
+    bool enabled = false;
+    void Changed() override { enabled = canvas->Enabled(); }
+  };
+  CanvasWatch canvas_;
   Engine::Ref<TextWrapper> shownText_;
   std::string shownValue_;
   bool shownTranslated_ = true;
@@ -75,13 +81,18 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void SetEntity(T* entity) { this->SetData(Engine::Ref<T>(entity)); }
 
   Engine::Canvas& CacheCanvas() {
-    if (Engine::Canvas* cached = canvas_.Get()) return *cached;
+    if (canvas_.Attached()) return *canvas_.canvas;
     Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
     if (!canvas) canvas = this->GetGameObject().template AddComponent<Engine::Canvas>();
-    canvas_.Set(canvas);
+    canvas_.canvas = canvas;
+    canvas_.enabled = canvas->Enabled();
+    canvas->WatchLife(canvas_);
     return *canvas;
   }
-  bool IsCanvasEnabled() { return CacheCanvas().Enabled(); }
+  bool IsCanvasEnabled() {
+    CacheCanvas();
+    return canvas_.enabled;
+  }
 
   virtual bool ValidateToUpdateUI() {
     IOwningCharacterController* controller = IOwningCharacterController::Instance();

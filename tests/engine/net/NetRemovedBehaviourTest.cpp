@@ -243,5 +243,30 @@ TEST(NetRemovedBehaviourAtClient, AnIdentityFreedWithoutItsDestroyHookLeavesTheN
   StepFrames({&server}, 3);  // the pump walks the spawned objects
 }
 
+// Off the network a behaviour's identity is the nearest one at or above its object, also as
+// identities come and go on its own object.
+TEST(NetworkBehaviourIdentity, IsTheNearestOneAsTheyComeAndGo) {
+  World world;
+  GameObject* parent = GameObject::Create(world, "Parent");
+  auto* above = parent->AddComponent<NetworkIdentity>();
+  GameObject* child = GameObject::Create(world, "Child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  auto* behaviour = child->AddComponent<Extra>();
+  EXPECT_EQ(behaviour->Identity(), above);
+  auto* own = child->AddComponent<NetworkIdentity>();
+  EXPECT_EQ(behaviour->Identity(), own);
+  EXPECT_EQ(behaviour->Identity(), own);   // asked again
+  child->AddComponent<NetworkIdentity>();  // a second one comes after the first
+  EXPECT_EQ(behaviour->Identity(), own);
+  world.DestroyImmediate(own);
+  auto* second = child->GetComponent<NetworkIdentity>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(behaviour->Identity(), second);
+  world.DestroyImmediate(second);
+  EXPECT_EQ(behaviour->Identity(), above);
+  child->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(behaviour->Identity(), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine

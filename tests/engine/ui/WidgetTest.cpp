@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "UiTestScreen.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -30,6 +32,40 @@ TEST(RectTransform, EnsureAddsOneAndFindsItBehindOtherComponents) {
   EXPECT_EQ(&RectTransform::Ensure(*go), &first);
   EXPECT_EQ(go->GetComponents<RectTransform>().size(), 1u);
   EXPECT_EQ(go->GetComponent<RectTransform>(), &first);
+}
+
+// A canvas tells its watches of every change of its enabled flag, whether or not its object is
+// active, and of nothing else; it lets them go when it is destroyed.
+TEST(Canvas, WatchesHearEveryEnabledChangeAndAreLetGoAtTheEnd) {
+  struct Counter final : ChangeWatch {
+    int told = 0;
+    void Changed() override { ++told; }
+  };
+  World world;
+  GameObject* go = GameObject::Create(world, "Plate");
+  auto* canvas = go->AddComponent<Canvas>();
+  Counter watch;
+  canvas->WatchLife(watch);
+  struct Row {
+    bool active;
+    bool enabled;
+    int told;  // in all, after the row
+  };
+  const std::vector<Row> rows = {
+      {true, false, 1}, {true, false, 1}, {true, true, 2}, {false, false, 3}, {false, false, 3}, {false, true, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.active << row.enabled);
+    go->SetActive(row.active);
+    canvas->SetEnabled(row.enabled);
+    EXPECT_EQ(watch.told, row.told);
+  }
+  go->SetActive(true);
+  EXPECT_EQ(watch.told, 4);  // waking the object changes no flag
+  ASSERT_TRUE(watch.Attached());
+  world.DestroyImmediate(go);
+  EXPECT_FALSE(watch.Attached());
+  EXPECT_EQ(watch.told, 4);
 }
 
 TEST(RectTransform, AnchorsPivotAndScreenRect) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "net/messages/GameMessages.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/EquipWeapons.h"
@@ -46,6 +47,7 @@ TEST_F(HudRootTest, CombatTextAmountsAreGroupedByBlanks) {
       {1234567, false, "{0}", "1 234 567"}, {1000, false, "{0}", "1 000"},
       {250, true, "{0}", "+250"},           {0, true, "{0}", "0"},
       {-1500, true, "{0}", "-1 500"},       {40, false, "-{0} HP", "-40 HP"},
+      {2500, true, "{0} HP", "+2 500 HP"},
   };
   auto* text = ui->uiCombatTextNormalDamage.Get();
   for (const Row& row : rows) {
@@ -349,6 +351,72 @@ TEST_F(HudRootTest, AnEntityPanelWhoseCanvasGoesSwitchesANewOne) {
   }
 }
 
+// A panel follows its canvas switched by others too: hidden, it writes no text; shown again, it
+// writes the entity's title on the next frame.
+TEST_F(HudRootTest, AnEntityPanelFollowsItsCanvasSwitchedByOthers) {
+  auto* npc = Entity<Varkendel::NpcEntity>("Npc");
+  npc->SetTitle("Ann");
+  Engine::GameObject* plate = Engine::GameObject::Create(world, "Plate");
+  Engine::GameObject* title = Child(*plate, "Title");
+  title->AddComponent<Engine::Text>();
+  title->AddComponent<Engine::LocalizedText>();
+  auto* text = title->AddComponent<TextWrapper>();
+  auto* panel = plate->AddComponent<Varkendel::UIBaseGameEntity>();
+  panel->SetEntity(npc);
+  panel->visibility = Varkendel::UIEntityVisibility::AlwaysVisible;
+  world.StepSeconds(0.6f, kFrame);
+  ASSERT_EQ(text->TextWithTranslation(), "Ann");
+  auto* canvas = plate->GetComponent<Engine::Canvas>();
+  canvas->SetEnabled(false);
+  EXPECT_FALSE(panel->IsCanvasEnabled());
+  npc->SetTitle("Bob");
+  world.StepFrames(1, kFrame);  // well before the next visibility decision
+  EXPECT_EQ(text->TextWithTranslation(), "Ann");
+  plate->SetActive(false);
+  canvas->SetEnabled(true);
+  plate->SetActive(true);
+  EXPECT_TRUE(panel->IsCanvasEnabled());
+  world.StepFrames(1, kFrame);
+  EXPECT_EQ(text->TextWithTranslation(), "Bob");
+}
+
+// A panel writes the text and the entity its handles name now: set to another text, to another
+// entity, or to one destroyed meanwhile.
+TEST_F(HudRootTest, AnEntityPanelFollowsItsHandles) {
+  auto* ann = Entity<Varkendel::NpcEntity>("Ann");
+  ann->SetTitle("Ann");
+  auto* bob = Entity<Varkendel::NpcEntity>("Bob");
+  bob->SetTitle("Bob");
+  Engine::GameObject* plate = Engine::GameObject::Create(world, "Plate");
+  auto label = [&](const char* name) {
+    Engine::GameObject* child = Child(*plate, name);
+    child->AddComponent<Engine::Text>();
+    child->AddComponent<Engine::LocalizedText>();  // titles are written as terms
+    return child->AddComponent<TextWrapper>();
+  };
+  TextWrapper* title = label("Title");
+  auto* panel = plate->AddComponent<Varkendel::UIBaseGameEntity>();
+  panel->SetEntity(ann);
+  panel->visibility = Varkendel::UIEntityVisibility::AlwaysVisible;
+  world.StepSeconds(0.6f, kFrame);
+  ASSERT_EQ(title->TextWithTranslation(), "Ann");
+  TextWrapper* other = label("Other");
+  panel->uiTextTitle = other;
+  world.StepFrames(1, kFrame);
+  EXPECT_EQ(other->TextWithTranslation(), "Ann");
+  panel->SetEntity(bob);
+  world.StepFrames(1, kFrame);
+  EXPECT_EQ(other->TextWithTranslation(), "Bob");
+  world.DestroyImmediate(&other->GetGameObject());
+  world.StepFrames(1, kFrame);  // no title text: nothing is written
+  EXPECT_EQ(title->TextWithTranslation(), "Ann");
+  panel->uiTextTitle = title;
+  world.DestroyImmediate(&bob->GetGameObject());
+  world.StepFrames(1, kFrame);  // no entity: the title is emptied and hidden
+  EXPECT_EQ(title->TextWithTranslation(), "");
+  EXPECT_FALSE(title->GetGameObject().ActiveSelf());
+}
+
 // A combat text whose follower goes feeds the target's position to the one added after it.
 TEST_F(HudRootTest, ACombatTextWhoseFollowerGoesFeedsTheNextOne) {
   auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster", {1, 2, 3});
@@ -362,6 +430,22 @@ TEST_F(HudRootTest, ACombatTextWhoseFollowerGoesFeedsTheNextOne) {
   monster->GetTransform().SetPosition({4, 5, 6});
   world.StepSeconds(2 * kFrame, kFrame);
   EXPECT_EQ(next->targetPosition, Engine::Vector3(4, 5, 6));
+}
+
+// A combat text whose text goes writes nothing, and writes the one added after it.
+TEST_F(HudRootTest, ACombatTextWhoseTextGoesWritesTheNextOne) {
+  auto* monster = Entity<Varkendel::BaseCharacterEntity>("Monster");
+  Varkendel::UICombatText* copy =
+      ui->SpawnCombatText(&monster->GetTransform(), Varkendel::CombatAmountType::NormalDamage, 7);
+  ASSERT_NE(copy, nullptr);
+  Engine::GameObject& object = copy->GetGameObject();
+  world.DestroyImmediate(object.GetComponent<Engine::Text>());
+  EXPECT_EQ(copy->CacheText(), nullptr);
+  copy->SetAmount(8);
+  auto* next = object.AddComponent<Engine::Text>();
+  copy->SetAmount(9);
+  EXPECT_EQ(copy->CacheText(), next);
+  EXPECT_EQ(next->text, "9");
 }
 
 TEST(UIFollowWorldPositionJobTest, SnapsWhenFarAndEasesWhenNear) {
