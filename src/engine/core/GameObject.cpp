@@ -27,6 +27,30 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 
 GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
   Scene& target = scene ? *scene : world.ActiveScene();
+  GameObject* go = Make(world, std::move(name), target);
+  target.AddRoot(go);
+  return go;
+}
+
+GameObject* GameObject::CreateInactive(World& world, std::string name, Scene& scene, Transform* parent) {
+  Scene* parentScene = parent ? parent->GetGameObject().GetScene() : nullptr;
+  GameObject* go = Make(world, std::move(name), parentScene ? *parentScene : scene);
+  // Nothing is on it yet, so no hook has anything to hear.
+  go->activeSelf_ = false;
+  go->activeInHierarchy_ = false;
+  if (!parent) {
+    go->scene_->AddRoot(go);
+    return go;
+  }
+  Transform& t = *go->transform_;
+  t.parent_ = parent;
+  parent->children_.push_back(&t);
+  ++parent->GetGameObject().structureVersion_;
+  t.Touch();
+  return go;
+}
+
+GameObject* GameObject::Make(World& world, std::string name, Scene& target) {
   std::unique_ptr<GameObject> owned(new GameObject(world, std::move(name)));
   GameObject* go = owned.get();
   auto transform = std::make_unique<Transform>();
@@ -36,7 +60,6 @@ GameObject* GameObject::Create(World& world, std::string name, Scene* scene) {
   go->components_.reserve(6);
   go->components_.push_back(std::move(transform));
   target.Adopt(std::move(owned));
-  target.AddRoot(go);
   return go;
 }
 

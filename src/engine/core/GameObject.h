@@ -28,6 +28,9 @@ class GameObject final : public Object {
   // Creates an object in the world's active scene (or `scene`), active, at the origin.
   static GameObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
   static GameObject* Create(World& world, std::string name = "GameObject", Scene* scene = nullptr);
+  // An inactive object under `parent` (in its scene) or a root of `scene`, for a copy about to be
+  // filled in: the same as Create, SetActive(false) and SetParent(parent, false) in turn.
+  static GameObject* CreateInactive(World& world, std::string name, Scene& scene, Transform* parent);
 
   World& GetWorld() const { return *world_; }
   Scene* GetScene() const { return scene_; }
@@ -103,6 +106,8 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   friend class Transform;
+  // A new object with its transform, adopted by `scene` but in no root list nor under a parent.
+  static GameObject* Make(World& world, std::string name, Scene& scene);
   GameObject(World& world, std::string name);
   Component* Attach(std::unique_ptr<Component> component);
   static bool IsGone(const Component* c);

@@ -116,18 +116,16 @@ GameObject* CloneAndRemap(const GameObject& original, Transform* parent, Scene& 
   for (size_t i = 0; i < plan->nodes.size(); ++i) {
     const ClonePlan::Node& node = plan->nodes[i];
     const GameObject& from = *node.object;
-    GameObject* copy = GameObject::Create(world, from.Name(), &scene);
+    Transform* under = node.parent < 0 ? parent : &made[static_cast<size_t>(node.parent)]->GetTransform();
+    GameObject* copy = GameObject::CreateInactive(world, from.Name(), scene, under);
     // Its transform, the copied components and one more (a part's Awake often adds one).
     copy->ReserveComponents(node.partCount + 2);
     made[i] = copy;
-    copy->SetActive(false);
     copy->SetTag(from.Tag());
     copy->SetLayer(from.Layer());
     Transform& t = copy->GetTransform();
     copies[slot++] = copy;
     copies[slot++] = &t;
-    Transform* under = node.parent < 0 ? parent : &made[static_cast<size_t>(node.parent)]->GetTransform();
-    if (under) t.SetParent(under, false);
     const Transform& ft = from.GetTransform();
     t.SetLocalPosition(ft.LocalPosition());
     t.SetLocalRotation(ft.LocalRotation());

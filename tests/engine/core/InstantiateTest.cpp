@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/RefRemap.h"
@@ -83,6 +85,45 @@ struct Tree {
 
 // Each copy is made from the template as it is at that moment, however it changed since the
 // copy before (what the first copy gathered about the tree must not leak into the next).
+// A copy's object starts as Create, SetActive(false) and SetParent(parent, false) would leave it:
+// in the parent's scene (or the one asked for as a root), inactive, last among the children, and
+// posed under its parent.
+TEST(CreateInactive, StartsAsCreateDeactivateAndParentWouldLeaveIt) {
+  World world;
+  Scene& other = world.CreateScene("Other");
+  GameObject* parent = GameObject::Create(world, "Parent", &other);
+  parent->GetTransform().SetPosition({1, 2, 3});
+  GameObject::Create(world, "Sibling", &other)->GetTransform().SetParent(&parent->GetTransform(), false);
+  struct Row {
+    const char* name;
+    Transform* parent;
+    Scene* expectedScene;
+  };
+  const std::vector<Row> rows = {
+      {"under a parent of another scene", &parent->GetTransform(), &other},
+      {"a root", nullptr, &world.ActiveScene()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const uint32_t structure = parent->StructureVersion();
+    GameObject* go = GameObject::CreateInactive(world, "Copy", world.ActiveScene(), row.parent);
+    EXPECT_EQ(go->GetScene(), row.expectedScene);
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(go->ActiveInHierarchy());
+    EXPECT_EQ(go->GetTransform().Parent(), row.parent);
+    if (row.parent) {
+      EXPECT_EQ(row.parent->Children().back(), &go->GetTransform());
+      EXPECT_NE(parent->StructureVersion(), structure);
+      EXPECT_EQ(go->GetTransform().Position(), Vector3(1, 2, 3));
+    } else {
+      const auto& roots = world.ActiveScene().RootObjects();
+      EXPECT_NE(std::find(roots.begin(), roots.end(), go), roots.end());
+    }
+    go->SetActive(true);
+    EXPECT_TRUE(go->ActiveInHierarchy());
+  }
+}
+
 TEST(Instantiate, EveryCopyFollowsTheTemplateAsItIsNow) {
   struct Row {
     const char* change;
