@@ -422,6 +422,18 @@ void World::DestroyImmediate(Object* object) {
   }
 }
 
+// A behaviour being destroyed: its OnDestroy (once woken), its routines and invokes, its place
+// in the start queue.
+void World::EndBehaviour(Behaviour& b) {
+  b.destroyed_ = true;
+  if (b.awoken_) Guarded(&b, "OnDestroy", [&] { b.OnDestroy(); });
+  if (b.scheduled_) {  // one that never scheduled anything has nothing to stop
+    routines_.StopAll(&b);
+    routines_.CancelInvokes(&b);
+  }
+  UnqueueStart(b);
+}
+
 void World::DestroyComponentNow(Component& c) {
   GameObject& go = c.GetGameObject();
   if (Behaviour* b = c.AsBehaviour()) {
@@ -430,13 +442,7 @@ void World::DestroyComponentNow(Component& c) {
       OnBehaviourDisabled(*b);
       Guarded(b, "OnDisable", [&] { b->OnDisable(); });
     }
-    b->destroyed_ = true;
-    if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
-    if (b->scheduled_) {  // one that never scheduled anything has nothing to stop
-      routines_.StopAll(b);
-      routines_.CancelInvokes(b);
-    }
-    UnqueueStart(*b);
+    EndBehaviour(*b);
   }
   c.ReleaseRefs();
   auto& list = go.components_;
@@ -483,14 +489,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
   }
   for (GameObject* g : subtree) {
     for (Behaviour* b : behaviours(*g)) {
-      if (b->destroyed_) continue;
-      b->destroyed_ = true;
-      if (b->awoken_) Guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
-      if (b->scheduled_) {  // one that never scheduled anything has nothing to stop
-        routines_.StopAll(b);
-        routines_.CancelInvokes(b);
-      }
-      UnqueueStart(*b);
+      if (!b->destroyed_) EndBehaviour(*b);
     }
   }
   for (GameObject* g : subtree) {

@@ -153,6 +153,7 @@ class World {
   void AddLive(Behaviour& b);
   void CompactLive();
   void UnqueueStart(Behaviour& b);
+  void EndBehaviour(Behaviour& b);
   void ProcessDestroyQueue();
   void DrainDispatch();
   void DestroyGameObjectNow(GameObject& go);
