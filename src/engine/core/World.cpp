@@ -391,15 +391,21 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 void World::Destroy(Object* object, float delay) {
   if (!object) return;
-  destroyQueue_.push_back({object->RefSlotHandle(), object, time_.time + std::max(0.0f, delay)});
+  const double at = time_.time + std::max(0.0f, delay);
+  nextDestroyAt_ = destroyQueue_.empty() ? at : std::min(nextDestroyAt_, at);
+  destroyQueue_.push_back({object->RefSlotHandle(), object, at});
 }
 
 // One pass: due entries are taken in queue order (entries queued meanwhile are reached by the
 // same pass) and the rest are kept in order, instead of erasing each from the middle.
 void World::ProcessDestroyQueue() {
+  const double due = time_.time + 1e-9;
+  if (destroyQueue_.empty() || nextDestroyAt_ > due) return;
   size_t kept = 0;
+  double next = 0;
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    if (destroyQueue_[i].at > time_.time + 1e-9) {
+    if (destroyQueue_[i].at > due) {
+      next = kept == 0 ? destroyQueue_[i].at : std::min(next, destroyQueue_[i].at);
       if (kept != i) destroyQueue_[kept] = std::move(destroyQueue_[i]);
       ++kept;
       continue;
@@ -409,6 +415,7 @@ void World::ProcessDestroyQueue() {
     if (slot->object == object) DestroyImmediate(object);
   }
   destroyQueue_.resize(kept);
+  nextDestroyAt_ = next;
 }
 
 void World::DestroyImmediate(Object* object) {

@@ -195,6 +195,7 @@ class World {
     double at;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  double nextDestroyAt_ = 0;  // no entry is due before this
   struct DestroyScratch;
   class BorrowedScratch;
   std::vector<std::unique_ptr<DestroyScratch>> destroyScratch_;  // one per nesting depth

@@ -42,18 +42,25 @@ void UIFollowWorldPosition::Update() {
 
 void UIFollowWorldPosition::LateUpdate() {
   if (!wantedPosition) return;
+  if (settled_ && !pose_.moved && *settled_ == *wantedPosition) return;
   Engine::Transform& transform = GetTransform();
-  if (settled_ && settled_->wanted == *wantedPosition && settled_->version == transform.Version()) return;
+  if (!pose_.Attached()) transform.Watch(pose_);
   UIFollowWorldPositionJob job{*wantedPosition, damping, snapDistance, Engine::Time::DeltaTime()};
   const Engine::Vector3 next = job.Step(transform.Position());
   transform.SetPosition(next);
-  if (next == Engine::Vector3(wantedPosition->x, wantedPosition->y, 0))
-    settled_ = Settled{*wantedPosition, transform.Version()};
-  else settled_.reset();
+  if (next == Engine::Vector3(wantedPosition->x, wantedPosition->y, 0)) {
+    settled_ = *wantedPosition;
+    pose_.moved = false;  // its own move above
+  } else {
+    settled_.reset();
+  }
 }
 
 void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {
-  targetObject_ = target;
+  target_.transform = target;
+  target_.moved = true;
+  if (target) target->Watch(target_);
+  else target_.Detach();
   CopyPosition();
 }
 
@@ -62,10 +69,13 @@ void UIFollowWorldObject::OnEnable() { FindFollower(); }
 void UIFollowWorldObject::FindFollower() { follower_.Set(GetComponent<UIFollowWorldPosition>()); }
 
 void UIFollowWorldObject::CopyPosition() {
-  Engine::Transform* target = targetObject_.Get();
-  if (!target) return;
+  if (!target_.Attached()) return;  // none, or destroyed
+  if (target_.moved) {
+    targetPosition_ = target_.transform->Position();
+    target_.moved = false;
+  }
   if (!follower_.Get()) FindFollower();
-  if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = target->Position();
+  if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = targetPosition_;
 }
 
 }  // namespace Varkendel

@@ -60,13 +60,16 @@ class UIFollowWorldPosition : public Engine::Behaviour {
  private:
   Engine::Camera* CacheCamera();
 
-  // The element's pose right after it last reached its wanted point: while neither moves, a
-  // step would change nothing.
-  struct Settled {
-    Engine::Vector2 wanted;
-    uint64_t version = 0;
+  // Told of every change of the element's own transform (or a parent's), as its version counts
+  // them; attached at the first step.
+  struct PoseWatch final : Engine::ChangeWatch {
+    bool moved = true;
+    void Changed() override { moved = true; }
   };
-  std::optional<Settled> settled_;
+  // The wanted point the element last reached: while neither it nor the element moves, a step
+  // would change nothing.
+  std::optional<Engine::Vector2> settled_;
+  PoseWatch pose_;
   // What the wanted point was last projected from: while the camera's projection, the target
   // and the wanted point stay as they were, projecting again would give the same point.
   struct Projected {
@@ -81,7 +84,8 @@ class UIFollowWorldPosition : public Engine::Behaviour {
 // Feeds a follower the position of a world transform every frame, and at once when set.
 class UIFollowWorldObject : public Engine::Behaviour {
  public:
-  Engine::Transform* TargetObject() const { return targetObject_.Get(); }
+  // Null once the target is destroyed.
+  Engine::Transform* TargetObject() const { return target_.Attached() ? target_.transform : nullptr; }
   void SetTargetObject(Engine::Transform* target);
 
   template <class V>
@@ -99,7 +103,15 @@ class UIFollowWorldObject : public Engine::Behaviour {
   void CopyPosition();
   void FindFollower();
 
-  Engine::Ref<Engine::Transform> targetObject_;
+  // The target, watched for its moves (its own and its parents'), and its position as last read:
+  // a frame reads the target only after it moved. The watch lets go when the target is destroyed.
+  struct TargetWatch final : Engine::ChangeWatch {
+    Engine::Transform* transform = nullptr;
+    bool moved = true;
+    void Changed() override { moved = true; }
+  };
+  TargetWatch target_;
+  Engine::Vector3 targetPosition_;
   // Null once the follower is destroyed; a frame reads no handle's shared slot for it.
   Engine::WatchedPointer<UIFollowWorldPosition> follower_;
 };

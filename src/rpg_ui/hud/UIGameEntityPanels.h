@@ -48,15 +48,20 @@ template <class T>
 class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   // What every frame reads comes first, beside the entry's own countdown and record, so a
   // frame touches few of the panel's cache lines.
-  // The canvas and whether it is enabled, kept by the canvas's notices; let go once the canvas
-  // is destroyed. A frame's "is it shown" reads only this.
+  // Whether the canvas is enabled, kept by the canvas's notices to its watch; the watch lets go
+  // once the canvas is destroyed. A frame's "is it shown" reads only these two.
+  bool canvasEnabled_ = false;
   struct CanvasWatch final : Engine::ChangeWatch {
+    explicit CanvasWatch(bool& enabled) : enabled(enabled) {}
     Engine::Canvas* canvas = nullptr;
-    bool enabled = false;
+    bool& enabled;
     void Changed() override { enabled = canvas->Enabled(); }
   };
-  CanvasWatch canvas_;
+  CanvasWatch canvas_{canvasEnabled_};
+  // The text last written and its object: while the chosen text's handle shares this one's slot,
+  // it is the same live text, and neither the text nor the handle's slot is read for it.
   Engine::Ref<TextWrapper> shownText_;
+  Engine::GameObject* shownObject_ = nullptr;
   std::string shownValue_;
   bool shownTranslated_ = true;
   int32_t castId_ = 0;  // the entity castCar_ was cast from (ids are never reused)
@@ -85,13 +90,13 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
     Engine::Canvas* canvas = this->template GetComponent<Engine::Canvas>();
     if (!canvas) canvas = this->GetGameObject().template AddComponent<Engine::Canvas>();
     canvas_.canvas = canvas;
-    canvas_.enabled = canvas->Enabled();
+    canvasEnabled_ = canvas->Enabled();
     canvas->WatchLife(canvas_);
     return *canvas;
   }
   bool IsCanvasEnabled() {
     CacheCanvas();
-    return canvas_.enabled;
+    return canvasEnabled_;
   }
 
   virtual bool ValidateToUpdateUI() {
@@ -145,36 +150,48 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void Update() override {
     UISelectionEntry<Engine::Ref<T>>::Update();
     if (!IsCanvasEnabled()) return;
-    T* entity = Entity();
-    TextWrapper* text = nullptr;
-    std::string value;
+    const Engine::Ref<TextWrapper>* text = nullptr;
     bool translated = true;
-    if ((text = uiTextTitle.Get())) {
-      if (VehicleEntity* car = AsCar(entity)) {
-        value = car->vehicleData ? car->vehicleData->entityName : std::string();
-        translated = false;
-      } else {
-        value = entity ? entity->Title() : std::string();
-      }
-    } else if ((text = uiTextTitleB.Get())) {
-      value = entity ? entity->TitleB() : std::string();
-    } else if ((text = uiTextDescription.Get())) {
-      value = entity ? entity->Description() : std::string();
-    }
+    // Made in place: the entity's text is copied once, into the value compared below.
+    const std::string value = ShownValue(text, translated);
     if (!text) return;
     // The panel's text is its own: it is written when it changes, not every frame.
-    if (text != shownText_.Get() || value != shownValue_ || translated != shownTranslated_) {
-      shownText_ = text;
+    if (text->Slot() != shownText_.Slot() || value != shownValue_ || translated != shownTranslated_) {
+      shownText_ = *text;
+      shownObject_ = &shownText_->GetGameObject();
       shownValue_ = value;
       shownTranslated_ = translated;
-      if (translated) text->SetTextWithTranslation(value);
-      else text->SetText(value);
+      if (translated) shownText_->SetTextWithTranslation(value);
+      else shownText_->SetText(value);
     }
-    Engine::GameObject& shown = text->GetGameObject();
+    Engine::GameObject& shown = *shownObject_;
     if (shown.ActiveSelf() == value.empty()) shown.SetActive(!value.empty());
   }
 
  private:
+  // The text the panel keeps current (the first of title, second title and description that is
+  // set; null when none is) and what it should show; `translated` is false for a car's plain name.
+  std::string ShownValue(const Engine::Ref<TextWrapper>*& text, bool& translated) {
+    T* entity = Entity();
+    if (uiTextTitle) {
+      text = &uiTextTitle;
+      if (VehicleEntity* car = AsCar(entity)) {
+        translated = false;
+        return car->vehicleData ? car->vehicleData->entityName : std::string();
+      }
+      return entity ? entity->Title() : std::string();
+    }
+    if (uiTextTitleB) {
+      text = &uiTextTitleB;
+      return entity ? entity->TitleB() : std::string();
+    }
+    if (uiTextDescription) {
+      text = &uiTextDescription;
+      return entity ? entity->Description() : std::string();
+    }
+    return {};
+  }
+
   // The entity as a car, looked up once per entity.
   VehicleEntity* AsCar(T* entity) {
     if (!entity) return nullptr;

@@ -10,6 +10,7 @@
 #include "data/items/AmmoType.h"
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
@@ -24,6 +25,7 @@
 #include "rpg_ui/hud/HudRootFixture.h"
 #include "rpg_ui/hud/SceneLoadingViews.h"
 #include "rpg_ui/hud/UIDragHandler.h"
+#include "rpg_ui/hud/UIFollowWorldPosition.h"
 #include "rpg_ui/hud/UINoticeHandlers.h"
 #include "rpg_ui/kit/TextWrapper.h"
 #include "rpg_ui/kit/UIGageValue.h"
@@ -467,6 +469,53 @@ TEST(UIFollowWorldPositionJobTest, SnapsWhenFarAndEasesWhenNear) {
     EXPECT_NEAR(at.x, row.to.x, 1e-4);
     EXPECT_NEAR(at.z, row.to.z, 1e-4);
   }
+}
+
+// An element over a world object is kept over it whichever moves: the object, its parent, or
+// the element itself (moved by other code); it stays put once the object goes.
+TEST(UIFollowWorldObjectTest, KeepsItsElementOverTheTargetAsEitherMoves) {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  constexpr float kStep = 1.0f / 60;
+  Engine::GameObject* eye = Engine::GameObject::Create(world, "Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  Engine::GameObject* parent = Engine::GameObject::Create(world, "Parent");
+  parent->GetTransform().SetPosition({0, 0, 10});
+  Engine::GameObject* target = Engine::GameObject::Create(world, "Target");
+  target->GetTransform().SetParent(&parent->GetTransform(), false);
+  target->GetTransform().SetLocalPosition({1, 0, 0});
+  Engine::GameObject* element = Engine::GameObject::Create(world, "Element");
+  element->AddComponent<Varkendel::UIFollowWorldPosition>()->damping = 0;  // jumps to its point
+  auto* follower = element->AddComponent<Varkendel::UIFollowWorldObject>();
+  follower->SetTargetObject(&target->GetTransform());
+  const auto over = [&](const Engine::Vector3& at) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    return Engine::Vector3(screen.x, screen.y, 0);
+  };
+  world.StepFrames(2, kStep);  // the element follows a frame behind its point
+  EXPECT_EQ(element->GetTransform().Position(), over({1, 0, 10}));
+
+  parent->GetTransform().SetPosition({0, 2, 10});
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(element->GetTransform().Position(), over({1, 2, 10}));
+
+  target->GetTransform().SetLocalPosition({-1, 2, 0});
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(element->GetTransform().Position(), over({-1, 4, 10}));
+
+  element->GetTransform().SetPosition({5, 5, 5});
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(element->GetTransform().Position(), over({-1, 4, 10}));
+
+  world.DestroyImmediate(target);
+  EXPECT_EQ(follower->TargetObject(), nullptr);
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(element->GetTransform().Position(), over({-1, 4, 10}));
+
+  follower->SetTargetObject(&parent->GetTransform());
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(element->GetTransform().Position(), over({0, 2, 10}));
 }
 
 TEST_F(HudRootTest, NetworkLoadingViewShowsProgressAndHidesAfterTheFinish) {
