@@ -161,6 +161,41 @@ TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
   EXPECT_TRUE(ref.IsNull());
 }
 
+// Each delayed destruction goes when it is due, whatever was asked before it, and also one asked
+// for while another object is destroyed.
+TEST(Lifecycle, DelayedDestroysGoWhenDueWhateverTheOrderAsked) {
+  World world;
+  struct AsksOnDestroy : Behaviour {
+    GameObject* next = nullptr;
+    void OnDestroy() override { GetWorld().Destroy(next, 0.35f); }
+  };
+  GameObject* late = GameObject::Create(world, "late");
+  GameObject* soon = GameObject::Create(world, "soon");
+  GameObject* chained = GameObject::Create(world, "chained");
+  soon->AddComponent<AsksOnDestroy>()->next = chained;
+  const Ref<GameObject> lateRef(late), soonRef(soon), chainedRef(chained);
+  world.Destroy(late, 1.05f);
+  world.Destroy(soon, 0.25f);  // sooner than the one asked before it
+  struct Row {
+    int frames;                // of 0.1 s each, after the previous row
+    bool late, soon, chained;  // still there
+  };
+  const std::vector<Row> rows = {
+      {2, true, true, true},     // 0.2 s
+      {1, true, false, true},    // 0.3 s: "soon" is gone and asked for "chained" in 0.35 s
+      {3, true, false, true},    // 0.6 s
+      {1, true, false, false},   // 0.7 s
+      {3, true, false, false},   // 1.0 s
+      {1, false, false, false},  // 1.1 s: "late", asked first
+  };
+  for (const Row& row : rows) {
+    world.StepFrames(row.frames, 0.1f);
+    EXPECT_EQ(!lateRef.IsNull(), row.late);
+    EXPECT_EQ(!soonRef.IsNull(), row.soon);
+    EXPECT_EQ(!chainedRef.IsNull(), row.chained);
+  }
+}
+
 TEST(Lifecycle, DestroyImmediateInsideUpdateIsSafe) {
   std::vector<std::string> j;  // outlives the world, whose teardown still reports
   World world;
