@@ -6,6 +6,7 @@
 #include "data/game/VehicleData.h"
 #include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Vector3.h"
@@ -150,6 +151,9 @@ class UIBaseGameEntityT : public UISelectionEntry<Engine::Ref<T>> {
   void Update() override {
     UISelectionEntry<Engine::Ref<T>>::Update();
     if (!IsCanvasEnabled()) return;
+    // The entity's and the title's handle slots lie apart in memory: ask for both at once.
+    Engine::Prefetch(this->Data().Slot().get());
+    Engine::Prefetch(uiTextTitle.Slot().get());
     const Engine::Ref<TextWrapper>* text = nullptr;
     bool translated = true;
     // Made in place: the entity's text is copied once, into the value compared below.
