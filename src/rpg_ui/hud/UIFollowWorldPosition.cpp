@@ -57,10 +57,10 @@ void UIFollowWorldPosition::LateUpdate() {
 }
 
 void UIFollowWorldObject::SetTargetObject(Engine::Transform* target) {
-  target_.transform = target;
-  target_.moved = true;
-  if (target) target->Watch(target_);
-  else target_.Detach();
+  target_ = target;
+  targetMoves_.moved = true;
+  if (target) target->Watch(targetMoves_);
+  else targetMoves_.Detach();
   CopyPosition();
 }
 
@@ -69,10 +69,10 @@ void UIFollowWorldObject::OnEnable() { FindFollower(); }
 void UIFollowWorldObject::FindFollower() { follower_.Set(GetComponent<UIFollowWorldPosition>()); }
 
 void UIFollowWorldObject::CopyPosition() {
-  if (!target_.Attached()) return;  // none, or destroyed
-  if (target_.moved) {
-    targetPosition_ = target_.transform->Position();
-    target_.moved = false;
+  if (!targetMoves_.Attached()) return;  // none, or destroyed
+  if (targetMoves_.moved) {
+    targetPosition_ = target_->Position();
+    targetMoves_.moved = false;
   }
   if (!follower_.Get()) FindFollower();
   if (UIFollowWorldPosition* follower = follower_.Get()) follower->targetPosition = targetPosition_;

@@ -29,6 +29,12 @@ struct UIFollowWorldPositionJob {
   Engine::Vector3 Step(const Engine::Vector3& position) const;
 };
 
+// A watch on a transform that remembers it moved (itself or a parent) until cleared.
+struct UIFollowMoveWatch final : Engine::ChangeWatch {
+  bool moved = true;
+  void Changed() override { moved = true; }
+};
+
 // Keeps a UI element over a world point: every frame the point is projected by the target
 // camera (the main camera when none is set), and after the frame's updates the element moves
 // toward it. The step runs on the main loop, after the frame's updates, so it is always done
@@ -60,16 +66,11 @@ class UIFollowWorldPosition : public Engine::Behaviour {
  private:
   Engine::Camera* CacheCamera();
 
-  // Told of every change of the element's own transform (or a parent's), as its version counts
-  // them; attached at the first step.
-  struct PoseWatch final : Engine::ChangeWatch {
-    bool moved = true;
-    void Changed() override { moved = true; }
-  };
   // The wanted point the element last reached: while neither it nor the element moves, a step
-  // would change nothing.
+  // would change nothing. The element's moves (its own transform's or a parent's, as its version
+  // counts them) are watched from the first step.
   std::optional<Engine::Vector2> settled_;
-  PoseWatch pose_;
+  UIFollowMoveWatch pose_;
   // What the wanted point was last projected from: while the camera's projection, the target
   // and the wanted point stay as they were, projecting again would give the same point.
   struct Projected {
@@ -85,7 +86,7 @@ class UIFollowWorldPosition : public Engine::Behaviour {
 class UIFollowWorldObject : public Engine::Behaviour {
  public:
   // Null once the target is destroyed.
-  Engine::Transform* TargetObject() const { return target_.Attached() ? target_.transform : nullptr; }
+  Engine::Transform* TargetObject() const { return targetMoves_.Attached() ? target_ : nullptr; }
   void SetTargetObject(Engine::Transform* target);
 
   template <class V>
@@ -105,12 +106,8 @@ class UIFollowWorldObject : public Engine::Behaviour {
 
   // The target, watched for its moves (its own and its parents'), and its position as last read:
   // a frame reads the target only after it moved. The watch lets go when the target is destroyed.
-  struct TargetWatch final : Engine::ChangeWatch {
-    Engine::Transform* transform = nullptr;
-    bool moved = true;
-    void Changed() override { moved = true; }
-  };
-  TargetWatch target_;
+  Engine::Transform* target_ = nullptr;
+  UIFollowMoveWatch targetMoves_;
   Engine::Vector3 targetPosition_;
   // Null once the follower is destroyed; a frame reads no handle's shared slot for it.
   Engine::WatchedPointer<UIFollowWorldPosition> follower_;
