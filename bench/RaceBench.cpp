@@ -12,6 +12,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "data/game/VehicleData.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -54,7 +55,7 @@ struct RaceScene {
   TestSupport::FakeRaceServices services{world};
 
   explicit RaceScene(bool aiOn) {
-    GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     Engine::GameObject* go = Engine::GameObject::Create(world, "Locations");
     auto* locations = go->AddComponent<GameAssets::Scripts::Managers::LocationsManager>();
     world.RegisterSingle(locations);

@@ -22,6 +22,7 @@
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
 #include "app/SinglePlayerGameSession.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -91,7 +92,7 @@ struct Road {
   Engine::World world;
   Engine::World::Scope scope{world};
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
-  Engine::WindowRenderer renderer{ROADHAVEN_CONTENT_DIR};
+  Engine::WindowRenderer renderer{Engine::BuildContentDir()};
   std::vector<Engine::Ref<Engine::VehicleController>> aiCars;
   int trafficMade = 0;
   bool made = false;
@@ -105,7 +106,7 @@ struct Road {
 
   Road() {
     std::filesystem::create_directories(data);
-    if (!HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR).Ok()) return;
+    if (!HeadlessGameStart::LoadContent(world, Engine::BuildContentDir()).Ok()) return;
     world.Service<Engine::StorageService>().SetRoot(data);
     HeadlessGameStart::CreateManagers(world);
     HeadlessGameStart::CreatePlayerManager(world);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -95,7 +96,7 @@ struct Drawn {
   GameWindow window;
   World world;
   World::Scope scope{world};
-  WindowRenderer renderer{ROADHAVEN_CONTENT_DIR};
+  WindowRenderer renderer{Engine::BuildContentDir()};
 
   Drawn() : window(Options()) {}
   static WindowOptions Options() {

@@ -10,7 +10,6 @@ if(ROADHAVEN_SANITIZE)
   # executable a third smaller on disk.
   target_link_options(roadhaven_options INTERFACE -fsanitize=address,undefined -Wl,-z,pack-relative-relocs)
 endif()
-# Content shipped with the game; tests and the executables find it here unless told otherwise.
-target_compile_definitions(roadhaven_options INTERFACE
-  ROADHAVEN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
-  ROADHAVEN_VERSION="${PROJECT_VERSION}")
+# The content folder's path is given to one source only (src/engine/core/BuildPaths.cpp): a path on
+# every compile line would keep the compiler cache from serving a clone in another folder.
+target_compile_definitions(roadhaven_options INTERFACE ROADHAVEN_VERSION="${PROJECT_VERSION}")

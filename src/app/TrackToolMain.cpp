@@ -8,6 +8,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "app/TrackTemplateFile.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -17,7 +18,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven track tool: computes the arrays a race template ships with"};
   app.set_version_flag("--version", Roadhaven::GameVersion());
-  std::string contentDir = ROADHAVEN_CONTENT_DIR;
+  std::string contentDir = Engine::BuildContentDir();
   bool check = false;
   std::vector<std::string> files;
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);

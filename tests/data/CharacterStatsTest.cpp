@@ -10,6 +10,7 @@
 #include "data/stats/CharacterStatsIncremental.h"
 #include "data/stats/GameDataMigration.h"
 #include "data/stats/ITextTarget.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/World.h"
 #include "engine/services/Localization.h"
 
@@ -163,7 +164,7 @@ TEST(CharacterStatsTest, TextFormatsAreTheShippedTranslations) {
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Localization& localization = world.Service<Engine::Localization>();
-  localization.LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations");
+  localization.LoadFolder(std::filesystem::path(Engine::BuildContentDir()) / "translations");
   ASSERT_TRUE(localization.SetCurrentLanguage("English"));
   CharacterStats stats;
   stats.hp = 1500;

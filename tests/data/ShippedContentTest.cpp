@@ -19,6 +19,7 @@
 #include "data/game/VehicleSalesData.h"
 #include "data/game/WheelCustomizationData.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "progress/map/LocationsManager.h"
@@ -39,7 +40,7 @@ class ShippedContentTest : public ::testing::Test {
 
 TEST_F(ShippedContentTest, LoadsWithNoErrorOrWarning) {
   Engine::LogCapture log;
-  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+  const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   EXPECT_TRUE(report.Clean()) << report.ToString();
 
   const auto cars = All<VehicleData>();
@@ -81,7 +82,7 @@ TEST_F(ShippedContentTest, LoadsWithNoErrorOrWarning) {
 }
 
 TEST_F(ShippedContentTest, TheHeadlessStartLoadsTheGameDataOnItsFirstFrame) {
-  ASSERT_TRUE(HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR).Clean());
+  ASSERT_TRUE(HeadlessGameStart::LoadContent(world, Engine::BuildContentDir()).Clean());
   Engine::LogCapture log;
   Varkendel::GameInstance* gi = HeadlessGameStart::CreateManagers(world);
   ASSERT_NE(gi, nullptr);

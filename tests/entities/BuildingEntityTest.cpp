@@ -9,6 +9,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
@@ -79,7 +80,7 @@ TEST(BuildingContentTest, TheShippedContentLoadsCleanAndEveryBuildingItemNamesAP
   Engine::World::Scope scope(world);
   Engine::LogCapture log;
   const Engine::ContentReport report =
-      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   EXPECT_TRUE(report.Clean()) << report.ToString();
   const std::vector<BuildingItem*> items = Engine::Resources::LoadAll<BuildingItem>(world);
   EXPECT_GE(items.size(), 6u);

@@ -9,6 +9,7 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -272,7 +273,7 @@ TEST_F(EffectsTest, PoolingPlayerListsItsTemplatesAndPlaysOneAtItsContainer) {
 
 TEST_F(EffectsTest, ShippedEffectTemplatesPlayFromTheirPools) {
   Engine::LogCapture log;
-  ASSERT_TRUE(GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR).Clean());
+  ASSERT_TRUE(GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir()).Clean());
   auto& store = world.Service<Engine::ContentStore>();
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #include "control/models/character/AnimatorCharacterModel.h"
 #include "control/models/character/CharacterModelManager.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
@@ -19,7 +20,7 @@ TEST(PlayerTemplateTest, ThePlayerHasAHeadBoxThatDoublesDamageAndABodyBox) {
   Engine::World world;
   Engine::World::Scope scope(world);
   const Engine::ContentReport report =
-      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   ASSERT_TRUE(report.Clean()) << report.ToString();
   auto* prototype = Engine::Resources::Load<Varkendel::CharacterEntity>(world, "PlayerCharacter");
   ASSERT_NE(prototype, nullptr);

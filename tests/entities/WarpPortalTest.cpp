@@ -7,6 +7,7 @@
 #include "app/HeadlessGameStart.h"
 #include "control/physics/PhysicFunctions.h"
 #include "control/queries/PhysicFunctionsExtensions.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
@@ -94,7 +95,7 @@ TEST(WarpPortalTest, APlayerWalkingIntoTheContentsPortalEntersIt) {
     Engine::World world;
     Engine::World::Scope scope(world);
     const Engine::ContentReport report =
-        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     ASSERT_TRUE(report.Clean()) << report.ToString();
     Varkendel::GameInstance* instance = GameAssets::Scripts::Data::HeadlessGameStart::CreateManagers(world);
     ASSERT_NE(instance, nullptr);

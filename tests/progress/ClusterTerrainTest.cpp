@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,7 +31,8 @@ struct ShippedGround {
 };
 
 ShippedGround Ground(const std::string& cluster) {
-  std::ifstream in(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "world/terrain" / ("Terrain_" + cluster + ".json"));
+  std::ifstream in(std::filesystem::path(Engine::BuildContentDir()) / "world/terrain" /
+                   ("Terrain_" + cluster + ".json"));
   const json scene = json::parse(in);
   ShippedGround g;
   for (const json& child : scene["objects"][0]["children"]) {

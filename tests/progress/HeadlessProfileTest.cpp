@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/StorageService.h"
@@ -20,7 +21,7 @@ TEST(HeadlessProfileTest, TheFirstRunCreatesTheProfileAndTheNextLoadsIt) {
   const auto run = [&](const std::string& name, int32_t cash) {
     Engine::World world;
     Engine::World::Scope scope(world);
-    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Ok()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/TermLookup.h"
@@ -43,7 +44,7 @@ struct ToastWorld : ScreenWorld {
     toasts = root.AddComponent<NotificationUi>();
     toasts->notificationMessagePrefab = store.FindTemplate("Toast")->Root().GetComponent<NotificationMessageUi>();
     toasts->warningMessagePrefab = store.FindTemplate("Warning")->Root().GetComponent<NotificationMessageUi>();
-    Localization().LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations");
+    Localization().LoadFolder(std::filesystem::path(Engine::BuildContentDir()) / "translations");
     Localization().SetCurrentLanguage("English");
     TranslationManager::LoadLanguage();
   }

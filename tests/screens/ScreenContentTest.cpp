@@ -3,6 +3,7 @@
 #include "app/HeadlessGameStart.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "progress/save/DataHolder.h"
 #include "screens/ScreenWorld.h"
 #include "screens/framework/NotificationMessageUi.h"
@@ -20,7 +21,7 @@ using Testing::ScreenWorld;
 struct ShippedScreens : ScreenWorld {
   FakeAudioManager* audio = Persistent<FakeAudioManager>("AudioManager");
   ShippedScreens() {
-    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     manager = Persistent<InterfaceManager>("InterfaceManager");
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/HeadlessGameStart.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Localization.h"
@@ -19,7 +20,7 @@ struct TextWorld {
   Engine::World world;
   Engine::World::Scope scope{world};
   Engine::Localization& texts = world.Service<Engine::Localization>();
-  TextWorld() { texts.LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations"); }
+  TextWorld() { texts.LoadFolder(std::filesystem::path(Engine::BuildContentDir()) / "translations"); }
 };
 
 TEST(TranslationManager, LabelsAreEmptyUntilTheFirstFrameThenComposed) {
@@ -113,7 +114,7 @@ TEST(TranslationManager, FontsByExactLanguageNameLoadedOncePerChange) {
   for (const auto& c : cases) EXPECT_STREQ(TM::FontNameFor(c.language), c.font) << c.language;
 
   TextWorld w;
-  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(w.world, ROADHAVEN_CONTENT_DIR);
+  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(w.world, Engine::BuildContentDir());
   ASSERT_TRUE(report.Clean()) << report.ToString();
   const CurrentFontCache& cache = w.world.Service<CurrentFontCache>();
   ASSERT_TRUE(w.texts.SetCurrentLanguage("Arabic"));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/HeadlessGameStart.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
@@ -46,7 +47,7 @@ struct BootWorld {
   // Content, storage, the persistent managers and screens, the stand-ins and the overlay.
   void Start() {
     using GameAssets::Scripts::Data::HeadlessGameStart;
-    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     ASSERT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);

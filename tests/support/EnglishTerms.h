@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/World.h"
 #include "engine/ui/TermLookup.h"
 
@@ -17,7 +18,7 @@ namespace TestSupport {
 // Makes the world translate by the shipped English terms (content/translations/English.json), so
 // tests read what a player reads; false when the file does not read.
 inline bool UseEnglishTerms(Engine::World& world) {
-  std::ifstream in(std::string(ROADHAVEN_CONTENT_DIR) + "/translations/English.json");
+  std::ifstream in(std::string(Engine::BuildContentDir()) + "/translations/English.json");
   const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
   if (document.is_discarded() || !document.contains("terms")) return false;
   auto terms = std::make_shared<std::map<std::string, std::string, std::less<>>>();

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "data/game/VehicleData.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
@@ -46,7 +47,7 @@ struct EventTestWorld {
 
   explicit EventTestWorld(const std::string& carRecord = "Hatchback") {
     using namespace GameAssets::Scripts;
-    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     Data::HeadlessGameStart::CreateManagers(world);

@@ -15,6 +15,7 @@
 #include "data/game/TurboCustomizationData.h"
 #include "data/game/VehicleData.h"
 #include "data/game/WheelCustomizationData.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
@@ -101,7 +102,7 @@ class GarageWorld {
   explicit GarageWorld(const std::filesystem::path& dataFolder, const std::function<void(GarageRecords&)>& prepare = {})
       : profilePlayer(world, calls_) {
     using namespace GameAssets::Scripts;
-    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     if (!report.Ok()) throw std::runtime_error(report.ToString());
     world.Service<Engine::StorageService>().SetRoot(dataFolder);
     auto recording = std::make_unique<Engine::FakeAnalyticsBackend>();

@@ -16,6 +16,7 @@
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessWorldParts.h"
 #include "app/SinglePlayerGameSession.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/World.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
@@ -34,7 +35,7 @@ struct HeadlessGameWorld {
 
   HeadlessGameWorld() {
     using GameAssets::Scripts::Data::HeadlessGameStart;
-    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);

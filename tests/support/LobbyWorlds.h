@@ -19,6 +19,7 @@
 
 #include "app/GameKinds.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,7 +70,7 @@ class LobbyPeer {
     playerTemplate = MakePlayerTemplate(world);
     Varkendel::GameInstance::AddCharacterEntities(std::vector<Varkendel::BaseCharacterEntity*>{playerTemplate});
 
-    const std::string content = ROADHAVEN_CONTENT_DIR;
+    const std::string content = Engine::BuildContentDir();
     Engine::Localization& texts = world.Service<Engine::Localization>();
     texts.LoadFolder(content + "/translations");
     texts.SetCurrentLanguage("English");

@@ -10,6 +10,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UiDriver.h"
@@ -52,7 +53,7 @@ struct MapWorld {
     GameAssets::Scripts::Map::RegisterMapComponentKinds();
     GameAssets::Scripts::Map::RegisterMapServicesKinds();
     Engine::ContentStore& store = world.Service<Engine::ContentStore>();
-    report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/map");
+    report = store.LoadFolder(std::string(Engine::BuildContentDir()) + "/templates/map");
     services = Engine::GameObject::Create(world, "MapServices")->AddComponent<FakeMapServices>();
     services->character.reset();
     services->car.reset();

@@ -6,6 +6,7 @@
 #include "data/core/GameInstance.h"
 #include "data/stats/PlayerCharacter.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -46,7 +47,7 @@ class OfflineCombatWorld {
   OfflineCombatWorld() {
     clock.Add(peer.world);
     Engine::World::Scope scope(peer.world);
-    report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(peer.world, ROADHAVEN_CONTENT_DIR);
+    report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(peer.world, Engine::BuildContentDir());
     fighter->stats.baseStats.hp = 200;
     fighter->stats.baseStats.mp = 100;
     fighter->stats.baseStats.atkSpeed = 1;

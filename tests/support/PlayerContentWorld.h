@@ -8,6 +8,7 @@
 #include "app/HeadlessGameStart.h"
 #include "data/game/AvatarData.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -36,7 +37,7 @@ class PlayerContentWorld {
 
   explicit PlayerContentWorld(const std::string& profile = "Bob's car", const Folder& beforeProfile = {}) {
     using GameAssets::Scripts::Data::HeadlessGameStart;
-    report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     TestSpawnedCharacter::AddToContent(world);
     for (auto* avatar : Engine::Resources::LoadAll<GameAssets::Scripts::Data::AvatarData>(world))

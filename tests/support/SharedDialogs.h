@@ -5,6 +5,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "rpg_ui/kit/GlobalDialog.h"
@@ -25,7 +26,7 @@ struct SharedDialogs {
     Varkendel::RegisterKitComponentKinds();
     Engine::ContentStore& store = world.Service<Engine::ContentStore>();
     if (!store.FindTemplate("GlobalDialog"))
-      report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/ui");
+      report = store.LoadFolder(std::string(Engine::BuildContentDir()) + "/templates/ui");
     if (const Engine::Template* t = store.FindTemplate("GlobalDialog")) {
       Engine::GameObject* made = t->Instantiate();
       made->SetName("GlobalDialog");

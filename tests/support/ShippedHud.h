@@ -6,6 +6,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/World.h"
 
 namespace TestSupport {
@@ -15,7 +16,7 @@ namespace TestSupport {
 // the content is missing it. `report` holds what the load found.
 inline const Engine::Template* LoadShippedHud(Engine::World& world, Engine::ContentReport& report) {
   Engine::World::Scope scope(world);
-  report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+  report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   return world.Service<Engine::ContentStore>().FindTemplate("GamePlayUi");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
@@ -44,7 +45,7 @@ struct StreamingWorld {
       const std::function<void(std::vector<GameAssets::Scripts::Managers::WorldCluster>&)>& edit = {},
       bool quietLoader = true) {
     using namespace GameAssets::Scripts;
-    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     if (auto* shipped = Engine::Resources::Load<Managers::WorldStreamerData>(world, "OpenWorldClusters"))

@@ -12,6 +12,7 @@
 #include "data/game/PaintCustomizationData.h"
 #include "data/game/VehicleData.h"
 #include "data/game/WheelCustomizationData.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
@@ -48,7 +49,7 @@ class WalletWorld {
   explicit WalletWorld(const std::filesystem::path& dataFolder, const std::string& profile = "Racer")
       : profilePlayer_(world, calls_) {
     using namespace GameAssets::Scripts;
-    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     if (!report.Ok()) throw std::runtime_error(report.ToString());
     world.Service<Engine::StorageService>().SetRoot(dataFolder);
     auto recording = std::make_unique<Engine::FakeAnalyticsBackend>();
@@ -58,7 +59,7 @@ class WalletWorld {
     ads = network.get();
     world.Service<Engine::RewardedAds>().SetBackend(std::move(network));
     auto& texts = world.Service<Engine::Localization>();
-    texts.LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations");
+    texts.LoadFolder(std::filesystem::path(Engine::BuildContentDir()) / "translations");
     texts.SetCurrentLanguage("English");
     Engine::GameObject::Create(world, "TranslationManager")->AddComponent<Interface::TranslationManager>();
 

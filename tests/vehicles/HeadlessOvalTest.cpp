@@ -10,6 +10,7 @@
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
 #include "data/game/RaceData.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,7 +30,7 @@ struct HeadlessWorld {
   Engine::World::Scope scope{world};
 
   HeadlessWorld() {
-    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     world.Service<Engine::StorageService>().SetRoot(data.Path());
     HeadlessGameStart::CreateManagers(world);

@@ -6,6 +6,7 @@
 #include "data/game/VehicleData.h"
 #include "data/game/WheelCustomizationData.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,7 +21,7 @@ namespace {
 
 TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
   CarTestKit kit;
-  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(kit.world, ROADHAVEN_CONTENT_DIR);
+  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(kit.world, Engine::BuildContentDir());
   ASSERT_TRUE(report.Clean()) << report.ToString();
   const auto cars = Engine::Resources::LoadAll<Data::VehicleData>(kit.world);
   ASSERT_FALSE(cars.empty());

@@ -10,6 +10,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "app/TrackTemplateFile.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -28,7 +29,7 @@ struct ContentWorld {
   Engine::World world;
   Engine::World::Scope scope{world};
   ContentWorld() {
-    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
   }
   const WayPointsManager* Oval() {
@@ -148,7 +149,8 @@ TEST(TrackTool, RefreshWritesAnOutOfDateTemplateAndThenFindsItCurrent) {
   ContentWorld w;
   TempFolder folder;
   const std::filesystem::path file = folder.Path() / "OvalTrack.json";
-  const std::filesystem::path shipped = std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "templates/races/OvalTrack.json";
+  const std::filesystem::path shipped =
+      std::filesystem::path(Engine::BuildContentDir()) / "templates/races/OvalTrack.json";
   std::filesystem::copy_file(shipped, file);
   std::string report;
   EXPECT_EQ(TrackTemplateFile::Refresh(w.world, file, true, report), TrackTemplateFile::Outcome::Unchanged) << report;

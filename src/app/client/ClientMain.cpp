@@ -20,6 +20,7 @@
 #include "app/HeadlessWorldParts.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -226,7 +227,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
   app.set_version_flag("--version", Roadhaven::GameVersion());
   bool headless = false;
-  std::string contentDir = ROADHAVEN_CONTENT_DIR;
+  std::string contentDir = Engine::BuildContentDir();
   int frames = 60;
   std::string dataDir;
   std::string profile = "Player";

@@ -1,6 +1,7 @@
 # Sources of src/engine/core.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuildPaths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ComponentTypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CryptoBatch.cpp
@@ -23,3 +24,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Utf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/World.cpp
 )
+# Content shipped with the game; tests and the executables find it here unless told otherwise.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/BuildPaths.cpp PROPERTIES
+  COMPILE_DEFINITIONS ROADHAVEN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

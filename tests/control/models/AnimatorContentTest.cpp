@@ -11,6 +11,7 @@
 #include "data/skills/BaseSkill.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -24,7 +25,7 @@ class AnimatorContentTest : public ::testing::Test {
   Engine::World::Scope scope{world};
   void SetUp() override {
     const Engine::ContentReport report =
-        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     ASSERT_TRUE(report.Clean()) << report.ToString();
   }
   Engine::ContentStore& Store() { return world.Service<Engine::ContentStore>(); }

@@ -8,6 +8,7 @@
 #include "data/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(MovementContentTest, PlayerTemplateCarriesTheMoverShapesAndDetector) {
   Engine::World world;
   Engine::World::Scope scope(world);
   const Engine::ContentReport report =
-      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   ASSERT_TRUE(report.Clean()) << report.ToString();
   auto& store = world.Service<Engine::ContentStore>();
 

@@ -19,6 +19,7 @@
 #include "data/items/WeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 
@@ -30,7 +31,7 @@ class ItemContentTest : public ::testing::Test {
   Engine::World world;
   Engine::World::Scope scope{world};
   Engine::ContentReport report =
-      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+      GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
 
   template <class T>
   T* Find(const std::string& id) {

@@ -14,6 +14,7 @@
 #include "data/stats/DamageElement.h"
 #include "data/stats/Harvestable.h"
 #include "data/world/HarvestableSpawnArea.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "entities/harvestable/HarvestableEntity.h"
@@ -28,7 +29,7 @@ class SkillContentTest : public ::testing::Test {
 
   void SetUp() override {
     // Cleanliness of the whole load is the shipped-content test's; this one reads the skills.
-    GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+    GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
   }
   template <class T>
   T* Get(const std::string& id) {

@@ -9,6 +9,7 @@
 #include "data/stats/Harvestable.h"
 #include "data/stats/MonsterCharacter.h"
 #include "data/stats/PlayerCharacter.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 
@@ -22,7 +23,7 @@ class StatsContentTest : public ::testing::Test {
 
   void SetUp() override {
     const Engine::ContentReport report =
-        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR);
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     ASSERT_TRUE(report.Clean()) << report.ToString();
   }
 

@@ -11,6 +11,7 @@
 #include "data/world/NpcDialog.h"
 #include "data/world/Quest.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {
@@ -25,7 +26,7 @@ class WorldContentTest : public ::testing::Test {
   Engine::World::Scope scope{world};
   Engine::ContentReport report;
 
-  void SetUp() override { report = HeadlessGameStart::LoadContent(world, ROADHAVEN_CONTENT_DIR); }
+  void SetUp() override { report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir()); }
 
   template <class T>
   T* Find(const std::string& id) {

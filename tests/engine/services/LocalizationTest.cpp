@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Localization.h"
 #include "engine/services/RightToLeft.h"
@@ -10,7 +11,7 @@ namespace {
 
 class LocalizationTest : public ::testing::Test {
  protected:
-  void SetUp() override { texts.LoadFolder(std::filesystem::path(ROADHAVEN_CONTENT_DIR) / "translations"); }
+  void SetUp() override { texts.LoadFolder(std::filesystem::path(Engine::BuildContentDir()) / "translations"); }
   World world;
   Localization& texts = world.Service<Localization>();
 };

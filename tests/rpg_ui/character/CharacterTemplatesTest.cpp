@@ -9,6 +9,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "rpg_ui/character/CharacterViewsFixture.h"
 #include "rpg_ui/character/UICharacter.h"
@@ -23,7 +24,8 @@ class CharacterTemplatesTest : public CharacterViewsTest {
   void SetUp() override {
     CharacterViewsTest::SetUp();
     store = &world.Service<Engine::ContentStore>();
-    const Engine::ContentReport report = store->LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/character");
+    const Engine::ContentReport report =
+        store->LoadFolder(std::string(Engine::BuildContentDir()) + "/templates/character");
     ASSERT_TRUE(report.Clean()) << report.ToString();
   }
 };

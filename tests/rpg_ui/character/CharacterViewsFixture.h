@@ -13,6 +13,7 @@
 #include "data/skills/BaseSkill.h"
 #include "data/stats/CharacterDataCacheManager.h"
 #include "data/stats/DamageElement.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,7 @@ class CharacterViewsTest : public ItemOpsTesting::ItemOperationsTest {
     RegisterCharacterUiComponentKinds();
     // The game's own English texts, so the terms' placeholders are checked with the views.
     Engine::Localization& texts = world.Service<Engine::Localization>();
-    texts.LoadFile(std::string(ROADHAVEN_CONTENT_DIR) + "/translations/English.json");
+    texts.LoadFile(std::string(Engine::BuildContentDir()) + "/translations/English.json");
     texts.SetCurrentLanguage("English");
     TranslationManager::LoadLanguage();
     physical->entityName = "Physical";

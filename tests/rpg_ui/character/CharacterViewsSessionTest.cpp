@@ -20,6 +20,7 @@
 #include "data/stats/Attribute.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
@@ -137,11 +138,12 @@ class CharacterViewsSessionTest : public ::testing::TestWithParam<Viewer> {
     Engine::World::Scope scope(world);
     Varkendel::RegisterCharacterUiComponentKinds();
     Engine::Localization& texts = world.Service<Engine::Localization>();
-    texts.LoadFile(std::string(ROADHAVEN_CONTENT_DIR) + "/translations/English.json");
+    texts.LoadFile(std::string(Engine::BuildContentDir()) + "/translations/English.json");
     texts.SetCurrentLanguage("English");
     TranslationManager::LoadLanguage();
     Engine::ContentStore& store = world.Service<Engine::ContentStore>();
-    const Engine::ContentReport report = store.LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/character");
+    const Engine::ContentReport report =
+        store.LoadFolder(std::string(Engine::BuildContentDir()) + "/templates/character");
     ASSERT_TRUE(report.Clean()) << report.ToString();
     ui = std::make_unique<Engine::UiDriver>(world);
 

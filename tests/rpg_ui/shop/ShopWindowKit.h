@@ -10,6 +10,7 @@
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
@@ -37,7 +38,7 @@ class ShopWindows {
     Varkendel::RegisterShopComponentKinds();
     EXPECT_TRUE(TestSupport::UseEnglishTerms(world));
     const Engine::ContentReport report =
-        world.Service<Engine::ContentStore>().LoadFolder(std::string(ROADHAVEN_CONTENT_DIR) + "/templates/shop");
+        world.Service<Engine::ContentStore>().LoadFolder(std::string(Engine::BuildContentDir()) + "/templates/shop");
     EXPECT_TRUE(report.Clean()) << report.ToString();
   }
 
