@@ -6,9 +6,10 @@ target_compile_options(roadhaven_options INTERFACE
 if(ROADHAVEN_SANITIZE)
   target_compile_options(roadhaven_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  # The sanitizers' per-check data carries a relocation each; packed relative relocations keep a test
-  # executable a third smaller on disk.
-  target_link_options(roadhaven_options INTERFACE -fsanitize=address,undefined -Wl,-z,pack-relative-relocs)
+  # The sanitizers' per-check data carries a pointer each. Linked at a fixed address (no PIE) these
+  # are resolved by the linker, not at every start: a test executable is a quarter smaller on disk
+  # (no 170 MB relocation table) and each test process starts without applying millions of them.
+  target_link_options(roadhaven_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 # The content folder's path is given to one source only (src/engine/core/BuildPaths.cpp): a path on
 # every compile line would keep the compiler cache from serving a clone in another folder.
