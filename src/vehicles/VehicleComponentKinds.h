@@ -1,36 +1,9 @@
 #pragma once
 
-#include <mutex>
-
-#include "data/game/VehicleData.h"
-#include "engine/assets/Content.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentTypes.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
-#include "engine/vehicle/VehicleComponentTypes.h"
-#include "engine/vehicle/VehicleWheel.h"
-#include "vehicles/VehicleCustomization.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/VehicleSceneManager.h"
-#include "vehicles/tools/ToolsComponentKinds.h"
-
 namespace GameAssets::Scripts::Vehicles {
 
 // Registers the car components, and the engine parts a car template is made of, by class name so
 // templates and scenes can carry them. Call before content loads; repeat calls do nothing.
-inline void RegisterVehicleComponentKinds() {
-  Engine::RegisterVehicleComponentTypes();
-  Tools::RegisterToolsComponentKinds();
-  static std::once_flag once;
-  std::call_once(once, [] {
-    using Engine::Content;
-    if (!Engine::ComponentTypes::Find("Renderer")) Content::RegisterComponent<Engine::Renderer>("Renderer");
-    if (!Engine::ComponentTypes::Find("AudioSource")) Content::RegisterComponent<Engine::AudioSource>("AudioSource");
-    Content::RegisterComponent<VehicleHandler>("VehicleHandler");
-    Content::RegisterComponent<VehicleCustomization>("VehicleCustomization");
-    Content::RegisterComponent<VehicleSceneManager>("VehicleSceneManager");
-  });
-}
+void RegisterVehicleComponentKinds();
 
 }  // namespace GameAssets::Scripts::Vehicles

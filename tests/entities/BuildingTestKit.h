@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "control/GameLayers.h"
@@ -10,6 +11,7 @@
 #include "data/items/JunkItem.h"
 #include "data/stats/PlayerCharacter.h"
 #include "engine/assets/ContentStore.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextHash.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -18,6 +20,7 @@
 #include "entities/building/CampFireEntity.h"
 #include "entities/building/DoorEntity.h"
 #include "entities/building/GameBuildingEntity.h"
+#include "entities/building/PlacementDetector.h"
 #include "entities/building/StorageEntity.h"
 #include "entities/building/WorkbenchEntity.h"
 #include "entities/warp/GameWarpPortalEntity.h"

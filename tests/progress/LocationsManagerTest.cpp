@@ -13,6 +13,7 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
+#include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapManager.h"

@@ -16,6 +16,7 @@
 #include "control/models/character/CharacterModelManager.h"
 #include "control/models/character/ICharacterModelServices.h"
 #include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UiDriver.h"
+#include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapIcon.h"

@@ -6,9 +6,12 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/vehicle/VehicleDamage.h"
+#include "engine/vehicle/VehicleWheel.h"
 #include "vehicles/CarMaterialProperties.h"
 #include "vehicles/VehicleComponentKinds.h"
+#include "vehicles/VehicleCustomization.h"
 #include "vehicles/tools/VehicleVisualWheel.h"
 
 namespace GameAssets::Scripts::Vehicles::test {

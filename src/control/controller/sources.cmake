@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterControllerBuilding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraControllerCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerBuildingView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControllerComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerWeaponAbility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerDialogs.cpp

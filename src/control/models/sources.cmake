@@ -5,5 +5,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EffectContainerSetter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EquipmentEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameEntityModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModelComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelContainers.cpp
 )

@@ -1,30 +1,9 @@
 #pragma once
 
-#include <mutex>
-
-#include "control/scene/BuildingManager.h"
-#include "control/scene/DebugLogUi.h"
-#include "control/scene/DontDestroy.h"
-#include "control/scene/EffectsManager.h"
-#include "control/scene/GameSettingsToggle.h"
-#include "control/scene/ServerCharacter.h"
-#include "engine/assets/Content.h"
-
 namespace Varkendel {
 
 // Registers the small scene helpers by class name, so templates and scenes can carry them. Call
 // before content loads; repeat calls do nothing.
-inline void RegisterSceneComponentKinds() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    using Engine::Content;
-    Content::RegisterComponent<BuildingManager>("BuildingManager");
-    Content::RegisterComponent<DebugLogUi>("DebugLogUi");
-    Content::RegisterComponent<DontDestroy>("DontDestroy");
-    Content::RegisterComponent<EffectsManager>("EffectsManager");
-    Content::RegisterComponent<GameSettingsToggle>("GameSettingsToggle");
-    Content::RegisterComponent<ServerCharacter>("ServerCharacter");
-  });
-}
+void RegisterSceneComponentKinds();
 
 }  // namespace Varkendel

@@ -1,34 +1,9 @@
 #pragma once
 
-#include <mutex>
-
-#include "engine/assets/Content.h"
-#include "entities/building/BuildingArea.h"
-#include "entities/building/BuildingMaterial.h"
-#include "entities/building/CampFireEntity.h"
-#include "entities/building/DoorEntity.h"
-#include "entities/building/GameBuildingEntity.h"
-#include "entities/building/PlacementDetector.h"
-#include "entities/building/StorageEntity.h"
-#include "entities/building/WorkbenchEntity.h"
-
 namespace Varkendel {
 
 // Registers the building pieces, their snap areas, tinted hit boxes and placement detectors as
 // components content can carry. Call before content loads; repeat calls do nothing.
-inline void RegisterBuildingEntityKinds() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    using Engine::Content;
-    Content::RegisterComponent<GameBuildingEntity>("GameBuildingEntity");
-    Content::RegisterComponent<StorageEntity>("StorageEntity");
-    Content::RegisterComponent<DoorEntity>("DoorEntity");
-    Content::RegisterComponent<CampFireEntity>("CampFireEntity");
-    Content::RegisterComponent<WorkbenchEntity>("WorkbenchEntity");
-    Content::RegisterComponent<BuildingArea>("BuildingArea");
-    Content::RegisterComponent<BuildingMaterial>("BuildingMaterial");
-    Content::RegisterComponent<PlacementDetector>("PlacementDetector");
-  });
-}
+void RegisterBuildingEntityKinds();
 
 }  // namespace Varkendel

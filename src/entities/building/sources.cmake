@@ -2,6 +2,7 @@
 # tinted hit boxes, placement detectors, the campfire's save text and the pieces' network seam.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BuildingArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuildingEntityKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuildingLockAttempts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuildingMaterial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuildingNetwork.cpp

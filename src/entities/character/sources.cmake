@@ -7,6 +7,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityAttack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityDamage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityReload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntitySkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntitySkillUser.cpp

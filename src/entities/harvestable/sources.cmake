@@ -2,4 +2,5 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HarvestableEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HarvestableEntityDestroy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HarvestableEntityKinds.cpp
 )

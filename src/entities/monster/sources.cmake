@@ -5,5 +5,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseMonsterCharacterEntityRewards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MonsterActivityComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MonsterCharacterEntity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MonsterEntityKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MonsterRewardGroups.cpp
 )

@@ -12,6 +12,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterEntityQuest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DealingCharacterItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSocialRegistries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerEntityKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerNpcDialogUser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerCharacterEntityHooks.cpp

@@ -1,6 +1,7 @@
 # Sources of src/progress/economy.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AdvertisementManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EconomyComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyManagerWallets.cpp

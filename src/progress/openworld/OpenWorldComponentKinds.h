@@ -1,30 +1,9 @@
 #pragma once
 
-#include <mutex>
-
-#include "engine/assets/Content.h"
-#include "progress/openworld/ClusterProcessor.h"
-#include "progress/openworld/ClusterTerrain.h"
-#include "progress/openworld/DestructibleObjects.h"
-#include "progress/openworld/OpenWorldManager.h"
-#include "progress/openworld/ParticlesMarker.h"
-#include "progress/openworld/PhysicsActivator.h"
-
 namespace GameAssets::Scripts::Managers {
 
 // Registers the open world's set-up and prop components by class name. Call before content
 // loads; repeat calls do nothing.
-inline void RegisterOpenWorldComponentKinds() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    using Engine::Content;
-    Content::RegisterComponent<OpenWorldManager>("OpenWorldManager");
-    Content::RegisterComponent<DestructibleObjects>("DestructibleObjects");
-    Content::RegisterComponent<ParticlesMarker>("ParticlesMarker");
-    Content::RegisterComponent<PhysicsActivator>("PhysicsActivator");
-    Content::RegisterComponent<ClusterProcessor>("ClusterProcessor");
-    Content::RegisterComponent<ClusterTerrain>("ClusterTerrain");
-  });
-}
+void RegisterOpenWorldComponentKinds();
 
 }  // namespace GameAssets::Scripts::Managers

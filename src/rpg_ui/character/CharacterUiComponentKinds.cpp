@@ -40,6 +40,7 @@
 #include "rpg_ui/character/UISkillLevels.h"
 #include "rpg_ui/kit/KitComponentKinds.h"
 #include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/WindowKind.h"
 
 namespace Varkendel {
 void RegisterCharacterUiComponentKinds() {

@@ -15,7 +15,7 @@
 #include "rpg_ui/hud/UIFollowWorldPosition.h"
 #include "rpg_ui/hud/UIGameEntityPanels.h"
 #include "rpg_ui/hud/UINoticeHandlers.h"
-#include "rpg_ui/kit/KitComponentKinds.h"
+#include "rpg_ui/kit/WindowKind.h"
 #include "screens/service/dashboard/DashboardComponentKinds.h"
 
 namespace Varkendel {

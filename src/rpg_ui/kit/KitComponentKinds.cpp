@@ -26,6 +26,7 @@
 #include "rpg_ui/kit/UIList.h"
 #include "rpg_ui/kit/UIToggler.h"
 #include "rpg_ui/kit/UiComponentRegisters.h"
+#include "rpg_ui/kit/WindowKind.h"
 #include "screens/framework/ScreenComponentKinds.h"
 
 namespace Varkendel {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "rpg_ui/character/CharacterUiComponentKinds.h"
 #include "rpg_ui/kit/KitComponentKinds.h"
+#include "rpg_ui/kit/WindowKind.h"
 #include "rpg_ui/lobby/LobbyHomeBindings.h"
 #include "rpg_ui/lobby/ScreenSceneHome.h"
 #include "rpg_ui/lobby/UICharacterCreate.h"

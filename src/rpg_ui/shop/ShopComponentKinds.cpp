@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "rpg_ui/kit/KitComponentKinds.h"
 #include "rpg_ui/kit/TextWrapper.h"
+#include "rpg_ui/kit/WindowKind.h"
 #include "rpg_ui/shop/UICashShop.h"
 #include "rpg_ui/shop/UICashShopItem.h"
 #include "rpg_ui/shop/UICashShopSelectionManager.h"

@@ -16,6 +16,7 @@
 #include "vehicles/events/RaceStandingsItem.h"
 #include "vehicles/events/RaceTotalTime.h"
 #include "vehicles/events/VehicleEventScreen.h"
+#include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RacingComponentKinds.h"
 
 namespace GameAssets::Scripts::Racing {

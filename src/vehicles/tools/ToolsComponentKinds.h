@@ -1,30 +1,9 @@
 #pragma once
 
-#include <mutex>
-
-#include "engine/assets/Content.h"
-#include "vehicles/tools/CarCameraFlipUV.h"
-#include "vehicles/tools/SceneToolComponents.h"
-#include "vehicles/tools/VehicleVisualWheel.h"
-
 namespace GameAssets::Scripts::Tools {
 
 // Registers the shared car components by class name, so templates and scenes can carry them.
 // Call before content loads; repeat calls do nothing.
-inline void RegisterToolsComponentKinds() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    using Engine::Content;
-    Content::RegisterComponent<CarCameraFlipUV>("CarCameraFlipUV");
-    Content::RegisterComponent<VehicleVisualWheel>("VehicleVisualWheel");
-    Content::RegisterComponent<VehiclePositionDetector>("VehiclePositionDetector");
-    Content::RegisterComponent<CollidersExtractor>("CollidersExtractor");
-    Content::RegisterComponent<CollidersFixer>("CollidersFixer");
-    Content::RegisterComponent<GameWorldProcessingTool>("GameWorldProcessingTool");
-    Content::RegisterComponent<GizmoHelper>("GizmoHelper");
-    Content::RegisterComponent<TerrainGridDistribution>("TerrainGridDistribution");
-    Content::RegisterComponent<TerrainObjectsPlacement>("TerrainObjectsPlacement");
-  });
-}
+void RegisterToolsComponentKinds();
 
 }  // namespace GameAssets::Scripts::Tools

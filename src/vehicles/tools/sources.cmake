@@ -2,5 +2,6 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CarCameraFlipUV.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolsComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Utilities.cpp
 )

@@ -20,6 +20,7 @@
 #include "data/items/WeaponType.h"
 #include "data/skills/Skill.h"
 #include "engine/assets/Content.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"

@@ -5,6 +5,7 @@
 #include "control/models/character/CharacterModelKinds.h"
 #include "control/models/character/CharacterModelManager.h"
 #include "data/game/VehicleData.h"
+#include "engine/assets/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

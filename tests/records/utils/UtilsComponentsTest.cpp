@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"

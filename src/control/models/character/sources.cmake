@@ -8,6 +8,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseCharacterModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseCharacterModelEquipment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseRemakeCharacterModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterModelKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterModelManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EquipmentContainerSetter.cpp
 )

@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerCharacterFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerGarage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSeams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerSpawn.cpp
