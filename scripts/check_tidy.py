@@ -53,6 +53,7 @@ class Checkout:
 
     def __init__(self, root):
         self.root = root
+        self.prefix = root.rstrip('/') + '/'
         # The checkout's path, not a longer name that starts with it (/x/tree is not in /x/tree2).
         self.pattern = re.compile(re.escape(root) + r'(?![\w.+-])')
         self.back = re.compile(re.escape(PLACEHOLDER) + r'(?![\w.+-])')
@@ -65,34 +66,38 @@ class Checkout:
 
     def key_path(self, path):
         """A file's name in a key: relative to the checkout under it, absolute elsewhere."""
-        if path.startswith(self.root + os.sep):
-            return os.path.relpath(path, self.root)
+        if path.startswith(self.prefix):
+            return path[len(self.prefix):]
         return path
+
+    def full_path(self, name):
+        """The other way: a file's name in a key to its path in this checkout."""
+        return name if name.startswith('/') else self.prefix + name
 
 
 class Files:
     """Content digests, each file read once per run. Symlinks (the build's include tree) hash what they
     point at; a missing file has a digest of its own, so its coming back changes the key."""
 
-    def __init__(self):
-        self.digests = {}
+    def __init__(self, checkout):
+        self.checkout = checkout
+        self.lines = {}  # path -> its line in a combined digest: name in the key, content digest
 
-    def digest(self, path):
-        found = self.digests.get(path)
+    def line(self, path):
+        found = self.lines.get(path)
         if found is None:
             try:
                 with open(path, 'rb') as f:
-                    found = hashlib.file_digest(f, 'sha256').hexdigest()
+                    digest = hashlib.file_digest(f, 'sha256').hexdigest()
             except OSError:
-                found = 'missing'
-            self.digests[path] = found
+                digest = 'missing'
+            found = f'{self.checkout.key_path(path)}\0{digest}\n'.encode()
+            self.lines[path] = found
         return found
 
-    def combined(self, checkout, paths):
-        h = hashlib.sha256()
-        for path in sorted(paths):
-            h.update(f'{checkout.key_path(path)}\0{self.digest(path)}\n'.encode())
-        return h.hexdigest()
+    def combined(self, paths):
+        """One digest of the names and contents of a set of files."""
+        return hashlib.sha256(b''.join(self.line(p) for p in sorted(paths))).hexdigest()
 
 
 class Store:
@@ -288,7 +293,7 @@ def ninja_current_deps(build, units):
     except OSError:
         return {}
     built_with = {os.path.normpath(os.path.join(build, target)): command for target, command in zip(targets, commands)}
-    found, current = {}, None
+    found, current, resolved = {}, None, {}
     for line in listed:
         if not line.startswith((' ', '\t')):
             head = re.match(r'^(.*): #deps \d+, deps mtime \d+ \((VALID|STALE)\)$', line)
@@ -297,7 +302,11 @@ def ninja_current_deps(build, units):
                 current = os.path.normpath(os.path.join(build, head.group(1)))
                 found[current] = (head.group(1), [])
         elif current and line.strip():
-            found[current][1].append(os.path.normpath(os.path.join(build, line.strip())))
+            name = line.strip()
+            path = resolved.get(name)
+            if path is None:
+                path = resolved[name] = os.path.normpath(os.path.join(build, name))
+            found[current][1].append(path)
     mtimes = {}
 
     def mtime(path):
@@ -406,11 +415,11 @@ def main():
     opts = parser.parse_args()
     root = os.path.abspath(opts.root)
     build = os.path.abspath(opts.build)
-    jobs = max(1, opts.jobs)
+    jobs = opts.jobs or os.cpu_count() or 1
     timeout = float(os.environ.get('CHECK_TIDY_TIMEOUT', '1800'))
     limit = int(float(os.environ.get('ROADHAVEN_TIDY_CACHE_MAX_MB', '512')) * 1024 * 1024)
     checkout = Checkout(root)
-    files = Files()
+    files = Files(checkout)
     store = Store(cache_root())
 
     patterns = [re.compile(p) for p in opts.patterns]
@@ -439,15 +448,15 @@ def main():
         if listed:
             unit.files, unit.files_from = listed, 'ninja'
             continue
-        stored = store.read('deps', unit.deps_key())
-        if stored:
+        # A stored list: the digest of its files' names and contents, a line, the names compressed.
+        digest, _, names = (store.read('deps', unit.deps_key()) or b'').partition(b'\n')
+        if names:
             try:
-                record = json.loads(zlib.decompress(stored))
-                paths = [os.path.join(root, p) if not os.path.isabs(p) else p for p in record['files']]
-                if files.combined(checkout, paths) == record['digest']:
-                    unit.files, unit.files_from, unit.digest = paths, 'stored', record['digest']
+                paths = [checkout.full_path(p) for p in zlib.decompress(names).decode().split('\n')]
+                if files.combined(paths) == digest.decode():
+                    unit.files, unit.files_from, unit.digest = paths, 'stored', digest.decode()
                     continue
-            except (zlib.error, ValueError, KeyError, TypeError):
+            except (zlib.error, UnicodeDecodeError):
                 pass
         unknown.append(unit)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
@@ -458,11 +467,11 @@ def main():
         if unit.files is not None:
             if unit.files_from != 'stored':
                 unit.files = sorted(set(unit.files) | {unit.path})
-                unit.digest = files.combined(checkout, unit.files)
-                record = {'files': [checkout.key_path(p) for p in unit.files], 'digest': unit.digest}
-                data = zlib.compress(json.dumps(record).encode(), 6)
-                if store.read('deps', unit.deps_key()) != data:
-                    store.write('deps', unit.deps_key(), data)
+                unit.digest = files.combined(unit.files)
+                stored = store.read('deps', unit.deps_key())
+                if not stored or not stored.startswith(unit.digest.encode() + b'\n'):
+                    names = '\n'.join(checkout.key_path(p) for p in unit.files)
+                    store.write('deps', unit.deps_key(), unit.digest.encode() + b'\n' + zlib.compress(names.encode()))
 
     # The keys, and the units the cache has no verdict on.
     with open(os.devnull, 'rb') as devnull:
@@ -477,7 +486,7 @@ def main():
             configs = tidy_configs(root, unit.path, config_memo)
             h = hashlib.sha256(fixed.encode())
             h.update(json.dumps(unit.command).encode())
-            h.update(files.combined(checkout, configs).encode())
+            h.update(files.combined(configs).encode())
             h.update(unit.digest.encode())
             unit.key = h.hexdigest()
         data = store.read('results', unit.key) if unit.key and not opts.all else None

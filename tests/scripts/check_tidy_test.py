@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -59,9 +60,10 @@ class CheckTidyCacheTest(unittest.TestCase):
 ''')
         return tree
 
-    def run_check(self, tree, *args, clang_tidy=CLANG_TIDY):
+    def run_check(self, tree, *args, **settings):
         env = dict(os.environ, CHECK_TIDY_ROOT=tree, CHECK_TIDY_BUILD=os.path.join(tree, 'build', 'dev'),
-                   ROADHAVEN_TIDY_CACHE=self.cache, CLANG_TIDY=clang_tidy)
+                   ROADHAVEN_TIDY_CACHE=self.cache, CLANG_TIDY=CLANG_TIDY)
+        env.update(settings)
         result = subprocess.run(['bash', CHECK, '-j', '1', *args], capture_output=True, text=True, timeout=300,
                                 env=env)
         return result, result.stdout + result.stderr
@@ -115,12 +117,24 @@ class CheckTidyCacheTest(unittest.TestCase):
         os.chmod(crashing, 0o755)
         for name in ('first run', 'second run'):
             with self.subTest(name):
-                result, out = self.run_check(self.tree, clang_tidy=crashing)
+                result, out = self.run_check(self.tree, CLANG_TIDY=crashing)
                 self.assertEqual(result.returncode, 1, out)
                 self.assertIn('1 checked, 0 from the cache', out)
                 self.assertIn('half an output', out)
                 self.assertIn('stopped by signal', out)
         self.assertEqual(self.stored_results(), [])
+
+    def test_past_the_size_limit_the_entries_used_longest_ago_go_first(self):
+        old = []
+        for age in (3, 2, 1):  # days since last use, 64 KiB each
+            path = os.path.join(self.cache, 'results', '00', f'used-{age}-days-ago')
+            self.write(path, 'x' * 65536)
+            os.utime(path, (time.time() - age * 86400,) * 2)
+            old.append(path)
+        result, out = self.run_check(self.tree, ROADHAVEN_TIDY_CACHE_MAX_MB='0.15')
+        self.assertEqual(result.returncode, 0, out)
+        self.assertEqual([os.path.exists(p) for p in old], [False, False, True])
+        self.assertEqual(len(self.stored_results()), 2, 'the newest old entry and this run\'s verdict')
 
     @unittest.skipUnless(NINJA, 'ninja is needed')
     def test_include_lists_come_from_ninja_while_the_object_is_current(self):
