@@ -97,7 +97,8 @@ class Files:
 
     def combined(self, paths):
         """One digest of the names and contents of a set of files."""
-        return hashlib.sha256(b''.join(self.line(p) for p in sorted(paths))).hexdigest()
+        # In the order of the names in the key, which is the same in every checkout.
+        return hashlib.sha256(b''.join(sorted(self.line(p) for p in set(paths)))).hexdigest()
 
 
 class Store:

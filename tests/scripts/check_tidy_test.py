@@ -18,10 +18,11 @@ NINJA = shutil.which('ninja')
 HEADER = '#pragma once\n\ninline int first(int value) { return value; }\n'
 # modernize-use-nullptr reports it, in the header (the header filter takes src/).
 SEEDED = HEADER + '\ninline int *none() { return 0; }\n'
-SOURCE = '#include "h.h"\n\nint twice(int value) { return first(value) * 2; }\n'
+# o.h is a system header outside the checkout: a key names it by its absolute path.
+SOURCE = '#include <o.h>\n\n#include "h.h"\n\nint twice(int value) { return first(value) * 2; }\n'
 # A build.ninja as CMake's would compile the unit: gcc-style deps in ninja's deps log.
 MANIFEST = '''rule cxx
-  command = {compiler} -std=c++20 -MD -MT $out -MF $out.d -o $out -c $in
+  command = {compiler} -std=c++20 -isystem {outside} -MD -MT $out -MF $out.d -o $out -c $in
   deps = gcc
   depfile = $out.d
 build CMakeFiles/a.dir/a.cpp.o: cxx {tree}/src/a.cpp
@@ -33,6 +34,9 @@ class CheckTidyCacheTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix='check-tidy-')
         self.cache = os.path.join(self.dir, 'cache')
+        # Between the clones' folders (first/, second/) in name order, as /usr is between /tmp and /work.
+        self.outside = os.path.join(self.dir, 'outside')
+        self.write(os.path.join(self.outside, 'o.h'), '#pragma once\n')
         self.tree = self.checkout('one')
 
     def tearDown(self):
@@ -54,7 +58,7 @@ class CheckTidyCacheTest(unittest.TestCase):
         source = os.path.join(tree, 'src', 'a.cpp')
         self.write(os.path.join(build, 'compile_commands.json'), f'''[{{
   "directory": "{build}",
-  "command": "{COMPILER} -std=c++20 -o CMakeFiles/a.dir/a.cpp.o -c {source}",
+  "command": "{COMPILER} -std=c++20 -isystem {self.outside} -o CMakeFiles/a.dir/a.cpp.o -c {source}",
   "file": "{source}"
 }}]
 ''')
@@ -152,9 +156,10 @@ class CheckTidyCacheTest(unittest.TestCase):
             os.utime(os.path.join(build, 'CMakeFiles', 'a.dir', 'a.cpp.o'), ns=(earlier, earlier))
 
         def command_changed():
-            self.write(manifest, MANIFEST.format(compiler=COMPILER + ' -DOTHER', tree=self.tree))
+            self.write(manifest, MANIFEST.format(compiler=f'{COMPILER} -DOTHER', tree=self.tree,
+                                                 outside=self.outside))
 
-        self.write(manifest, MANIFEST.format(compiler=COMPILER, tree=self.tree))
+        self.write(manifest, MANIFEST.format(compiler=COMPILER, tree=self.tree, outside=self.outside))
         steps = [
             # (what happens first, exit code, checked, from the cache, include lists from ninja, stored, -M)
             ('the object is built', compile_unit, 0, 1, 0, (1, 0, 0)),
