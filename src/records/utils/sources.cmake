@@ -19,4 +19,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SimpleFadeStandardMaterial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortSpriteOrderY.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeScaleOwner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeightedRandomizer.cpp
 )
