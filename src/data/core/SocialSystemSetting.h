@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -129,8 +128,9 @@ class SocialSystemSetting : public Engine::DataAsset {
   template <class Guild>
   Guild& IncreaseGuildExp(Guild& guild, int32_t exp) {
     const int64_t sum = static_cast<int64_t>(guild.exp) + exp;
-    const int32_t total = static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    const int32_t total = static_cast<int32_t>(sum < lowest ? lowest : (sum > highest ? highest : sum));
     int16_t level = 0;
     int32_t remaining = 0;
     int16_t skillPoint = 0;

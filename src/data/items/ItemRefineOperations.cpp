@@ -7,6 +7,7 @@
 #include "data/items/ItemRefine.h"
 #include "data/items/ItemRuleCalls.h"
 #include "data/items/ItemStackPlace.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "records/character/CharacterRelatesDataExtension.h"
 #include "records/character/IPlayerCharacterData.h"

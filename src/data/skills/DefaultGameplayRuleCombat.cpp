@@ -7,6 +7,7 @@
 #include "data/skills/DefaultGameplayRule.h"
 #include "data/skills/GameplayRuleCaches.h"
 #include "data/stats/DamageElement.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "records/character/CharacterItem.h"
 #include "records/character/EquipWeapons.h"

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/TemplateReader.h"
@@ -255,6 +257,15 @@ void ContentStore::Finish(ContentReport& report, std::vector<PendingReference>& 
   }
   references.clear();
   LogIssues(report);
+}
+
+void ContentStore::InsertRecord(std::unique_ptr<DataAsset> record) {
+  const DataAsset* raw = record.get();
+  auto at = std::upper_bound(
+      records_.begin(), records_.end(), raw, [](const DataAsset* a, const std::unique_ptr<DataAsset>& b) {
+        return a->Name() != b->Name() ? a->Name() < b->Name() : a->SourcePath() < b->SourcePath();
+      });
+  records_.insert(at, std::move(record));
 }
 
 std::vector<DataAsset*> ContentStore::Matching(std::string_view id) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -97,6 +96,8 @@ class ContentStore : public WorldService {
   GameObject& NewHolder(const std::string& name);
   Template* BuildTemplate(const std::string& name, const std::string& key,
                           const std::function<void(GameObject&)>& build);
+  // Keeps `record` in records_, after those that sort before it or equal to it.
+  void InsertRecord(std::unique_ptr<DataAsset> record);
   std::vector<DataAsset*> Matching(std::string_view id) const;
   static std::string KindLabel(std::type_index type);
 
@@ -128,10 +129,7 @@ T* ContentStore::Add(std::string id, std::unique_ptr<T> record) {
     const auto key = std::type_index(typeid(*raw));
     raw->kind_ = KindLabel(key);
   }
-  auto at = std::upper_bound(records_.begin(), records_.end(), raw, [](const DataAsset* a, const auto& b) {
-    return a->Name() != b->Name() ? a->Name() < b->Name() : a->SourcePath() < b->SourcePath();
-  });
-  records_.insert(at, std::move(record));
+  InsertRecord(std::move(record));
   return raw;
 }
 

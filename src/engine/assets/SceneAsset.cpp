@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
@@ -17,7 +19,10 @@ SceneAsset::SceneAsset(std::string name, std::string key, std::string source, Ga
       source_(std::move(source)),
       prototypes_(prototypes),
       builder_(std::move(builder)),
-      settings_(settings.is_object() ? std::move(settings) : nlohmann::json::object()) {}
+      settings_(
+          std::make_unique<nlohmann::json>(settings.is_object() ? std::move(settings) : nlohmann::json::object())) {}
+
+SceneAsset::~SceneAsset() = default;
 
 void SceneAsset::Populate(Scene& scene) const {
   if (prototypes_) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ class SceneAsset {
 
   SceneAsset(std::string name, std::string key, std::string source, GameObject* prototypes, Builder builder,
              nlohmann::json settings);
+  ~SceneAsset();
   SceneAsset(const SceneAsset&) = delete;
   SceneAsset& operator=(const SceneAsset&) = delete;
 
@@ -25,7 +27,7 @@ class SceneAsset {
   const std::string& Key() const { return key_; }
   const std::string& SourcePath() const { return source_; }
   // The file's "settings" object as authored (empty object when none), for the systems that use it.
-  const nlohmann::json& Settings() const { return settings_; }
+  const nlohmann::json& Settings() const { return *settings_; }
 
   // Puts copies of the scene's objects into `scene` as roots in authored order (every object
   // exists before any of them wakes), then runs the builder. A builder may throw: the caller
@@ -38,7 +40,7 @@ class SceneAsset {
   std::string source_;
   GameObject* prototypes_;  // inactive holder whose children are the scene's roots
   Builder builder_;
-  nlohmann::json settings_;
+  std::unique_ptr<nlohmann::json> settings_;  // never null; held apart so this header needs no JSON
 };
 
 }  // namespace Engine

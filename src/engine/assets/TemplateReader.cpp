@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/core/Behaviour.h"

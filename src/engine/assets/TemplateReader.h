@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 

@@ -94,13 +94,13 @@ const char* Log::LevelName(LogLevel level) {
   return "?";
 }
 
-LogCapture::LogCapture() : mutex_(&State().mutex) {
-  std::lock_guard lock(*mutex_);
+LogCapture::LogCapture() {
+  std::lock_guard lock(State().mutex);
   State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   auto& v = State().captures;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
@@ -108,12 +108,12 @@ LogCapture::~LogCapture() {
 void LogCapture::Add(const LogEntry& entry) { entries_.push_back(entry); }  // called under the lock
 
 std::vector<LogEntry> LogCapture::Entries() const {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   return entries_;
 }
 
 std::vector<LogEntry> LogCapture::AtLeast(LogLevel level) const {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   std::vector<LogEntry> out;
   for (const auto& e : entries_)
     if (e.level >= level) out.push_back(e);
@@ -121,25 +121,25 @@ std::vector<LogEntry> LogCapture::AtLeast(LogLevel level) const {
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const LogEntry& e) { return e.level == level && e.message.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   return static_cast<size_t>(
       std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
 }
 
 void LogCapture::Clear() {
-  std::lock_guard lock(*mutex_);
+  std::lock_guard lock(State().mutex);
   entries_.clear();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +74,6 @@ class LogCapture {
  private:
   friend class Log;
   void Add(const LogEntry& entry);
-  mutable std::mutex* mutex_;
   std::vector<LogEntry> entries_;
 };
 

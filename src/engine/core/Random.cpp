@@ -2,31 +2,45 @@
 
 #include <openssl/rand.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/World.h"
 
 namespace Engine {
 
+struct RandomSource::Generator {
+  std::mt19937 engine;
+};
+
+RandomSource::RandomSource(uint32_t seed) : engine_(std::make_unique<Generator>(Generator{std::mt19937(seed)})) {}
+RandomSource::RandomSource(const RandomSource& other) : engine_(std::make_unique<Generator>(*other.engine_)) {}
+RandomSource& RandomSource::operator=(const RandomSource& other) {
+  if (this != &other) *engine_ = *other.engine_;
+  return *this;
+}
+RandomSource::~RandomSource() = default;
+
+void RandomSource::Seed(uint32_t seed) { engine_->engine.seed(seed); }
+
 float RandomSource::Value() {
   // 24 random bits over 2^24 - 1 so that both 0 and 1 can be drawn.
-  const uint32_t bits = engine_() >> 8;
+  const uint32_t bits = engine_->engine() >> 8;
   return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
 }
 
 int32_t RandomSource::Range(int32_t min, int32_t maxExclusive) {
   if (maxExclusive <= min) return min;
   std::uniform_int_distribution<int64_t> d(min, static_cast<int64_t>(maxExclusive) - 1);
-  return static_cast<int32_t>(d(engine_));
+  return static_cast<int32_t>(d(engine_->engine));
 }
 
 float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
 
 float ScriptedRandom::Value() {
   float v;
-  if (!values_.empty()) {
-    v = values_.front();
-    values_.pop_front();
+  if (nextValue_ < values_.size()) {
+    v = values_[nextValue_++];
   } else {
     v = RandomSource::Value();
   }
@@ -36,9 +50,8 @@ float ScriptedRandom::Value() {
 
 int32_t ScriptedRandom::Range(int32_t min, int32_t maxExclusive) {
   int32_t v;
-  if (!ints_.empty()) {
-    v = ints_.front();
-    ints_.pop_front();
+  if (nextInt_ < ints_.size()) {
+    v = ints_[nextInt_++];
   } else {
     v = RandomSource::Range(min, maxExclusive);
   }
@@ -48,9 +61,8 @@ int32_t ScriptedRandom::Range(int32_t min, int32_t maxExclusive) {
 
 float ScriptedRandom::Range(float min, float max) {
   float t;
-  if (!values_.empty()) {
-    t = values_.front();
-    values_.pop_front();
+  if (nextValue_ < values_.size()) {
+    t = values_[nextValue_++];
   } else {
     t = RandomSource::Value();
   }

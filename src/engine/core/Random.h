@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <random>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,8 +11,10 @@ namespace Engine {
 // A world's random source. Injectable (a test hands the world its own) and seedable.
 class RandomSource {
  public:
-  explicit RandomSource(uint32_t seed = 5489u) : engine_(seed) {}
-  virtual ~RandomSource() = default;
+  explicit RandomSource(uint32_t seed = 5489u);
+  RandomSource(const RandomSource& other);
+  RandomSource& operator=(const RandomSource& other);
+  virtual ~RandomSource();
 
   // Uniform float in [0, 1], both ends included.
   virtual float Value();
@@ -21,10 +22,13 @@ class RandomSource {
   virtual int32_t Range(int32_t min, int32_t maxExclusive);
   // Uniform float in [min, max], both ends included.
   virtual float Range(float min, float max);
-  virtual void Seed(uint32_t seed) { engine_.seed(seed); }
+  virtual void Seed(uint32_t seed);
 
  protected:
-  std::mt19937 engine_;
+  // The generator (a 32-bit Mersenne twister) lives in Random.cpp: this header is read by many
+  // units that never draw, and the generator's header is one of the heaviest of the library.
+  struct Generator;
+  std::unique_ptr<Generator> engine_;
 };
 
 // Gives scripted draws in order (falling back to a seeded source when they run out) and
@@ -48,11 +52,14 @@ class ScriptedRandom : public RandomSource {
   float Range(float min, float max) override;
 
   const std::vector<Draw>& Draws() const { return draws_; }
-  size_t RemainingValues() const { return values_.size(); }
+  size_t RemainingValues() const { return values_.size() - nextValue_; }
 
  private:
-  std::deque<float> values_;
-  std::deque<int32_t> ints_;
+  // The scripted draws in order; those before next* are used.
+  std::vector<float> values_;
+  std::vector<int32_t> ints_;
+  size_t nextValue_ = 0;
+  size_t nextInt_ = 0;
   std::vector<Draw> draws_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -20,6 +22,11 @@ thread_local World* current = nullptr;
 thread_local std::vector<std::vector<Behaviour*>*> startBatches;
 
 }  // namespace
+
+struct World::DispatchQueue {
+  std::mutex mutex;
+  std::vector<std::function<void()>> work;
+};
 
 struct World::DestroyScratch {
   std::vector<GameObject*> subtree;
@@ -51,7 +58,7 @@ class World::BorrowedScratch {
   DestroyScratch* scratch_;
 };
 
-World::World() : random_(std::make_unique<RandomSource>()) {
+World::World() : random_(std::make_unique<RandomSource>()), dispatch_(std::make_unique<DispatchQueue>()) {
   if (!current) current = this;
   Scene& main = CreateScene("Untitled");
   activeScene_ = &main;
@@ -110,21 +117,23 @@ void*& World::SingleSlot(TypeId id) {
   return singles_[id];
 }
 
+void World::SetRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+
 void World::Dispatch(std::function<void()> fn) {
-  std::lock_guard lock(dispatchMutex_);
-  dispatch_.push_back(std::move(fn));
+  std::lock_guard lock(dispatch_->mutex);
+  dispatch_->work.push_back(std::move(fn));
 }
 
 size_t World::PendingDispatches() const {
-  std::lock_guard lock(dispatchMutex_);
-  return dispatch_.size();
+  std::lock_guard lock(dispatch_->mutex);
+  return dispatch_->work.size();
 }
 
 void World::DrainDispatch() {
   std::vector<std::function<void()>> work;
   {
-    std::lock_guard lock(dispatchMutex_);
-    work.swap(dispatch_);
+    std::lock_guard lock(dispatch_->mutex);
+    work.swap(dispatch_->work);
   }
   for (auto& fn : work) Guarded(nullptr, "Dispatched work", fn);
 }

@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
@@ -19,6 +17,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class Object;
+class RandomSource;
 class Scene;
 namespace detail {
 struct RefSlot;
@@ -69,7 +68,7 @@ class World {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   RandomSource& Rng() { return *random_; }
-  void SetRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+  void SetRandom(std::unique_ptr<RandomSource> random);
   RoutineScheduler& Routines() { return routines_; }
   TaskScheduler& Tasks() { return tasks_; }
 
@@ -201,8 +200,9 @@ class World {
   std::vector<std::unique_ptr<DestroyScratch>> destroyScratch_;  // one per nesting depth
   size_t destroyDepth_ = 0;
 
-  mutable std::mutex dispatchMutex_;
-  std::vector<std::function<void()>> dispatch_;
+  // Work handed in by other threads, with its lock (World.cpp).
+  struct DispatchQueue;
+  std::unique_ptr<DispatchQueue> dispatch_;
   bool closing_ = false;
 };
 

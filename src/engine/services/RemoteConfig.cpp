@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/services/RemoteConfigBackend.h"
 
 namespace Engine {
 
@@ -21,7 +24,8 @@ RemoteValueKind KindOf(const nlohmann::json& raw) {
 
 }  // namespace
 
-RemoteConfig::RemoteConfig(World& world) : world_(world) {}
+RemoteConfig::RemoteConfig(World& world)
+    : world_(world), fetched_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
 RemoteConfig::~RemoteConfig() {
   // The worker reads the backend and posts to the world: both must outlive it.
@@ -128,7 +132,7 @@ void RemoteConfig::OnFetched(RemoteFetchResult result, bool threw, uint64_t id, 
         info_.lastFetchFailureReason = FetchFailureReason::Error;
         break;
       }
-      fetched_ = std::move(result.values);
+      *fetched_ = std::move(result.values);
       fetchedIsNew_ = true;
       hasFetched_ = true;
       info_.lastFetchStatus = LastFetchStatus::Success;
@@ -197,7 +201,7 @@ void RemoteConfig::ActivateAsync(ActivateCompletion done) {
   const bool activated = fetchedIsNew_;
   if (activated) {
     active_.clear();
-    for (auto it = fetched_.begin(); it != fetched_.end(); ++it) {
+    for (auto it = fetched_->begin(); it != fetched_->end(); ++it) {
       if (auto value = Check(it.key(), it.value())) active_.emplace(it.key(), std::move(*value));
     }
     fetchedIsNew_ = false;

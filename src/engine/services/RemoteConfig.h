@@ -12,14 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/World.h"
-#include "engine/services/RemoteConfigBackend.h"
 #include "engine/services/RemoteConfigTypes.h"
 #include "engine/services/RemoteValue.h"
 
 namespace Engine {
+
+class RemoteConfigBackend;
+struct RemoteFetchResult;
 
 struct RemoteConfigSettings {
   // Fetches that may reach the backend within `fetchWindow`; more fail as throttled.
@@ -83,7 +85,7 @@ class RemoteConfig : public WorldService {
   Defaults defaults_;
   std::map<std::string, std::pair<double, double>, std::less<>> ranges_;
   std::map<std::string, RemoteValue, std::less<>> active_;
-  nlohmann::json fetched_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> fetched_;  // never null: an object, key -> raw value
   bool fetchedIsNew_ = false;
   bool hasFetched_ = false;
   FetchInfo info_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math/Vector3.h"
+#include "engine/vehicle/VehicleStepHooks.h"
 #include "engine/vehicle/WheelFrictionCurve.h"
 
 namespace Engine {
@@ -65,15 +66,6 @@ struct WheelDrive {
   float sidewaysSlip = 0;  // lateral speed over speed
   float groundSpeed = 0;   // m/s along the heading at the contact
   bool skidding = false;
-};
-
-// Called by the vehicle action around each of its updates (the controller implements it).
-class VehicleStepHooks {
- public:
-  virtual ~VehicleStepHooks() = default;
-  // Before Bullet updates the car; false skips this update (the body is being replaced).
-  virtual bool PreVehicleStep(float dt) = 0;
-  virtual void PostVehicleStep(float dt) = 0;
 };
 
 class RaycastVehicleBody : public btRaycastVehicle {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/TrafficDriver.h"
 #include "engine/vehicle/VehicleController.h"

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/RaycastVehicleBody.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "engine/vehicle/VehicleWheel.h"
 

@@ -9,15 +9,21 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/Drivetrain.h"
-#include "engine/vehicle/RaycastVehicleBody.h"
 #include "engine/vehicle/VehicleBehaviour.h"
+#include "engine/vehicle/VehicleStepHooks.h"
 #include "engine/vehicle/VehicleTypes.h"
 #include "engine/vehicle/VehicleWheel.h"
+
+class btRigidBody;
 
 namespace Engine {
 
 class PhysicsWorld;
 class VehicleDamage;
+namespace detail {
+class RaycastVehicleBody;
+class WheelRaycaster;
+}  // namespace detail
 
 // A car: its Rigidbody (on the same object) is the chassis of a Bullet ray-cast vehicle whose
 // wheels are the VehicleWheel components below it. Each physics step the controller takes the

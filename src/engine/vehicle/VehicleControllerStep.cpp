@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/DrivingHelpers.h"
 #include "engine/vehicle/GroundMaterials.h"
+#include "engine/vehicle/RaycastVehicleBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleWheel.h"
 

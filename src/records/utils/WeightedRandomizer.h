@@ -5,9 +5,13 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <random>
 #include <utility>
 #include <vector>
+
+// A uniform integer in [0, maxExclusive) (0 when maxExclusive is 0) drawn from a generator of its
+// own, a default-seeded 32-bit Mersenne twister. Made in WeightedRandomizer.cpp, so that the units
+// reading this header do not read the generator's.
+std::function<int32_t(int32_t maxExclusive)> MakeWeightedRandomizerGenerator();
 
 // Picks one entry of a weight table, each with a chance proportional to its weight, with an
 // optional extra weight for no result. The table is kept by reference: later changes to it are
@@ -25,10 +29,7 @@ class WeightedRandomizer {
 
   // One generator per element type, made on first use; tests swap in a scripted one.
   static Generator& Random() {
-    static Generator generator = [engine = std::mt19937{}](int32_t maxExclusive) mutable -> int32_t {
-      if (maxExclusive <= 0) return 0;
-      return std::uniform_int_distribution<int32_t>(0, maxExclusive - 1)(engine);
-    };
+    static Generator generator = MakeWeightedRandomizerGenerator();
     return generator;
   }
 

@@ -20,4 +20,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SortSpriteOrderY.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeScaleOwner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UtilsComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeightedRandomizer.cpp
 )

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "vehicles/audio/IAudioListenerPose.h"
 
 namespace GameAssets::Scripts::Audio {

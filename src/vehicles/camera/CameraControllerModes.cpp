@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/vehicle/VehicleCameras.h"

@@ -3,6 +3,7 @@
 
 #include "data/skills/GameplayRuleTestFixture.h"
 #include "data/skills/SimpleGameplayRule.h"
+#include "engine/core/Random.h"
 
 namespace GameplayRuleTesting {
 namespace {

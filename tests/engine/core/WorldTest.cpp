@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,52 @@ TEST(World, RandomValueCoversItsRangeAndCryptoBytesAreNonZero) {
   std::array<uint8_t, 256> bytes{};
   CryptoRandom::NonZeroBytes(bytes);
   for (uint8_t b : bytes) EXPECT_NE(b, 0);
+}
+
+// The draws of a seed are part of what saves and replays rely on: they stay these, bit for bit,
+// and a copy of a source goes on with the same draws.
+TEST(World, RandomSourceDrawsAreFixedForASeed) {
+  struct Case {
+    uint32_t seed;
+    std::array<float, 4> values;
+    std::array<int32_t, 4> ints;
+    int32_t wide;
+    std::array<float, 2> floats;
+    float reseededValue;
+    int32_t reseededInt;
+  };
+  const Case cases[] = {
+      {5489u,
+       {0x1.a12378p-1f, 0x1.1574f2p-3f, 0x1.cfc3f6p-1f, 0x1.ab864p-1f},
+       {-747, 937, 826, -558},
+       568478649,
+       {-0x1.92c824p+0f, 0x1.596b98p+1f},
+       0x1.0c157ap-1f,
+       66},
+      {20261226u,
+       {0x1.0816bcp-1f, 0x1.7ed032p-4f, 0x1.5f9b72p-4f, 0x1.337bf4p-1f},
+       {-327, -967, 406, 107},
+       95600506,
+       {0x1.8f028p+2f, -0x1.1cf8ecp-1f},
+       0x1.f94d96p-1f,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    RandomSource source(c.seed);
+    for (float v : c.values) EXPECT_EQ(source.Value(), v);
+    RandomSource copy(source);
+    for (int32_t v : c.ints) EXPECT_EQ(source.Range(-1000, 1000), v);
+    for (int32_t v : c.ints) EXPECT_EQ(copy.Range(-1000, 1000), v);
+    EXPECT_EQ(source.Range(INT32_MIN, INT32_MAX), c.wide);
+    EXPECT_EQ(source.Range(3, 4), 3);
+    for (float v : c.floats) EXPECT_EQ(source.Range(-2.5f, 7.0f), v);
+    source.Seed(c.seed + 1);
+    EXPECT_EQ(source.Value(), c.reseededValue);
+    EXPECT_EQ(source.Range(0, 100), c.reseededInt);
+  }
+  RandomSource byDefault;
+  EXPECT_EQ(byDefault.Value(), cases[0].values[0]);
 }
 
 TEST(Events, ListenersRunInOrderAndMayRemoveThemselves) {

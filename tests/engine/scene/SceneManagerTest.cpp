@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
