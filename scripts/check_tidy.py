@@ -387,10 +387,16 @@ def tidy_configs(root, path, memo):
         folder = os.path.dirname(folder)
 
 
+def header_filter(root, build):
+    """The headers whose findings count: those of src/, which units include through the build's
+    include tree (links into src/, so clang-tidy names them by the link's path)."""
+    return f'--header-filter=^({root}/src|{build}/include)/'
+
+
 def run_tidy(clang_tidy, root, build, unit, timeout):
     """One clang-tidy run: (finished, failed, output). A run that crashed, was killed or timed out has
     not finished and counts as failed."""
-    args = [clang_tidy, '-p', build] + TIDY_ARGS + [f'--header-filter=^{root}/src/', unit.path]
+    args = [clang_tidy, '-p', build] + TIDY_ARGS + [header_filter(root, build), unit.path]
     try:
         result = subprocess.run(args, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
     except subprocess.TimeoutExpired as e:
@@ -479,7 +485,7 @@ def main():
         version = subprocess.run([opts.clang_tidy, '--version'], stdin=devnull, capture_output=True,
                                  text=True, check=True).stdout
     config_memo = {}
-    fixed = json.dumps([FORMAT, version, TIDY_ARGS, f'--header-filter=^{PLACEHOLDER}/src/'])
+    fixed = json.dumps([FORMAT, version, TIDY_ARGS, checkout.hide(header_filter(root, build))])
     verdicts, to_check = {}, []
     for unit in units:
         unit.key = None

@@ -179,6 +179,29 @@ class CheckTidyCacheTest(unittest.TestCase):
                               f'{stored} stored, {preprocessed} preprocessed)', out)
         self.assertIn(f'{header}:5:29: error: use nullptr', out)
 
+    def test_a_finding_in_a_header_read_through_the_build_include_tree_fails(self):
+        # The build links each library's headers into <build>/include/<library>/ and units include them
+        # from there, so clang-tidy names such a header by the link's path.
+        tree = os.path.join(self.dir, 'linked')
+        self.write(os.path.join(tree, 'src', 'lib', 'k.h'), SEEDED.replace('first', 'third'))
+        # As in src/: the include names the header from src/, not from the includer's folder.
+        self.write(os.path.join(tree, 'src', 'b', 'b.cpp'), '#include "lib/k.h"\n\nint fourth() { return third(4); }\n')
+        shutil.copy(os.path.join(ROOT, '.clang-tidy'), tree)
+        build = os.path.join(tree, 'build', 'dev')
+        include = os.path.join(build, 'include', 'lib_k')
+        os.makedirs(os.path.join(include, 'lib'))
+        os.symlink(os.path.join(tree, 'src', 'lib', 'k.h'), os.path.join(include, 'lib', 'k.h'))
+        source = os.path.join(tree, 'src', 'b', 'b.cpp')
+        self.write(os.path.join(build, 'compile_commands.json'), f'''[{{
+  "directory": "{build}",
+  "command": "{COMPILER} -std=c++20 -I{include} -o CMakeFiles/b.dir/b.cpp.o -c {source}",
+  "file": "{source}"
+}}]
+''')
+        result, out = self.run_check(tree)
+        self.assertEqual(result.returncode, 1, out)
+        self.assertIn(f'{include}/lib/k.h:5:29: error: use nullptr', out)
+
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1])

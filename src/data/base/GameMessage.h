@@ -92,7 +92,7 @@
 
 // The one-byte notices the server sends a player when a request is refused or done.
 struct GameMessage {
-#define GAME_MESSAGE_TYPE_VALUE(name, value) name = value,
+#define GAME_MESSAGE_TYPE_VALUE(name, value) name = (value),
   enum class Type : uint8_t { GAME_MESSAGE_TYPES(GAME_MESSAGE_TYPE_VALUE) };
 #undef GAME_MESSAGE_TYPE_VALUE
 

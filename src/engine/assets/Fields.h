@@ -66,7 +66,7 @@ class GameObject;
 //   enum class FuelType : uint8_t { FUEL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 //   ENGINE_ENUM_NAMES(FuelType, FUEL_TYPE_VALUES);   // at global scope
 //   #undef FUEL_TYPE_VALUES
-#define ENGINE_ENUM_VALUE(name, value) name = value,
+#define ENGINE_ENUM_VALUE(name, value) name = (value),
 #define ENGINE_ENUM_NAME(name, value) {Enum::name, #name},
 #define ENGINE_ENUM_NAMES(E, LIST)                                           \
   template <>                                                                \

@@ -19,9 +19,9 @@ namespace Engine {
 class Transform;
 }  // namespace Engine
 
-class GameArea;
-
 namespace Varkendel {
+
+class GameArea;
 
 // An item lying in the world. A dropped item (DropItem) lies on a placeholder with the item's own
 // drop model, is reserved for its looters for a while and disappears after the game's appear

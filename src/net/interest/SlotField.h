@@ -12,7 +12,10 @@ class SlotField {
   SlotField(T value) : own_(value) {}  // NOLINT(google-explicit-constructor): a field's initializer
   // A copy is the value alone: the copy holds no slot.
   SlotField(const SlotField& other) : own_(static_cast<T>(other)) {}
-  SlotField& operator=(const SlotField& other) { return *this = static_cast<T>(other); }
+  // Safe on itself: the value is read before it is written.
+  SlotField& operator=(const SlotField& other) {  // NOLINT(bugprone-unhandled-self-assignment)
+    return *this = static_cast<T>(other);
+  }
   ~SlotField() = default;
 
   SlotField& operator=(T value) {
