@@ -9,6 +9,11 @@ the output and dep-file arguments dropped) and the path and content of every fil
 list of those files comes, cheapest first, from ninja's deps log when the unit's object is built and up
 to date; from the list stored for the same command at an earlier run, while every file in it still has
 the content it had; or from the compiler's -M output.
+
+CMake's unity batches (Unity/unity_N_cxx.cxx, a file including several sources, which the database lists
+in their place) are taken apart: each source they include is a unit of its own, with the batch's command,
+and ninja's include list for the batch's object (a superset of each source's) keys it. clang-tidy reads
+these units from a database of its own that lists them.
 """
 import argparse
 import concurrent.futures
@@ -36,6 +41,7 @@ DROP = {'-MD', '-MMD', '-MP'}
 # What LLVM prints when it dies: such a run has no verdict, whatever its exit code.
 CRASH_MARKS = ('PLEASE submit a bug report', 'LLVM ERROR:', 'Stack dump:')
 COMPILERS = {}  # a compiler's name in the database -> its resolved path, size and time
+UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"$', re.M)
 GENERATED = re.compile(r'^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$')
 FINDING = re.compile(r'^/[^ ]+:[0-9]+:[0-9]+: (warning|error): .*\[[a-z0-9.,-]+\]$')
 
@@ -360,6 +366,30 @@ def parse_make_rule(text):
     return names
 
 
+def is_unity_batch(path):
+    return os.path.basename(os.path.dirname(path)) == 'Unity' and re.match(r'unity_[0-9]+_cxx\.cxx$',
+                                                                            os.path.basename(path))
+
+
+def expand_unity_batches(database):
+    """The database with each unity batch replaced by one entry per source it includes, each with the batch's
+    command (the batch's path in it replaced by the source's)."""
+    expanded = []
+    for entry in database:
+        path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
+        if not is_unity_batch(path):
+            expanded.append(entry)
+            continue
+        with open(path, encoding='utf-8') as f:
+            sources = UNITY_INCLUDE.findall(f.read())
+        args = entry['arguments'] if 'arguments' in entry else split_command(entry['command'])
+        for source in sources:
+            source = os.path.normpath(os.path.join(os.path.dirname(path), source))
+            own = [source if os.path.normpath(os.path.join(entry['directory'], a)) == path else a for a in args]
+            expanded.append({'directory': entry['directory'], 'arguments': own, 'file': source})
+    return expanded
+
+
 def preprocessed_deps(unit):
     """The files the compiler reads for the unit, from its -M output; None if it cannot tell."""
     args = unit.compile_args + ['-M', '-MT', 'unit', '-MF', '-']
@@ -393,10 +423,10 @@ def header_filter(root, build):
     return f'--header-filter=^({root}/src|{build}/include)/'
 
 
-def run_tidy(clang_tidy, root, build, unit, timeout):
-    """One clang-tidy run: (finished, failed, output). A run that crashed, was killed or timed out has
-    not finished and counts as failed."""
-    args = [clang_tidy, '-p', build] + TIDY_ARGS + [header_filter(root, build), unit.path]
+def run_tidy(clang_tidy, root, build, database, unit, timeout):
+    """One clang-tidy run: (finished, failed, output), with the compile database in the folder `database`.
+    A run that crashed, was killed or timed out has not finished and counts as failed."""
+    args = [clang_tidy, '-p', database] + TIDY_ARGS + [header_filter(root, build), unit.path]
     try:
         result = subprocess.run(args, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
     except subprocess.TimeoutExpired as e:
@@ -433,6 +463,11 @@ def main():
     own = tuple(os.path.join(root, d) + os.sep for d in OWN_DIRS)
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
         database = json.load(f)
+    try:
+        database = expand_unity_batches(database)
+    except OSError as e:
+        print(f'check-tidy: cannot read a unity batch: {e}', file=sys.stderr)
+        return 2
     units = {}
     for entry in database:
         path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
@@ -504,16 +539,24 @@ def main():
                 continue
         to_check.append(unit)
 
+    # clang-tidy finds a unit's command in a database that lists the sources of the unity batches.
+    tidy_database = tempfile.mkdtemp(prefix='check-tidy-')
+    with open(os.path.join(tidy_database, 'compile_commands.json'), 'w', encoding='utf-8') as f:
+        json.dump(database, f)
+
     def check(unit):
-        finished, failed, out = run_tidy(opts.clang_tidy, root, build, unit, timeout)
+        finished, failed, out = run_tidy(opts.clang_tidy, root, build, tidy_database, unit, timeout)
         if finished and unit.key:
             verdict = 'fail' if failed else 'pass'
             store.write('results', unit.key, f'{FORMAT} {verdict}\n{checkout.hide(out)}'.encode())
         return failed, out
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for unit, verdict in zip(to_check, pool.map(check, to_check)):
-            verdicts[unit.path] = verdict
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            for unit, verdict in zip(to_check, pool.map(check, to_check)):
+                verdicts[unit.path] = verdict
+    finally:
+        shutil.rmtree(tidy_database, ignore_errors=True)
     store.trim(limit)
 
     total = len(units)

@@ -96,12 +96,15 @@ void GenericUtils::SetLayerRecursively(Engine::GameObject* object, int32_t layer
 void GenericUtils::SetChildrenActive(Engine::Transform* transform, bool isActive) {
   if (!transform) return;
   // A copy: activation hooks may reparent children.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<Engine::Transform*> children = transform->Children();
   for (Engine::Transform* child : children) child->GetGameObject().SetActive(isActive);
 }
 
 void GenericUtils::RemoveChildren(Engine::Transform* transform) {
   if (!transform) return;
+  // A copy: destroying a child may take it out of the list.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<Engine::Transform*> children = transform->Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) Engine::Destroy(&(*it)->GetGameObject());
 }

@@ -40,7 +40,7 @@ TEST_F(ItemOperationsTest, UiRecordsShowTheirLevelsAndShareWhatTheyReferTo) {
 
   // The sockets are the item's own list, seen alike through every copy.
   const UIEquipmentSocketsData sockets(std::shared_ptr<std::vector<int32_t>>(owned, &owned->sockets), 2);
-  UIEquipmentSocketsData copy = sockets;
+  UIEquipmentSocketsData copy = sockets;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the case
   copy.sockets->push_back(ruby->DataId());
   EXPECT_EQ(*sockets.sockets, std::vector<int32_t>{ruby->DataId()});
   EXPECT_EQ(owned->sockets, std::vector<int32_t>{ruby->DataId()});
