@@ -10,10 +10,11 @@ list of those files comes, cheapest first, from ninja's deps log when the unit's
 to date; from the list stored for the same command at an earlier run, while every file in it still has
 the content it had; or from the compiler's -M output.
 
-CMake's unity batches (Unity/unity_N_cxx.cxx, a file including several sources, which the database lists
-in their place) are taken apart: each source they include is a unit of its own, with the batch's command,
-and ninja's include list for the batch's object (a superset of each source's) keys it. clang-tidy reads
-these units from a database of its own that lists them.
+Batches of sources (CMake's Unity/unity_N_cxx.cxx, the test executables' <name>.batches/batch_N.cpp:
+files including several sources, which the database lists in their place) are taken apart: each source
+they include is a unit of its own, with the batch's command, and ninja's include list for the batch's
+object (a superset of each source's) keys it. clang-tidy reads these units from a database of its own
+that lists them.
 """
 import argparse
 import concurrent.futures
@@ -367,13 +368,28 @@ def parse_make_rule(text):
 
 
 def is_unity_batch(path):
-    return os.path.basename(os.path.dirname(path)) == 'Unity' and re.match(r'unity_[0-9]+_cxx\.cxx$',
-                                                                            os.path.basename(path))
+    """CMake's unity sources (Unity/unity_N_cxx.cxx) and the test executables' batches
+    (<name>.batches/batch_N.cpp): files that only include several sources."""
+    folder, name = os.path.basename(os.path.dirname(path)), os.path.basename(path)
+    return bool((folder == 'Unity' and re.match(r'unity_[0-9]+_cxx\.cxx$', name)) or
+                (folder.endswith('.batches') and re.match(r'batch_[0-9]+\.cpp$', name)))
+
+
+def include_dirs(args, directory):
+    """The -I folders of a command, absolute, in order."""
+    found, it = [], iter(args)
+    for arg in it:
+        if arg == '-I':
+            arg = '-I' + next(it, '')
+        if arg.startswith('-I') and len(arg) > 2:
+            found.append(os.path.normpath(os.path.join(directory, arg[2:])))
+    return found
 
 
 def expand_unity_batches(database):
-    """The database with each unity batch replaced by one entry per source it includes, each with the batch's
-    command (the batch's path in it replaced by the source's)."""
+    """The database with each batch replaced by one entry per source it includes, each with the batch's
+    command (the batch's path in it replaced by the source's). A batch names its sources by an absolute
+    path, or by one the compiler finds beside the batch or under an -I folder."""
     expanded = []
     for entry in database:
         path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
@@ -381,10 +397,14 @@ def expand_unity_batches(database):
             expanded.append(entry)
             continue
         with open(path, encoding='utf-8') as f:
-            sources = UNITY_INCLUDE.findall(f.read())
+            names = UNITY_INCLUDE.findall(f.read())
         args = entry['arguments'] if 'arguments' in entry else split_command(entry['command'])
-        for source in sources:
-            source = os.path.normpath(os.path.join(os.path.dirname(path), source))
+        roots = [os.path.dirname(path)] + include_dirs(args, entry['directory'])
+        for name in names:
+            candidates = [os.path.normpath(os.path.join(root, name)) for root in roots]
+            source = next((c for c in candidates if os.path.isfile(c)), None)
+            if source is None:
+                raise OSError(f'{path} includes {name}, which is in none of its include folders')
             own = [source if os.path.normpath(os.path.join(entry['directory'], a)) == path else a for a in args]
             expanded.append({'directory': entry['directory'], 'arguments': own, 'file': source})
     return expanded
