@@ -182,11 +182,7 @@ TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   auto* ownedCar = owned->GetComponent<Engine::VehicleController>();
   ownedCar->externalController = true;
   ownedCar->StartEngine(true);
-  ownedCar->externalInput = [] {
-    Engine::VehicleInputs in;
-    in.throttle = 1;
-    return in;
-  };
+  ownedCar->inputs.throttle = 1;
   ownedCar->drivetrain.maxEngineRpm = 8800;
   owned->GetGameObject().GetComponentsInChildren<Engine::VehicleWheel>()[1]->camber = -2.5f;
   if (auto* lights = owned->GetComponent<Engine::VehicleLights>()) lights->lowBeamHeadLightsOn = true;
@@ -207,7 +203,7 @@ TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   EXPECT_LT(Vector3::Distance(there, here), 4.0f);
   EXPECT_FLOAT_EQ(mirroredCar->drivetrain.maxEngineRpm, 8800);
   EXPECT_FLOAT_EQ(serverCar->GetComponentsInChildren<Engine::VehicleWheel>()[1]->camber, -2.5f);
-  EXPECT_FLOAT_EQ(mirror->ThrottleInput.Value(), 1);
+  EXPECT_FLOAT_EQ(mirror->Throttle.Value(), 1);
   if (auto* lights = serverCar->GetComponent<Engine::VehicleLights>()) {
     EXPECT_TRUE(lights->lowBeamHeadLightsOn);
   }
