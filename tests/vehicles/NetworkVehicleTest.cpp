@@ -160,6 +160,24 @@ TEST_F(MirrorWorld, BrokenOrAbsurdNumbersFromAPeerNeverReachTheBody) {
   }
 }
 
+// A peer's inputs become the receiving car's own, which its step clamps like any driver's.
+TEST_F(MirrorWorld, APeersInputsAreClampedLikeAnyDriversBeforeTheStepTakesThem) {
+  track.Seconds(1);
+  SyncToSelf();
+  mirror->Throttle.Set(50);
+  mirror->Steer.Set(-40);
+  mirror->Handbrake.Set(std::nanf(""));
+  mirror->Nitro.Set(-3);
+  mirror->GetValues();
+  EXPECT_FLOAT_EQ(controller->inputs.throttle, 50) << "as the peer sent it";
+  EXPECT_FLOAT_EQ(controller->inputs.handbrake, 0) << "a broken number keeps the local value";
+  track.Step(1);
+  EXPECT_FLOAT_EQ(controller->applied.throttle, 1);
+  EXPECT_FLOAT_EQ(controller->applied.steer, -1);
+  EXPECT_FLOAT_EQ(controller->applied.nitro, 0);
+  EXPECT_LE(std::fabs(controller->SteerAngle()), controller->BehaviourPreset().MaxSteerAngle(0) + 1e-3f);
+}
+
 TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   TestSupport::CarPeer server("Server"), client("Client");
   ASSERT_TRUE(server.manager->StartServer());
