@@ -53,17 +53,13 @@ double ConfiguredCars(bool throughHandler) {
     car.handler->EnableVehicleControl(true, true, false);
     const float steer = i % 2 == 0 ? 0.2f : -0.2f;
     if (throughHandler) {
-      car.handler->aiThrottleInput = 0.8f;
-      car.handler->aiSteerInput = steer;
+      car.handler->aiInputs.throttle = 0.8f;
+      car.handler->aiInputs.steer = steer;
       continue;
     }
     car.handler->SetEnabled(false);
-    car.controller->externalInput = [steer] {
-      Engine::VehicleInputs in;
-      in.throttle = 0.8f;
-      in.steer = steer;
-      return in;
-    };
+    car.controller->inputs.throttle = 0.8f;
+    car.controller->inputs.steer = steer;
   }
   return Run(track.world);
 }

@@ -23,6 +23,7 @@
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/events/RaceEvent.h"
+#include "vehicles/input/ScriptedCarInput.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RacePlaceCars.h"
 
@@ -79,18 +80,14 @@ struct RaceScene {
       if (i == 0) {
         manager->pelkStatistics->playerCarController = ai;
         manager->pelkPlaceCars->AddNewPlayerCar(ai, "Player");
-        handler->carController->playerInput = [] {
-          Engine::VehicleInputs in;
-          in.throttle = 0.5f;
-          return in;
-        };
+        handler->carController->inputs.throttle = 0.5f;
       } else {
         Racing::RacePlaceCars::AddNewAiCar(ai, record->Id());
       }
       ai->Initialize();
       if (!aiOn && i > 0) {
         ai->SetEnabled(false);
-        handler->aiThrottleInput = 0.6f;
+        handler->aiInputs.throttle = 0.6f;
       }
     }
     // Traffic on the infield, weaving.
@@ -102,7 +99,8 @@ struct RaceScene {
       car->externalController = true;
       car->StartEngine(true);
       const float phase = static_cast<float>(i);
-      car->externalInput = [w = &world, phase] {
+      GameAssets::Scripts::Input::ScriptedCarInput::Of(*car).script = [w = &world,
+                                                                       phase](const Engine::VehicleController&) {
         Engine::VehicleInputs in;
         in.throttle = 0.3f;
         in.steer = 0.8f * std::sin(w->GetTime().time * 0.7f + phase);

@@ -37,6 +37,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRenderer.h"
 #include "vehicles/VehicleHandler.h"
+#include "vehicles/input/ScriptedCarInput.h"
 
 namespace {
 
@@ -70,18 +71,16 @@ void DriveRound(Engine::VehicleController& controller, int start) {
   controller.externalController = true;
   controller.StartEngine(true);
   auto next = std::make_shared<int>(start + 1);
-  controller.externalInput = [car = Engine::Ref<Engine::VehicleController>(&controller), next] {
+  GameAssets::Scripts::Input::ScriptedCarInput::Of(controller).script = [next](const Engine::VehicleController& car) {
     Engine::VehicleInputs in;
-    const Engine::VehicleController* c = car.Get();
-    if (!c) return in;
-    Engine::Vector3 local = c->GetTransform().InverseTransformPoint(CircuitPoint(*next));
+    Engine::Vector3 local = car.GetTransform().InverseTransformPoint(CircuitPoint(*next));
     if (std::hypot(local.x, local.z) < 10) {
       ++*next;
-      local = c->GetTransform().InverseTransformPoint(CircuitPoint(*next));
+      local = car.GetTransform().InverseTransformPoint(CircuitPoint(*next));
     }
     in.steer = std::clamp(std::atan2(local.x, local.z) / 0.6f, -1.0f, 1.0f);
-    in.throttle = c->Speed() >= kCircuitKmh ? 0.0f : 0.6f;
-    in.brake = c->Speed() > kCircuitKmh + 10 ? 0.5f : 0.0f;
+    in.throttle = car.Speed() >= kCircuitKmh ? 0.0f : 0.6f;
+    in.brake = car.Speed() > kCircuitKmh + 10 ? 0.5f : 0.0f;
     return in;
   };
 }

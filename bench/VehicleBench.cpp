@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleFactory.h"
+#include "vehicles/input/ScriptedCarInput.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void BM_Vehicles50(benchmark::State& state) {
       car->externalController = true;
       car->StartEngine(true);
       const float phase = static_cast<float>(i);
-      car->externalInput = [&world, phase] {
+      GameAssets::Scripts::Input::ScriptedCarInput::Of(*car).script = [&world,
+                                                                       phase](const Engine::VehicleController&) {
         Engine::VehicleInputs in;
         in.throttle = 0.8f;
         in.steer = 0.4f * std::sin(world.GetTime().time * 0.5f + phase);

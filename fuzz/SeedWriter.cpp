@@ -497,12 +497,8 @@ void CarMirror() {
   auto* controller = car->GetComponent<Engine::VehicleController>();
   controller->externalController = true;
   controller->StartEngine(true);
-  controller->externalInput = [] {
-    Engine::VehicleInputs in;
-    in.throttle = 1;
-    in.steer = 0.3f;
-    return in;
-  };
+  controller->inputs.throttle = 1;
+  controller->inputs.steer = 0.3f;
   auto* mirror = car->GetComponent<GameAssets::Scripts::Vehicles::NetworkVehicle>();
   const auto state = [&](const std::string& name) {
     Engine::NetWriter w;

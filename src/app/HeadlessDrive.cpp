@@ -14,6 +14,7 @@
 #include "entities/types/VehicleEntity.h"
 #include "progress/world/locations/LocationTrigger.h"
 #include "vehicles/VehicleHandler.h"
+#include "vehicles/input/ScriptedCarInput.h"
 #include "vehicles/player/manager/PlayerManager.h"
 
 namespace GameAssets::Scripts::Data {
@@ -81,19 +82,18 @@ std::string HeadlessDrive::Board(Engine::World& world) {
 
 void HeadlessDrive::HeadFor(Engine::VehicleController& controller, const Engine::Vector3& target, float speedKmh,
                             float stopWithin) {
-  controller.playerInput = [car = Engine::Ref<Engine::VehicleController>(&controller), target, speedKmh, stopWithin] {
+  Input::ScriptedCarInput::Of(controller).script = [target, speedKmh,
+                                                    stopWithin](const Engine::VehicleController& car) {
     Engine::VehicleInputs in;
-    const Engine::VehicleController* c = car.Get();
-    if (!c) return in;
-    const Engine::Vector3 local = c->GetTransform().InverseTransformPoint(target);
+    const Engine::Vector3 local = car.GetTransform().InverseTransformPoint(target);
     if (std::hypot(local.x, local.z) < stopWithin) {
       in.handbrake = 1;
       return in;
     }
     in.steer = std::clamp(std::atan2(local.x, local.z) / kFullLockRadians, -1.0f, 1.0f);
-    const bool fast = c->Speed() >= speedKmh;
+    const bool fast = car.Speed() >= speedKmh;
     in.throttle = fast ? 0.0f : 0.6f;
-    in.brake = c->Speed() > speedKmh + 10 ? 0.5f : 0.0f;
+    in.brake = car.Speed() > speedKmh + 10 ? 0.5f : 0.0f;
     return in;
   };
 }

@@ -23,6 +23,7 @@
 #include "vehicles/autopilot/AiCommands.h"
 #include "vehicles/events/RaceEvent.h"
 #include "vehicles/events/VehicleEventScreen.h"
+#include "vehicles/input/ScriptedCarInput.h"
 #include "vehicles/player/manager/PlayerManager.h"
 #include "vehicles/racing/RaceManager.h"
 #include "vehicles/racing/RaceStatistics.h"
@@ -37,15 +38,14 @@ using AutoPilot::AiCarController;
 // Keeps to the racing line at a modest pace: the steering its own race controller works out,
 // the throttle by speed.
 void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai) {
-  controller.playerInput = [car = Engine::Ref<Engine::VehicleController>(&controller),
-                            race = Engine::Ref<AiCarController>(&ai)] {
+  Input::ScriptedCarInput::Of(controller).script = [race = Engine::Ref<AiCarController>(&ai)](
+                                                       const Engine::VehicleController& car) {
     Engine::VehicleInputs in;
-    const Engine::VehicleController* c = car.Get();
     const AiCarController* a = race.Get();
-    if (!c || !a) return in;
+    if (!a) return in;
     in.steer =
         std::clamp(a->calculatedSteering, -AutoPilot::AiCommands::kMaxSteering, AutoPilot::AiCommands::kMaxSteering);
-    in.throttle = c->Speed() < HeadlessRace::kPlayerSpeedKmh ? 0.6f : 0.0f;
+    in.throttle = car.Speed() < HeadlessRace::kPlayerSpeedKmh ? 0.6f : 0.0f;
     return in;
   };
 }

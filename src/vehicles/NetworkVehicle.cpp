@@ -43,6 +43,14 @@ bool Unit(const Engine::Quaternion& q, Engine::Quaternion& out) {
   return true;
 }
 
+// A peer's broken number keeps the local value.
+template <class T>
+void Receive(const Engine::SyncField<T>& field, T& value) {
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(field.Value())) return;
+  value = field.Value();
+}
+
 void CollectWheels(const Engine::Transform& t, std::vector<Engine::Ref<Engine::VehicleWheel>>& out) {
   for (Engine::Transform* child : t.Children()) {
     for (Engine::VehicleWheel* w : child->GetGameObject().GetComponents<Engine::VehicleWheel>()) out.emplace_back(w);
@@ -63,27 +71,30 @@ void NetworkVehicle::Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorCo
       field.Set(value);
       return;
     }
-    // A peer's broken number keeps the local value.
-    if constexpr (std::is_floating_point_v<T>)
-      if (!std::isfinite(field.Value())) return;
-    value = field.Value();
+    Receive(field, value);
+  });
+}
+
+// The owner sends what its car applied; a receiving car steps from them as its inputs, which
+// its own step clamps like any driver's.
+void NetworkVehicle::BindInput(Engine::SyncField<float>& field, float Engine::VehicleInputs::*input) {
+  links_.push_back([&field, input](VehicleMirrorContext& m, bool toFields) {
+    if (toFields) {
+      field.Set(m.car.applied.*input);
+      return;
+    }
+    Receive(field, m.car.inputs.*input);
   });
 }
 
 void NetworkVehicle::BindFields() {
   using M = VehicleMirrorContext;
-  Bind(
-      ThrottleInput, +[](M& m) -> float& { return m.car.throttleInput; });
-  Bind(
-      BrakeInput, +[](M& m) -> float& { return m.car.brakeInput; });
-  Bind(
-      SteerInput, +[](M& m) -> float& { return m.car.steerInput; });
-  Bind(
-      HandbrakeInput, +[](M& m) -> float& { return m.car.handbrakeInput; });
-  Bind(
-      BoostInput, +[](M& m) -> float& { return m.car.boostInput; });
-  Bind(
-      ClutchInput, +[](M& m) -> float& { return m.car.clutchInput; });
+  BindInput(Throttle, &Engine::VehicleInputs::throttle);
+  BindInput(Brake, &Engine::VehicleInputs::brake);
+  BindInput(Steer, &Engine::VehicleInputs::steer);
+  BindInput(Handbrake, &Engine::VehicleInputs::handbrake);
+  BindInput(Nitro, &Engine::VehicleInputs::nitro);
+  BindInput(Clutch, &Engine::VehicleInputs::clutch);
   Bind(
       CurrentGear, +[](M& m) -> int32_t& { return m.car.drivetrain.currentGear; });
   Bind(

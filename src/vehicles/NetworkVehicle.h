@@ -14,6 +14,7 @@ namespace Engine {
 class Rigidbody;
 class VehicleController;
 class VehicleWheel;
+struct VehicleInputs;
 }  // namespace Engine
 
 namespace GameAssets::Scripts::Vehicles {
@@ -28,12 +29,13 @@ class NetworkVehicle : public Engine::NetworkBehaviour {
  public:
   static constexpr float kDifferenceBound = 0.01f;  // smaller gaps are left alone
 
-  Engine::SyncField<float> ThrottleInput{this};
-  Engine::SyncField<float> BrakeInput{this};
-  Engine::SyncField<float> SteerInput{this};
-  Engine::SyncField<float> HandbrakeInput{this};
-  Engine::SyncField<float> BoostInput{this};
-  Engine::SyncField<float> ClutchInput{this};
+  // The owner's inputs as its car applied them; a receiving car takes them as its own inputs.
+  Engine::SyncField<float> Throttle{this};
+  Engine::SyncField<float> Brake{this};
+  Engine::SyncField<float> Steer{this};
+  Engine::SyncField<float> Handbrake{this};
+  Engine::SyncField<float> Nitro{this};
+  Engine::SyncField<float> Clutch{this};
   Engine::SyncField<int32_t> CurrentGear{this};
   Engine::SyncField<int32_t> Direction{this};
   Engine::SyncField<bool> ChangingGear{this};
@@ -106,6 +108,7 @@ class NetworkVehicle : public Engine::NetworkBehaviour {
   using Link = std::function<void(VehicleMirrorContext&, bool toFields)>;
   template <class T>
   void Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&));
+  void BindInput(Engine::SyncField<float>& field, float Engine::VehicleInputs::*input);
   void BindFields();
   void Mirror(bool toFields);
   void EasePose();

@@ -9,10 +9,7 @@ namespace GameAssets::Scripts::Vehicles {
 void VehicleDebugMirror::Refresh(const Engine::VehicleController& car) {
   const Engine::Drivetrain& d = car.drivetrain;
   direction = d.direction;
-  acceleration = car.throttleInput;
-  brakes = car.brakeInput;
-  steering = car.steerInput;
-  handBrake = car.handbrakeInput;
+  applied = car.applied;
   canControl = car.canControl;
   gear = d.currentGear;
   clutch = d.clutch;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/vehicle/VehicleTypes.h"
+
 namespace Engine {
 class VehicleController;
 }
@@ -11,10 +13,7 @@ namespace GameAssets::Scripts::Vehicles {
 // Controller readings copied out for inspection while a car handler's `debug` is on.
 struct VehicleDebugMirror {
   int32_t direction = 0;
-  float acceleration = 0;
-  float brakes = 0;
-  float steering = 0;
-  float handBrake = 0;
+  Engine::VehicleInputs applied;  // as the car applied them (the drivetrain's clutch is below)
   bool canControl = false;
   int32_t gear = 0;
   float clutch = 0;

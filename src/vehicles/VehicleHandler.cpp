@@ -45,25 +45,8 @@ void VehicleHandler::Initialize() {
   vehicleEntity = go.GetComponent<Varkendel::VehicleEntity>();
   cacheTransform = &GetTransform();
   collider_ = go.GetComponentInChildren<Engine::Collider>(true);
-  if (Engine::VehicleController* car = carController.Get()) {
-    car->externalInput = [self = Engine::Ref<VehicleHandler>(this)] {
-      const VehicleHandler* h = self.Get();
-      return h ? h->ExternalInputs() : Engine::VehicleInputs{};
-    };
-  }
   if (VehicleCustomization* custom = vehicleCustomization.Get()) custom->Initialize();
   initialized = true;
-}
-
-Engine::VehicleInputs VehicleHandler::ExternalInputs() const {
-  Engine::VehicleInputs in;
-  in.throttle = ThrottleInput;
-  in.brake = BrakeInput;
-  in.steer = SteerInput;
-  in.handbrake = HandbrakeInput;
-  in.boost = BoostInput;
-  in.reverse = Reverse;
-  return in;
 }
 
 void VehicleHandler::EnableVehicleControl(bool enable, bool fastStart, bool onRaceComplete) {
@@ -96,10 +79,10 @@ void VehicleHandler::EnableVehiclePhysics(bool enable) {
 
 void VehicleHandler::ResetVehicleMotion() {
   if (Engine::VehicleController* car = carController.Get()) {
-    car->handbrakeInput = 1;
-    car->throttleInput = 0;
-    car->brakeInput = 0;
-    car->steerInput = 0;
+    car->applied.handbrake = 1;
+    car->applied.throttle = 0;
+    car->applied.brake = 0;
+    car->applied.steer = 0;
   }
   Engine::Rigidbody* body = cacheRigidbody.Get();
   if (body && !body->IsKinematic()) {
@@ -131,6 +114,8 @@ void VehicleHandler::FixedUpdate() {
     if (const Engine::VehicleController* car = carController.Get()) debugMirror.Refresh(*car);
   }
   if (!isPlayerVehicle) AiInput();
+  Engine::VehicleController* car = carController.Get();
+  if (car && car->externalController && !car->scriptedInputs) car->inputs = inputs;
 }
 
 void VehicleHandler::StablePositionTest() {
@@ -186,19 +171,19 @@ void VehicleHandler::AiInput() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
   const Racing::RaceEventBase* race = locations ? locations->currentRacingEvent.Get() : nullptr;
   if (race && race->CanRace()) {
-    ThrottleInput = aiThrottleInput;
-    BrakeInput = aiBrakeInput;
-    HandbrakeInput = aiHandbrakeInput;
-    SteerInput = aiSteerInput;
-    Reverse = aiReverse;
+    inputs.throttle = aiInputs.throttle;
+    inputs.brake = aiInputs.brake;
+    inputs.handbrake = aiInputs.handbrake;
+    inputs.steer = aiInputs.steer;
+    inputs.reverse = aiInputs.reverse;
     return;
   }
   // Held at the start, wheels turned half one way or the other.
-  ThrottleInput = 0;
-  BrakeInput = 0;
-  HandbrakeInput = 1;
-  SteerInput = _randomTurn == 1 ? 0.5f : -0.5f;
-  Reverse = false;
+  inputs.throttle = 0;
+  inputs.brake = 0;
+  inputs.handbrake = 1;
+  inputs.steer = _randomTurn == 1 ? 0.5f : -0.5f;
+  inputs.reverse = false;
 }
 
 Engine::Vector3 VehicleHandler::GetVehicleVelocity() const {

@@ -55,24 +55,16 @@ class VehicleHandler : public Engine::Behaviour, public Varkendel::IVehicleHandl
   Engine::Ref<Engine::Rigidbody> cacheRigidbody;
   Engine::Ref<Engine::Transform> cacheTransform;
 
-  float aiSteerInput = 0;
-  float aiThrottleInput = 0;
-  float aiBrakeInput = 0;
-  float aiHandbrakeInput = 0;
-  bool aiActivateNitro = false;
-  bool aiReverse = false;
+  // What the AI driver asks (its throttle, brake, steer, handbrake and reverse); the rest is unused.
+  Engine::VehicleInputs aiInputs;
 
   bool initialized = false;
   bool debug = false;
   VehicleDebugMirror debugMirror;  // refreshed every physics step while `debug`
 
-  // What the controller of an externally controlled car reads.
-  float SteerInput = 0;
-  float ThrottleInput = 0;
-  float BrakeInput = 0;
-  float HandbrakeInput = 0;
-  float BoostInput = 0;
-  bool Reverse = false;
+  // What the handler writes into its externally controlled car's inputs every physics step:
+  // an AI car's from aiInputs, or held at the start before a race runs.
+  Engine::VehicleInputs inputs;
 
   void Initialize();
   void EnableVehicleControl(bool enable, bool fastStart, bool onRaceComplete) override;
@@ -89,7 +81,6 @@ class VehicleHandler : public Engine::Behaviour, public Varkendel::IVehicleHandl
   void PlayCantStartEngine() { PlayClip(cantStartEngineClip); }
 
   bool EngineFailed() const { return _engineFailed; }
-  Engine::VehicleInputs ExternalInputs() const;
 
   template <class V>
   void Fields(V& v) {

@@ -32,8 +32,8 @@ void VehicleSceneManager::Transport(Engine::VehicleController* vehicle, const En
   d.ShiftTo(0, true);
   d.rpm = d.minEngineRpm;
   d.driveTorque = 0;  // no wheel is driven until the next step asks again
-  vehicle->throttleInput = 0;
-  vehicle->brakeInput = 1;
+  vehicle->applied.throttle = 0;
+  vehicle->applied.brake = 1;
   // A car moved again while held keeps the control it had before the first move.
   auto held = std::find_if(holds_.begin(), holds_.end(), [vehicle](const Hold& h) { return h.car.Get() == vehicle; });
   if (held != holds_.end()) {

@@ -49,16 +49,14 @@ struct VehicleTestWorld {
   void Seconds(float s) { Step(static_cast<int>(std::lround(s / 0.02f))); }
 };
 
-// Inputs fed to an externally controlled car.
+// Inputs held for an externally controlled car (nothing else writes them).
 inline void Drive(VehicleController& car, float throttle, float brake = 0, float steer = 0, float handbrake = 0) {
-  car.externalInput = [=] {
-    VehicleInputs in;
-    in.throttle = throttle;
-    in.brake = brake;
-    in.steer = steer;
-    in.handbrake = handbrake;
-    return in;
-  };
+  VehicleInputs in;
+  in.throttle = throttle;
+  in.brake = brake;
+  in.steer = steer;
+  in.handbrake = handbrake;
+  car.inputs = in;
 }
 
 }  // namespace Engine::test

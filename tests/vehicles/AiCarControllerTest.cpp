@@ -212,10 +212,10 @@ TEST(AiCarController, FinishedCarsBrakeAndAreNeverRespawned) {
   car->GetTransform().SetPosition({0, -10, 48});  // fallen off
   race.Frames(200);                               // and standing still far beyond the stuck time
   EXPECT_NEAR(car->GetTransform().Position().y, -10, 1e-4);
-  EXPECT_EQ(handler->aiBrakeInput, 1);
-  EXPECT_EQ(handler->aiHandbrakeInput, 1);
-  EXPECT_EQ(handler->aiSteerInput, 0);
-  EXPECT_EQ(handler->aiThrottleInput, 0);
+  EXPECT_EQ(handler->aiInputs.brake, 1);
+  EXPECT_EQ(handler->aiInputs.handbrake, 1);
+  EXPECT_EQ(handler->aiInputs.steer, 0);
+  EXPECT_EQ(handler->aiInputs.throttle, 0);
 }
 
 TEST(AiCarController, AStillAiCarIsRespawnedAfterTheStuckTime) {

@@ -30,12 +30,8 @@ void StartRace(CarTestKit& kit) {
 
 // The player drives with these pedals.
 void PlayerPedals(const TestSupport::ConfiguredCar& car, float throttle, float brake = 0) {
-  car.controller->playerInput = [=] {
-    Engine::VehicleInputs in;
-    in.throttle = throttle;
-    in.brake = brake;
-    return in;
-  };
+  car.controller->inputs.throttle = throttle;
+  car.controller->inputs.brake = brake;
 }
 
 TEST(CarOnTrack, AConfiguredCarUnderFullThrottleSettlesNearItsTopSpeed) {
@@ -49,7 +45,7 @@ TEST(CarOnTrack, AConfiguredCarUnderFullThrottleSettlesNearItsTopSpeed) {
   kit.record.driveType = Data::VehicleDriveType::Rwd;
   const TestSupport::ConfiguredCar car = kit.Car(false, {0, 0.6f, -300});
   car.handler->EnableVehicleControl(true, true, false);
-  car.handler->aiThrottleInput = 1;
+  car.handler->aiInputs.throttle = 1;
   const float top = static_cast<float>(car.customization->maxSpeed);
   ASSERT_EQ(top, 200);
   float peak = 0;
@@ -216,7 +212,7 @@ TEST(CarOnTrack, WaterResetsOnlyThePlayersCar) {
     const TestSupport::ConfiguredCar car = kit.Car(c.player);
     car.handler->EnableVehicleControl(true, true, false);
     PlayerPedals(car, 1);
-    car.handler->aiThrottleInput = 1;
+    car.handler->aiInputs.throttle = 1;
     kit.track.Seconds(8);
     EXPECT_GT(car.object->GetTransform().Position().z, 40);  // it drove through
     EXPECT_EQ(kit.services.players.resets, c.resets);

@@ -325,7 +325,6 @@ TEST(ControlsWiring, TheSpawnedPlayersCarTakesItsPedalsAndSteeringFromTheKeys) {
   ASSERT_TRUE(w.StepUntil([&w] { return w.cars.size() == 1 && w.players->CurrentVehicleHandler(); }));
   auto* car = w.players->CurrentVehicleHandler()->GetGameObject().GetComponent<Engine::VehicleController>();
   ASSERT_NE(car, nullptr);
-  ASSERT_TRUE(car->playerInput) << "the player's car reads no input";
   auto* keyboard = Engine::Input::Of(w.world).FindSource<Engine::KeyboardDevice>();
   ASSERT_NE(keyboard, nullptr);
   auto* scenes = Managers::SceneLoaderManager::Instance();
@@ -334,7 +333,7 @@ TEST(ControlsWiring, TheSpawnedPlayersCarTakesItsPedalsAndSteeringFromTheKeys) {
   keyboard->SetKey(KeyCode::W, true);
   keyboard->SetKey(KeyCode::D, true);
   w.world.Step(PlayerContentWorld::kFrame);
-  const Engine::VehicleInputs in = car->playerInput();
+  const Engine::VehicleInputs in = car->inputs;
   EXPECT_FLOAT_EQ(in.throttle, 1);
   EXPECT_GT(in.steer, 0);
   EXPECT_FLOAT_EQ(in.brake, 0);

@@ -160,6 +160,24 @@ TEST_F(MirrorWorld, BrokenOrAbsurdNumbersFromAPeerNeverReachTheBody) {
   }
 }
 
+// A peer's inputs become the receiving car's own, which its step clamps like any driver's.
+TEST_F(MirrorWorld, APeersInputsAreClampedLikeAnyDriversBeforeTheStepTakesThem) {
+  track.Seconds(1);
+  SyncToSelf();
+  mirror->Throttle.Set(50);
+  mirror->Steer.Set(-40);
+  mirror->Handbrake.Set(std::nanf(""));
+  mirror->Nitro.Set(-3);
+  mirror->GetValues();
+  EXPECT_FLOAT_EQ(controller->inputs.throttle, 50) << "as the peer sent it";
+  EXPECT_FLOAT_EQ(controller->inputs.handbrake, 0) << "a broken number keeps the local value";
+  track.Step(1);
+  EXPECT_FLOAT_EQ(controller->applied.throttle, 1);
+  EXPECT_FLOAT_EQ(controller->applied.steer, -1);
+  EXPECT_FLOAT_EQ(controller->applied.nitro, 0);
+  EXPECT_LE(std::fabs(controller->SteerAngle()), controller->BehaviourPreset().MaxSteerAngle(0) + 1e-3f);
+}
+
 TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   TestSupport::CarPeer server("Server"), client("Client");
   ASSERT_TRUE(server.manager->StartServer());
@@ -182,11 +200,7 @@ TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   auto* ownedCar = owned->GetComponent<Engine::VehicleController>();
   ownedCar->externalController = true;
   ownedCar->StartEngine(true);
-  ownedCar->externalInput = [] {
-    Engine::VehicleInputs in;
-    in.throttle = 1;
-    return in;
-  };
+  ownedCar->inputs.throttle = 1;
   ownedCar->drivetrain.maxEngineRpm = 8800;
   owned->GetGameObject().GetComponentsInChildren<Engine::VehicleWheel>()[1]->camber = -2.5f;
   if (auto* lights = owned->GetComponent<Engine::VehicleLights>()) lights->lowBeamHeadLightsOn = true;
@@ -207,7 +221,7 @@ TEST(NetworkVehicle, AMirroredPairOverLoopback) {
   EXPECT_LT(Vector3::Distance(there, here), 4.0f);
   EXPECT_FLOAT_EQ(mirroredCar->drivetrain.maxEngineRpm, 8800);
   EXPECT_FLOAT_EQ(serverCar->GetComponentsInChildren<Engine::VehicleWheel>()[1]->camber, -2.5f);
-  EXPECT_FLOAT_EQ(mirror->ThrottleInput.Value(), 1);
+  EXPECT_FLOAT_EQ(mirror->Throttle.Value(), 1);
   if (auto* lights = serverCar->GetComponent<Engine::VehicleLights>()) {
     EXPECT_TRUE(lights->lowBeamHeadLightsOn);
   }

@@ -82,7 +82,7 @@ TEST_F(InputWorld, TiltModeSteersByTheSidewaysAccelerationUnclamped) {
   screens->controlsMode = 1;
   tilt.SetAcceleration({0.3f, -0.8f, 0.5f});
   Frame(2);
-  EXPECT_FLOAT_EQ(manager->SteerInput(), 1.35f);
+  EXPECT_FLOAT_EQ(manager->CarInputs().steer, 1.35f);
   EXPECT_EQ(manager->acceleration, (Engine::Vector3{0.3f, -0.8f, 0.5f}));
   EXPECT_FLOAT_EQ(touch.Axis(10), -0.8f);
   EXPECT_FLOAT_EQ(touch.Axis(11), 0.5f);
@@ -92,7 +92,7 @@ TEST_F(InputWorld, TiltModeSteersByTheSidewaysAccelerationUnclamped) {
   tilt.SetAcceleration({0.9f, 0, 0});
   pad.SetAxis(GamepadAxis::LeftX, -0.4f);
   Frame(2);
-  EXPECT_FLOAT_EQ(manager->SteerInput(), -0.4f);
+  EXPECT_FLOAT_EQ(manager->CarInputs().steer, -0.4f);
   EXPECT_FLOAT_EQ(touch.Axis(9), 0.3f);
 }
 
@@ -142,9 +142,9 @@ TEST_F(InputWorld, BlockedInputKeepsSteeringAndPauseLiveAndHoldsTheRest) {
   keys.SetKey(KeyCode::S, true);
   pad.SetAxis(GamepadAxis::LeftX, 0.6f);
   Frame(2);
-  EXPECT_FLOAT_EQ(manager->SteerInput(), 0.6f);
-  EXPECT_FLOAT_EQ(manager->ThrottleInput(), 1);
-  EXPECT_FLOAT_EQ(manager->BrakeInput(), 0);
+  EXPECT_FLOAT_EQ(manager->CarInputs().steer, 0.6f);
+  EXPECT_FLOAT_EQ(manager->CarInputs().throttle, 1);
+  EXPECT_FLOAT_EQ(manager->CarInputs().brake, 0);
   EXPECT_TRUE(manager->LookBack());
   EXPECT_FLOAT_EQ(manager->MoveDelta().x, 1);
 
@@ -162,8 +162,8 @@ TEST_F(InputWorld, BlockedInputKeepsSteeringAndPauseLiveAndHoldsTheRest) {
   manager->SetBlockInput(false);
   Frame();
   EXPECT_TRUE(manager->Activate());
-  EXPECT_FLOAT_EQ(manager->ThrottleInput(), 0);
-  EXPECT_FLOAT_EQ(manager->BrakeInput(), 1);
+  EXPECT_FLOAT_EQ(manager->CarInputs().throttle, 0);
+  EXPECT_FLOAT_EQ(manager->CarInputs().brake, 1);
   for (KeyCode key : {KeyCode::P, KeyCode::R, KeyCode::C}) Tap(key);
   EXPECT_EQ(screens->Count("Photo"), 1u);
   EXPECT_EQ(screens->Count("ResetCar"), 1u);
@@ -212,7 +212,7 @@ TEST_F(InputWorld, NothingIsReadWhileLoadingAndOnlyMapAndViewOutsideTheOpenWorld
   Tap(KeyCode::M);
   Tap(KeyCode::Escape);
   EXPECT_TRUE(screens->calls.empty());
-  EXPECT_FLOAT_EQ(manager->ThrottleInput(), 0);
+  EXPECT_FLOAT_EQ(manager->CarInputs().throttle, 0);
   EXPECT_FALSE(manager->LeftMouseButton());
   EXPECT_FLOAT_EQ(manager->ViewDelta().x, 0);
 
@@ -226,7 +226,7 @@ TEST_F(InputWorld, NothingIsReadWhileLoadingAndOnlyMapAndViewOutsideTheOpenWorld
   Frame();
   EXPECT_TRUE(manager->LeftMouseButton());
   EXPECT_FLOAT_EQ(manager->ViewDelta().x, 0.5f);
-  EXPECT_FLOAT_EQ(manager->ThrottleInput(), 0);
+  EXPECT_FLOAT_EQ(manager->CarInputs().throttle, 0);
   EXPECT_FALSE(manager->Sprint());
 
   // Missing screens: the buttons do nothing.
@@ -298,8 +298,7 @@ TEST_F(InputWorld, APlayerCarReadsThePedalsAndHearsTheCarButtonsWhileEnabled) {
   keys.SetKey(KeyCode::Space, true);
   pad.SetAxis(GamepadAxis::LeftX, -0.5f);
   Frame(2);
-  ASSERT_TRUE(car->playerInput);
-  const Engine::VehicleInputs in = car->playerInput();
+  const Engine::VehicleInputs in = car->inputs;
   EXPECT_FLOAT_EQ(in.throttle, 1);
   EXPECT_FLOAT_EQ(in.handbrake, 1);
   EXPECT_FLOAT_EQ(in.steer, -0.5f);
@@ -322,7 +321,9 @@ TEST_F(InputWorld, APlayerCarReadsThePedalsAndHearsTheCarButtonsWhileEnabled) {
   EXPECT_FALSE(car->EngineRunning());
 
   binding->SetEnabled(false);
-  EXPECT_FALSE(car->playerInput);
+  car->inputs = {};
+  Frame();
+  EXPECT_FLOAT_EQ(car->inputs.throttle, 0) << "a disabled binding writes no input";
   manager->StartStopEngine();
   manager->HighBeamLights();
   EXPECT_FALSE(car->EngineRunning()) << "a disabled binding hears nothing";

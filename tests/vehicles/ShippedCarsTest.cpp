@@ -66,11 +66,7 @@ TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
     ASSERT_TRUE(ai->parameters->colliderReference);
     EXPECT_TRUE(ai->parameters->colliderReference->IsTrigger());
     handler->EnableVehicleControl(true, true, false);
-    controller->playerInput = [] {
-      Engine::VehicleInputs in;
-      in.throttle = 1;
-      return in;
-    };
+    controller->inputs.throttle = 1;
   }
   kit.track.Seconds(6);
   for (auto* handler : kit.world.FindObjectsOfType<VehicleHandler>())

@@ -60,27 +60,27 @@ TEST(VehicleHandler, AiRacersWaitOnTheHandbrakeUntilTheRaceStarts) {
   locations->currentRacingEvent = race;
   const TestSupport::ConfiguredCar car = kit.Car(false);
   VehicleHandler& h = *car.handler;
-  h.aiThrottleInput = 0.7f;
-  h.aiSteerInput = -0.2f;
-  h.aiBrakeInput = 0.1f;
-  h.aiReverse = true;
-  h.BoostInput = 0.3f;
+  h.aiInputs.throttle = 0.7f;
+  h.aiInputs.steer = -0.2f;
+  h.aiInputs.brake = 0.1f;
+  h.aiInputs.reverse = true;
+  h.inputs.nitro = 0.3f;
   h.EnableVehicleControl(true, true, false);
   kit.track.Step(2);
-  EXPECT_FLOAT_EQ(h.ThrottleInput, 0);
-  EXPECT_FLOAT_EQ(h.HandbrakeInput, 1);
-  EXPECT_FLOAT_EQ(std::fabs(h.SteerInput), 0.5f);  // half left or half right
-  EXPECT_FALSE(h.Reverse);
+  EXPECT_FLOAT_EQ(h.inputs.throttle, 0);
+  EXPECT_FLOAT_EQ(h.inputs.handbrake, 1);
+  EXPECT_FLOAT_EQ(std::fabs(h.inputs.steer), 0.5f);  // half left or half right
+  EXPECT_FALSE(h.inputs.reverse);
   race->canRace = true;
   kit.track.Step(2);
-  EXPECT_FLOAT_EQ(h.ThrottleInput, 0.7f);
-  EXPECT_FLOAT_EQ(h.SteerInput, -0.2f);
-  EXPECT_FLOAT_EQ(h.BrakeInput, 0.1f);
-  EXPECT_FLOAT_EQ(h.HandbrakeInput, 0);
-  EXPECT_TRUE(h.Reverse);
-  EXPECT_FLOAT_EQ(h.BoostInput, 0.3f);  // never written by the AI inputs
+  EXPECT_FLOAT_EQ(h.inputs.throttle, 0.7f);
+  EXPECT_FLOAT_EQ(h.inputs.steer, -0.2f);
+  EXPECT_FLOAT_EQ(h.inputs.brake, 0.1f);
+  EXPECT_FLOAT_EQ(h.inputs.handbrake, 0);
+  EXPECT_TRUE(h.inputs.reverse);
+  EXPECT_FLOAT_EQ(h.inputs.nitro, 0.3f);  // never written by the AI inputs
   // The controller of an AI car reads them.
-  EXPECT_FLOAT_EQ(car.controller->throttleInput, 0.7f);
+  EXPECT_FLOAT_EQ(car.controller->applied.throttle, 0.7f);
 }
 
 TEST(VehicleHandler, PhysicsSwitchAndMotionReset) {
@@ -99,14 +99,14 @@ TEST(VehicleHandler, PhysicsSwitchAndMotionReset) {
   EXPECT_TRUE(collider->Enabled());
   body->SetVelocity({0, 0, 20});
   body->SetAngularVelocity({0, 1, 0});
-  car.controller->throttleInput = 1;
-  car.controller->steerInput = 0.5f;
+  car.controller->applied.throttle = 1;
+  car.controller->applied.steer = 0.5f;
   car.handler->ResetVehicleMotion();
   EXPECT_EQ(body->Velocity(), Engine::Vector3::zero);
   EXPECT_EQ(body->AngularVelocity(), Engine::Vector3::zero);
-  EXPECT_FLOAT_EQ(car.controller->handbrakeInput, 1);
-  EXPECT_FLOAT_EQ(car.controller->throttleInput, 0);
-  EXPECT_FLOAT_EQ(car.controller->steerInput, 0);
+  EXPECT_FLOAT_EQ(car.controller->applied.handbrake, 1);
+  EXPECT_FLOAT_EQ(car.controller->applied.throttle, 0);
+  EXPECT_FLOAT_EQ(car.controller->applied.steer, 0);
 }
 
 struct FakeAi : Engine::Behaviour, Racing::IAiCarControl {
@@ -147,11 +147,11 @@ TEST(VehicleHandler, DebugMirrorFollowsTheController) {
   car.handler->debug = true;
   car.controller->canControl = true;
   car.controller->externalController = true;
-  car.handler->ThrottleInput = 1;
+  car.handler->inputs.throttle = 1;
   car.controller->StartEngine(true);
   kit.track.Seconds(2);
   const VehicleDebugMirror& m = car.handler->debugMirror;
-  EXPECT_FLOAT_EQ(m.acceleration, 1);
+  EXPECT_FLOAT_EQ(m.applied.throttle, 1);
   EXPECT_NEAR(m.speed, car.controller->Speed(), 1.0f);
   EXPECT_GT(m.speed, 5);
   EXPECT_FLOAT_EQ(m.nextGearRpm, car.controller->drivetrain.shiftUpRpm);

@@ -61,7 +61,7 @@ TEST_F(SceneWorld, TransportStopsTheCarAndHoldsItForOneSecondUnderGravity) {
     EXPECT_EQ(car->GetTransform().Position(), (Vector3{50, 3, 100}));
     EXPECT_EQ(car->Body()->Velocity(), Vector3::zero);
     EXPECT_EQ(car->CurrentGear(), 0);
-    EXPECT_FLOAT_EQ(car->brakeInput, 1);
+    EXPECT_FLOAT_EQ(car->applied.brake, 1);
     track.Seconds(0.5f);
     EXPECT_FALSE(car->canControl);
     EXPECT_LT(car->GetTransform().Position().y, 2.9f);  // gravity still acts

@@ -15,6 +15,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/PlayerManagerTest.cpp
   vehicles/PlayerSpawnTest.cpp
   vehicles/PlayerUpkeepTest.cpp
+  vehicles/PlayerCarInputTest.cpp
   vehicles/PlayerInputManagerTest.cpp
   vehicles/PreviewAndVisibilityTest.cpp
   vehicles/RaceDisplayTest.cpp

@@ -17,15 +17,16 @@ void TrafficDriver::Start() {
     car->externalController = true;
     car->canControl = true;
     car->autoReverse = false;  // a queueing car waits on the brake instead of backing up
-    car->externalInput = [self = Ref<TrafficDriver>(this)] {
-      const TrafficDriver* d = self.Get();
-      return d ? d->inputs_ : VehicleInputs{};
-    };
   }
 }
 
 void TrafficDriver::FixedUpdate() {
   auto* car = GetComponent<VehicleController>();
+  Drive(car);
+  if (car && !car->scriptedInputs) car->inputs = inputs_;
+}
+
+void TrafficDriver::Drive(const VehicleController* car) {
   TrafficSystem* traffic = GetWorld().FindService<TrafficSystem>();
   const TrafficSystem::Car* record = traffic ? traffic->FindCar(carId) : nullptr;
   inputs_ = VehicleInputs{};

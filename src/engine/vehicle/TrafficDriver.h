@@ -8,9 +8,11 @@
 namespace Engine {
 
 class TrafficSystem;
+class VehicleController;
 
 // Drives a real traffic car along its lane: steers for a point ahead on the lane and holds the
-// speed the traffic system asks for (which leaves room to the car ahead).
+// speed the traffic system asks for (which leaves room to the car ahead). It writes the car's
+// inputs each physics step.
 class TrafficDriver : public Behaviour {
  public:
   uint32_t carId = 0;
@@ -24,6 +26,8 @@ class TrafficDriver : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  void Drive(const VehicleController* car);  // works out inputs_
+
   VehicleInputs inputs_;
 };
 

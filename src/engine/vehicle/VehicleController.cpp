@@ -88,26 +88,22 @@ float VehicleController::DrivenWheelRadius() const {
   return n > 0 ? sum / static_cast<float>(n) : 0.34f;
 }
 
-void VehicleController::GatherInputs() {
+void VehicleController::ApplyInputs() {
   if (!canControl) {
-    throttleInput = 0;
-    boostInput = 0;
+    applied.throttle = 0;
+    applied.nitro = 0;
     return;
   }
-  const std::function<VehicleInputs()>& source = externalController ? externalInput : playerInput;
-  if (!source) return;
-  const VehicleInputs in = source();
-  throttleInput = Clamp01(in.throttle);
-  brakeInput = Clamp01(in.brake);
-  steerInput = ClampSigned(in.steer);
-  handbrakeInput = Clamp01(in.handbrake);
-  boostInput = Clamp01(in.boost);
-  clutchInput = Clamp01(in.clutch);
-  reverseInput = in.reverse;
+  applied.throttle = Clamp01(inputs.throttle);
+  applied.brake = Clamp01(inputs.brake);
+  applied.steer = ClampSigned(inputs.steer);
+  applied.handbrake = Clamp01(inputs.handbrake);
+  applied.nitro = Clamp01(inputs.nitro);
+  applied.clutch = Clamp01(inputs.clutch);
+  applied.reverse = inputs.reverse;
 }
 
 void VehicleController::FixedUpdate() {
-  GatherInputs();
   if (wheelsDirty_) {
     DestroyVehicle();
     FindWheels();

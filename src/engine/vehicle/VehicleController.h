@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,29 +31,24 @@ class WheelRaycaster;
 // updates inside its step. Readings (speed, rpm, gear, drift, wheel contacts) are those of the
 // last step.
 //
-// Inputs: while `canControl`, they come from `externalInput` when `externalController` is set
-// (AI, remote), else from `playerInput`; an unset source leaves the input fields as written.
-// Without control the throttle and boost drop to zero and the rest stay as written (a motion
-// reset sets the handbrake that way).
+// Inputs: the game writes `inputs` before each physics step (in its FixedUpdate) and the step
+// reads it; the controller never asks the game for them. While `canControl` the step applies
+// `inputs`, clamped to their ranges; without control it keeps what `applied` holds with the
+// throttle and nitro dropped to zero (a motion reset or a hold writes the pedals there).
 class VehicleController : public Behaviour, private detail::VehicleStepHooks {
  public:
   VehicleController();
   ~VehicleController() override;
 
   bool canControl = true;
+  // Driven from outside the player's controls (AI, traffic, a replay, a peer): the player's
+  // controls leave `inputs` alone, and the car's handler writes its own there instead.
   bool externalController = false;
+  // A replay or a script writes `inputs`: the player's controls and the car's handler leave them alone.
+  bool scriptedInputs = false;
   bool keepSteering = false;  // kept for the game; steering stays as written while control is off
-  std::function<VehicleInputs()> externalInput;
-  std::function<VehicleInputs()> playerInput;
-
-  // The inputs as applied in the last step (writable).
-  float throttleInput = 0;
-  float brakeInput = 0;
-  float steerInput = 0;
-  float handbrakeInput = 0;
-  float boostInput = 0;
-  float clutchInput = 0;
-  bool reverseInput = false;
+  VehicleInputs inputs;       // what the driver asks, written before each step
+  VehicleInputs applied;      // as the last step applied them (writable: see above)
 
   DriveType driveType = DriveType::Rwd;
   float brakeTorque = 2500.0f;      // N m per wheel at full brake
@@ -131,7 +125,7 @@ class VehicleController : public Behaviour, private detail::VehicleStepHooks {
  private:
   bool PreVehicleStep(float dt) override;
   void PostVehicleStep(float dt) override;
-  void GatherInputs();
+  void ApplyInputs();
   void EnsureVehicle();
   void BuildVehicle(btRigidBody& chassis);
   void DestroyVehicle();

@@ -64,6 +64,8 @@ float WrapPi(float a) {
 }  // namespace
 
 bool VehicleController::PreVehicleStep(float dt) {
+  // Every FixedUpdate of this step has run: `inputs` holds what the game wrote for it.
+  ApplyInputs();
   Rigidbody* rb = body_.Get();
   // A rebuilt or removed body: skip until the next FixedUpdate builds the vehicle again.
   if (!rb || !vehicle_ || rb->IsKinematic() || rb->BulletBody() != chassis_ || wheels_.size() != vehicle_->drive.size())
@@ -93,21 +95,21 @@ void VehicleController::StepDriving(btRigidBody& chassis, float dt) {
 
   // Direction: the automatic box reverses when the car is held on the brake (or asked to).
   if (drivetrain.direction > 0) {
-    const bool held = brakeInput > 0.1f && throttleInput < 0.1f && std::fabs(speedKmh_) < 3.0f;
-    reverseHold_ = (reverseInput || (autoReverse && held)) && std::fabs(speedKmh_) < 5.0f ? reverseHold_ + dt : 0.0f;
-    if (reverseHold_ >= (reverseInput ? 0.0f : 0.3f)) {
+    const bool held = applied.brake > 0.1f && applied.throttle < 0.1f && std::fabs(speedKmh_) < 3.0f;
+    reverseHold_ = (applied.reverse || (autoReverse && held)) && std::fabs(speedKmh_) < 5.0f ? reverseHold_ + dt : 0.0f;
+    if (reverseHold_ >= (applied.reverse ? 0.0f : 0.3f)) {
       drivetrain.SetDirection(-1);
       reverseHold_ = 0;
     }
-  } else if (!reverseInput && throttleInput > 0.1f && speedKmh_ > -3.0f) {
+  } else if (!applied.reverse && applied.throttle > 0.1f && speedKmh_ > -3.0f) {
     drivetrain.SetDirection(1);
   }
   const bool forward = drivetrain.direction > 0;
   // In reverse the pedals swap: the brake pedal drives, the throttle brakes.
-  const float drive = forward ? throttleInput : brakeInput;
-  brakePedal_ = forward ? brakeInput : throttleInput;
+  const float drive = forward ? applied.throttle : applied.brake;
+  brakePedal_ = forward ? applied.brake : applied.throttle;
 
-  nitroActive_ = useNOS && boostInput > 0.5f && nitro_ > 0 && drivetrain.engineRunning && forward && drive > 0.1f;
+  nitroActive_ = useNOS && applied.nitro > 0.5f && nitro_ > 0 && drivetrain.engineRunning && forward && drive > 0.1f;
   if (nitroActive_) nitro_ = std::max(0.0f, nitro_ - (nitroDuration > 0 ? dt / nitroDuration : 1.0f));
   if (nitro_ < 1e-5f) nitro_ = 0;  // what float steps leave of an emptied tank
   else nitro_ = std::min(1.0f, nitro_ + std::max(0.0f, nitroRefillRate) * dt);
@@ -125,12 +127,12 @@ void VehicleController::StepDriving(btRigidBody& chassis, float dt) {
   const float wheelRpm = driven > 0 ? rpmSum / static_cast<float>(driven) : 0.0f;
   const float limit =
       forward ? drivetrain.maxSpeed + (nitroActive_ ? nitroSpeedBonus : 0.0f) : drivetrain.maxReverseSpeed;
-  float torque = drivetrain.Step(dt, {drive, clutchInput, wheelRpm, speedKmh_}, limit);
+  float torque = drivetrain.Step(dt, {drive, applied.clutch, wheelRpm, speedKmh_}, limit);
   if (nitroActive_) torque *= nitroTorqueMultiplier;
 
   // Steering, limited by speed; counter-steering may use the full low-speed lock in a slide.
   const float maxAngle = preset_.MaxSteerAngle(speedKmh_);
-  float target = steerInput * maxAngle;
+  float target = applied.steer * maxAngle;
   if (preset_.counterSteering && drifting_) {
     const float lock = std::max(maxAngle, preset_.MaxSteerAngle(0));
     target = std::clamp(target + preset_.counterSteeringFactor * driftAngle_, -lock, lock);
@@ -179,8 +181,8 @@ void VehicleController::StepDriving(btRigidBody& chassis, float dt) {
       brake += 0.25f * brakeTorque / r;
       espEngaged_ = true;
     }
-    d.locked = !w->front && handbrakeInput > 0.5f;
-    if (!w->front && !d.locked) brake += handbrakeInput * handbrakeTorque / r;
+    d.locked = !w->front && applied.handbrake > 0.5f;
+    if (!w->front && !d.locked) brake += applied.handbrake * handbrakeTorque / r;
     d.motorForce = motor;
     d.brakeForce = brake;
     d.forward = fwdCurve;
@@ -219,7 +221,7 @@ void VehicleController::StepHelpers(btRigidBody& chassis, float dt, float drive,
   if (preset_.tractionHelper) detail::TractionHelper(chassis, f.up, yawExpected, preset_.tractionHelperStrength, dt);
   if (preset_.applyRelativeTorque) {
     const float k = drifting_ ? preset_.driftRelativeTorque : preset_.relativeTorque;
-    detail::AddYaw(chassis, f.up, steerInput * k * (speedKmh_ / 3.6f), dt);
+    detail::AddYaw(chassis, f.up, applied.steer * k * (speedKmh_ / 3.6f), dt);
   }
   if (drifting_ && drive > 0.05f)
     detail::AddAcceleration(chassis, f.forward * static_cast<float>(drivetrain.direction),

@@ -1,7 +1,5 @@
 #include "engine/vehicle/VehicleRecorder.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
@@ -10,12 +8,14 @@ namespace Engine {
 
 void VehicleRecorder::Record() {
   frames_.clear();
+  pending_.reset();
   next_ = 0;
   mode_ = RecordMode::Record;
 }
 
 void VehicleRecorder::Play() {
   VehicleController* car = carController.Get();
+  pending_.reset();
   if (!car || frames_.empty()) {
     Stop();
     return;
@@ -23,11 +23,7 @@ void VehicleRecorder::Play() {
   next_ = 0;
   mode_ = RecordMode::Play;
   car->externalController = true;
-  car->externalInput = [self = Ref<VehicleRecorder>(this)] {
-    VehicleRecorder* r = self.Get();
-    if (!r || r->mode_ != RecordMode::Play || r->frames_.empty()) return VehicleInputs{};
-    return r->frames_[std::min(r->next_, r->frames_.size() - 1)].inputs;
-  };
+  car->scriptedInputs = true;
   const Frame& first = frames_.front();
   car->GetTransform().SetPositionAndRotation(first.position, first.rotation);
   if (Rigidbody* body = car->Body()) body->SetVelocity(first.velocity);
@@ -35,7 +31,11 @@ void VehicleRecorder::Play() {
 
 void VehicleRecorder::Stop() {
   if (mode_ == RecordMode::Play)
-    if (VehicleController* car = carController.Get()) car->externalController = false;
+    if (VehicleController* car = carController.Get()) {
+      car->externalController = false;
+      car->scriptedInputs = false;
+    }
+  pending_.reset();
   mode_ = RecordMode::Neutral;
 }
 
@@ -43,15 +43,21 @@ void VehicleRecorder::FixedUpdate() {
   VehicleController* car = carController.Get();
   if (!car) return;
   if (mode_ == RecordMode::Record) {
-    Frame f;
-    f.inputs = {car->throttleInput, car->brakeInput,  car->steerInput,  car->handbrakeInput,
-                car->boostInput,    car->clutchInput, car->reverseInput};
+    // The inputs of a step are known once it has run: the pose before it waits for them.
+    if (pending_) {
+      pending_->inputs = car->applied;
+      frames_.push_back(*pending_);
+    }
+    Frame& f = pending_.emplace();
     f.position = car->GetTransform().Position();
     f.rotation = car->GetTransform().Rotation();
     if (const Rigidbody* body = car->Body()) f.velocity = body->Velocity();
-    frames_.push_back(f);
   } else if (mode_ == RecordMode::Play) {
-    if (++next_ >= frames_.size()) Stop();
+    if (next_ >= frames_.size()) {
+      Stop();
+      return;
+    }
+    car->inputs = frames_[next_++].inputs;
   }
 }
 

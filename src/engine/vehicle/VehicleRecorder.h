@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -15,8 +16,9 @@ class VehicleController;
 
 enum class RecordMode : uint8_t { Neutral = 0, Play = 1, Record = 2 };
 
-// Records one car's inputs and pose each physics step, and plays them back by driving the car
-// as an externally controlled car from the start pose of the recording.
+// Records one car's pose before each physics step with the inputs the step applied, and plays
+// them back by writing the car's inputs each step, from the start pose of the recording (the
+// car's own drivers leave it alone meanwhile).
 class VehicleRecorder : public Behaviour {
  public:
   struct Frame {
@@ -41,6 +43,7 @@ class VehicleRecorder : public Behaviour {
  private:
   RecordMode mode_ = RecordMode::Neutral;
   std::vector<Frame> frames_;
+  std::optional<Frame> pending_;  // the pose of the step that is running, short of its inputs
   size_t next_ = 0;
 };
 

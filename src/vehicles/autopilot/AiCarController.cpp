@@ -197,7 +197,7 @@ float AiCarController::SignedAngleTo(Engine::Transform* aim, const Engine::Vecto
 }
 
 void AiCarController::ComputeCommands(const Data::AiData& ai, const Racing::RaceStatistics* stats) {
-  calculatedSteering = steering;
+  calculatedSteering = steer;
   calculatedThrottle = throttle;
   calculatedBrake = brake;
 
@@ -266,22 +266,23 @@ void AiCarController::ApplyCommands(const Data::AiData& ai, float dt) {
     throttle = 0;
     stackTimer = 0;
     stuck = false;
-    handBrake = 1;
+    handbrake = 1;
     brake = 1;
-    steering = 0;
+    steer = 0;
   } else {
     brake = calculatedBrake;
-    steering = calculatedSteering;
+    steer = calculatedSteering;
   }
-  steering = std::clamp(steering, -AiCommands::kMaxSteering, AiCommands::kMaxSteering);
+  steer = std::clamp(steer, -AiCommands::kMaxSteering, AiCommands::kMaxSteering);
   brake = std::clamp(brake, 0.0f, 1.0f);
-  handBrake = std::clamp(handBrake, 0.0f, 1.0f);
+  handbrake = std::clamp(handbrake, 0.0f, 1.0f);
   if (Vehicles::VehicleHandler* handler = handler_.Get()) {
-    handler->aiBrakeInput = brake;
-    handler->aiHandbrakeInput = handBrake;
-    handler->aiSteerInput = steering;
-    handler->aiThrottleInput = throttle;
-    handler->aiReverse = stuck;
+    Engine::VehicleInputs& ai = handler->aiInputs;
+    ai.brake = brake;
+    ai.handbrake = handbrake;
+    ai.steer = steer;
+    ai.throttle = throttle;
+    ai.reverse = stuck;
   }
 }
 

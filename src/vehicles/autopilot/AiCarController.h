@@ -76,7 +76,7 @@ class AiCarController : public Engine::Behaviour, public Racing::IAiCarControl {
   float desiredSpeed = 0, speedDifference = 0, brakeLimit = 0;
   bool extremeBreaking = false;
   float calculatedSteering = 0, calculatedThrottle = 0, calculatedBrake = 0;
-  float steering = 0, throttle = 0, brake = 0, handBrake = 0;
+  float steer = 0, throttle = 0, brake = 0, handbrake = 0;
   Engine::Ref<Obstacle> currentObstacle;
   bool driftingNow = false;
   bool onTrack = true;

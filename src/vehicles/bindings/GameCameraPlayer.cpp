@@ -64,7 +64,7 @@ bool GameCameraPlayer::ReadCar(Cameras::CameraCarReadings& out) const {
     if (Engine::Transform* target = entity->TpsCameraTargetTransform()) out.cameraTarget = target;
   if (const Engine::VehicleController* car = handler->carController.Get()) {
     out.speed = car->Speed() < 0 ? -car->Speed() : car->Speed();
-    out.steerInput = car->steerInput;
+    out.steer = car->applied.steer;
     out.grounded = car->AnyWheelGrounded();
     out.drifting = car->IsDrifting();
     out.direction = car->Direction();

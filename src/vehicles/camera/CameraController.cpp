@@ -113,8 +113,8 @@ void CameraController::PresetEasing() {
   float offsetTarget = newCameraPreset.offset;
   const ICameraPlayer* player = ICameraPlayer::Instance(GetWorld());
   CameraCarReadings car;
-  if (player && player->PassengingVehicle() && player->ReadCar(car) && Engine::Mathf::Abs(car.steerInput) > 0.2f) {
-    const bool right = car.steerInput > 0;
+  if (player && player->PassengingVehicle() && player->ReadCar(car) && Engine::Mathf::Abs(car.steer) > 0.2f) {
+    const bool right = car.steer > 0;
     if (cameraMode == CameraMode::Fps) {
       offsetTarget = right ? 0.05f : -0.05f;
     } else if (cameraMode == CameraMode::Tps) {

@@ -21,7 +21,7 @@ namespace GameAssets::Scripts::Cameras {
 struct CameraCarReadings {
   Engine::Transform* cameraTarget = nullptr;  // the car's third-person camera target
   float speed = 0;                            // km/h, the size of the controller's speed
-  float steerInput = 0;                       // as the car applies it
+  float steer = 0;                            // as the car applies it
   bool grounded = false;                      // a wheel touches the ground
   bool drifting = false;
   int32_t direction = 1;  // negative while reversing

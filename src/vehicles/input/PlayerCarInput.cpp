@@ -19,25 +19,18 @@ void PlayerCarInput::OnEnable() {
   controller_ = GetGameObject().GetComponent<Engine::VehicleController>();
   Engine::VehicleController* car = controller_.Get();
   if (!car) return;
-  Engine::World* world = &GetWorld();
-  car->playerInput = [world] {
-    Engine::VehicleInputs in;
-    if (const PlayerInputManager* input = PlayerInputManager::Instance(*world)) {
-      in.throttle = input->ThrottleInput();
-      in.brake = input->BrakeInput();
-      in.steer = input->SteerInput();
-      in.handbrake = input->HandbrakeInput();
-      in.boost = input->BoostInput();
-      in.clutch = input->ClutchInput();
-    }
-    return in;
-  };
   Subscribe();
 }
 
-void PlayerCarInput::OnDisable() {
-  Unsubscribe();
-  if (Engine::VehicleController* car = controller_.Get()) car->playerInput = nullptr;
+void PlayerCarInput::OnDisable() { Unsubscribe(); }
+
+void PlayerCarInput::FixedUpdate() {
+  Engine::VehicleController* car = controller_.Get();
+  if (!car || car->externalController || car->scriptedInputs) return;
+  const PlayerInputManager* input = PlayerInputManager::Instance(GetWorld());
+  // Reverse is the automatic box's own (on the brake); the player's controls never ask for it.
+  car->inputs = input ? input->CarInputs() : Engine::VehicleInputs{};
+  car->inputs.reverse = false;
 }
 
 void PlayerCarInput::Subscribe() {

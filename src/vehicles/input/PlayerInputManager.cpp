@@ -106,13 +106,13 @@ void PlayerInputManager::GetFixedInput() {
   state_.viewDelta = RawViewDelta() * (screens ? screens->Sensitivity() : 1.0f);
   if (!screens || !screens->InGamePlayScene()) return;
   Engine::Input& input = Actions();
-  state_.steerInput = screens->ControlsMode() == kTiltControlsMode ? input.GetAxis(A::TiltHorizontal) * kTiltSteerScale
-                                                                   : input.GetAxis(A::Steering);
+  state_.car.steer = screens->ControlsMode() == kTiltControlsMode ? input.GetAxis(A::TiltHorizontal) * kTiltSteerScale
+                                                                  : input.GetAxis(A::Steering);
   if (blockInput) return;
-  state_.throttleInput = input.GetAxis(A::Throttle);
-  state_.brakeInput = input.GetAxis(A::Brake);
-  state_.handbrakeInput = input.GetAxis(A::Handbrake);
-  state_.boostInput = input.GetAxis(A::NOS);
+  state_.car.throttle = input.GetAxis(A::Throttle);
+  state_.car.brake = input.GetAxis(A::Brake);
+  state_.car.handbrake = input.GetAxis(A::Handbrake);
+  state_.car.nitro = input.GetAxis(A::NOS);
   state_.lookBack = input.GetButton(A::LookBack);
   state_.moveDelta = {input.GetAxis(A::MoveDeltaX), input.GetAxis(A::MoveDeltaY)};
   state_.jump = input.GetButton(A::Jump);

@@ -62,12 +62,7 @@ class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager 
   Engine::Vector2 ViewDelta() const { return state_.viewDelta; }
   Engine::Vector2 MoveDelta() const override { return state_.moveDelta; }
   bool Jump() const override { return state_.jump; }
-  float ThrottleInput() const { return state_.throttleInput; }
-  float BrakeInput() const { return state_.brakeInput; }
-  float HandbrakeInput() const { return state_.handbrakeInput; }
-  float BoostInput() const { return state_.boostInput; }
-  float ClutchInput() const { return state_.clutchInput; }
-  float SteerInput() const { return state_.steerInput; }
+  const Engine::VehicleInputs& CarInputs() const { return state_.car; }
   bool LookBack() const { return state_.lookBack; }
   bool Sprint() const { return state_.sprint; }
   bool Activate() const { return state_.activate; }

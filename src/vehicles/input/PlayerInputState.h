@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector2.h"
+#include "engine/vehicle/VehicleTypes.h"
 
 namespace GameAssets::Scripts::Input {
 
@@ -12,12 +13,7 @@ struct PlayerInputState {
   Engine::Vector2 moveDelta;
   Engine::Vector2 scrollDelta;
   bool jump = false;
-  float throttleInput = 0;
-  float brakeInput = 0;
-  float handbrakeInput = 0;
-  float boostInput = 0;
-  float clutchInput = 0;
-  float steerInput = 0;
+  Engine::VehicleInputs car;  // what the player asks of the car; the player's car takes it as it stands
   bool lookBack = false;
   bool sprint = false;
   bool activate = false;

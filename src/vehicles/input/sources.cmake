@@ -5,4 +5,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayerInputManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerInputMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerInputSelection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedCarInput.cpp
 )

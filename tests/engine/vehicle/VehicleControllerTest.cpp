@@ -198,13 +198,67 @@ TEST(VehicleController, WithoutControlTheThrottleIsIgnored) {
   VehicleController* car = t.AddCar(SportCar());
   Drive(*car, 1);
   car->canControl = false;
-  car->handbrakeInput = 1;
+  car->applied.handbrake = 1;
   t.Seconds(3);
   EXPECT_NEAR(car->Speed(), 0, 0.5f);
-  EXPECT_FLOAT_EQ(car->throttleInput, 0);
+  EXPECT_FLOAT_EQ(car->applied.throttle, 0);
   car->canControl = true;
   t.Seconds(2);
   EXPECT_GT(car->Speed(), 10);
+}
+
+// A driver that writes its car's inputs in its own FixedUpdate, as the game's drivers do.
+struct StepWriter : Behaviour {
+  Ref<VehicleController> car;
+  VehicleInputs next;
+  int writes = 0;
+  void FixedUpdate() override {
+    if (!car) return;
+    car->inputs = next;
+    ++writes;
+  }
+};
+
+// The step reads the value the game wrote during this step's FixedUpdates, wherever the writer
+// runs in the update order, clamped to the inputs' ranges; the car asks nobody for it.
+TEST(VehicleController, StepsFromTheInputsWrittenBeforeTheStepAlone) {
+  struct Case {
+    const char* what;
+    bool writerFirst;
+  };
+  const float nan = std::nanf("");
+  for (const Case c : {Case{"writer before the car", true}, Case{"writer after the car", false}}) {
+    SCOPED_TRACE(c.what);
+    VehicleTestWorld t;
+    StepWriter* early = c.writerFirst ? GameObject::Create(t.world, "Driver")->AddComponent<StepWriter>() : nullptr;
+    VehicleController* car = t.AddCar(SportCar());
+    StepWriter* writer = early ? early : GameObject::Create(t.world, "Driver")->AddComponent<StepWriter>();
+    writer->car = car;
+    t.Step(1);  // settles the start of both
+    writer->next.throttle = 5;
+    writer->next.brake = -1;
+    writer->next.steer = nan;
+    writer->next.nitro = 2;
+    writer->next.clutch = 0.25f;
+    t.Step(1);
+    EXPECT_FLOAT_EQ(car->applied.throttle, 1) << "taken in the step it was written for";
+    EXPECT_FLOAT_EQ(car->applied.brake, 0);
+    EXPECT_FLOAT_EQ(car->applied.steer, 0);
+    EXPECT_FLOAT_EQ(car->applied.nitro, 1);
+    EXPECT_FLOAT_EQ(car->applied.clutch, 0.25f);
+    EXPECT_FLOAT_EQ(car->inputs.throttle, 5) << "the written value is the game's: the step leaves it";
+    writer->next = VehicleInputs{};
+    writer->next.throttle = 1;
+    writer->next.steer = 0.5f;
+    t.Seconds(2);
+    EXPECT_GT(car->Speed(), 10);
+    EXPECT_GT(car->SteerAngle(), 0);
+    writer->car = nullptr;  // the driver stops writing: the car keeps to the value last written
+    t.Seconds(1);
+    EXPECT_FLOAT_EQ(car->applied.throttle, 1);
+    EXPECT_FLOAT_EQ(car->applied.steer, 0.5f);
+    EXPECT_GT(writer->writes, 100);
+  }
 }
 
 TEST(VehicleController, NitroPushesHarderUntilTheTankIsEmpty) {
@@ -213,12 +267,8 @@ TEST(VehicleController, NitroPushesHarderUntilTheTankIsEmpty) {
   VehicleController* boosted = t.AddCar(SportCar(), {10, 0.6f, 0});
   Drive(*plain, 1);
   boosted->nitroDuration = 3;
-  boosted->externalInput = [] {
-    VehicleInputs in;
-    in.throttle = 1;
-    in.boost = 1;
-    return in;
-  };
+  boosted->inputs.throttle = 1;
+  boosted->inputs.nitro = 1;
   t.Seconds(3.1f);
   EXPECT_GT(boosted->Speed(), plain->Speed() + 3);
   EXPECT_FLOAT_EQ(boosted->NitroAmount(), 0);

@@ -43,7 +43,7 @@ bool PlayerManagerDashboardSources::ReadCurrentCar(CarReadings& out) const {
   out.speed = car->Speed();
   out.NoS = car->NitroAmount() * 100.0f;
   out.engineHeat = car->engineHeat;
-  out.handbrakeInput = car->handbrakeInput;
+  out.handbrakeInput = car->applied.handbrake;
   out.direction = car->Direction();
   out.currentGear = car->CurrentGear();
   out.changingGear = car->ChangingGear();
