@@ -162,6 +162,8 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
   std::vector<bool> reported;
   std::vector<bool> aheadOfPlayer;
   bool playerFinished = false;
+  // The event pays the prize as it opens its result view: the prize is the cash gained since the finish.
+  int32_t cashAtFinish = 0;
   const auto maxFrames = static_cast<int32_t>(std::lround(options.maxSeconds / HeadlessRace::kStep));
   const auto leaveFrames = static_cast<int32_t>(std::lround(options.leaveAfterFinishSeconds / HeadlessRace::kStep));
   int32_t raceFrames = 0;
@@ -219,6 +221,7 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
     result.allFinished = allFinished;
     if (playerAi->endRace && !playerFinished) {
       playerFinished = true;
+      cashAtFinish = holder->GetPlayerCash();
       run.Step("The player finished in place " + std::to_string(playerAi->racePosition) + " after " +
                Tools::Extensions::TimeFormat(playerAi->totalTime));
     }
@@ -265,12 +268,11 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
                        (screen->IsVisible() ? "shown" : "hidden") + ")"
                  : "the player did not finish within the time allowed");
   } else {
-    const int32_t cashBefore = holder->GetPlayerCash();
     run.FramesUntil([&] { return !screen->completeRankText || !screen->completeRankText->text.empty(); },
                     static_cast<int32_t>(std::lround(1 / HeadlessRace::kStep)));
     world.Step(HeadlessRace::kStep);
     result.finished = true;
-    result.prize = holder->GetPlayerCash() - cashBefore;
+    result.prize = holder->GetPlayerCash() - cashAtFinish;
     result.place = playerAi->racePosition;
     const RacingClubType club = player->currentVehicleData->racingClubType;
     const int32_t index = economy->ClubRaceIndex(club, race.entityIndex);

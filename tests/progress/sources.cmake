@@ -17,6 +17,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/WalletsTest.cpp
   progress/WorldStreamerTest.cpp
   progress/SceneLoaderManagerTest.cpp
+  progress/StationSaleTest.cpp
   progress/ProfileSaveNameTest.cpp
   progress/OpenWorldPropsTest.cpp
   progress/MapViewTest.cpp

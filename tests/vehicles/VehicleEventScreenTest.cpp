@@ -51,7 +51,7 @@ struct ScreenWorld {
     event->runtimeRacersInformation.push_back(racer);
     w.locations->currentRacingEvent = event;
     w.locations->currentEventData = race;
-    w.screen->ShowVehicleEventComplete();
+    event->ShowRaceComplete();
     if (shownFor > 0) w.Seconds(shownFor);
     w.screen->CancelCurrentEventEventButton();
     w.Frames(1);
@@ -156,7 +156,7 @@ TEST(VehicleEventScreen, ResultTextsAndPrizesByPlace) {
   s.w.locations->currentParkingEvent = event;
   s.w.locations->currentEventData = s.parking;
   cash = s.w.holder->GetPlayerCash();
-  s.w.screen->ShowVehicleEventComplete();
+  event->ShowEventComplete();
   s.w.Seconds(0.2f);
   EXPECT_EQ(s.w.screen->completeRankText->text, "-");
   EXPECT_EQ(s.w.holder->GetPlayerCash(),

@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/CharacterLookNetworkTest.cpp
   vehicles/ControlsWiringTest.cpp
   vehicles/CarTrackTest.cpp
+  vehicles/EventOutcomeTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
   vehicles/OpenWorldEventsTest.cpp

@@ -1,14 +1,10 @@
 #include "screens/menus/RefuelVehicleScreen.h"
 
-#include <algorithm>
 #include <string>
 
-#include "data/game/VehicleData.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/save/DataHolder.h"
+#include "progress/economy/StationSale.h"
 #include "screens/OptionsScreen.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/menus/StationAmounts.h"
@@ -16,84 +12,35 @@
 
 namespace GameAssets::Scripts::Interface {
 
-namespace {
-
-const Data::VehicleData* CurrentCar() {
-  const IServicePlayer* player = IServicePlayer::Instance();
-  return player ? player->CurrentVehicleData() : nullptr;
-}
-
-bool HasRuntimeRecord(const Progress::DataHolder& holder, int32_t index) {
-  return std::any_of(holder.runtimeVehicleData.begin(), holder.runtimeVehicleData.end(),
-                     [index](const Progress::RuntimeVehicleData& car) { return car.vehicleIndex == index; });
-}
-
-}  // namespace
-
-void RefuelVehicleScreen::Awake() {
-  AwakeSingleStation(*this, {desiredFuelAmountText, desiredFuelCostText, refuelSlider, "Window/Refuel"},
-                     &RefuelVehicleScreen::OnRefuelSliderValueChanged, &RefuelVehicleScreen::RefuelCar);
-}
+void RefuelVehicleScreen::Awake() { AwakeSingleStation(*this); }
 
 void RefuelVehicleScreen::OnDestroy() { DestroySingleStation(*this); }
 
-float RefuelVehicleScreen::MaxFuelAllowed() const {
-  const Data::VehicleData* car = CurrentCar();
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  if (!car || !holder) return 0.0f;
-  return StationAmounts::FuelRoom(car->defaultFuelTankCapacity, holder->GetVehicleFuel(car->entityIndex));
+StationScreenBase::StationControls RefuelVehicleScreen::Controls() {
+  return {desiredFuelAmountText, desiredFuelCostText, refuelSlider, "Window/Refuel"};
 }
 
-void RefuelVehicleScreen::SetMaxDesiredFuel() {
-  desiredFuelAmount = MaxFuelAllowed();
-  SetDesiredFuel(desiredFuelAmount);
-  if (Engine::Slider* slider = refuelSlider.Get()) slider->SetValueWithoutNotify(desiredFuelAmount);
+void RefuelVehicleScreen::Keep(const Economy::StationQuote& quote) {
+  desiredFuelAmount = quote.amount;
+  desiredFuelCost = quote.cost;
 }
 
-void RefuelVehicleScreen::SetDesiredFuel(float value) {
-  const float maximum = MaxFuelAllowed();
-  if (Engine::Slider* slider = refuelSlider.Get()) {
-    slider->SetMinValue(0.0f);
-    slider->SetMaxValue(maximum);
-  }
-  desiredFuelAmount = StationAmounts::WholeWithin(value, maximum);
-  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  desiredFuelCost = economy ? StationAmounts::Price(desiredFuelAmount, economy->FuelCost()) : 0;
-  if (Engine::Text* cost = desiredFuelCostText.Get()) cost->SetText(StationAmounts::PriceText(desiredFuelCost));
-  const Data::VehicleData* car = CurrentCar();
+void RefuelVehicleScreen::ShowAmount(const Data::VehicleData* car, float amount) {
   const OptionsScreen* options = OptionsScreen::Instance();
-  std::string amount;
-  if (car && StationAmounts::FuelText(*car, desiredFuelAmount, options ? options->measurement : 0, amount))
-    if (Engine::Text* text = desiredFuelAmountText.Get()) text->SetText(amount);
+  std::string text;
+  if (car && StationAmounts::FuelText(*car, amount, options ? options->measurement : 0, text))
+    if (Engine::Text* shown = desiredFuelAmountText.Get()) shown->SetText(text);
 }
 
-void RefuelVehicleScreen::OnRefuelSliderValueChanged(float value) {
-  SetDesiredFuel(value);
-  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlaySelectSound();
-}
-
-void RefuelVehicleScreen::RefuelCar() {
-  // The amount is taken again within the room left now, so only fuel the tank takes is paid.
-  SetDesiredFuel(desiredFuelAmount);
-  if (MaxFuelAllowed() == 0.0f || desiredFuelAmount <= 0.1f) {
-    PlayFailed();
-    return;
-  }
-  const Data::VehicleData* car = CurrentCar();
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  if (!car || !holder || !economy || !HasRuntimeRecord(*holder, car->entityIndex)) {
-    // Fuel for a car the profile does not hold would be paid and never delivered.
-    Engine::Log::Error("RefuelVehicleScreen: the current car has no runtime record; nothing was charged");
-    PlayFailed();
-    return;
-  }
-  if (!economy->DeductCash(desiredFuelCost, "refuel")) return;
-  economy->AddFuel(desiredFuelAmount);
+void RefuelVehicleScreen::Sold(const Economy::StationReceipt& /*receipt*/) {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayRefuelSound();
   if (IServicePlayer* player = IServicePlayer::Instance()) player->InitFuelConsumption();
-  SetMaxDesiredFuel();
-  holder->SaveData();
+}
+
+void RefuelVehicleScreen::Refused(Economy::StationRefusal refusal) {
+  // Fuel for a car the profile does not hold would be paid and never delivered.
+  if (refusal == Economy::StationRefusal::UnknownCar)
+    Engine::Log::Error("RefuelVehicleScreen: the current car has no runtime record; nothing was charged");
 }
 
 }  // namespace GameAssets::Scripts::Interface

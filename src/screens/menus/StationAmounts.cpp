@@ -1,31 +1,10 @@
 #include "screens/menus/StationAmounts.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
 #include "data/game/VehicleData.h"
 #include "engine/util/NumberText.h"
 #include "screens/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Interface {
-
-float StationAmounts::FuelRoom(float capacity, float fuel) {
-  const float room = std::floor(capacity - fuel);
-  if (!std::isfinite(room) || room <= 1.0f) return 0.0f;
-  return room;
-}
-
-float StationAmounts::WholeWithin(float value, float maximum) {
-  if (!std::isfinite(value) || !(maximum > 0.0f)) return 0.0f;
-  return std::clamp(std::trunc(value), 0.0f, maximum);
-}
-
-int32_t StationAmounts::Price(float amount, float unitPrice) {
-  const double price = std::nearbyint(static_cast<double>(amount) * static_cast<double>(unitPrice));
-  if (!std::isfinite(price) || price <= 0) return 0;
-  return price >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(price);
-}
 
 std::string StationAmounts::PriceText(int32_t price) { return Engine::NumberText::Spaced(price, 0); }
 

@@ -9,14 +9,9 @@ class VehicleData;
 
 namespace GameAssets::Scripts::Interface {
 
-// The numbers and texts of the refuel and repair screens.
+// The texts of the refuel and repair screens (the amounts and prices are the economy's
+// `StationSale`).
 struct StationAmounts {
-  // The room left in a tank in whole units, rounded down; 1 or less (or no number) is 0.
-  static float FuelRoom(float capacity, float fuel);
-  // `value` truncated to a whole number within 0..`maximum` (0 for no number).
-  static float WholeWithin(float value, float maximum);
-  // A whole price of `amount` at `unitPrice`, halves to even.
-  static int32_t Price(float amount, float unitPrice);
   // A price with a space between thousands ("1 250").
   static std::string PriceText(int32_t price);
   // The fuel amount as the player reads it: "F1" with " kWh" for an electric car, " L" in metric

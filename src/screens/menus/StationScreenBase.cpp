@@ -3,12 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progress/economy/StationSale.h"
 #include "progress/map/MapManager.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/OverlayScreen.h"
 #include "screens/menus/IServicePlayer.h"
+#include "screens/menus/StationAmounts.h"
 #include "vehicles/audio/IAudioManager.h"
 #include "vehicles/events/IEventServices.h"
 
@@ -43,8 +45,13 @@ void StationScreenBase::PlayFailed() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();
 }
 
-void StationScreenBase::AwakeStation(const StationControls& controls, std::function<void(float)> onSlider,
-                                     std::function<void()> onBuy) {
+const Data::VehicleData* StationScreenBase::CurrentCar() {
+  const IServicePlayer* player = IServicePlayer::Instance();
+  return player ? player->CurrentVehicleData() : nullptr;
+}
+
+void StationScreenBase::AwakeStation() {
+  const StationControls controls = Controls();
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(controls.amountText, self, "Window/Amount");
   ChildBinding::Bind(controls.costText, self, "Window/Cost");
@@ -56,9 +63,54 @@ void StationScreenBase::AwakeStation(const StationControls& controls, std::funct
   BindButton("Window/Close", [this] { Hide(); });
   if (Engine::Slider* slider = controls.slider.Get()) {
     slider->SetWholeNumbers(true);
-    slider->onValueChanged.Add(std::move(onSlider));
+    slider->onValueChanged.Add([self = Engine::Ref<StationScreenBase>(this)](float value) {
+      if (StationScreenBase* live = self.Get()) live->OnSliderValueChanged(value);
+    });
   }
-  BindButton(controls.buyButtonPath, std::move(onBuy));
+  BindButton(controls.buyButtonPath, [this] { Buy(); });
+}
+
+float StationScreenBase::Maximum() const { return Goods().Offer(CurrentCar()).room; }
+
+void StationScreenBase::PresetToMaximum() {
+  SetDesired(Maximum());
+  if (Engine::Slider* slider = Controls().slider.Get()) slider->SetValueWithoutNotify(Desired());
+}
+
+void StationScreenBase::SetDesired(float value) {
+  const Data::VehicleData* car = CurrentCar();
+  const Economy::StationOffer offer = Goods().Offer(car);
+  const StationControls controls = Controls();
+  if (Engine::Slider* slider = controls.slider.Get()) {
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(offer.room);
+  }
+  const Economy::StationQuote quote = Economy::StationSale::Quote(offer, value);
+  Keep(quote);
+  if (Engine::Text* cost = controls.costText.Get()) cost->SetText(StationAmounts::PriceText(quote.cost));
+  ShowAmount(car, Desired());
+}
+
+void StationScreenBase::OnSliderValueChanged(float value) {
+  SetDesired(value);
+  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlaySelectSound();
+}
+
+void StationScreenBase::Buy() {
+  SetDesired(Desired());
+  const Economy::StationReceipt receipt = Economy::StationSale::Buy(Goods(), CurrentCar(), Desired());
+  switch (receipt.refusal) {
+    case Economy::StationRefusal::None:
+      Sold(receipt);
+      PresetToMaximum();
+      break;
+    case Economy::StationRefusal::NothingToSell:
+    case Economy::StationRefusal::UnknownCar:
+      Refused(receipt.refusal);
+      PlayFailed();
+      break;
+    case Economy::StationRefusal::NotEnoughCash: break;
+  }
 }
 
 void StationScreenBase::DestroyStation() {

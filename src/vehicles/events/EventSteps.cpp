@@ -1,11 +1,13 @@
 #include "vehicles/events/EventSteps.h"
 
+#include "data/game/VehicleData.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/vehicle/TrafficSystem.h"
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/IRaceServices.h"
 #include "vehicles/input/IPlayerInputManager.h"
+#include "vehicles/player/IPlayerManager.h"
 
 namespace GameAssets::Scripts::Racing::EventSteps {
 
@@ -42,6 +44,12 @@ void SetTrafficDensity(float density) {
 void FastVehicleTeleport(const Engine::Transform& to) {
   if (Managers::IRacePlayerManager* players = Managers::IRacePlayerManager::Instance())
     players->FastVehicleTeloprt(to.Position(), to.Rotation());
+}
+
+Data::RacingClubType PlayerClub() {
+  const Managers::IPlayerManager* players = Managers::IPlayerManager::Instance();
+  const Data::VehicleData* car = players ? players->CurrentVehicleData() : nullptr;
+  return car ? car->racingClubType : Data::RacingClubType::GearUp;
 }
 
 }  // namespace GameAssets::Scripts::Racing::EventSteps

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/game/GameEnums.h"
 #include "vehicles/events/IEventServices.h"
 
 namespace GameAssets::Scripts::Vehicles {
@@ -22,6 +23,9 @@ void BlockInput(bool block);
 void ClearTraffic(float radius);
 void SetTrafficDensity(float density);
 void FastVehicleTeleport(const Engine::Transform& to);
+// The racing club of the player's current car, which scopes the events' levels, prizes and best
+// results; GearUp without a car.
+Data::RacingClubType PlayerClub();
 
 }  // namespace EventSteps
 

@@ -1,5 +1,7 @@
 #include "vehicles/events/ParkingEvent.h"
 
+#include <optional>
+
 #include "data/game/ParkingData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/audio/IAudioManager.h"
 #include "vehicles/autopilot/IRaceServices.h"
+#include "vehicles/events/EventSettlement.h"
 #include "vehicles/events/EventSteps.h"
 #include "vehicles/events/ParkingTarget.h"
 #include "vehicles/events/RaceInformationHud.h"
@@ -172,8 +175,14 @@ void ParkingEvent::EventComplete() {
 Engine::Routine ParkingEvent::ShowEventCompleteEnum() {
   co_await Engine::WaitForSeconds(kResultDelay);
   if (!IsCurrentParking()) co_return;
+  ShowEventComplete();
+}
+
+void ParkingEvent::ShowEventComplete() {
+  const std::optional<EventResult> result =
+      EventSettlement::SettleCurrent(EventKind::Parking, {GetPlayerPosition(), eventTimer});
   if (Interface::VehicleEventScreen* screen = Interface::VehicleEventScreen::Instance())
-    screen->ShowVehicleEventComplete();
+    screen->ShowVehicleEventComplete(result);
 }
 
 void ParkingEvent::Unsubscribe() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "vehicles/events/EventResult.h"
 #include "vehicles/events/api/ParkingEventBase.h"
 
 namespace GameAssets::Scripts::Data {
@@ -54,6 +55,9 @@ class ParkingEvent : public ParkingEventBase {
   Engine::Routine StartEventCounter();
   void EventStart();
   void EventComplete();
+  // The end of the event (the result routine's last step): the player's time and place settled
+  // and handed to the event screen's result view.
+  void ShowEventComplete();
   Engine::Routine ShowEventCompleteEnum();
   int32_t GetPlayerPosition() const;
   void OnPlayerVehicleCollision(float damage);

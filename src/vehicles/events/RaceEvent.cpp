@@ -1,5 +1,6 @@
 #include "vehicles/events/RaceEvent.h"
 
+#include <optional>
 #include <string>
 
 #include "data/game/RaceData.h"
@@ -19,6 +20,7 @@
 #include "vehicles/VehicleHandler.h"
 #include "vehicles/autopilot/AiCarController.h"
 #include "vehicles/autopilot/IRaceServices.h"
+#include "vehicles/events/EventSettlement.h"
 #include "vehicles/events/EventSteps.h"
 #include "vehicles/events/IRaceDriverModel.h"
 #include "vehicles/events/RaceInformationHud.h"
@@ -263,8 +265,20 @@ void RaceEvent::PlayerCompletedRace(int32_t /*racePosition*/, float /*finishTime
 Engine::Routine RaceEvent::ShowRaceCompleteEnum() {
   co_await Engine::WaitForSeconds(kResultDelay);
   if (reset_ || !IsCurrentRace()) co_return;
+  ShowRaceComplete();
+}
+
+EventStanding RaceEvent::PlayerStanding() const {
+  EventStanding standing;
+  for (const RuntimeRacer& racer : runtimeRacersInformation)
+    if (racer.isPlayer && racer.vehicleAi) standing = {racer.vehicleAi->racePosition, racer.vehicleAi->totalTime};
+  return standing;
+}
+
+void RaceEvent::ShowRaceComplete() {
+  const std::optional<EventResult> result = EventSettlement::SettleCurrent(EventKind::Race, PlayerStanding());
   if (Interface::VehicleEventScreen* screen = Interface::VehicleEventScreen::Instance())
-    screen->ShowVehicleEventComplete();
+    screen->ShowVehicleEventComplete(result);
 }
 
 void RaceEvent::Unsubscribe() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "vehicles/events/EventResult.h"
 #include "vehicles/events/api/RaceEventBase.h"
 #include "vehicles/racing/RaceRecords.h"
 
@@ -41,6 +42,11 @@ class RaceEvent : public RaceEventBase {
   void PlayerCompletedRace(int32_t racePosition, float finishTime);
   void Reset() override;
 
+  // The player's place and time in the race; no place (0) while the player's racer is not listed.
+  EventStanding PlayerStanding() const;
+  // The end of the race (the result routine's last step): the result settled and handed to the
+  // event screen's result view.
+  void ShowRaceComplete();
   Engine::Routine ShowRaceCompleteEnum();
   Engine::Routine SpawnAiVehicle(size_t racer);
 

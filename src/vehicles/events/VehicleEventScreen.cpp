@@ -1,11 +1,11 @@
 #include "vehicles/events/VehicleEventScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "data/game/ParkingData.h"
 #include "data/game/RaceData.h"
 #include "data/game/ReferenceManager.h"
-#include "data/game/VehicleData.h"
 #include "data/loaders/FormatGameTime.h"
 #include "data/loaders/ResourcesHolder.h"
 #include "engine/core/Log.h"
@@ -18,17 +18,16 @@
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
-#include "progress/save/DataHolder.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/FirstScreen.h"
 #include "screens/framework/OverlayScreen.h"
 #include "screens/framework/TranslationManager.h"
 #include "vehicles/VehicleHandler.h"
+#include "vehicles/events/EventAdmission.h"
 #include "vehicles/events/EventSteps.h"
 #include "vehicles/events/ParkingEvent.h"
 #include "vehicles/events/RaceEvent.h"
 #include "vehicles/input/IPlayerInputManager.h"
-#include "vehicles/player/IPlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 
@@ -126,11 +125,7 @@ void VehicleEventScreen::BindChildren() {
   OnClick(leave, *this, &VehicleEventScreen::CancelCurrentEventEventButton);
 }
 
-Data::RacingClubType VehicleEventScreen::Club() const {
-  const Managers::IPlayerManager* players = Managers::IPlayerManager::Instance();
-  const Data::VehicleData* car = players ? players->CurrentVehicleData() : nullptr;
-  return car ? car->racingClubType : Data::RacingClubType::GearUp;
-}
+Data::RacingClubType VehicleEventScreen::Club() const { return Racing::EventSteps::PlayerClub(); }
 
 void VehicleEventScreen::OnOpenRaceEventScreen() {
   if (OverlayScreen* overlay = OverlayScreen::Instance()) overlay->FadeOut();
@@ -265,12 +260,7 @@ void VehicleEventScreen::StartEventButton() {
                                                                              : "it is no race or parking event"));
     return;
   }
-  Economy::EconomyManager* economy = Economy();
-  int32_t price = 0;
-  if (economy)
-    price = race ? economy->Prices().RaceEnergyPrice(record->energyPrice)
-                 : economy->Prices().ParkingEnergyPrice(record->energyPrice);
-  if (!economy || !economy->DeductEnergy(price)) return;
+  if (!Racing::EventAdmission::PayStart(*record, race ? Racing::EventKind::Race : Racing::EventKind::Parking)) return;
   if (race) {
     if (auto* raceEvent = dynamic_cast<Racing::RaceEvent*>(locations->currentRacingEvent.Get()))
       raceEvent->InitializeRace();
@@ -287,50 +277,18 @@ void VehicleEventScreen::StartEventConfirmButton() {
 }
 
 void VehicleEventScreen::CancelCurrentEventEventButton() {
-  if (pendingResult_) FillEventComplete(pendingResult_);
+  FillEventComplete();
   if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->ResetCurrentEvent();
   if (Vehicles::VehicleHandler* car = Racing::EventSteps::PlayerCar()) car->EnableVehicleControl(true, false, false);
   Hide();
 }
 
 void VehicleEventScreen::UnlockEventButton() {
-  Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  const Data::VehicleEventData* record = locations ? locations->currentEventData : nullptr;
-  Economy::EconomyManager* economy = Economy();
-  if (!record || !economy) return;
-  const Data::RacingClubType club = Club();
-  const bool race = dynamic_cast<const Data::RaceData*>(record) != nullptr;
-  const bool parking = dynamic_cast<const Data::ParkingData*>(record) != nullptr;
-  int32_t price = 0;
-  if (race) price = economy->Prices().RaceUnlockPrice(record->eventUnlockPrice, club);
-  else if (parking) price = economy->Prices().ParkingUnlockPrice(record->eventUnlockPrice, club);
-  switch (record->eventUnlockCurrency) {
-    case Data::CurrencyType::Coin:
-      if (!economy->DeductCrypto(price, record->analyticsEvent)) return;
-      break;
-    case Data::CurrencyType::Cash:
-      if (!economy->DeductCash(price, record->analyticsEvent)) return;
-      break;
-    default: break;
-  }
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  if (holder && race) holder->SetRaceUnlocked(economy->ClubRaceIndex(club, record->entityIndex), true);
-  if (holder && parking) holder->SetParkingUnlocked(economy->ClubParkingIndex(club, record->entityIndex), true);
-  ShowStartControls();
-  locations->UpdateMapData();
-  // An unlock is a purchase: it is saved at once.
-  if (holder) holder->SaveData();
-}
-
-void VehicleEventScreen::ShowVehicleEventComplete() {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  Data::VehicleEventData* record = locations ? locations->currentEventData : nullptr;
-  Show();
-  SetActive(eventCompleteUi, true);
-  SetActive(eventStartUi, false);
-  SetActive(eventBlockUi, false);
-  pendingResult_ = record;
-  StartCoroutine(SetEventCompleteEnum(record));
+  const Data::VehicleEventData* record = locations ? locations->currentEventData : nullptr;
+  const std::optional<Racing::EventKind> kind = Racing::EventAdmission::KindOf(record);
+  if (!kind || !Racing::EventAdmission::Unlock(*record, *kind, Club())) return;
+  ShowStartControls();
 }
 
 }  // namespace GameAssets::Scripts::Interface

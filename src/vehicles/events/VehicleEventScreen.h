@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "screens/framework/BestRankUi.h"
 #include "screens/framework/ScreenBase.h"
+#include "vehicles/events/EventResult.h"
 
 namespace GameAssets::Scripts::Data {
 class VehicleEventData;
@@ -27,9 +29,8 @@ namespace GameAssets::Scripts::Interface {
 
 // The screen through which the player enters and leaves a driving event. Its start view shows
 // the event's level, prizes, target times, energy price and best place, and unlocks, starts or
-// leaves the event; its result view shows time and place, pays the prize, keeps the best place and
-// time of the club-scoped event, reports the level end and saves the profile. One per process,
-// kept across scene loads; a later instance destroys its own object.
+// leaves the event; its result view shows the result the finished event settled (time, place,
+// prize). One per process, kept across scene loads; a later instance destroys its own object.
 class VehicleEventScreen : public ScreenBase {
  public:
   static VehicleEventScreen* Instance() {
@@ -72,10 +73,12 @@ class VehicleEventScreen : public ScreenBase {
   void UnlockEventButton();
   void CancelCurrentEventEventButton();
   void StartEventConfirmButton();
-  void ShowVehicleEventComplete();
-  Engine::Routine SetEventCompleteEnum(Data::VehicleEventData* record);
-  // Whether a result view waits to be filled (its prize not yet paid).
-  bool ResultPending() const { return pendingResult_ != nullptr; }
+  // The result view of a settled event, filled after a short wait; none (a result that could not
+  // be settled) leaves its texts as they were.
+  void ShowVehicleEventComplete(const std::optional<Racing::EventResult>& result);
+  Engine::Routine SetEventCompleteEnum(uint64_t shown);
+  // Whether a result view waits to be filled.
+  bool ResultPending() const { return pendingResult_.has_value(); }
   void OnOpenRaceEventScreen();
   void OnCloseRaceEventScreen();
 
@@ -95,15 +98,16 @@ class VehicleEventScreen : public ScreenBase {
  private:
   void BindChildren();
   void ShowStartControls();
-  void FillEventComplete(Data::VehicleEventData* record);
+  void FillEventComplete();
   Data::RacingClubType Club() const;
 
   uint64_t openListener_ = 0;
   uint64_t closeListener_ = 0;
   bool canStart_ = false;
-  // The record of a result view shown but not yet filled: leaving the screen before the fill
-  // fills it at once, so the prize, best result and save are never lost.
-  Data::VehicleEventData* pendingResult_ = nullptr;
+  // The result of a view shown but not yet filled (leaving the screen fills it at once), and the
+  // count of result views shown, so a wait outrun by a later view fills nothing.
+  std::optional<Racing::EventResult> pendingResult_;
+  uint64_t resultsShown_ = 0;
 };
 
 }  // namespace GameAssets::Scripts::Interface

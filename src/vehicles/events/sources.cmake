@@ -1,7 +1,10 @@
 # Sources of src/vehicles/events.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EventAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventOutcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSettlement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventSteps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkingEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkingTarget.cpp
