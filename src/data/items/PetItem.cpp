@@ -1,8 +1,5 @@
 #include "data/items/PetItem.h"
 
-#include <vector>
-
-#include "data/core/GameInstance.h"
 #include "data/items/IItemUser.h"
 #include "data/items/ItemTexts.h"
 #include "data/items/ItemUseOperations.h"
@@ -13,9 +10,4 @@ void PetItem::UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t i
                       const CharacterItem& characterItem) {
   if (IItemUser* user = ItemUseOperations::FindUser(characterEntity))
     ItemUseOperations::UsePet(DataId(), *user, itemIndex, characterItem);
-}
-
-void PetItem::PrepareRelatesData() {
-  BaseItem::PrepareRelatesData();
-  Varkendel::GameInstance::AddCharacterEntities(std::vector<Varkendel::BaseCharacterEntity*>{petEntity});
 }

@@ -1,26 +1,18 @@
 #pragma once
 
-#include "data/items/BaseItem.h"
+#include "data/items/BaseEntityItem.h"
 #include "data/items/IPetItem.h"
 
 // Used from the inventory, it summons its pet in place of the user's current pets.
-class PetItem : public BaseItem, public virtual IPetItem {
+class PetItem : public BaseEntityItem<IPetItem, Varkendel::BaseCharacterEntity, &IPetItem::GetPetEntity> {
  public:
   Varkendel::BaseCharacterEntity* petEntity = nullptr;
 
   ItemType GetItemType() const override { return ItemType::Pet; }
   std::string TypeTitle() const override;
-  void PrepareRelatesData() override;
-
   Varkendel::BaseCharacterEntity* GetPetEntity() const override { return petEntity; }
-
   void UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
                const CharacterItem& characterItem) override;
-  bool HasCustomAimControls() const override { return false; }
-  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2, const AimControlData&) override {
-    return std::nullopt;
-  }
-  void FinishAimControls(bool) override {}
 
   template <class V>
   void Fields(V& v) {

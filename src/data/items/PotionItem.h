@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/items/BaseItem.h"
+#include "data/items/BaseUsableItem.h"
 #include "data/items/IPotionItem.h"
 
 // Used from the inventory, it applies its buff to the user at the stack's level.
-class PotionItem : public BaseItem, public virtual IPotionItem {
+class PotionItem : public BaseUsableItem, public virtual IPotionItem {
  public:
   Buff buff;
 
@@ -15,11 +15,6 @@ class PotionItem : public BaseItem, public virtual IPotionItem {
 
   void UseItem(Varkendel::BaseCharacterEntity& characterEntity, int16_t itemIndex,
                const CharacterItem& characterItem) override;
-  bool HasCustomAimControls() const override { return false; }
-  std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2, const AimControlData&) override {
-    return std::nullopt;
-  }
-  void FinishAimControls(bool) override {}
 
   template <class V>
   void Fields(V& v) {

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AmmoItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArmorItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseEntityItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseEquipmentItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseWeaponAbility.cpp

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "control/models/character/CharacterModelEnums.h"
@@ -578,6 +580,39 @@ class CharacterEntity : public BaseCharacterEntity,
                                  std::optional<Engine::Vector3> skillAimPosition);
   // The wait of `seconds` at `speed` in whole milliseconds of real time, cancellable.
   static Engine::Delay ActionDelay(float seconds, float speed, const Engine::CancellationToken& token);
+  // ---- what the routines share (CharacterEntityActions.cpp) ----
+  // The steps of one action routine, given the routine's cancellation token.
+  using ActionSteps = std::function<Engine::Task<>(Engine::CancellationToken token)>;
+  // The frame of every action routine: it starts only while no routine of its kind holds `slot`;
+  // a cancelled or failed step ends it quietly; unless the character is gone by then, its end
+  // frees the slot, runs `atEnd` and clears the action states.
+  Engine::Task<> RunActionRoutine(std::shared_ptr<Engine::CancellationTokenSource> CharacterEntity::*slot,
+                                  ActionSteps steps, std::function<void()> atEnd = {});
+  // The hits of an attack or a skill: at each trigger point of `totalDuration` (played at
+  // `animSpeedRate`) the weapon launch shows and `hit` runs; then the action lasts out its length.
+  Engine::Task<> PlayActionHits(float totalDuration, std::vector<float> triggerDurations, float animSpeedRate,
+                                Engine::CancellationToken token, std::function<void(int32_t hitIndex)> hit);
+  Engine::Task<> AttackSteps(bool isLeftHand, uint8_t animationIndex, Engine::CancellationToken token);
+  Engine::Task<> ReloadSteps(bool isLeftHand, int16_t amount, Engine::CancellationToken token);
+  Engine::Task<> UseSkillSteps(bool isLeftHand, uint8_t animationIndex, const ::BaseSkill* skill, int16_t skillLevel,
+                               std::optional<Engine::Vector3> skillAimPosition, Engine::CancellationToken token);
+  // Clients: the current action's animation on the shown models.
+  void PlayActionOnModels(int32_t animationIndex, float animSpeedRate);
+  // The aim of one hit: the default aim, or a requested one (on the server no farther than `reach`).
+  Engine::Vector3 HitAimPosition(const DamageInfo& damageInfo, bool isLeftHand, float reach);
+  // A remote call, sent once the character is spawned (before that nothing is sent); whether it was.
+  template <class... A>
+  bool CallWhenSpawned(std::string_view name, A&&... args) {
+    if (!IsSpawnedOnNetwork()) return false;
+    Call(name, std::forward<A>(args)...);
+    return true;
+  }
+  // The same for the calls only a living character makes.
+  template <class... A>
+  bool CallWhileAlive(std::string_view name, A&&... args) {
+    return !IsDead() && CallWhenSpawned(name, std::forward<A>(args)...);
+  }
+  bool IsSpawnedOnNetwork() const;
 
   // Records a list change for the next frame (only the last of a frame is kept).
   void RecordListChange(SyncListRecachingState& state, Engine::SyncListOp operation, int32_t index);

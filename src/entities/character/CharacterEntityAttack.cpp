@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "control/models/character/BaseCharacterModel.h"
 #include "data/core/GameInstance.h"
@@ -18,31 +19,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkIdentity.h"
+#include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace Varkendel {
-
-namespace {
-// Remote calls exist once the character is spawned; before that nothing is sent.
-bool OnNetwork(const CharacterEntity& character) {
-  const Engine::NetworkIdentity* identity = character.Identity();
-  return identity && identity->IsSpawned();
-}
-// Models that exist and are shown: the active one, then the first-person one.
-template <class F>
-void ForEachActiveModel(CharacterEntity& character, F&& f) {
-  for (BaseCharacterModel* model : {character.CharacterModel(), character.FpsModel()}) {
-    if (model && model->IsAttached() && model->GetGameObject().ActiveInHierarchy()) f(*model);
-  }
-}
-
-const WeaponType* WeaponTypeOf(const ::CharacterItem* weapon) {
-  const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
-  return item ? item->GetWeaponType() : nullptr;
-}
-}  // namespace
 
 // ---- requests -----------------------------------------------------------------------------------
 
@@ -61,16 +43,11 @@ bool CharacterEntity::ValidateRequestAttack(bool isLeftHand) {
 
 bool CharacterEntity::CallServerAttack(bool isLeftHand) {
   if (!ValidateRequestAttack(isLeftHand)) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("ServerAttack", isLeftHand);
-  return true;
+  return CallWhenSpawned("ServerAttack", isLeftHand);
 }
 
 bool CharacterEntity::CallAllPlayAttackAnimation(bool isLeftHand, uint8_t animationIndex) {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("AllPlayAttackAnimation", isLeftHand, animationIndex);
-  return true;
+  return CallWhileAlive("AllPlayAttackAnimation", isLeftHand, animationIndex);
 }
 
 bool CharacterEntity::AcceptServerActionRequest() {
@@ -120,67 +97,42 @@ Engine::Delay CharacterEntity::ActionDelay(float seconds, float speed, const Eng
 }
 
 Engine::Task<> CharacterEntity::AttackRoutine(bool isLeftHand, uint8_t animationIndex) {
-  if (attackCancellationTokenSource_) co_return;
-  auto source = std::make_shared<Engine::CancellationTokenSource>();
-  attackCancellationTokenSource_ = source;
-  const std::shared_ptr<bool> alive = alive_;
-  const Engine::CancellationToken token = source->Token();
-  try {
-    AnimActionType type = AnimActionType::None;
-    int32_t dataId = 0;
-    CharacterItemPtr weapon;
-    GetAttackingData(isLeftHand, type, dataId, weapon);
-    float animSpeedRate = 1, totalDuration = 0;
-    std::vector<float> triggerDurations;
-    GetAnimationData(type, dataId, animationIndex, animSpeedRate, triggerDurations, totalDuration);
-    SetAttackActionStates(type, dataId);
-    const DamageInfo damageInfo = CharacterDataExtension::GetWeaponDamageInfo(*this, isLeftHand);
-    const DamageAmounts damageAmounts = GetWeaponDamages(isLeftHand);
-    moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, nullptr);
-    animSpeedRate *= GetAnimSpeedRate(animActionType);
-    if (BaseCharacterEntity::IsClient())
-      ForEachActiveModel(*this, [&](BaseCharacterModel& m) {
-        m.PlayActionAnimation(animActionType, animActionDataId, animationIndex, animSpeedRate);
-      });
-    float remainsDuration = totalDuration;
-    for (size_t hitIndex = 0; hitIndex < triggerDurations.size(); ++hitIndex) {
-      const float hitDuration = totalDuration * triggerDurations[hitIndex];
-      remainsDuration -= hitDuration;
-      Engine::Delay wait = ActionDelay(hitDuration, animSpeedRate, token);
-      co_await wait;
-      if (!*alive) co_return;
-      if (BaseCharacterEntity::IsClient())
-        ForEachActiveModel(*this, [&](BaseCharacterModel& m) { m.PlayWeaponLaunchEffect(animActionType); });
-      Engine::Vector3 aim = GetDefaultAttackAimPosition(damageInfo, isLeftHand);
-      // The server lets a requested aim reach no farther than the weapon does.
-      if (hasAimPosition)
-        aim = BaseCharacterEntity::IsServer() ? ClampPosition(aimPosition, damageInfo.GetDistance()) : aimPosition;
-      bool overridden = false;
-      for (size_t i = 0; i < skills.Count(); ++i) {
-        const CharacterSkillPtr& learned = skills[i];
-        if (!learned || learned->level < 1) continue;
-        const BaseSkill* skill = learned->GetSkill();
-        if (skill && skill->OnAttack(this, learned->level, isLeftHand, weapon.get(), static_cast<int32_t>(hitIndex),
-                                     damageAmounts, aim))
-          overridden = true;
-      }
-      if (!overridden) {
-        if (onAttackRoutine)
-          onAttackRoutine(isLeftHand, weapon.get(), static_cast<int32_t>(hitIndex), damageAmounts, aim);
+  return RunActionRoutine(&CharacterEntity::attackCancellationTokenSource_,
+                          [this, isLeftHand, animationIndex](Engine::CancellationToken token) {
+                            return AttackSteps(isLeftHand, animationIndex, std::move(token));
+                          });
+}
+
+Engine::Task<> CharacterEntity::AttackSteps(bool isLeftHand, uint8_t animationIndex, Engine::CancellationToken token) {
+  AnimActionType type = AnimActionType::None;
+  int32_t dataId = 0;
+  CharacterItemPtr weapon;
+  GetAttackingData(isLeftHand, type, dataId, weapon);
+  float animSpeedRate = 1, totalDuration = 0;
+  std::vector<float> triggerDurations;
+  GetAnimationData(type, dataId, animationIndex, animSpeedRate, triggerDurations, totalDuration);
+  SetAttackActionStates(type, dataId);
+  const DamageInfo damageInfo = CharacterDataExtension::GetWeaponDamageInfo(*this, isLeftHand);
+  const DamageAmounts damageAmounts = GetWeaponDamages(isLeftHand);
+  moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, nullptr);
+  animSpeedRate *= GetAnimSpeedRate(animActionType);
+  if (BaseCharacterEntity::IsClient()) PlayActionOnModels(animationIndex, animSpeedRate);
+  co_await PlayActionHits(
+      totalDuration, std::move(triggerDurations), animSpeedRate, std::move(token), [&](int32_t hitIndex) {
+        const Engine::Vector3 aim = HitAimPosition(damageInfo, isLeftHand, damageInfo.GetDistance());
+        bool overridden = false;
+        for (size_t i = 0; i < skills.Count(); ++i) {
+          const CharacterSkillPtr& learned = skills[i];
+          if (!learned || learned->level < 1) continue;
+          const BaseSkill* skill = learned->GetSkill();
+          if (skill && skill->OnAttack(this, learned->level, isLeftHand, weapon.get(), hitIndex, damageAmounts, aim))
+            overridden = true;
+        }
+        if (overridden) return;
+        if (onAttackRoutine) onAttackRoutine(isLeftHand, weapon.get(), hitIndex, damageAmounts, aim);
         // Each hit starts from the attack's own table: one hit's ammo bonus never carries over.
         ApplyAttack(isLeftHand, weapon, damageInfo, damageAmounts, aim);
-      }
-      if (remainsDuration <= 0) break;
-    }
-    if (remainsDuration > 0) {
-      Engine::Delay wait = ActionDelay(remainsDuration, animSpeedRate, token);
-      co_await wait;
-    }
-  } catch (...) {  // NOLINT(bugprone-empty-catch): a cancelled or failed attack just ends
-  }
-  if (!*alive) co_return;
-  if (attackCancellationTokenSource_ == source) attackCancellationTokenSource_.reset();
-  ClearActionStates();
+      });
 }
 
 void CharacterEntity::ApplyAttack(bool isLeftHand, const CharacterItemPtr& weapon, const DamageInfo& damageInfo,

@@ -8,7 +8,6 @@
 #include "data/skills/BaseSkill.h"
 #include "data/stats/DamageElement.h"
 #include "engine/core/Transform.h"
-#include "engine/net/NetworkIdentity.h"
 #include "entities/base/IGameEntityComponent.h"
 #include "entities/base/IVehicleEntity.h"
 #include "entities/character/CharacterEntity.h"
@@ -20,11 +19,6 @@
 namespace Varkendel {
 
 namespace {
-// Remote calls exist once the character is spawned; before that nothing is sent.
-bool OnNetwork(const CharacterEntity& character) {
-  const Engine::NetworkIdentity* identity = character.Identity();
-  return identity && identity->IsSpawned();
-}
 CharacterEntity* CharacterOf(IGameEntity* entity) {
   return entity ? dynamic_cast<CharacterEntity*>(entity->Entity()) : nullptr;
 }
@@ -141,21 +135,11 @@ void CharacterEntity::Respawn() {
 
 // ---- owner notices ------------------------------------------------------------------------------
 
-bool CharacterEntity::CallOwnerOnDead() {
-  if (!OnNetwork(*this)) return false;
-  Call("TargetOnDead");
-  return true;
-}
+bool CharacterEntity::CallOwnerOnDead() { return CallWhenSpawned("TargetOnDead"); }
 
-void CharacterEntity::CallOwnerOnRespawn() {
-  if (OnNetwork(*this)) Call("TargetOnRespawn");
-}
+void CharacterEntity::CallOwnerOnRespawn() { CallWhenSpawned("TargetOnRespawn"); }
 
-bool CharacterEntity::CallOwnerOnLevelUp() {
-  if (!OnNetwork(*this)) return false;
-  Call("TargetOnLevelUp");
-  return true;
-}
+bool CharacterEntity::CallOwnerOnLevelUp() { return CallWhenSpawned("TargetOnLevelUp"); }
 
 // ---- rewards ------------------------------------------------------------------------------------
 

@@ -1,12 +1,13 @@
 // The weapon reload: the owning client's request, the server's acceptance and the routine every
 // peer runs; the server loads the magazine at each trigger.
 #include <algorithm>
+#include <utility>
 
 #include "control/models/character/BaseCharacterModel.h"
 #include "data/items/IWeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/NetworkIdentity.h"
+#include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/rules/CharacterInventoryExtension.h"
@@ -14,16 +15,6 @@
 namespace Varkendel {
 
 namespace {
-// Remote calls exist once the character is spawned; before that nothing is sent.
-bool OnNetwork(const CharacterEntity& character) {
-  const Engine::NetworkIdentity* identity = character.Identity();
-  return identity && identity->IsSpawned();
-}
-const WeaponType* WeaponTypeOf(const CharacterItemPtr& weapon) {
-  const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
-  return item ? item->GetWeaponType() : nullptr;
-}
-
 CharacterItemPtr HandOf(const EquipWeaponsPtr& set, bool isLeftHand) {
   if (!set) return nullptr;
   return isLeftHand ? set->leftHand : set->rightHand;
@@ -35,16 +26,11 @@ bool CharacterEntity::CallServerReload(bool isLeftHand) {
   const CharacterItemPtr weapon = HandOf(EquipWeapons(), isLeftHand);
   // No weapon or no magazine counts as full.
   if (!weapon || !weapon->GetWeaponItem() || weapon->IsAmmoFull()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("ServerReload", isLeftHand);
-  return true;
+  return CallWhenSpawned("ServerReload", isLeftHand);
 }
 
 bool CharacterEntity::CallAllPlayReloadAnimation(bool isLeftHand, int16_t amount) {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("AllPlayReloadAnimation", isLeftHand, amount);
-  return true;
+  return CallWhileAlive("AllPlayReloadAnimation", isLeftHand, amount);
 }
 
 void CharacterEntity::ServerReloadCall(bool isLeftHand) {
@@ -56,7 +42,7 @@ void CharacterEntity::ServerReload(bool isLeftHand) {
   if (!CanDoActions()) return;
   const CharacterItemPtr weapon = HandOf(EquipWeapons(), isLeftHand);
   const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
-  const WeaponType* weaponType = WeaponTypeOf(weapon);
+  const WeaponType* weaponType = WeaponTypeOf(weapon.get());
   if (!item || !weaponType || !weaponType->requireAmmoType) return;
   const int16_t capacity = item->GetAmmoCapacity();
   if (capacity <= 0 || weapon->ammo >= capacity) return;
@@ -70,7 +56,7 @@ void CharacterEntity::ServerReload(bool isLeftHand) {
 void CharacterEntity::GetReloadingData(bool& isLeftHand, AnimActionType& animActionType, int32_t& animationDataId,
                                        CharacterItemPtr& weapon) {
   weapon = CharacterDataExtension::GetAvailableWeapon(*this, isLeftHand);
-  const WeaponType* weaponType = WeaponTypeOf(weapon);
+  const WeaponType* weaponType = WeaponTypeOf(weapon.get());
   animationDataId = weaponType ? weaponType->DataId() : 0;
   animActionType = isLeftHand ? AnimActionType::ReloadLeftHand : AnimActionType::ReloadRightHand;
 }
@@ -80,53 +66,50 @@ void CharacterEntity::AllPlayReloadAnimation(bool isLeftHand, int16_t amount) {
 }
 
 Engine::Task<> CharacterEntity::ReloadRoutine(bool isLeftHand, int16_t amount) {
-  if (reloadCancellationTokenSource_) co_return;
-  auto source = std::make_shared<Engine::CancellationTokenSource>();
-  reloadCancellationTokenSource_ = source;
+  return RunActionRoutine(&CharacterEntity::reloadCancellationTokenSource_,
+                          [this, isLeftHand, amount](Engine::CancellationToken token) {
+                            return ReloadSteps(isLeftHand, amount, std::move(token));
+                          });
+}
+
+Engine::Task<> CharacterEntity::ReloadSteps(bool isLeftHand, int16_t amount, Engine::CancellationToken token) {
   const std::shared_ptr<bool> alive = alive_;
-  const Engine::CancellationToken token = source->Token();
-  try {
-    AnimActionType type = AnimActionType::None;
-    int32_t dataId = 0;
-    CharacterItemPtr weapon;
-    GetReloadingData(isLeftHand, type, dataId, weapon);
-    float animSpeedRate = 1, totalDuration = 0;
-    std::vector<float> triggerDurations;
-    GetAnimationData(type, dataId, 0, animSpeedRate, triggerDurations, totalDuration);
-    SetReloadActionStates(type, amount);
-    moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, nullptr);
-    if (BaseCharacterEntity::IsClient())
-      for (BaseCharacterModel* m : {CharacterModel(), FpsModel()})
-        if (m && m->GetGameObject().ActiveInHierarchy()) m->PlayActionAnimation(animActionType, dataId, 0, 1);
-    const auto triggers = static_cast<int32_t>(triggerDurations.size());
-    for (int32_t i = 0; i < triggers; ++i) {
-      Engine::Delay toTrigger = ActionDelay(triggerDurations[i], animSpeedRate, token);
-      co_await toTrigger;
-      if (!*alive) co_return;
-      if (BaseCharacterEntity::IsServer()) {
-        // A remainder that does not divide among the triggers is never loaded.
-        const auto part = static_cast<int16_t>(reloadingAmmoAmount / triggers);
-        const WeaponType* weaponType = WeaponTypeOf(weapon);
-        if (weapon && weaponType &&
-            CharacterInventoryExtension::DecreaseAmmos(*this, weaponType->requireAmmoType, part)) {
-          CharacterInventoryExtension::FillEmptySlots(*this, true);
-          CharacterItemPtr loaded = weapon->Clone();
-          loaded->ammo = static_cast<int16_t>(loaded->ammo + part);
-          weapon = loaded;
-          EquipWeaponsPtr set = std::make_shared<::EquipWeapons>(*EquipWeapons());
-          (isLeftHand ? set->leftHand : set->rightHand) = loaded;
-          SetEquipWeapons(set);
-        }
+  AnimActionType type = AnimActionType::None;
+  int32_t dataId = 0;
+  CharacterItemPtr weapon;
+  GetReloadingData(isLeftHand, type, dataId, weapon);
+  float animSpeedRate = 1, totalDuration = 0;
+  std::vector<float> triggerDurations;
+  GetAnimationData(type, dataId, 0, animSpeedRate, triggerDurations, totalDuration);
+  SetReloadActionStates(type, amount);
+  moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, nullptr);
+  if (BaseCharacterEntity::IsClient())
+    for (BaseCharacterModel* m : {CharacterModel(), FpsModel()})
+      if (m && m->GetGameObject().ActiveInHierarchy()) m->PlayActionAnimation(animActionType, dataId, 0, 1);
+  const auto triggers = static_cast<int32_t>(triggerDurations.size());
+  for (int32_t i = 0; i < triggers; ++i) {
+    Engine::Delay toTrigger = ActionDelay(triggerDurations[i], animSpeedRate, token);
+    co_await toTrigger;
+    if (!*alive) co_return;
+    if (BaseCharacterEntity::IsServer()) {
+      // A remainder that does not divide among the triggers is never loaded.
+      const auto part = static_cast<int16_t>(reloadingAmmoAmount / triggers);
+      const WeaponType* weaponType = WeaponTypeOf(weapon.get());
+      if (weapon && weaponType &&
+          CharacterInventoryExtension::DecreaseAmmos(*this, weaponType->requireAmmoType, part)) {
+        CharacterInventoryExtension::FillEmptySlots(*this, true);
+        CharacterItemPtr loaded = weapon->Clone();
+        loaded->ammo = static_cast<int16_t>(loaded->ammo + part);
+        weapon = loaded;
+        EquipWeaponsPtr set = std::make_shared<::EquipWeapons>(*EquipWeapons());
+        (isLeftHand ? set->leftHand : set->rightHand) = loaded;
+        SetEquipWeapons(set);
       }
-      Engine::Delay rest = ActionDelay(totalDuration - triggerDurations[i], animSpeedRate, token);
-      co_await rest;
-      if (!*alive) co_return;
     }
-  } catch (...) {  // NOLINT(bugprone-empty-catch): a cancelled or failed reload just ends
+    Engine::Delay rest = ActionDelay(totalDuration - triggerDurations[i], animSpeedRate, token);
+    co_await rest;
+    if (!*alive) co_return;
   }
-  if (!*alive) co_return;
-  if (reloadCancellationTokenSource_ == source) reloadCancellationTokenSource_.reset();
-  ClearActionStates();
 }
 
 }  // namespace Varkendel

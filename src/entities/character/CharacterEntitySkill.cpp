@@ -1,15 +1,16 @@
 // Skill use: the owning client's request, the server's acceptance, the routine every peer runs
 // with its interruptible cast, and the cast's interruption.
+#include <utility>
+
 #include "control/models/character/BaseCharacterModel.h"
 #include "data/core/GameInstance.h"
-#include "data/items/IWeaponItem.h"
 #include "data/items/WeaponType.h"
 #include "data/skills/BaseSkill.h"
 #include "data/stats/CharacterDataCache.h"
 #include "data/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/net/NetworkIdentity.h"
+#include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
 #include "records/character/CharacterDataExtension.h"
 #include "records/character/CharacterSkillUsage.h"
@@ -17,11 +18,6 @@
 namespace Varkendel {
 
 namespace {
-// Remote calls exist once the character is spawned; before that nothing is sent.
-bool OnNetwork(const CharacterEntity& character) {
-  const Engine::NetworkIdentity* identity = character.Identity();
-  return identity && identity->IsSpawned();
-}
 const BaseSkill* FindSkill(int32_t dataId) {
   BaseSkill* skill = nullptr;
   return GameInstance::Skills().TryGetValue(dataId, skill) ? skill : nullptr;
@@ -33,12 +29,6 @@ int16_t CachedLevel(const CharacterEntity& character, const BaseSkill* skill) {
   if (!caches || !skill) return 0;
   const auto it = caches->Skills().find(const_cast<BaseSkill*>(skill));
   return it == caches->Skills().end() ? 0 : it->second;
-}
-
-template <class F>
-void ForEachActiveModel(CharacterEntity& character, F&& f) {
-  for (BaseCharacterModel* model : {character.CharacterModel(), character.FpsModel()})
-    if (model && model->IsAttached() && model->GetGameObject().ActiveInHierarchy()) f(*model);
 }
 }  // namespace
 
@@ -62,48 +52,29 @@ bool CharacterEntity::ValidateRequestUseSKill(int32_t skillDataId, bool isLeftHa
 
 bool CharacterEntity::CallServerUseSkill(int32_t skillDataId, bool isLeftHand) {
   if (!ValidateRequestUseSKill(skillDataId, isLeftHand)) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("ServerUseSkill", skillDataId, isLeftHand);
-  return true;
+  return CallWhenSpawned("ServerUseSkill", skillDataId, isLeftHand);
 }
 
 bool CharacterEntity::CallServerUseSkill(int32_t skillDataId, bool isLeftHand, const Engine::Vector3& aim) {
   if (!ValidateRequestUseSKill(skillDataId, isLeftHand)) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("ServerUseSkillWithAimPosition", skillDataId, isLeftHand, aim);
-  return true;
+  return CallWhenSpawned("ServerUseSkillWithAimPosition", skillDataId, isLeftHand, aim);
 }
 
-bool CharacterEntity::CallServerSkillCastingInterrupt() {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("ServerSkillCastingInterrupt");
-  return true;
-}
+bool CharacterEntity::CallServerSkillCastingInterrupt() { return CallWhileAlive("ServerSkillCastingInterrupt"); }
 
 bool CharacterEntity::CallAllPlaySkillAnimation(bool isLeftHand, uint8_t animationIndex, int32_t skillDataId,
                                                 int16_t skillLevel) {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("AllPlayUseSkillAnimation", isLeftHand, animationIndex, skillDataId, skillLevel);
-  return true;
+  return CallWhileAlive("AllPlayUseSkillAnimation", isLeftHand, animationIndex, skillDataId, skillLevel);
 }
 
 bool CharacterEntity::CallAllPlaySkillAnimationWithAimPosition(bool isLeftHand, uint8_t animationIndex,
                                                                int32_t skillDataId, int16_t skillLevel,
                                                                const Engine::Vector3& aim) {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("AllPlayUseSkillAnimationWithAimPosition", isLeftHand, animationIndex, skillDataId, skillLevel, aim);
-  return true;
+  return CallWhileAlive("AllPlayUseSkillAnimationWithAimPosition", isLeftHand, animationIndex, skillDataId, skillLevel,
+                        aim);
 }
 
-bool CharacterEntity::CallAllOnSkillCastingInterrupt() {
-  if (IsDead()) return false;
-  if (!OnNetwork(*this)) return false;
-  Call("AllOnSkillCastingInterrupt");
-  return true;
-}
+bool CharacterEntity::CallAllOnSkillCastingInterrupt() { return CallWhileAlive("AllOnSkillCastingInterrupt"); }
 
 // ---- the server ---------------------------------------------------------------------------------
 
@@ -164,8 +135,7 @@ void CharacterEntity::GetUsingSkillData(const ::BaseSkill* skill, bool& isLeftHa
     animationDataId = skill->DataId();
   } else if (use == SkillActivateAnimationType::UseAttackAnimation && skill->IsAttack()) {
     animActionType = isLeftHand ? AnimActionType::AttackLeftHand : AnimActionType::AttackRightHand;
-    const IWeaponItem* item = weapon ? weapon->GetWeaponItem() : nullptr;
-    const WeaponType* weaponType = item ? item->GetWeaponType() : nullptr;
+    const WeaponType* weaponType = WeaponTypeOf(weapon.get());
     animationDataId = weaponType ? weaponType->DataId() : 0;
   }
 }
@@ -192,80 +162,64 @@ void CharacterEntity::PlayUseSkillFunction(bool isLeftHand, uint8_t animationInd
 
 Engine::Task<> CharacterEntity::UseSkillRoutine(bool isLeftHand, uint8_t animationIndex, const ::BaseSkill* skill,
                                                 int16_t skillLevel, std::optional<Engine::Vector3> skillAimPosition) {
-  if (skillCancellationTokenSource_) co_return;
-  auto source = std::make_shared<Engine::CancellationTokenSource>();
-  skillCancellationTokenSource_ = source;
+  return RunActionRoutine(
+      &CharacterEntity::skillCancellationTokenSource_,
+      [this, isLeftHand, animationIndex, skill, skillLevel, skillAimPosition](Engine::CancellationToken token) {
+        return UseSkillSteps(isLeftHand, animationIndex, skill, skillLevel, skillAimPosition, std::move(token));
+      },
+      [this] {
+        // A later hit must not interrupt a cast that is over.
+        isCastingSkillCanBeInterrupted = false;
+        isCastingSkillInterrupted = false;
+        castingSkillCountDown = 0;
+      });
+}
+
+Engine::Task<> CharacterEntity::UseSkillSteps(bool isLeftHand, uint8_t animationIndex, const ::BaseSkill* skill,
+                                              int16_t skillLevel, std::optional<Engine::Vector3> skillAimPosition,
+                                              Engine::CancellationToken token) {
   const std::shared_ptr<bool> alive = alive_;
-  const Engine::CancellationToken token = source->Token();
-  try {
-    AnimActionType type = AnimActionType::None;
-    int32_t dataId = 0;
-    CharacterItemPtr weapon;
-    GetUsingSkillData(skill, isLeftHand, type, dataId, weapon);
-    float animSpeedRate = 1, totalDuration = 0;
-    std::vector<float> triggerDurations;
-    GetAnimationData(type, dataId, animationIndex, animSpeedRate, triggerDurations, totalDuration);
-    SetUseSkillActionStates(type, dataId, skill, skillLevel);
-    if (BaseCharacterEntity::IsServer()) {
-      // The cooldown and the MP cost start with the action, before the cast and any hit.
-      CharacterSkillUsagePtr usage = CharacterSkillUsage::Create(SkillUsageType::Skill, skill->DataId());
-      usage->Use(*this, skillLevel);
-      skillUsages.Add(usage);
-    }
-    const DamageInfo damageInfo = CharacterDataExtension::GetWeaponDamageInfo(*this, isLeftHand);
-    const DamageAmounts damageAmounts = skill->GetAttackDamages(this, skillLevel, isLeftHand);
-    moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, skill);
-    animSpeedRate *= GetAnimSpeedRate(animActionType);
-    isCastingSkillInterrupted = false;
-    isCastingSkillCanBeInterrupted = skill->canBeInterruptedWhileCasting;
-    castingSkillDuration = castingSkillCountDown = skill->GetCastDuration(skillLevel);
-    if (castingSkillCountDown > 0) {
-      if (BaseCharacterEntity::IsClient())
-        ForEachActiveModel(*this, [&](BaseCharacterModel& m) {
-          m.InstantiateEffect(skill->GetSkillCastEffect());
-          m.PlaySkillCastClip(skill->DataId(), castingSkillCountDown);
-        });
-      Engine::Delay cast = ActionDelay(castingSkillCountDown, 1, token);
-      co_await cast;
-      if (!*alive) co_return;
-    }
+  AnimActionType type = AnimActionType::None;
+  int32_t dataId = 0;
+  CharacterItemPtr weapon;
+  GetUsingSkillData(skill, isLeftHand, type, dataId, weapon);
+  float animSpeedRate = 1, totalDuration = 0;
+  std::vector<float> triggerDurations;
+  GetAnimationData(type, dataId, animationIndex, animSpeedRate, triggerDurations, totalDuration);
+  SetUseSkillActionStates(type, dataId, skill, skillLevel);
+  if (BaseCharacterEntity::IsServer()) {
+    // The cooldown and the MP cost start with the action, before the cast and any hit.
+    CharacterSkillUsagePtr usage = CharacterSkillUsage::Create(SkillUsageType::Skill, skill->DataId());
+    usage->Use(*this, skillLevel);
+    skillUsages.Add(usage);
+  }
+  const DamageInfo damageInfo = CharacterDataExtension::GetWeaponDamageInfo(*this, isLeftHand);
+  const DamageAmounts damageAmounts = skill->GetAttackDamages(this, skillLevel, isLeftHand);
+  moveSpeedRateWhileAttackOrUseSkill = GetMoveSpeedRateWhileAttackOrUseSkill(animActionType, skill);
+  animSpeedRate *= GetAnimSpeedRate(animActionType);
+  isCastingSkillInterrupted = false;
+  isCastingSkillCanBeInterrupted = skill->canBeInterruptedWhileCasting;
+  castingSkillDuration = castingSkillCountDown = skill->GetCastDuration(skillLevel);
+  if (castingSkillCountDown > 0) {
     if (BaseCharacterEntity::IsClient())
       ForEachActiveModel(*this, [&](BaseCharacterModel& m) {
-        m.PlayActionAnimation(animActionType, animActionDataId, animationIndex, animSpeedRate);
+        m.InstantiateEffect(skill->GetSkillCastEffect());
+        m.PlaySkillCastClip(skill->DataId(), castingSkillCountDown);
       });
-    float remainsDuration = totalDuration;
-    for (size_t hitIndex = 0; hitIndex < triggerDurations.size(); ++hitIndex) {
-      const float hitDuration = totalDuration * triggerDurations[hitIndex];
-      remainsDuration -= hitDuration;
-      Engine::Delay wait = ActionDelay(hitDuration, animSpeedRate, token);
-      co_await wait;
-      if (!*alive) co_return;
-      if (BaseCharacterEntity::IsClient())
-        ForEachActiveModel(*this, [&](BaseCharacterModel& m) { m.PlayWeaponLaunchEffect(animActionType); });
-      Engine::Vector3 aim = GetDefaultAttackAimPosition(damageInfo, isLeftHand);
-      if (skill->HasCustomAimControls() && skillAimPosition) aim = *skillAimPosition;
-      else if (hasAimPosition)
-        aim = BaseCharacterEntity::IsServer()
-                  ? ClampPosition(aimPosition, skill->GetCastDistance(this, skillLevel, isLeftHand))
-                  : aimPosition;
-      const auto index = static_cast<int32_t>(hitIndex);
-      if (onUseSkillRoutine) onUseSkillRoutine(skill, skillLevel, isLeftHand, weapon.get(), index, damageAmounts, aim);
-      skill->ApplySkill(this, skillLevel, isLeftHand, weapon.get(), index, damageAmounts, aim);
-      if (remainsDuration <= 0) break;
-    }
-    if (remainsDuration > 0) {
-      Engine::Delay wait = ActionDelay(remainsDuration, animSpeedRate, token);
-      co_await wait;
-    }
-  } catch (...) {  // NOLINT(bugprone-empty-catch): a cancelled or failed skill just ends
+    Engine::Delay cast = ActionDelay(castingSkillCountDown, 1, token);
+    co_await cast;
+    if (!*alive) co_return;
   }
-  if (!*alive) co_return;
-  if (skillCancellationTokenSource_ == source) skillCancellationTokenSource_.reset();
-  // A later hit must not interrupt a cast that is over.
-  isCastingSkillCanBeInterrupted = false;
-  isCastingSkillInterrupted = false;
-  castingSkillCountDown = 0;
-  ClearActionStates();
+  if (BaseCharacterEntity::IsClient()) PlayActionOnModels(animationIndex, animSpeedRate);
+  co_await PlayActionHits(
+      totalDuration, std::move(triggerDurations), animSpeedRate, std::move(token), [&](int32_t hitIndex) {
+        Engine::Vector3 aim =
+            HitAimPosition(damageInfo, isLeftHand, skill->GetCastDistance(this, skillLevel, isLeftHand));
+        if (skill->HasCustomAimControls() && skillAimPosition) aim = *skillAimPosition;
+        if (onUseSkillRoutine)
+          onUseSkillRoutine(skill, skillLevel, isLeftHand, weapon.get(), hitIndex, damageAmounts, aim);
+        skill->ApplySkill(this, skillLevel, isLeftHand, weapon.get(), hitIndex, damageAmounts, aim);
+      });
 }
 
 // ---- interruption -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityEquipment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityGates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityAttack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityDamage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityKinds.cpp

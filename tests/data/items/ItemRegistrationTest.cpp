@@ -6,6 +6,8 @@
 #include "data/items/ArmorItem.h"
 #include "data/items/ArmorType.h"
 #include "data/items/EquipmentSet.h"
+#include "data/items/MountItem.h"
+#include "data/items/PetItem.h"
 #include "data/items/PotionItem.h"
 #include "data/items/ShieldItem.h"
 #include "data/items/SkillItem.h"
@@ -13,6 +15,8 @@
 #include "data/items/WeaponType.h"
 #include "data/skills/BaseSkill.h"
 #include "data/stats/DamageElement.h"
+#include "entities/types/GameEntityTypes.h"
+#include "entities/types/VehicleEntity.h"
 
 namespace ItemTesting {
 namespace {
@@ -74,6 +78,44 @@ TEST_F(ItemRegistrationTest, ShieldAndSkillItemRegisterTheirSkills) {
   EXPECT_EQ(GameInstance::Skills().Find(slash->DataId()), slash);
   EXPECT_EQ(GameInstance::Skills().Find(fireball->DataId()), fireball);
   EXPECT_EQ(GameInstance::Skills().Count(), 2u);
+}
+
+TEST_F(ItemRegistrationTest, PetAndMountItemsRegisterTheEntityTheirUseBringsIn) {
+  auto* wolf = MakeTemplate<Varkendel::BaseCharacterEntity>("WolfRunner");
+  auto* horse = MakeTemplate<Varkendel::VehicleEntity>("HorseRunner");
+  ASSERT_TRUE(wolf && horse);
+  auto* whistle = Make<PetItem>("WolfWhistle");
+  whistle->petEntity = wolf;
+  auto* saddle = Make<MountItem>("SaddledHorse");
+  saddle->mountEntity = horse;
+  // The template each item should register, by registry: none for an item that carries none.
+  struct Case {
+    BaseItem* item;
+    Varkendel::BaseCharacterEntity* character;
+    Varkendel::VehicleEntity* vehicle;
+  };
+  const Case cases[] = {
+      {whistle, wolf, nullptr},
+      {saddle, nullptr, horse},
+      {Make<PetItem>("EmptyEgg"), nullptr, nullptr},
+      {Make<MountItem>("EmptySaddle"), nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item->Name());
+    GameInstance::Items().Clear();
+    GameInstance::CharacterEntities().Clear();
+    GameInstance::VehicleEntities().Clear();
+    GameInstance::AddItems(std::vector<BaseItem*>{c.item});
+    EXPECT_TRUE(GameInstance::Items().ContainsKey(c.item->DataId()));
+    EXPECT_EQ(GameInstance::CharacterEntities().Count(), c.character ? 1u : 0u);
+    EXPECT_EQ(GameInstance::VehicleEntities().Count(), c.vehicle ? 1u : 0u);
+    if (c.character) {
+      EXPECT_EQ(GameInstance::CharacterEntities().Find(c.character->AssetId()), c.character);
+    }
+    if (c.vehicle) {
+      EXPECT_EQ(GameInstance::VehicleEntities().Find(c.vehicle->AssetId()), c.vehicle);
+    }
+  }
 }
 
 TEST_F(ItemRegistrationTest, EmptyReferencesRegisterNothing) {

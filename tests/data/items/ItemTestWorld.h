@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/core/GameInstance.h"
+#include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
 #include "engine/services/Localization.h"
 
 namespace ItemTesting {
@@ -29,6 +31,14 @@ class ItemTestWorld : public ::testing::Test {
     T* raw = r.get();
     records.push_back(std::move(r));
     return raw;
+  }
+
+  // A spawnable template whose root carries a T.
+  template <class T>
+  T* MakeTemplate(const std::string& name) {
+    world.Service<Engine::ContentStore>().RegisterTemplate(name,
+                                                           [](Engine::GameObject& root) { root.AddComponent<T>(); });
+    return Engine::Resources::Load<T>(world, name);
   }
 
   Varkendel::GameInstance* MakeInstance() {
