@@ -18,6 +18,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/WorldStreamerTest.cpp
   progress/SceneLoaderManagerTest.cpp
   progress/ProfileSaveNameTest.cpp
+  progress/StoredProfileTest.cpp
   progress/OpenWorldPropsTest.cpp
   progress/MapViewTest.cpp
   progress/LocationIconsTest.cpp
