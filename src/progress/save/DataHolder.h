@@ -71,7 +71,7 @@ class DataHolder : public Engine::Behaviour {
   // setter changes nothing); so do the lookups of the records themselves.
 #define ROADHAVEN_HOLDER_WALLET(Type, prefix, member, fallback, Name, HolderName, TraceName) \
   Type Get##HolderName() const { return member; }                                            \
-  void Set##HolderName(Type newValue) { member = newValue; }
+  void Set##HolderName(Type newValue) { (member) = newValue; }
 #define ROADHAVEN_HOLDER_RECORD(Records, Type, prefix, member, fallback, Name, HolderName, TraceName) \
   Type Get##HolderName(int32_t index);                                                                \
   void Set##HolderName(int32_t index, Type newValue);

@@ -30,8 +30,9 @@ struct ProfileLoadContext {
 
 template <class Kind, class T>
 void Loaded(typename Kind::Record& record, T Kind::Record::*member, T stored) {
-  if constexpr (Kind::kFreeIsUnlocked && std::is_same_v<T, bool>)
+  if constexpr (Kind::kFreeIsUnlocked && std::is_same_v<T, bool>) {
     if (member == &Kind::Record::eventUnlocked) stored = stored || record.eventIsFree;
+  }
   record.*member = stored;
 }
 

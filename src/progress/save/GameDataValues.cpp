@@ -34,50 +34,50 @@ int32_t StartCoin() {
 }  // namespace
 
 // The line is logged before the key is built or the default is taken (which may ask the economy).
-#define ROADHAVEN_GAME_DATA_SETTER(Type, Name, saveLine, Params, keyExpr) \
-  void GameData::Set##Name Params {                                       \
-    Keys::Trace("SAVE: " saveLine);                                       \
-    Keys::Write(keyExpr, newValue);                                       \
+#define ROADHAVEN_GAME_DATA_SETTER(Name, saveLine, Params, keyExpr) \
+  void GameData::Set##Name Params {                                 \
+    Keys::Trace("SAVE: " saveLine);                                 \
+    Keys::Write(keyExpr, newValue);                                 \
   }
 #define ROADHAVEN_GAME_DATA_SETTING(Type, key, fallback, Name, loadLine, saveLine) \
   Type GameData::Get##Name() {                                                     \
     Keys::Trace("LOAD: " loadLine);                                                \
     return Keys::Read(key, Type(fallback));                                        \
   }                                                                                \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, saveLine, (GameDataParam<Type>::type newValue), key)
+  ROADHAVEN_GAME_DATA_SETTER(Name, saveLine, (GameDataParam<Type>::type newValue), key)
 #define ROADHAVEN_GAME_DATA_SETTING_GIVEN(Type, key, Name, loadLine, saveLine) \
   Type GameData::Get##Name(Type defaultValue) {                                \
     Keys::Trace("LOAD: " loadLine);                                            \
     return Keys::Read(key, defaultValue);                                      \
   }                                                                            \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, saveLine, (GameDataParam<Type>::type newValue), key)
-#define ROADHAVEN_GAME_DATA_RECORD(Records, Type, prefix, member, fallback, Name, HolderName, TraceName)             \
-  Type GameData::Get##Name(int32_t index, std::string_view profile) {                                                \
-    Keys::Trace("LOAD: Get" #TraceName);                                                                             \
-    return Keys::Read(ProfileRecordKinds::Records::Key(prefix, index, profile), Type(fallback));                     \
-  }                                                                                                                  \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, "Set" #TraceName, (int32_t index, Type newValue, std::string_view profile), \
+  ROADHAVEN_GAME_DATA_SETTER(Name, saveLine, (GameDataParam<Type>::type newValue), key)
+#define ROADHAVEN_GAME_DATA_RECORD(Records, Type, prefix, member, fallback, Name, HolderName, TraceName)       \
+  Type GameData::Get##Name(int32_t index, std::string_view profile) {                                          \
+    Keys::Trace("LOAD: Get" #TraceName);                                                                       \
+    return Keys::Read(ProfileRecordKinds::Records::Key(prefix, index, profile), Type(fallback));               \
+  }                                                                                                            \
+  ROADHAVEN_GAME_DATA_SETTER(Name, "Set" #TraceName, (int32_t index, Type newValue, std::string_view profile), \
                              ProfileRecordKinds::Records::Key(prefix, index, profile))
-#define ROADHAVEN_GAME_DATA_RECORD_GIVEN(Records, Type, prefix, member, loadDefault, Name, HolderName, TraceName)    \
-  Type GameData::Get##Name(int32_t index, Type defaultValue, std::string_view profile) {                             \
-    Keys::Trace("LOAD: Get" #TraceName);                                                                             \
-    return Keys::Read(ProfileRecordKinds::Records::Key(prefix, index, profile), defaultValue);                       \
-  }                                                                                                                  \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, "Set" #TraceName, (int32_t index, Type newValue, std::string_view profile), \
+#define ROADHAVEN_GAME_DATA_RECORD_GIVEN(Records, Type, prefix, member, loadDefault, Name, HolderName, TraceName) \
+  Type GameData::Get##Name(int32_t index, Type defaultValue, std::string_view profile) {                          \
+    Keys::Trace("LOAD: Get" #TraceName);                                                                          \
+    return Keys::Read(ProfileRecordKinds::Records::Key(prefix, index, profile), defaultValue);                    \
+  }                                                                                                               \
+  ROADHAVEN_GAME_DATA_SETTER(Name, "Set" #TraceName, (int32_t index, Type newValue, std::string_view profile),    \
                              ProfileRecordKinds::Records::Key(prefix, index, profile))
-#define ROADHAVEN_GAME_DATA_WALLET(Type, prefix, member, fallback, Name, HolderName, TraceName)       \
-  Type GameData::Get##Name(std::string_view profile) {                                                \
-    Keys::Trace("LOAD: Get" #TraceName);                                                              \
-    return Keys::Read(Keys::PerProfile(prefix, profile), Type(fallback));                             \
-  }                                                                                                   \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, "Set" #TraceName, (Type newValue, std::string_view profile), \
+#define ROADHAVEN_GAME_DATA_WALLET(Type, prefix, member, fallback, Name, HolderName, TraceName) \
+  Type GameData::Get##Name(std::string_view profile) {                                          \
+    Keys::Trace("LOAD: Get" #TraceName);                                                        \
+    return Keys::Read(Keys::PerProfile(prefix, profile), Type(fallback));                       \
+  }                                                                                             \
+  ROADHAVEN_GAME_DATA_SETTER(Name, "Set" #TraceName, (Type newValue, std::string_view profile), \
                              Keys::PerProfile(prefix, profile))
 #define ROADHAVEN_GAME_DATA_WALLET_GIVEN(Type, prefix, member, loadDefault, Name, HolderName, TraceName) \
   Type GameData::Get##Name(Type defaultValue, std::string_view profile) {                                \
     Keys::Trace("LOAD: Get" #TraceName);                                                                 \
     return Keys::Read(Keys::PerProfile(prefix, profile), defaultValue);                                  \
   }                                                                                                      \
-  ROADHAVEN_GAME_DATA_SETTER(Type, Name, "Set" #TraceName, (Type newValue, std::string_view profile),    \
+  ROADHAVEN_GAME_DATA_SETTER(Name, "Set" #TraceName, (Type newValue, std::string_view profile),          \
                              Keys::PerProfile(prefix, profile))
 
 ROADHAVEN_PROFILE_SETTINGS(ROADHAVEN_GAME_DATA_SETTING, ROADHAVEN_GAME_DATA_SETTING_GIVEN)

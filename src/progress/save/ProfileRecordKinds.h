@@ -26,15 +26,21 @@ struct ItemProfileKeys {
   }
 };
 
-// The locations: homes, one club's copy of an event, stations, hospitals and dealers.
-template <std::vector<RuntimeEventData> DataHolder::*list>
-struct Locations {
-  using Record = RuntimeEventData;
-  static constexpr int32_t Record::*index = &Record::eventIndex;
-  static std::vector<Record>& All(DataHolder& holder) { return holder.*list; }
-  // A free home or event loads as unlocked whatever its key says.
-  static constexpr bool kFreeIsUnlocked = true;
+// The records of one list of the holder, found by the entity index in `field`.
+template <class R, std::vector<R> DataHolder::*list, int32_t R::*field>
+struct RecordList {
+  using Record = R;
+  static constexpr int32_t R::*index = field;
+  static std::vector<R>& All(DataHolder& holder) { return holder.*list; }
+  static constexpr bool kFreeIsUnlocked = false;
   static constexpr bool kMissNamesIndex = false;
+};
+
+// The locations: homes, one club's copy of an event, stations, hospitals and dealers. A free home
+// or event loads as unlocked whatever its key says; stations, hospitals and dealers are never free.
+template <std::vector<RuntimeEventData> DataHolder::*list>
+struct Locations : RecordList<RuntimeEventData, list, &RuntimeEventData::eventIndex> {
+  static constexpr bool kFreeIsUnlocked = true;
 };
 
 struct Homes : Locations<&DataHolder::runtimePropertyData>, ProfileItemKeys {
@@ -46,7 +52,6 @@ struct Races : Locations<&DataHolder::runtimeRaceData>, ItemProfileKeys {
 struct Parkings : Locations<&DataHolder::runtimeParkingData>, ItemProfileKeys {
   static constexpr const char* kMissing = "Can't find runtime parking data";
 };
-// Stations, hospitals and dealers are never free.
 struct FuelStations : Locations<&DataHolder::runtimeFuelStationData>, ItemProfileKeys {
   static constexpr const char* kMissing = "Can't find runtime fuel station data";
 };
@@ -60,29 +65,17 @@ struct VehicleSales : Locations<&DataHolder::runtimeVehicleSalesData>, ItemProfi
   static constexpr const char* kMissing = "Can't find runtime vehicle sales data";
 };
 
-struct Cars : ProfileItemKeys {
-  using Record = RuntimeVehicleData;
-  static constexpr int32_t Record::*index = &Record::vehicleIndex;
-  static std::vector<Record>& All(DataHolder& holder) { return holder.runtimeVehicleData; }
-  static constexpr bool kFreeIsUnlocked = false;
-  static constexpr bool kMissNamesIndex = false;
+struct Cars : RecordList<RuntimeVehicleData, &DataHolder::runtimeVehicleData, &RuntimeVehicleData::vehicleIndex>,
+              ProfileItemKeys {
   static constexpr const char* kMissing = "Can't find runtime vehicle data";
 };
-
-struct Avatars : ProfileItemKeys {
-  using Record = RuntimeAvatarData;
-  static constexpr int32_t Record::*index = &Record::avatarIndex;
-  static std::vector<Record>& All(DataHolder& holder) { return holder.runtimeAvatarData; }
-  static constexpr bool kFreeIsUnlocked = false;
-  static constexpr bool kMissNamesIndex = false;
+struct Avatars : RecordList<RuntimeAvatarData, &DataHolder::runtimeAvatarData, &RuntimeAvatarData::avatarIndex>,
+                 ProfileItemKeys {
   static constexpr const char* kMissing = "Can't find runtime avatar data";
 };
-
-struct Parts : ProfileItemKeys {
-  using Record = RuntimeCustomizationData;
-  static constexpr int32_t Record::*index = &Record::customizationIndex;
-  static std::vector<Record>& All(DataHolder& holder) { return holder.runtimeCustomizationData; }
-  static constexpr bool kFreeIsUnlocked = false;
+struct Parts : RecordList<RuntimeCustomizationData, &DataHolder::runtimeCustomizationData,
+                          &RuntimeCustomizationData::customizationIndex>,
+               ProfileItemKeys {
   // The getters name the index they missed; the setters do not.
   static constexpr bool kMissNamesIndex = true;
   static constexpr const char* kMissing = "Can't find runtime customization data";
