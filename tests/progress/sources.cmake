@@ -19,6 +19,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/SceneLoaderManagerTest.cpp
   progress/StationSaleTest.cpp
   progress/ProfileSaveNameTest.cpp
+  progress/StoredProfileTest.cpp
   progress/OpenWorldPropsTest.cpp
   progress/MapViewTest.cpp
   progress/LocationIconsTest.cpp

@@ -69,10 +69,7 @@ void DataHolder::LoadData() {
   const ProfileSeams seams = ProfileSeams::Find(GetWorld());
   profileName = GameData::GetProfileName();
 
-  LoadPropertyData(Locations());
-  LoadEventData();
-  LoadDiscoverableLocations();
-  LoadPlayerData(seams);
+  LoadValues(Locations(), seams);
   if (seams.player) seams.player->LoadCurrentCharacterData();
   if (seams.loadingIcon) seams.loadingIcon->ShowLoadingIcon();
 }
@@ -87,10 +84,7 @@ bool DataHolder::SaveData() {
 
   // Under the profile that was loaded: a "ProfileName" written since (a profile being created)
   // must not receive this one's progress.
-  SavePropertyData();
-  SaveEventData();
-  SaveDiscoverableLocations();
-  SavePlayerData();
+  SaveValues();
 
   // One transaction for every key: a failed write keeps the whole previous save on disk.
   bool saved = true;

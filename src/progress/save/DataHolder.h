@@ -10,6 +10,7 @@
 #include "progress/runtime/RuntimeCustomizationData.h"
 #include "progress/runtime/RuntimeEventData.h"
 #include "progress/runtime/RuntimeVehicleData.h"
+#include "progress/save/ProfileValues.h"
 
 namespace GameAssets::Scripts::Managers {
 class LocationsManager;
@@ -62,74 +63,31 @@ class DataHolder : public Engine::Behaviour {
   void RefreshData();
   const std::string& ProfileName() const { return profileName; }
 
-  int32_t GetPlayerCash() const { return playerCash; }
-  void SetPlayerCash(int32_t newValue) { playerCash = newValue; }
-  int32_t GetPlayerCrypto() const { return playerCrypto; }
-  void SetPlayerCrypto(int32_t newValue) { playerCrypto = newValue; }
-  int32_t GetVehicleActive() const { return playerVehicleIndex; }
-  void SetVehicleActive(int32_t newValue) { playerVehicleIndex = newValue; }
-  int32_t GetAvatarActive() const { return playerAvatarIndex; }
-  void SetAvatarActive(int32_t newValue) { playerAvatarIndex = newValue; }
+  // The stored values' accessors, from the lists of ProfileValues.h: the wallet's and the current
+  // car's and avatar's (GetPlayerCash() and SetPlayerCash(value), GetVehicleActive(), ...), then
+  // one pair per value of a record, by the entity index: the first record that carries it
+  // (GetVehicleFuel(index) and SetVehicleFuel(index, value), GetRaceUnlocked(index), ...). An index
+  // that none carries logs an error naming the kind of record, and yields null, false or 0 (a
+  // setter changes nothing); so do the lookups of the records themselves.
+#define ROADHAVEN_HOLDER_WALLET(Type, prefix, member, fallback, Name, HolderName, TraceName) \
+  Type Get##HolderName() const { return member; }                                            \
+  void Set##HolderName(Type newValue) { (member) = newValue; }
+#define ROADHAVEN_HOLDER_RECORD(Records, Type, prefix, member, fallback, Name, HolderName, TraceName) \
+  Type Get##HolderName(int32_t index);                                                                \
+  void Set##HolderName(int32_t index, Type newValue);
+  ROADHAVEN_PROFILE_WALLET_VALUES(ROADHAVEN_HOLDER_WALLET, ROADHAVEN_HOLDER_WALLET)
+  ROADHAVEN_PROFILE_RECORD_VALUES(ROADHAVEN_HOLDER_RECORD, ROADHAVEN_HOLDER_RECORD)
+#undef ROADHAVEN_HOLDER_WALLET
+#undef ROADHAVEN_HOLDER_RECORD
 
-  // Lookups by entity index: the first record that carries it. An index that none carries logs
-  // an error naming the kind of record, and yields null, false or 0 (a setter changes nothing).
   RuntimeEventData* GetPropertyData(int32_t index);
-  bool GetPropertyUnlocked(int32_t index);
-  void SetPropertyUnlocked(int32_t index, bool newValue);
-  int32_t GetPropertyCustomizationActive(int32_t index);
-  void SetPropertyCustomizationActive(int32_t index, int32_t newValue);
   RuntimeEventData* GetFuelStationData(int32_t index);
-  bool GetFuelStationUnlocked(int32_t index);
-  void SetFuelStationUnlocked(int32_t index, bool newValue);
   RuntimeEventData* GetServiceStationData(int32_t index);
-  bool GetServiceStationUnlocked(int32_t index);
-  void SetServiceStationUnlocked(int32_t index, bool newValue);
   RuntimeEventData* GetHospitalData(int32_t index);
-  bool GetHospitalUnlocked(int32_t index);
-  void SetHospitalUnlocked(int32_t index, bool newValue);
   RuntimeEventData* GetVehicleSalesData(int32_t index);
-  bool GetVehicleSalesUnlocked(int32_t index);
-  void SetVehicleSalesUnlocked(int32_t index, bool newValue);
-
-  bool GetVehicleOwned(int32_t index);
-  void SetVehicleOwned(int32_t index, bool newValue);
-  int32_t GetActiveLocation(int32_t index);
-  void SetActiveLocation(int32_t index, int32_t newValue);
-  float GetVehicleFuel(int32_t index);
-  void SetVehicleFuel(int32_t index, float newValue);
-  int32_t GetVehicleHealth(int32_t index);
-  void SetVehicleHealth(int32_t index, int32_t newValue);
-  int32_t GetPaintActive(int32_t index);
-  void SetPaintActive(int32_t index, int32_t newValue);
-  int32_t GetVinylActive(int32_t index);
-  void SetVinylActive(int32_t index, int32_t newValue);
-  int32_t GetEngineActive(int32_t index);
-  void SetEngineActive(int32_t index, int32_t newValue);
-  int32_t GetTurboActive(int32_t index);
-  void SetTurboActive(int32_t index, int32_t newValue);
-  int32_t GetWheelsActive(int32_t index);
-  void SetWheelsActive(int32_t index, int32_t newValue);
-
-  bool GetAvatarOwned(int32_t index);
-  void SetAvatarOwned(int32_t index, bool newValue);
-  bool GetCustomizationOwned(int32_t index);
-  void SetCustomizationOwned(int32_t index, bool newValue);
-
   // Events of one club, by the club-scoped index.
   RuntimeEventData* GetRaceData(int32_t index);
-  bool GetRaceUnlocked(int32_t index);
-  void SetRaceUnlocked(int32_t index, bool newValue);
-  int32_t GetBestRacePosition(int32_t index);
-  void SetBestRacePosition(int32_t index, int32_t newValue);
-  float GetBestRaceFinish(int32_t index);
-  void SetBestRaceFinish(int32_t index, float newValue);
   RuntimeEventData* GetParkingData(int32_t index);
-  bool GetParkingUnlocked(int32_t index);
-  void SetParkingUnlocked(int32_t index, bool newValue);
-  int32_t GetBestParkingPosition(int32_t index);
-  void SetBestParkingPosition(int32_t index, int32_t newValue);
-  float GetBestParkingFinish(int32_t index);
-  void SetBestParkingFinish(int32_t index, float newValue);
 
   template <class V>
   void Fields(V&) {}
@@ -146,14 +104,9 @@ class DataHolder : public Engine::Behaviour {
   void InitializeStationDataHolders(const Managers::LocationsManager& locations);
   void InitializePlayerDataHolders(const ProfileSeams& seams);
 
-  void LoadPropertyData(const Managers::LocationsManager& locations);
-  void LoadEventData();
-  void LoadDiscoverableLocations();
-  void LoadPlayerData(const ProfileSeams& seams);
-  void SavePropertyData();
-  void SaveEventData();
-  void SaveDiscoverableLocations();
-  void SavePlayerData();
+  // Every stored value of the loaded profile, read or written (DataHolderValues.cpp).
+  void LoadValues(const Managers::LocationsManager& locations, const ProfileSeams& seams);
+  void SaveValues();
 };
 
 }  // namespace GameAssets::Scripts::Progress

@@ -23,6 +23,17 @@ struct GameDataKeys {
   static Engine::PreferenceStore& Store();
   // Logs the accessor's line while GameData::debug is on.
   static void Trace(std::string_view line);
+
+  // The stored value of `key` in the current world's store, of the value's type; `fallback` when
+  // the key is absent or holds another type.
+  static bool Read(std::string_view key, bool fallback);
+  static int32_t Read(std::string_view key, int32_t fallback);
+  static float Read(std::string_view key, float fallback);
+  static std::string Read(std::string_view key, std::string_view fallback);
+  static void Write(std::string_view key, bool value);
+  static void Write(std::string_view key, int32_t value);
+  static void Write(std::string_view key, float value);
+  static void Write(std::string_view key, std::string_view value);
 };
 
 }  // namespace GameAssets::Scripts::Progress
