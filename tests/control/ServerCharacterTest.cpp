@@ -130,7 +130,9 @@ TEST_F(ServerCharacterTest, JumpsToItsHeightOnlyFromTheGround) {
   for (int i = 0; i < 25; ++i) {
     world.Step(kFrame);
     EXPECT_LE(body->Velocity().y, previous + 1e-4f) << i;
-    if (i > 0) EXPECT_FALSE(walker->isGrounded) << i;
+    if (i > 0) {
+      EXPECT_FALSE(walker->isGrounded) << i;
+    }
     previous = body->Velocity().y;
     highest = std::max(highest, walker->GetTransform().Position().y - 0.5f);
   }

@@ -181,10 +181,14 @@ TEST_F(EconomyRemoteConfigTest, NothingChangesUntilTheMainLoopDrainsItsDispatch)
     game.remote.WaitForWorker(std::chrono::seconds(5));
     const bool ready = log.Contains("Remote data loaded and ready");
     EXPECT_EQ(economy->FuelCost(), ready && game.world.PendingDispatches() == 0 ? 12.0f : 10.0f) << frame;
-    if (!ready) EXPECT_EQ(&economy->PlayerVehiclePhysics(), before) << frame;
+    if (!ready) {
+      EXPECT_EQ(&economy->PlayerVehiclePhysics(), before) << frame;
+    }
     game.world.Step(1.0f / 60.0f);
     applied = economy->FuelCost() == 12.0f;
-    if (applied) EXPECT_TRUE(ready) << "applied before the chain reported the values ready";
+    if (applied) {
+      EXPECT_TRUE(ready) << "applied before the chain reported the values ready";
+    }
   }
   EXPECT_TRUE(applied);
   EXPECT_NE(&economy->PlayerVehiclePhysics(), before);

@@ -156,7 +156,9 @@ TEST_F(WalletTest, TheFiveBalancesAtTheirLimits) {
     EXPECT_EQ(w.Warning(), c.warning);
     EXPECT_EQ(w.audio->Count("Failed") > failed, c.failedSound);
     EXPECT_EQ(w.evacuation->IsVisible(), c.evacuation);
-    if (!c.debugLine.empty()) EXPECT_TRUE(log.Contains(c.debugLine)) << c.debugLine;
+    if (!c.debugLine.empty()) {
+      EXPECT_TRUE(log.Contains(c.debugLine)) << c.debugLine;
+    }
     w.evacuation->Hide();
     w.store->Hide();
     w.help->Hide();

@@ -63,7 +63,7 @@ TEST_F(StoreTest, AWatchedAdPaysTheOfferOnceSavesItAndReportsOneAdsEvent) {
 TEST_F(StoreTest, ASkippedAdGrantsNothingAndTheNextPressLoadsThenShows) {
   OpenStore();
   const int32_t cash = w.holder->playerCash;
-  w.ads->shows.push_back({Engine::AdsShowCompletionState::Skipped});
+  w.ads->shows.push_back({Engine::AdsShowCompletionState::Skipped, false, std::nullopt});
   Press(kOffer);
   w.Step(0.1f);
   EXPECT_EQ(w.holder->playerCash, cash);

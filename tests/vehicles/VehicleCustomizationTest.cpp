@@ -136,7 +136,9 @@ TEST(VehicleCustomization, CollisionsLowerTheCondition) {
     for (float f : c.fractions) car.customization->GetDamageFromCollision(f);
     EXPECT_EQ(car.customization->localVehicleHealth, c.after);
     EXPECT_EQ(raised.size(), c.player ? c.fractions.size() : 0u);
-    if (c.player) EXPECT_EQ(kit.services.players.currentDamage, c.after);
+    if (c.player) {
+      EXPECT_EQ(kit.services.players.currentDamage, c.after);
+    }
   }
 }
 

@@ -82,9 +82,10 @@ TEST(VehicleEventScreen, AnEventIsLockedOnlyWhenItHasAPriceAndIsNotUnlocked) {
     EXPECT_EQ(s.w.screen->startLockedOverlay->ActiveSelf(), c.locked);
     EXPECT_EQ(s.StartShown(), !c.locked);
     EXPECT_EQ(s.w.input->Selected(), c.locked ? s.w.screen->unlockButton.Get() : s.w.screen->startButton.Get());
-    if (c.locked)
+    if (c.locked) {
       EXPECT_EQ(s.w.screen->startUnlockPriceText->text,
                 Engine::NumberText::Spaced(s.economy.Prices().RaceUnlockPrice(c.price, RacingClubType::GearUp), 0));
+    }
   }
 }
 

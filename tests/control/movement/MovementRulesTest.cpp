@@ -149,7 +149,9 @@ TEST_F(MovementRulesTest, JumpsPlayTheirAnimationAndApplyTheirForce) {
     }
     EXPECT_NEAR(framesBeforeRise, c.framesBeforeRise, 1);
     EXPECT_NEAR(mover->TempVerticalVelocity(), std::sqrt(2 * mover->jumpHeight * mover->gravity), 0.5f);
-    if (c.heldInPlace) EXPECT_NEAR(Flat(Position()).z, before.z, 0.1f) << "a standing jump waits in place";
+    if (c.heldInPlace) {
+      EXPECT_NEAR(Flat(Position()).z, before.z, 0.1f) << "a standing jump waits in place";
+    }
     if (c.withModel) {
       ASSERT_FALSE(Model()->calls.empty());
       EXPECT_EQ(Model()->calls.back(), c.animation);
@@ -364,8 +366,9 @@ TEST_F(MovementRulesTest, MissingPartsDisableOnlyTheirFeature) {
     }
     EXPECT_EQ(mover->stopMovement, c.thrown);
     EXPECT_EQ(mover->Body()->IsKinematic(), !c.thrown);
-    if (auto* ragdoll = character->GetGameObject().GetComponent<TestSupport::FakeCharacterRagdoll>())
+    if (auto* ragdoll = character->GetGameObject().GetComponent<TestSupport::FakeCharacterRagdoll>()) {
       EXPECT_EQ(ragdoll->states.size(), c.ragdollStates);
+    }
     if (c.thrown) {
       Engine::World::Scope scope(world.World());
       mover->SetRagdollDeath(false, {}, {});

@@ -117,8 +117,12 @@ TEST(NetObservedFlag, FollowsTheSubscribersOfTheObject) {
     ASSERT_TRUE(w.Start());
     c.act(w);
     EXPECT_EQ(w.actor->IsObserved(), c.observed);
-    if (c.watcherRemains) EXPECT_EQ(w.watcher->IsObserved(), c.observed);
-    if (c.identityRemains) EXPECT_EQ(w.identity->ObserverCount() > 0, c.observed);
+    if (c.watcherRemains) {
+      EXPECT_EQ(w.watcher->IsObserved(), c.observed);
+    }
+    if (c.identityRemains) {
+      EXPECT_EQ(w.identity->ObserverCount() > 0, c.observed);
+    }
   }
 }
 

@@ -301,7 +301,9 @@ TEST_F(LobbyCharacterWindowsTest, ACharacterOnAnUnregisteredMapMovesToItsClassSt
   ClickRow(std::string(kList) + "Characters", 1);
   EXPECT_EQ(peer->Manager().selectedCharacter->CurrentMapName(), "Highlands");
   for (const auto& saved : Saved())
-    if (saved->CharacterName() == "Lost") EXPECT_EQ(saved->CurrentMapName(), "Nowhere");
+    if (saved->CharacterName() == "Lost") {
+      EXPECT_EQ(saved->CurrentMapName(), "Nowhere");
+    }
 }
 
 }  // namespace
