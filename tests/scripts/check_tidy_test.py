@@ -55,14 +55,18 @@ class CheckTidyCacheTest(unittest.TestCase):
         self.write(os.path.join(tree, 'src', 'a.cpp'), SOURCE)
         self.write(os.path.join(tree, 'src', 'h.h'), header)
         build = os.path.join(tree, 'build', 'dev')
-        source = os.path.join(tree, 'src', 'a.cpp')
+        self.write_database(build, f'-isystem {self.outside}', 'CMakeFiles/a.dir/a.cpp.o',
+                            os.path.join(tree, 'src', 'a.cpp'))
+        return tree
+
+    def write_database(self, build, flags, obj, source):
+        """A compile database of one entry, as CMake writes them."""
         self.write(os.path.join(build, 'compile_commands.json'), f'''[{{
   "directory": "{build}",
-  "command": "{COMPILER} -std=c++20 -isystem {self.outside} -o CMakeFiles/a.dir/a.cpp.o -c {source}",
+  "command": "{COMPILER} -std=c++20 {flags} -o {obj} -c {source}",
   "file": "{source}"
 }}]
 ''')
-        return tree
 
     def run_check(self, tree, *args, **settings):
         env = dict(os.environ, CHECK_TIDY_ROOT=tree, CHECK_TIDY_BUILD=os.path.join(tree, 'build', 'dev'),
@@ -191,13 +195,7 @@ class CheckTidyCacheTest(unittest.TestCase):
         include = os.path.join(build, 'include', 'lib_k')
         os.makedirs(os.path.join(include, 'lib'))
         os.symlink(os.path.join(tree, 'src', 'lib', 'k.h'), os.path.join(include, 'lib', 'k.h'))
-        source = os.path.join(tree, 'src', 'b', 'b.cpp')
-        self.write(os.path.join(build, 'compile_commands.json'), f'''[{{
-  "directory": "{build}",
-  "command": "{COMPILER} -std=c++20 -I{include} -o CMakeFiles/b.dir/b.cpp.o -c {source}",
-  "file": "{source}"
-}}]
-''')
+        self.write_database(build, f'-I{include}', 'CMakeFiles/b.dir/b.cpp.o', os.path.join(tree, 'src', 'b', 'b.cpp'))
         result, out = self.run_check(tree)
         self.assertEqual(result.returncode, 1, out)
         self.assertIn(f'{include}/lib/k.h:5:29: error: use nullptr', out)
@@ -215,12 +213,7 @@ class CheckTidyCacheTest(unittest.TestCase):
         # The test executables' batches name their sources under an include folder (-I).
         batch = os.path.join(build, 't.batches', 'batch_0.cpp')
         self.write(batch, '// batched\n' + ''.join(f'#include "{name}"\n' for name in ('a.cpp', 'b.cpp', 'c.cpp')))
-        self.write(os.path.join(build, 'compile_commands.json'), f'''[{{
-  "directory": "{build}",
-  "command": "{COMPILER} -std=c++20 -I{tree}/src -o CMakeFiles/t.dir/t.batches/batch_0.cpp.o -c {batch}",
-  "file": "{batch}"
-}}]
-''')
+        self.write_database(build, f'-I{tree}/src', 'CMakeFiles/t.dir/t.batches/batch_0.cpp.o', batch)
         result, out = self.run_check(tree)
         self.assertEqual(result.returncode, 1, out)
         self.assertIn('3 sources: 3 checked', out)
