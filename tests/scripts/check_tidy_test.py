@@ -11,7 +11,7 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHECK = os.path.join(ROOT, 'scripts', 'check-tidy')
-CLANG_TIDY = shutil.which(os.environ.get('CLANG_TIDY', 'clang-tidy-22'))
+CLANG_TIDY = shutil.which(os.environ.get('CLANG_TIDY') or 'clang-tidy-22') or shutil.which('clang-tidy')
 COMPILER = shutil.which('c++')
 NINJA = shutil.which('ninja')
 
