@@ -7,6 +7,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/DataHolderTest.cpp
   progress/EconomyEventsTest.cpp
   progress/EvacuationScreensTest.cpp
+  progress/EvacuationTest.cpp
   progress/PauseScreensTest.cpp
   progress/EconomyPriceReportTest.cpp
   progress/EconomyRemoteConfigTest.cpp

@@ -8,6 +8,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EconomyPrices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyRemoteSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EconomyTuning.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Evacuation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FuelGoods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsPresets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileStationGoods.cpp
