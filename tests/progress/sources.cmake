@@ -19,6 +19,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/WorldStreamerTest.cpp
   progress/SceneLoaderManagerTest.cpp
   progress/StationSaleTest.cpp
+  progress/StoreRewardTest.cpp
   progress/ProfileSaveNameTest.cpp
   progress/StoredProfileTest.cpp
   progress/OpenWorldPropsTest.cpp

@@ -14,4 +14,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProfileStationGoods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RepairGoods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StationSale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoreReward.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoreRewardLedger.cpp
 )
