@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/EconomyEventsTest.cpp
   progress/EvacuationScreensTest.cpp
   progress/EvacuationTest.cpp
+  progress/PauseMenuProgressTest.cpp
   progress/PauseScreensTest.cpp
   progress/EconomyPriceReportTest.cpp
   progress/EconomyRemoteConfigTest.cpp
