@@ -10,6 +10,7 @@
 #include "progress/map/LocationsManager.h"
 #include "progress/save/GameData.h"
 #include "rpg_ui/hud/GamePlayUi.h"
+#include "screens/service/EvacuationServices.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "support/LocationWorld.h"
 
@@ -150,6 +151,28 @@ TEST_F(EvacuationTest, TheVehicleEvacuationTakesCarAndCharacterToTheNearestStati
   w.player->live.hp = 0;
   evacuation->ShowEvacuationScreen();
   EXPECT_FALSE(evacuation->IsVisible());
+}
+
+// The evacuation through the running game's services, without a screen: the quote is the
+// economy's price, the receipt names the nearest place, and the profile holds the result.
+TEST_F(EvacuationTest, TheLiveServicesQuoteAndRunAnEvacuationToTheNearestPlace) {
+  using Economy::EvacuationKind;
+  Data::LocationData* station = Location("HarborService");
+  l.player->characterPosition = station->eventTriggerLocation + Engine::Vector3{0, 0, 3};
+  w.holder->playerCash = 5000;
+  EXPECT_EQ(EvacuationServices::CurrentQuote(EvacuationKind::Hospital), w.economy->MedicalServiceCost());
+  EXPECT_EQ(EvacuationServices::CurrentQuote(EvacuationKind::ServiceStation), w.economy->EvacuationServiceCost());
+  const auto receipt = EvacuationServices::RunCurrent(EvacuationKind::ServiceStation);
+  ASSERT_TRUE(receipt.has_value());
+  EXPECT_EQ(receipt->refusal, Economy::EvacuationRefusal::None);
+  EXPECT_EQ(receipt->place, station);
+  EXPECT_EQ(receipt->cost, w.economy->EvacuationServiceCost());
+  EXPECT_EQ(w.holder->playerCash, 5000 - receipt->cost);
+  EXPECT_EQ(GameData::GetActiveLocation(w.player->vehicle->entityIndex, -1, w.holder->ProfileName()),
+            station->entityIndex);  // saved
+  ASSERT_EQ(l.player->teleports.size(), 1u);
+  EXPECT_EQ(l.player->Count("LeaveRagdoll"), 0u);  // only a hospital heals
+  EXPECT_EQ(w.audio->Count("Emergency"), 1u);
 }
 
 }  // namespace

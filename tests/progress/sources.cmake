@@ -7,6 +7,8 @@ list(APPEND GAME_TEST_SOURCES
   progress/DataHolderTest.cpp
   progress/EconomyEventsTest.cpp
   progress/EvacuationScreensTest.cpp
+  progress/EvacuationTest.cpp
+  progress/PauseMenuProgressTest.cpp
   progress/PauseScreensTest.cpp
   progress/EconomyPriceReportTest.cpp
   progress/EconomyRemoteConfigTest.cpp
@@ -18,6 +20,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/WorldStreamerTest.cpp
   progress/SceneLoaderManagerTest.cpp
   progress/StationSaleTest.cpp
+  progress/StoreRewardTest.cpp
   progress/ProfileSaveNameTest.cpp
   progress/StoredProfileTest.cpp
   progress/OpenWorldPropsTest.cpp

@@ -1,8 +1,5 @@
 #include "screens/garage/StoreButton.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "data/game/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,21 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/save/DataHolder.h"
+#include "progress/economy/StoreRewardLedger.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/garage/StoreScreen.h"
 
 namespace GameAssets::Scripts::Interface {
-
-namespace {
-
-std::out_of_range OutOfRange(Data::StoreItemType type) {
-  return std::out_of_range("itemType: " + std::to_string(static_cast<int32_t>(type)) + " is no store item type");
-}
-
-}  // namespace
 
 void StoreButton::Awake() {
   Engine::GameObject& self = GetGameObject();
@@ -46,8 +34,7 @@ void StoreButton::OnEnable() {
   if (itemType == Data::StoreItemType::CashForAds)
     if (const Managers::ReferenceManager* refs = Managers::ReferenceManager::Instance())
       if (Engine::Image* icon = currencyIcon.Get()) icon->sprite = refs->cashMonoIcon.key;
-  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  _earning = economy ? economy->Prices().CurrencyEarning(itemType) : 0;
+  _earning = Economy::StoreRewardLedger::CurrentEarning(itemType);
   if (Engine::Text* tag = earningTag.Get()) tag->SetText(Engine::NumberText::Spaced(_earning, 0));
   // No offer of these types is on sale.
   if (Engine::Text* sale = saleTag.Get())
@@ -62,16 +49,6 @@ void StoreButton::BuyStoreItem() {
   store->StoreItemPressed(this);
 }
 
-void StoreButton::ObtainStoreItem() {
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  switch (itemType) {
-    case Data::StoreItemType::None: break;
-    case Data::StoreItemType::CashForAds:
-      if (economy) economy->AddCash(economy->Prices().CurrencyEarning(Data::StoreItemType::CashForAds));
-      break;
-    default: throw OutOfRange(itemType);
-  }
-  if (Progress::DataHolder* progress = Progress::DataHolder::Instance()) progress->SaveData();
-}
+void StoreButton::ObtainStoreItem() { Economy::StoreRewardLedger::GrantCurrent(itemType); }
 
 }  // namespace GameAssets::Scripts::Interface

@@ -33,8 +33,8 @@ class StoreButton : public Engine::Behaviour {
 
   // The press handler: clears the store's pending offer, then presses this one.
   void BuyStoreItem();
-  // Grants the offer and saves the profile. A type outside StoreItemType throws
-  // std::out_of_range.
+  // Grants the offer and saves the profile (Economy::StoreReward decides what). A type outside
+  // StoreItemType throws std::out_of_range.
   void ObtainStoreItem();
 
  protected:

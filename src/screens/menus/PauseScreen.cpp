@@ -7,12 +7,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/economy/IWalletPlayer.h"
-#include "progress/map/LocationsManager.h"
-#include "progress/map/MapManager.h"
-#include "progress/save/DataHolder.h"
-#include "progress/world/SceneLoaderManager.h"
+#include "progress/economy/PauseMenuProgress.h"
 #include "screens/OptionsScreen.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/FirstScreen.h"
@@ -21,6 +16,7 @@
 #include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
 #include "screens/menus/OpenWorldToggle.h"
+#include "screens/menus/PauseMenuServices.h"
 #include "vehicles/audio/IAudioManager.h"
 
 namespace GameAssets::Scripts::Interface {
@@ -30,19 +26,6 @@ namespace {
 void ClickAndFade() {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayClickSound();
   if (OverlayScreen* overlay = OverlayScreen::Instance()) overlay->FadeOut();
-}
-
-void SaveProfile() {
-  if (Progress::DataHolder* holder = Progress::DataHolder::Instance()) holder->SaveData();
-}
-
-void EndCurrentEvent() {
-  if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->ResetCurrentEvent();
-}
-
-const Data::VehicleEventData* CurrentEvent() {
-  const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  return locations ? locations->currentEventData : nullptr;
 }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
@@ -83,51 +66,38 @@ void PauseScreen::TogglePauseMenu() { ToggleOpenWorldScreen(*this); }
 
 void PauseScreen::CancelRace() {
   Hide();
-  EndCurrentEvent();
+  PauseMenuServices services;
+  Economy::PauseMenuProgress::Cancel(services);
 }
 
 void PauseScreen::RestartRace() {
-  const Data::VehicleEventData* event = CurrentEvent();
-  if (!event) return;
-  Economy::IWalletPlayer* wallet = Economy::IWalletPlayer::Instance();
-  const Economy::IWalletLiveCharacter* character = wallet ? wallet->PlayerCharacterEntity() : nullptr;
-  if (!character || character->CurrentHp() <= 0) return;
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  // Too little fuel: the economy opens the evacuation screen and warns; the event goes on.
-  if (!economy || !economy->DeductFuel(fastTravelFuelCost)) return;
-  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayEngineStartSound();
-  if (IServicePlayer* player = IServicePlayer::Instance())
-    player->Teleport(event->eventCharacterSpawn, event->eventVehicleSpawn);
-  Hide();
+  PauseMenuServices services;
+  if (Economy::PauseMenuProgress::Restart(fastTravelFuelCost, services) == Economy::RestartRefusal::None) Hide();
 }
 
 void PauseScreen::ReturnToMainMenu() {
   Hide();
-  EndCurrentEvent();
-  Map::MapManager* map = Map::MapManager::Instance();
-  if (map) map->CloseMiniMap();
-  if (Managers::SceneLoaderManager* scenes = Managers::SceneLoaderManager::Instance()) scenes->LoadMainMenu();
-  SaveProfile();
-  if (map) map->RemoveMarker();
+  PauseMenuServices services;
+  Economy::PauseMenuProgress::LeaveToMainMenu(services);
 }
 
 void PauseScreen::OnOpen() {
-  const bool inEvent = CurrentEvent() != nullptr;
+  PauseMenuServices services;
+  const bool inEvent = services.CurrentEvent() != nullptr;
   SetActive(restartRaceButton, inEvent);
   SetActive(cancelRaceButton, inEvent);
   SetActive(placeholderPanel, !inEvent);
-  if (inEvent) SetUpRaceRestart();
-  SaveProfile();
+  if (inEvent) SetUpRaceRestart(services);
+  Economy::PauseMenuProgress::Opened(services);
   ClickAndFade();
 }
 
-void PauseScreen::SetUpRaceRestart() {
-  const Data::VehicleEventData* event = CurrentEvent();
+void PauseScreen::SetUpRaceRestart(const Economy::IPauseMenuServices& services) {
+  const Data::VehicleEventData* event = services.CurrentEvent();
   const IServicePlayer* player = IServicePlayer::Instance();
-  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
   if (!event || !player) return;
   fastTravelDistance = Engine::Vector3::Distance(player->CurrentCharacterPosition(), event->eventTriggerLocation);
-  fastTravelFuelCost = (economy ? economy->FuelPerMeterFastTravel() : 0.0f) * fastTravelDistance;
+  fastTravelFuelCost = Economy::PauseMenuProgress::RestartFuel(fastTravelDistance, services);
   const Data::VehicleData* car = player->CurrentVehicleData();
   const bool electric = car && car->vehicleFuelType == Data::VehicleFuelType::ElectricEngine;
   const OptionsScreen* options = OptionsScreen::Instance();

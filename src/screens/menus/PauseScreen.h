@@ -12,14 +12,19 @@ class GameObject;
 class Text;
 }  // namespace Engine
 
+namespace GameAssets::Scripts::Economy {
+class IPauseMenuServices;
+}
+
 namespace GameAssets::Scripts::Interface {
 
 // The pause menu of the open world. Opening it saves the profile. During a driving event it
 // offers to restart the event (paid in fuel by the distance back to its start) and to cancel
 // it; otherwise a placeholder panel stands in their place. It always offers the way back to the
-// main menu. One per process, kept across scene loads; a later instance destroys its own object.
-// Children: `Window/RestartRace`, `Window/CancelRace`, `Window/MainMenu` (buttons),
-// `Window/Placeholder`, `Window/RestartRace/Cost` (the price line).
+// main menu. What each choice does to the progress is Economy::PauseMenuProgress's. One per
+// process, kept across scene loads; a later instance destroys its own object. Children:
+// `Window/RestartRace`, `Window/CancelRace`, `Window/MainMenu` (buttons), `Window/Placeholder`,
+// `Window/RestartRace/Cost` (the price line).
 class PauseScreen : public ScreenBase, public Audio::IPauseScreenView {
  public:
   static constexpr float kGallonMultiplier = 0.26f;
@@ -56,7 +61,7 @@ class PauseScreen : public ScreenBase, public Audio::IPauseScreenView {
 
  private:
   void OnOpen();
-  void SetUpRaceRestart();
+  void SetUpRaceRestart(const Economy::IPauseMenuServices& services);
 
   Engine::Event<>::Handle openHandle_ = 0;
   Engine::Event<>::Handle closeHandle_ = 0;

@@ -5,6 +5,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldToggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseMenuServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoModeScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerUpdateMainMenuDescription.cpp

@@ -1,15 +1,17 @@
 #include "screens/service/MedicalEvacuationScreen.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenButtons.h"
 #include "screens/menus/IServicePlayer.h"
+#include "screens/service/EvacuationServices.h"
 #include "screens/service/EvacuationSteps.h"
 #include "vehicles/events/IEventServices.h"
 
@@ -55,9 +57,8 @@ void MedicalEvacuationScreen::Hide() {
 }
 
 void MedicalEvacuationScreen::OnOpen() {
-  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  if (Engine::Text* text = priceText.Get(); text && economy)
-    text->SetText(std::to_string(economy->MedicalServiceCost()));
+  const std::optional<int32_t> price = EvacuationServices::CurrentQuote(Economy::EvacuationKind::Hospital);
+  if (Engine::Text* text = priceText.Get(); text && price) text->SetText(std::to_string(*price));
   if (IServicePlayer* player = IServicePlayer::Instance()) player->ResetVehicleMotion();
   EvacuationSteps::Fade();
 }
@@ -70,23 +71,13 @@ void MedicalEvacuationScreen::OnClose() {
 }
 
 void MedicalEvacuationScreen::UseMedicalServices() {
-  IServicePlayer* player = IServicePlayer::Instance();
-  Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  // The hospital is found before the payment: without one the money would buy nothing.
-  Map::LocationHolder* hospital =
-      player && locations ? locations->GetClosestHospital(player->CurrentCharacterPosition()) : nullptr;
-  if (!hospital || !hospital->locationData || !economy) {
+  const std::optional<Economy::EvacuationReceipt> receipt =
+      EvacuationServices::RunCurrent(Economy::EvacuationKind::Hospital);
+  if (!receipt || receipt->refusal == Economy::EvacuationRefusal::NoPlace) {
     EvacuationSteps::PlayFailed();
     return;
   }
-  if (!economy->DeductCash(economy->MedicalServiceCost(), "med")) return;
-  constexpr int32_t kFullHealth = 1000;  // the wallet caps it at the character's maximum
-  EvacuationSteps::Finish(*hospital, LoadingScreenState::EmergencyState, [economy, player] {
-    economy->AddHealth(kFullHealth);
-    player->LeaveRagdoll();
-  });
-  Hide();
+  if (receipt->refusal == Economy::EvacuationRefusal::None) Hide();
 }
 
 }  // namespace GameAssets::Scripts::Interface

@@ -1,18 +1,17 @@
 #include "screens/service/VehicleEvacuationScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/economy/IWalletPlayer.h"
-#include "progress/map/LocationsManager.h"
 #include "screens/framework/ChildBinding.h"
 #include "screens/framework/FirstScreen.h"
 #include "screens/framework/InterfaceManager.h"
 #include "screens/framework/ScreenButtons.h"
-#include "screens/menus/IServicePlayer.h"
+#include "screens/service/EvacuationServices.h"
 #include "screens/service/EvacuationSteps.h"
 
 namespace GameAssets::Scripts::Interface {
@@ -25,9 +24,8 @@ void VehicleEvacuationScreen::Awake() {
   ChildBinding::Bind(priceText, self, "Window/Price");
   ScreenBase::Awake();
   openHandle_ = OnOpenCallback.Add([this] {
-    const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-    if (Engine::Text* text = priceText.Get(); text && economy)
-      text->SetText(std::to_string(economy->EvacuationServiceCost()));
+    const std::optional<int32_t> price = EvacuationServices::CurrentQuote(Economy::EvacuationKind::FuelStation);
+    if (Engine::Text* text = priceText.Get(); text && price) text->SetText(std::to_string(*price));
     EvacuationSteps::Fade();
   });
   closeHandle_ = OnCloseCallback.Add([] { EvacuationSteps::Fade(); });
@@ -60,22 +58,13 @@ void VehicleEvacuationScreen::EvacuateToFuelStation() { Evacuate(Station::Fuel);
 void VehicleEvacuationScreen::EvacuateToServiceStation() { Evacuate(Station::Service); }
 
 void VehicleEvacuationScreen::Evacuate(Station station) {
-  IServicePlayer* player = IServicePlayer::Instance();
-  Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  Map::LocationHolder* place = nullptr;
-  if (player && locations) {
-    const Engine::Vector3 from = player->CurrentCharacterPosition();
-    place = station == Station::Fuel ? locations->GetClosestFuelStation(from) : locations->GetClosestService(from);
-  }
-  if (!place || !place->locationData || !economy) {
+  const std::optional<Economy::EvacuationReceipt> receipt = EvacuationServices::RunCurrent(
+      station == Station::Fuel ? Economy::EvacuationKind::FuelStation : Economy::EvacuationKind::ServiceStation);
+  if (!receipt || receipt->refusal == Economy::EvacuationRefusal::NoPlace) {
     EvacuationSteps::PlayFailed();
     return;
   }
-  if (!economy->DeductCash(economy->EvacuationServiceCost(), station == Station::Fuel ? "evac_fuel" : "evac_repair"))
-    return;
-  EvacuationSteps::Finish(*place, LoadingScreenState::EvacuationState, {});
-  Hide();
+  if (receipt->refusal == Economy::EvacuationRefusal::None) Hide();
 }
 
 }  // namespace GameAssets::Scripts::Interface

@@ -1,0 +1,62 @@
+#include "screens/menus/PauseMenuServices.h"
+
+#include "data/game/VehicleEventData.h"
+#include "progress/economy/EconomyManager.h"
+#include "progress/economy/IWalletPlayer.h"
+#include "progress/map/LocationsManager.h"
+#include "progress/map/MapManager.h"
+#include "progress/save/DataHolder.h"
+#include "progress/world/SceneLoaderManager.h"
+#include "screens/menus/IServicePlayer.h"
+#include "vehicles/audio/IAudioManager.h"
+
+namespace GameAssets::Scripts::Interface {
+
+const Data::VehicleEventData* PauseMenuServices::CurrentEvent() const {
+  const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
+  return locations ? locations->currentEventData : nullptr;
+}
+
+bool PauseMenuServices::CharacterAlive() const {
+  Economy::IWalletPlayer* wallet = Economy::IWalletPlayer::Instance();
+  const Economy::IWalletLiveCharacter* character = wallet ? wallet->PlayerCharacterEntity() : nullptr;
+  return character && character->CurrentHp() > 0;
+}
+
+float PauseMenuServices::FuelPerMetre() const {
+  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  return economy ? economy->FuelPerMeterFastTravel() : 0.0f;
+}
+
+bool PauseMenuServices::PayFuel(float litres) {
+  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
+  return economy && economy->DeductFuel(litres);
+}
+
+void PauseMenuServices::ReturnToStart(const Data::VehicleEventData& event) {
+  if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayEngineStartSound();
+  if (IServicePlayer* player = IServicePlayer::Instance())
+    player->Teleport(event.eventCharacterSpawn, event.eventVehicleSpawn);
+}
+
+void PauseMenuServices::EndCurrentEvent() {
+  if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->ResetCurrentEvent();
+}
+
+void PauseMenuServices::CloseMiniMap() {
+  if (Map::MapManager* map = Map::MapManager::Instance()) map->CloseMiniMap();
+}
+
+void PauseMenuServices::LoadMainMenu() {
+  if (Managers::SceneLoaderManager* scenes = Managers::SceneLoaderManager::Instance()) scenes->LoadMainMenu();
+}
+
+void PauseMenuServices::RemoveMarker() {
+  if (Map::MapManager* map = Map::MapManager::Instance()) map->RemoveMarker();
+}
+
+void PauseMenuServices::Save() {
+  if (Progress::DataHolder* holder = Progress::DataHolder::Instance()) holder->SaveData();
+}
+
+}  // namespace GameAssets::Scripts::Interface
