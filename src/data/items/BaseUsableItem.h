@@ -10,5 +10,5 @@ class BaseUsableItem : public BaseItem, public virtual IUsableItem {
   std::optional<Engine::Vector3> UpdateAimControls(Engine::Vector2, const AimControlData&) override {
     return std::nullopt;
   }
-  void FinishAimControls(bool) override {}
+  void FinishAimControls(bool) override {}  // no aim was started: nothing to finish
 };

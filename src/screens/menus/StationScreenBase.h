@@ -66,6 +66,7 @@ class StationScreenBase : public ScreenBase {
   virtual void Keep(const Economy::StationQuote& quote) = 0;
   virtual void ShowAmount(const Data::VehicleData* car, float amount) = 0;
   virtual void Sold(const Economy::StationReceipt& receipt) = 0;
+  // A refused sale leaves the screen as it was; the fuel station also logs why.
   virtual void Refused(Economy::StationRefusal /*refusal*/) {}
 
   // The creation hook of a screen `T`: one per world (a later instance destroys its own object
