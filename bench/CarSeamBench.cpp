@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/Engine.h"
 #include "engine/vehicle/VehicleController.h"
 #include "progress/map/LocationsManager.h"
 #include "support/ConfiguredCar.h"
 #include "support/FakeCarServices.h"
 #include "support/VehicleTestWorld.h"
-#include "vehicles/events/RaceEvent.h"
+#include "systems/events/RaceEvent.h"
 
 namespace {
 

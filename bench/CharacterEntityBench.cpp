@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "data/stats/CharacterDataCacheManager.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterAttribute.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/StubCharacterModel.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "control/models/character/AnimatorParameterIds.h"
 #include "engine/core/Engine.h"
+#include "entities/models/AnimatorParameterIds.h"
 #include "support/AnimatorModelKit.h"
 
 namespace {

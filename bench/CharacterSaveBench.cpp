@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/core/World.h"
 #include "engine/storage/PersistentDataFolder.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 
 #include "RecordFloors.h"
 

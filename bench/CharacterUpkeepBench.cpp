@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "data/core/GameInstance.h"
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetGameManager.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
-#include "records/character/CharacterBuff.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/NamedRecord.h"

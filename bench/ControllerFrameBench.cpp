@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "BenchTiming.h"
+#include "base/physics/PhysicFunctions.h"
 #include "control/controller/NearbyEntityLists.h"
-#include "control/physics/PhysicFunctions.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "entities/base/IGameEntity.h"
 #include "entities/drops/ItemDropEntity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/entity/IGameEntity.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace {
 

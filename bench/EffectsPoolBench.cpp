@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "control/physics/PhysicFunctions.h"
-#include "control/pools/PoolSystem.h"
-#include "control/queries/PhysicFunctionsExtensions.h"
+#include "base/physics/PhysicFunctions.h"
+#include "base/pools/PoolSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
-#include "entities/effects/GameEffect.h"
+#include "kinds/effects/GameEffect.h"
+#include "kinds/queries/PhysicFunctionsExtensions.h"
 #include "support/PhysicsWorldBuilder.h"
 #include "support/PooledTemplates.h"
 

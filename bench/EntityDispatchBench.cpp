@@ -9,8 +9,8 @@
 
 #include "BenchTiming.h"
 #include "engine/core/Engine.h"
-#include "entities/base/BaseGameEntity.h"
-#include "entities/base/BaseGameEntityComponent.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 
 namespace {
 

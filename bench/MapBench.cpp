@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "data/game/FuelStationData.h"
+#include "definitions/driving/FuelStationData.h"
 #include "support/MapWorld.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "data/stats/MonsterCharacter.h"
+#include "definitions/stats/MonsterCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "entities/base/BaseGameEntityComponent.h"
 #include "entities/monster/MonsterActivityComponent.h"
 #include "entities/monster/MonsterCharacterEntity.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 #include "support/DestinationRecordingMovement.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
 #include "support/HostOwnerObserverWorlds.h"
 #include "support/MovementCharacter.h"
 #include "support/MovementGround.h"

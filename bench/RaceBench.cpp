@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -20,12 +20,12 @@
 #include "engine/vehicle/VehicleFactory.h"
 #include "progress/map/LocationsManager.h"
 #include "support/FakeRaceServices.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/events/RaceEvent.h"
-#include "vehicles/input/ScriptedCarInput.h"
-#include "vehicles/racing/RaceManager.h"
-#include "vehicles/racing/RacePlaceCars.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/events/RaceEvent.h"
+#include "systems/racing/RaceManager.h"
+#include "systems/racing/RacePlaceCars.h"
+#include "systems/vehicles/VehicleHandler.h"
+#include "ui/input/ScriptedCarInput.h"
 
 namespace {
 

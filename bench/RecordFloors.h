@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "records/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterData.h"
 
 namespace RecordFloors {
 

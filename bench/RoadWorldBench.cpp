@@ -36,8 +36,8 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRenderer.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/input/ScriptedCarInput.h"
+#include "systems/vehicles/VehicleHandler.h"
+#include "ui/input/ScriptedCarInput.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleFactory.h"
-#include "vehicles/input/ScriptedCarInput.h"
+#include "ui/input/ScriptedCarInput.h"
 
 namespace {
 

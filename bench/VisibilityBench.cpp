@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Renderer.h"
-#include "vehicles/camera/CameraController.h"
-#include "vehicles/camera/VisibilityController.h"
-#include "vehicles/tools/Utilities.h"
+#include "systems/camera/CameraController.h"
+#include "systems/camera/VisibilityController.h"
+#include "systems/tools/Utilities.h"
 
 namespace {
 

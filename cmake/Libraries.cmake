@@ -58,8 +58,19 @@ function(roadhaven_library_uses name)
   endif()
 endfunction()
 
+# The top folders of src/ from the bottom: a folder includes only its own headers and those of the
+# folders below it, and its libraries name only libraries of those folders (scripts/check-layers).
+function(roadhaven_folder_bands)
+  set(bands "")
+  foreach(band ${ARGN})
+    string(APPEND bands "band ${band}\n")
+  endforeach()
+  set_property(GLOBAL PROPERTY ROADHAVEN_BANDS "${bands}")
+endfunction()
+
 # Written once every library is declared: what scripts/check-layers and scripts/library-graph read.
 function(roadhaven_write_graph)
+  get_property(bands GLOBAL PROPERTY ROADHAVEN_BANDS)
   get_property(graph GLOBAL PROPERTY ROADHAVEN_GRAPH)
-  file(WRITE ${CMAKE_BINARY_DIR}/library-graph.txt "${graph}")
+  file(WRITE ${CMAKE_BINARY_DIR}/library-graph.txt "${bands}${graph}")
 endfunction()

@@ -15,7 +15,7 @@
 #include "engine/vehicle/VehicleFactory.h"
 #include "support/CarNetPeers.h"
 #include "support/VehicleTestWorld.h"
-#include "vehicles/NetworkVehicle.h"
+#include "systems/vehicles/NetworkVehicle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::QuietLog();

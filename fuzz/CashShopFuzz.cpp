@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "data/items/CashShopDatabase.h"
-#include "data/items/CashShopItem.h"
+#include "definitions/items/CashShopDatabase.h"
+#include "definitions/items/CashShopItem.h"
 #include "support/SessionWorlds.h"
 
 namespace {

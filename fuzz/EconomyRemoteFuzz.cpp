@@ -14,8 +14,8 @@
 #include "engine/services/FakeRemoteConfigBackend.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/storage/StorageService.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
+#include "systems/economy/EconomyManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nlohmann::json payload = nlohmann::json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr,

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/base/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntity.h"
 
 namespace Fuzz {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "data/core/GameInstance.h"
-#include "data/items/Item.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/Item.h"
 #include "engine/core/Log.h"
 #include "engine/net/DecodeError.h"
 #include "engine/net/NetGameManager.h"

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "engine/core/World.h"
 #include "engine/net/DecodeError.h"
 #include "engine/net/NetReader.h"
 #include "net/lan/DiscoveryData.h"
 #include "net/lan/ReadyRecordCheck.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/Utf.h"
-#include "rpg_ui/lobby/DiscoveryHostList.h"
+#include "screens/lobby/DiscoveryHostList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::QuietLog();

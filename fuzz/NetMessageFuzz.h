@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/net/CharacterNetSerializers.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
@@ -14,9 +17,6 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/SyncField.h"
 #include "engine/net/SyncList.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/net/CharacterNetSerializers.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 
 namespace Fuzz {
 

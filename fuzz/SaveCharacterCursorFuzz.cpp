@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "definitions/save/CharacterFileCursorReader.h"
+#include "definitions/save/CharacterSaveSurrogates.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveErrors.h"
 #include "engine/storage/SaveSerializer.h"
 #include "engine/storage/SaveStream.h"
-#include "records/save/CharacterFileCursorReader.h"
-#include "records/save/CharacterSaveSurrogates.h"
 
 namespace {
 

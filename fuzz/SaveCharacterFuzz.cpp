@@ -2,9 +2,9 @@
 // clean-up of a record from outside and the repair against the game data.
 
 #include "SaveFileFuzz.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/storage/SaveErrors.h"
 #include "engine/storage/StorageError.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Fuzz::SaveFileWorld env("character");

@@ -1,10 +1,10 @@
 // A storage file through the game's loader (a fresh loader each time: it remembers failed files).
 
 #include "SaveFileFuzz.h"
+#include "definitions/save/SaveFileNames.h"
+#include "definitions/save/StorageSaveData.h"
 #include "engine/storage/SaveErrors.h"
 #include "engine/storage/StorageError.h"
-#include "records/save/SaveFileNames.h"
-#include "records/save/StorageSaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Fuzz::SaveFileWorld env("storage");

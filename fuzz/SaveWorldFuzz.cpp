@@ -1,10 +1,10 @@
 // A world file (the placed buildings of one map) through the game's loader.
 
 #include "SaveFileFuzz.h"
+#include "definitions/save/SaveFileNames.h"
+#include "definitions/save/WorldSaveData.h"
 #include "engine/storage/SaveErrors.h"
 #include "engine/storage/StorageError.h"
-#include "records/save/SaveFileNames.h"
-#include "records/save/WorldSaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Fuzz::SaveFileWorld env("world");

@@ -4,12 +4,12 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "vehicles/audio/AudioManager.h"
-#include "vehicles/audio/IAudioListenerPose.h"
-#include "vehicles/camera/CameraController.h"
-#include "vehicles/camera/ICameraPlayer.h"
-#include "vehicles/input/PlayerInputActions.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "systems/camera/CameraController.h"
+#include "systems/camera/ICameraPlayer.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/IAudioListenerPose.h"
+#include "ui/input/PlayerInputActions.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Data {
 

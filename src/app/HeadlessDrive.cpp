@@ -4,18 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "control/movement/MovementTypes.h"
-#include "data/game/RaceData.h"
+#include "base/movement/MovementTypes.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/vehicle/VehicleController.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/types/VehicleEntity.h"
-#include "progress/world/locations/LocationTrigger.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/input/ScriptedCarInput.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "kinds/types/VehicleEntity.h"
+#include "screens/locations/LocationTrigger.h"
+#include "systems/player/PlayerManager.h"
+#include "systems/vehicles/VehicleHandler.h"
+#include "ui/input/ScriptedCarInput.h"
 
 namespace GameAssets::Scripts::Data {
 

@@ -6,8 +6,8 @@
 #include "app/HeadlessControls.h"
 #include "engine/core/GameObject.h"
 #include "net/lan/NetworkManager.h"
-#include "net/lan/spawn/PlayerSpawnRoutines.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "systems/lan_spawn/PlayerSpawnRoutines.h"
+#include "systems/player/PlayerManager.h"
 
 namespace GameAssets::Scripts::Data {
 

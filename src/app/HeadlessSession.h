@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/WorldPosition.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 class NetworkManager;

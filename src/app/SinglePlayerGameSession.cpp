@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/core/Log.h"
 #include "net/lan/NetworkManager.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace GameAssets::Scripts::Data {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/PersistentDataFolder.h"
-#include "vehicles/racing/WayPointsManager.h"
+#include "systems/racing/WayPointsManager.h"
 
 namespace GameAssets::Scripts::Data {
 

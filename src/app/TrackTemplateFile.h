@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "vehicles/racing/TrackProcessing.h"
+#include "systems/racing/TrackProcessing.h"
 
 namespace Engine {
 class World;

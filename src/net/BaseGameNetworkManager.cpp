@@ -2,7 +2,8 @@
 
 #include <unordered_set>
 
-#include "data/core/GameInstance.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
@@ -11,7 +12,6 @@
 #include "net/NetworkAssets.h"
 #include "net/interest/GridManager.h"
 #include "net/social/OnlineCharacterTimes.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "data/base/IGuildTable.h"
-#include "data/base/StorageId.h"
-#include "data/core/GameInstanceTypes.h"
-#include "data/core/IGMCommandHost.h"
+#include "base/records/IGuildTable.h"
+#include "base/records/StorageId.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/core/GameInstanceTypes.h"
+#include "definitions/core/IGMCommandHost.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/NetGameManager.h"
+#include "kinds/net_api/IGameNetworkManager.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/GameNetworkState.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
 #include "net/SessionEntities.h"
-#include "net/api/IGameNetworkManager.h"
-#include "net/api/INetPlayerCharacter.h"
 #include "net/messages/GameMessages.h"
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
-#include "records/character/CharacterItem.h"
 
 class BaseMapInfo;
 class CharacterItem;

@@ -1,10 +1,10 @@
 // Chat routing: the client's line to the server, and the server's delivery by channel, with the
 // game-master commands of the local channel.
 
-#include "data/core/BaseGMCommands.h"
-#include "data/core/GameInstance.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/BaseGMCommands.h"
+#include "definitions/core/GameInstance.h"
 #include "net/BaseGameNetworkManager.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

@@ -1,10 +1,10 @@
 // Message registration, the client's handlers and the client's social state.
 
-#include "data/core/GameInstance.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/core/GameInstance.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/IDisconnectDialog.h"
 #include "net/social/OnlineCharacterTimes.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 

@@ -1,13 +1,13 @@
 // Guild rules: one check per guild request, each refusing with one notice to one connection, and
 // the operations that change the guild registry and the members' characters and tell the members.
 
-#include "data/core/GameInstance.h"
-#include "data/core/SocialSystemSetting.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/SocialSystemSetting.h"
 #include "engine/core/Utf.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/SocialGroupChecks.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

@@ -1,9 +1,9 @@
 // Party rules: one check per party request, each refusing with one notice to one connection, and
 // the operations that change the party registry and tell the members.
 
+#include "definitions/character/IPlayerCharacterData.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/SocialGroupChecks.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

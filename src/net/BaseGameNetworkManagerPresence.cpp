@@ -1,9 +1,9 @@
 // Online presence: the server's once-a-second stamp of every registered character with the
 // member lists of its party and guild, and the client's throttled presence question.
 
+#include "definitions/character/IPlayerCharacterData.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/social/OnlineCharacterTimes.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

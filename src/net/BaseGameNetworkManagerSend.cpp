@@ -1,6 +1,6 @@
 // The notices and the map information this manager sends, and its answer to presence questions.
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/social/OnlineCharacterTimes.h"
 

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "control/pools/PoolSystem.h"
-#include "data/core/GameInstance.h"
-#include "data/world/HarvestableSpawnArea.h"
-#include "data/world/ItemDropSpawnArea.h"
-#include "data/world/MonsterSpawnArea.h"
+#include "base/pools/PoolSystem.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/HarvestableSpawnArea.h"
+#include "definitions/world/ItemDropSpawnArea.h"
+#include "definitions/world/MonsterSpawnArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "entities/effects/GameEffect.h"
-#include "entities/effects/ProjectileEffect.h"
+#include "kinds/effects/GameEffect.h"
+#include "kinds/effects/ProjectileEffect.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/interest/IGraphicsDeviceQuery.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "data/core/GameInstance.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/IPlayerSpawnPoints.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/WorldPosition.h"
 
 namespace Varkendel {
 

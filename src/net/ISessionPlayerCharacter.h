@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/base/StorageId.h"
+#include "base/records/StorageId.h"
+#include "definitions/character/CharacterItem.h"
 #include "engine/core/math/Vector3.h"
-#include "records/character/CharacterItem.h"
 
 class IPlayerCharacterData;
 

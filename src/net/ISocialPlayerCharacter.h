@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/core/IGMCommandHost.h"
+#include "definitions/core/IGMCommandHost.h"
 
 namespace Varkendel {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "data/core/GameInstanceTypes.h"
-#include "data/core/WarpPortalDatabase.h"
+#include "definitions/core/GameInstanceTypes.h"
+#include "definitions/core/WarpPortalDatabase.h"
+#include "definitions/save/BuildingSaveData.h"
 #include "engine/core/math/Vector3.h"
-#include "records/save/BuildingSaveData.h"
 
 class BaseMapInfo;
 class BaseNpcDialog;

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "definitions/character/IPlayerCharacterData.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/ISocialPlayerCharacter.h"
 #include "net/NetworkBehaviourExtensions.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel::SocialGroupChecks {
 

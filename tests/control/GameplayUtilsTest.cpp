@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/physics/GameplayUtils.h"
-#include "control/physics/IGameplaySettings.h"
+#include "base/physics/GameplayUtils.h"
+#include "base/physics/IGameplaySettings.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PrimitiveColliders.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "control/ControlComponentKinds.h"
-#include "control/LayerManager.h"
+#include "base/physics/ControlComponentKinds.h"
+#include "base/physics/LayerManager.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "control/physics/PhysicFunctions.h"
-#include "control/physics/PhysicFunctions2D.h"
-#include "control/queries/PhysicFunctionsExtensions.h"
+#include "base/physics/PhysicFunctions.h"
+#include "base/physics/PhysicFunctions2D.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
-#include "entities/types/UnHittable.h"
+#include "kinds/queries/PhysicFunctionsExtensions.h"
+#include "kinds/types/UnHittable.h"
 #include "support/PhysicsWorldBuilder.h"
 
 namespace Varkendel {

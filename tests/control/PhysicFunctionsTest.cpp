@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "control/physics/PhysicFunctions.h"
-#include "control/physics/PhysicFunctions2D.h"
+#include "base/physics/PhysicFunctions.h"
+#include "base/physics/PhysicFunctions2D.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "control/ControlComponentKinds.h"
-#include "control/pools/PoolDescriptor.h"
-#include "control/pools/PoolSystem.h"
+#include "base/physics/ControlComponentKinds.h"
+#include "base/pools/PoolDescriptor.h"
+#include "base/pools/PoolSystem.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

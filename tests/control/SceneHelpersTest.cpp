@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "base/utils/GameSettings.h"
 #include "control/scene/DebugLogUi.h"
 #include "control/scene/DontDestroy.h"
 #include "control/scene/GameEntityExtension.h"
@@ -11,7 +12,6 @@
 #include "engine/storage/StorageService.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "records/utils/GameSettings.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/HostClientWorlds.h"

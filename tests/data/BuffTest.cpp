@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/core/GameInstance.h"
-#include "data/stats/Attribute.h"
-#include "data/stats/BuffExtension.h"
-#include "data/stats/DamageElement.h"
-#include "data/stats/GameDataHelpers.h"
-#include "data/stats/GameDataMigration.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/stats/Attribute.h"
+#include "definitions/stats/BuffExtension.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/stats/GameDataHelpers.h"
+#include "definitions/stats/GameDataMigration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

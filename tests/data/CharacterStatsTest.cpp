@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/stats/Attribute.h"
-#include "data/stats/AttributeExtension.h"
-#include "data/stats/CharacterStats.h"
-#include "data/stats/CharacterStatsIncremental.h"
-#include "data/stats/GameDataMigration.h"
-#include "data/stats/ITextTarget.h"
+#include "definitions/stats/Attribute.h"
+#include "definitions/stats/AttributeExtension.h"
+#include "definitions/stats/CharacterStats.h"
+#include "definitions/stats/CharacterStatsIncremental.h"
+#include "definitions/stats/GameDataMigration.h"
+#include "definitions/stats/ITextTarget.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/World.h"
 #include "engine/services/Localization.h"

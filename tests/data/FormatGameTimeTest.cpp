@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/loaders/FormatGameTime.h"
+#include "base/loaders/FormatGameTime.h"
 
 namespace GameAssets::Scripts::Loaders {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/Attribute.h"
-#include "data/stats/DamageElement.h"
-#include "data/stats/GameDataHelpers.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/Attribute.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/stats/GameDataHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

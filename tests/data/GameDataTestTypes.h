@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/Item.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/Item.h"
 #include "entities/monster/MonsterCharacterEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "support/NamedRecord.h"

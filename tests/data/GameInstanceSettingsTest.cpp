@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/core/GameInstance.h"
-#include "data/core/GameInstanceTools.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/GameInstanceTools.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "control/models/EquipmentEntity.h"
+#include "base/utils/DevExtUtils.h"
 #include "data/GameDataTestTypes.h"
-#include "data/core/GameDataConst.h"
-#include "data/core/GameDatabase.h"
-#include "data/core/GameInstance.h"
-#include "data/core/ResourcesFolderGameDatabase.h"
-#include "data/items/ItemExtension.h"
+#include "definitions/core/GameDataConst.h"
+#include "definitions/core/GameDatabase.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/ResourcesFolderGameDatabase.h"
+#include "definitions/items/ItemExtension.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
+#include "kinds/models/EquipmentEntity.h"
 #include "net/save/DefaultGameSaveSystem.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 namespace {

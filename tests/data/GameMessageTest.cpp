@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 
 namespace {
 

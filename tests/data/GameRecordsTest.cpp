@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "data/game/AiData.h"
-#include "data/game/GameEnums.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/RaceData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/VehiclePhysicsData.h"
-#include "data/game/VehiclePhysicsRuntime.h"
+#include "definitions/driving/AiData.h"
+#include "definitions/driving/GameEnums.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/VehiclePhysicsData.h"
+#include "definitions/driving/VehiclePhysicsRuntime.h"
 #include "engine/assets/Fields.h"
 
 namespace GameAssets::Scripts::Data {

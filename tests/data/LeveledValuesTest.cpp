@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/utils/GraphCalculator.h"
+#include "base/utils/IncrementalValues.h"
+#include "base/utils/WeightedRandomizer.h"
 #include "engine/core/World.h"
-#include "records/utils/GraphCalculator.h"
-#include "records/utils/IncrementalValues.h"
-#include "records/utils/WeightedRandomizer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/loaders/AddressableHolder.h"
-#include "data/loaders/AddressableSceneHolder.h"
-#include "data/loaders/ResourcesHolder.h"
+#include "base/loaders/AddressableHolder.h"
+#include "base/loaders/AddressableSceneHolder.h"
+#include "base/loaders/ResourcesHolder.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 

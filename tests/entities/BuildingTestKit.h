@@ -5,11 +5,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "control/GameLayers.h"
-#include "control/scene/BuildingManager.h"
-#include "data/items/BuildingItem.h"
-#include "data/items/JunkItem.h"
-#include "data/stats/PlayerCharacter.h"
+#include "base/physics/GameLayers.h"
+#include "definitions/items/BuildingItem.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "entities/PlayerTestKit.h"
 #include "entities/building/BuildingEntityKinds.h"
+#include "entities/building/BuildingManager.h"
 #include "entities/building/CampFireEntity.h"
 #include "entities/building/DoorEntity.h"
 #include "entities/building/GameBuildingEntity.h"

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "definitions/save/BuildingSaveData.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextHash.h"
@@ -19,9 +20,8 @@
 #include "entities/building/DoorEntity.h"
 #include "entities/building/StorageEntity.h"
 #include "entities/building/WorkbenchEntity.h"
-#include "records/save/BuildingSaveData.h"
-#include "rpg_ui/hud/GamePlayUi.h"
-#include "rpg_ui/hud/UIGameEntityPanels.h"
+#include "screens/hud/GamePlayUi.h"
+#include "screens/hud/UIGameEntityPanels.h"
 #include "support/FakeHudSources.h"
 #include "support/PlayerEntitySessionWorlds.h"
 

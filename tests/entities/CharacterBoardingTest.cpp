@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "entities/CharacterTestKit.h"
 #include "entities/EntityTestTypes.h"
-#include "entities/base/IDrivingEventState.h"
+#include "kinds/entity/IDrivingEventState.h"
 #include "support/HostClientWorlds.h"
 
 namespace {

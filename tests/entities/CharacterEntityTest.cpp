@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/DefaultGameplayRule.h"
-#include "data/stats/PlayerCharacter.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/DefaultGameplayRule.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "entities/CharacterTestKit.h"
 #include "entities/character/CharacterHitBox.h"
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/CharacterSkillUsage.h"
 #include "support/GamePlayUiRecorder.h"
 #include "support/HostClientWorlds.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/CharacterDataExtension.h"
 #include "entities/PlayerTestKit.h"
-#include "records/character/CharacterDataExtension.h"
 #include "support/FakeGameNetworkManager.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/HostOwnerObserverWorlds.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/ArmorItem.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/WeaponType.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/ArmorItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
 #include "engine/core/World.h"
 #include "entities/CharacterTestKit.h"
-#include "records/character/EquipWeapons.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/NamedRecord.h"
 

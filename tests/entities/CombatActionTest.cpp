@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "data/items/AmmoItem.h"
-#include "data/items/AmmoType.h"
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/items/AmmoItem.h"
+#include "definitions/items/AmmoType.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 #include "support/CombatWorlds.h"
 
 namespace {

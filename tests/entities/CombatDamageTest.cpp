@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/Random.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/damageable/DamageableHitBox.h"
-#include "records/character/CharacterBuff.h"
-#include "records/character/CharacterSkillUsage.h"
+#include "kinds/damageable/DamageableHitBox.h"
 #include "support/CombatWorlds.h"
 #include "support/GamePlayUiRecorder.h"
 

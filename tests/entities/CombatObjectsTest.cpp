@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "control/pools/PoolSystem.h"
+#include "base/pools/PoolSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/combat/AreaBuffEntity.h"
-#include "entities/combat/AreaDamageEntity.h"
-#include "entities/combat/MissileDamageEntity.h"
-#include "entities/damageable/DamageableHitBox.h"
+#include "kinds/combat/AreaBuffEntity.h"
+#include "kinds/combat/AreaDamageEntity.h"
+#include "kinds/combat/MissileDamageEntity.h"
+#include "kinds/damageable/DamageableHitBox.h"
 #include "support/CombatWorlds.h"
 
 namespace {

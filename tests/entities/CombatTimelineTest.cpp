@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "control/pools/PoolSystem.h"
-#include "data/skills/Skill.h"
+#include "base/pools/PoolSystem.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/Time.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterRecoveryComponent.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
-#include "entities/combat/AreaDamageEntity.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/EquipWeapons.h"
+#include "kinds/combat/AreaDamageEntity.h"
 #include "support/CombatWorlds.h"
 
 namespace {

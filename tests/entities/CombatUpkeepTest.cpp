@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/skills/Skill.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterRecoveryComponent.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
-#include "records/character/CharacterBuff.h"
-#include "records/character/CharacterSkillUsage.h"
 #include "support/CombatWorlds.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "control/pools/PoolSystem.h"
+#include "base/pools/PoolSystem.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
@@ -15,9 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "entities/effects/GameEffect.h"
-#include "entities/effects/PoolingGameEffectsPlayer.h"
-#include "entities/effects/ProjectileEffect.h"
+#include "kinds/effects/GameEffect.h"
+#include "kinds/effects/PoolingGameEffectsPlayer.h"
+#include "kinds/effects/ProjectileEffect.h"
 #include "support/PooledTemplates.h"
 
 namespace Varkendel {

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "entities/base/EntityEvent.h"
+#include "kinds/entity/EntityEvent.h"
 
 namespace {
 

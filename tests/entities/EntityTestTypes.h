@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "entities/base/BaseGameEntity.h"
-#include "entities/base/BaseGameEntityComponent.h"
-#include "records/utils/DevExtUtils.h"
+#include "base/utils/DevExtUtils.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 #include "support/EntityTemplates.h"
 
 namespace EntityTest {

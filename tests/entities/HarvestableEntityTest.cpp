@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "data/core/GameDataKinds.h"
-#include "data/core/GameInstance.h"
-#include "data/items/JunkItem.h"
-#include "data/items/WeaponItem.h"
-#include "data/stats/Harvestable.h"
-#include "data/stats/PlayerCharacter.h"
+#include "definitions/core/GameDataKinds.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/stats/Harvestable.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

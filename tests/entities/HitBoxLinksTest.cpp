@@ -1,4 +1,4 @@
-#include "entities/damageable/HitBoxLinks.h"
+#include "kinds/damageable/HitBoxLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "entities/damageable/DamageableHitBox.h"
+#include "kinds/damageable/DamageableHitBox.h"
 
 namespace {
 

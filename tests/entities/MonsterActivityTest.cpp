@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/skills/Skill.h"
 #include "entities/MonsterTestKit.h"
-#include "records/character/CharacterSkillUsage.h"
 #include "support/RecordingMonsterSpawnArea.h"
 
 namespace {

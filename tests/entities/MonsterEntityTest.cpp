@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/world/Quest.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/MonsterTestKit.h"
-#include "records/character/CharacterQuest.h"
-#include "records/character/CharacterSummon.h"
-#include "screens/framework/TranslationManager.h"
 #include "support/RecordingMonsterSpawnArea.h"
 
 namespace {

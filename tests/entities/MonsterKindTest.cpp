@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/PetItem.h"
-#include "data/skills/Skill.h"
-#include "data/stats/MonsterCharacter.h"
-#include "data/stats/PlayerCharacter.h"
-#include "data/world/MonsterSpawnArea.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/PetItem.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/MonsterSpawnArea.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "entities/monster/MonsterEntityKinds.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/player/PlayerEntityKinds.h"
-#include "records/character/CharacterSummon.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/LoopbackSpawnNetwork.h"
 #include "support/NamedRecord.h"

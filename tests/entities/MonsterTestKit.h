@@ -6,12 +6,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "data/core/GameDataKinds.h"
-#include "data/core/GameInstance.h"
-#include "data/items/JunkItem.h"
-#include "data/stats/MonsterCharacter.h"
-#include "data/stats/PlayerCharacter.h"
-#include "data/world/MapInfo.h"
+#include "definitions/core/GameDataKinds.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/MapInfo.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/world/NpcDialog.h"
-#include "data/world/NpcDialogGraph.h"
-#include "data/world/Quest.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/NpcDialogGraph.h"
+#include "definitions/world/Quest.h"
 #include "entities/PlayerTestKit.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/npc/NpcEntityKinds.h"
 #include "entities/npc/NpcQuestIndicator.h"
-#include "records/character/CharacterQuest.h"
 #include "support/FakePlayerController.h"
 #include "support/HostClientWorlds.h"
 #include "support/LoopbackSpawnNetwork.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/base/IGuildTable.h"
+#include "base/records/IGuildTable.h"
 #include "engine/core/Log.h"
 #include "entities/PlayerTestKit.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 #include "support/CapturedLog.h"
 #include "support/FakeGuildTable.h"
 #include "support/FakePlayerCharacterManager.h"

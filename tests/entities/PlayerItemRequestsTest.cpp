@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/items/SkillItem.h"
-#include "data/skills/Skill.h"
+#include "definitions/items/SkillItem.h"
+#include "definitions/skills/Skill.h"
 #include "entities/PlayerTestKit.h"
 #include "support/FakeGameNetworkManager.h"
 #include "support/GameInstanceBuilder.h"

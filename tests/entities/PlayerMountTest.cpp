@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/items/MountItem.h"
+#include "definitions/items/MountItem.h"
 #include "entities/PlayerTestKit.h"
 #include "support/HostClientWorlds.h"
 #include "support/NamedRecord.h"

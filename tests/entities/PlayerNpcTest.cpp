@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/stats/MonsterCharacter.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/Quest.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/Quest.h"
 #include "entities/PlayerTradeKit.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/npc/NpcEntityKinds.h"
-#include "records/character/CharacterQuest.h"
 #include "support/NamedRecord.h"
 
 namespace {

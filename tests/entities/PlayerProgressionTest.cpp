@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
-#include "data/stats/Attribute.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/Attribute.h"
 #include "entities/PlayerTradeKit.h"
-#include "records/character/CharacterAttribute.h"
 #include "support/NamedRecord.h"
 
 namespace {

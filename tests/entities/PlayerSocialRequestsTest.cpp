@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/GuildSkill.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/skills/GuildSkill.h"
 #include "entities/PlayerTradeKit.h"
-#include "records/character/CharacterSkillUsage.h"
 #include "support/FakeSocialRegistries.h"
 #include "support/NamedRecord.h"
 

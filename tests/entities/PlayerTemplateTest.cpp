@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
-#include "control/models/character/AnimatorCharacterModel.h"
-#include "control/models/character/CharacterModelManager.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
@@ -13,6 +11,8 @@
 #include "engine/scene/Resources.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterHitBox.h"
+#include "entities/models/AnimatorCharacterModel.h"
+#include "entities/models/CharacterModelManager.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/BaseSkill.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/skills/BaseSkill.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/combat/AreaBuffEntity.h"
-#include "entities/combat/AreaDamageEntity.h"
-#include "entities/combat/MissileDamageEntity.h"
-#include "records/character/CharacterSkill.h"
+#include "kinds/combat/AreaBuffEntity.h"
+#include "kinds/combat/AreaDamageEntity.h"
+#include "kinds/combat/MissileDamageEntity.h"
 #include "support/OfflineCombatWorld.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "control/physics/PhysicFunctions.h"
-#include "control/queries/PhysicFunctionsExtensions.h"
+#include "base/physics/PhysicFunctions.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +14,7 @@
 #include "entities/PlayerTestKit.h"
 #include "entities/warp/GameWarpPortalEntity.h"
 #include "entities/warp/WarpPortalKinds.h"
+#include "kinds/queries/PhysicFunctionsExtensions.h"
 #include "support/FakeWarpPortalNetwork.h"
 #include "support/GameManagerWorlds.h"
 

@@ -12,13 +12,13 @@
 #include "progress/save/GameData.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "progress/world/WorldStreamer.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenInstances.h"
-#include "screens/framework/UserInfoPanel.h"
 #include "screens/menus/LaunchManager.h"
 #include "screens/menus/MainMenuScreen.h"
 #include "screens/menus/UserProfileScreen.h"
 #include "support/BootWorld.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenInstances.h"
+#include "ui/framework/UserInfoPanel.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/TempFolder.h"
 #include "progress/save/ClubEvents.h"

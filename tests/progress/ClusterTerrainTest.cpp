@@ -13,7 +13,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
-#include "progress/openworld/ClusterTerrain.h"
+#include "systems/openworld/ClusterTerrain.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/PropertyCustomizationData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
 #include "engine/storage/TempFolder.h"
-#include "progress/economy/EconomyPrices.h"
 #include "support/EconomyWorld.h"
+#include "systems/economy/EconomyPrices.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/GameData.h"
-#include "rpg_ui/hud/GamePlayUi.h"
+#include "screens/hud/GamePlayUi.h"
 #include "screens/service/EvacuationServices.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "support/LocationWorld.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/economy/Evacuation.h"
 #include "support/FakeEvacuationServices.h"
+#include "systems/economy/Evacuation.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

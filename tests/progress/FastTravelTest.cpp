@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/RaceData.h"
 #include "support/MapWorld.h"
 
 namespace GameAssets::Scripts::Map {

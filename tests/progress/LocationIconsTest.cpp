@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/game/DeliveryChallengeData.h"
-#include "data/game/FuelStationData.h"
-#include "data/game/ParkingData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/DeliveryChallengeData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

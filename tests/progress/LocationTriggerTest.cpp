@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/ParkingData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
@@ -18,16 +18,16 @@
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/NumberText.h"
+#include "progress/events_api/ParkingEventBase.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/GameData.h"
-#include "progress/world/locations/CustomizationScreenTrigger.h"
-#include "progress/world/locations/IPropertyCustomizationScreen.h"
-#include "rpg_ui/hud/PlayerManagerHudSources.h"
+#include "screens/hud/PlayerManagerHudSources.h"
+#include "screens/locations/CustomizationScreenTrigger.h"
+#include "screens/locations/IPropertyCustomizationScreen.h"
 #include "support/CapturedLog.h"
 #include "support/LocationWorld.h"
-#include "vehicles/events/VehicleEventScreen.h"
-#include "vehicles/events/api/ParkingEventBase.h"
-#include "vehicles/events/api/RaceEventBase.h"
+#include "systems/events/VehicleEventScreen.h"
 
 namespace GameAssets::Scripts::Locations {
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "data/core/GameDataKinds.h"
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/ParkingData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/ServiceStationData.h"
-#include "data/game/VehicleSalesData.h"
-#include "data/loaders/ResourcesHolder.h"
+#include "base/loaders/ResourcesHolder.h"
+#include "definitions/core/GameDataKinds.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/ServiceStationData.h"
+#include "definitions/driving/VehicleSalesData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
@@ -17,7 +17,7 @@
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapManager.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/ui/Slider.h"
 #include "support/MapWorld.h"
 

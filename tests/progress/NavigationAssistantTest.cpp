@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ServiceStationData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ServiceStationData.h"
 #include "support/MapWorld.h"
 
 namespace GameAssets::Scripts::Map {

@@ -9,13 +9,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/vehicle/TrafficSystem.h"
-#include "progress/openworld/DestructibleObjects.h"
-#include "progress/openworld/OpenWorldManager.h"
-#include "progress/openworld/ParticlesMarker.h"
-#include "progress/openworld/PhysicsActivator.h"
 #include "support/FakeOpenWorldServices.h"
 #include "support/FakeStreamingPlayer.h"
-#include "vehicles/tools/Utilities.h"
+#include "systems/openworld/DestructibleObjects.h"
+#include "systems/openworld/OpenWorldManager.h"
+#include "systems/openworld/ParticlesMarker.h"
+#include "systems/openworld/PhysicsActivator.h"
+#include "systems/tools/Utilities.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

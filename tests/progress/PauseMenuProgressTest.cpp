@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "data/game/VehicleEventData.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "engine/storage/TempFolder.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/economy/PauseMenuProgress.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/GameData.h"
 #include "screens/menus/PauseMenuServices.h"
 #include "support/FakePauseMenuServices.h"
 #include "support/LocationWorld.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/economy/PauseMenuProgress.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

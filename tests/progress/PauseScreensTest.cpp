@@ -4,25 +4,25 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/game/VehicleData.h"
-#include "data/game/VehicleEventData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/services/LocalPlatformBackends.h"
 #include "engine/services/ShareSheet.h"
 #include "engine/storage/TempFolder.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/GameData.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/framework/InterfaceManager.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "support/CapturedLog.h"
 #include "support/LocationWorld.h"
-#include "vehicles/events/api/RaceEventBase.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/game/FuelStationData.h"
+#include "definitions/driving/FuelStationData.h"
 #include "engine/ui/Image.h"
 #include "support/MapWorld.h"
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "data/game/VehicleData.h"
-#include "progress/economy/StationSale.h"
+#include "definitions/driving/VehicleData.h"
 #include "support/FakeStationGoods.h"
+#include "systems/economy/StationSale.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/storage/TempFolder.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/economy/StoreReward.h"
-#include "progress/economy/StoreRewardLedger.h"
 #include "progress/save/GameData.h"
 #include "support/FakeStoreRewardLedger.h"
 #include "support/WalletWorld.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/economy/StoreReward.h"
+#include "systems/economy/StoreRewardLedger.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/save/CharacterSaveSurrogates.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/PersistentDataFolder.h"
@@ -15,9 +18,6 @@
 #include "progress/save/ClubEvents.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/save/CharacterSaveSurrogates.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 #include "support/ProfileFixtureValues.h"
 #include "support/ProfileFixtureWorld.h"
 #include "support/StoredKeys.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "base/text/TranslationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReports.h"
 #include "engine/storage/TempFolder.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/TranslationManager.h"
-#include "screens/framework/UserInfoPanel.h"
 #include "support/TestCarEntity.h"
 #include "support/WalletWorld.h"
+#include "ui/framework/UserInfoPanel.h"
 
 namespace GameAssets::Scripts::Economy {
 namespace {

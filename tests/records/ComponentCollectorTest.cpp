@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/utils/ComponentCollector.h"
 #include "engine/core/Engine.h"
-#include "records/utils/ComponentCollector.h"
 
 namespace Varkendel {
 namespace {

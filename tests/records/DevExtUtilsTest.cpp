@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utils/DevExtUtils.h"
 #include "engine/core/Log.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/utils/GenericUtils.h"
 #include "engine/core/CryptoBatch.h"
 #include "engine/core/Engine.h"
-#include "records/utils/GenericUtils.h"
 
 namespace Varkendel {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "base/utils/AnimationClip2D.h"
+#include "base/utils/AuthoringAttributes.h"
+#include "base/utils/GameSettings.h"
+#include "base/utils/SceneReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/fixtures/ContentFolder.h"
 #include "engine/storage/StorageService.h"
-#include "records/utils/AnimationClip2D.h"
-#include "records/utils/AuthoringAttributes.h"
-#include "records/utils/GameSettings.h"
-#include "records/utils/SceneReferences.h"
 
 namespace {
 

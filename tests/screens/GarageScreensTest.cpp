@@ -6,22 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/NumberText.h"
+#include "progress/options/OptionsScreen.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/OptionsScreen.h"
-#include "screens/framework/InterfaceManager.h"
 #include "screens/garage/CustomizationButton.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/SelectionButton.h"
 #include "screens/menus/MainMenuScreen.h"
 #include "support/GarageWorld.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

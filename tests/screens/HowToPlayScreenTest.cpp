@@ -6,9 +6,9 @@
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/ScreenInstanceButton.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "support/WalletWorld.h"
+#include "ui/framework/ScreenInstanceButton.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "screens/ScreenWorld.h"
-#include "screens/framework/OverlayScreen.h"
 #include "screens/menus/MainMenuScreen.h"
 #include "screens/menus/QuitConfirmScreen.h"
 #include "support/FakeMenuGarage.h"
 #include "support/FakeMenuPlayerManager.h"
+#include "ui/framework/OverlayScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/text/TranslationManager.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
@@ -9,12 +10,11 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/TermLookup.h"
 #include "screens/ScreenWorld.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FailScreen.h"
-#include "screens/framework/NotificationMessageUi.h"
-#include "screens/framework/NotificationUi.h"
-#include "screens/framework/TranslationManager.h"
 #include "support/FakeAudioManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FailScreen.h"
+#include "ui/framework/NotificationMessageUi.h"
+#include "ui/framework/NotificationUi.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/ScreenWorld.h"
-#include "screens/framework/OverlayScreen.h"
 #include "support/FakeAudioManager.h"
+#include "ui/framework/OverlayScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

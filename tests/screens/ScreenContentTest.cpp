@@ -6,11 +6,11 @@
 #include "engine/core/BuildPaths.h"
 #include "progress/save/DataHolder.h"
 #include "screens/ScreenWorld.h"
-#include "screens/framework/NotificationMessageUi.h"
-#include "screens/framework/NotificationUi.h"
-#include "screens/framework/OverlayScreen.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakePlayerManager.h"
+#include "ui/framework/NotificationMessageUi.h"
+#include "ui/framework/NotificationUi.h"
+#include "ui/framework/OverlayScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

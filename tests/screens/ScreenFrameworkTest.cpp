@@ -9,12 +9,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "screens/ScreenWorld.h"
-#include "screens/framework/ScreenInstanceButton.h"
-#include "screens/framework/ScreenInstances.h"
-#include "screens/framework/UiPanelBase.h"
 #include "support/FakeAudioManager.h"
-#include "vehicles/audio/AudioManager.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/framework/ScreenInstanceButton.h"
+#include "ui/framework/ScreenInstances.h"
+#include "ui/framework/UiPanelBase.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenBase.h"
-#include "screens/framework/ScreenComponentKinds.h"
-#include "screens/framework/UserInfoPanel.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenBase.h"
+#include "ui/framework/ScreenComponentKinds.h"
+#include "ui/framework/UserInfoPanel.h"
 
 namespace GameAssets::Scripts::Interface::Testing {
 

@@ -3,13 +3,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Toggle.h"
 #include "screens/ScreenWorld.h"
-#include "screens/framework/BestRankUi.h"
-#include "screens/framework/ButtonController.h"
-#include "screens/framework/IntSuffixExtension.h"
-#include "screens/framework/UiPointEffect.h"
-#include "screens/framework/UiPulseEffect.h"
-#include "screens/framework/UiSlideInEffect.h"
 #include "support/FakeAudioManager.h"
+#include "ui/framework/BestRankUi.h"
+#include "ui/framework/ButtonController.h"
+#include "ui/framework/IntSuffixExtension.h"
+#include "ui/framework/UiPointEffect.h"
+#include "ui/framework/UiPulseEffect.h"
+#include "ui/framework/UiSlideInEffect.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

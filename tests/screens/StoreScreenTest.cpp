@@ -14,10 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/util/NumberText.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/InterfaceManager.h"
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/StoreButton.h"
 #include "support/WalletWorld.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "app/HeadlessGameStart.h"
+#include "base/text/CurrentFontCache.h"
+#include "base/text/TextFont.h"
+#include "base/text/TranslationManager.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Localization.h"
-#include "screens/framework/CurrentFontCache.h"
-#include "screens/framework/TextFont.h"
-#include "screens/framework/TranslationManager.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

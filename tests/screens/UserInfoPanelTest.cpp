@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "data/game/AvatarData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/VehicleData.h"
+#include "progress/options/OptionsScreen.h"
 #include "progress/save/DataHolder.h"
-#include "screens/OptionsScreen.h"
 #include "screens/ScreenWorld.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakePlayerManager.h"

@@ -11,8 +11,8 @@
 #include "engine/core/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/service/dashboard/VehicleUiDashboardDisplay.h"
-#include "screens/service/dashboard/VehicleUiDashboardInputs.h"
+#include "screens/dashboard/VehicleUiDashboardDisplay.h"
+#include "screens/dashboard/VehicleUiDashboardInputs.h"
 #include "support/FakeDashboardSources.h"
 
 namespace {

@@ -12,6 +12,8 @@ CHECK = os.path.join(ROOT, 'scripts', 'check-layers')
 GRAPH = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'dev', 'library-graph.txt')
 
 LOW_HIGH = 'library low\ndir low low\nlibrary high\ndir high high\ndep high low public\n'
+# The same two libraries in the folders of two bands, low below high.
+BANDED = 'band low\nband high\n' + LOW_HIGH
 
 
 class CheckLayersTest(unittest.TestCase):
@@ -58,6 +60,15 @@ class CheckLayersTest(unittest.TestCase):
              ['library top includes low/A.h of library low (the library does not depend on it)']),
             ('unknown library named', 'src/low/C.cpp', '', LOW_HIGH + 'dep high nowhere public\n',
              ['library high names nowhere']),
+            ('folder includes a folder above it', 'src/low/part/C.cpp', '#include "high/B.h"\n',
+             BANDED + 'library part\ndir part low/part\ndep part high public\n',
+             ['src/low/part/C.cpp:1: folder low includes high/B.h of folder high, a folder above it',
+              'the folders from the bottom: low, high']),
+            ('library names a library of a folder above', 'src/low/C.cpp', '', BANDED + 'dep low high public\n',
+             ['library low of folder low names high of folder high, a folder above it']),
+            ('top folder in no band', 'src/other/D.cpp', '#include "low/A.h"\n',
+             BANDED + 'library other\ndir other other\ndep other low public\n',
+             ['src/other holds code but is no band of the layout']),
         ]
         for name, rel, text, graph, expected in cases:
             with self.subTest(name):
@@ -73,11 +84,20 @@ class CheckLayersTest(unittest.TestCase):
     def test_a_throw_away_upward_include_in_the_project_is_refused(self):
         shutil.copytree(os.path.join(ROOT, 'src'), self.src)
         self.assertEqual(self.run_check(GRAPH).returncode, 0, 'the project itself must pass first')
-        self.write('src/engine/core/ThrowAway.cpp', '#include "data/core/GameInstance.h"\n')
+        self.write('src/engine/core/ThrowAway.cpp', '#include "definitions/core/GameInstance.h"\n')
         result = self.run_check(GRAPH)
         self.assertEqual(result.returncode, 1)
-        self.assertIn('src/engine/core/ThrowAway.cpp:1: library engine_core includes data/core/GameInstance.h '
-                      'of library game_data', result.stdout)
+        self.assertIn('src/engine/core/ThrowAway.cpp:1: library engine_core includes definitions/core/GameInstance.h '
+                      'of library definitions', result.stdout)
+
+    @unittest.skipUnless(os.path.isfile(GRAPH), 'the build has not written its library graph')
+    def test_a_throw_away_include_of_a_higher_folder_names_both_folders(self):
+        shutil.copytree(os.path.join(ROOT, 'src'), self.src)
+        self.write('src/kinds/entity/ThrowAway.cpp', '#include "screens/hud/GamePlayUi.h"\n')
+        result = self.run_check(GRAPH)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('src/kinds/entity/ThrowAway.cpp:1: folder kinds includes screens/hud/GamePlayUi.h of folder '
+                      'screens, a folder above it', result.stdout)
 
 
 if __name__ == '__main__':

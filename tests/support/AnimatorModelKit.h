@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "control/models/character/AnimatorCharacterModel.h"
-#include "control/models/character/AnimatorPlaceholders.h"
-#include "control/models/character/CharacterModelKinds.h"
-#include "control/models/character/CharacterModelManager.h"
-#include "control/models/character/ICharacterModelServices.h"
+#include "definitions/character/CharacterData.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorRecorder.h"
@@ -22,8 +18,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/types/GameEntityTypes.h"
-#include "records/character/CharacterData.h"
+#include "entities/models/AnimatorCharacterModel.h"
+#include "entities/models/AnimatorPlaceholders.h"
+#include "entities/models/CharacterModelKinds.h"
+#include "entities/models/CharacterModelManager.h"
+#include "entities/models/ICharacterModelServices.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace TestSupport {
 

@@ -16,12 +16,12 @@
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/UiDriver.h"
-#include "screens/framework/OverlayScreen.h"
 #include "support/FakeFpsCheckUp.h"
 #include "support/FakeGameSession.h"
 #include "support/FakeMenuGarage.h"
 #include "support/FakeMenuPlayerManager.h"
 #include "support/FakeStreamingPlayer.h"
+#include "ui/framework/OverlayScreen.h"
 
 // The game as the executable starts it, on the shipped content, with stand-ins for the
 // subsystems the start-up road calls that are built elsewhere (the network session, the player

@@ -12,7 +12,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/vehicle/VehicleFactory.h"
 #include "support/VehicleTestWorld.h"
-#include "vehicles/NetworkVehicle.h"
+#include "systems/vehicles/NetworkVehicle.h"
 
 namespace TestSupport {
 

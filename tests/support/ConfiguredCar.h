@@ -4,15 +4,15 @@
 // (wheel anchors and colliders wired, one body renderer), initialised as the player's or an AI
 // car from a car record.
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleFactory.h"
 #include "engine/vehicle/VehicleWheel.h"
-#include "vehicles/VehicleCustomization.h"
-#include "vehicles/VehicleHandler.h"
+#include "systems/vehicles/VehicleCustomization.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace TestSupport {
 

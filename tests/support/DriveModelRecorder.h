@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "control/models/GameEntityModel.h"
-#include "control/models/ModelCapabilities.h"
+#include "kinds/models/GameEntityModel.h"
+#include "kinds/models/ModelCapabilities.h"
 
 namespace TestSupport {
 

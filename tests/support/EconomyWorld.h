@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "data/game/LocationData.h"
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
-#include "data/game/VehiclePhysicsData.h"
+#include "definitions/driving/LocationData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/VehiclePhysicsData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -17,8 +17,8 @@
 #include "engine/services/FakeRemoteConfigBackend.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/storage/StorageService.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
+#include "systems/economy/EconomyManager.h"
 
 // One game process with the economy: the real preference store on a data folder, a location
 // registry holding the given locations, the remote configuration on a scripted backend and a

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "control/models/GameEntityModel.h"
-#include "control/models/ModelCapabilities.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/base/BaseGameEntityComponent.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
+#include "kinds/models/GameEntityModel.h"
+#include "kinds/models/ModelCapabilities.h"
 
 namespace TestSupport {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -24,9 +24,9 @@
 #include "support/FakeInputManager.h"
 #include "support/FakeRaceServices.h"
 #include "support/FakeWalletPlayer.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/events/VehicleEventScreen.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/events/VehicleEventScreen.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "ui/audio/IAudioManager.h"
 
 // Stands in for the game's audio manager: records every call by name ("Click", "Mute",
 // "Unmute", "StopMusic", ...), so a test reads which sounds a screen asked for.

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/IPlayerCharacterData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "entities/building/GameBuildingEntity.h"
 #include "entities/building/IBuildingNetwork.h"
+#include "kinds/net_api/IGameNetworkManager.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/SessionEntities.h"
-#include "net/api/IGameNetworkManager.h"
-#include "net/api/INetPlayerCharacter.h"
-#include "records/character/IPlayerCharacterData.h"
 #include "support/EntityTemplates.h"
 
 namespace TestSupport {

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "vehicles/camera/ICameraPlayer.h"
+#include "systems/camera/ICameraPlayer.h"
 
 namespace Varkendel {
 class IVehicleEntity;

@@ -9,12 +9,12 @@
 #include <map>
 #include <vector>
 
-#include "data/game/VehiclePhysicsData.h"
+#include "definitions/driving/VehiclePhysicsData.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "vehicles/ICarPlayerManager.h"
-#include "vehicles/ICarServices.h"
-#include "vehicles/IPlayerCharacterState.h"
+#include "systems/vehicles/ICarPlayerManager.h"
+#include "systems/vehicles/ICarServices.h"
+#include "systems/vehicles/IPlayerCharacterState.h"
 
 namespace TestSupport {
 

@@ -6,8 +6,8 @@
 #include "control/controller/IControllerBuilding.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
-#include "entities/damageable/DamageableHitBox.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/damageable/DamageableHitBox.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace TestSupport {
 

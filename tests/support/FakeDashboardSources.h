@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "screens/service/dashboard/IDashboardSources.h"
+#include "screens/dashboard/IDashboardSources.h"
 
 namespace TestSupport {
 

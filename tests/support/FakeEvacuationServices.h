@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game/LocationData.h"
-#include "progress/economy/IEvacuationServices.h"
+#include "definitions/driving/LocationData.h"
+#include "systems/economy/IEvacuationServices.h"
 
 // Stands in for the evacuation's services: one place for every kind (or none), one price, a
 // payment that succeeds while the cash covers it, and every step recorded in order.

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "progress/economy/EconomyPrices.h"
-#include "progress/economy/EconomyTuning.h"
-#include "progress/economy/EventCounts.h"
-#include "vehicles/events/IEventLedger.h"
+#include "systems/economy/EconomyPrices.h"
+#include "systems/economy/EconomyTuning.h"
+#include "systems/economy/EventCounts.h"
+#include "systems/events/IEventLedger.h"
 
 // Stands in for the live economy and profile when an event is settled: the prices of the
 // built-in tuning over five races and three parking events, stored best results by kind and

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "vehicles/events/IEventServices.h"
+#include "systems/events/IEventServices.h"
 
 namespace TestSupport {
 

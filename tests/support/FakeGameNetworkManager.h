@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "net/api/IGameNetworkManager.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace TestSupport {
 

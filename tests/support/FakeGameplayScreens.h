@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "vehicles/camera/ICameraPlayer.h"
-#include "vehicles/input/IInputScreens.h"
+#include "systems/camera/ICameraPlayer.h"
+#include "ui/input/IInputScreens.h"
 
 // Stands in for the screens, the scene switcher, the locations and the options as the input
 // manager and the cameras read them: each flag and setting is what the test sets; the pause, map

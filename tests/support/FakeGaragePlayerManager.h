@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "data/game/AvatarData.h"
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/TurboCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/TurboCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "progress/save/DataHolder.h"
-#include "screens/garage/IGaragePlayerManager.h"
-#include "screens/garage/IPreviewCarLook.h"
+#include "systems/vehicles/IPreviewCarLook.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 // Stands in for the garage's preview car: every look call is recorded in `looks` ("Paint:<id>",
 // "Wheels:<id>", "LoadActive"), and `paint`, `vinyl` and `wheels` hold what the car shows now (an

@@ -3,9 +3,9 @@
 // A ground component that answers one ground record for every point (the object ground of the
 // entity subsystem, as far as the car handler asks it).
 
-#include "data/game/GroundConfigData.h"
+#include "definitions/driving/GroundConfigData.h"
 #include "engine/core/Behaviour.h"
-#include "entities/types/IGroundEntity.h"
+#include "kinds/types/IGroundEntity.h"
 
 namespace TestSupport {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "data/base/IGuildTable.h"
+#include "base/records/IGuildTable.h"
 
 namespace TestSupport {
 

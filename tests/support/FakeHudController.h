@@ -5,10 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "entities/base/BaseGameEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "rpg_ui/hud/IGameplayHudController.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
+#include "screens/hud/IGameplayHudController.h"
 
 namespace TestSupport {
 

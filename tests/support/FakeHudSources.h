@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
-#include "rpg_ui/hud/IGameplayHudSources.h"
-#include "rpg_ui/hud/api/IVehicleDashboard.h"
+#include "kinds/hud_api/IVehicleDashboard.h"
+#include "screens/hud/IGameplayHudSources.h"
 
 namespace TestSupport {
 

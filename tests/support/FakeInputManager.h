@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
-#include "vehicles/input/IPlayerInputManager.h"
+#include "ui/input/IPlayerInputManager.h"
 
 namespace Engine {
 class GameObject;

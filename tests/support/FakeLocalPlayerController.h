@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "entities/character/CharacterEntity.h"
-#include "vehicles/player/manager/IPlayerController.h"
+#include "systems/player/IPlayerController.h"
 
 namespace TestSupport {
 

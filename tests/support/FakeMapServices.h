@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/Behaviour.h"
 #include "progress/map/IMapServices.h"
 #include "progress/runtime/RuntimeEventData.h"

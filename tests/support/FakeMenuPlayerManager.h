@@ -8,7 +8,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "progress/save/DataHolder.h"
-#include "screens/menus/IMenuPlayerManager.h"
+#include "ui/player/IMenuPlayerManager.h"
 
 // Stands in for the player manager's menu side: each call is recorded in `calls`, and a spawn
 // keeps its processing flag up for `spawnFrames` frames. It notes the profile the holder had

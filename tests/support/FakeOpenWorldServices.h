@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Vector3.h"
-#include "progress/openworld/IOpenWorldServices.h"
+#include "systems/openworld/IOpenWorldServices.h"
 
 // Stands in for the camera, map and sound the open world's set-up and props call: the gameplay
 // camera is whatever the test sets (none at first); minimap openings and collision effects are

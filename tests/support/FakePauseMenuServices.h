@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game/VehicleEventData.h"
-#include "progress/economy/IPauseMenuServices.h"
+#include "definitions/driving/VehicleEventData.h"
+#include "systems/economy/IPauseMenuServices.h"
 
 // Stands in for the pause menu's services: an event (or none), a character alive or not, a fuel
 // tank that pays while it covers the cost, and every step recorded in order.

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
 #include "entities/player/IPlayerCharacterManager.h"
-#include "net/api/INetPlayerCharacter.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 
 namespace TestSupport {
 

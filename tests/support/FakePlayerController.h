@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/player/IPlayerCharacterController.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 
 namespace TestSupport {
 

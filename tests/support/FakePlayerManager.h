@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "net/IPlayerSpawnPoints.h"
-#include "vehicles/player/IPlayerManager.h"
+#include "ui/player/IPlayerManager.h"
 
 // Stands in for the player manager: the current car and avatar, the character's HP and MP, and
 // the spawn points of the car's location are whatever the test sets; teleports are recorded.

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/BaseGameNetworkManager.h"
 #include "net/lan/IPlayerSpawnRoutines.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 #include "support/TestSessionEntities.h"
 
 namespace TestSupport {

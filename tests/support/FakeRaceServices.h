@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/game/AiData.h"
+#include "definitions/driving/AiData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/autopilot/IRaceServices.h"
+#include "systems/autopilot/IRaceServices.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace TestSupport {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/WorldPosition.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Vector3.h"
-#include "screens/menus/IServicePlayer.h"
 #include "support/FakeWalletPlayer.h"
+#include "ui/player/IServicePlayer.h"
 
 // Stands in for the player manager as the stations, hospitals, evacuations and location triggers
 // use it: the car and the live character come from the wallet stand-in (its current car, its

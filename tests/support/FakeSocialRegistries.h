@@ -14,7 +14,7 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "entities/player/IPlayerSocialRegistries.h"
-#include "net/api/INetPlayerCharacter.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 
 namespace TestSupport {
 

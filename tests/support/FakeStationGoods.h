@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "progress/economy/StationGoods.h"
+#include "systems/economy/StationGoods.h"
 
 // Stands in for a station's goods: the offer is set by the test, a payment succeeds while the
 // cash covers it, and every payment, delivery and save is recorded.

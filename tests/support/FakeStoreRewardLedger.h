@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "progress/economy/IStoreRewardLedger.h"
+#include "systems/economy/IStoreRewardLedger.h"
 
 // Stands in for the store's ledger: cash for ads earns `earning`, any other offer nothing; every
 // cash payment and save is recorded.

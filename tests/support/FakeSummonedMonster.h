@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entities/types/GameEntityTypes.h"
-#include "records/character/CharacterData.h"
+#include "definitions/character/CharacterData.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace TestSupport {
 

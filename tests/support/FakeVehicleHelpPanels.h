@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "screens/menus/IVehicleHelpPanels.h"
+#include "ui/player/IVehicleHelpPanels.h"
 
 namespace TestSupport {
 

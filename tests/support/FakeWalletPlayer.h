@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "progress/economy/IWalletPlayer.h"
-#include "vehicles/player/IPlayerManager.h"
+#include "systems/economy/IWalletPlayer.h"
+#include "ui/player/IPlayerManager.h"
 
 // A player character as the wallets see it: HP and MP with their caps, the car it sits in, and
 // the last attacker of every death it was dealt.

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "data/items/BaseWeaponAbility.h"
-#include "data/items/IWeaponAbilityController.h"
+#include "definitions/items/BaseWeaponAbility.h"
+#include "definitions/items/IWeaponAbilityController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 
 namespace TestSupport {
 

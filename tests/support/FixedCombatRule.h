@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/DefaultGameplayRule.h"
-#include "records/character/ICharacterData.h"
+#include "definitions/character/ICharacterData.h"
+#include "definitions/skills/DefaultGameplayRule.h"
 
 namespace TestSupport {
 

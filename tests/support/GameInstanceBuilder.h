@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

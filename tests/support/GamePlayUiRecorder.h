@@ -7,7 +7,7 @@
 
 #include "control/controller/IControllerDialogs.h"
 #include "engine/core/World.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "kinds/hud_api/IGamePlayUi.h"
 
 namespace TestSupport {
 

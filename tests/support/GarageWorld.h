@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "data/game/AvatarData.h"
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/TurboCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/TurboCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -24,9 +24,7 @@
 #include "engine/services/FakeAnalyticsBackend.h"
 #include "engine/storage/StorageService.h"
 #include "engine/ui/UiDriver.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/OverlayScreen.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/StoreScreen.h"
 #include "screens/garage/VehicleCustomizationMenu.h"
@@ -37,6 +35,8 @@
 #include "support/FakeAudioManager.h"
 #include "support/FakeGaragePlayerManager.h"
 #include "support/RecordingPlayer.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/OverlayScreen.h"
 
 // The shipped content's car, avatar and part records, each list in entity-index order.
 struct GarageRecords {

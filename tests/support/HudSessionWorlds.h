@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "data/game/ReferenceManager.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"

@@ -10,13 +10,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/player/PlayerEntityKinds.h"
 #include "net/lan/IPlayerSpawnRoutines.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 #include "support/EntityTemplates.h"
 #include "support/SessionWorlds.h"
 

@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "app/GameKinds.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/SaveClock.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/ComponentTypes.h"
@@ -29,18 +32,15 @@
 #include "engine/ui/TermLookup.h"
 #include "engine/ui/UiDriver.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "records/save/SaveClock.h"
-#include "rpg_ui/character/UICharacter.h"
-#include "rpg_ui/kit/GlobalDialog.h"
-#include "rpg_ui/lobby/LobbyComponentKinds.h"
-#include "rpg_ui/lobby/ScreenSceneHome.h"
-#include "rpg_ui/lobby/UICharacterCreate.h"
-#include "rpg_ui/lobby/UICharacterList.h"
-#include "rpg_ui/lobby/UILanConnection.h"
-#include "screens/framework/TranslationManager.h"
+#include "screens/character/UICharacter.h"
+#include "screens/lobby/LobbyComponentKinds.h"
+#include "screens/lobby/ScreenSceneHome.h"
+#include "screens/lobby/UICharacterCreate.h"
+#include "screens/lobby/UICharacterList.h"
+#include "screens/lobby/UILanConnection.h"
 #include "support/SessionWorlds.h"
 #include "support/StubCharacterModel.h"
+#include "ui/kit/GlobalDialog.h"
 
 namespace TestSupport {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/game/LocationData.h"
+#include "definitions/driving/LocationData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -12,15 +12,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "progress/map/LocationsManager.h"
-#include "progress/world/locations/LocationTrigger.h"
-#include "screens/OptionsScreen.h"
-#include "screens/framework/OverlayScreen.h"
+#include "progress/options/OptionsScreen.h"
+#include "screens/locations/LocationTrigger.h"
 #include "screens/menus/RefuelVehicleScreen.h"
 #include "screens/menus/RepairVehicleScreen.h"
 #include "screens/service/MedicalEvacuationScreen.h"
 #include "support/FakeEventServices.h"
 #include "support/FakeServicePlayer.h"
 #include "support/WalletWorld.h"
+#include "ui/framework/OverlayScreen.h"
 
 // The wallet world in the open world (the live character in use) with the location services: a
 // player stand-in for the player manager, a recording gameplay camera, the overlay, the options in

@@ -3,14 +3,14 @@
 // The network manager's part in spawning, played by a real networking manager running an offline
 // host in the test's world: objects get real object ids and are found by them.
 
-#include "data/world/SpawnAreaEntity.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace TestSupport {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/game/LocationData.h"
-#include "data/game/ReferenceManager.h"
+#include "definitions/driving/LocationData.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
@@ -20,9 +20,9 @@
 #include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "progress/map/ScreenMarker.h"
-#include "progress/map/services/MapServicesKinds.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 #include "support/FakeMapServices.h"
+#include "systems/map_services/MapServicesKinds.h"
 
 namespace TestSupport {
 

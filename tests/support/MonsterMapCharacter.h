@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/world/IMapCharacter.h"
+#include "definitions/world/IMapCharacter.h"
 
 namespace TestSupport {
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "control/models/character/ICharacterModelServices.h"
-#include "control/movement/movers/MovementColliderAdjustmentCustom.h"
-#include "control/movement/movers/MovementServices.h"
-#include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "entities/base/BaseGameEntity.h"
+#include "entities/models/ICharacterModelServices.h"
+#include "entities/movers/MovementColliderAdjustmentCustom.h"
+#include "entities/movers/MovementServices.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
+#include "kinds/entity/BaseGameEntity.h"
 #include "support/EntityTemplates.h"
 
 namespace TestSupport {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/HeadlessGameStart.h"
-#include "data/core/GameInstance.h"
-#include "data/stats/PlayerCharacter.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "entities/base/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntity.h"
 
 namespace TestSupport {
 

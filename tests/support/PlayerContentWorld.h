@@ -6,7 +6,8 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
-#include "data/game/AvatarData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/driving/AvatarData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +18,11 @@
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
 #include "net/lan/NetworkManager.h"
-#include "net/lan/spawn/PlayerSpawnRoutines.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 #include "support/FakeGraphicsDevice.h"
 #include "support/FakeLocalPlayerController.h"
 #include "support/TestSpawnedCharacter.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "systems/lan_spawn/PlayerSpawnRoutines.h"
+#include "systems/player/PlayerManager.h"
 
 namespace TestSupport {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/LoopbackTransport.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "entities/player/PlayerEntityKinds.h"
 #include "net/lan/IPlayerSpawnRoutines.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 #include "support/EntityTemplates.h"
 #include "support/FakePlayerController.h"
 #include "support/SessionWorlds.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "data/core/GameDataKinds.h"
+#include "definitions/core/GameDataKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

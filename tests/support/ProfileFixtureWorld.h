@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/StorageService.h"
 #include "progress/save/DataHolder.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "systems/player/PlayerManager.h"
 
 namespace TestSupport {
 

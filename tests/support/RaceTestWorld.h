@@ -10,15 +10,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
 #include "support/FakeRaceServices.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/events/api/RaceEventBase.h"
-#include "vehicles/racing/RaceManager.h"
-#include "vehicles/racing/RacePlaceCars.h"
-#include "vehicles/racing/RaceStatistics.h"
-#include "vehicles/racing/WayPointsManager.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/racing/RaceManager.h"
+#include "systems/racing/RacePlaceCars.h"
+#include "systems/racing/RaceStatistics.h"
+#include "systems/racing/WayPointsManager.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace TestSupport {
 

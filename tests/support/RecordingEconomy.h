@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/World.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/ClubEvents.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/world/HarvestableSpawnArea.h"
+#include "definitions/world/HarvestableSpawnArea.h"
 
 namespace TestSupport {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/world/MonsterSpawnArea.h"
+#include "definitions/world/MonsterSpawnArea.h"
 
 namespace TestSupport {
 

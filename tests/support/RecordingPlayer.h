@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game/AvatarData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/World.h"
 #include "progress/save/IProfilePlayer.h"
 

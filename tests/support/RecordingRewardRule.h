@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Reward.h"
-#include "data/stats/MonsterCharacter.h"
-#include "records/character/ICharacterData.h"
+#include "definitions/character/ICharacterData.h"
+#include "definitions/skills/Reward.h"
+#include "definitions/stats/MonsterCharacter.h"
 #include "support/FixedCombatRule.h"
 
 namespace TestSupport {

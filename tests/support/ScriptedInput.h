@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "vehicles/input/PlayerInputState.h"
+#include "ui/input/PlayerInputState.h"
 
 namespace TestSupport {
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "entities/base/IVehicleEntity.h"
+#include "kinds/entity/IVehicleEntity.h"
 
 namespace TestSupport {
 

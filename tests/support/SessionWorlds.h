@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/items/JunkItem.h"
-#include "data/stats/PlayerCharacter.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextHash.h"

@@ -8,8 +8,8 @@
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "rpg_ui/kit/GlobalDialog.h"
-#include "rpg_ui/kit/KitComponentKinds.h"
+#include "ui/kit/GlobalDialog.h"
+#include "ui/kit/KitComponentKinds.h"
 
 namespace TestSupport {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/models/character/BaseCharacterModel.h"
+#include "entities/models/BaseCharacterModel.h"
 
 namespace TestSupport {
 

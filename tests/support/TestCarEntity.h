@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "entities/base/BaseGameEntity.h"
-#include "entities/base/IVehicleEntity.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/entity/IVehicleEntity.h"
 
 namespace TestSupport {
 

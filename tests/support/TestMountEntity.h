@@ -7,7 +7,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "entities/types/MountEntity.h"
+#include "kinds/types/MountEntity.h"
 #include "support/EntityTemplates.h"
 #include "support/LoopbackSpawnNetwork.h"
 

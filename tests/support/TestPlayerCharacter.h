@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/net/NetworkBehaviour.h"
-#include "net/api/INetPlayerCharacter.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 
 namespace TestSupport {
 

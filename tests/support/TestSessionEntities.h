@@ -8,17 +8,17 @@
 #include <typeindex>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkBehaviour.h"
-#include "entities/damageable/DamageableHitBox.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/damageable/DamageableHitBox.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
+#include "kinds/types/GameEntityTypes.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
 #include "net/SessionEntities.h"
-#include "net/api/INetPlayerCharacter.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace TestSupport {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/ISessionPlayerCharacter.h"
-#include "net/api/INetPlayerCharacter.h"
-#include "net/lan/spawn/ISpawnedPlayerCharacter.h"
-#include "records/character/PlayerCharacterData.h"
 #include "support/EntityTemplates.h"
+#include "systems/lan_spawn/ISpawnedPlayerCharacter.h"
 
 namespace TestSupport {
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "data/game/AvatarData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -23,18 +24,17 @@
 #include "engine/services/RewardedAds.h"
 #include "engine/storage/StorageService.h"
 #include "engine/ui/UiDriver.h"
-#include "progress/economy/AdvertisementManager.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/NotificationMessageUi.h"
-#include "screens/framework/NotificationUi.h"
-#include "screens/framework/TranslationManager.h"
 #include "screens/garage/StoreScreen.h"
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/service/VehicleEvacuationScreen.h"
 #include "support/FakeAudioManager.h"
 #include "support/FakeWalletPlayer.h"
 #include "support/RecordingPlayer.h"
+#include "systems/economy/AdvertisementManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/NotificationMessageUi.h"
+#include "ui/framework/NotificationUi.h"
 
 // One game process on the shipped content, started as the headless game starts (managers and
 // persistent screens from their templates, the profile of slot 1 loaded), with English texts, a

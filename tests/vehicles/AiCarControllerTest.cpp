@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "support/RaceTestWorld.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/autopilot/AiCommands.h"
+#include "systems/autopilot/AiCommands.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace GameAssets::Scripts::AutoPilot::test {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "vehicles/audio/AudioManager.h"
-#include "vehicles/audio/DestroyAudioObject.h"
-#include "vehicles/audio/IAudioListenerPose.h"
-#include "vehicles/audio/IPauseScreenView.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/DestroyAudioObject.h"
+#include "ui/audio/IAudioListenerPose.h"
+#include "ui/audio/IPauseScreenView.h"
 
 namespace GameAssets::Scripts::Audio {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "support/SeatedVehicle.h"
-#include "vehicles/avatar/AiDriver.h"
-#include "vehicles/avatar/AvatarComponentKinds.h"
-#include "vehicles/avatar/CharacterRagdoll.h"
-#include "vehicles/avatar/SeatLimbs.h"
-#include "vehicles/camera/VisibilityController.h"
+#include "systems/avatar/AiDriver.h"
+#include "systems/avatar/AvatarComponentKinds.h"
+#include "systems/avatar/CharacterRagdoll.h"
+#include "systems/avatar/SeatLimbs.h"
+#include "systems/camera/VisibilityController.h"
 
 namespace GameAssets::Scripts::Avatar::Character {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/game/CameraPresetData.h"
+#include "definitions/driving/CameraPresetData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -14,9 +14,9 @@
 #include "support/FakeCameraPlayer.h"
 #include "support/FakeGameplayScreens.h"
 #include "support/SeatedVehicle.h"
-#include "vehicles/camera/CameraController.h"
-#include "vehicles/input/PlayerInputActions.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "systems/camera/CameraController.h"
+#include "ui/input/PlayerInputActions.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Cameras {
 namespace {

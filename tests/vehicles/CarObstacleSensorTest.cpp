@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "support/FakeRaceServices.h"
-#include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/autopilot/CarObstacleSensor.h"
-#include "vehicles/autopilot/Obstacle.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/autopilot/CarObstacleSensor.h"
+#include "systems/autopilot/Obstacle.h"
 
 namespace GameAssets::Scripts::AutoPilot::test {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/vehicle/GroundMaterials.h"
 #include "engine/vehicle/VehicleDamage.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
 #include "support/FakeGround.h"
-#include "vehicles/CarMaterialProperties.h"
-#include "vehicles/events/api/RaceEventBase.h"
+#include "systems/vehicles/CarMaterialProperties.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {

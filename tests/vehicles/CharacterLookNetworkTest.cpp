@@ -8,8 +8,8 @@
 #include "engine/net/NetworkIdentity.h"
 #include "support/EntityTemplates.h"
 #include "support/HostOwnerObserverWorlds.h"
-#include "vehicles/avatar/CharacterIK.h"
-#include "vehicles/camera/CameraController.h"
+#include "systems/avatar/CharacterIK.h"
+#include "systems/camera/CameraController.h"
 
 namespace GameAssets::Scripts::Avatar::Character {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/GameData.h"
 #include "support/EventTestWorld.h"
 #include "support/FakeEventLedger.h"
-#include "vehicles/events/EventOutcome.h"
-#include "vehicles/events/EventSettlement.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/events/EventOutcome.h"
+#include "systems/events/EventSettlement.h"
 
 namespace GameAssets::Scripts::Racing {
 namespace {

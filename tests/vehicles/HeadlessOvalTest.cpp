@@ -9,7 +9,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessRace.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,9 +17,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
-#include "progress/economy/EconomyManager.h"
-#include "vehicles/racing/TrackAuthoring.h"
-#include "vehicles/racing/WayPointsManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/racing/TrackAuthoring.h"
+#include "systems/racing/WayPointsManager.h"
 
 namespace GameAssets::Scripts::Data {
 namespace {

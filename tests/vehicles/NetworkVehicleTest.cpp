@@ -11,7 +11,7 @@
 #include "engine/vehicle/VehicleWheel.h"
 #include "support/CarNetPeers.h"
 #include "support/VehicleTestWorld.h"
-#include "vehicles/NetworkVehicle.h"
+#include "systems/vehicles/NetworkVehicle.h"
 
 namespace GameAssets::Scripts::Vehicles {
 namespace {

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "app/HeadlessRace.h"
-#include "data/game/RaceData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/TrafficSystem.h"
 #include "engine/vehicle/VehicleController.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
 #include "support/HeadlessGameWorld.h"
-#include "vehicles/VehicleHandler.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/player/PlayerManager.h"
+#include "systems/vehicles/VehicleHandler.h"
 
 namespace GameAssets::Scripts::Data {
 namespace {

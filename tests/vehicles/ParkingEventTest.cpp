@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
+#include "definitions/driving/ParkingData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "progress/economy/EconomyManager.h"
 #include "support/EventTestWorld.h"
 #include "support/FakeCarServices.h"
-#include "vehicles/VehicleCustomization.h"
-#include "vehicles/events/ParkingEvent.h"
-#include "vehicles/events/ParkingTarget.h"
-#include "vehicles/events/RaceInformationHud.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/events/ParkingEvent.h"
+#include "systems/events/ParkingTarget.h"
+#include "systems/events/RaceInformationHud.h"
+#include "systems/vehicles/VehicleCustomization.h"
 
 namespace GameAssets::Scripts::Racing {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevices.h"
 #include "support/FakeGameplayScreens.h"
-#include "vehicles/input/PlayerCarInput.h"
-#include "vehicles/input/PlayerInputActions.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "ui/input/PlayerCarInput.h"
+#include "ui/input/PlayerInputActions.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleLights.h"
 #include "support/FakeGameplayScreens.h"
-#include "vehicles/input/PlayerCarInput.h"
-#include "vehicles/input/PlayerInputActions.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "ui/input/PlayerCarInput.h"
+#include "ui/input/PlayerInputActions.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Input {
 namespace {

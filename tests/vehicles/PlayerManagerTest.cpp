@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game/AvatarData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/anim/AimIk.h"
 #include "engine/anim/InteractionSystem.h"
 #include "engine/anim/LimbIk.h"
@@ -17,14 +18,13 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/PersistentDataFolder.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/ProfileSaveName.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 #include "support/CapturedLog.h"
 #include "support/PlayerContentWorld.h"
-#include "vehicles/camera/PreviewCameraController.h"
-#include "vehicles/camera/VisibilityController.h"
+#include "systems/camera/PreviewCameraController.h"
+#include "systems/camera/VisibilityController.h"
+#include "systems/economy/EconomyManager.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

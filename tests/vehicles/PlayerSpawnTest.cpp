@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/Transform.h"
@@ -16,19 +18,17 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PersistentDataFolder.h"
-#include "entities/types/VehicleEntity.h"
+#include "kinds/types/VehicleEntity.h"
 #include "net/GameNetworkState.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/ProfileSaveName.h"
-#include "records/character/PlayerCharacterDataExtension.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "screens/framework/OverlayScreen.h"
 #include "support/HostClientWorlds.h"
 #include "support/PlayerContentWorld.h"
-#include "vehicles/VehicleHandler.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/vehicles/VehicleHandler.h"
+#include "ui/framework/OverlayScreen.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

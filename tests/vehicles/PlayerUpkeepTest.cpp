@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/game/CustomizationData.h"
-#include "data/game/PropertyData.h"
+#include "definitions/driving/CustomizationData.h"
+#include "definitions/driving/PropertyData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/property/PropertyController.h"
 #include "progress/save/DataHolder.h"
@@ -21,6 +20,7 @@
 #include "support/FakeVehicleHelpPanels.h"
 #include "support/GamePlayUiRecorder.h"
 #include "support/PlayerContentWorld.h"
+#include "systems/economy/EconomyManager.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {

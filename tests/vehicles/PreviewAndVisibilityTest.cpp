@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/game/CameraPresetData.h"
+#include "definitions/driving/CameraPresetData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,12 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "support/FakeGameplayScreens.h"
-#include "vehicles/camera/CameraController.h"
-#include "vehicles/camera/IPreviewCameraSource.h"
-#include "vehicles/camera/PreviewCameraController.h"
-#include "vehicles/camera/VisibilityController.h"
-#include "vehicles/input/PlayerInputActions.h"
-#include "vehicles/input/PlayerInputManager.h"
+#include "systems/camera/CameraController.h"
+#include "systems/camera/IPreviewCameraSource.h"
+#include "systems/camera/PreviewCameraController.h"
+#include "systems/camera/VisibilityController.h"
+#include "ui/input/PlayerInputActions.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace GameAssets::Scripts::Cameras {
 namespace {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "data/game/ReferenceManager.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/RaceTestWorld.h"
-#include "vehicles/racing/RaceCountDownTimer.h"
-#include "vehicles/racing/RaceLineRenderer.h"
+#include "systems/racing/RaceCountDownTimer.h"
+#include "systems/racing/RaceLineRenderer.h"
 
 namespace GameAssets::Scripts::Racing::test {
 namespace {

@@ -6,26 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
-#include "data/loaders/ResourcesHolder.h"
+#include "base/loaders/ResourcesHolder.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/util/NumberText.h"
 #include "engine/vehicle/TrafficSystem.h"
-#include "entities/base/IVehicleEntity.h"
-#include "progress/economy/EconomyManager.h"
+#include "kinds/entity/IVehicleEntity.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/TranslationManager.h"
 #include "support/EventTestWorld.h"
 #include "support/RaceTestWorld.h"
-#include "vehicles/avatar/AiDriver.h"
-#include "vehicles/events/RaceEvent.h"
-#include "vehicles/events/RaceInformationHud.h"
-#include "vehicles/events/RaceStandings.h"
-#include "vehicles/racing/RaceManager.h"
-#include "vehicles/racing/RaceStatistics.h"
+#include "systems/avatar/AiDriver.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/events/RaceEvent.h"
+#include "systems/events/RaceInformationHud.h"
+#include "systems/events/RaceStandings.h"
+#include "systems/racing/RaceManager.h"
+#include "systems/racing/RaceStatistics.h"
 
 namespace GameAssets::Scripts::Racing {
 namespace {

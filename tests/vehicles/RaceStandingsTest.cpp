@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "support/FakeAudioManager.h"
 #include "support/RaceTestWorld.h"
-#include "vehicles/tools/Extensions.h"
+#include "systems/tools/Extensions.h"
 
 namespace GameAssets::Scripts::Racing::test {
 namespace {

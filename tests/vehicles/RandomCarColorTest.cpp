@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
-#include "vehicles/autopilot/RandomCarColor.h"
+#include "systems/autopilot/RandomCarColor.h"
 
 namespace GameAssets::Scripts::Traffic::test {
 namespace {

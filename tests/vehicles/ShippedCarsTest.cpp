@@ -3,8 +3,8 @@
 
 #include "CarTestKit.h"
 #include "app/HeadlessGameStart.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Instantiate.h"
@@ -13,8 +13,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleWheel.h"
-#include "vehicles/CarMaterialProperties.h"
-#include "vehicles/autopilot/AiCarController.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/vehicles/CarMaterialProperties.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
-#include "vehicles/tools/CarCameraFlipUV.h"
-#include "vehicles/tools/Extensions.h"
-#include "vehicles/tools/Utilities.h"
+#include "systems/tools/CarCameraFlipUV.h"
+#include "systems/tools/Extensions.h"
+#include "systems/tools/Utilities.h"
 
 namespace GameAssets::Scripts::Tools {
 namespace {

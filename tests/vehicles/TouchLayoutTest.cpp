@@ -12,8 +12,8 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "vehicles/touch/MobileInputConfig.h"
-#include "vehicles/touch/MobileInputConfigManager.h"
+#include "systems/touch/MobileInputConfig.h"
+#include "systems/touch/MobileInputConfigManager.h"
 
 namespace GameAssets::Scripts::Input {
 namespace {

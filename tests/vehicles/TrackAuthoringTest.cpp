@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vehicles/racing/TrackAuthoring.h"
+#include "systems/racing/TrackAuthoring.h"
 
 namespace GameAssets::Scripts::Racing::TrackAuthoring::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/TempFolder.h"
-#include "vehicles/racing/TrackProcessing.h"
-#include "vehicles/racing/WayPointsManager.h"
+#include "systems/racing/TrackProcessing.h"
+#include "systems/racing/WayPointsManager.h"
 
 namespace GameAssets::Scripts::Data {
 namespace {

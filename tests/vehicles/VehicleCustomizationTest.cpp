@@ -9,10 +9,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/vehicle/VehicleDamage.h"
 #include "engine/vehicle/VehicleWheel.h"
-#include "vehicles/CarMaterialProperties.h"
-#include "vehicles/VehicleComponentKinds.h"
-#include "vehicles/VehicleCustomization.h"
-#include "vehicles/tools/VehicleVisualWheel.h"
+#include "systems/tools/VehicleVisualWheel.h"
+#include "systems/vehicles/CarMaterialProperties.h"
+#include "systems/vehicles/VehicleComponentKinds.h"
+#include "systems/vehicles/VehicleCustomization.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/DefaultGameplayRule.h"
+#include "definitions/skills/DefaultGameplayRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
-#include "entities/types/VehicleEntity.h"
+#include "kinds/types/VehicleEntity.h"
 #include "support/HostClientWorlds.h"
 #include "support/TestSpawnedCharacter.h"
-#include "vehicles/player/manager/PlayerManager.h"
+#include "systems/player/PlayerManager.h"
 
 namespace Varkendel {
 namespace {

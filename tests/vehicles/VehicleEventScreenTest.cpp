@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/util/NumberText.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/runtime/RuntimeEventData.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/TranslationManager.h"
 #include "support/EventTestWorld.h"
-#include "vehicles/autopilot/AiCarController.h"
-#include "vehicles/events/ParkingEvent.h"
-#include "vehicles/events/RaceEvent.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/events/ParkingEvent.h"
+#include "systems/events/RaceEvent.h"
 
 namespace GameAssets::Scripts::Interface {
 namespace {

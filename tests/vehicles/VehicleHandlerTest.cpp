@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
-#include "vehicles/IAiCarControl.h"
-#include "vehicles/events/api/RaceEventBase.h"
+#include "systems/vehicles/IAiCarControl.h"
 
 namespace GameAssets::Scripts::Vehicles::test {
 namespace {

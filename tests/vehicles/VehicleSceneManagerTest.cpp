@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "base/utils/TimeScaleOwner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Terrain.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleRecorder.h"
-#include "records/utils/TimeScaleOwner.h"
 #include "support/VehicleTestWorld.h"
-#include "vehicles/ICarSceneServices.h"
-#include "vehicles/VehicleSceneManager.h"
+#include "systems/vehicles/ICarSceneServices.h"
+#include "systems/vehicles/VehicleSceneManager.h"
 
 namespace GameAssets::Scripts::Vehicles {
 namespace {

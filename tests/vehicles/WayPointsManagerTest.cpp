@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/RaceTestWorld.h"
-#include "vehicles/racing/WayPointsManager.h"
+#include "systems/racing/WayPointsManager.h"
 
 namespace GameAssets::Scripts::Racing::test {
 namespace {

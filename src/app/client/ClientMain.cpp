@@ -43,7 +43,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
-#include "vehicles/input/PlayerInputMap.h"
+#include "ui/input/PlayerInputMap.h"
 
 namespace {
 

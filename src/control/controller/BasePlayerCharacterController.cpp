@@ -7,12 +7,12 @@
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerRequests.h"
 #include "control/controller/PlayerControllerRequests.h"
-#include "data/game/ReferenceManager.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "entities/types/GameEntityTypes.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "kinds/hud_api/IGamePlayUi.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

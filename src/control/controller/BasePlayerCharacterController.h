@@ -11,8 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "entities/player/IPlayerCharacterController.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
-#include "vehicles/player/manager/IPlayerController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
+#include "systems/player/IPlayerController.h"
 
 class BaseSkill;
 

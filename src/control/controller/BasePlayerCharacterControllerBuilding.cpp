@@ -6,8 +6,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "entities/types/GameEntityTypes.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "kinds/hud_api/IGamePlayUi.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "vehicles/camera/CameraController.h"
+#include "systems/camera/CameraController.h"
 
 namespace Varkendel {
 

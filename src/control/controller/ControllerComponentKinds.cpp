@@ -5,7 +5,7 @@
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/controller/PlayerCharacterController.h"
 #include "engine/assets/Content.h"
-#include "entities/base/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntity.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "control/movement/MovementTypes.h"
+#include "base/movement/MovementTypes.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 

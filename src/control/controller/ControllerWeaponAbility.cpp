@@ -1,7 +1,7 @@
 #include "control/controller/ControllerWeaponAbility.h"
 
-#include "data/items/IWeaponItem.h"
-#include "records/character/CharacterItem.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/items/IWeaponItem.h"
 
 namespace Varkendel {
 

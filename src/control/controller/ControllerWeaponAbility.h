@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/items/BaseWeaponAbility.h"
+#include "definitions/items/BaseWeaponAbility.h"
 
 class CharacterItem;
 class IWeaponAbilityController;

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "base/text/TranslationManager.h"
+#include "base/utils/GenericUtils.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
-#include "records/utils/GenericUtils.h"
-#include "rpg_ui/kit/GlobalDialog.h"
-#include "screens/framework/OverlayScreen.h"
-#include "screens/framework/TranslationManager.h"
-#include "vehicles/tools/Utilities.h"
+#include "systems/tools/Utilities.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/kit/GlobalDialog.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
-#include "vehicles/input/PlayerInputState.h"
+#include "ui/input/PlayerInputState.h"
 
 namespace Varkendel {
 

@@ -1,13 +1,13 @@
 #include "control/controller/NearbyEntityDetector.h"
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 
 namespace Varkendel {
 

@@ -11,10 +11,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "entities/base/BaseGameEntity.h"
-#include "entities/base/IGameEntity.h"
-#include "entities/base/IVehicleEntity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/entity/IGameEntity.h"
+#include "kinds/entity/IVehicleEntity.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

@@ -1,18 +1,18 @@
 #include "control/controller/PlayerCharacterController.h"
 
+#include "base/physics/PhysicFunctions.h"
+#include "base/physics/PhysicFunctions2D.h"
 #include "control/controller/CameraControllerCamera.h"
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/IControllerDialogs.h"
 #include "control/controller/IControllerInput.h"
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/controller/PlayerInputManagerInput.h"
-#include "control/physics/PhysicFunctions.h"
-#include "control/physics/PhysicFunctions2D.h"
-#include "data/core/GameInstance.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/EquipWeapons.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "kinds/hud_api/IGamePlayUi.h"
 
 namespace Varkendel {
 

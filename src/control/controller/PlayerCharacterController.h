@@ -5,19 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "base/movement/MovementTypes.h"
 #include "control/controller/BasePlayerCharacterController.h"
 #include "control/controller/ControllerRules.h"
 #include "control/controller/ControllerWeaponAbility.h"
 #include "control/controller/NearbyEntityDetector.h"
-#include "control/movement/MovementTypes.h"
-#include "data/items/CrosshairSetting.h"
-#include "data/items/IBuildAimController.h"
-#include "data/items/IShooterWeaponController.h"
-#include "data/items/IZoomWeaponAbilityController.h"
+#include "definitions/items/CrosshairSetting.h"
+#include "definitions/items/IBuildAimController.h"
+#include "definitions/items/IShooterWeaponController.h"
+#include "definitions/items/IZoomWeaponAbilityController.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/physics/RaycastHit.h"
-#include "vehicles/input/PlayerInputState.h"
+#include "ui/input/PlayerInputState.h"
 
 class IWeaponItem;
 

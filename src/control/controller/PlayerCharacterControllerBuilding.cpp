@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/physics/IPhysicFunctions.h"
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/IControllerInput.h"
 #include "control/controller/PlayerCharacterController.h"
-#include "control/physics/IPhysicFunctions.h"
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "control/LayerManager.h"
+#include "base/physics/IPhysicFunctions.h"
+#include "base/physics/LayerManager.h"
 #include "control/controller/ControllerBuildingView.h"
 #include "control/controller/IControllerBuilding.h"
 #include "control/controller/IControllerCamera.h"
@@ -8,14 +9,13 @@
 #include "control/controller/IControllerInput.h"
 #include "control/controller/IControllerRequests.h"
 #include "control/controller/PlayerCharacterController.h"
-#include "control/physics/IPhysicFunctions.h"
-#include "data/core/GameInstance.h"
-#include "data/skills/BaseSkill.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
-#include "entities/base/IGameEntity.h"
-#include "entities/base/IVehicleEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/entity/IGameEntity.h"
+#include "kinds/entity/IVehicleEntity.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Varkendel {
 

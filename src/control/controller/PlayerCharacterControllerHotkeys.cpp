@@ -1,11 +1,11 @@
+#include "base/records/BaseGameData.h"
 #include "control/controller/PlayerCharacterController.h"
-#include "data/base/BaseGameData.h"
-#include "data/core/GameInstance.h"
-#include "data/items/ISkillItem.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCache.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/ISkillItem.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCache.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace Varkendel {
 

@@ -3,10 +3,10 @@
 #include "control/controller/IControllerRequests.h"
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/controller/PlayerCharacterController.h"
-#include "data/core/GameInstance.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/core/GameInstance.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/EquipWeapons.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "kinds/hud_api/IGamePlayUi.h"
 
 namespace Varkendel {
 

@@ -1,9 +1,9 @@
 #include "control/controller/IControllerCamera.h"
 #include "control/controller/PlayerCharacterController.h"
-#include "control/models/character/CharacterModelManager.h"
-#include "data/items/IWeaponItem.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/items/IWeaponItem.h"
+#include "entities/models/CharacterModelManager.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/EquipWeapons.h"
 
 namespace Varkendel {
 

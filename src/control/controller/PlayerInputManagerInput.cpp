@@ -1,6 +1,6 @@
 #include "control/controller/PlayerInputManagerInput.h"
 
-#include "vehicles/input/PlayerInputManager.h"
+#include "ui/input/PlayerInputManager.h"
 
 namespace Varkendel {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/base/IGameEntity.h"
+#include "kinds/entity/IGameEntity.h"
 
 namespace Varkendel {
 

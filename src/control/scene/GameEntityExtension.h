@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "entities/base/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntity.h"
 
 namespace Varkendel {
 

@@ -1,6 +1,6 @@
 #include "control/scene/GameSettingsToggle.h"
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 
 namespace Varkendel {

@@ -2,13 +2,13 @@
 
 #include <mutex>
 
-#include "control/scene/BuildingManager.h"
 #include "control/scene/DebugLogUi.h"
 #include "control/scene/DontDestroy.h"
 #include "control/scene/EffectsManager.h"
 #include "control/scene/GameSettingsToggle.h"
 #include "control/scene/ServerCharacter.h"
 #include "engine/assets/Content.h"
+#include "entities/building/BuildingManager.h"
 
 namespace Varkendel {
 

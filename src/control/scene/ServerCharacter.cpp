@@ -9,7 +9,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "vehicles/input/IPlayerInputManager.h"
+#include "ui/input/IPlayerInputManager.h"
 
 namespace Varkendel {
 namespace {

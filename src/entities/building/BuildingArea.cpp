@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "entities/building/GameBuildingEntity.h"
-#include "entities/types/UnHittable.h"
+#include "kinds/types/UnHittable.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "data/items/BaseItem.h"
+#include "definitions/items/BaseItem.h"
 #include "engine/assets/Content.h"
 #include "entities/building/BuildingArea.h"
 #include "entities/building/BuildingMaterial.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/render/Material.h"
-#include "entities/damageable/DamageableHitBox.h"
+#include "kinds/damageable/DamageableHitBox.h"
 
 namespace Engine {
 class Renderer;

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "control/GameLayers.h"
-#include "data/core/GameInstance.h"
+#include "base/physics/GameLayers.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"

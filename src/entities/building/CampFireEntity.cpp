@@ -1,7 +1,7 @@
 #include "entities/building/CampFireEntity.h"
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "entities/building/CampFireSaveText.h"

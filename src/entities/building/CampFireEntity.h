@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/stats/ItemAmount.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/stats/ItemAmount.h"
 #include "entities/building/StorageEntity.h"
-#include "records/character/CharacterItem.h"
-#include "rpg_ui/hud/api/BuildingKindMarkers.h"
+#include "kinds/hud_api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingKindMarkers.h"
+#include "kinds/hud_api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

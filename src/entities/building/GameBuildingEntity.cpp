@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "control/GameLayers.h"
-#include "control/scene/BuildingManager.h"
-#include "data/core/GameInstance.h"
+#include "base/physics/GameLayers.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -12,12 +12,12 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/physics/Collider.h"
 #include "entities/building/BuildingArea.h"
+#include "entities/building/BuildingManager.h"
 #include "entities/building/BuildingMaterial.h"
 #include "entities/building/BuildingPlacement.h"
 #include "entities/building/IBuildingNetwork.h"
 #include "entities/building/PlacementDetector.h"
 #include "entities/drops/ItemDropEntity.h"
-#include "records/character/CharacterItem.h"
 
 namespace Varkendel {
 

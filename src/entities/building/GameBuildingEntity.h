@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data/stats/ItemAmount.h"
+#include "definitions/stats/ItemAmount.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
-#include "entities/base/EntityEvent.h"
 #include "entities/building/BlockType.h"
 #include "entities/building/BuildingLockAttempts.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/entity/EntityEvent.h"
+#include "kinds/types/GameEntityTypes.h"
 #include "net/SessionEntities.h"
 
 namespace Engine {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/base/StorageId.h"
-#include "data/core/GameInstanceTypes.h"
-#include "records/character/CharacterItem.h"
-#include "records/save/BuildingSaveData.h"
+#include "base/records/StorageId.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/core/GameInstanceTypes.h"
+#include "definitions/save/BuildingSaveData.h"
 
 namespace Engine {
 class World;

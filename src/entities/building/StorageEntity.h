@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/core/GameInstanceTypes.h"
+#include "definitions/core/GameInstanceTypes.h"
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingKindMarkers.h"
+#include "kinds/hud_api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -1,11 +1,11 @@
 #include "entities/building/WorkbenchEntity.h"
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "kinds/net_api/IGameNetworkManager.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/BaseGameNetworkManager.h"
-#include "net/api/IGameNetworkManager.h"
-#include "net/api/INetPlayerCharacter.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "data/items/ItemCraft.h"
+#include "definitions/items/ItemCraft.h"
 #include "entities/building/GameBuildingEntity.h"
-#include "rpg_ui/hud/api/BuildingKindMarkers.h"
+#include "kinds/hud_api/BuildingKindMarkers.h"
 
 namespace Varkendel {
 

@@ -1,4 +1,4 @@
-# Sources of src/entities/building: the placed building pieces and their kinds, snap areas,
+# Sources of src/entities/building the placed building pieces and their kinds, snap areas,
 # tinted hit boxes, placement detectors, the campfire's save text and the pieces' network seam.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BuildingArea.cpp

@@ -2,9 +2,9 @@
 
 // Small pieces the action files of CharacterEntity share (attack, reload, skill use).
 
-#include "control/models/character/BaseCharacterModel.h"
 #include "engine/core/GameObject.h"
 #include "entities/character/CharacterEntity.h"
+#include "entities/models/BaseCharacterModel.h"
 
 class CharacterItem;
 class WeaponType;

@@ -1,11 +1,11 @@
 #include "entities/character/CharacterDamageAttacker.h"
 
-#include "control/models/character/CharacterModelManager.h"
-#include "data/stats/IDamageableHitBox.h"
+#include "definitions/stats/IDamageableHitBox.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/damageable/DamageableEntity.h"
+#include "entities/models/CharacterModelManager.h"
+#include "kinds/damageable/DamageableEntity.h"
 
 namespace Varkendel {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/stats/IDamageAttacker.h"
-#include "entities/base/IGameEntity.h"
+#include "definitions/stats/IDamageAttacker.h"
+#include "kinds/entity/IGameEntity.h"
 
 namespace Varkendel {
 

@@ -2,11 +2,11 @@
 // attacks and skills, the aim of a hit, and the remote calls they send.
 #include <utility>
 
-#include "data/items/IWeaponItem.h"
-#include "data/stats/DamageInfo.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/stats/DamageInfo.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterActionParts.h"
-#include "records/character/CharacterItem.h"
 
 namespace Varkendel {
 

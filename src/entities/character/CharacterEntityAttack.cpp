@@ -5,15 +5,16 @@
 #include <exception>
 #include <utility>
 
-#include "control/models/character/BaseCharacterModel.h"
-#include "data/core/GameInstance.h"
-#include "data/items/IAmmoItem.h"
-#include "data/items/IWeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCache.h"
-#include "data/stats/DamageInfo.h"
-#include "data/stats/GameDataHelpers.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/IAmmoItem.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/DamageInfo.h"
+#include "definitions/stats/GameDataHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -21,8 +22,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "entities/models/BaseCharacterModel.h"
 
 namespace Varkendel {
 

@@ -2,19 +2,19 @@
 // respawn, the rewards the server hands out, and the buffs it receives.
 #include <cmath>
 
-#include "control/models/character/BaseCharacterModel.h"
-#include "control/movement/IRagdollDeath.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/DamageElement.h"
+#include "base/movement/IRagdollDeath.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/DamageElement.h"
 #include "engine/core/Transform.h"
-#include "entities/base/IGameEntityComponent.h"
-#include "entities/base/IVehicleEntity.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterRecoveryData.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterBuff.h"
-#include "records/character/CharacterDataExtension.h"
+#include "entities/models/BaseCharacterModel.h"
+#include "kinds/entity/IGameEntityComponent.h"
+#include "kinds/entity/IVehicleEntity.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

@@ -1,15 +1,15 @@
 // Equipping and unequipping weapons and armour, the hand rules and the weapon-set switch.
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/ArmorType.h"
-#include "data/items/IArmorItem.h"
-#include "data/items/IWeaponItem.h"
-#include "data/items/ItemExtension.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/ArmorType.h"
+#include "definitions/items/IArmorItem.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/items/ItemExtension.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace Varkendel {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/core/GameInstance.h"
-#include "data/items/IWeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCache.h"
-#include "data/stats/DamageElement.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterSummon.h"
 
 namespace Varkendel {
 

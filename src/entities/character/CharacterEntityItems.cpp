@@ -1,22 +1,22 @@
 // Picking up and dropping items, dismissing pets, mounting, and the owner's own notices.
 #include <vector>
 
-#include "control/models/GameEntityModel.h"
-#include "data/core/GameInstance.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/net/NetGameManager.h"
-#include "entities/base/IVehicleEntity.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/damageable/DamageableEntityExtension.h"
 #include "entities/drops/ItemDropEntity.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterSummon.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
+#include "kinds/entity/IVehicleEntity.h"
+#include "kinds/models/GameEntityModel.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

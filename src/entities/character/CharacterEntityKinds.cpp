@@ -5,7 +5,7 @@
 #include "engine/assets/Content.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterHitBox.h"
-#include "entities/damageable/DamageableHitBox.h"
+#include "kinds/damageable/DamageableHitBox.h"
 
 namespace Varkendel {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "control/models/character/BaseCharacterModel.h"
-#include "data/items/IWeaponItem.h"
-#include "data/items/WeaponType.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/items/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "entities/models/BaseCharacterModel.h"
 
 namespace Varkendel {
 

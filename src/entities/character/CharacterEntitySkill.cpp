@@ -2,18 +2,18 @@
 // with its interruptible cast, and the cast's interruption.
 #include <utility>
 
-#include "control/models/character/BaseCharacterModel.h"
-#include "data/core/GameInstance.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCache.h"
-#include "data/stats/DamageInfo.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "entities/character/CharacterActionParts.h"
 #include "entities/character/CharacterEntity.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterSkillUsage.h"
+#include "entities/models/BaseCharacterModel.h"
 
 namespace Varkendel {
 

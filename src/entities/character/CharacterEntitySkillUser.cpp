@@ -1,16 +1,16 @@
 // What skills ask of a live character (ISkillUser, ISkillEntityActions) and the combat calls the
 // character registers.
-#include "control/pools/PoolSystem.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/DamageInfo.h"
+#include "base/pools/PoolSystem.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/DamageInfo.h"
 #include "engine/core/Transform.h"
 #include "engine/net/RemoteCalls.h"
 #include "entities/character/CharacterEntity.h"
-#include "entities/combat/AreaBuffEntity.h"
-#include "entities/combat/AreaDamageEntity.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/IPlayerCharacterData.h"
+#include "kinds/combat/AreaBuffEntity.h"
+#include "kinds/combat/AreaDamageEntity.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

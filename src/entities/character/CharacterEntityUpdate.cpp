@@ -1,15 +1,15 @@
 // The character's per-frame rules, on every peer after its entity components.
-#include "control/models/character/BaseCharacterModel.h"
-#include "control/models/character/CharacterModelManager.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/stats/CharacterDataCache.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "entities/base/IEntityGameInstance.h"
-#include "entities/base/IGameEntityComponent.h"
 #include "entities/character/CharacterEntity.h"
+#include "entities/models/BaseCharacterModel.h"
+#include "entities/models/CharacterModelManager.h"
+#include "kinds/entity/IEntityGameInstance.h"
+#include "kinds/entity/IGameEntityComponent.h"
 
 namespace Varkendel {
 

@@ -1,9 +1,9 @@
 #include "entities/character/CharacterHitBox.h"
 
-#include "data/stats/IDamageAttacker.h"
+#include "definitions/stats/IDamageAttacker.h"
 #include "engine/core/Transform.h"
-#include "entities/damageable/DamageableEntity.h"
-#include "entities/damageable/GameEntityExtension.h"
+#include "kinds/damageable/DamageableEntity.h"
+#include "kinds/damageable/GameEntityExtension.h"
 
 namespace Varkendel {
 

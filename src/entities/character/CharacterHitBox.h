@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/stats/IDamageableHitBox.h"
-#include "entities/damageable/DamageableHitBox.h"
+#include "definitions/stats/IDamageableHitBox.h"
+#include "kinds/damageable/DamageableHitBox.h"
 
 namespace Varkendel {
 

@@ -1,6 +1,6 @@
 #include "entities/character/CharacterRecoveryComponent.h"
 
-#include "data/skills/BaseGameplayRule.h"
+#include "definitions/skills/BaseGameplayRule.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "entities/character/IMpRecoveryBonus.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "entities/base/BaseGameEntityComponent.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterRecoveryData.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 
 namespace Varkendel {
 

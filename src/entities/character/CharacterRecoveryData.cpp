@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "entities/base/CombatAmountType.h"
 #include "entities/character/CharacterEntity.h"
+#include "kinds/entity/CombatAmountType.h"
 
 namespace Varkendel {
 

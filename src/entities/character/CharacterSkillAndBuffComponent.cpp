@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "data/skills/BaseGameplayRule.h"
-#include "data/stats/DamageElement.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/stats/DamageElement.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
-#include "records/character/CharacterBuff.h"
-#include "records/character/CharacterSkillUsage.h"
-#include "records/character/CharacterSummon.h"
 
 namespace Varkendel {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 
-#include "entities/base/BaseGameEntityComponent.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterRecoveryData.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 
 namespace Varkendel {
 

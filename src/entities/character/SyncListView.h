@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "records/character/RecordList.h"
+#include "definitions/character/RecordList.h"
 
 namespace Varkendel {
 

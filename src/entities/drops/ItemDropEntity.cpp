@@ -3,9 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
-#include "data/world/ItemDropSpawnArea.h"
+#include "base/utils/PhysicUtils.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/world/ItemDropSpawnArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RaycastHit.h"
-#include "records/utils/PhysicUtils.h"
 
 namespace Varkendel {
 

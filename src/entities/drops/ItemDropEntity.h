@@ -5,15 +5,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "data/stats/ItemDrop.h"
-#include "data/world/SpawnAreaEntity.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/stats/ItemDrop.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "entities/base/EntityEvent.h"
 #include "entities/drops/ItemDropData.h"
-#include "entities/types/GameEntityTypes.h"
-#include "records/character/CharacterItem.h"
+#include "kinds/entity/EntityEvent.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Engine {
 class Transform;

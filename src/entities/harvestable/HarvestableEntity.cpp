@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "control/LayerManager.h"
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
-#include "data/items/IWeaponItem.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/stats/Harvestable.h"
+#include "base/physics/LayerManager.h"
+#include "base/utils/PhysicUtils.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/items/IWeaponItem.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/stats/Harvestable.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -20,10 +23,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/drops/ItemDropEntity.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterItem.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
-#include "records/utils/PhysicUtils.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/stats/Harvestable.h"
-#include "data/stats/ItemDrop.h"
-#include "data/world/SpawnAreaEntity.h"
+#include "definitions/stats/Harvestable.h"
+#include "definitions/stats/ItemDrop.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
@@ -16,8 +16,8 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/NetGameManager.h"
-#include "entities/damageable/DamageableEntity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/damageable/DamageableEntity.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Engine {
 class Animator;

@@ -1,7 +1,7 @@
 // A harvestable's destruction on every peer and its return: by the area that spawned it, or,
 // placed in the scene, by a routine on the network manager that the node stops when it goes.
-#include "data/core/GameInstance.h"
-#include "data/world/HarvestableSpawnArea.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/HarvestableSpawnArea.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

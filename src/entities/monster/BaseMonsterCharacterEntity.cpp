@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "control/models/character/BaseCharacterModel.h"
-#include "data/core/GameInstance.h"
-#include "data/skills/BaseSkill.h"
+#include "base/text/TranslationManager.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
-#include "screens/framework/TranslationManager.h"
+#include "entities/models/BaseCharacterModel.h"
 
 namespace Varkendel {
 

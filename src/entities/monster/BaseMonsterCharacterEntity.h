@@ -5,16 +5,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "data/stats/MonsterCharacter.h"
-#include "data/world/SpawnAreaEntity.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/character/SummonEntities.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/monster/ReceivedDamageRecords.h"
-#include "entities/types/GameEntityTypes.h"
-#include "records/character/CharacterSummon.h"
-#include "records/character/SummonEntities.h"
+#include "kinds/types/GameEntityTypes.h"
 
 class BaseItem;
 

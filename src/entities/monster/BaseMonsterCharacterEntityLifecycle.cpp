@@ -1,7 +1,7 @@
 // A monster's removal after death and its return: by the area that spawned it, or, placed in the
 // scene, by a routine on the network manager that outlives it.
-#include "data/core/GameInstance.h"
-#include "data/world/MonsterSpawnArea.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/MonsterSpawnArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"

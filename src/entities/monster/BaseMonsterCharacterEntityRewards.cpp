@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/items/BaseItem.h"
-#include "data/skills/BaseGameplayRule.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/skills/BaseGameplayRule.h"
 #include "engine/core/World.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/monster/BaseMonsterCharacterEntity.h"
 #include "entities/monster/IMonsterRewardGroups.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/CharacterItem.h"
 
 namespace Varkendel {
 

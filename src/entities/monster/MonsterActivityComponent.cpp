@@ -4,17 +4,17 @@
 #include <span>
 #include <vector>
 
-#include "control/queries/PhysicFunctionsExtensions.h"
-#include "data/core/GameInstance.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/MonsterCharacter.h"
+#include "base/utils/PhysicUtils.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/save/BuildingSaveData.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/MonsterCharacter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterSkillUsage.h"
-#include "records/save/BuildingSaveData.h"
-#include "records/utils/PhysicUtils.h"
+#include "kinds/queries/PhysicFunctionsExtensions.h"
 
 namespace Varkendel {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-#include "entities/base/BaseGameEntityComponent.h"
 #include "entities/monster/BaseMonsterCharacterEntity.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
 
 class BaseSkill;
 class MonsterCharacter;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "data/core/GameInstance.h"
-#include "data/world/BaseNpcDialog.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/NpcDialogGraph.h"
-#include "data/world/Quest.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/BaseNpcDialog.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/NpcDialogGraph.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "entities/npc/NpcQuestIndicator.h"
-#include "records/character/CharacterQuest.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

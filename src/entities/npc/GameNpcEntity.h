@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/world/BaseNpcDialog.h"
-#include "data/world/INpcDialogUser.h"
-#include "data/world/NpcDialogGraph.h"
+#include "definitions/world/BaseNpcDialog.h"
+#include "definitions/world/INpcDialogUser.h"
+#include "definitions/world/NpcDialogGraph.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/SyncList.h"
-#include "entities/types/GameEntityTypes.h"
+#include "kinds/types/GameEntityTypes.h"
 #include "net/SessionEntities.h"
 
 class IPlayerCharacterData;

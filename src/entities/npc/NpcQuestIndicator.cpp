@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 
 namespace Varkendel {
 

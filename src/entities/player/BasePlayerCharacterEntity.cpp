@@ -3,24 +3,24 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "data/base/IGuildTable.h"
-#include "data/core/GameInstance.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/stats/PlayerCharacter.h"
+#include "base/records/IGuildTable.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
-#include "entities/base/IEntityGameInstance.h"
-#include "entities/damageable/DamageableEntityExtension.h"
 #include "entities/player/IPlayerCharacterController.h"
 #include "entities/player/IPlayerCharacterManager.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterSummon.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
+#include "kinds/entity/IEntityGameInstance.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

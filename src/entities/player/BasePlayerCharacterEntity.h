@@ -5,27 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "data/base/InventoryType.h"
-#include "data/base/StorageId.h"
-#include "data/items/IItemUser.h"
-#include "data/stats/PlayerCharacter.h"
-#include "data/world/NpcConversation.h"
+#include "base/records/InventoryType.h"
+#include "base/records/StorageId.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/character/net/CharacterNetSerializers.h"
+#include "definitions/character/net/SyncListCharacterRecords.h"
+#include "definitions/items/IItemUser.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/NpcConversation.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/SyncField.h"
-#include "entities/base/EntityEvent.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/SyncListView.h"
 #include "entities/player/DealingCharacterItems.h"
 #include "entities/player/DealingState.h"
 #include "entities/player/PackedObjectId.h"
+#include "kinds/entity/EntityEvent.h"
+#include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
-#include "net/api/INetPlayerCharacter.h"
-#include "records/character/IPlayerCharacterData.h"
-#include "records/character/net/CharacterNetSerializers.h"
-#include "records/character/net/SyncListCharacterRecords.h"
 
 class BaseNpcDialog;
 class BaseSkill;

@@ -2,8 +2,11 @@
 // pieces, their lock, doors, campfires, crafting at workbenches and entering warp portals.
 #include <string>
 
-#include "data/core/GameInstance.h"
-#include "data/items/IBuildingItem.h"
+#include "base/utils/GenericUtils.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/IBuildingItem.h"
+#include "definitions/save/BuildingSaveData.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "entities/building/BuildingLockAttempts.h"
@@ -15,9 +18,6 @@
 #include "entities/building/WorkbenchEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/player/IPlayerWarpPortal.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
-#include "records/save/BuildingSaveData.h"
-#include "records/utils/GenericUtils.h"
 
 namespace Varkendel {
 

@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

@@ -2,14 +2,14 @@
 // guild bank and the use of the guild's active skills.
 #include <string>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/GuildSkill.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/GuildSkill.h"
 #include "engine/net/NetGameManager.h"
-#include "entities/damageable/DamageableEntityExtension.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/player/IPlayerSocialRegistries.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterSkillUsage.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
 
 namespace Varkendel {
 

@@ -6,19 +6,19 @@
 #include <set>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/core/GameInstanceTypes.h"
-#include "data/items/BaseItem.h"
-#include "data/items/ISkillItem.h"
-#include "data/items/IUsableItem.h"
-#include "data/items/ItemTypeFilterExtension.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCache.h"
-#include "data/stats/CharacterDataCacheManager.h"
-#include "entities/damageable/DamageableEntityExtension.h"
+#include "definitions/character/RecordList.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/GameInstanceTypes.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/items/ISkillItem.h"
+#include "definitions/items/IUsableItem.h"
+#include "definitions/items/ItemTypeFilterExtension.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/RecordList.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
 
 namespace Varkendel {
 

@@ -5,18 +5,18 @@
 #include <set>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/world/INpcDialogUser.h"
-#include "data/world/NpcDialog.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/world/INpcDialogUser.h"
+#include "definitions/world/NpcDialog.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetGameManager.h"
-#include "entities/damageable/DamageableEntityExtension.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "entities/player/PlayerNpcDialogUser.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

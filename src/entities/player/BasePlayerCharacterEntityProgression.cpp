@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "data/items/BaseItem.h"
-#include "data/skills/BaseSkill.h"
-#include "entities/damageable/DamageableEntityExtension.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/rules/PlayerCharacterProgression.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/skills/BaseSkill.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "records/character/PlayerCharacterDataExtension.h"
-#include "records/character/rules/PlayerCharacterProgression.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
 
 namespace Varkendel {
 

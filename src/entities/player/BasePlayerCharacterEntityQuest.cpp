@@ -2,15 +2,15 @@
 #include <memory>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/BaseItem.h"
-#include "data/skills/BaseGameplayRule.h"
-#include "data/world/Quest.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/world/Quest.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
-#include "net/api/IGameNetworkManager.h"
-#include "records/character/CharacterQuest.h"
-#include "records/character/PlayerCharacterDataExtension.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "kinds/net_api/IGameNetworkManager.h"
 
 namespace Varkendel {
 

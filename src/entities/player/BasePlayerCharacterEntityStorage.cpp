@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "entities/building/GameBuildingEntity.h"
 #include "entities/building/IBuildingNetwork.h"
-#include "entities/damageable/DamageableEntityExtension.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
+#include "kinds/damageable/DamageableEntityExtension.h"
 
 namespace Varkendel {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "records/character/net/CharacterNetForm.h"
+#include "definitions/character/net/CharacterNetForm.h"
 
 namespace Varkendel {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "definitions/character/CharacterItem.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
-#include "records/character/CharacterItem.h"
 
 namespace Varkendel {
 

@@ -3,12 +3,12 @@
 #include <mutex>
 #include <string>
 
-#include "data/skills/BaseSkill.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/skills/BaseSkill.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "records/character/CharacterItem.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace Varkendel {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/world/INpcDialogUser.h"
+#include "definitions/world/INpcDialogUser.h"
 
 namespace Varkendel {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/core/GameInstance.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"

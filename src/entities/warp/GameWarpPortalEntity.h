@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "data/core/WarpPortalDatabase.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/core/WarpPortalDatabase.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Vector3.h"
 #include "entities/player/IPlayerWarpPortal.h"
-#include "entities/types/GameEntityTypes.h"
-#include "entities/types/UnHittable.h"
+#include "kinds/types/GameEntityTypes.h"
+#include "kinds/types/UnHittable.h"
 #include "net/SessionEntities.h"
 
 namespace Varkendel {

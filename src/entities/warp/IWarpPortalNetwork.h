@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/core/WarpPortalDatabase.h"
+#include "definitions/core/WarpPortalDatabase.h"
 #include "engine/core/math/Vector3.h"
 
 namespace Engine {

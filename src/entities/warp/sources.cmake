@@ -1,4 +1,4 @@
-# Sources of src/entities/warp: warp portals and their warp through the network manager.
+# Sources of src/entities/warp warp portals and their warp through the network manager.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameWarpPortalEntity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WarpPortalKinds.cpp

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/net/NetTypes.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

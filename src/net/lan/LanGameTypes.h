@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/assets/Fields.h"
 #include "engine/net/NetTypes.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

@@ -4,17 +4,17 @@
 #include <mutex>
 #include <utility>
 
-#include "data/core/GameInstance.h"
-#include "data/core/NetworkSetting.h"
-#include "data/world/MapInfoExtension.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/NetworkSetting.h"
+#include "definitions/world/MapInfoExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveErrors.h"
 #include "net/lan/DiscoveryData.h"
 #include "net/lan/IPlayerSpawnRoutines.h"
 #include "net/lan/ReadyRecordCheck.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
-#include "records/utils/DevExtUtils.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

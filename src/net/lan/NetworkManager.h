@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/core/BaseGameSaveSystem.h"
+#include "definitions/core/BaseGameSaveSystem.h"
 #include "engine/core/Event.h"
 #include "engine/net/NetworkDiscovery.h"
 #include "net/BaseGameNetworkManager.h"

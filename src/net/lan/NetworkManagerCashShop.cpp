@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/core/GameInstance.h"
-#include "data/items/CashShopItem.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/CashShopItem.h"
 #include "net/lan/NetworkManager.h"
-#include "records/character/IPlayerCharacterData.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

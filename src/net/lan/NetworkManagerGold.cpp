@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "definitions/character/IPlayerCharacterData.h"
 #include "net/lan/NetworkManager.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

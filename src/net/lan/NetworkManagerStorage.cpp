@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "definitions/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/character/RecordList.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/NetworkBehaviourExtensions.h"
 #include "net/lan/NetworkManager.h"
-#include "records/character/CharacterRelatesDataExtension.h"
-#include "records/character/IPlayerCharacterData.h"
-#include "records/character/RecordList.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

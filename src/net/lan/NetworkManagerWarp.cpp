@@ -1,11 +1,11 @@
 // Warps between maps and saving the game: a game runs one map at a time in one server process,
 // so a warp to another map saves the world and moves the whole server with its clients there.
 
-#include "data/core/GameInstance.h"
-#include "data/world/MapInfoExtension.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/MapInfoExtension.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/lan/NetworkManager.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

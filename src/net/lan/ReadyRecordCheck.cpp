@@ -1,7 +1,7 @@
 #include "net/lan/ReadyRecordCheck.h"
 
-#include "data/core/GameInstance.h"
-#include "records/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"

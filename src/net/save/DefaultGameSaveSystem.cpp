@@ -4,17 +4,17 @@
 #include <exception>
 #include <utility>
 
-#include "data/core/GameInstance.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/SaveFileNames.h"
+#include "definitions/save/SaveFolder.h"
+#include "definitions/save/UnreadableSaveFile.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentDataFolder.h"
 #include "engine/storage/StorageError.h"
 #include "net/BaseGameNetworkManager.h"
-#include "records/character/IPlayerCharacterData.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "records/save/SaveFileNames.h"
-#include "records/save/SaveFolder.h"
-#include "records/save/UnreadableSaveFile.h"
 
 namespace Varkendel {
 

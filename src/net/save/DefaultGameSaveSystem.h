@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/core/BaseGameSaveSystem.h"
-#include "records/save/BuildingSaveData.h"
-#include "records/save/StorageSaveData.h"
-#include "records/save/WorldSaveData.h"
+#include "definitions/core/BaseGameSaveSystem.h"
+#include "definitions/save/BuildingSaveData.h"
+#include "definitions/save/StorageSaveData.h"
+#include "definitions/save/WorldSaveData.h"
 
 namespace Varkendel {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/GuildSkill.h"
-#include "records/character/IPlayerCharacterData.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/GuildSkill.h"
 
 namespace Varkendel {
 

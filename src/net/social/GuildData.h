@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/base/IGuildTable.h"
-#include "data/core/SocialSystemSetting.h"
+#include "base/records/IGuildTable.h"
+#include "definitions/core/SocialSystemSetting.h"
 #include "net/social/SocialGroupData.h"
 
 namespace Varkendel {

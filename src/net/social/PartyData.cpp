@@ -1,7 +1,7 @@
 #include "net/social/PartyData.h"
 
-#include "data/core/SocialSystemSetting.h"
-#include "records/character/IPlayerCharacterData.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/SocialSystemSetting.h"
 
 namespace Varkendel {
 

@@ -1,6 +1,6 @@
 #include "net/social/SocialCharacterData.h"
 
-#include "records/character/IPlayerCharacterData.h"
+#include "definitions/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

@@ -1,9 +1,9 @@
 #include "net/social/SocialGroupData.h"
 
-#include "data/core/GameInstance.h"
-#include "data/core/SocialSystemSetting.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/SocialSystemSetting.h"
 #include "net/social/OnlineCharacterTimes.h"
-#include "records/character/IPlayerCharacterData.h"
 
 namespace Varkendel {
 

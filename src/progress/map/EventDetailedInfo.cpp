@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "data/game/ParkingData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/VehicleData.h"
-#include "data/loaders/FormatGameTime.h"
+#include "base/loaders/FormatGameTime.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

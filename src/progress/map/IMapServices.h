@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "data/game/GameEnums.h"
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/GameEnums.h"
+#include "definitions/driving/WorldPosition.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Vector2.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/game/LocationData.h"
+#include "definitions/driving/LocationData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -4,22 +4,22 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/ParkingData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/ServiceStationData.h"
-#include "data/game/VehicleSalesData.h"
-#include "data/loaders/ResourcesHolder.h"
+#include "base/loaders/ResourcesHolder.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/ServiceStationData.h"
+#include "definitions/driving/VehicleSalesData.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "progress/map/MapManager.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Managers {
 

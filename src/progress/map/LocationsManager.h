@@ -4,18 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include "data/game/LocationData.h"
-#include "data/game/PropertyCustomizationData.h"
-#include "data/game/VehicleEventData.h"
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/LocationData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
+#include "definitions/driving/VehicleEventData.h"
+#include "definitions/driving/WorldPosition.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
+#include "progress/events_api/ParkingEventBase.h"
+#include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/property/PropertyController.h"
-#include "vehicles/events/api/ParkingEventBase.h"
-#include "vehicles/events/api/RaceEventBase.h"
 
 namespace GameAssets::Scripts::Loaders {
 class ResourcesHolder;

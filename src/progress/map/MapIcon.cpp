@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/game/PropertyData.h"
-#include "data/game/VehicleEventData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

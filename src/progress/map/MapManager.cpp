@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "data/game/FuelStationData.h"
-#include "data/game/HospitalData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/RaceData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/ServiceStationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/VehicleSalesData.h"
+#include "definitions/driving/FuelStationData.h"
+#include "definitions/driving/HospitalData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/ServiceStationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/VehicleSalesData.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"

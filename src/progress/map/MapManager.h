@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/WorldPosition.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

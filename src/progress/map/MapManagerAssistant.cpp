@@ -1,14 +1,14 @@
 #include <string>
 
-#include "data/game/LocationData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/LocationData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/util/NumberText.h"
 #include "progress/map/IMapServices.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "progress/map/ScreenMarker.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 
 // The navigation assistant (one decision per period of real time while the player drives or
 // walks outside events) and fast travel to the big map's selection.

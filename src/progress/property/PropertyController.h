@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/game/CustomizationData.h"
-#include "data/game/PropertyData.h"
+#include "definitions/driving/CustomizationData.h"
+#include "definitions/driving/PropertyData.h"
 #include "engine/core/Behaviour.h"
 
 namespace GameAssets::Scripts::Property {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/game/GameEnums.h"
+#include "definitions/driving/GameEnums.h"
 
 namespace GameAssets::Scripts::Progress {
 

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game/ParkingData.h"
-#include "data/game/RaceData.h"
+#include "definitions/driving/ParkingData.h"
+#include "definitions/driving/RaceData.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/ClubEvents.h"
 #include "progress/save/DataHolder.h"

@@ -1,10 +1,10 @@
 #include <string>
 #include <type_traits>
 
-#include "data/game/AvatarData.h"
-#include "data/game/PropertyCustomizationData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/VehicleData.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/DataHolderLog.h"

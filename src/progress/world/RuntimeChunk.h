@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/loaders/AddressableHolder.h"
-#include "data/loaders/AddressableSceneHolder.h"
+#include "base/loaders/AddressableHolder.h"
+#include "base/loaders/AddressableSceneHolder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "progress/world/WorldCluster.h"

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "data/game/AvatarData.h"
+#include "definitions/driving/AvatarData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/FirstScreen.h"
 #include "screens/garage/GarageCalls.h"
-#include "screens/garage/IGaragePlayerManager.h"
 #include "screens/menus/MainMenuScreen.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

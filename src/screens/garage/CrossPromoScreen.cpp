@@ -3,11 +3,11 @@
 #include "engine/core/Transform.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
-#include "progress/economy/EconomyManager.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenInstances.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenInstances.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/PropertyData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/TurboCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/PropertyData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/TurboCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/garage/CustomizationScreenBase.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/GarageTexts.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/ChildBinding.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,7 +1,7 @@
 #include "screens/garage/GarageCalls.h"
 
-#include "screens/framework/InterfaceManager.h"
-#include "vehicles/input/IPlayerInputManager.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/input/IPlayerInputManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "engine/util/NumberText.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 

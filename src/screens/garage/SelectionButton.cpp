@@ -1,18 +1,18 @@
 #include "screens/garage/SelectionButton.h"
 
-#include "data/game/AvatarData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/VehicleSelectionMenu.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/ChildBinding.h"
 
 namespace GameAssets::Scripts::Interface {
 

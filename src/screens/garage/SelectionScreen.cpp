@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "data/game/AvatarData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WorldPosition.h"
+#include "definitions/driving/AvatarData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WorldPosition.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -15,18 +15,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/EconomyManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/OverlayScreen.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/GarageTexts.h"
-#include "screens/garage/IGaragePlayerManager.h"
 #include "screens/garage/SelectionButton.h"
 #include "screens/garage/VehicleDataUi.h"
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/menus/MainMenuScreen.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

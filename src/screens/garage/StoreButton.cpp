@@ -1,16 +1,16 @@
 #include "screens/garage/StoreButton.h"
 
-#include "data/game/ReferenceManager.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/economy/StoreRewardLedger.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/InterfaceManager.h"
 #include "screens/garage/StoreScreen.h"
+#include "systems/economy/StoreRewardLedger.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/game/GameEnums.h"
+#include "definitions/driving/GameEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

@@ -7,13 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "progress/economy/AdvertisementManager.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenInstances.h"
 #include "screens/garage/StoreButton.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "systems/economy/AdvertisementManager.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenInstances.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "progress/economy/IWalletScreens.h"
-#include "screens/framework/ScreenBase.h"
+#include "systems/economy/IWalletScreens.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

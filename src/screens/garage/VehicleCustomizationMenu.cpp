@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/garage/VehicleSelectionMenu.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

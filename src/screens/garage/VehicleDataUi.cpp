@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/GameEnums.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/ReferenceManager.h"
-#include "data/game/TurboCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/GameEnums.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/ReferenceManager.h"
+#include "definitions/driving/TurboCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/OptionsScreen.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
+#include "progress/options/OptionsScreen.h"
 #include "screens/garage/GarageTexts.h"
-#include "screens/garage/IGaragePlayerManager.h"
-#include "vehicles/tools/Utilities.h"
+#include "systems/tools/Utilities.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,14 +1,14 @@
 #include "screens/garage/VehiclePartScreens.h"
 
-#include "data/game/EngineCustomizationData.h"
-#include "data/game/PaintCustomizationData.h"
-#include "data/game/TurboCustomizationData.h"
-#include "data/game/VehicleData.h"
-#include "data/game/WheelCustomizationData.h"
+#include "definitions/driving/EngineCustomizationData.h"
+#include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/TurboCustomizationData.h"
+#include "definitions/driving/VehicleData.h"
+#include "definitions/driving/WheelCustomizationData.h"
 #include "engine/core/Instantiate.h"
-#include "screens/framework/ChildBinding.h"
 #include "screens/garage/CustomizationButton.h"
-#include "screens/garage/IGaragePlayerManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

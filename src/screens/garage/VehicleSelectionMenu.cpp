@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/GarageCalls.h"
-#include "screens/garage/IGaragePlayerManager.h"
 #include "screens/garage/VehicleCustomizationMenu.h"
 #include "screens/garage/VehicleDataUi.h"
 #include "screens/menus/MainMenuScreen.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/player/IGaragePlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

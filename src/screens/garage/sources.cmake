@@ -11,7 +11,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SelectionScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreScreen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VehicleCustomizationLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleCustomizationMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleDataUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehiclePartScreens.cpp

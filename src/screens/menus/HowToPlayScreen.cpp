@@ -2,11 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenInstances.h"
-#include "vehicles/input/IPlayerInputManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenInstances.h"
+#include "ui/input/IPlayerInputManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "progress/economy/IWalletScreens.h"
-#include "screens/framework/ScreenBase.h"
-#include "screens/menus/IVehicleHelpPanels.h"
+#include "systems/economy/IWalletScreens.h"
+#include "ui/framework/ScreenBase.h"
+#include "ui/player/IVehicleHelpPanels.h"
 
 namespace GameAssets::Scripts::Interface {
 

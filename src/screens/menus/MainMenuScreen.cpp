@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "progress/world/ISceneScreens.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/OverlayScreen.h"
 #include "screens/menus/IMenuGarage.h"
-#include "screens/menus/IMenuPlayerManager.h"
 #include "screens/menus/UserProfileScreen.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/player/IMenuPlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

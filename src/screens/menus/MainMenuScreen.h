@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

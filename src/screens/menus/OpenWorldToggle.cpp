@@ -1,7 +1,7 @@
 #include "screens/menus/OpenWorldToggle.h"
 
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/framework/InterfaceManager.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,14 +1,14 @@
 #include "screens/menus/PauseMenuServices.h"
 
-#include "data/game/VehicleEventData.h"
-#include "progress/economy/EconomyManager.h"
-#include "progress/economy/IWalletPlayer.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/menus/IServicePlayer.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "systems/economy/IWalletPlayer.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/economy/IPauseMenuServices.h"
+#include "systems/economy/IPauseMenuServices.h"
 
 namespace GameAssets::Scripts::Interface {
 

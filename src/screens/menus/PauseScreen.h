@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "screens/framework/ScreenBase.h"
-#include "vehicles/audio/IPauseScreenView.h"
+#include "ui/audio/IPauseScreenView.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace Engine {
 class GameObject;

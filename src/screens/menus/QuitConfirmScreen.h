@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

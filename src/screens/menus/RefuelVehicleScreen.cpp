@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/StationSale.h"
-#include "screens/OptionsScreen.h"
-#include "screens/menus/IServicePlayer.h"
+#include "progress/options/OptionsScreen.h"
 #include "screens/menus/StationAmounts.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "systems/economy/StationSale.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "progress/economy/FuelGoods.h"
 #include "screens/menus/StationScreenBase.h"
+#include "systems/economy/FuelGoods.h"
 
 namespace Engine {
 class Slider;

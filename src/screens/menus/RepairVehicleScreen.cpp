@@ -2,10 +2,10 @@
 
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/economy/StationSale.h"
-#include "screens/framework/UserInfoPanel.h"
-#include "screens/menus/IServicePlayer.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "systems/economy/StationSale.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/framework/UserInfoPanel.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "progress/economy/RepairGoods.h"
 #include "screens/menus/StationScreenBase.h"
+#include "systems/economy/RepairGoods.h"
 
 namespace Engine {
 class Slider;

@@ -7,9 +7,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageService.h"
 #include "engine/ui/Button.h"
-#include "progress/economy/EconomyManager.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/InterfaceManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

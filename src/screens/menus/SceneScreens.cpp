@@ -7,10 +7,10 @@
 #include "progress/map/MapManager.h"
 #include "progress/save/GameData.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/OverlayScreen.h"
-#include "screens/framework/ScreenInstances.h"
-#include "screens/framework/UserInfoPanel.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/framework/ScreenInstances.h"
+#include "ui/framework/UserInfoPanel.h"
 
 namespace GameAssets::Scripts::Interface {
 

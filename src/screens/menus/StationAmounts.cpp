@@ -1,8 +1,8 @@
 #include "screens/menus/StationAmounts.h"
 
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/util/NumberText.h"
-#include "screens/OptionsScreen.h"
+#include "progress/options/OptionsScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 

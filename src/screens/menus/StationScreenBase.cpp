@@ -3,16 +3,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/StationSale.h"
 #include "progress/map/MapManager.h"
 #include "progress/world/SceneLoaderManager.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/OverlayScreen.h"
-#include "screens/menus/IServicePlayer.h"
 #include "screens/menus/StationAmounts.h"
-#include "vehicles/audio/IAudioManager.h"
-#include "vehicles/events/IEventServices.h"
+#include "systems/economy/StationSale.h"
+#include "systems/events/IEventServices.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

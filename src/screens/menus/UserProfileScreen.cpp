@@ -5,10 +5,10 @@
 #include "engine/core/Object.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/menus/IMenuPlayerManager.h"
 #include "screens/menus/MainMenuScreen.h"
-#include "vehicles/input/IPlayerInputManager.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/input/IPlayerInputManager.h"
+#include "ui/player/IMenuPlayerManager.h"
 
 namespace GameAssets::Scripts::Interface {
 

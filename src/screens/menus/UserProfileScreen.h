@@ -10,9 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "screens/framework/ButtonController.h"
-#include "screens/framework/ScreenBase.h"
 #include "screens/menus/UserProfileScreenReferences.h"
+#include "ui/framework/ButtonController.h"
+#include "ui/framework/ScreenBase.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/framework/ButtonController.h"
+#include "ui/framework/ButtonController.h"
 
 namespace GameAssets::Scripts::Interface {
 

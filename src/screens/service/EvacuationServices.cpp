@@ -1,15 +1,15 @@
 #include "screens/service/EvacuationServices.h"
 
-#include "data/game/LocationData.h"
-#include "data/game/VehicleData.h"
-#include "progress/economy/EconomyManager.h"
+#include "definitions/driving/LocationData.h"
+#include "definitions/driving/VehicleData.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
-#include "screens/framework/OverlayScreen.h"
-#include "screens/menus/IServicePlayer.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "systems/economy/EconomyManager.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/framework/OverlayScreen.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "progress/economy/Evacuation.h"
+#include "systems/economy/Evacuation.h"
 
 namespace GameAssets::Scripts::Economy {
 class EconomyManager;

@@ -1,7 +1,7 @@
 #include "screens/service/EvacuationSteps.h"
 
-#include "screens/framework/OverlayScreen.h"
-#include "vehicles/audio/IAudioManager.h"
+#include "ui/audio/IAudioManager.h"
+#include "ui/framework/OverlayScreen.h"
 
 namespace GameAssets::Scripts::Interface {
 

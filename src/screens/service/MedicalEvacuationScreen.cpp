@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenButtons.h"
-#include "screens/menus/IServicePlayer.h"
 #include "screens/service/EvacuationServices.h"
 #include "screens/service/EvacuationSteps.h"
-#include "vehicles/events/IEventServices.h"
+#include "systems/events/IEventServices.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenButtons.h"
+#include "ui/player/IServicePlayer.h"
 
 namespace GameAssets::Scripts::Interface {
 

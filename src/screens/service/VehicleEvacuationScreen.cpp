@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "progress/economy/IWalletPlayer.h"
-#include "screens/framework/ChildBinding.h"
-#include "screens/framework/FirstScreen.h"
-#include "screens/framework/InterfaceManager.h"
-#include "screens/framework/ScreenButtons.h"
 #include "screens/service/EvacuationServices.h"
 #include "screens/service/EvacuationSteps.h"
+#include "systems/economy/IWalletPlayer.h"
+#include "ui/framework/ChildBinding.h"
+#include "ui/framework/FirstScreen.h"
+#include "ui/framework/InterfaceManager.h"
+#include "ui/framework/ScreenButtons.h"
 
 namespace GameAssets::Scripts::Interface {
 

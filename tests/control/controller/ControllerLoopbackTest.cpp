@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/skills/Skill.h"
 #include "engine/render/Camera.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/EquipWeapons.h"
 #include "support/ControllerWorlds.h"
 #include "support/NamedRecord.h"
 

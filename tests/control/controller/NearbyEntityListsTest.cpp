@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "entities/types/GameEntityTypes.h"
-#include "entities/types/VehicleEntity.h"
+#include "kinds/types/GameEntityTypes.h"
+#include "kinds/types/VehicleEntity.h"
 #include "support/EntityTemplates.h"
 #include "support/GameInstanceBuilder.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "control/controller/ControllerWeaponAbility.h"
-#include "control/models/character/CharacterModelManager.h"
-#include "data/items/BaseWeaponAbility.h"
-#include "data/items/BuildingItem.h"
-#include "data/items/IWeaponAbilityController.h"
-#include "records/character/CharacterItem.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/items/BaseWeaponAbility.h"
+#include "definitions/items/BuildingItem.h"
+#include "definitions/items/IWeaponAbilityController.h"
+#include "entities/models/CharacterModelManager.h"
 #include "support/ControllerWorlds.h"
 #include "support/FakeControllerBuilding.h"
 #include "support/NamedRecord.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "control/models/character/CharacterModelDataManager.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/Skill.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/World.h"
+#include "entities/models/CharacterModelDataManager.h"
 #include "support/AnimatorModelKit.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/Skill.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/Skill.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/AnimatorModelKit.h"

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
-#include "control/models/character/AnimatorCharacterModel.h"
-#include "control/models/character/AnimatorPlaceholders.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/BaseSkill.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/BaseSkill.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "entities/models/AnimatorCharacterModel.h"
+#include "entities/models/AnimatorPlaceholders.h"
 #include "support/AnimatorModelKit.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/pools/PoolSystem.h"
 #include "control/models/CharacterModelFixture.h"
-#include "control/models/EffectContainerSetter.h"
-#include "control/models/character/EquipmentContainerSetter.h"
-#include "control/pools/PoolSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "entities/models/EquipmentContainerSetter.h"
+#include "kinds/models/EffectContainerSetter.h"
 
 namespace ModelTesting {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "control/models/character/CharacterModelKinds.h"
-#include "control/models/character/CharacterModelManager.h"
-#include "data/game/VehicleData.h"
+#include "definitions/driving/VehicleData.h"
 #include "engine/assets/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
-#include "entities/types/GameEntityTypes.h"
+#include "entities/models/CharacterModelKinds.h"
+#include "entities/models/CharacterModelManager.h"
+#include "kinds/types/GameEntityTypes.h"
 #include "support/StubCharacterModel.h"
 
 namespace {

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "control/LayerManager.h"
-#include "control/movement/movers/MovementColliderAdjustment.h"
-#include "control/movement/movers/MovementColliderAdjustmentCustom.h"
-#include "control/movement/movers/MovementTransformAdjustment.h"
-#include "control/movement/movers/ObstacleDetector.h"
-#include "control/movement/movers/ObstacleSensor.h"
+#include "base/physics/LayerManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "entities/movers/MovementColliderAdjustment.h"
+#include "entities/movers/MovementColliderAdjustmentCustom.h"
+#include "entities/movers/MovementTransformAdjustment.h"
+#include "entities/movers/ObstacleDetector.h"
+#include "entities/movers/ObstacleSensor.h"
 #include "support/MovementCharacter.h"
 #include "support/OfflineMovementWorld.h"
 #include "support/TestCarEntity.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessGameStart.h"
-#include "control/movement/movers/MovementColliderAdjustmentCustom.h"
-#include "control/movement/movers/ObstacleDetector.h"
-#include "control/movement/movers/ObstacleSensor.h"
-#include "control/movement/movers/RigidBodyEntityMovement.h"
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
+#include "entities/movers/MovementColliderAdjustmentCustom.h"
+#include "entities/movers/ObstacleDetector.h"
+#include "entities/movers/ObstacleSensor.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
 
 namespace {
 

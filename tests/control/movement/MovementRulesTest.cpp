@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "control/movement/movers/ObstacleDetector.h"
-#include "control/movement/movers/ObstacleSensor.h"
-#include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "entities/movers/ObstacleDetector.h"
+#include "entities/movers/ObstacleSensor.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
 #include "support/EntityTemplates.h"
 #include "support/MovementCharacter.h"
 #include "support/OfflineMovementWorld.h"

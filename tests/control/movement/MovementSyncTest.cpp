@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "control/movement/movers/RigidBodyEntityMovement.h"
 #include "engine/net/NetworkTransform.h"
 #include "engine/physics/CharacterController.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
 #include "support/HostOwnerObserverWorlds.h"
 #include "support/MovementCharacter.h"
 #include "support/MovementGround.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "data/core/DefaultGMCommands.h"
-#include "data/core/GameInstance.h"
-#include "data/core/GmCommandSetting.h"
-#include "data/core/IGMCommandHost.h"
-#include "data/items/PotionItem.h"
-#include "data/items/WeaponItem.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/DefaultGMCommands.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/GmCommandSetting.h"
+#include "definitions/core/IGMCommandHost.h"
+#include "definitions/items/PotionItem.h"
+#include "definitions/items/WeaponItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/Registry.h"
+#include "definitions/core/Registry.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
-#include "data/core/GameInstanceTypes.h"
-#include "data/items/ItemCraft.h"
-#include "data/items/ItemExtension.h"
+#include "base/records/GameMessage.h"
 #include "data/items/ItemOperationsFixture.h"
-#include "data/items/ItemTypeFilterExtension.h"
-#include "records/character/CharacterAttribute.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/core/GameInstanceTypes.h"
+#include "definitions/items/ItemCraft.h"
+#include "definitions/items/ItemExtension.h"
+#include "definitions/items/ItemTypeFilterExtension.h"
 
 namespace ItemOpsTesting {
 namespace {
@@ -149,7 +149,8 @@ TEST_P(CanAttackTest, WeaponAndAmmo) {
   const AttackCase& c = GetParam();
   if (c.carryArrows) Carry(*arrows, 20);
   const BaseItem* items[] = {sword.get(), bow.get(), potion.get()};
-  EXPECT_EQ(ItemExtension::CanAttack(items[c.which], c.withCharacter ? &data : nullptr), c.result);
+  const auto* character = c.withCharacter ? &data : nullptr;
+  EXPECT_EQ(ItemExtension::CanAttack(items[c.which], character), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CanAttackTest,

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "data/items/ItemOperationsFixture.h"
 
 namespace ItemOpsTesting {

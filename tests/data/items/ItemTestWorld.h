@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"

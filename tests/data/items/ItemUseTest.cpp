@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "data/items/BuildingItem.h"
-#include "data/items/IBuildAimController.h"
-#include "data/items/IItemUser.h"
-#include "data/items/Item.h"
 #include "data/items/ItemOperationsFixture.h"
-#include "data/items/ItemUseOperations.h"
-#include "data/items/SkillItem.h"
-#include "data/skills/Skill.h"
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSummon.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/items/BuildingItem.h"
+#include "definitions/items/IBuildAimController.h"
+#include "definitions/items/IItemUser.h"
+#include "definitions/items/Item.h"
+#include "definitions/items/ItemUseOperations.h"
+#include "definitions/items/SkillItem.h"
+#include "definitions/skills/Skill.h"
 
 namespace ItemOpsTesting {
 namespace {

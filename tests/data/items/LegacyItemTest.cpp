@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "ItemTestWorld.h"
-#include "data/core/GameDataConst.h"
-#include "data/items/ArmorType.h"
-#include "data/items/EquipmentSet.h"
-#include "data/items/Item.h"
-#include "data/items/ItemExtension.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/DamageElement.h"
-#include "data/stats/GameDataHelpers.h"
+#include "definitions/core/GameDataConst.h"
+#include "definitions/items/ArmorType.h"
+#include "definitions/items/EquipmentSet.h"
+#include "definitions/items/Item.h"
+#include "definitions/items/ItemExtension.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/stats/GameDataHelpers.h"
 
 namespace ItemTesting {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <set>
 
-#include "data/items/IZoomWeaponAbilityController.h"
-#include "data/items/WeaponAbilityDriver.h"
+#include "definitions/items/IZoomWeaponAbilityController.h"
+#include "definitions/items/WeaponAbilityDriver.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "data/core/GameDataKinds.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/ZoomWeaponAbility.h"
+#include "definitions/core/GameDataKinds.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/ZoomWeaponAbility.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 

@@ -5,10 +5,10 @@
 
 #include "ItemTestWorld.h"
 #include "TestZoomController.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/items/ZoomWeaponAbility.h"
-#include "records/character/CharacterItem.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/items/ZoomWeaponAbility.h"
 
 namespace ItemTesting {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/AreaSkillControls.h"
-#include "data/skills/ISkillEntityActions.h"
-#include "data/skills/SimpleAreaAttackSkill.h"
-#include "data/skills/SimpleAreaBuffSkill.h"
-#include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/SkillBehaviourFixture.h"
 #include "data/skills/SkillUserTestObjects.h"
+#include "definitions/skills/AreaSkillControls.h"
+#include "definitions/skills/ISkillEntityActions.h"
+#include "definitions/skills/SimpleAreaAttackSkill.h"
+#include "definitions/skills/SimpleAreaBuffSkill.h"
+#include "definitions/skills/SimpleResurrectionSkill.h"
 #include "records/utils/PhysicsSceneFixture.h"
 
 namespace SkillTesting {

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "data/skills/SimpleAreaAttackSkill.h"
-#include "data/skills/SimpleAreaBuffSkill.h"
-#include "data/skills/SimpleResurrectionSkill.h"
 #include "data/skills/SkillTestFixture.h"
-#include "data/stats/DamageElement.h"
+#include "definitions/skills/SimpleAreaAttackSkill.h"
+#include "definitions/skills/SimpleAreaBuffSkill.h"
+#include "definitions/skills/SimpleResurrectionSkill.h"
+#include "definitions/stats/DamageElement.h"
 
 namespace SkillTesting {
 namespace {

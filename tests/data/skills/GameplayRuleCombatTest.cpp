@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "data/skills/GameplayRuleTestFixture.h"
-#include "data/skills/SimpleGameplayRule.h"
+#include "definitions/skills/SimpleGameplayRule.h"
 #include "engine/core/Random.h"
 
 namespace GameplayRuleTesting {

@@ -2,13 +2,13 @@
 #include <functional>
 #include <limits>
 
-#include "data/core/SocialSystemSetting.h"
-#include "data/items/ItemCraft.h"
-#include "data/items/ItemRefine.h"
 #include "data/skills/GameplayRuleTestFixture.h"
-#include "data/stats/MonsterCharacter.h"
-#include "data/world/NpcSellItem.h"
-#include "data/world/Quest.h"
+#include "definitions/core/SocialSystemSetting.h"
+#include "definitions/items/ItemCraft.h"
+#include "definitions/items/ItemRefine.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/world/NpcSellItem.h"
+#include "definitions/world/Quest.h"
 
 namespace GameplayRuleTesting {
 namespace {

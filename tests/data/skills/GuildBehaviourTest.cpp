@@ -1,8 +1,8 @@
 #include <string>
 
-#include "data/core/SocialSystemSetting.h"
-#include "data/skills/GuildSkill.h"
 #include "data/skills/SkillBehaviourFixture.h"
+#include "definitions/core/SocialSystemSetting.h"
+#include "definitions/skills/GuildSkill.h"
 
 namespace SkillTesting {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/skills/GuildSkill.h"
 #include "data/skills/SkillTestFixture.h"
+#include "definitions/skills/GuildSkill.h"
 
 namespace SkillTesting {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "data/skills/SkillBehaviourFixture.h"
-#include "records/character/CharacterBuff.h"
+#include "definitions/character/CharacterBuff.h"
 
 namespace SkillTesting {
 namespace {

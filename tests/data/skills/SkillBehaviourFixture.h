@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "data/items/JunkItem.h"
-#include "data/items/PotionItem.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/Skill.h"
 #include "data/skills/SkillTestFixture.h"
 #include "data/skills/SkillUserTestObjects.h"
-#include "data/stats/Attribute.h"
-#include "data/stats/DamageElement.h"
-#include "data/stats/PlayerCharacter.h"
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/CharacterSkillUsage.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/CharacterSkillUsage.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/items/PotionItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/Attribute.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/stats/PlayerCharacter.h"
 
 namespace SkillTesting {
 

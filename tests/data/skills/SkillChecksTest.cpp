@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/skills/SkillBehaviourFixture.h"
-#include "records/character/rules/PlayerCharacterProgression.h"
+#include "definitions/character/rules/PlayerCharacterProgression.h"
 
 namespace SkillTesting {
 namespace {

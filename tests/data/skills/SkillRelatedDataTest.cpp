@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/items/Item.h"
-#include "data/items/WeaponType.h"
-#include "data/skills/Skill.h"
 #include "data/skills/SkillTestFixture.h"
-#include "data/stats/DamageDeliveryTypes.h"
+#include "definitions/items/Item.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/DamageDeliveryTypes.h"
 #include "entities/monster/MonsterCharacterEntity.h"
 
 namespace SkillTesting {

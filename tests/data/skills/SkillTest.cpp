@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "data/items/WeaponType.h"
-#include "data/skills/Skill.h"
 #include "data/skills/SkillTestFixture.h"
-#include "data/stats/Attribute.h"
-#include "data/stats/DamageElement.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/Attribute.h"
+#include "definitions/stats/DamageElement.h"
 #include "engine/ui/TermLookup.h"
 
 namespace SkillTesting {

@@ -7,14 +7,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/skills/ISkillUser.h"
-#include "data/stats/DamageInfo.h"
+#include "definitions/character/CharacterBuff.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/skills/ISkillUser.h"
+#include "definitions/stats/DamageInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "entities/types/GameEntityTypes.h"
-#include "records/character/CharacterBuff.h"
-#include "records/character/CharacterSummon.h"
-#include "records/character/PlayerCharacterData.h"
+#include "kinds/types/GameEntityTypes.h"
 #include "support/FakeGuildTable.h"
 
 namespace SkillTesting {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/skills/Skill.h"
 #include "data/skills/SkillTestFixture.h"
+#include "definitions/skills/Skill.h"
 
 namespace SkillTesting {
 namespace {

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "control/LayerManager.h"
-#include "control/pools/PoolSystem.h"
-#include "data/core/GameDataKinds.h"
-#include "data/core/GameInstance.h"
+#include "base/physics/LayerManager.h"
+#include "base/pools/PoolSystem.h"
 #include "data/stats/DamageDeliveryTestObjects.h"
-#include "data/stats/DamageElement.h"
-#include "data/stats/DamageInfo.h"
-#include "data/stats/ImpactEffects.h"
+#include "definitions/core/GameDataKinds.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/stats/DamageElement.h"
+#include "definitions/stats/DamageInfo.h"
+#include "definitions/stats/ImpactEffects.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
-#include "entities/types/UnHittable.h"
+#include "kinds/types/UnHittable.h"
 #include "records/utils/PhysicsSceneFixture.h"
 
 namespace Varkendel::DeliveryTesting {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "control/physics/PhysicFunctions.h"
-#include "data/stats/DamageDeliveryTypes.h"
-#include "data/stats/IDamageAttacker.h"
-#include "data/stats/IDamageableHitBox.h"
+#include "base/physics/PhysicFunctions.h"
+#include "definitions/stats/DamageDeliveryTypes.h"
+#include "definitions/stats/IDamageAttacker.h"
+#include "definitions/stats/IDamageableHitBox.h"
 #include "engine/core/Engine.h"
-#include "entities/damageable/IDamageableEntity.h"
+#include "kinds/damageable/IDamageableEntity.h"
 
 namespace Varkendel::DeliveryTesting {
 

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "data/stats/DamageInfo.h"
-#include "data/stats/ImpactEffects.h"
 #include "data/stats/StatsTestSupport.h"
+#include "definitions/stats/DamageInfo.h"
+#include "definitions/stats/ImpactEffects.h"
 
 namespace Varkendel::StatsTesting {
 namespace {

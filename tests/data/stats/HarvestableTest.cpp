@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "data/stats/Harvestable.h"
 #include "data/stats/StatsTestSupport.h"
+#include "definitions/stats/Harvestable.h"
 
 namespace Varkendel::StatsTesting {
 namespace {

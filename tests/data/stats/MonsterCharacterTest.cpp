@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "data/stats/MonsterCharacter.h"
 #include "data/stats/StatsTestSupport.h"
+#include "definitions/stats/MonsterCharacter.h"
 
 namespace Varkendel::StatsTesting {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/stats/MonsterCharacter.h"
 #include "data/stats/StatsTestSupport.h"
+#include "definitions/stats/MonsterCharacter.h"
 
 namespace Varkendel::StatsTesting {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/items/ArmorItem.h"
-#include "data/items/JunkItem.h"
-#include "data/items/ShieldItem.h"
-#include "data/items/WeaponItem.h"
-#include "data/items/WeaponType.h"
-#include "data/stats/PlayerCharacter.h"
 #include "data/stats/StatsTestSupport.h"
-#include "data/world/MapInfo.h"
+#include "definitions/items/ArmorItem.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/items/ShieldItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
+#include "definitions/stats/PlayerCharacter.h"
+#include "definitions/world/MapInfo.h"
 
 namespace Varkendel::StatsTesting {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
-#include "data/core/GameInstance.h"
-#include "data/items/ItemExtension.h"
-#include "data/stats/Harvestable.h"
-#include "data/stats/MonsterCharacter.h"
-#include "data/stats/PlayerCharacter.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/ItemExtension.h"
+#include "definitions/stats/Harvestable.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel::StatsTesting {

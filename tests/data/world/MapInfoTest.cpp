@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "data/world/MapInfo.h"
-#include "data/world/MapInfoExtension.h"
+#include "definitions/world/MapInfo.h"
+#include "definitions/world/MapInfoExtension.h"
 
 namespace {
 

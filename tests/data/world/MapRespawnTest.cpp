@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/world/Faction.h"
-#include "data/world/MapInfo.h"
+#include "definitions/world/Faction.h"
+#include "definitions/world/MapInfo.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "data/items/ItemOperationsFixture.h"
-#include "data/world/Faction.h"
-#include "data/world/MapInfo.h"
-#include "data/world/NpcConversation.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/NpcDialogGraph.h"
-#include "data/world/NpcDialogRendering.h"
 #include "data/world/NpcDialogTestUser.h"
-#include "data/world/Quest.h"
+#include "definitions/world/Faction.h"
+#include "definitions/world/MapInfo.h"
+#include "definitions/world/NpcConversation.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/NpcDialogGraph.h"
+#include "definitions/world/NpcDialogRendering.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/Log.h"
 
 namespace NpcDialogTesting {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/GameDataTestTypes.h"
-#include "data/core/GameInstance.h"
-#include "data/items/Item.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/NpcDialogGraph.h"
-#include "data/world/Quest.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/Item.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/NpcDialogGraph.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {

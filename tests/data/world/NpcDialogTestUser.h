@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/world/INpcDialogUser.h"
-#include "data/world/Quest.h"
-#include "records/character/CharacterQuest.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/CharacterQuest.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/INpcDialogUser.h"
+#include "definitions/world/Quest.h"
 
 namespace NpcDialogTesting {
 

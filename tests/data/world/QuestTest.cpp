@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/GameDataTestTypes.h"
-#include "data/core/GameInstance.h"
-#include "data/items/Item.h"
-#include "data/stats/MonsterCharacter.h"
-#include "data/world/Quest.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/Item.h"
+#include "definitions/stats/MonsterCharacter.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/Engine.h"
 
 namespace Varkendel {

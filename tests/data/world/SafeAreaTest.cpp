@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "SpawnAreaTestObjects.h"
-#include "data/core/GameInstance.h"
-#include "data/world/GameArea.h"
-#include "data/world/SafeArea.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/GameArea.h"
+#include "definitions/world/SafeArea.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PrimitiveColliders.h"

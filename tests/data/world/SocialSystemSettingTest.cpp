@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/GameDataTestTypes.h"
-#include "data/core/SocialSystemSetting.h"
-#include "data/items/Item.h"
+#include "definitions/core/SocialSystemSetting.h"
+#include "definitions/items/Item.h"
 
 namespace {
 

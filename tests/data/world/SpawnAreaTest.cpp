@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "SpawnAreaTestObjects.h"
-#include "data/core/GameInstance.h"
-#include "data/world/HarvestableSpawnArea.h"
-#include "data/world/ItemDropSpawnArea.h"
-#include "data/world/MonsterSpawnArea.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/HarvestableSpawnArea.h"
+#include "definitions/world/ItemDropSpawnArea.h"
+#include "definitions/world/MonsterSpawnArea.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PrimitiveColliders.h"

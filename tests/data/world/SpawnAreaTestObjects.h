@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/world/GameArea.h"
-#include "data/world/SafeArea.h"
-#include "data/world/SpawnAreaEntity.h"
+#include "base/utils/PhysicUtils.h"
+#include "definitions/world/GameArea.h"
+#include "definitions/world/SafeArea.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "entities/types/GameEntityTypes.h"
-#include "records/utils/PhysicUtils.h"
+#include "kinds/types/GameEntityTypes.h"
 
 namespace Varkendel::SpawnTest {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/HeadlessGameStart.h"
-#include "data/core/GameInstance.h"
-#include "data/core/SocialSystemSetting.h"
-#include "data/world/Faction.h"
-#include "data/world/MapInfo.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/Quest.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/SocialSystemSetting.h"
+#include "definitions/world/Faction.h"
+#include "definitions/world/MapInfo.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/Quest.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"

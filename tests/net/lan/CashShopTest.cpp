@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "data/items/CashShopDatabase.h"
-#include "data/items/CashShopItem.h"
-#include "data/items/JunkItem.h"
-#include "data/stats/CharacterDataCacheManager.h"
+#include "definitions/items/CashShopDatabase.h"
+#include "definitions/items/CashShopItem.h"
+#include "definitions/items/JunkItem.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "engine/storage/StorageService.h"
 #include "support/GameManagerWorlds.h"
 #include "support/SessionWorlds.h"

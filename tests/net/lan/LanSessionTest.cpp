@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "support/SessionWorlds.h"
 
 namespace {

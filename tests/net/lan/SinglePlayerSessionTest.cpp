@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/StorageSaveData.h"
+#include "definitions/save/WorldSaveData.h"
 #include "engine/core/TextHash.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "records/save/StorageSaveData.h"
-#include "records/save/WorldSaveData.h"
 #include "support/SessionWorlds.h"
 
 namespace {

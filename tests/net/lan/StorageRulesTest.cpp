@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/items/JunkItem.h"
+#include "definitions/items/JunkItem.h"
 #include "engine/core/TextHash.h"
 #include "support/SessionWorlds.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/GuildSkill.h"
-#include "data/world/BaseMapInfo.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/GuildSkill.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "net/social/OnlineCharacterTimes.h"
 #include "support/GameManagerWorlds.h"
 

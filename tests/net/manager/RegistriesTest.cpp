@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/NetworkBehaviourExtensions.h"
 #include "net/interest/GridManager.h"
-#include "records/utils/DevExtUtils.h"
 #include "support/GameManagerWorlds.h"
 
 namespace Varkendel {

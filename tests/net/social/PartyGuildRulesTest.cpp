@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/GuildSkill.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/GuildSkill.h"
 #include "net/social/OnlineCharacterTimes.h"
 #include "support/SocialSessionWorlds.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/skills/GuildSkill.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/skills/GuildSkill.h"
 #include "engine/core/World.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"

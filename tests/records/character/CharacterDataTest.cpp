@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "records/character/CharacterData.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/CharacterData.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "records/character/CharacterTestFixture.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <type_traits>
 
-#include "data/items/IArmorItem.h"
-#include "data/items/IPetItem.h"
-#include "data/items/IPotionItem.h"
-#include "data/items/IShieldItem.h"
-#include "data/items/IUsableItem.h"
-#include "data/items/IWeaponItem.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/items/IArmorItem.h"
+#include "definitions/items/IPetItem.h"
+#include "definitions/items/IPotionItem.h"
+#include "definitions/items/IShieldItem.h"
+#include "definitions/items/IUsableItem.h"
+#include "definitions/items/IWeaponItem.h"
 #include "records/character/CharacterTestFixture.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "definitions/character/PlayerCharacterData.h"
 #include "records/character/CharacterTestFixture.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "records/character/CharacterCacheMarks.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/CharacterCacheMarks.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "records/character/net/CharacterNetTestSupport.h"
 
 namespace CharacterNetTesting {

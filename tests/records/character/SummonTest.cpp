@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/CharacterData.h"
+#include "definitions/character/CharacterSummon.h"
+#include "definitions/character/SummonEntities.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
-#include "records/character/CharacterData.h"
-#include "records/character/CharacterSummon.h"
 #include "records/character/CharacterTestFixture.h"
-#include "records/character/SummonEntities.h"
 #include "support/LoopbackSpawnNetwork.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "records/save/CharacterFileCursorReader.h"
+#include "definitions/save/CharacterFileCursorReader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/save/CharacterSaveSurrogates.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/storage/SaveErrors.h"
 #include "engine/storage/SaveSerializer.h"
-#include "records/character/CharacterDataExtension.h"
-#include "records/character/PlayerCharacterDataExtension.h"
 #include "records/save/CharacterFixture.h"
-#include "records/save/CharacterSaveSurrogates.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 #include "records/save/SaveTestSupport.h"
 #include "support/CraftedSaves.h"
 

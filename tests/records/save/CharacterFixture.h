@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "records/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterData.h"
 
 // A player character with every stored field and every list filled.
 inline void FillCharacter(PlayerCharacterData& c, const std::string& saveName, const std::string& id,

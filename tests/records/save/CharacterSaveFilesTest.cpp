@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/SaveClock.h"
+#include "definitions/save/SaveFileNames.h"
+#include "definitions/save/StorageSaveData.h"
+#include "definitions/save/WorldSaveData.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 #include "records/save/CharacterFixture.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "records/save/SaveClock.h"
-#include "records/save/SaveFileNames.h"
 #include "records/save/SaveTestSupport.h"
-#include "records/save/StorageSaveData.h"
-#include "records/save/WorldSaveData.h"
 
 namespace Varkendel {
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/save/GuardedSaveFile.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/StorageSaveData.h"
+#include "definitions/save/UnreadableSaveFile.h"
+#include "definitions/save/WorldSaveData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveSerializer.h"
 #include "records/save/CharacterFixture.h"
-#include "records/save/GuardedSaveFile.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 #include "records/save/SaveTestSupport.h"
-#include "records/save/StorageSaveData.h"
-#include "records/save/UnreadableSaveFile.h"
-#include "records/save/WorldSaveData.h"
 #include "support/CraftedSaves.h"
 #include "support/PeakHeap.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "records/save/SaveFileNames.h"
+#include "definitions/save/SaveFileNames.h"
 
 namespace Varkendel {
 namespace {

@@ -6,9 +6,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "definitions/save/SerializationInfoExtension.h"
+#include "definitions/save/ValueTypeSurrogates.h"
 #include "engine/storage/SaveSerializer.h"
-#include "records/save/SerializationInfoExtension.h"
-#include "records/save/ValueTypeSurrogates.h"
 #include "support/BitExact.h"
 
 namespace Varkendel {

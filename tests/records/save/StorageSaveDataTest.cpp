@@ -2,14 +2,14 @@
 
 #include <unordered_set>
 
-#include "data/base/StorageId.h"
+#include "base/records/StorageId.h"
+#include "definitions/save/SaveFileNames.h"
+#include "definitions/save/StorageSaveData.h"
+#include "definitions/save/UnreadableSaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
-#include "records/save/SaveFileNames.h"
 #include "records/save/SaveTestSupport.h"
-#include "records/save/StorageSaveData.h"
-#include "records/save/UnreadableSaveFile.h"
 
 namespace Varkendel {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "data/core/GameInstance.h"
+#include "base/utils/GenericUtils.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/save/BuildingSaveDataExtension.h"
+#include "definitions/save/UnreadableSaveFile.h"
+#include "definitions/save/WorldSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
-#include "records/save/BuildingSaveDataExtension.h"
 #include "records/save/SaveTestSupport.h"
-#include "records/save/UnreadableSaveFile.h"
-#include "records/save/WorldSaveData.h"
-#include "records/utils/GenericUtils.h"
 
 namespace Varkendel {
 namespace {

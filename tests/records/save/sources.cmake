@@ -1,4 +1,4 @@
-# Tests of src/records/save.
+# Tests of src/definitions/save.
 list(APPEND GAME_TEST_SOURCES
   records/save/CharacterFileCursorReaderTest.cpp
   records/save/CharacterSaveFilesTest.cpp

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/utils/GenericUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "records/utils/GenericUtils.h"
 
 namespace Varkendel {
 namespace {

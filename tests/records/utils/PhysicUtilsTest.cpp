@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/utils/PhysicUtils.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "records/utils/PhysicUtils.h"
 #include "records/utils/PhysicsSceneFixture.h"
 
 namespace Varkendel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/utils/TimeScaleOwner.h"
 #include "engine/core/World.h"
-#include "records/utils/TimeScaleOwner.h"
 
 namespace Varkendel {
 namespace {

@@ -3,6 +3,18 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/utils/AutoRotate.h"
+#include "base/utils/Billboard.h"
+#include "base/utils/CollisionIgnore.h"
+#include "base/utils/CopyCamera.h"
+#include "base/utils/FixRotation.h"
+#include "base/utils/FixScale.h"
+#include "base/utils/OnEnableEvent.h"
+#include "base/utils/PhysicUtils.h"
+#include "base/utils/SimpleFade.h"
+#include "base/utils/SimpleFadeStandardMaterial.h"
+#include "base/utils/SortSpriteOrderY.h"
+#include "base/utils/UtilsComponentKinds.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,18 +24,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
-#include "records/utils/AutoRotate.h"
-#include "records/utils/Billboard.h"
-#include "records/utils/CollisionIgnore.h"
-#include "records/utils/CopyCamera.h"
-#include "records/utils/FixRotation.h"
-#include "records/utils/FixScale.h"
-#include "records/utils/OnEnableEvent.h"
-#include "records/utils/PhysicUtils.h"
-#include "records/utils/SimpleFade.h"
-#include "records/utils/SimpleFadeStandardMaterial.h"
-#include "records/utils/SortSpriteOrderY.h"
-#include "records/utils/UtilsComponentKinds.h"
 
 namespace Varkendel::UtilsComponents {
 namespace {

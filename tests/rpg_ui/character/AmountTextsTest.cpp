@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "rpg_ui/character/CharacterViewsFixture.h"
-#include "rpg_ui/character/UIArmorAmounts.h"
-#include "rpg_ui/character/UIAttributeAmounts.h"
-#include "rpg_ui/character/UIDamageElementAmounts.h"
-#include "rpg_ui/character/UIDamageElementInflictions.h"
-#include "rpg_ui/character/UIResistanceAmounts.h"
-#include "rpg_ui/character/UISingleAmounts.h"
-#include "rpg_ui/character/UISkillLevels.h"
+#include "screens/character/UIArmorAmounts.h"
+#include "screens/character/UIAttributeAmounts.h"
+#include "screens/character/UIDamageElementAmounts.h"
+#include "screens/character/UIDamageElementInflictions.h"
+#include "screens/character/UIResistanceAmounts.h"
+#include "screens/character/UISingleAmounts.h"
+#include "screens/character/UISkillLevels.h"
 
 namespace CharacterViewsTesting {
 namespace {

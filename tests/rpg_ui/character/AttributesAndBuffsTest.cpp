@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "data/skills/Skill.h"
+#include "definitions/skills/Skill.h"
 #include "engine/ui/Image.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "rpg_ui/character/CharacterViewsFixture.h"
-#include "rpg_ui/character/IAttributeIncreaseRequests.h"
-#include "rpg_ui/character/UIBuff.h"
-#include "rpg_ui/character/UICharacterAttribute.h"
-#include "rpg_ui/character/UICharacterBuff.h"
-#include "rpg_ui/character/UICharacterBuffs.h"
+#include "screens/character/IAttributeIncreaseRequests.h"
+#include "screens/character/UIBuff.h"
+#include "screens/character/UICharacterAttribute.h"
+#include "screens/character/UICharacterBuff.h"
+#include "screens/character/UICharacterBuffs.h"
 
 namespace CharacterViewsTesting {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "rpg_ui/character/CharacterViewsFixture.h"
-#include "rpg_ui/character/UICharacter.h"
+#include "screens/character/UICharacter.h"
 
 namespace CharacterViewsTesting {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/EquipWeapons.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "records/character/EquipWeapons.h"
 #include "rpg_ui/character/CharacterSheetFixture.h"
-#include "rpg_ui/character/UICharacterClass.h"
-#include "rpg_ui/character/UICharacterStats.h"
+#include "screens/character/UICharacterClass.h"
+#include "screens/character/UICharacterStats.h"
 
 namespace CharacterViewsTesting {
 namespace {

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "data/skills/Skill.h"
+#include "definitions/skills/Skill.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
 #include "entities/player/PlayerCharacterEntity.h"
 #include "rpg_ui/character/CharacterViewsFixture.h"
-#include "rpg_ui/character/UICharacter.h"
-#include "rpg_ui/character/UICharacterSummons.h"
+#include "screens/character/UICharacter.h"
+#include "screens/character/UICharacterSummons.h"
 
 namespace CharacterViewsTesting {
 namespace {

@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "base/text/TranslationManager.h"
 #include "data/items/ItemOperationsFixture.h"
-#include "data/skills/BaseSkill.h"
-#include "data/stats/CharacterDataCacheManager.h"
-#include "data/stats/DamageElement.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
+#include "definitions/stats/DamageElement.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
-#include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
-#include "rpg_ui/kit/TextWrapper.h"
-#include "screens/framework/TranslationManager.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
+#include "screens/character/CharacterUiComponentKinds.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace CharacterViewsTesting {
 

@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "data/items/ItemOperationsFixture.h"
-#include "data/world/NpcDialog.h"
-#include "data/world/Quest.h"
+#include "definitions/world/NpcDialog.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/character/INpcDialogClient.h"
-#include "rpg_ui/character/UICharacterQuest.h"
-#include "rpg_ui/character/UICraftItem.h"
-#include "rpg_ui/character/UINpcDialog.h"
-#include "rpg_ui/character/UINpcDialogMenu.h"
-#include "rpg_ui/character/UINpcSellItem.h"
-#include "rpg_ui/kit/TextWrapper.h"
+#include "screens/character/CharacterUiComponentKinds.h"
+#include "screens/character/INpcDialogClient.h"
+#include "screens/character/UICharacterQuest.h"
+#include "screens/character/UICraftItem.h"
+#include "screens/character/UINpcDialog.h"
+#include "screens/character/UINpcDialogMenu.h"
+#include "screens/character/UINpcSellItem.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace NpcDialogWindowTesting {
 

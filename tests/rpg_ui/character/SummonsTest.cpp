@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/items/PetItem.h"
-#include "data/skills/Skill.h"
+#include "definitions/items/PetItem.h"
+#include "definitions/skills/Skill.h"
 #include "rpg_ui/character/CharacterViewsFixture.h"
-#include "rpg_ui/character/UICharacter.h"
-#include "rpg_ui/character/UICharacterSummon.h"
-#include "rpg_ui/character/UICharacterSummons.h"
+#include "screens/character/UICharacter.h"
+#include "screens/character/UICharacterSummon.h"
+#include "screens/character/UICharacterSummons.h"
 #include "support/FakeSummonedMonster.h"
 
 namespace CharacterViewsTesting {

@@ -8,9 +8,9 @@
 #include "engine/ui/TermLookup.h"
 #include "engine/ui/UiDriver.h"
 #include "rpg_ui/character/NpcDialogWindowFixture.h"
-#include "rpg_ui/character/UINpcSellItemSelectionManager.h"
-#include "rpg_ui/kit/InputDialog.h"
+#include "screens/character/UINpcSellItemSelectionManager.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/InputDialog.h"
 
 namespace NpcDialogWindowTesting {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/ui/UiDriver.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/harvestable/HarvestableEntity.h"
-#include "entities/types/VehicleEntity.h"
+#include "kinds/hud_api/IGamePlayUi.h"
+#include "kinds/types/VehicleEntity.h"
 #include "net/SessionEntities.h"
 #include "rpg_ui/hud/HudRootFixture.h"
-#include "rpg_ui/hud/IStorageWindow.h"
-#include "rpg_ui/hud/api/IGamePlayUi.h"
+#include "screens/hud/IStorageWindow.h"
 #include "support/ShippedHud.h"
 
 namespace HudTesting {

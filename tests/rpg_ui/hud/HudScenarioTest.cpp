@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "rpg_ui/hud/GamePlayUi.h"
+#include "screens/hud/GamePlayUi.h"
 #include "support/FakeDashboardSources.h"
 #include "support/FakeHudSources.h"
 #include "support/HudSessionWorlds.h"

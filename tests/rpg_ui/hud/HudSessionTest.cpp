@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
-#include "rpg_ui/hud/GamePlayUi.h"
-#include "rpg_ui/hud/HudComponentKinds.h"
-#include "rpg_ui/hud/UINoticeHandlers.h"
-#include "rpg_ui/kit/TextWrapper.h"
+#include "screens/hud/GamePlayUi.h"
+#include "screens/hud/HudComponentKinds.h"
+#include "screens/hud/UINoticeHandlers.h"
 #include "support/FakeHudSources.h"
 #include "support/ShippedHud.h"
 #include "support/SocialSessionWorlds.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace HudTesting {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utils/DevExtUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,12 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
-#include "records/utils/DevExtUtils.h"
-#include "rpg_ui/kit/InterfaceItem.h"
-#include "rpg_ui/kit/ScreenHistory.h"
-#include "rpg_ui/kit/UIClick.h"
-#include "rpg_ui/kit/UIToggler.h"
-#include "screens/framework/ScreenBase.h"
+#include "ui/framework/ScreenBase.h"
+#include "ui/kit/InterfaceItem.h"
+#include "ui/kit/ScreenHistory.h"
+#include "ui/kit/UIClick.h"
+#include "ui/kit/UIToggler.h"
 
 namespace Varkendel {
 namespace {

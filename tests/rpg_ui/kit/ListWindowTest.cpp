@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
-#include "rpg_ui/kit/KitComponentKinds.h"
 #include "rpg_ui/kit/SelectionTestRows.h"
-#include "rpg_ui/kit/UIList.h"
-#include "rpg_ui/kit/UISelectionRebuild.h"
 #include "support/FakeAudioManager.h"
+#include "ui/kit/KitComponentKinds.h"
+#include "ui/kit/UIList.h"
+#include "ui/kit/UISelectionRebuild.h"
 
 namespace SelectionTesting {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "records/utils/DevExtUtils.h"
-#include "rpg_ui/kit/UISelectionEntry.h"
-#include "rpg_ui/kit/UISelectionManager.h"
+#include "base/utils/DevExtUtils.h"
+#include "ui/kit/UISelectionEntry.h"
+#include "ui/kit/UISelectionManager.h"
 
 namespace SelectionTesting {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/TranslationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -11,13 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
-#include "rpg_ui/kit/GlobalDialog.h"
-#include "rpg_ui/kit/InputDialog.h"
-#include "rpg_ui/kit/InputFieldWrapper.h"
-#include "rpg_ui/kit/MessageDialog.h"
-#include "screens/framework/TranslationManager.h"
 #include "support/FakeInputManager.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/GlobalDialog.h"
+#include "ui/kit/InputDialog.h"
+#include "ui/kit/InputFieldWrapper.h"
+#include "ui/kit/MessageDialog.h"
 
 namespace Varkendel {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "data/items/ItemOperationsFixture.h"
+#include "definitions/character/PlayerCharacterData.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "records/character/PlayerCharacterData.h"
-#include "rpg_ui/kit/IOwningCharacterController.h"
-#include "rpg_ui/kit/UIDataForCharacter.h"
-#include "rpg_ui/kit/UIDataRecords.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
+#include "ui/kit/UIDataForCharacter.h"
+#include "ui/kit/UIDataRecords.h"
 
 namespace Varkendel {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "data/items/ItemOperationsFixture.h"
 #include "engine/core/GameObject.h"
-#include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/kit/UIList.h"
+#include "screens/character/CharacterUiComponentKinds.h"
+#include "ui/kit/UIList.h"
 
 namespace Varkendel {
 namespace {

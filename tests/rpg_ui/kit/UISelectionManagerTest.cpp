@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "rpg_ui/kit/SelectionTestRows.h"
-#include "rpg_ui/kit/UISelectionRebuild.h"
 #include "support/FakeAudioManager.h"
+#include "ui/kit/UISelectionRebuild.h"
 
 namespace SelectionTesting {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "data/stats/CharacterStats.h"
+#include "base/utils/ComponentCollector.h"
+#include "definitions/stats/CharacterStats.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
-#include "records/utils/ComponentCollector.h"
-#include "rpg_ui/character/CharacterUiComponentKinds.h"
-#include "rpg_ui/kit/UiComponentRegisters.h"
+#include "screens/character/CharacterUiComponentKinds.h"
+#include "ui/kit/UiComponentRegisters.h"
 
 namespace Varkendel {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "rpg_ui/kit/UiTexts.h"
+#include "ui/kit/UiTexts.h"
 
 namespace Varkendel {
 namespace {

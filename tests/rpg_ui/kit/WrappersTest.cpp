@@ -11,9 +11,9 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/TermLookup.h"
 #include "engine/ui/Text.h"
-#include "rpg_ui/kit/DropdownWrapper.h"
-#include "rpg_ui/kit/InputFieldWrapper.h"
-#include "rpg_ui/kit/TextWrapper.h"
+#include "ui/kit/DropdownWrapper.h"
+#include "ui/kit/InputFieldWrapper.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace Varkendel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rpg_ui/lobby/DiscoveryHostList.h"
+#include "screens/lobby/DiscoveryHostList.h"
 #include "support/CapturedLog.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/world/Faction.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
-#include "rpg_ui/lobby/CharacterSaveId.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/world/Faction.h"
+#include "screens/lobby/CharacterSaveId.h"
 #include "support/CapturedLog.h"
 #include "support/LobbyWorlds.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "records/utils/GenericUtils.h"
-#include "rpg_ui/lobby/CharacterNameCheck.h"
-#include "rpg_ui/lobby/CharacterSaveId.h"
+#include "base/utils/GenericUtils.h"
+#include "screens/lobby/CharacterNameCheck.h"
+#include "screens/lobby/CharacterSaveId.h"
 
 namespace {
 

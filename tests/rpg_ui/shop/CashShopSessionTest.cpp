@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "data/items/CashShopDatabase.h"
-#include "data/items/CashShopItem.h"
+#include "definitions/items/CashShopDatabase.h"
+#include "definitions/items/CashShopItem.h"
 #include "rpg_ui/shop/ShopWindowKit.h"
-#include "rpg_ui/shop/UICashShop.h"
-#include "rpg_ui/shop/UICashShopSelectionManager.h"
+#include "screens/shop/UICashShop.h"
+#include "screens/shop/UICashShopSelectionManager.h"
 #include "support/SessionWorlds.h"
 
 namespace ShopTesting {

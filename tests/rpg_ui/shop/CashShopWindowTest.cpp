@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/CashShopDatabase.h"
-#include "data/items/CashShopItem.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/CashShopDatabase.h"
+#include "definitions/items/CashShopItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "net/messages/GameMessages.h"
-#include "rpg_ui/kit/TextWrapper.h"
 #include "rpg_ui/shop/ShopWindowKit.h"
-#include "rpg_ui/shop/UICashShop.h"
-#include "rpg_ui/shop/UICashShopItem.h"
-#include "rpg_ui/shop/UICashShopSelectionManager.h"
+#include "screens/shop/UICashShop.h"
+#include "screens/shop/UICashShopItem.h"
+#include "screens/shop/UICashShopSelectionManager.h"
 #include "support/GameInstanceBuilder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PngBytes.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace ShopTesting {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
+#include "base/records/GameMessage.h"
 #include "rpg_ui/shop/ShopWindowKit.h"
-#include "rpg_ui/shop/UIGoldBanks.h"
+#include "screens/shop/UIGoldBanks.h"
 #include "support/CapturedLog.h"
 #include "support/PlayerEntitySessionWorlds.h"
 

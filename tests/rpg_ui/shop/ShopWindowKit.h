@@ -14,10 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
-#include "rpg_ui/shop/ShopComponentKinds.h"
-#include "screens/framework/InterfaceManager.h"
+#include "screens/shop/ShopComponentKinds.h"
 #include "support/EnglishTerms.h"
 #include "support/SharedDialogs.h"
+#include "ui/framework/InterfaceManager.h"
 
 namespace ShopTesting {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/net/CharacterNetForm.h"
+#include "definitions/character/net/CharacterNetLimits.h"
 #include "engine/net/DecodeError.h"
-#include "records/character/net/CharacterNetForm.h"
-#include "records/character/net/CharacterNetLimits.h"
 #include "records/character/net/CharacterNetTestSupport.h"
 
 namespace CharacterNetTesting {

@@ -4,10 +4,10 @@
 #include <random>
 #include <vector>
 
+#include "definitions/character/net/CharacterNetForm.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "engine/net/DecodeError.h"
-#include "records/character/net/CharacterNetForm.h"
 #include "records/character/net/CharacterNetTestSupport.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 
 namespace CharacterNetTesting {
 namespace {

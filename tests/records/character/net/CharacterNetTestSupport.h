@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "data/core/GameInstance.h"
-#include "data/items/Item.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/Item.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
-#include "records/character/PlayerCharacterData.h"
 
 namespace CharacterNetTesting {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/net/SyncListCharacterItems.h"
+#include "definitions/character/net/SyncListCharacterRecords.h"
+#include "definitions/character/net/SyncListCharacterTimers.h"
 #include "engine/net/DecodeError.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/NetworkIdentity.h"
 #include "records/character/net/CharacterNetTestSupport.h"
-#include "records/character/net/SyncListCharacterItems.h"
-#include "records/character/net/SyncListCharacterRecords.h"
-#include "records/character/net/SyncListCharacterTimers.h"
 
 namespace CharacterNetTesting {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/net/CharacterNetForm.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "engine/net/DecodeError.h"
-#include "records/character/PlayerCharacterData.h"
-#include "records/character/net/CharacterNetForm.h"
 #include "records/character/net/CharacterNetTestSupport.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 
 namespace CharacterNetTesting {
 namespace {

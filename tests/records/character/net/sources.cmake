@@ -1,4 +1,4 @@
-# Tests of src/records/character/net: network forms and replicated lists.
+# Tests of src/definitions/character/net: network forms and replicated lists.
 list(APPEND GAME_TEST_SOURCES
   records/character/net/CharacterElementFormTest.cpp
   records/character/net/CharacterNetFuzzTest.cpp

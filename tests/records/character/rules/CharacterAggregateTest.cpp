@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/rules/CharacterStatsExtension.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/rules/CharacterStatsExtension.h"
 #include "records/character/rules/RulesTestFixture.h"
 #include "support/BitExact.h"
 

@@ -1,12 +1,12 @@
 #include <new>
 
-#include "data/skills/BaseGameplayRule.h"
-#include "data/stats/CharacterAttributeRules.h"
+#include "definitions/skills/BaseGameplayRule.h"
+#include "definitions/stats/CharacterAttributeRules.h"
 
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterCacheMarks.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/rules/CharacterStatsExtension.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterCacheMarks.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/rules/CharacterStatsExtension.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
+#include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
-#include "records/character/CharacterRelatesDataExtension.h"
-#include "records/character/PlayerCharacterDataExtension.h"
-#include "records/character/net/PlayerCharacterDataNetForm.h"
 #include "records/character/rules/NewCharacterTestFixture.h"
-#include "records/save/PlayerCharacterSaveFiles.h"
 
 namespace NewCharacterTesting {
 namespace {

@@ -1,9 +1,9 @@
-#include "data/items/Item.h"
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/EquipWeapons.h"
-#include "records/character/rules/CharacterItemBonuses.h"
-#include "records/character/rules/CharacterStatsExtension.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
+#include "definitions/character/rules/CharacterItemBonuses.h"
+#include "definitions/character/rules/CharacterStatsExtension.h"
+#include "definitions/items/Item.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {

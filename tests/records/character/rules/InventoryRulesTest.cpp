@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "data/base/GameMessage.h"
-#include "records/character/CharacterRelatesDataExtension.h"
-#include "records/character/rules/CharacterInventoryExtension.h"
+#include "base/records/GameMessage.h"
+#include "definitions/character/CharacterRelatesDataExtension.h"
+#include "definitions/character/rules/CharacterInventoryExtension.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {

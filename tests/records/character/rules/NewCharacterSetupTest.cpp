@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/NewCharacterSetting.h"
-#include "records/character/PlayerCharacterDataExtension.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/core/NewCharacterSetting.h"
 #include "records/character/rules/NewCharacterTestFixture.h"
 
 namespace NewCharacterTesting {

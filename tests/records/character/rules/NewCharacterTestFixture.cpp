@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "records/character/PlayerCharacterDataExtension.h"
-#include "records/utils/DevExtUtils.h"
+#include "base/utils/DevExtUtils.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 
 namespace NewCharacterTesting {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/world/BaseMapInfo.h"
+#include "definitions/world/BaseMapInfo.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace NewCharacterTesting {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "records/character/CharacterAttribute.h"
-#include "records/character/CharacterSkill.h"
-#include "records/character/rules/PlayerCharacterProgression.h"
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/rules/PlayerCharacterProgression.h"
 #include "records/character/rules/RulesTestFixture.h"
 
 namespace RulesTesting {

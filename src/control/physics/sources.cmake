@@ -1,7 +1,0 @@
-# Sources of src/control/physics.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BufferedPhysicFunctions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameplayUtils.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicFunctions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicFunctions2D.cpp
-)

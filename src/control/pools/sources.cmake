@@ -1,5 +1,0 @@
-# Sources of src/control/pools.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PoolDescriptor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PoolSystem.cpp
-)

@@ -1,5 +1,0 @@
-# Sources of src/data/base.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BaseGameData.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StorageId.cpp
-)

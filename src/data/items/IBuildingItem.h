@@ -1,8 +1,0 @@
-#pragma once
-
-#include "data/items/IUsableItem.h"
-
-class IBuildingItem : public virtual IUsableItem {
- public:
-  virtual Varkendel::BuildingEntity* GetBuildingEntity() const = 0;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "data/items/IEquipmentItem.h"
-
-// Armor pieces and shields.
-class IDefendEquipmentItem : public virtual IEquipmentItem {
- public:
-  virtual const ArmorIncremental& GetArmorAmount() const = 0;
-};

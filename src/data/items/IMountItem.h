@@ -1,8 +1,0 @@
-#pragma once
-
-#include "data/items/IUsableItem.h"
-
-class IMountItem : public virtual IUsableItem {
- public:
-  virtual Varkendel::VehicleEntity* GetMountEntity() const = 0;
-};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "data/items/IDefendEquipmentItem.h"
-
-class IShieldItem : public virtual IDefendEquipmentItem {};

@@ -1,5 +1,0 @@
-#include "data/items/JunkItem.h"
-
-#include "data/items/ItemTexts.h"
-
-std::string JunkItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Junk); }

@@ -1,5 +1,0 @@
-#include "data/items/ShieldItem.h"
-
-#include "data/items/ItemTexts.h"
-
-std::string ShieldItem::TypeTitle() const { return ItemTexts::Get(ItemTexts::Shield); }

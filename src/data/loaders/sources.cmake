@@ -1,7 +1,0 @@
-# Sources of src/data/loaders.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AddressableHolder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AddressableSceneHolder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FormatGameTime.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ResourcesHolder.cpp
-)

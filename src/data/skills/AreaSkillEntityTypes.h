@@ -1,7 +1,0 @@
-#pragma once
-
-// The pooled objects an area skill places at its aim point: skills name their templates and
-// register them for pooling; the entity layer's objects do the rest.
-
-#include "entities/combat/AreaBuffEntity.h"
-#include "entities/combat/AreaDamageEntity.h"

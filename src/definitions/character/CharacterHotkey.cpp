@@ -1,0 +1,6 @@
+#include "definitions/character/CharacterHotkey.h"
+
+const CharacterHotkey& CharacterHotkey::Empty() {
+  static const CharacterHotkey empty;
+  return empty;
+}

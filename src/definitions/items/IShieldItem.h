@@ -1,0 +1,5 @@
+#pragma once
+
+#include "definitions/items/IDefendEquipmentItem.h"
+
+class IShieldItem : public virtual IDefendEquipmentItem {};

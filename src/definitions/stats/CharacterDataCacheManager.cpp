@@ -1,0 +1,101 @@
+#include "definitions/stats/CharacterDataCacheManager.h"
+
+#include <iterator>
+
+#include "definitions/character/CharacterCacheMarks.h"
+#include "definitions/stats/CharacterDataCache.h"
+
+// The character records report marks and departures to CharacterCacheMarks only. Marks arrive
+// through its `onMark` and show in the character's mark count; a departure shows as the
+// disappearance of the character's mark entry (count 0), which is why every cached character
+// keeps an entry there while its cache is stored.
+
+// The marks service is made before this one, so it is destroyed after it (services go in reverse
+// order of making) and the pointer to it stays valid for this manager's whole life.
+CharacterDataCacheManager::CharacterDataCacheManager(Engine::World& world)
+    : world_(world), marks_(&world.Service<CharacterCacheMarks>()) {
+  previousOnMark_ = marks_->onMark;
+  marks_->onMark = [this](const ICharacterData& data) {
+    if (previousOnMark_) previousOnMark_(data);
+    OnMarked(data);
+  };
+}
+
+CharacterDataCacheManager::~CharacterDataCacheManager() {
+  if (CharacterCacheMarks* marks = world_.FindService<CharacterCacheMarks>()) marks->onMark = previousOnMark_;
+}
+
+CharacterDataCache* CharacterDataCacheManager::GetCaches(const ICharacterData* characterData) {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  if (!characterData || !world) return nullptr;
+  return world->Service<CharacterDataCacheManager>().Get(*characterData);
+}
+
+CharacterDataCache* CharacterDataCacheManager::MarkToMakeCaches(const ICharacterData* characterData) {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  if (!characterData || !world) return nullptr;
+  return world->Service<CharacterDataCacheManager>().Mark(*characterData);
+}
+
+void CharacterDataCacheManager::Clear() {
+  if (Engine::World* world = Engine::World::CurrentOrNull())
+    if (CharacterDataCacheManager* manager = world->FindService<CharacterDataCacheManager>()) manager->DropAll();
+}
+
+void CharacterDataCacheManager::Forget(const ICharacterData& characterData) {
+  if (Engine::World* world = Engine::World::CurrentOrNull())
+    if (CharacterDataCacheManager* manager = world->FindService<CharacterDataCacheManager>())
+      manager->Drop(characterData);
+}
+
+bool CharacterDataCacheManager::IsAlive(const ICharacterData& characterData) const {
+  return marks_->IsMarked(characterData);
+}
+
+void CharacterDataCacheManager::KeepAliveMark(const ICharacterData& characterData) {
+  placingKeepAlive_ = true;
+  marks_->Mark(characterData);
+  placingKeepAlive_ = false;
+}
+
+CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& characterData) {
+  const uint32_t marks = marks_->MarkCount(characterData);
+  auto it = caches_.find(&characterData);
+  if (it == caches_.end()) {
+    it = caches_.emplace(&characterData, Entry{std::make_unique<CharacterDataCache>(), 0}).first;
+    it->second.cache->MarkToMakeCaches();
+  } else if (marks == 0 || marks != it->second.seenMarks) {
+    // Marked since the last build, or the character it was built for went away and this is
+    // another one at its address: built again either way.
+    it->second.cache->MarkToMakeCaches();
+  }
+  CharacterDataCache* cache = it->second.cache.get();
+  cache->MakeCache(characterData);
+  if (marks == 0) KeepAliveMark(characterData);
+  it->second.seenMarks = marks_->MarkCount(characterData);
+  return cache;
+}
+
+CharacterDataCache* CharacterDataCacheManager::Mark(const ICharacterData& characterData) {
+  auto it = caches_.find(&characterData);
+  if (it != caches_.end()) return it->second.cache->MarkToMakeCaches();
+  detached_ = std::make_unique<CharacterDataCache>();
+  return detached_->MarkToMakeCaches();
+}
+
+void CharacterDataCacheManager::OnMarked(const ICharacterData& characterData) {
+  if (placingKeepAlive_) return;
+  auto it = caches_.find(&characterData);
+  if (it != caches_.end()) it->second.cache->MarkToMakeCaches();
+}
+
+void CharacterDataCacheManager::Drop(const ICharacterData& characterData) { caches_.erase(&characterData); }
+
+void CharacterDataCacheManager::DropAll() {
+  caches_.clear();
+  detached_.reset();
+}
+
+void CharacterDataCacheManager::AfterFrame() {
+  for (auto it = caches_.begin(); it != caches_.end();) it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/movement/IEntityMovement.h"
+#include "kinds/entity/BaseGameEntity.h"
+#include "kinds/entity/BaseGameEntityComponent.h"
+#include "kinds/entity/IGameEntity.h"
+
+namespace Varkendel {
+
+// The movement component of an entity: the entity forwards its movement commands here. Each
+// kind of mover registers its own network functions when the object is set up.
+class BaseEntityMovement : public BaseGameEntityComponent<BaseGameEntity>, public IEntityMovement, public IGameEntity {
+ public:
+  // ---- IGameEntity: the owning entity answers ------------------------------------------------
+  BaseGameEntity* Entity() override { return CacheEntity(); }
+  Engine::NetworkIdentity* Identity() const override { return NetworkBehaviour::Identity(); }
+  void PrepareRelatesData() override {}
+  bool IsSceneObject() const override;
+  int32_t AssetId() const override;
+
+ protected:
+  // The mode is a template setting of the entity that may change at run time: read it at every use.
+  MovementSecure CurrentMovementSecure() const;
+  // Whether this peer runs the movement: the server in ServerAuthoritative mode; in NotSecure
+  // mode the owning client, or the server when no client owns the object.
+  bool IsSimulatingPeer() const;
+  // An owning client that is not also the server: it asks the server rather than acting.
+  bool IsRemoteOwner() const;
+};
+
+}  // namespace Varkendel

@@ -1,0 +1,43 @@
+#include "entities/movers/MovementComponentKinds.h"
+
+#include <mutex>
+#include <string>
+
+#include "engine/assets/Content.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "entities/movers/MovementColliderAdjustment.h"
+#include "entities/movers/MovementColliderAdjustmentCustom.h"
+#include "entities/movers/MovementTransformAdjustment.h"
+#include "entities/movers/ObstacleDetector.h"
+#include "entities/movers/ObstacleSensor.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
+
+namespace Varkendel {
+
+namespace {
+template <class T>
+void RegisterOnce(const std::string& name) {
+  if (!Engine::ComponentTypes::Find(name)) Engine::Content::RegisterComponent<T>(name);
+}
+}  // namespace
+
+void RegisterMovementComponentKinds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterOnce<Engine::Rigidbody>("Rigidbody");
+    RegisterOnce<Engine::BoxCollider>("BoxCollider");
+    RegisterOnce<Engine::CapsuleCollider>("CapsuleCollider");
+    RegisterOnce<Engine::CharacterController>("CharacterController");
+    RegisterOnce<RigidBodyEntityMovement>("RigidBodyEntityMovement");
+    RegisterOnce<MovementColliderAdjustment>("MovementColliderAdjustment");
+    RegisterOnce<MovementColliderAdjustmentCustom>("MovementColliderAdjustmentCustom");
+    RegisterOnce<MovementTransformAdjustment>("MovementTransformAdjustment");
+    RegisterOnce<ObstacleDetector>("ObstacleDetector");
+    RegisterOnce<ObstacleSensor>("ObstacleSensor");
+  });
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kinds/entity/CombatAmountType.h"
+
+namespace Varkendel {
+
+class BaseGameEntity;
+class IVehicleDashboard;
+
+// What entities and the player's controller call of the gameplay HUD. The HUD implements it and
+// registers itself as its world's single instance of this interface.
+class IGamePlayUi {
+ public:
+  virtual ~IGamePlayUi() = default;
+  // Queues a combat text over the entity, unless it is beyond the combat text distance.
+  virtual void PrepareCombatText(BaseGameEntity* damageableEntity, CombatAmountType type, int32_t amount) = 0;
+  virtual void OnControllerSetup(BaseGameEntity* characterEntity) = 0;
+  virtual void SetTargetEntity(BaseGameEntity* entity) = 0;  // none allowed
+  virtual void SetActivePlayerCharacter(BaseGameEntity* playerCharacter) = 0;
+  virtual void ShowConstructBuildingDialog(BaseGameEntity* building) = 0;
+  virtual void HideConstructBuildingDialog() = 0;
+  virtual void ShowCurrentBuildingDialog(BaseGameEntity* building) = 0;
+  virtual void HideCurrentBuildingDialog() = 0;
+  virtual void HideNpcDialog() = 0;
+  virtual void ShowWorkbenchDialog(BaseGameEntity* workbench) = 0;
+  // The controller lets go of the character: the handlers OnControllerSetup added end.
+  virtual void OnControllerDesetup(BaseGameEntity* /*characterEntity*/) {}
+  // The car dashboard the HUD shows; null without one.
+  virtual IVehicleDashboard* VehicleDashboard() const { return nullptr; }
+};
+
+}  // namespace Varkendel

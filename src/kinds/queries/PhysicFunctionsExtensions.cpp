@@ -1,0 +1,33 @@
+#include "kinds/queries/PhysicFunctionsExtensions.h"
+
+#include "engine/core/Component.h"
+#include "kinds/types/UnHittable.h"
+
+namespace Varkendel {
+
+BaseGameEntity* PhysicFunctionsExtensions::EntityOf(Engine::GameObject* object) {
+  if (!object) return nullptr;
+  IGameEntity* gameEntity = object->GetComponent<IGameEntity>();
+  return gameEntity ? gameEntity->Entity() : nullptr;
+}
+
+bool PhysicFunctionsExtensions::IsGameEntityInDistance(IPhysicFunctions& functions, IGameEntity* targetEntity,
+                                                       const Engine::Vector3& position, float distance,
+                                                       bool includeUnHittable) {
+  BaseGameEntity* target = targetEntity ? targetEntity->Entity() : nullptr;
+  if (!target) return false;
+  // The layer of the object that stands for the entity (a hit box stands on its own object).
+  const auto* component = dynamic_cast<const Engine::Component*>(targetEntity);
+  const Engine::GameObject& targetObject = component ? component->GetGameObject() : target->GetGameObject();
+  const int32_t layerMask = 1 << targetObject.Layer();
+  const int32_t count = functions.OverlapObjects(position, distance, layerMask, false);
+  for (int32_t i = 0; i < count; ++i) {
+    Engine::GameObject* object = functions.GetOverlapObject(i);
+    if (!object) continue;
+    if (!includeUnHittable && object->GetComponent<IUnHittable>()) continue;
+    if (EntityOf(object) == target) return true;
+  }
+  return false;
+}
+
+}  // namespace Varkendel

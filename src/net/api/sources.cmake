@@ -1,3 +1,0 @@
-# Sources of src/net/api: the network manager's interface is header-only so far.
-list(APPEND FOLDER_SOURCES
-)

@@ -1,5 +1,0 @@
-# Sources of src/net/lan/spawn: the server's player and car spawn routines.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerSpawnKinds.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerSpawnRoutines.cpp
-)

@@ -1,5 +1,0 @@
-# Sources of src/progress/map/services.
-list(APPEND FOLDER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/GameMapServices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MapServicesKinds.cpp
-)

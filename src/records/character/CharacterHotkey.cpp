@@ -1,6 +1,0 @@
-#include "records/character/CharacterHotkey.h"
-
-const CharacterHotkey& CharacterHotkey::Empty() {
-  static const CharacterHotkey empty;
-  return empty;
-}

@@ -1,6 +1,0 @@
-#include "records/character/EquipWeapons.h"
-
-void EquipWeapons::Validate() {
-  if (!rightHand) rightHand = std::make_shared<CharacterItem>();
-  if (!leftHand) leftHand = std::make_shared<CharacterItem>();
-}

@@ -1,0 +1,65 @@
+#include "screens/character/UINpcSellItem.h"
+
+#include <optional>
+
+#include "definitions/items/BaseItem.h"
+#include "engine/core/Log.h"
+#include "screens/character/INpcDialogClient.h"
+#include "ui/kit/GlobalDialog.h"
+#include "ui/kit/TextWrapper.h"
+#include "ui/kit/UiTexts.h"
+
+namespace Varkendel {
+namespace {
+
+const Engine::Logger kLog("UINpcSellItem");
+
+// The client that may buy now: an alive owning character.
+INpcDialogClient* Buyer() {
+  INpcDialogClient* client = INpcDialogClient::Owning();
+  if (!client || !client->OwningCharacterData() || !client->IsOwningCharacterAlive()) return nullptr;
+  return client;
+}
+
+}  // namespace
+
+void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
+  indexOfData = index;
+  SetData(data);
+}
+
+void UINpcSellItem::UpdateData() {
+  if (TextWrapper* text = uiTextSellPrice.Get())
+    text->SetText(UiTexts::Format(UiTexts::FormatSellPrice(), UiTexts::Number(data_.sellPrice)));
+}
+
+void UINpcSellItem::OnClickBuy() {
+  const BaseItem* item = data_.item;
+  if (!item) {
+    kLog.Warning("Cannot buy item, the item data is empty");
+    return;
+  }
+  const int16_t maxStack = item->GetMaxStack();
+  if (maxStack == 1) {
+    if (INpcDialogClient* client = Buyer()) client->CallServerBuyNpcItem(indexOfData, 1);
+    return;
+  }
+  auto* dialog = GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog::Instance();
+  if (!dialog) {
+    kLog.Warning("Cannot ask for the amount to buy: there is no dialog service");
+    return;
+  }
+  dialog->ShowInputDialog(UiTexts::BuyItem(), UiTexts::BuyItemDescription(),
+                          InputDialog::IntegerCallback([self = Engine::Ref<UINpcSellItem>(this)](int32_t amount) {
+                            if (UINpcSellItem* entry = self.Get()) entry->OnBuyAmountConfirmed(amount);
+                          }),
+                          std::optional<int32_t>(1), std::optional<int32_t>(maxStack), 1);
+}
+
+void UINpcSellItem::OnBuyAmountConfirmed(int32_t amount) {
+  // The server checks the amount too; one purchase is at least one and at most one stack.
+  if (amount < 1 || !data_.item || amount > data_.item->GetMaxStack()) return;
+  if (INpcDialogClient* client = Buyer()) client->CallServerBuyNpcItem(indexOfData, amount);
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "definitions/world/NpcSellItem.h"
+#include "engine/core/Ref.h"
+#include "ui/kit/UISelectionEntry.h"
+
+namespace Varkendel {
+
+class TextWrapper;
+
+// A shop entry of the NPC dialog window (a row of the list and the detail view beside it).
+class UINpcSellItem : public UISelectionEntry<NpcSellItem> {
+ public:
+  Engine::Ref<TextWrapper> uiTextSellPrice;
+  int32_t indexOfData = -1;  // position of the goods in the shop's list, set with them
+
+  template <class V>
+  void Fields(V& v) {
+    UISelectionEntry::Fields(v);
+    v("uiTextSellPrice", uiTextSellPrice);
+  }
+
+  // Stores the index, then the goods.
+  void Setup(const NpcSellItem& data, int32_t index);
+  void UpdateData() override;
+  // Single-stack goods are bought one at once; others ask for an amount up to one stack.
+  void OnClickBuy();
+  void OnBuyAmountConfirmed(int32_t amount);
+};
+
+}  // namespace Varkendel

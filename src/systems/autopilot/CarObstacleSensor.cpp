@@ -1,0 +1,108 @@
+#include "systems/autopilot/CarObstacleSensor.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "systems/autopilot/AiCarController.h"
+#include "systems/autopilot/IRaceServices.h"
+#include "systems/autopilot/Obstacle.h"
+
+namespace GameAssets::Scripts::AutoPilot {
+
+namespace {
+
+constexpr float kNoDirection = 0.00001f;
+
+const Data::AiData& Tuning() {
+  static const Data::AiData defaults;
+  const Managers::IRacePlayerManager* players = Managers::IRacePlayerManager::Instance();
+  return players ? players->AiTuning() : defaults;
+}
+
+AiCarController* RootController(const Engine::Transform& t) {
+  const Engine::Transform* root = &t;
+  while (root->Parent()) root = root->Parent();
+  return root->GetGameObject().GetComponent<AiCarController>();
+}
+
+}  // namespace
+
+void CarObstacleSensor::Awake() {
+  GetGameObject().SetLayer(kObstacleSensorLayer);
+  aiCarController = RootController(GetTransform());
+}
+
+void CarObstacleSensor::Clear() {
+  avoidanceDirection = Engine::Vector3::zero;
+  objectDetected = nullptr;
+  currentObstacle = nullptr;
+  obstacleBlockedOnLeft = obstacleBlockedOnRight = false;
+  dist = 0;
+}
+
+size_t CarObstacleSensor::Cast(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance,
+                               int32_t mask) {
+  return Engine::Physics::RaycastNonAlloc(origin, direction, _ray, distance, mask);
+}
+
+Obstacle* CarObstacleSensor::Counted(size_t hit, const Obstacle& own) const {
+  Engine::Collider* collider = _ray[hit].collider;
+  // The own box first: a pointer compare, cheaper than looking for the component.
+  if (!collider || own.colliderReference.RawObject() == collider) return nullptr;
+  return collider->GetGameObject().GetComponent<Obstacle>();
+}
+
+void CarObstacleSensor::Detect() {
+  Clear();
+  const Obstacle* own = properties.Get();
+  const AiCarController* controller = aiCarController.Get();
+  if (!own || !controller) return;
+  const Data::AiData& ai = Tuning();
+  const Managers::IRacePlayerManager* players = Managers::IRacePlayerManager::Instance();
+  const int32_t mask = players ? players->ObstacleSensorDetectionMask() : Engine::LayerMasks::AllLayers;
+
+  const Engine::Vector3 from = own->Center().Position();
+  const Engine::Vector3 toTarget = controller->steeringWaypointTarget - from;
+  const float length = toTarget.magnitude();
+  const Engine::Vector3 direction = length > kNoDirection ? toTarget / length : Engine::Vector3::zero;
+  // What currentObstacle holds, read without going through the reference each time.
+  Obstacle* current = nullptr;
+  size_t hits = Cast(from, direction, length + own->halfDepth, mask);
+  for (size_t i = 0; i < hits; ++i) {
+    Obstacle* obstacle = Counted(i, *own);
+    if (!obstacle) continue;
+    dist = (own->GetTransform().Position() - obstacle->GetTransform().Position()).magnitude();
+    objectDetected = &obstacle->GetGameObject();
+    currentObstacle = current = obstacle;
+  }
+  if (dist > ai.overtakeDistance) {
+    Clear();
+    current = nullptr;
+  }
+  if (!current) return;
+
+  const float sideReach = own->width + current->halfDepth + ai.overtakeMargin;
+  hits = Cast(current->Center().Position(), -current->Frame().Right(), sideReach, mask);
+  for (size_t i = 0; i < hits; ++i) {
+    if (Obstacle* obstacle = Counted(i, *own)) {
+      obstacleBlockedOnLeft = true;
+      objectDetected = &obstacle->GetGameObject();
+      currentObstacle = current = obstacle;
+    }
+  }
+  hits = Cast(current->Center().Position(), current->Frame().Right(), sideReach, mask);
+  for (size_t i = 0; i < hits; ++i) {
+    if (Obstacle* obstacle = Counted(i, *own)) {
+      obstacleBlockedOnRight = true;
+      objectDetected = &obstacle->GetGameObject();
+      currentObstacle = current = obstacle;
+    }
+  }
+
+  _overtakeOffset = current->halfDepth + ai.overtakeMargin;
+  const Engine::Transform& ownFrame = own->Center();
+  const Engine::Vector3 side = obstacleBlockedOnRight ? ownFrame.Right() : -ownFrame.Right();
+  avoidanceDirection = current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
+}
+
+}  // namespace GameAssets::Scripts::AutoPilot

@@ -1,0 +1,2 @@
+# Sources of src/ui/player (headers only so far).
+list(APPEND FOLDER_SOURCES)

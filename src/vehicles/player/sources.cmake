@@ -1,2 +1,0 @@
-# Sources of src/vehicles/player (headers only so far).
-list(APPEND FOLDER_SOURCES)
