@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "definitions/driving/VehicleData.h"  // the car record field the registration visits
 #include "engine/assets/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

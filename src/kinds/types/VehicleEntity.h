@@ -23,7 +23,9 @@ namespace Varkendel {
 class VehicleEntity : public BaseGameEntity, public IVehicleEntity {
  public:
   // Template settings.
-  GameAssets::Scripts::Data::VehicleData* vehicleData = nullptr;  // declared with IVehicleEntity
+  // The car record is only declared here (definitions/driving/VehicleData.h is a band above);
+  // registering a kind built on this one visits the field, so it includes the record.
+  GameAssets::Scripts::Data::VehicleData* vehicleData = nullptr;
   Engine::Ref<Engine::GameObject> vehicleModel;
   float driverMoveSpeedRate = 1.5f;
   std::vector<VehicleSeat> seats;
