@@ -74,7 +74,6 @@ class CustomizationScreenBase : public ScreenBase {
   void DisableSelectedButton(int32_t index);
   bool SelectNextItem();
   bool SelectPreviousItem();
-  void ApplyCustomization(CustomizationButton* button);
 
   void Button_Next();      // NOLINT(readability-identifier-naming): the screen's button names
   void Button_Previous();  // NOLINT(readability-identifier-naming)

@@ -92,6 +92,8 @@ class SelectionScreen : public ScreenBase {
   Engine::Routine SpawnAvatar(const BaseGameData* record);
   SelectionButton* EntryAt(int32_t position) const;
   void PreviewCurrent();
+  // After a buy or a select: no buy or select offered, the customise button for a car.
+  void ShowChosen(bool car);
 };
 
 }  // namespace GameAssets::Scripts::Interface
