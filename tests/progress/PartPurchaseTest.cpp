@@ -15,6 +15,7 @@
 #include "data/game/WheelCustomizationData.h"
 #include "engine/storage/TempFolder.h"
 #include "progress/economy/GarageCheckout.h"
+#include "progress/economy/IPartPurchaseServices.h"
 #include "progress/economy/PartPurchase.h"
 #include "progress/save/GameData.h"
 #include "screens/garage/PartPurchaseServices.h"
@@ -61,16 +62,29 @@ struct PartRecords {
   }
 };
 
+// A part on an owner, with a profile or none, and the steps a fit or select takes.
+struct PartCase {
+  const char* name;
+  const Data::CustomizationData* part;
+  const EntityData* owner;
+  bool profile;
+  Steps steps;
+};
+
+void ExpectSteps(const std::vector<PartCase>& cases,
+                 void (*call)(const Data::CustomizationData&, const EntityData&, IPartPurchaseServices&)) {
+  for (const PartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGarageShop shop;
+    shop.profile = c.profile;
+    call(*c.part, *c.owner, shop);
+    EXPECT_EQ(shop.steps, c.steps);
+  }
+}
+
 TEST(PartPurchase, EachKindOfPartIsFittedOwnedShownAndSoundedThenTheMapUpdates) {
   PartRecords r;
-  struct Case {
-    const char* name;
-    const Data::CustomizationData* part;
-    const EntityData* owner;
-    bool profile;
-    Steps steps;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<PartCase> cases = {
       {"a paint",
        &r.paint,
        &r.car,
@@ -93,13 +107,7 @@ TEST(PartPurchase, EachKindOfPartIsFittedOwnedShownAndSoundedThenTheMapUpdates) 
       {"an owner that is neither", &r.paint, &r.avatar, true, {"map"}},
       {"no profile", &r.paint, &r.car, false, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FakeGarageShop shop;
-    shop.profile = c.profile;
-    PartPurchase::Fit(*c.part, *c.owner, shop);
-    EXPECT_EQ(shop.steps, c.steps);
-  }
+  ExpectSteps(cases, &PartPurchase::Fit);
 }
 
 TEST(PartPurchase, ABuyPaysTheOwnersPriceThenFitsShowsAndSaves) {
@@ -149,14 +157,7 @@ TEST(PartPurchase, ABuyPaysTheOwnersPriceThenFitsShowsAndSaves) {
 TEST(PartPurchase, ASelectPutsTheDefaultVinylBackForAPlainPaintAndRestoresTheLookAfterAnEmptyOne) {
   PartRecords r;
   r.vinyl.isEmpty = true;
-  struct Case {
-    const char* name;
-    const Data::CustomizationData* part;
-    const EntityData* owner;
-    bool profile;
-    Steps steps;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<PartCase> cases = {
       {"a plain paint",
        &r.paint,
        &r.car,
@@ -176,13 +177,7 @@ TEST(PartPurchase, ASelectPutsTheDefaultVinylBackForAPlainPaintAndRestoresTheLoo
       {"a paint in a home", &r.paint, &r.home, true, {"part 10 in home 7", "map", "shown", "save"}},
       {"the empty vinyl without a profile", &r.vinyl, &r.car, false, {"look restored", "shown", "save"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FakeGarageShop shop;
-    shop.profile = c.profile;
-    PartPurchase::Select(*c.part, *c.owner, shop);
-    EXPECT_EQ(shop.steps, c.steps);
-  }
+  ExpectSteps(cases, &PartPurchase::Select);
 }
 
 // Through the running game's paint screen on the profile's car: the economy's price for the car's
