@@ -8,6 +8,8 @@ list(APPEND GAME_TEST_SOURCES
   progress/EconomyEventsTest.cpp
   progress/EvacuationScreensTest.cpp
   progress/EvacuationTest.cpp
+  progress/GaragePurchaseTest.cpp
+  progress/PartPurchaseTest.cpp
   progress/PauseMenuProgressTest.cpp
   progress/PauseScreensTest.cpp
   progress/EconomyPriceReportTest.cpp

@@ -15,18 +15,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "progress/map/LocationsManager.h"
-#include "progress/save/DataHolder.h"
 #include "screens/garage/CustomizationButton.h"
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/GarageTexts.h"
+#include "screens/garage/PartPurchaseServices.h"
 #include "screens/garage/SelectionScreen.h"
 #include "screens/garage/VehicleCustomizationMenu.h"
 #include "screens/garage/VehicleDataUi.h"
 #include "screens/garage/VehiclePartScreens.h"
-#include "systems/economy/EconomyManager.h"
+#include "systems/economy/GarageCheckout.h"
+#include "systems/economy/PartPurchase.h"
 #include "systems/vehicles/IPreviewCarLook.h"
-#include "ui/audio/IAudioManager.h"
 #include "ui/framework/ChildBinding.h"
 
 namespace GameAssets::Scripts::Interface {
@@ -213,84 +212,22 @@ void CustomizationScreenBase::Button_Select() {
   if (!entry || !entry->customizationData) return;
   GarageCalls::SetNewSelection(returnButton);
   GarageCalls::SetActive(selectButton, false);
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  bool restoreLook = false;
-  const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity);
-  if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(entry->customizationData); paint && car) {
-    // An empty part shows the car's look once it is active, not the look it replaces.
-    restoreLook = paint->isEmpty;
-    if (!paint->isVinyl && holder && car->vinyl) holder->SetVinylActive(car->entityIndex, car->vinyl->entityIndex);
-  }
-  ApplyCustomization(entry);
-  if (restoreLook)
-    if (IPreviewCarLook* look = SelectionScreen::CurrentCustomization()) look->LoadActiveVehicleCustomization();
-  RefreshCustomizationItems(customizationOwnerEntity);
-  if (holder) holder->SaveData();
-}
-
-void CustomizationScreenBase::ApplyCustomization(CustomizationButton* button) {
-  if (!customizationOwnerEntity || !button || !button->customizationData) return;
-  const Data::CustomizationData* part = button->customizationData;
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  if (!holder) return;
-  Audio::IAudioManager* audio = Audio::IAudioManager::Instance();
-  if (const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity)) {
-    const int32_t carIndex = car->entityIndex;
-    bool handled = true;
-    bool paintSound = false;
-    if (const auto* paint = dynamic_cast<const Data::PaintCustomizationData*>(part)) {
-      if (paint->isVinyl) holder->SetVinylActive(carIndex, part->entityIndex);
-      else holder->SetPaintActive(carIndex, part->entityIndex);
-      holder->SetCustomizationOwned(part->entityIndex, true);
-      paintSound = true;
-    } else if (dynamic_cast<const Data::WheelCustomizationData*>(part)) {
-      holder->SetWheelsActive(carIndex, part->entityIndex);
-      holder->SetCustomizationOwned(part->entityIndex, true);
-    } else if (dynamic_cast<const Data::EngineCustomizationData*>(part)) {
-      holder->SetEngineActive(carIndex, part->entityIndex);
-    } else if (dynamic_cast<const Data::TurboCustomizationData*>(part)) {
-      holder->SetTurboActive(carIndex, part->entityIndex);
-    } else {
-      handled = false;
-    }
-    if (handled) {
-      if (VehicleDataUi* card = VehicleDataUi::Instance()) card->SetVehicleSelectUi(car);
-      if (audio) {
-        if (paintSound) audio->PlayPaintSound();
-        else audio->PlayRepairSound();
-      }
-    }
-  } else if (const auto* property = dynamic_cast<const Data::PropertyData*>(customizationOwnerEntity)) {
-    holder->SetPropertyCustomizationActive(property->entityIndex, part->entityIndex);
-  }
-  if (Managers::LocationsManager* locations = Managers::LocationsManager::Instance()) locations->UpdateMapData();
+  PartPurchaseServices services(*this);
+  Economy::PartPurchase::Select(*entry->customizationData, *customizationOwnerEntity, services);
 }
 
 void CustomizationScreenBase::Button_Buy() {
   if (GarageCalls::Loading() || !customizationOwnerEntity) return;
   CustomizationButton* entry = currentSelectionButton.Get();
   if (!entry || !entry->customizationData) return;
-  const Data::CustomizationData* part = entry->customizationData;
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  if (part->currencyType != Data::CurrencyType::None) {
-    // Nothing can be charged without the economy: the buy is refused.
-    if (!economy) return;
-    int32_t amount = 0;
-    if (const auto* car = dynamic_cast<const Data::VehicleData*>(customizationOwnerEntity))
-      amount = economy->Prices().VehicleCustomizationPrice(part, car->racingClubType);
-    else if (const auto* property = dynamic_cast<const Data::PropertyData*>(customizationOwnerEntity))
-      amount = economy->Prices().PropertyCustomizationPrice(part, property->propertyClass);
-    const std::string item = "upgrade_" + part->analyticsEvent;
-    const bool paid = part->currencyType == Data::CurrencyType::Coin ? economy->DeductCrypto(amount, item)
-                                                                     : economy->DeductCash(amount, item);
-    if (!paid) return;
-  }
+  Economy::GarageCheckout checkout;
+  PartPurchaseServices services(*this);
+  if (Economy::PartPurchase::Buy(*entry->customizationData, *customizationOwnerEntity, checkout, services) !=
+      Economy::PurchaseRefusal::None)
+    return;
   GarageCalls::SetActive(buyButton, false);
   GarageCalls::SetActive(selectButton, false);
   GarageCalls::SetNewSelection(returnButton);
-  ApplyCustomization(entry);
-  RefreshCustomizationItems(customizationOwnerEntity);
-  if (Progress::DataHolder* holder = Progress::DataHolder::Instance()) holder->SaveData();
 }
 
 void CustomizationScreenBase::Button_Back() {

@@ -29,7 +29,8 @@ class CustomizationButton;
 // previewed by tapping or stepping (no wrap-around), then selected when owned or bought, which
 // makes it active at once and saves the profile. With `isUnlockSequence` only the part right
 // after the highest active or owned one can be bought; earlier parts preview only, later ones
-// show the padlock.
+// show the padlock. What a buy or a select pays, fits and saves is decided by PartPurchase over
+// the live PartPurchaseServices.
 //
 // What a derived screen relies on: its start hook fills `customizationButtons` (one entry per
 // part, `customizationData` set) and then runs this start hook, which subscribes the open
@@ -74,7 +75,6 @@ class CustomizationScreenBase : public ScreenBase {
   void DisableSelectedButton(int32_t index);
   bool SelectNextItem();
   bool SelectPreviousItem();
-  void ApplyCustomization(CustomizationButton* button);
 
   void Button_Next();      // NOLINT(readability-identifier-naming): the screen's button names
   void Button_Previous();  // NOLINT(readability-identifier-naming)

@@ -18,12 +18,14 @@
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
 #include "screens/garage/GarageCalls.h"
+#include "screens/garage/GaragePurchaseServices.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/SelectionButton.h"
 #include "screens/garage/VehicleDataUi.h"
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/menus/MainMenuScreen.h"
-#include "systems/economy/EconomyManager.h"
+#include "systems/economy/GarageCheckout.h"
+#include "systems/economy/GaragePurchase.h"
 #include "ui/framework/ChildBinding.h"
 #include "ui/framework/OverlayScreen.h"
 #include "ui/player/IGaragePlayerManager.h"
@@ -39,16 +41,6 @@ Data::WorldPosition PoseOf(const Engine::Ref<Engine::GameObject>& point) {
     pose.rotation = go->GetTransform().Rotation();
   }
   return pose;
-}
-
-// Whether the profile owns the record: its saved flag, or a free price tier.
-bool Owned(const BaseGameData* record) {
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  if (const auto* car = dynamic_cast<const Data::VehicleData*>(record))
-    return car->priceTier == Data::VehiclePriceTier::Free || (holder && holder->GetVehicleOwned(car->entityIndex));
-  if (const auto* avatar = dynamic_cast<const Data::AvatarData*>(record))
-    return avatar->priceTier == Data::AvatarPriceTier::Free || (holder && holder->GetAvatarOwned(avatar->entityIndex));
-  return false;
 }
 
 void SetCurrencyIcon(const Engine::Ref<Engine::Image>& ref, Data::CurrencyType currency) {
@@ -240,7 +232,6 @@ Engine::Routine SelectionScreen::SpawnCurrentEntity() {
   int32_t price = 0;
   const BaseGameData* record = currentEntityData;
   IGaragePlayerManager* player = IGaragePlayerManager::Instance();
-  const Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
   Progress::DataHolder* holder = Progress::DataHolder::Instance();
   const MainMenuScreen* menu = MainMenuScreen::Instance();
 
@@ -248,14 +239,14 @@ Engine::Routine SelectionScreen::SpawnCurrentEntity() {
     VehicleDataUi* card = VehicleDataUi::Instance();
     if (card) card->ShowVehicleDataPanel(false);
     GarageCalls::SetActive(customizeButton, false);
-    const bool owned = Owned(car);
+    const bool owned = Economy::GaragePurchase::Owned(*car, GaragePurchaseServices(*this));
     if (player) player->SetPreviewEntityData(car);
     if (card) {
       card->ShowVehicleDataPanel(true);
       card->SetVehicleSelectUi(car);
     }
     SetCurrencyIcon(currencyIcon, car->currencyType);
-    price = economy ? economy->Prices().VehiclePrice(car->priceTier) : 0;
+    price = Economy::GaragePurchase::Price(*car, Economy::GarageCheckout());
     const bool active = holder && car->entityIndex == holder->playerVehicleIndex;
     GarageCalls::SetActive(customizeButton, active);
     GarageCalls::SetActive(selectButton, !active && owned);
@@ -274,9 +265,9 @@ Engine::Routine SelectionScreen::SpawnCurrentEntity() {
       co_await spawning;
       player->SetPreviewEntityData(avatar);
     }
-    const bool owned = Owned(avatar);
+    const bool owned = Economy::GaragePurchase::Owned(*avatar, GaragePurchaseServices(*this));
     SetCurrencyIcon(currencyIcon, avatar->currencyType);
-    price = economy ? economy->Prices().AvatarPrice(avatar->priceTier) : 0;
+    price = Economy::GaragePurchase::Price(*avatar, Economy::GarageCheckout());
     const bool active = holder && avatar->entityIndex == holder->playerAvatarIndex;
     GarageCalls::SetActive(selectButton, !active && owned);
     GarageCalls::SetActive(buyButton, !active && !owned);
@@ -290,66 +281,25 @@ Engine::Routine SelectionScreen::SpawnCurrentEntity() {
 
 void SelectionScreen::ButtonSelect() {
   if (!currentEntityData || GarageCalls::Loading()) return;
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  if (!holder) return;
-  if (dynamic_cast<const Data::VehicleData*>(currentEntityData)) {
-    holder->playerVehicleIndex = currentEntityData->entityIndex;
-    if (economy) economy->Events().SelectItemEvent(currentEntityData->analyticsEvent);
-    GarageCalls::SetActive(selectButton, false);
-    GarageCalls::SetActive(buyButton, false);
-    GarageCalls::SetActive(customizeButton, true);
-    GarageCalls::SetNewSelection(customizeButton);
-  } else if (dynamic_cast<const Data::AvatarData*>(currentEntityData)) {
-    holder->playerAvatarIndex = currentEntityData->entityIndex;
-    if (IGaragePlayerManager* player = IGaragePlayerManager::Instance())
-      player->SaveAvatarDataToCharacterDara(currentEntityData->entityPrefabName);
-    if (economy) economy->Events().SelectItemEvent(currentEntityData->analyticsEvent);
-    GarageCalls::SetActive(selectButton, false);
-    GarageCalls::SetActive(buyButton, false);
-    GarageCalls::SetNewSelection(returnButton);
-  } else {
-    return;
-  }
-  RefreshSelectionButtons();
-  holder->SaveData();
+  GaragePurchaseServices services(*this);
+  if (!Economy::GaragePurchase::Select(*currentEntityData, services)) return;
+  const bool car = dynamic_cast<const Data::VehicleData*>(currentEntityData) != nullptr;
+  ShowChosen(car);
+  GarageCalls::SetNewSelection(car ? customizeButton : returnButton);
 }
 
 void SelectionScreen::ButtonBuy() {
   if (!currentEntityData || GarageCalls::Loading()) return;
-  Progress::DataHolder* holder = Progress::DataHolder::Instance();
-  Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
-  if (!holder) return;
-  const auto* car = dynamic_cast<const Data::VehicleData*>(currentEntityData);
-  const auto* avatar = dynamic_cast<const Data::AvatarData*>(currentEntityData);
-  if (!car && !avatar) return;
-  const Data::CurrencyType currency = car ? car->currencyType : avatar->currencyType;
-  if (currency != Data::CurrencyType::None) {
-    // Nothing can be charged without the economy: the buy is refused.
-    if (!economy) return;
-    const int32_t amount =
-        car ? economy->Prices().VehiclePrice(car->priceTier) : economy->Prices().AvatarPrice(avatar->priceTier);
-    const std::string& item = currentEntityData->analyticsEvent;
-    const bool paid =
-        currency == Data::CurrencyType::Coin ? economy->DeductCrypto(amount, item) : economy->DeductCash(amount, item);
-    if (!paid) return;
-  }
-  const int32_t index = currentEntityData->entityIndex;
-  if (avatar) {
-    holder->SetAvatarOwned(index, true);
-    holder->playerAvatarIndex = index;
-    if (IGaragePlayerManager* player = IGaragePlayerManager::Instance())
-      player->SaveAvatarDataToCharacterDara(avatar->entityPrefabName);
-  } else {
-    holder->SetVehicleOwned(index, true);
-    holder->playerVehicleIndex = index;
-    GarageCalls::SetActive(customizeButton, true);
-  }
-  if (economy) economy->Events().SelectItemEvent(currentEntityData->analyticsEvent);
-  GarageCalls::SetActive(buyButton, false);
+  Economy::GarageCheckout checkout;
+  GaragePurchaseServices services(*this);
+  if (Economy::GaragePurchase::Buy(*currentEntityData, checkout, services) != Economy::PurchaseRefusal::None) return;
+  ShowChosen(dynamic_cast<const Data::VehicleData*>(currentEntityData) != nullptr);
+}
+
+void SelectionScreen::ShowChosen(bool car) {
   GarageCalls::SetActive(selectButton, false);
-  RefreshSelectionButtons();
-  holder->SaveData();
+  GarageCalls::SetActive(buyButton, false);
+  if (car) GarageCalls::SetActive(customizeButton, true);
 }
 
 }  // namespace GameAssets::Scripts::Interface

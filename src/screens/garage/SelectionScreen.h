@@ -26,11 +26,13 @@ class SelectionButton;
 
 // The garage's car list and the avatar menu's avatar list: one entry per record, the previewed
 // record spawned as the menu's showroom model, and the select, buy and (for the active car)
-// customise buttons. Browsing has no wrap-around. While a preview spawns the window's input is
-// blocked and the loading overlay is on, so no action button can be pressed. Unset references
-// are taken from the children of "Window": "Buy", "CurrencyIcon", "Price", "Back", "Select",
-// "Customize", "List" (scroll view) with its "Content" (the entries' parent), "Collection" and
-// "CollectionBar"; the buttons "Previous", "Next", "Select", "Buy" and "Back" are bound at start.
+// customise buttons; what a buy or a select pays, grants and saves is decided by GaragePurchase
+// over the live GaragePurchaseServices. Browsing has no wrap-around. While a preview spawns the
+// window's input is blocked and the loading overlay is on, so no action button can be pressed.
+// Unset references are taken from the children of "Window": "Buy", "CurrencyIcon", "Price",
+// "Back", "Select", "Customize", "List" (scroll view) with its "Content" (the entries' parent),
+// "Collection" and "CollectionBar"; the buttons "Previous", "Next", "Select", "Buy" and "Back"
+// are bound at start.
 class SelectionScreen : public ScreenBase {
  public:
   static constexpr float kInitDelaySeconds = 0.1f;
@@ -92,6 +94,8 @@ class SelectionScreen : public ScreenBase {
   Engine::Routine SpawnAvatar(const BaseGameData* record);
   SelectionButton* EntryAt(int32_t position) const;
   void PreviewCurrent();
+  // After a buy or a select: no buy or select offered, the customise button for a car.
+  void ShowChosen(bool car);
 };
 
 }  // namespace GameAssets::Scripts::Interface

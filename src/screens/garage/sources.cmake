@@ -6,7 +6,9 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CustomizationScreenBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GarageCalls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GarageComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaragePurchaseServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GarageTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PartPurchaseServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreButton.cpp

@@ -10,6 +10,9 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EconomyTuning.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Evacuation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FuelGoods.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GarageCheckout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaragePurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PartPurchase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseMenuProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsPresets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileStationGoods.cpp
