@@ -1,23 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "base/records/StorageId.h"
 #include "definitions/character/CharacterBuff.h"
 #include "definitions/character/CharacterHotkey.h"
 #include "definitions/character/CharacterSkillUsage.h"
 #include "definitions/character/CharacterSummon.h"
+#include "engine/core/BuildPaths.h"
 
 // What the stored saves of tests/data-files/saves hold: the character "Wanderer", its storages
 // and the buildings of its world on the map "Highlands". Every stored field holds a value other
 // than its default, lists in the order of the files.
 namespace TestSupport::SaveFixture {
 
+inline std::filesystem::path SaveFixtureFolder() {
+  return std::filesystem::path(Engine::BuildContentDir()).parent_path() / "tests" / "data-files" / "saves";
+}
+
 inline constexpr const char* kSaveName = "Wanderer";
 inline constexpr const char* kMapId = "Highlands";
 inline constexpr const char* kCharacterFile = "Wanderer.sav";
 inline constexpr const char* kStorageFile = "Wanderer_storage.sav";
 inline constexpr const char* kWorldFile = "Wanderer_world_Highlands.sav";
+inline constexpr const char* kFiles[] = {kCharacterFile, kStorageFile, kWorldFile};
 
 // The local time of the save (the save clock's milliseconds) and the stamp it gave the record.
 inline constexpr int64_t kSavedAtMilliseconds = 63880123456789;
@@ -144,48 +151,47 @@ struct Building {
   const char* parentId;
   const char* templateName;  // the entity id is the hash of the template's name
   int32_t currentHp;
-  Vector position;
-  float rotation[4];  // x, y, z, w
-  bool isLocked;
-  const char* lockPassword;
-  const char* creatorId;
-  const char* creatorName;
+  struct {
+    Vector position;
+    float rotation[4];  // x, y, z, w
+  } pose;
+  struct {
+    bool isLocked;
+    const char* lockPassword;
+  } lock;
+  struct {
+    const char* id;
+    const char* name;
+  } creator;
   const char* extraData;
 };
-inline constexpr Building kBuildings[] = {
-    {"box-4c21",
-     "floor-19",
-     "StorageBox",
-     150,
-     {4.5f, 0.5f, -2.25f},
-     {0, 0.5f, 0, 0.8660254f},
-     true,
-     "4711",
-     "wanderer-7f3a",
-     "Zo\xc3\xab the Wanderer",
-     ""},
-    {"door-2e07",
-     "wall-5a90",
-     "Door",
-     180,
-     {1.5f, 1, 3},
-     {0, 0.70710677f, 0, 0.70710677f},
-     true,
-     "0815",
-     "wanderer-7f3a",
-     "Zo\xc3\xab the Wanderer",
-     ""},
-    {"fire-03b6",
-     "floor-19",
-     "CampFire",
-     75,
-     {-3.25f, 0.25f, 6.5f},
-     {0, 0, 0, 1},
-     false,
-     "",
-     "friend-11",
-     "Campmate",
-     "255:42.5"},
-};
+inline constexpr Building kStorageBox{"box-4c21",
+                                      "floor-19",
+                                      "StorageBox",
+                                      150,
+                                      {{4.5f, 0.5f, -2.25f}, {0, 0.5f, 0, 0.8660254f}},
+                                      {true, "4711"},
+                                      {"wanderer-7f3a", "Zo\xc3\xab the Wanderer"},
+                                      ""};
+inline constexpr Building kDoor{"door-2e07",
+                                "wall-5a90",
+                                "Door",
+                                180,
+                                {{1.5f, 1, 3}, {0, 0.70710677f, 0, 0.70710677f}},
+                                {true, "0815"},
+                                {"wanderer-7f3a", "Zo\xc3\xab the Wanderer"},
+                                ""};
+inline constexpr Building kCampFire{"fire-03b6",
+                                    "floor-19",
+                                    "CampFire",
+                                    75,
+                                    {{-3.25f, 0.25f, 6.5f}, {0, 0, 0, 1}},
+                                    {false, ""},
+                                    {"friend-11", "Campmate"},
+                                    "255:42.5"};
+inline constexpr Building kBuildings[] = {kStorageBox, kDoor, kCampFire};
+// What the campfire's text sets on the live campfire.
+inline constexpr bool kCampFireBurning = true;
+inline constexpr float kCampFireSecondsBurnt = 42.5f;
 
 }  // namespace TestSupport::SaveFixture
