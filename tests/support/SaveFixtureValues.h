@@ -12,9 +12,11 @@
 
 // What the stored saves of tests/data-files/saves hold: the character "Wanderer", its storages
 // and the buildings of its world on the map "Highlands". Every stored field holds a value other
-// than its default, lists in the order of the files.
+// than its default (but a building's lifetime and the campfire's lock), lists in the order of the
+// files.
 namespace TestSupport::SaveFixture {
 
+// The folder of the stored saves in the source tree: tests copy its files before a save touches them.
 inline std::filesystem::path SaveFixtureFolder() {
   return std::filesystem::path(Engine::BuildContentDir()).parent_path() / "tests" / "data-files" / "saves";
 }
