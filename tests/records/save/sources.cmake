@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   records/save/SaveFileNamesTest.cpp
   records/save/SaveListAndValueTypesTest.cpp
   records/save/StorageSaveDataTest.cpp
+  records/save/StoredSavesTest.cpp
   records/save/WorldSaveDataTest.cpp
 )
 # The cursor reader's test reads the character files shipped as fuzz seeds.
