@@ -19,6 +19,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/LocationTriggerTest.cpp
   progress/LocationsManagerTest.cpp
   progress/WalletsTest.cpp
+  progress/ProfileStoreNoticesTest.cpp
   progress/WorldStreamerTest.cpp
   progress/SceneLoaderManagerTest.cpp
   progress/StationSaleTest.cpp

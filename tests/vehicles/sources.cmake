@@ -1,4 +1,4 @@
-# Tests of src/vehicles.
+# Tests of the car side (src/systems, src/ui).
 list(APPEND GAME_TEST_SOURCES
   vehicles/AiCarControllerTest.cpp
   vehicles/AudioManagerTest.cpp

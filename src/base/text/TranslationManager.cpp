@@ -281,6 +281,8 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::noFuel, Form::Capitals, "_noFuel"},
       {&TranslationManager::highDamage, Form::Capitals, "_highDamage"},
       {&TranslationManager::lowHealth, Form::Capitals, "_lowHealth"},
+      {&TranslationManager::saveFailed, Form::Capitals, "_saveFailed"},
+      {&TranslationManager::profileDamaged, Form::Capitals, "_profileDamaged"},
       {&TranslationManager::uiFormatSimple, Form::Fixed, "{0}"},
       {&TranslationManager::uiFormatSimplePercentage, Form::Fixed, "{0}%"},
       {&TranslationManager::uiFormatSimpleMinByMax, Form::Fixed, "{0}/{1}"},

@@ -248,6 +248,8 @@ class TranslationManager : public Engine::Behaviour {
   static inline std::string noFuel;
   static inline std::string highDamage;
   static inline std::string lowHealth;
+  static inline std::string saveFailed;
+  static inline std::string profileDamaged;
   static inline std::string uiFormatSimple;
   static inline std::string uiFormatSimplePercentage;
   static inline std::string uiFormatSimpleMinByMax;

@@ -233,6 +233,23 @@ bool PersistentDataFolder::Delete(std::string_view name) const {
   ThrowErrno("cannot delete", path, errno);
 }
 
+std::string PersistentDataFolder::KeepAside(std::string_view name, std::string_view tag) const {
+  const std::string base = std::string(name) + "." + std::string(tag);
+  const std::string from = PathOf(name).string();
+  constexpr int kMaxTries = 1000;
+  for (int n = 0; n < kMaxTries; ++n) {
+    std::string kept = n == 0 ? base : base + "-" + std::to_string(n);
+    const std::string to = PathOf(kept).string();
+    // link + unlink never replaces an existing file, which rename would.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return kept;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
 }  // namespace Engine
 
 namespace Engine {

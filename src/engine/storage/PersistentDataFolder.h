@@ -51,6 +51,9 @@ class PersistentDataFolder {
   void Replace(std::string_view name, std::string_view text) const;
   // True when a file was removed; a missing file is not an error.
   bool Delete(std::string_view name) const;
+  // Moves the file aside to "<name>.<tag>" (or "<name>.<tag>-<n>" when that is taken; never over an
+  // existing file) and returns the new name; empty when it could not be moved. Never throws.
+  std::string KeepAside(std::string_view name, std::string_view tag) const;
 
   // Removes the temporaries an interrupted Replace left behind (IsReplaceTemporaryName), in the
   // folder and its sub-folders, except one a writer still holds. Nothing else is touched. Run

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -95,12 +96,35 @@ PreferenceStore::PreferenceStore(std::filesystem::path databaseFile) : file_(std
       Exec("PRAGMA user_version = 1");
       Exec("COMMIT");
     }
+    CheckIntegrity();
     Load();
+  } catch (const DamagedStoreError&) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw;
+  } catch (const StorageError& e) {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+      throw DamagedStoreError("preference store '" + file_.string() + "' is damaged (" + e.what() + ")");
+    throw;
   } catch (...) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw;
   }
+}
+
+void PreferenceStore::CheckIntegrity() {
+  Statement s(db_, "PRAGMA quick_check");
+  const unsigned char* text = s.Step() ? sqlite3_column_text(s.Get(), 0) : nullptr;
+  std::string verdict = text ? reinterpret_cast<const char*>(text) : "no answer";
+  if (verdict == "ok") return;
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  constexpr size_t kShown = 200;
+  if (verdict.size() > kShown) verdict = verdict.substr(0, kShown) + "...";
+  throw DamagedStoreError("preference store '" + file_.string() + "' is damaged: " + verdict);
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -23,7 +23,8 @@ namespace Engine {
 class PreferenceStore {
  public:
   // Opens or creates the database. A file that is not a readable preference database throws
-  // StorageError and is left as it is.
+  // StorageError and is left as it is: DamagedStoreError when it is no database or fails the
+  // integrity check, StorageError alone when it cannot be opened or is of a newer version.
   explicit PreferenceStore(std::filesystem::path databaseFile);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -63,6 +64,7 @@ class PreferenceStore {
   template <class T>
   const T* Get(std::string_view key) const;
   void Exec(const char* sql);
+  void CheckIntegrity();
   void Load();
 
   std::filesystem::path file_;

@@ -10,4 +10,11 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A database file that is not one, or whose pages fail the integrity check: reading it further
+// cannot give its contents back.
+class DamagedStoreError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 }  // namespace Engine

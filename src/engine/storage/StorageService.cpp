@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/StorageError.h"
 
 namespace Engine {
 
@@ -31,8 +32,27 @@ PersistentDataFolder& StorageService::Folder() {
 }
 
 PreferenceStore& StorageService::Preferences() {
-  if (!preferences_) preferences_ = std::make_unique<PreferenceStore>(Folder().PathOf(kPreferencesFile));
+  if (preferences_) return *preferences_;
+  PersistentDataFolder& folder = Folder();
+  try {
+    preferences_ = std::make_unique<PreferenceStore>(folder.PathOf(kPreferencesFile));
+  } catch (const DamagedStoreError& e) {
+    const std::string journal = std::string(kPreferencesFile) + "-journal";
+    const std::string kept = folder.KeepAside(kPreferencesFile, "damaged");
+    if (kept.empty()) throw;
+    // A journal left beside the damaged file belongs to it: SQLite would roll it into the fresh one.
+    if (folder.Exists(journal) && folder.KeepAside(journal, "damaged").empty()) folder.Delete(journal);
+    kLog.Error(std::string(e.what()) + "; it is kept as '" + kept + "' and a fresh preference store is used");
+    damagedPreferencesKeptAs_ = kept;
+    preferences_ = std::make_unique<PreferenceStore>(folder.PathOf(kPreferencesFile));
+  }
   return *preferences_;
+}
+
+std::optional<std::string> StorageService::TakeDamagedPreferencesNotice() {
+  std::optional<std::string> notice = std::move(damagedPreferencesKeptAs_);
+  damagedPreferencesKeptAs_.reset();
+  return notice;
 }
 
 void StorageService::AfterFrame() {

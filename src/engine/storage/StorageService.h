@@ -25,8 +25,12 @@ class StorageService : public WorldService {
   // into use (here or on the first Folder()) removes the temporaries an interrupted save left.
   void SetRoot(std::filesystem::path root);
   PersistentDataFolder& Folder();
-  // Opened on first use; StorageError when the database cannot be opened.
+  // Opened on first use; StorageError when the database cannot be opened. A damaged database
+  // (DamagedStoreError) is moved aside, with its journal, to "preferences.db.damaged" (or
+  // "...damaged-<n>") and a fresh store is used; where it cannot be moved, the error is thrown.
   PreferenceStore& Preferences();
+  // The name the damaged preference store was kept under, once: the next call returns nothing.
+  std::optional<std::string> TakeDamagedPreferencesNotice();
 
   void AfterFrame() override;
 
@@ -34,6 +38,7 @@ class StorageService : public WorldService {
   World& world_;
   std::optional<PersistentDataFolder> folder_;
   std::unique_ptr<PreferenceStore> preferences_;
+  std::optional<std::string> damagedPreferencesKeptAs_;
 };
 
 }  // namespace Engine

@@ -92,6 +92,7 @@ bool DataHolder::SaveData() {
     GetWorld().Service<Engine::StorageService>().Preferences().Flush();
   } catch (const Engine::StorageError& e) {
     DataHolderLog().Error("The progress of profile '" + profileName + "' was not saved: " + e.what());
+    if (seams.saveNotice) seams.saveNotice->ShowSaveFailed();
     saved = false;
   }
   if (seams.player) seams.player->SaveCharacterStats();

@@ -15,6 +15,7 @@ ProfileSeams ProfileSeams::Find(const Engine::World& world) {
   seams.vehicleSelection = world.Single<IVehicleSelectionView>();
   seams.progress = world.Single<IProgressView>();
   seams.loadingIcon = world.Single<ILoadingIconView>();
+  seams.saveNotice = world.Single<ISaveNoticeView>();
   return seams;
 }
 

@@ -8,6 +8,7 @@ namespace GameAssets::Scripts::Progress {
 
 class IAvatarSelectionView;
 class ILoadingIconView;
+class ISaveNoticeView;
 class IProfileEconomy;
 class IProfilePlayer;
 class IProgressView;
@@ -22,6 +23,7 @@ struct ProfileSeams {
   IVehicleSelectionView* vehicleSelection = nullptr;
   IProgressView* progress = nullptr;
   ILoadingIconView* loadingIcon = nullptr;
+  ISaveNoticeView* saveNotice = nullptr;
 
   static ProfileSeams Find(const Engine::World& world);
 };

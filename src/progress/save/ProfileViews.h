@@ -36,4 +36,11 @@ class ILoadingIconView {
   virtual void ShowLoadingIcon() = 0;
 };
 
+// Tells the player that the profile could not be saved (the log alone does not reach them).
+class ISaveNoticeView {
+ public:
+  virtual ~ISaveNoticeView() = default;
+  virtual void ShowSaveFailed() = 0;
+};
+
 }  // namespace GameAssets::Scripts::Progress

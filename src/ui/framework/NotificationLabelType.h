@@ -8,7 +8,8 @@ namespace GameAssets::Scripts::Interface {
 
 // What a toast or warning says besides a value.
 #define NOTIFICATION_LABEL_TYPE_VALUES(X) \
-  X(None, 0) X(Unlocked, 1) X(NoEnergy, 2) X(NoFuel, 3) X(HighDamage, 4) X(LowHealth, 5)
+  X(None, 0)                              \
+  X(Unlocked, 1) X(NoEnergy, 2) X(NoFuel, 3) X(HighDamage, 4) X(LowHealth, 5) X(SaveFailed, 6) X(ProfileDamaged, 7)
 enum class NotificationLabelType : int32_t { NOTIFICATION_LABEL_TYPE_VALUES(ENGINE_ENUM_VALUE) };
 
 }  // namespace GameAssets::Scripts::Interface

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/StorageService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/NumberText.h"
 #include "ui/audio/IAudioManager.h"
@@ -33,12 +34,16 @@ void NotificationUi::Awake() {
     Engine::Destroy(&GetGameObject());
     return;
   }
+  GetWorld().RegisterSingle<Progress::ISaveNoticeView>(this);
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   ChildBinding::Bind(container, GetGameObject(), "Messages");
   ChildBinding::Bind(containerWarning, GetGameObject(), "Warnings");
 }
 
-void NotificationUi::OnDestroy() { GetWorld().UnregisterSingle(this); }
+void NotificationUi::OnDestroy() {
+  GetWorld().UnregisterSingle(this);
+  GetWorld().UnregisterSingle<Progress::ISaveNoticeView>(this);
+}
 
 std::string NotificationUi::ToastText(bool add, float value) {
   if (std::fabs(value) <= 0.0001f) return {};
@@ -61,6 +66,8 @@ void NotificationUi::ShowWarning(NotificationLabelType label) {
     case NotificationLabelType::NoFuel: text = TranslationManager::noFuel; break;
     case NotificationLabelType::HighDamage: text = TranslationManager::highDamage; break;
     case NotificationLabelType::LowHealth: text = TranslationManager::lowHealth; break;
+    case NotificationLabelType::SaveFailed: text = TranslationManager::saveFailed; break;
+    case NotificationLabelType::ProfileDamaged: text = TranslationManager::profileDamaged; break;
     default: break;
   }
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayFailedSound();
@@ -111,7 +118,12 @@ void NotificationUi::ClearNotifications() {
   while (!messages.empty()) Remove(messages, messages.size() - 1);
 }
 
+void NotificationUi::ShowSaveFailed() { ShowWarning(NotificationLabelType::SaveFailed); }
+
 void NotificationUi::Update() {
+  // A preference store found damaged at start was kept aside and replaced: the player is told once.
+  if (GetWorld().Service<Engine::StorageService>().TakeDamagedPreferencesNotice())
+    ShowWarning(NotificationLabelType::ProfileDamaged);
   const float dt = GetWorld().GetTime().unscaledDeltaTime;
   if (!messages.empty()) {
     if (messages.size() > static_cast<size_t>(std::max(maxMessages, 0))) {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "progress/save/ProfileViews.h"
 #include "ui/framework/NotificationLabelType.h"
 #include "ui/framework/NotificationMessage.h"
 
@@ -21,7 +22,7 @@ class NotificationMessageUi;
 // Short value toasts stacked in a corner (newest drawn first, older ones fainter) and one warning
 // slot. Each lives its showTime of real time; at most one leaves per frame. One per process, kept
 // across scene loads; a later instance destroys its own object.
-class NotificationUi : public Engine::Behaviour {
+class NotificationUi : public Engine::Behaviour, public Progress::ISaveNoticeView {
  public:
   static NotificationUi* Instance() {
     Engine::World* w = Engine::World::CurrentOrNull();
@@ -51,6 +52,8 @@ class NotificationUi : public Engine::Behaviour {
                         bool playSoundEffect);
   // The warning of the label (empty for a label that has none), with the failed sound.
   void ShowWarning(NotificationLabelType label);
+  // The profile's save failed: the warning that says so.
+  void ShowSaveFailed() override;
   void AddMessage(const NotificationMessage& message);
   void AddWarningMessage(const NotificationMessage& message);
   // Every toast goes; the warning stays.
