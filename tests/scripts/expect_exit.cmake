@@ -1,7 +1,13 @@
 # Runs a program and checks how it ends: cmake -DPROGRAM=... -DARGS="a|b" -DEXPECT_EXIT=refused|0
 # -DEXPECT_OUTPUT=regex -P expect_exit.cmake. "refused" is an exit code from 1 to 125: the program
 # said no, it did not crash (a signal or a sanitizer report fails the check).
+# -DDATA_FROM=dir -DDATA_AT=dir: the program runs on a fresh copy of a data folder, and
+# -DEXPECT_FILES="a|b" names files that must be in the copy afterwards.
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED DATA_FROM)
+  file(REMOVE_RECURSE "${DATA_AT}")
+  file(COPY "${DATA_FROM}/" DESTINATION "${DATA_AT}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 set(all "${out}${err}")
 if(EXPECT_EXIT STREQUAL "refused")
@@ -16,4 +22,12 @@ if(all MATCHES "AddressSanitizer|runtime error:")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT all MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${all}")
+endif()
+if(DEFINED EXPECT_FILES)
+  string(REPLACE "|" ";" files "${EXPECT_FILES}")
+  foreach(name ${files})
+    if(NOT EXISTS "${DATA_AT}/${name}")
+      message(FATAL_ERROR "no file '${name}' in ${DATA_AT} afterwards:\n${all}")
+    endif()
+  endforeach()
 endif()

@@ -76,6 +76,8 @@ TEST(PlayerManager, LoadingTheCharacterRaisesEnergyAndHealthToTheirFloors) {
   }
 }
 
+// The unreadable file is never written over: it is kept aside, and the profile goes on with a new
+// character (with an id, so a session takes its ready record) that is saved as the profile's file.
 TEST(PlayerManager, AnUnreadableCharacterFileIsNeverWrittenOver) {
   PlayerContentWorld w;
   const Engine::PersistentDataFolder folder(w.data.Path());
@@ -84,10 +86,15 @@ TEST(PlayerManager, AnUnreadableCharacterFileIsNeverWrittenOver) {
   TestSupport::CapturedLog log;
   w.players->LoadCurrentCharacterData();
   EXPECT_TRUE(log.Has("cannot be read"));
+  EXPECT_TRUE(log.Has("it is kept as '" + file + ".unreadable'"));
   ASSERT_TRUE(w.players->playerCharacterData);
-  const auto bytes = folder.Read(file);
+  EXPECT_EQ(w.players->playerCharacterData->Id().size(), 8u);
+  const auto bytes = folder.Read(file + ".unreadable");
   ASSERT_TRUE(bytes);
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "not a character");
+  PlayerCharacterData stored;
+  Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(folder, stored, file);
+  EXPECT_EQ(stored.Id(), w.players->playerCharacterData->Id());
 }
 
 TEST(PlayerManager, PartLookUpsFallBackToTheDefaultAndSaySo) {

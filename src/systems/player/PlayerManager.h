@@ -166,6 +166,8 @@ class PlayerManager : public Engine::Behaviour,
   Data::AvatarData* currentAvatarData = nullptr;
   Engine::Ref<Vehicles::VehicleHandler> currentVehicleHandler;
   std::shared_ptr<::PlayerCharacterData> playerCharacterData;
+  // Set when the profile's character file could not be read nor moved aside: nothing is saved over it.
+  bool characterFileKept = false;
   bool processingVehicle = false;
   bool processingCharacter = false;
   // The club-and-class lists: index club * 2 + class (GearUp C1, GearUp C2, Prime C1, ...).
@@ -200,6 +202,8 @@ class PlayerManager : public Engine::Behaviour,
   std::filesystem::path SaveFolder() const;
   std::string CurrentSaveFilePath() const;
   bool IsCharacterDataExist(const std::string& profileName);
+  // A new character of the current profile: a fresh id, the base character, faction and avatar.
+  void FillNewCharacterData(::PlayerCharacterData& record) const;
   void SaveNewCharacterData();
   void LoadCurrentCharacterData();
   void SaveAvatarDataToCharacterDara(const std::string& avatarPrefabName);

@@ -6,6 +6,7 @@
 #include "base/utils/GenericUtils.h"
 #include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/save/UnreadableSaveFile.h"
 #include "definitions/stats/PlayerCharacter.h"
 #include "definitions/world/Faction.h"
 #include "engine/core/Log.h"
@@ -54,9 +55,8 @@ bool PlayerManager::IsCharacterDataExist(const std::string& profileName) {
   return false;
 }
 
-void PlayerManager::SaveNewCharacterData() {
+void PlayerManager::FillNewCharacterData(::PlayerCharacterData& record) const {
   const std::string profile = ProfileName();
-  ::PlayerCharacterData record;
   record.SetId(Varkendel::GenericUtils::GetUniqueId(8));
   PlayerCharacterDataExtension::SetNewPlayerCharacterData(record, profile, baseCharacter ? baseCharacter->DataId() : 0,
                                                           0);
@@ -65,8 +65,13 @@ void PlayerManager::SaveNewCharacterData() {
   const Progress::DataHolder* holder = Progress::DataHolder::Instance();
   if (const Data::AvatarData* avatar = holder ? AvatarDataByIndex(holder->GetAvatarActive()) : nullptr)
     record.SetPrefabName(avatar->entityPrefabName);
+}
+
+void PlayerManager::SaveNewCharacterData() {
+  ::PlayerCharacterData record;
+  FillNewCharacterData(record);
   const Engine::PersistentDataFolder& folder = GetWorld().Service<Engine::StorageService>().Folder();
-  Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, FileNameOf(profile));
+  Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, FileNameOf(ProfileName()));
 }
 
 void PlayerManager::LoadCurrentCharacterData() {
@@ -75,12 +80,23 @@ void PlayerManager::LoadCurrentCharacterData() {
   const Engine::PersistentDataFolder& folder = GetWorld().Service<Engine::StorageService>().Folder();
   const std::string fileName = FileNameOf(profile);
   auto record = std::make_shared<::PlayerCharacterData>();
+  characterFileKept = false;
   try {
     Varkendel::PlayerCharacterSaveFiles::LoadPersistentCharacterData(folder, *record, fileName);
   } catch (const std::exception& e) {
-    // The file stays as it is: nothing is written over a character that could not be read.
-    Log().Error("The character file '" + fileName + "' cannot be read (" + e.what() +
-                "); the profile plays a new character that is not saved over it");
+    // The player goes on with a new character; the unreadable file is kept aside, never written over.
+    const std::string keptAs = Varkendel::UnreadableSaveFile::KeepAside(folder, fileName);
+    record = std::make_shared<::PlayerCharacterData>();  // nothing of the failed read stays
+    FillNewCharacterData(*record);
+    if (keptAs.empty()) {
+      characterFileKept = true;
+      Log().Error("The character file '" + fileName + "' cannot be read (" + e.what() +
+                  ") nor moved aside; the profile plays a new character that is not saved over it");
+    } else {
+      Log().Error("The character file '" + fileName + "' cannot be read (" + e.what() + "); it is kept as '" + keptAs +
+                  "' and the profile starts a new character");
+      Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, *record, fileName);
+    }
     playerCharacterData = std::move(record);
     return;
   }
@@ -110,7 +126,7 @@ void PlayerManager::SaveAvatarDataToCharacterDara(const std::string& avatarPrefa
     Log().Error("The character file '" + fileName + "' cannot be read (" + e.what() + "); the avatar is not stored");
     return;
   }
-  if (record.Id().empty()) return;  // no file to change
+  if (record.Id().empty() || characterFileKept) return;  // no file to change
   record.SetPrefabName(avatarPrefabName);
   Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, fileName);
 }
@@ -118,6 +134,7 @@ void PlayerManager::SaveAvatarDataToCharacterDara(const std::string& avatarPrefa
 void PlayerManager::SaveCharacterStats() {
   const Engine::PersistentDataFolder& folder = GetWorld().Service<Engine::StorageService>().Folder();
   const std::string fileName = FileNameOf(ProfileName());
+  if (characterFileKept) return;  // an unreadable file that could not be moved aside is not written over
   // In the open world the live character is what the player has now.
   if (auto* live = dynamic_cast<IPlayerCharacterData*>(PlayerCharacter())) {
     ::PlayerCharacterData record;
