@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/GameVersion.h"
+#include "app/SettingsRefusal.h"
 #include "engine/core/Log.h"
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
   app.add_option("--port", port, "Port to listen on")->check(CLI::Range(1, 65535));
   app.add_option("--max-connections", maxConnections, "Connection limit")->check(CLI::Range(1, 4096));
   CLI11_PARSE(app, argc, argv);
+  if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
+    std::cerr << "roadhaven-server: " << *refusal << "\n";
+    return 2;
+  }
 
   // No role runs in this build yet: every start is refused, with a non-zero exit, so a script
   // or a service manager never takes the server for running.

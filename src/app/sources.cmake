@@ -11,4 +11,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerGameSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessWorldParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
 )

@@ -18,6 +18,7 @@
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
+#include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
@@ -261,6 +262,10 @@ int main(int argc, char** argv) {
         return PlayerInputMap::ParseKey(text, key);
       });
   CLI11_PARSE(app, argc, argv);
+  if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
+    std::cerr << "roadhaven: " << *refusal << "\n";
+    return 2;
+  }
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why; while crash capture is on, it is also written to the data folder.
