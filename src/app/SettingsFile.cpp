@@ -28,7 +28,12 @@ std::optional<std::string> SettingsFile::Refusal(const std::filesystem::path& fi
                                                  const std::set<std::string>& names) {
   std::ifstream in(file);
   if (!in) return std::nullopt;
-  const std::string where = "settings file '" + file.string() + "' line ";
+  return Refusal(in, file.string(), names);
+}
+
+std::optional<std::string> SettingsFile::Refusal(std::istream& in, const std::string& fileName,
+                                                 const std::set<std::string>& names) {
+  const std::string where = "settings file '" + fileName + "' line ";
   std::string line;
   bool inList = false;
   for (int number = 1; std::getline(in, line); ++number) {

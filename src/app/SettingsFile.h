@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,9 @@ class SettingsFile {
   // line that is no option), or nothing when every line is an option of `names` (the long option
   // names without their dashes). A file that cannot be read is left to the option parser.
   static std::optional<std::string> Refusal(const std::filesystem::path& file, const std::set<std::string>& names);
+  // The same over the file's text; `fileName` names it in the refusal.
+  static std::optional<std::string> Refusal(std::istream& text, const std::string& fileName,
+                                            const std::set<std::string>& names);
 };
 
 }  // namespace Roadhaven
