@@ -37,7 +37,9 @@ void Localization::LoadFile(const std::filesystem::path& file) {
   if (!ServiceFiles::ReadLimited(file, kMaxTableBytes, text, error)) throw Bad(file, error);
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw Bad(file, "not a JSON object");
-  if (doc.value("version", int64_t{0}) != 1) throw Bad(file, "no version 1");
+  const auto version = doc.find("version");
+  if (version == doc.end() || !version->is_number_integer() || version->get<int64_t>() != 1)
+    throw Bad(file, "no version 1");
   LanguageTable table;
   auto text_of = [&](const char* key, bool required) {
     auto it = doc.find(key);

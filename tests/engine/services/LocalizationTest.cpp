@@ -86,6 +86,7 @@ TEST(Localization, MalformedTablesAreRefusedWithTheirFileName) {
   } cases[] = {
       {"not json", "{"},
       {"no version", R"({"language": "X", "terms": {}})"},
+      {"version not a number", R"({"version": "1", "language": "X", "terms": {}})"},
       {"no language", R"({"version": 1, "terms": {}})"},
       {"term not a text", R"({"version": 1, "language": "X", "terms": {"_Error": 5}})"},
       {"no terms", R"({"version": 1, "language": "X"})"},
