@@ -48,7 +48,8 @@ void VehicleRecorder::FixedUpdate() {
       pending_->inputs = car->applied;
       frames_.push_back(*pending_);
     }
-    Frame& f = pending_.emplace();
+    pending_ = Frame{};  // not emplace(): clang cannot tell a nested class with member defaults default-constructible
+    Frame& f = *pending_;
     f.position = car->GetTransform().Position();
     f.rotation = car->GetTransform().Rotation();
     if (const Rigidbody* body = car->Body()) f.velocity = body->Velocity();
