@@ -20,4 +20,6 @@ list(APPEND GAME_TEST_SOURCES
   control/movement/MovementContentTest.cpp
   control/movement/MovementRulesTest.cpp
   control/movement/MovementSyncTest.cpp
+  control/movement/Movement2DTest.cpp
+  control/movement/NavMeshMovementTest.cpp
 )
