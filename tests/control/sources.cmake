@@ -13,6 +13,7 @@ list(APPEND GAME_TEST_SOURCES
   control/models/ActionAnimationTest.cpp
   control/models/AnimatorContentTest.cpp
   control/models/AnimatorCharacterModelTest.cpp
+  control/models/CharacterModel2DTest.cpp
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
