@@ -6,6 +6,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +37,7 @@ void RegisterMovementComponentKinds() {
     RegisterOnce<Engine::CapsuleCollider>("CapsuleCollider");
     RegisterOnce<Engine::CharacterController>("CharacterController");
     RegisterOnce<Engine::Rigidbody2D>("Rigidbody2D");
+    RegisterOnce<Engine::CircleCollider2D>("CircleCollider2D");
     RegisterOnce<Engine::NavMeshAgent>("NavMeshAgent");
     RegisterOnce<RigidBodyEntityMovement>("RigidBodyEntityMovement");
     RegisterOnce<RigidBodyEntityMovement2D>("RigidBodyEntityMovement2D");
