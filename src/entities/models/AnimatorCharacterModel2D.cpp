@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "entities/models/OverrideTable.h"
 
 namespace Varkendel {
 
@@ -39,17 +40,12 @@ void AnimatorCharacterModel2D::Awake() {
 void AnimatorCharacterModel2D::SetupComponent() {
   if (isSetupComponent_) return;
   isSetupComponent_ = true;
-  if (!cacheAnimatorController_ && animatorController)
-    if (const auto& controller = animatorController->Controller())
-      cacheAnimatorController_ = std::make_shared<Engine::AnimatorOverrideController>(controller);
+  if (!cacheAnimatorController_) cacheAnimatorController_ = MakeOverrideTable(animatorController);
   UseOverrideTable();
   SetDefaultAnimations();
 }
 
-void AnimatorCharacterModel2D::UseOverrideTable() {
-  if (animator && cacheAnimatorController_ && animator->RuntimeController() != cacheAnimatorController_.get())
-    animator->SetController(cacheAnimatorController_);
-}
+void AnimatorCharacterModel2D::UseOverrideTable() { RunOverrideTable(animator, cacheAnimatorController_); }
 
 void AnimatorCharacterModel2D::SetPlaceholders(const std::string& prefix, const AnimatorCharacterAnimation2D& record) {
   if (!cacheAnimatorController_) return;

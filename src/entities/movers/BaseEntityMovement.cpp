@@ -56,4 +56,17 @@ bool BaseEntityMovement::AcceptOwnerPose(const Engine::NetworkTransform* transfo
   return Engine::Vector3::Distance(from, to) <= allowed;
 }
 
+void BaseEntityMovement::WatchOwnerPoses(Engine::NetworkTransform* transformSync) {
+  if (!transformSync) return;
+  transformSync->acceptOwnerPose = [this, transformSync](const Engine::Vector3& from, const Engine::Vector3& to,
+                                                         double elapsed) {
+    return AcceptOwnerPose(transformSync, from, to, elapsed);
+  };
+  ApplyOwnerFlags(transformSync);
+}
+
+void BaseEntityMovement::StopWatchingOwnerPoses(Engine::NetworkTransform* transformSync) {
+  if (transformSync && !transformSync->IsDestroyed()) transformSync->acceptOwnerPose = nullptr;
+}
+
 }  // namespace Varkendel

@@ -41,6 +41,11 @@ class BaseEntityMovement : public BaseGameEntityComponent<BaseGameEntity>, publi
   // accepted one than the entity's move speed allows in the time between, plus the snap threshold.
   bool AcceptOwnerPose(const Engine::NetworkTransform* transformSync, const Engine::Vector3& from,
                        const Engine::Vector3& to, double elapsedSeconds) const;
+  // The server checks every pose `transformSync` takes from the owner by AcceptOwnerPose; its
+  // owner flags are set for the mode.
+  void WatchOwnerPoses(Engine::NetworkTransform* transformSync);
+  // Drops that check (the mover goes away before its transform sync).
+  static void StopWatchingOwnerPoses(Engine::NetworkTransform* transformSync);
 };
 
 }  // namespace Varkendel

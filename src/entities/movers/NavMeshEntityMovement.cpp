@@ -21,10 +21,7 @@ void NavMeshEntityMovement::EntityAwake() {
   bool added = false;
   transformSync_ = MovementPacking::GetOrAdd<Engine::NetworkTransform>(go, added);
   agent_ = MovementPacking::GetOrAdd<Engine::NavMeshAgent>(go, added);
-  transformSync_->acceptOwnerPose = [this](const Engine::Vector3& from, const Engine::Vector3& to, double elapsed) {
-    return AcceptOwnerPose(transformSync_, from, to, elapsed);
-  };
-  ApplyOwnerFlags(transformSync_);
+  WatchOwnerPoses(transformSync_);
 }
 
 void NavMeshEntityMovement::ComponentOnEnable() {
@@ -37,15 +34,12 @@ void NavMeshEntityMovement::ComponentOnDisable() {
   if (agent_) agent_->SetEnabled(false);
 }
 
-void NavMeshEntityMovement::EntityOnDestroy() { ReleaseHooks(); }
+void NavMeshEntityMovement::EntityOnDestroy() { StopWatchingOwnerPoses(transformSync_); }
 
 void NavMeshEntityMovement::OnDestroy() {
-  ReleaseHooks();
+  // Removed on its own the component hears no EntityOnDestroy.
+  StopWatchingOwnerPoses(transformSync_);
   BaseEntityMovement::OnDestroy();
-}
-
-void NavMeshEntityMovement::ReleaseHooks() {
-  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->acceptOwnerPose = nullptr;
 }
 
 void NavMeshEntityMovement::EntityLateUpdate() { ApplyOwnerFlags(transformSync_); }

@@ -56,8 +56,6 @@ class NavMeshEntityMovement : public BaseEntityMovement {
   void NetFuncUpdateYRotation(int16_t yaw);
   void NetFuncStopMove();
 
-  void ReleaseHooks();
-
   Engine::NetworkTransform* transformSync_ = nullptr;
   Engine::NavMeshAgent* agent_ = nullptr;
 };

@@ -52,10 +52,7 @@ void RigidBodyEntityMovement::EntityAwake() {
   const Engine::Vector3 center = capsule_->Center();
   controller_ = GetOrAdd<Engine::CharacterController>(go, added);
   if (added) controller_->SetRadiusHeightCenter(radius, height, center, false, false);
-  transformSync_->acceptOwnerPose = [this](const Engine::Vector3& from, const Engine::Vector3& to, double elapsed) {
-    return AcceptOwnerPose(transformSync_, from, to, elapsed);
-  };
-  ApplyOwnerFlags(transformSync_);
+  WatchOwnerPoses(transformSync_);
   StopMove();
   if (!obstacleDetector) obstacleDetector = go.GetComponentInChildren<ObstacleDetector>(true);
   if (obstacleDetector) obstacleDetector->GetGameObject().SetActive(true);
@@ -99,7 +96,7 @@ void RigidBodyEntityMovement::ReleaseHooks() {
   Unsubscribe();
   if (animator_ && animatorHandle_ && !animator_->IsDestroyed()) animator_->advanced.Remove(animatorHandle_);
   animatorHandle_ = 0;
-  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->acceptOwnerPose = nullptr;
+  StopWatchingOwnerPoses(transformSync_);
 }
 
 void RigidBodyEntityMovement::Subscribe() {

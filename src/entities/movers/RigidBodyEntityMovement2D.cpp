@@ -22,10 +22,7 @@ void RigidBodyEntityMovement2D::EntityAwake() {
   transformSync_ = MovementPacking::GetOrAdd<Engine::NetworkTransform>(go, added);
   body_ = MovementPacking::GetOrAdd<Engine::Rigidbody2D>(go, added);
   body_->SetGravityScale(0);
-  transformSync_->acceptOwnerPose = [this](const Engine::Vector3& from, const Engine::Vector3& to, double elapsed) {
-    return AcceptOwnerPose(transformSync_, from, to, elapsed);
-  };
-  ApplyOwnerFlags(transformSync_);
+  WatchOwnerPoses(transformSync_);
   StopMove();
 }
 
@@ -39,15 +36,12 @@ void RigidBodyEntityMovement2D::ComponentOnDisable() {
   if (body_) body_->SetConstraints(Engine::RigidbodyConstraints2D::FreezeAll);
 }
 
-void RigidBodyEntityMovement2D::EntityOnDestroy() { ReleaseHooks(); }
+void RigidBodyEntityMovement2D::EntityOnDestroy() { StopWatchingOwnerPoses(transformSync_); }
 
 void RigidBodyEntityMovement2D::OnDestroy() {
-  ReleaseHooks();
+  // Removed on its own the component hears no EntityOnDestroy.
+  StopWatchingOwnerPoses(transformSync_);
   BaseEntityMovement::OnDestroy();
-}
-
-void RigidBodyEntityMovement2D::ReleaseHooks() {
-  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->acceptOwnerPose = nullptr;
 }
 
 void RigidBodyEntityMovement2D::EntityLateUpdate() { ApplyOwnerFlags(transformSync_); }

@@ -69,7 +69,6 @@ class RigidBodyEntityMovement2D : public BaseEntityMovement {
 
   void ApplyKeyMovement(const Engine::Vector2& direction);
   void ClearMovement();
-  void ReleaseHooks();
   // The physics step on the simulating peer.
   void UpdateMovement();
 

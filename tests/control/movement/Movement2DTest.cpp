@@ -194,10 +194,7 @@ TEST_P(Movement2DSyncTest, OwnerWalksClicksAndStopsWithMatchingTraces) {
   EXPECT_LE(Vector3::Distance(hostTrace.Last(), observerTrace.Last()), sync->movementThreshold + 1e-3f);
   EXPECT_LE(Vector3::Distance(owner->GetTransform().Position(), hostTrace.Last()), sync->movementThreshold + 1e-3f);
 
-  std::set<std::pair<std::string, Delivery>> calls;
-  for (const auto& note : worlds.ownerSends->sent)
-    if (note.messageId == Engine::NetMessageIds::kRemoteCall)
-      calls.emplace(TestSupport::RecordingTransport::CallName(*worlds.owner.manager, note), note.delivery);
+  const auto calls = worlds.ownerSends->CallsSent(*worlds.owner.manager);
   const bool secure = GetParam() == MovementSecure::ServerAuthoritative;
   EXPECT_EQ(calls.count({"NetFuncKeyMovement", Delivery::ReliableOrdered}), secure ? 1u : 0u);
   EXPECT_EQ(calls.count({"NetFuncPointClickMovement", Delivery::ReliableOrdered}), secure ? 1u : 0u);

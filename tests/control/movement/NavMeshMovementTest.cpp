@@ -26,7 +26,7 @@ using Varkendel::MovementSecure;
 using Varkendel::MovementState;
 using Varkendel::NavMeshEntityMovement;
 
-using NavCallSet = std::set<std::pair<std::string, Delivery>>;
+using NavCallSet = TestSupport::RecordingTransport::CallSet;
 
 Vector3 NavFlat(const Vector3& v) { return {v.x, 0, v.z}; }
 
@@ -82,13 +82,6 @@ class NavMeshSyncTest : public ::testing::TestWithParam<NavCase> {
     }
     return false;
   }
-  static NavCallSet CallsSent(const TestSupport::RecordingTransport& end, const Engine::NetGameManager& manager) {
-    NavCallSet calls;
-    for (const auto& note : end.sent)
-      if (note.messageId == Engine::NetMessageIds::kRemoteCall)
-        calls.emplace(TestSupport::RecordingTransport::CallName(manager, note), note.delivery);
-    return calls;
-  }
 
   TestSupport::HostOwnerObserverWorlds worlds;
   uint32_t id = 0;
@@ -131,7 +124,7 @@ TEST_P(NavMeshSyncTest, WalksTheMeshToAPointAndAfterAKeyWithMatchingTraces) {
   EXPECT_LE(Vector3::Distance(hostTrace.Last(), observerTrace.Last()), sync->movementThreshold + 1e-3f);
   EXPECT_LE(Vector3::Distance(ownerSide->GetTransform().Position(), hostTrace.Last()), sync->movementThreshold + 1e-3f);
 
-  const NavCallSet owner = CallsSent(*worlds.ownerSends, *worlds.owner.manager);
+  const NavCallSet owner = worlds.ownerSends->CallsSent(*worlds.owner.manager);
   const bool clientAsks = GetParam().ownedByClient && GetParam().mode == MovementSecure::ServerAuthoritative;
   const bool clientSimulates = GetParam().ownedByClient && GetParam().mode == MovementSecure::NotSecure;
   EXPECT_EQ(owner.count({"NetFuncPointClickMovement", Delivery::ReliableOrdered}), clientAsks ? 1u : 0u);
@@ -150,7 +143,7 @@ TEST_P(NavMeshSyncTest, LookRotationTurnsTheSimulatedObjectAboutYOnly) {
   EXPECT_NEAR(euler.y, asked ? 90.0f : 90.7f, 0.05f);
   EXPECT_NEAR(std::fmod(euler.x + 360.0f, 360.0f), 0.0f, 0.05f);
   EXPECT_NEAR(std::fmod(euler.z + 360.0f, 360.0f), 0.0f, 0.05f);
-  const NavCallSet owner = CallsSent(*worlds.ownerSends, *worlds.owner.manager);
+  const NavCallSet owner = worlds.ownerSends->CallsSent(*worlds.owner.manager);
   EXPECT_EQ(owner.count({"NetFuncUpdateYRotation", Delivery::ReliableOrdered}), asked ? 1u : 0u);
 }
 
