@@ -79,7 +79,7 @@ class RigidBodyEntityMovement2D : public BaseEntityMovement {
   Engine::Vector2 moveDirection_;
   float moveDirectionMagnitude_ = 0;
   Engine::Vector2 currentPosition_;
-  Engine::Quaternion lookRotation_;
+  Engine::Quaternion lookRotation_ = Engine::Quaternion::identity;
 };
 
 }  // namespace Varkendel

@@ -203,6 +203,33 @@ TEST_P(Movement2DSyncTest, OwnerWalksClicksAndStopsWithMatchingTraces) {
   EXPECT_EQ(calls.count({"ServerUpdateDirection2D", Delivery::Sequenced}), secure ? 0u : 1u);
 }
 
+// A 2D monster nobody owns is run by the server in NotSecure mode as well: its walk, flags and
+// facing reach the clients from the server (the owner-less case sends no client call).
+TEST_P(Movement2DSyncTest, ServerRunsAnUnownedMonsterAndItsFacingReachesTheObserver) {
+  TestSupport::HostOwnerObserverWorlds worlds;
+  for (TestSupport::GamePeer* p : {&worlds.host, &worlds.owner, &worlds.observer})
+    TestSupport::Map2DGround::Build(p->world);
+  TestSupport::Mover2DOptions options;
+  options.mode = GetParam();
+  const auto t = TestSupport::Mover2DCharacterTemplate("Monster2D", options);
+  worlds.Register(t);
+  ASSERT_TRUE(worlds.Start());
+  uint32_t id = 0;
+  auto* host = worlds.Spawn<MovementTestCharacter>(t, Engine::kNoConnection, id);
+  ASSERT_NE(host, nullptr);
+  auto* observer = worlds.observer.Find<MovementTestCharacter>(id);
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    host->PointClickMovement(host->GetTransform().Position(), {0, -6, 0});
+  }
+  worlds.clock.StepFrames(30);
+  EXPECT_TRUE(Has(observer->GetMovementState(), MovementState::Forward));
+  EXPECT_LT(observer->GetDirection2D().y, -0.9f) << "facing down on the observer too";
+  worlds.clock.StepFrames(120);
+  EXPECT_LT((Xy2D(observer->GetTransform().Position()) - Vector2{0, -6}).magnitude(), 0.2f);
+  EXPECT_EQ(observer->GetMovementState(), MovementState::IsGrounded);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, Movement2DSyncTest,
                          ::testing::Values(MovementSecure::NotSecure, MovementSecure::ServerAuthoritative),
                          [](const auto& info) {
