@@ -144,19 +144,27 @@ TEST_F(Movement2DRulesTest, BodySettingsLookRotationAndCannotMove) {
 // Over loopback in both modes: the owner walks by key, clicks a point and stops; the server's
 // and the observer's traces agree, the facing reaches the observer, and the owner's calls are
 // its mode's, all reliable ordered.
-class Movement2DSyncTest : public ::testing::TestWithParam<MovementSecure> {};
+class Movement2DSyncTest : public ::testing::TestWithParam<MovementSecure> {
+ protected:
+  // The three worlds on the 2D map with the character of this mode spawned, owned by the owner
+  // client or by nobody (null when something failed); its copies on the clients are found by `id`.
+  MovementTestCharacter* StartAndSpawn(bool ownedByClient) {
+    for (TestSupport::GamePeer* p : {&worlds.host, &worlds.owner, &worlds.observer})
+      TestSupport::Map2DGround::Build(p->world);
+    TestSupport::Mover2DOptions options;
+    options.mode = GetParam();
+    const auto t = TestSupport::Mover2DCharacterTemplate("Synced2D", options);
+    worlds.Register(t);
+    if (!worlds.Start()) return nullptr;
+    return worlds.Spawn<MovementTestCharacter>(t, ownedByClient ? worlds.ownerConnection : Engine::kNoConnection, id);
+  }
+
+  TestSupport::HostOwnerObserverWorlds worlds;
+  uint32_t id = 0;
+};
 
 TEST_P(Movement2DSyncTest, OwnerWalksClicksAndStopsWithMatchingTraces) {
-  TestSupport::HostOwnerObserverWorlds worlds;
-  for (TestSupport::GamePeer* p : {&worlds.host, &worlds.owner, &worlds.observer})
-    TestSupport::Map2DGround::Build(p->world);
-  TestSupport::Mover2DOptions options;
-  options.mode = GetParam();
-  const auto t = TestSupport::Mover2DCharacterTemplate("Synced2D", options);
-  worlds.Register(t);
-  ASSERT_TRUE(worlds.Start());
-  uint32_t id = 0;
-  auto* host = worlds.Spawn<MovementTestCharacter>(t, worlds.ownerConnection, id);
+  auto* host = StartAndSpawn(true);
   ASSERT_NE(host, nullptr);
   auto* owner = worlds.owner.Find<MovementTestCharacter>(id);
   auto* observer = worlds.observer.Find<MovementTestCharacter>(id);
@@ -206,16 +214,7 @@ TEST_P(Movement2DSyncTest, OwnerWalksClicksAndStopsWithMatchingTraces) {
 // A 2D monster nobody owns is run by the server in NotSecure mode as well: its walk, flags and
 // facing reach the clients from the server (the owner-less case sends no client call).
 TEST_P(Movement2DSyncTest, ServerRunsAnUnownedMonsterAndItsFacingReachesTheObserver) {
-  TestSupport::HostOwnerObserverWorlds worlds;
-  for (TestSupport::GamePeer* p : {&worlds.host, &worlds.owner, &worlds.observer})
-    TestSupport::Map2DGround::Build(p->world);
-  TestSupport::Mover2DOptions options;
-  options.mode = GetParam();
-  const auto t = TestSupport::Mover2DCharacterTemplate("Monster2D", options);
-  worlds.Register(t);
-  ASSERT_TRUE(worlds.Start());
-  uint32_t id = 0;
-  auto* host = worlds.Spawn<MovementTestCharacter>(t, Engine::kNoConnection, id);
+  auto* host = StartAndSpawn(false);
   ASSERT_NE(host, nullptr);
   auto* observer = worlds.observer.Find<MovementTestCharacter>(id);
   {
