@@ -13,6 +13,7 @@ list(APPEND GAME_TEST_SOURCES
   control/models/ActionAnimationTest.cpp
   control/models/AnimatorContentTest.cpp
   control/models/AnimatorCharacterModelTest.cpp
+  control/models/CharacterModel2DTest.cpp
   control/models/CharacterModelEquipmentTest.cpp
   control/models/CharacterModelManagerTest.cpp
   control/ServerCharacterTest.cpp
@@ -20,4 +21,6 @@ list(APPEND GAME_TEST_SOURCES
   control/movement/MovementContentTest.cpp
   control/movement/MovementRulesTest.cpp
   control/movement/MovementSyncTest.cpp
+  control/movement/Movement2DTest.cpp
+  control/movement/NavMeshMovementTest.cpp
 )

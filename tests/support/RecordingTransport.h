@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -62,6 +63,15 @@ class RecordingTransport : public Engine::Transport {
     const Engine::NetworkBehaviour* b = identity->Behaviours()[note.behaviourIndex].Get();
     const Engine::RemoteCalls::Entry* entry = b ? b->Calls().At(note.callIndex) : nullptr;
     return entry ? entry->name : "";
+  }
+
+  using CallSet = std::set<std::pair<std::string, Engine::Delivery>>;
+  // The remote calls this end sent, by name and delivery (names as `manager` knows the objects).
+  CallSet CallsSent(const Engine::NetGameManager& manager) const {
+    CallSet calls;
+    for (const Sent& note : sent)
+      if (note.messageId == Engine::NetMessageIds::kRemoteCall) calls.emplace(CallName(manager, note), note.delivery);
+    return calls;
   }
 
  private:

@@ -76,6 +76,12 @@ void NavMeshAgent::Update() {
   const float dt = GetWorld().GetTime().deltaTime;
   if (!(dt > 0)) return;
   Vector3 pos = AgentPosition();
+  // Moved by something else (a teleport, a received pose): whether it stands on the mesh is asked
+  // again, without pulling it onto the mesh.
+  if (Vector3::Distance(pos, position_) > 1e-3f) {
+    NavMeshHit hit;
+    onNavMesh_ = GetWorld().Service<NavMeshWorld>().SamplePosition(pos, hit, std::max(height, radius * 2));
+  }
   if (!hasPath_ || isStopped_) {
     velocity_ = Vector3::zero;
     position_ = pos;

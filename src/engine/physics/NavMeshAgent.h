@@ -35,6 +35,18 @@ class NavMeshAgent : public Behaviour {
   bool updateRotation = true;
   ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::MedQualityObstacleAvoidance;
 
+  template <class V>
+  void Fields(V& v) {
+    v("speed", speed);
+    v("angularSpeed", angularSpeed);
+    v("acceleration", acceleration);
+    v("stoppingDistance", stoppingDistance);
+    v("radius", radius);
+    v("height", height);
+    v("baseOffset", baseOffset);
+    v("autoBraking", autoBraking);
+  }
+
   // Plans a path to the mesh point nearest `target`; false when the agent is off the mesh or no
   // path exists.
   bool SetDestination(const Vector3& target);
@@ -54,6 +66,7 @@ class NavMeshAgent : public Behaviour {
   void Resume() { SetIsStopped(false); }
   // Puts the agent on the mesh at the point nearest `position`, dropping its path.
   bool Warp(const Vector3& position);
+  // Asked again at the next frame after the object was moved by something other than the agent.
   bool IsOnNavMesh() const { return onNavMesh_; }
   const Vector3& Velocity() const { return velocity_; }
   const Vector3& NextPosition() const { return position_; }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "entities/models/AnimatorParameterIds.h"
 #include "entities/models/AnimatorPlaceholders.h"
+#include "entities/models/OverrideTable.h"
 
 namespace Varkendel {
 namespace {
@@ -35,18 +36,13 @@ void AnimatorCharacterModel::Awake() {
 void AnimatorCharacterModel::SetupComponent() {
   if (isSetupComponent_) return;
   isSetupComponent_ = true;
-  if (!cacheAnimatorController_ && animatorController)
-    if (const auto& controller = animatorController->Controller())
-      cacheAnimatorController_ = std::make_shared<Engine::AnimatorOverrideController>(controller);
+  if (!cacheAnimatorController_) cacheAnimatorController_ = MakeOverrideTable(animatorController);
   characterRagdoll_ = GetGameObject().GetComponent<ICharacterRagdoll>();
   UseOverrideTable();
   SetDefaultAnimations();
 }
 
-void AnimatorCharacterModel::UseOverrideTable() {
-  if (animator && cacheAnimatorController_ && animator->RuntimeController() != cacheAnimatorController_.get())
-    animator->SetController(cacheAnimatorController_);
-}
+void AnimatorCharacterModel::UseOverrideTable() { RunOverrideTable(animator, cacheAnimatorController_); }
 
 void AnimatorCharacterModel::SetDefaultAnimations() {
   SetupClips(CharacterAnimationSet{});

@@ -6,14 +6,19 @@
 #include "engine/assets/Content.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "entities/movers/MovementColliderAdjustment.h"
 #include "entities/movers/MovementColliderAdjustmentCustom.h"
 #include "entities/movers/MovementTransformAdjustment.h"
+#include "entities/movers/NavMeshEntityMovement.h"
 #include "entities/movers/ObstacleDetector.h"
 #include "entities/movers/ObstacleSensor.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
+#include "entities/movers/RigidBodyEntityMovement2D.h"
 
 namespace Varkendel {
 
@@ -31,7 +36,12 @@ void RegisterMovementComponentKinds() {
     RegisterOnce<Engine::BoxCollider>("BoxCollider");
     RegisterOnce<Engine::CapsuleCollider>("CapsuleCollider");
     RegisterOnce<Engine::CharacterController>("CharacterController");
+    RegisterOnce<Engine::Rigidbody2D>("Rigidbody2D");
+    RegisterOnce<Engine::CircleCollider2D>("CircleCollider2D");
+    RegisterOnce<Engine::NavMeshAgent>("NavMeshAgent");
     RegisterOnce<RigidBodyEntityMovement>("RigidBodyEntityMovement");
+    RegisterOnce<RigidBodyEntityMovement2D>("RigidBodyEntityMovement2D");
+    RegisterOnce<NavMeshEntityMovement>("NavMeshEntityMovement");
     RegisterOnce<MovementColliderAdjustment>("MovementColliderAdjustment");
     RegisterOnce<MovementColliderAdjustmentCustom>("MovementColliderAdjustmentCustom");
     RegisterOnce<MovementTransformAdjustment>("MovementTransformAdjustment");

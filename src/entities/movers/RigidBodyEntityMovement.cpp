@@ -12,6 +12,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "entities/models/ICharacterModelServices.h"
+#include "entities/movers/MovementPacking.h"
 #include "entities/movers/MovementServices.h"
 #include "entities/movers/ObstacleDetector.h"
 
@@ -22,30 +23,11 @@ constexpr int32_t kCharacterLayer = 14;
 constexpr const char* kCharacterTag = "Player";
 constexpr int32_t kWaterLayer = 4;
 
-template <class T>
-T* GetOrAdd(Engine::GameObject& go, bool& added) {
-  T* c = go.GetComponent<T>();
-  added = c == nullptr;
-  return c ? c : go.AddComponent<T>();
-}
-
-// Each angle in 0 to 360.
-float Wrap360(float degrees) {
-  const float wrapped = std::fmod(degrees, 360.0f);
-  return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
-
-bool Finite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-int8_t PackComponent(float v) {
-  if (!std::isfinite(v)) return 0;
-  const float scaled = std::trunc(v * 100.0f);
-  if (scaled > 127.0f) return 127;
-  if (scaled < -128.0f) return -128;
-  return static_cast<int8_t>(scaled);
-}
-
-int16_t PackAngle(float degrees) { return static_cast<int16_t>(std::trunc(Wrap360(degrees))); }
+using MovementPacking::Finite;
+using MovementPacking::GetOrAdd;
+using MovementPacking::PackAngle;
+using MovementPacking::PackComponent;
+using MovementPacking::Wrap360;
 }  // namespace
 
 // ---- creation and hooks -----------------------------------------------------------------------
@@ -70,10 +52,7 @@ void RigidBodyEntityMovement::EntityAwake() {
   const Engine::Vector3 center = capsule_->Center();
   controller_ = GetOrAdd<Engine::CharacterController>(go, added);
   if (added) controller_->SetRadiusHeightCenter(radius, height, center, false, false);
-  transformSync_->acceptOwnerPose = [this](const Engine::Vector3& from, const Engine::Vector3& to, double elapsed) {
-    return AcceptOwnerPose(from, to, elapsed);
-  };
-  ApplyOwnerFlags();
+  WatchOwnerPoses(transformSync_);
   StopMove();
   if (!obstacleDetector) obstacleDetector = go.GetComponentInChildren<ObstacleDetector>(true);
   if (obstacleDetector) obstacleDetector->GetGameObject().SetActive(true);
@@ -117,7 +96,7 @@ void RigidBodyEntityMovement::ReleaseHooks() {
   Unsubscribe();
   if (animator_ && animatorHandle_ && !animator_->IsDestroyed()) animator_->advanced.Remove(animatorHandle_);
   animatorHandle_ = 0;
-  if (transformSync_ && !transformSync_->IsDestroyed()) transformSync_->acceptOwnerPose = nullptr;
+  StopWatchingOwnerPoses(transformSync_);
 }
 
 void RigidBodyEntityMovement::Subscribe() {
@@ -139,14 +118,7 @@ void RigidBodyEntityMovement::EntityUpdate() {
   ReportMovement();
 }
 
-void RigidBodyEntityMovement::EntityLateUpdate() { ApplyOwnerFlags(); }
-
-void RigidBodyEntityMovement::ApplyOwnerFlags() {
-  if (!transformSync_) return;
-  const bool ownerSends = CurrentMovementSecure() == MovementSecure::NotSecure;
-  transformSync_->ownerClientCanSendTransform = ownerSends;
-  transformSync_->ownerClientNotInterpolate = ownerSends;
-}
+void RigidBodyEntityMovement::EntityLateUpdate() { ApplyOwnerFlags(transformSync_); }
 
 void RigidBodyEntityMovement::OnTriggerStay(Engine::Collider& other) {
   if (other.GetGameObject().Layer() != kWaterLayer) return;
@@ -191,11 +163,6 @@ void RigidBodyEntityMovement::OnAnimatorAdvanced() {
 
 // ---- operations -------------------------------------------------------------------------------
 
-bool RigidBodyEntityMovement::EntityCanMove() const {
-  const BaseGameEntity* entity = CacheEntity();
-  return entity && entity->CanMove();
-}
-
 void RigidBodyEntityMovement::StopMove() {
   _currentTarget = Engine::Vector3::zero;
   _targetPosition = Engine::Vector3::zero;
@@ -211,7 +178,7 @@ void RigidBodyEntityMovement::NetFuncStopMove() {
 
 void RigidBodyEntityMovement::KeyMovement(const Engine::Vector3& moveDirection, MovementState movementState) {
   if (!EntityCanMove()) return;
-  if (CurrentMovementSecure() == MovementSecure::ServerAuthoritative && IsSetUp() && !IsServer()) {
+  if (SendsInputToServer()) {
     if (IsOwnerClient())
       Call("NetFuncKeyMovement", PackComponent(moveDirection.x), PackComponent(moveDirection.y),
            PackComponent(moveDirection.z), movementState);
@@ -237,7 +204,7 @@ void RigidBodyEntityMovement::ApplyKeyMovement(const Engine::Vector3& moveDirect
 
 void RigidBodyEntityMovement::PointClickMovement(const Engine::Vector3& position, const Engine::Vector3& target) {
   if (!EntityCanMove()) return;
-  if (CurrentMovementSecure() == MovementSecure::ServerAuthoritative && IsSetUp() && !IsServer()) {
+  if (SendsInputToServer()) {
     if (IsOwnerClient()) Call("NetFuncPointClickMovement", position, target);
     return;
   }
@@ -256,7 +223,7 @@ void RigidBodyEntityMovement::SetMovePaths(const Engine::Vector3& /*position*/, 
 void RigidBodyEntityMovement::SetLookRotation(const Engine::Quaternion& rotation) {
   if (!EntityCanMove()) return;
   const Engine::Vector3 euler = rotation.eulerAngles();
-  if (CurrentMovementSecure() == MovementSecure::ServerAuthoritative && IsSetUp() && !IsServer()) {
+  if (SendsInputToServer()) {
     if (IsOwnerClient()) Call("NetFuncUpdateRotation", PackAngle(euler.x), PackAngle(euler.y), PackAngle(euler.z));
     return;
   }
@@ -319,15 +286,6 @@ void RigidBodyEntityMovement::SetRagdollDeath(bool isDead, const Engine::Vector3
   body_->SetVelocity(Engine::Vector3::zero);
   body_->SetUseGravity(false);
   body_->SetIsKinematic(true);
-}
-
-bool RigidBodyEntityMovement::AcceptOwnerPose(const Engine::Vector3& from, const Engine::Vector3& to,
-                                              double elapsedSeconds) const {
-  if (CurrentMovementSecure() != MovementSecure::NotSecure) return false;
-  const BaseGameEntity* entity = CacheEntity();
-  const double speed = entity ? entity->GetMoveSpeed() : 0.0;
-  const double allowed = speed * std::max(0.0, elapsedSeconds) + (transformSync_ ? transformSync_->snapThreshold : 0);
-  return Engine::Vector3::Distance(from, to) <= allowed;
 }
 
 // ---- network functions ------------------------------------------------------------------------

@@ -140,9 +140,6 @@ class RigidBodyEntityMovement : public BaseEntityMovement, public IRagdollDeath 
   void NetFuncUpdateRotation(int16_t x, int16_t y, int16_t z);
   void NetFuncStopMove();
 
-  bool EntityCanMove() const;
-  // The transform sync's owner flags for the mode: both set in NotSecure, both clear otherwise.
-  void ApplyOwnerFlags();
   void ApplyKeyMovement(const Engine::Vector3& moveDirection, MovementState movementState);
   void StoreLookRotation(const Engine::Vector3& eulerDegrees);
   void OnTransformTeleport(const Engine::Vector3& position);
@@ -151,8 +148,6 @@ class RigidBodyEntityMovement : public BaseEntityMovement, public IRagdollDeath 
   void ReleaseHooks();
   void OnAnimatorAdvanced();
   bool RootMotionApplies() const;
-  // The server's test of each pose the owner sends in NotSecure mode.
-  bool AcceptOwnerPose(const Engine::Vector3& from, const Engine::Vector3& to, double elapsedSeconds) const;
 
   // ---- the step (RigidBodyEntityMovementStep.cpp) ---------------------------------------------
   void UpdateMovement(float dt);

@@ -186,15 +186,22 @@ void BaseGameEntity::ServerSetExtraMovement(ExtraMovementState state) {
 void BaseGameEntity::SetDirection2D(const Engine::Vector2& direction) {
   localDirection2D_ = direction;
   if (!IsSetUp()) return;
-  if (movementSecure == MovementSecure::ServerAuthoritative) {
-    // An owning client sends nothing: the server's own simulation sets the direction.
+  // As the movement flags: the server writes what it simulates (ServerAuthoritative, or an object
+  // no client owns); an owning client in NotSecure mode sends its own. Other peers send nothing.
+  const bool serverSimulates =
+      movementSecure == MovementSecure::ServerAuthoritative || OwnerConnectionId() == Engine::kNoConnection;
+  if (serverSimulates) {
     if (IsServer()) direction2D.Set(Direction2DBytes::Encode(direction));
   } else if (IsOwnerClient()) {
     Call("ServerUpdateDirection2D", Direction2DBytes::Encode(direction));
   }
 }
 
-void BaseGameEntity::ServerUpdateDirection2D(Direction2DBytes direction) { direction2D.Set(direction); }
+void BaseGameEntity::ServerUpdateDirection2D(Direction2DBytes direction) {
+  // Server-authoritative: the server's own simulation faces the entity; a client's word is dropped.
+  if (movementSecure == MovementSecure::ServerAuthoritative) return;
+  direction2D.Set(direction);
+}
 
 // ---- movement commands ------------------------------------------------------------------------
 

@@ -23,7 +23,7 @@ using Varkendel::MovementSecure;
 using Varkendel::MovementState;
 using Varkendel::RigidBodyEntityMovement;
 
-using CallSet = std::set<std::pair<std::string, Delivery>>;
+using CallSet = TestSupport::RecordingTransport::CallSet;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 
@@ -68,14 +68,6 @@ class MovementSyncTest : public ::testing::TestWithParam<MovementSecure> {
   }
   RigidBodyEntityMovement& Mover(MovementTestCharacter& c) {
     return *c.GetGameObject().GetComponent<RigidBodyEntityMovement>();
-  }
-  // The remote calls one end sent, by name and delivery (names as `manager` knows the objects).
-  static CallSet CallsSent(const TestSupport::RecordingTransport& end, const Engine::NetGameManager& manager) {
-    CallSet calls;
-    for (const auto& note : end.sent)
-      if (note.messageId == Engine::NetMessageIds::kRemoteCall)
-        calls.emplace(TestSupport::RecordingTransport::CallName(manager, note), note.delivery);
-    return calls;
   }
 
   TestSupport::HostOwnerObserverWorlds worlds;
@@ -149,8 +141,8 @@ TEST_P(MovementSyncTest, TourKeepsServerAndObserverTogetherWithTheModesCalls) {
   EXPECT_LE(Vector3::Distance(ownerCharacter->GetTransform().Position(), hostTrace.Last()),
             sync->movementThreshold + 1e-3f);
 
-  const CallSet owner = CallsSent(*worlds.ownerSends, *worlds.owner.manager);
-  const CallSet host = CallsSent(*worlds.hostToObserver, *worlds.host.manager);
+  const CallSet owner = worlds.ownerSends->CallsSent(*worlds.owner.manager);
+  const CallSet host = worlds.hostToObserver->CallsSent(*worlds.host.manager);
   EXPECT_TRUE(host.count({"NetTransformAll", Delivery::Sequenced})) << "the server sends the pose in both modes";
   EXPECT_TRUE(owner.count({"StopMove", Delivery::ReliableOrdered}));
   EXPECT_TRUE(owner.count({"ServerSetExtraMovement", Delivery::Sequenced}));

@@ -109,3 +109,28 @@ TEST_F(NavMeshTest, StoppingDistanceStopWarpAndOffMesh) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// An agent its object was carried off the mesh by something else (a teleport, a received pose)
+// knows at the next frame that it is off, and is not pulled back; carried back on, it is on again.
+TEST_F(NavMeshTest, AgentMovedByOthersAsksAgainWhetherItIsOnTheMesh) {
+  ASSERT_TRUE(baked);
+  GameObject* go = GameObject::Create(world, "Carried");
+  go->GetTransform().SetPosition({-4, 0, 4});
+  auto* agent = go->AddComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->IsOnNavMesh());
+  go->GetTransform().SetPosition({60, 0, 60});
+  world.Step(0.05f);
+  EXPECT_FALSE(agent->IsOnNavMesh());
+  EXPECT_EQ(go->GetTransform().Position(), (Vector3{60, 0, 60})) << "left where it was put";
+  EXPECT_FALSE(agent->SetDestination({4, 0, 4}));
+  go->GetTransform().SetPosition({-4, 0, -4});
+  world.Step(0.05f);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  EXPECT_TRUE(agent->SetDestination({-6, 0, -6}));
+}
+
+}  // namespace
+}  // namespace Engine
