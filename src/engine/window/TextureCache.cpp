@@ -1,15 +1,16 @@
 #include "engine/window/TextureCache.h"
 
 #include <epoxy/gl.h>
-#include <stb_image.h>
 
-#include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/Texture2D.h"
+#include "engine/window/PictureFile.h"
 
 namespace Engine {
 
@@ -51,18 +52,12 @@ uint32_t TextureCache::Named(const std::string& name) {
   if (auto it = named_.find(name); it != named_.end()) return it->second;
   uint32_t id = 0;
   const auto bytes = files_.Read(name);
-  if (bytes && bytes->size() <= static_cast<size_t>(INT_MAX)) {
-    int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);  // texture rows run bottom up
-    if (uint8_t* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4)) {
-      id = UploadRgba(pixels, w, h);
-      stbi_image_free(pixels);
-    }
-  }
+  std::string error = "no such file under the content folder";
+  if (bytes)
+    if (const std::optional<RgbaPicture> picture = PictureFile::Decode(*bytes, error))
+      id = UploadRgba(picture->pixels.data(), picture->width, picture->height);
   if (!id) {
-    Log::Warning(
-        "Picture '" + name + "' cannot be drawn: " +
-        (bytes ? std::string("not a picture stb can read") : std::string("no such file under the content folder")));
+    Log::Warning("Picture '" + name + "' cannot be drawn: " + error);
     id = White();
   }
   named_[name] = id;

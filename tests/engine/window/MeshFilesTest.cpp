@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/window/ContentFiles.h"
 #include "engine/window/ObjMeshLoader.h"
+#include "engine/window/PictureFile.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +52,35 @@ TEST(ContentFilesTest, NamesStayInsideTheContentFolder) {
     EXPECT_FALSE(files.Resolve(name).has_value()) << name;
   EXPECT_FALSE(ContentFiles(ROADHAVEN_TEST_DATA).Read("meshes").has_value()) << "a folder is not a file";
   EXPECT_TRUE(ContentFiles(ROADHAVEN_TEST_DATA).Read("meshes/quad.obj").has_value());
+}
+
+// A shipped picture decodes whole; a cut file, one of no known kind and one that says it is larger
+// than the side limit are refused with a reason, the last before anything is decoded.
+TEST(PictureFileTest, ShippedPicturesDecodeAndBrokenOrHugeOnesAreRefused) {
+  std::ifstream in(std::string(BuildContentDir()) + "/textures/UiButton.png", std::ios::binary);
+  const std::vector<uint8_t> button{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(button.empty());
+  std::string error;
+  const auto picture = PictureFile::Decode(button, error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height * 4);
+
+  // A PNG header of 12000 x 12000 pixels: within what stb itself takes, over the game's limit.
+  const std::vector<uint8_t> huge = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                     0,    0x2e, 0xe0, 0,   0,    0x2e, 0xe0, 8,    6, 0, 0, 0,  0,   0,   0,   0};
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"cut", std::vector<uint8_t>(button.begin(), button.begin() + 100), "not a picture"},
+                        Case{"no picture", {'h', 'e', 'l', 'l', 'o'}, "not a picture"}, Case{"empty", {}, "empty"},
+                        Case{"huge", huge, "over the side limit of 8192"}}) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_FALSE(PictureFile::Decode(c.bytes, why));
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
 }
 
 }  // namespace
