@@ -14,7 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
 #include "progress/map/MapManager.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/bindings/GameCameraPlayer.h"
 #include "screens/menus/PauseScreen.h"
@@ -237,7 +237,7 @@ TEST(ControlsWiring, TheInputManagerReadsTheLiveScreensMapAndOptions) {
 
   EXPECT_EQ(screens->ControlsMode(), 0) << "buttons without an options screen";
   EXPECT_FLOAT_EQ(screens->Sensitivity(), 1.0f);
-  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<Interface::OptionsScreen>();
+  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<Interface::OptionsValues>();
   options->controlsMode = 1;
   options->sensitivity = 2.5f;
   EXPECT_EQ(screens->ControlsMode(), 1);
