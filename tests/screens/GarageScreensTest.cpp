@@ -402,7 +402,7 @@ TEST(GarageScreensTest, UnlockSequenceMovesOnWithEachUpgrade) {
 TEST(GarageScreensTest, StatCardTextsFollowThePartsAndTheUnitSetting) {
   TempFolder data;
   GarageWorld w(data.Path());
-  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<OptionsValues>();
+  OptionsValues* options = OptionsValues::Instance();  // the options screen's
   Data::VehicleData car;
   car.entityName = "Test car";
   car.defaultTorque = 400;

@@ -47,7 +47,7 @@ class LocationWorld {
     if (Engine::GameObject* overlayTemplate = Engine::Resources::Load(w.world, "OverlayScreen"))
       Engine::Instantiate(*overlayTemplate);
     overlay = Interface::OverlayScreen::Instance();
-    options = Engine::GameObject::Create(w.world, "OptionsValues")->AddComponent<Interface::OptionsValues>();
+    options = Interface::OptionsValues::Instance();
     options->measurement = 1;
     refuel = Interface::RefuelVehicleScreen::Instance();
     repair = Interface::RepairVehicleScreen::Instance();
