@@ -155,6 +155,9 @@ class OptionsScreen : public ScreenBase, public Managers::IFpsCheckUp {
   void CreateLockPanel();
   void OpenSubWindow(const Engine::Ref<Engine::GameObject>& window, const Engine::Ref<Engine::GameObject>& first);
   void CloseSubWindow(const Engine::Ref<Engine::GameObject>& window);
+  // False (nothing happens) before the first synchronisation and while a request runs; else the
+  // overlay goes up and the confirmation closes.
+  bool BeginCloudRequest(const Engine::Ref<Engine::GameObject>& confirmation);
   void ShowCheckProgress(float fill, const char* text);
   float FrameSeconds() const;
 

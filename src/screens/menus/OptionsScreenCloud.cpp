@@ -31,11 +31,16 @@ void ShowLoadingOverlay() {
 
 void OptionsScreen::OnSynchronizeComplete(Engine::CloudResult /*result*/) { cloudSync = true; }
 
-void OptionsScreen::SaveToCloud() {
-  if (processing || !cloudSync) return;
+bool OptionsScreen::BeginCloudRequest(const Engine::Ref<Engine::GameObject>& confirmation) {
+  if (processing || !cloudSync) return false;
   processing = true;
   ShowLoadingOverlay();
-  CloseCloudSaveWarning();
+  CloseSubWindow(confirmation);
+  return true;
+}
+
+void OptionsScreen::SaveToCloud() {
+  if (!BeginCloudRequest(cloudSaveWarningScreen)) return;
   Engine::World& world = GetWorld();
   if (const Progress::DataHolder* profile = Progress::DataHolder::Instance())
     Progress::CloudProgress::Save(*profile, world.Service<Engine::CloudStore>(), CopyOptions(world, debug));
@@ -44,10 +49,7 @@ void OptionsScreen::SaveToCloud() {
 }
 
 void OptionsScreen::LoadFromCloud() {
-  if (processing || !cloudSync) return;
-  processing = true;
-  ShowLoadingOverlay();
-  CloseCloudLoadWarning();
+  if (!BeginCloudRequest(cloudLoadWarningScreen)) return;
   Engine::World& world = GetWorld();
   if (Progress::DataHolder* profile = Progress::DataHolder::Instance()) {
     const auto refreshMenus = [&world] {
