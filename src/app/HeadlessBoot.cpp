@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
+#include "progress/world/IFpsCheckUp.h"
 #include "progress/world/IGameSession.h"
 #include "progress/world/IWorldStreamingPlayer.h"
 #include "progress/world/SceneLoaderManager.h"
@@ -39,15 +40,16 @@ class Road {
   Road(Engine::World& world, std::function<void(const std::string&)> print) : world_(world), print_(std::move(print)) {}
 
   // Steps frames until `done` holds; false (with a line) when the budget ran out first.
-  bool Await(const std::string& stage, const std::function<bool()>& done, int* frames = nullptr) {
-    for (int frame = 0; frame <= HeadlessBoot::kStageFrameBudget; ++frame) {
+  bool Await(const std::string& stage, const std::function<bool()>& done, int* frames = nullptr,
+             int budget = HeadlessBoot::kStageFrameBudget) {
+    for (int frame = 0; frame <= budget; ++frame) {
       if (done()) {
         if (frames) *frames = frame;
         return true;
       }
       world_.Step(HeadlessBoot::kFrameSeconds);
     }
-    print_(stage + ": missed its budget of " + std::to_string(HeadlessBoot::kStageFrameBudget) + " frames");
+    print_(stage + ": missed its budget of " + std::to_string(budget) + " frames");
     return false;
   }
 
@@ -67,6 +69,33 @@ bool SceneIdle(ActiveScene scene) {
 bool LoadingDone() {
   const Interface::InterfaceManager* manager = Interface::InterfaceManager::Instance();
   return !manager || !manager->loadingInProgress();
+}
+
+// The loading screen and every loading overlay are down (the frame-rate check may still hold the
+// buttons).
+bool LoadingScreenDown() {
+  const Interface::InterfaceManager* manager = Interface::InterfaceManager::Instance();
+  return !manager || (!manager->LoadingScreenUp() && manager->OpenLoadingOverlays() == 0);
+}
+
+// On a fresh installation the first play runs the frame-rate check, which ends at a quality level.
+bool FrameRateCheck(Road& road) {
+  const Managers::IFpsCheckUp* check = Managers::IFpsCheckUp::Instance();
+  if (!check || (check->FpsCheckUpDone() && LoadingDone())) return true;
+  int frames = 0;
+  if (!road.Await(
+          "Frame-rate check",
+          [] {
+            const Managers::IFpsCheckUp* current = Managers::IFpsCheckUp::Instance();
+            return (!current || current->FpsCheckUpDone()) && LoadingDone();
+          },
+          &frames, HeadlessBoot::kFrameRateCheckFrameBudget))
+    return false;
+  const Engine::GraphicsSettings& graphics = Engine::GraphicsSettings::Of(road.World());
+  road.Print("Frame-rate check: quality " +
+             Engine::GraphicsSettings::QualityNames()[static_cast<size_t>(graphics.QualityLevel())] + " after " +
+             std::to_string(frames) + " frames");
+  return true;
 }
 
 // The persistent screen the road needs that the start has not made: the overlay.
@@ -192,10 +221,10 @@ bool ChunksAndPlay(Road& road) {
   road.Print("Chunks: all " + std::to_string(streamer->runtimeChunks.size()) + " clusters loaded after " +
              std::to_string(frames) + " frames");
   if (!road.Await(
-          "Play", [] { return LoadingDone(); }, &frames))
+          "Play", [] { return LoadingScreenDown(); }, &frames))
     return false;
   road.Print("Play: the loading screen is down after " + std::to_string(frames) + " frames");
-  return true;
+  return FrameRateCheck(road);
 }
 
 bool BackToMenu(Road& road) {

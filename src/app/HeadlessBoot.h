@@ -17,6 +17,8 @@ namespace GameAssets::Scripts::Data {
 class HeadlessBoot {
  public:
   static constexpr int kStageFrameBudget = 600;
+  // The first-run frame-rate check takes up to 15.5 s of real time after play starts.
+  static constexpr int kFrameRateCheckFrameBudget = 1200;
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   // False when a stage missed its frame budget or could not run. `play`, when given, is what the

@@ -40,6 +40,7 @@
 #include "screens/garage/VehiclePartScreens.h"
 #include "screens/garage/VehicleSelectionMenu.h"
 #include "screens/menus/HowToPlayScreen.h"
+#include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "screens/menus/RefuelVehicleScreen.h"
@@ -179,6 +180,7 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::RepairVehicleScreen>(world, "RepairVehicleScreen");
   CreateFromTemplate<Interface::VehicleEventScreen>(world, "VehicleEventScreen");
   CreateFromTemplate<Interface::PauseScreen>(world, "PauseScreen");
+  CreateFromTemplate<Interface::OptionsScreen>(world, "OptionsScreen");
   CreateFromTemplate<Interface::PhotoModeScreen>(world, "PhotoModeScreen");
   // The race HUD outlives the scene loads as the event screen does: a race of the open world
   // notices the player's finish in its standings.

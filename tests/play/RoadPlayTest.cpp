@@ -296,6 +296,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // The open world: its sky above, the ground below.
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(Reach("7-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
+  // A fresh data folder: the first play runs the frame-rate check, whose lock panel darkens the
+  // view until it has settled on a quality level (14.5 s when every level holds).
+  ASSERT_TRUE(Reach("7a-frame-rate-check", 180, [&] { return !Shows(kWidth / 2, 4, kWorldSky); }))
+      << "the frame-rate check did not start";
+  ASSERT_TRUE(Reach("7b-frame-rate-check-done", 1200, [&] { return Shows(kWidth / 2, 4, kWorldSky); }))
+      << "the frame-rate check did not end";
   // The camera behind the player's figure standing on the ground: its head in the middle of the view.
   const auto figureInView = [&] {
     for (int32_t y = kHeight / 3; y < kHeight; y += 4)

@@ -17,7 +17,7 @@
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapComponentKinds.h"
 #include "progress/map/MapManager.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 
 namespace GameAssets::Scripts::Managers {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(LocationsManagerTest, FurnitureSetsByIndex) {
 }
 
 TEST_F(LocationsManagerTest, NavigationAssistantOffHidesTheAssistantMarker) {
-  auto* options = Engine::GameObject::Create(world, "Options")->AddComponent<Interface::OptionsScreen>();
+  auto* options = Engine::GameObject::Create(world, "Options")->AddComponent<Interface::OptionsValues>();
   options->navigationAssistant = false;
   locations->Initialize();
   EXPECT_FALSE(map->assistantMarkerHolder->GetGameObject().ActiveSelf());

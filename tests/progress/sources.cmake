@@ -1,6 +1,7 @@
 # Tests of src/progress.
 list(APPEND GAME_TEST_SOURCES
   progress/BootRoadTest.cpp
+  progress/CloudSaveTest.cpp
   progress/ClubEventRecordsTest.cpp
   progress/ClusterTerrainTest.cpp
   progress/DataHolderLookupsTest.cpp

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/garage/CustomizationButton.h"
 #include "screens/garage/GarageTexts.h"
@@ -402,7 +402,7 @@ TEST(GarageScreensTest, UnlockSequenceMovesOnWithEachUpgrade) {
 TEST(GarageScreensTest, StatCardTextsFollowThePartsAndTheUnitSetting) {
   TempFolder data;
   GarageWorld w(data.Path());
-  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<OptionsScreen>();
+  OptionsValues* options = OptionsValues::Instance();  // the options screen's
   Data::VehicleData car;
   car.entityName = "Test car";
   car.defaultTorque = 400;

@@ -4,7 +4,7 @@
 
 #include "definitions/driving/AvatarData.h"
 #include "definitions/driving/VehicleData.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "progress/save/DataHolder.h"
 #include "screens/ScreenWorld.h"
 #include "support/FakeAudioManager.h"
@@ -20,7 +20,7 @@ struct BarWorld : ScreenWorld {
   FakeAudioManager* audio = Persistent<FakeAudioManager>("AudioManager");
   FakePlayerManager* player = Persistent<FakePlayerManager>("PlayerManager");
   Progress::DataHolder* holder = Persistent<Progress::DataHolder>("DataHolder");
-  OptionsScreen* options = Persistent<OptionsScreen>("Options");
+  OptionsValues* options = Persistent<OptionsValues>("Options");
   Data::VehicleData car;
   Data::AvatarData avatar;
 

@@ -4,6 +4,8 @@ list(APPEND GAME_TEST_SOURCES
   screens/HowToPlayScreenTest.cpp
   screens/MainMenuScreenTest.cpp
   screens/NotificationUiTest.cpp
+  screens/OptionsFrameRateTest.cpp
+  screens/OptionsScreenTest.cpp
   screens/OverlayScreenTest.cpp
   screens/ReviewRequestScreenTest.cpp
   screens/ScreenContentTest.cpp

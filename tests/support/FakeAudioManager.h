@@ -13,6 +13,9 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
  public:
   std::vector<std::string> calls;
   bool worldMuted = false;
+  bool musicMuted = false;
+  float soundVolume = 0;
+  float musicVolume = 0;
 
   void PlayClickSound() override { calls.push_back("Click"); }
   void PlaySelectSound() override { calls.push_back("Select"); }
@@ -32,6 +35,9 @@ class FakeAudioManager : public Engine::Behaviour, public GameAssets::Scripts::A
     worldMuted = mute;
     calls.push_back(mute ? "Mute" : "Unmute");
   }
+  void SetSoundVolume(float volume) override { soundVolume = volume; }
+  void SetMusicVolume(float volume) override { musicVolume = volume; }
+  void MuteMusic(bool mute) override { musicMuted = mute; }
   void StopMusic() override { calls.push_back("StopMusic"); }
   void PlayRandomTrack() override { calls.push_back("RandomTrack"); }
   void PlayIntroTrack() override { calls.push_back("IntroTrack"); }

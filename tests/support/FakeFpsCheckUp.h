@@ -26,6 +26,11 @@ class FakeFpsCheckUp : public Engine::Behaviour, public GameAssets::Scripts::Man
   }
 
  protected:
-  void Awake() override { GetWorld().RegisterSingle<IFpsCheckUp>(this); }
+  // It takes the place of the options screen's check when the screen was made first.
+  void Awake() override {
+    Engine::World& world = GetWorld();
+    if (IFpsCheckUp* current = world.Single<IFpsCheckUp>()) world.UnregisterSingle(current);
+    world.RegisterSingle<IFpsCheckUp>(this);
+  }
   void OnDestroy() override { GetWorld().UnregisterSingle<IFpsCheckUp>(this); }
 };

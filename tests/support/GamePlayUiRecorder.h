@@ -53,6 +53,7 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::ICon
     calls.emplace_back("ShowConstructBuildingDialog");
   }
   void HideConstructBuildingDialog() override { calls.emplace_back("HideConstructBuildingDialog"); }
+  void SelectControlsMode(int32_t index) override { calls.push_back("SelectControlsMode " + std::to_string(index)); }
   void ShowCurrentBuildingDialog(Varkendel::BaseGameEntity*) override {
     calls.emplace_back("ShowCurrentBuildingDialog");
   }

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "progress/map/LocationsManager.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/locations/LocationTrigger.h"
 #include "screens/menus/RefuelVehicleScreen.h"
 #include "screens/menus/RepairVehicleScreen.h"
@@ -47,7 +47,7 @@ class LocationWorld {
     if (Engine::GameObject* overlayTemplate = Engine::Resources::Load(w.world, "OverlayScreen"))
       Engine::Instantiate(*overlayTemplate);
     overlay = Interface::OverlayScreen::Instance();
-    options = Engine::GameObject::Create(w.world, "OptionsScreen")->AddComponent<Interface::OptionsScreen>();
+    options = Interface::OptionsValues::Instance();
     options->measurement = 1;
     refuel = Interface::RefuelVehicleScreen::Instance();
     repair = Interface::RepairVehicleScreen::Instance();
@@ -99,7 +99,7 @@ class LocationWorld {
   FakeServicePlayer* player = nullptr;
   Engine::GameObject* car = nullptr;
   GameAssets::Scripts::Interface::OverlayScreen* overlay = nullptr;
-  GameAssets::Scripts::Interface::OptionsScreen* options = nullptr;  // metric units
+  GameAssets::Scripts::Interface::OptionsValues* options = nullptr;  // metric units
   GameAssets::Scripts::Interface::RefuelVehicleScreen* refuel = nullptr;
   GameAssets::Scripts::Interface::RepairVehicleScreen* repair = nullptr;
   GameAssets::Scripts::Interface::MedicalEvacuationScreen* medical = nullptr;

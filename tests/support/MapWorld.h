@@ -20,7 +20,7 @@
 #include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "progress/map/ScreenMarker.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "support/FakeMapServices.h"
 #include "systems/map_services/MapServicesKinds.h"
 
@@ -43,7 +43,7 @@ struct MapWorld {
   Engine::ContentReport report;
   Engine::UiDriver ui{world};
   FakeMapServices* services = nullptr;
-  GameAssets::Scripts::Interface::OptionsScreen* options = nullptr;
+  GameAssets::Scripts::Interface::OptionsValues* options = nullptr;
   GameAssets::Scripts::Managers::ReferenceManager* refs = nullptr;
   Locations* locations = nullptr;
   Map* map = nullptr;
@@ -59,7 +59,7 @@ struct MapWorld {
     services->character.reset();
     services->car.reset();
     options =
-        Engine::GameObject::Create(world, "Options")->AddComponent<GameAssets::Scripts::Interface::OptionsScreen>();
+        Engine::GameObject::Create(world, "Options")->AddComponent<GameAssets::Scripts::Interface::OptionsValues>();
     refs = Engine::GameObject::Create(world, "References")
                ->AddComponent<GameAssets::Scripts::Managers::ReferenceManager>();
     refs->vehicleEventMapPrefab = Engine::Resources::Load(world, "VehicleEventMapHolder");

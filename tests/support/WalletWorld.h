@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessWorldParts.h"
 #include "base/text/TranslationManager.h"
 #include "definitions/driving/AvatarData.h"
 #include "definitions/driving/PaintCustomizationData.h"
@@ -33,8 +35,18 @@
 #include "support/RecordingPlayer.h"
 #include "systems/economy/AdvertisementManager.h"
 #include "systems/economy/EconomyManager.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/framework/NotificationMessageUi.h"
 #include "ui/framework/NotificationUi.h"
+
+// What a WalletWorld starts with besides the shipped content.
+struct WalletWorldSetup {
+  // The game's own audio manager (from its template) on the engine's recording output, in
+  // place of the recording stand-in (`audio` is then null).
+  bool gameAudio = false;
+  // Runs on the world before its first frame: backends, stored values.
+  std::function<void(Engine::World&)> beforeStart;
+};
 
 // One game process on the shipped content, started as the headless game starts (managers and
 // persistent screens from their templates, the profile of slot 1 loaded), with English texts, a
@@ -46,7 +58,10 @@ class WalletWorld {
   using EconomyManager = GameAssets::Scripts::Economy::EconomyManager;
   using DataHolder = GameAssets::Scripts::Progress::DataHolder;
 
-  explicit WalletWorld(const std::filesystem::path& dataFolder, const std::string& profile = "Racer")
+  using Setup = WalletWorldSetup;
+
+  explicit WalletWorld(const std::filesystem::path& dataFolder, const std::string& profile = "Racer",
+                       const WalletWorldSetup& setup = WalletWorldSetup())
       : profilePlayer_(world, calls_) {
     using namespace GameAssets::Scripts;
     const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
@@ -63,7 +78,9 @@ class WalletWorld {
     texts.SetCurrentLanguage("English");
     Engine::GameObject::Create(world, "TranslationManager")->AddComponent<Interface::TranslationManager>();
 
-    audio = Engine::GameObject::Create(world, "AudioManager")->AddComponent<FakeAudioManager>();
+    if (setup.beforeStart) setup.beforeStart(world);
+    if (setup.gameAudio) gameAudio = Data::CreateFromTemplate<Audio::AudioManager>(world, "AudioManager");
+    else audio = Engine::GameObject::Create(world, "AudioManager")->AddComponent<FakeAudioManager>();
     player = Engine::GameObject::Create(world, "PlayerManager")->AddComponent<FakeWalletPlayer>();
     cars = Engine::Resources::LoadAll<Data::VehicleData>(world);
     std::sort(cars.begin(), cars.end(), [](auto* a, auto* b) { return a->entityIndex < b->entityIndex; });
@@ -130,6 +147,7 @@ class WalletWorld {
   Engine::FakeAnalyticsBackend* analytics = nullptr;
   Engine::FakeAdsBackend* ads = nullptr;
   FakeAudioManager* audio = nullptr;
+  GameAssets::Scripts::Audio::AudioManager* gameAudio = nullptr;
   FakeWalletPlayer* player = nullptr;
   std::vector<GameAssets::Scripts::Data::VehicleData*> cars;
   EconomyManager* economy = nullptr;

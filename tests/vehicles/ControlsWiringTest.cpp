@@ -14,9 +14,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
 #include "progress/map/MapManager.h"
-#include "progress/options/OptionsScreen.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/bindings/GameCameraPlayer.h"
+#include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "support/PlayerContentWorld.h"
@@ -235,11 +235,12 @@ TEST(ControlsWiring, TheInputManagerReadsTheLiveScreensMapAndOptions) {
   interface->SetLoadingScreenUp(false);
   EXPECT_FALSE(screens->LoadingInProgress());
 
-  EXPECT_EQ(screens->ControlsMode(), 0) << "buttons without an options screen";
-  EXPECT_FLOAT_EQ(screens->Sensitivity(), 1.0f);
-  auto* options = Engine::GameObject::Create(w.world, "Options")->AddComponent<Interface::OptionsScreen>();
-  options->controlsMode = 1;
-  options->sensitivity = 2.5f;
+  EXPECT_EQ(screens->ControlsMode(), 0) << "the buttons of a fresh installation";
+  EXPECT_FLOAT_EQ(screens->Sensitivity(), 0.7f);
+  auto* options = Interface::OptionsScreen::Instance();
+  ASSERT_NE(options, nullptr);
+  options->SelectControlsMode(1);
+  options->SetSensitivity(2.5f);
   EXPECT_EQ(screens->ControlsMode(), 1);
   EXPECT_FLOAT_EQ(screens->Sensitivity(), 2.5f);
 
@@ -277,8 +278,9 @@ TEST(ControlsWiring, SlowMotionCamerasAndWarningsReachTheirSeams) {
   ASSERT_NE(cameras, nullptr);
   Interface::InterfaceManager::Instance()->fieldOfViewCorrection = 7;
   EXPECT_FLOAT_EQ(cameras->FieldOfViewCorrection(), 7.0f);
-  EXPECT_EQ(cameras->FpsSettings(), 1);
-  EXPECT_FLOAT_EQ(cameras->DrawDistance(), 1000.0f);
+  // The options of a fresh installation: 30 frames a second, the High level's draw distance.
+  EXPECT_EQ(cameras->FpsSettings(), 0);
+  EXPECT_FLOAT_EQ(cameras->DrawDistance(), 800.0f);
 
   auto* notices = w.world.Single<Managers::ICarNotices>();
   ASSERT_NE(notices, nullptr) << "the notification bar answers the cars' warnings";

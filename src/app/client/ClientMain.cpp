@@ -31,9 +31,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CloudStore.h"
 #include "engine/services/CrashReports.h"
 #include "engine/services/LocalAdsBackend.h"
 #include "engine/services/LocalAnalyticsBackend.h"
+#include "engine/services/LocalCloudBackend.h"
 #include "engine/services/LocalPlatformBackends.h"
 #include "engine/services/LocalRemoteConfigBackend.h"
 #include "engine/services/RemoteConfig.h"
@@ -44,6 +46,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowedLoop.h"
+#include "screens/menus/OptionsScreen.h"
 #include "ui/input/PlayerInputMap.h"
 
 namespace {
@@ -104,6 +107,10 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   Engine::LocalRemoteConfigSettings remote;
   remote.file = data / "remote-config.json";
   world.Service<Engine::RemoteConfig>().SetBackend(std::make_unique<Engine::LocalRemoteConfigBackend>(remote));
+  // The options' cloud save and load go to this machine's cloud folder in the data folder.
+  Engine::LocalCloudSettings cloud;
+  cloud.folder = data / "cloud";
+  world.Service<Engine::CloudStore>().SetBackend(std::make_unique<Engine::LocalCloudBackend>(cloud));
   HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
   HeadlessGameStart::CreateControls(world);
@@ -203,7 +210,11 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
-  if (settings.quality >= 0) Engine::GraphicsSettings::Of(world).SetQualityLevel(settings.quality);
+  // The settings file's quality is chosen as the options screen chooses it (preset, render scale,
+  // draw distance), so the options show and store what the file set.
+  if (settings.quality >= 0)
+    if (auto* options = GameAssets::Scripts::Interface::OptionsScreen::Instance())
+      options->SelectQualitySettingsLevel(settings.quality);
   if (settings.volume >= 0) Engine::Audio::Of(world).SetVolume(settings.volume);
   const Engine::Vector2Int size = window->DrawableSize();
   const Engine::GraphicsSettings& graphics = Engine::GraphicsSettings::Of(world);

@@ -19,7 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "progress/map/MapManager.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 
 namespace GameAssets::Scripts::Managers {
 
@@ -112,7 +112,7 @@ void LocationsManager::Initialize() {
     runtimeLocationsData.emplace_back(holder);
   }
 
-  Interface::OptionsScreen* options = Interface::OptionsScreen::Instance();
+  Interface::OptionsValues* options = Interface::OptionsValues::Instance();
   if (options && !options->navigationAssistant) map->RemoveAssistantMarker();
 }
 

@@ -8,7 +8,7 @@
 #include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "progress/map/ScreenMarker.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 
 // The navigation assistant (one decision per period of real time while the player drives or
 // walks outside events) and fast travel to the big map's selection.
@@ -28,7 +28,7 @@ bool EventRunning() {
 }  // namespace
 
 void MapManager::ProcessNavigationAssistant(float unscaledDeltaTime) {
-  const Interface::OptionsScreen* options = Interface::OptionsScreen::Instance();
+  const Interface::OptionsValues* options = Interface::OptionsValues::Instance();
   if (options && !options->navigationAssistant) return;
   const IMapServices* services = IMapServices::Instance();
   if (!services || !services->CharacterPose() || !services->CarPose() || EventRunning()) return;
@@ -102,7 +102,7 @@ std::string MapManager::FastTravelCostText(float cost, int32_t fuelType, int32_t
     return Engine::NumberText::Fixed(cost, 1) + " kWh";
   if (fuelType != static_cast<int32_t>(Data::VehicleFuelType::PetrolEngine)) return {};
   if (measurement == 1) return Engine::NumberText::Fixed(cost, 1) + " L";
-  if (measurement == 0) return Engine::NumberText::Fixed(cost * Interface::OptionsScreen::GallonMultiplier, 1) + " Gal";
+  if (measurement == 0) return Engine::NumberText::Fixed(cost * Interface::OptionsValues::GallonMultiplier, 1) + " Gal";
   return {};
 }
 
@@ -122,7 +122,7 @@ void MapManager::SetFastTravel() {
   IMapServices* services = IMapServices::Instance();
   fastTravelFuelCost = (services ? services->FuelPerMeterFastTravel() : 0.0f) * fastTravelDistance;
   const Data::VehicleData* car = services ? services->CurrentVehicleData() : nullptr;
-  const Interface::OptionsScreen* options = Interface::OptionsScreen::Instance();
+  const Interface::OptionsValues* options = Interface::OptionsValues::Instance();
   const int32_t measurement = options ? options->measurement : 0;
   const int32_t fuelType = car ? static_cast<int32_t>(car->vehicleFuelType) : -1;
   const std::string text = FastTravelCostText(fastTravelFuelCost, fuelType, measurement);

@@ -1,6 +1,7 @@
 # Sources of src/progress/save.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ClubEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataHolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataHolderEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataHolderLookups.cpp

@@ -1,6 +1,6 @@
 #include "screens/bindings/GameCameraScreens.h"
 
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "ui/framework/InterfaceManager.h"
 
@@ -23,12 +23,12 @@ float GameCameraScreens::FieldOfViewCorrection() const {
 }
 
 int32_t GameCameraScreens::FpsSettings() const {
-  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  const auto* options = GetWorld().Single<Interface::OptionsValues>();
   return options ? options->fpsSettings : kDefaultFpsSettings;
 }
 
 float GameCameraScreens::DrawDistance() const {
-  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  const auto* options = GetWorld().Single<Interface::OptionsValues>();
   return options ? options->drawDistance : kDefaultDrawDistance;
 }
 

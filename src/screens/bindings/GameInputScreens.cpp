@@ -2,7 +2,7 @@
 
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
@@ -48,12 +48,12 @@ bool GameInputScreens::InsideProperty() const {
 }
 
 int32_t GameInputScreens::ControlsMode() const {
-  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  const auto* options = GetWorld().Single<Interface::OptionsValues>();
   return options ? options->controlsMode : 0;
 }
 
 float GameInputScreens::Sensitivity() const {
-  const auto* options = GetWorld().Single<Interface::OptionsScreen>();
+  const auto* options = GetWorld().Single<Interface::OptionsValues>();
   return options ? options->sensitivity : 1;
 }
 

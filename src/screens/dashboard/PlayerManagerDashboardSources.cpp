@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleLights.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "systems/openworld/OpenWorldManager.h"
 #include "systems/player/PlayerManager.h"
 #include "systems/vehicles/VehicleHandler.h"
@@ -64,7 +64,7 @@ float PlayerManagerDashboardSources::CurrentFuelTankCapacity() const {
 }
 
 int32_t PlayerManagerDashboardSources::Measurement() const {
-  OptionsScreen* options = OptionsScreen::Instance();
+  OptionsValues* options = OptionsValues::Instance();
   return options ? options->measurement : 0;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/dashboard/IDashboardSources.h"
 #include "screens/dashboard/VehicleUiDashboardInputs.h"
 
@@ -106,7 +106,7 @@ void VehicleUiDashboardDisplay::SetVehicleFuel(float fuel) {
   else if (vehicleFuelType == kPetrol && measurement == 1)
     Write(fuelLabel.Get(), Engine::NumberText::Fixed(fuel, 1) + " L");
   else if (vehicleFuelType == kPetrol && measurement == 0)
-    Write(fuelLabel.Get(), Engine::NumberText::Fixed(fuel * OptionsScreen::GallonMultiplier, 1) + " Gal");
+    Write(fuelLabel.Get(), Engine::NumberText::Fixed(fuel * OptionsValues::GallonMultiplier, 1) + " Gal");
 
   percent_ = (sources ? sources->CurrentFuelTankCapacity() : 0.0f) * 0.01f;
   fuelPercentage_ = percent_ > 0 ? fuel / percent_ : 0.0f;
@@ -168,7 +168,7 @@ void VehicleUiDashboardDisplay::WriteLabels() {
     Write(KMHLabel.Get(), Engine::NumberText::Fixed(in.KMH, 0));
     Write(SpeedMeasurementLabel.Get(), "KMH");
   } else if (measurement == 0) {
-    Write(KMHLabel.Get(), Engine::NumberText::Fixed(in.KMH * OptionsScreen::MilesMultiplier, 0));
+    Write(KMHLabel.Get(), Engine::NumberText::Fixed(in.KMH * OptionsValues::MilesMultiplier, 0));
     Write(SpeedMeasurementLabel.Get(), "MPH");
   }
   if (in.NGear || in.changingGear) Write(GearLabel.Get(), "N");

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 
 namespace GameAssets::Scripts::Interface {
 
@@ -19,7 +19,7 @@ std::string GarageTexts::Plain(float value) {
 
 std::optional<std::string> GarageTexts::Speed(int32_t kmh, int32_t measurement) {
   if (measurement == 1) return Engine::NumberText::Fixed(kmh, 0);
-  if (measurement == 0) return Engine::NumberText::Fixed(static_cast<float>(kmh) * OptionsScreen::MilesMultiplier, 0);
+  if (measurement == 0) return Engine::NumberText::Fixed(static_cast<float>(kmh) * OptionsValues::MilesMultiplier, 0);
   return std::nullopt;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/garage/GarageTexts.h"
 #include "systems/tools/Utilities.h"
 #include "ui/framework/ChildBinding.h"
@@ -24,7 +24,7 @@ namespace GameAssets::Scripts::Interface {
 namespace {
 
 int32_t Measurement() {
-  const OptionsScreen* options = OptionsScreen::Instance();
+  const OptionsValues* options = OptionsValues::Instance();
   return options ? options->measurement : 0;
 }
 

@@ -108,7 +108,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
 
   // Control layouts: 0 buttons, 1 tilt, 2 wheel, 3 joystick (on the buttons panel); any other
   // index shows none and is still kept.
-  void SelectControlsMode(int32_t index);
+  void SelectControlsMode(int32_t index) override;
   void ShowVehicleControls(bool show);
   void ShowAvatarControls(bool show);
   void ShowGamePlayUi(bool show);

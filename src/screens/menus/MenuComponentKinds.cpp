@@ -12,6 +12,7 @@
 #include "screens/menus/HowToPlayScreen.h"
 #include "screens/menus/LaunchManager.h"
 #include "screens/menus/MainMenuScreen.h"
+#include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "screens/menus/PointerUpdateMainMenuDescription.h"
@@ -32,6 +33,7 @@ void RegisterMenuComponentKinds() {
     Content::RegisterComponent<LaunchManager>("LaunchManager");
     Content::RegisterComponent<IntroManager>("IntroManager");
     Content::RegisterComponent<MainMenuScreen>("MainMenuScreen");
+    Content::RegisterComponent<OptionsScreen>("OptionsScreen");
     Content::RegisterComponent<PauseScreen>("PauseScreen");
     Content::RegisterComponent<PhotoModeScreen>("PhotoModeScreen");
     Content::RegisterComponent<PointerUpdateMainMenuDescription>("PointerUpdateMainMenuDescription");

@@ -7,7 +7,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/menus/OpenWorldToggle.h"
 #include "screens/menus/PauseMenuServices.h"
 #include "systems/economy/PauseMenuProgress.h"
@@ -100,7 +100,7 @@ void PauseScreen::SetUpRaceRestart(const Economy::IPauseMenuServices& services) 
   fastTravelFuelCost = Economy::PauseMenuProgress::RestartFuel(fastTravelDistance, services);
   const Data::VehicleData* car = player->CurrentVehicleData();
   const bool electric = car && car->vehicleFuelType == Data::VehicleFuelType::ElectricEngine;
-  const OptionsScreen* options = OptionsScreen::Instance();
+  const OptionsValues* options = OptionsValues::Instance();
   const int measurement = options ? options->measurement : 0;
   Engine::Text* text = fastTravelCost.Get();
   if (text && (measurement == 0 || measurement == 1))

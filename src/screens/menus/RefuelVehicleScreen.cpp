@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "screens/menus/StationAmounts.h"
 #include "systems/economy/StationSale.h"
 #include "ui/audio/IAudioManager.h"
@@ -26,7 +26,7 @@ void RefuelVehicleScreen::Keep(const Economy::StationQuote& quote) {
 }
 
 void RefuelVehicleScreen::ShowAmount(const Data::VehicleData* car, float amount) {
-  const OptionsScreen* options = OptionsScreen::Instance();
+  const OptionsValues* options = OptionsValues::Instance();
   std::string text;
   if (car && StationAmounts::FuelText(*car, amount, options ? options->measurement : 0, text))
     if (Engine::Text* shown = desiredFuelAmountText.Get()) shown->SetText(text);

@@ -2,7 +2,7 @@
 
 #include "definitions/driving/VehicleData.h"
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 
 namespace GameAssets::Scripts::Interface {
 
@@ -19,7 +19,7 @@ bool StationAmounts::FuelText(const Data::VehicleData& car, float amount, int32_
     return true;
   }
   if (measurement == 0) {
-    out = Engine::NumberText::Fixed(amount * OptionsScreen::GallonMultiplier, 1) + " Gal";
+    out = Engine::NumberText::Fixed(amount * OptionsValues::GallonMultiplier, 1) + " Gal";
     return true;
   }
   return false;

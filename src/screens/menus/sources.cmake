@@ -1,10 +1,14 @@
 # Sources of src/screens/menus.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FrameRateCounter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HowToPlayScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldToggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsScreenCloud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsScreenFrameRate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseMenuServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoModeScreen.cpp

@@ -85,6 +85,10 @@ void AudioManager::SetMusicVolume(float volume) {
   SetGroup("Music", volume);
 }
 
+void AudioManager::MuteMusic(bool mute) {
+  if (Engine::AudioSource* music = musicAudioSource.Get()) music->mute = mute;
+}
+
 void AudioManager::StopAllMusicTasks() {
   for (Engine::RoutineHandle* task : {&stopTask_, &assignTask_, &chainTask_, &nextClipTask_}) {
     if (*task) StopCoroutine(*task);

@@ -98,9 +98,10 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   // volume set. "Interface" and "Music" stay.
   void MuteGameWorld(bool mute) override;
   // Stores the level (dB) and sets the "Character", "Vehicle", "Interface" and "World" groups.
-  void SetSoundVolume(float volume);
+  void SetSoundVolume(float volume) override;
   // Stores the level (dB) and sets the "Music" group.
-  void SetMusicVolume(float volume);
+  void SetMusicVolume(float volume) override;
+  void MuteMusic(bool mute) override;
   float SoundVolume() const { return _soundVolume; }
   float MusicVolume() const { return _musicVolume; }
 

@@ -31,6 +31,11 @@ class IAudioManager {
   virtual void PlayCameraShotSound() = 0;
   // True: the "Vehicle", "Character" and "World" groups to -80 dB; false: back to the sound volume.
   virtual void MuteGameWorld(bool mute) = 0;
+  // Mixer volumes in decibels: the sound groups (character, car, interface, world) and the music.
+  virtual void SetSoundVolume(float volume) = 0;
+  virtual void SetMusicVolume(float volume) = 0;
+  // Mutes or unmutes the music source only; the other sounds keep playing.
+  virtual void MuteMusic(bool mute) = 0;
   virtual void StopMusic() = 0;
   virtual void PlayRandomTrack() = 0;
   virtual void PlayIntroTrack() = 0;

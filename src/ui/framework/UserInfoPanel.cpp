@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "progress/options/OptionsScreen.h"
+#include "progress/options/OptionsValues.h"
 #include "progress/save/DataHolder.h"
 #include "ui/audio/IAudioManager.h"
 #include "ui/framework/ChildBinding.h"
@@ -109,11 +109,11 @@ void UserInfoPanel::SetPlayerVehicleFuel(float value) {
   if (vehicleFuelType == Data::VehicleFuelType::ElectricEngine) {
     text->SetText(Engine::NumberText::Fixed(value, 1) + " kWh");
   } else {
-    const OptionsScreen* options = OptionsScreen::Instance();
+    const OptionsValues* options = OptionsValues::Instance();
     const int32_t measurement = options ? options->measurement : 0;
     if (measurement == 1) text->SetText(Engine::NumberText::Fixed(value, 1) + " L");
     else if (measurement == 0)
-      text->SetText(Engine::NumberText::Fixed(value * OptionsScreen::GallonMultiplier, 1) + " Gal");
+      text->SetText(Engine::NumberText::Fixed(value * OptionsValues::GallonMultiplier, 1) + " Gal");
   }
   SetActiveIfChanged(fuelWarning, value < 10);
 }

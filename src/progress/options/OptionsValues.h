@@ -7,15 +7,19 @@
 
 namespace GameAssets::Scripts::Interface {
 
-// The options screen, as far as the locations registry, the input manager and the cameras read
-// it. The screens subsystem builds it out.
-class OptionsScreen : public Engine::Behaviour {
+// The player's settings as the rest of the game reads them: the units of every text, the
+// navigation assistant, the input's sensitivity and car controls, the frame-rate setting, the
+// cameras' draw distance, and whether the first-run frame-rate check is done. The options screen
+// (screens/menus) owns the one instance, applies the stored settings at start and writes here
+// what the player chooses.
+class OptionsValues : public Engine::Behaviour {
  public:
-  static OptionsScreen* Instance() {
+  static OptionsValues* Instance() {
     Engine::World* w = Engine::World::CurrentOrNull();
-    return w ? w->Single<OptionsScreen>() : nullptr;
+    return w ? w->Single<OptionsValues>() : nullptr;
   }
 
+  // Miles per kilometre (also km/h to mph) and gallons per litre.
   static constexpr float MilesMultiplier = 0.62f;
   static constexpr float GallonMultiplier = 0.26f;
 
@@ -28,6 +32,10 @@ class OptionsScreen : public Engine::Behaviour {
   // The frame rate: 0 is 30 frames a second, 1 is 60.
   int32_t fpsSettings = 1;
   float drawDistance = 1000;
+  // The first-run frame-rate check has run to its end on this installation.
+  bool fpsCheckUp = false;
+  // The frame-rate counter's average of its last nine samples.
+  float fps = 0;
 
  protected:
   void Awake() override { GetWorld().RegisterSingle(this); }
