@@ -93,6 +93,10 @@ class MonsterWorlds {
     TestSupport::LoopbackSpawnNetwork::RegisterIdentityCopy();
     if (!Engine::ComponentTypes::Find(std::type_index(typeid(Engine::SphereCollider))))
       Engine::ComponentTypes::Register<Engine::SphereCollider>("SphereCollider");
+    // A summon is a copy of the monster template's prototype, so its test parts must copy too.
+    RegisterCopy<TestSupport::DestinationRecordingMovement>("DestinationRecordingMovement");
+    RegisterCopy<TestSupport::ScriptedActionModel>("ScriptedActionModel");
+    RegisterCopy<TestSupport::ObserverGate>("ObserverGate");
     wolf->stats.baseStats.hp = 100;
     wolf->stats.baseStats.atkSpeed = 1;
     wolf->characteristic = MonsterCharacteristic::Aggressive;
@@ -165,6 +169,10 @@ class MonsterWorlds {
   }
 
  private:
+  template <class T>
+  static void RegisterCopy(const char* name) {
+    if (!Engine::ComponentTypes::Find(std::type_index(typeid(T)))) Engine::ComponentTypes::Register<T>(name);
+  }
   template <class T>
   T* SpawnAt(const TestSupport::EntityTemplate& t, const Engine::Vector3& position, Engine::ConnectionId owner,
              uint32_t* objectId) {

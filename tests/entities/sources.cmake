@@ -18,6 +18,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp
+  entities/SkillSummonTest.cpp
   entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp
