@@ -20,4 +20,5 @@ list(APPEND GAME_TEST_SOURCES
   control/movement/MovementContentTest.cpp
   control/movement/MovementRulesTest.cpp
   control/movement/MovementSyncTest.cpp
+  control/controller/CrosshairHudTest.cpp
 )
