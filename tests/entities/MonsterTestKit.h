@@ -61,6 +61,7 @@ class MonsterWorlds {
   // Applied to every monster's behaviour and entity as it is built, on both peers.
   std::function<void(MonsterActivityComponent&)> configureActivity;
   std::function<void(MonsterCharacterEntity&)> configureMonster;
+  std::function<void(BasePlayerCharacterEntity&)> configurePlayer;
   TestSupport::EntityTemplate monsterTemplate{"Wolf", [this](Engine::GameObject& go) {
                                                 auto* monster = go.AddComponent<MonsterCharacterEntity>();
                                                 monster->characterDatabase = wolf.get();
@@ -73,8 +74,9 @@ class MonsterWorlds {
                                                 auto* behaviour = go.AddComponent<MonsterActivityComponent>();
                                                 if (configureActivity) configureActivity(*behaviour);
                                               }};
-  TestSupport::EntityTemplate playerTemplate{"Fighter", [](Engine::GameObject& go) {
-                                               go.AddComponent<Varkendel::PlayerCharacterEntity>();
+  TestSupport::EntityTemplate playerTemplate{"Fighter", [this](Engine::GameObject& go) {
+                                               auto* player = go.AddComponent<Varkendel::PlayerCharacterEntity>();
+                                               if (configurePlayer) configurePlayer(*player);
                                                go.AddComponent<TestSupport::DestinationRecordingMovement>();
                                                go.AddComponent<TestSupport::ScriptedActionModel>();
                                                go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);

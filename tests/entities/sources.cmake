@@ -19,6 +19,8 @@ list(APPEND GAME_TEST_SOURCES
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp
   entities/SkillSummonTest.cpp
+  entities/PresentationSensorsTest.cpp
+  entities/PresentationCharacterTest.cpp
   entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp

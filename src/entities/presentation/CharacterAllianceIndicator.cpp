@@ -39,13 +39,18 @@ void CharacterAllianceIndicator::Update() {
   const double now = Engine::Time::RealtimeSinceStartup();
   if (now - lastUpdateTime < updateRepeatRate) return;
   lastUpdateTime = now;
-  tempVisibleResult = Switch(owningIndicator, character == local);
-  if (tempVisibleResult) return;
-  tempVisibleResult = Switch(allyIndicator, character->IsAlly(local));
-  if (tempVisibleResult) return;
-  tempVisibleResult = Switch(enemyIndicator, character->IsEnemy(local));
-  if (tempVisibleResult) return;
-  tempVisibleResult = Switch(neutralIndicator, character->IsNeutral(local));
+  // The first relation that holds shows its marker and the later ones are hidden, so that a
+  // character whose relation changed (a summon joining its master's side) never shows two.
+  const bool relations[] = {character == local, character->IsAlly(local), character->IsEnemy(local),
+                            character->IsNeutral(local)};
+  const Engine::Ref<Engine::GameObject>* markers[] = {&owningIndicator, &allyIndicator, &enemyIndicator,
+                                                      &neutralIndicator};
+  tempVisibleResult = false;
+  for (size_t i = 0; i < 4; ++i) {
+    const bool show = !tempVisibleResult && relations[i];
+    Switch(*markers[i], show);
+    tempVisibleResult = tempVisibleResult || show;
+  }
 }
 
 }  // namespace Varkendel

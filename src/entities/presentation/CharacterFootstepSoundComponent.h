@@ -12,11 +12,10 @@ namespace Engine {
 class AudioSource;
 }
 
-class GameEffect;
-
 namespace Varkendel {
 
 class FootStepDetector;
+class GameEffect;
 class RigidBodyEntityMovement;
 
 // The entity's wading: it tells its foot detectors whether the entity is in or under water (or
