@@ -10,12 +10,14 @@
 #include "base/physics/LayerManager.h"
 #include "base/pools/PoolSystem.h"
 #include "definitions/driving/GroundConfigData.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
+#include "entities/presentation/AnimationEffect.h"
 #include "entities/presentation/CharacterFootstepSoundComponent.h"
 #include "entities/presentation/FootStepDetector.h"
 #include "entities/presentation/SoundEffect.h"
@@ -266,6 +268,26 @@ TEST_F(PresentationSensorsTest, TheOneShotSoundAddsItsSourceAndTheLatestCallRemo
   StepFrames(48);  // past 1.1 s after the second call
   EXPECT_EQ(go->GetComponent<Engine::AudioSource>(), nullptr);
   EXPECT_FALSE(player->IsRunning());
+}
+
+TEST_F(PresentationSensorsTest, TheOneShotAnimationAddsItsPlayerAndTheLatestCallRemovesIt) {
+  Engine::GameObject* go = Engine::GameObject::Create(world, "Node");
+  auto* effect = go->AddComponent<Varkendel::AnimationEffect>();
+  effect->PlayAnimationEffect(Engine::MakeAnimationClip("Shake", 0.5f));
+  auto* player = go->GetComponent<Engine::ClipPlayer>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(player->IsPlaying());
+  EXPECT_EQ(player->Playing()->name, "Shake");
+  StepFrames(24);  // 0.4 s
+  effect->PlayAnimationEffect(Engine::MakeAnimationClip("Topple", 1.0f));
+  EXPECT_EQ(player->ClipCount(), 2) << "each clip is kept under its name";
+  EXPECT_EQ(player->Playing()->name, "Topple");
+  StepFrames(24);
+  ASSERT_NE(go->GetComponent<Engine::ClipPlayer>(), nullptr) << "the cut-short call does not remove it";
+  StepFrames(48);
+  EXPECT_EQ(go->GetComponent<Engine::ClipPlayer>(), nullptr);
+  effect->PlayAnimationEffect(nullptr);
+  EXPECT_FALSE(effect->IsRunning()) << "no clip: nothing";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Content.h"
+#include "engine/core/ComponentTypes.h"
+#include "entities/presentation/AnimationEffect.h"
 #include "entities/presentation/CharacterAlignOnGround.h"
 #include "entities/presentation/CharacterAllianceIndicator.h"
 #include "entities/presentation/CharacterDeathSoundComponent.h"
@@ -30,6 +33,8 @@ void RegisterPresentationComponentKinds() {
     Content::RegisterComponent<EffectCollision>("EffectCollision");
     Content::RegisterComponent<UnderWaterEffect>("UnderWaterEffect");
     Content::RegisterComponent<SoundEffect>("SoundEffect");
+    Content::RegisterComponent<AnimationEffect>("AnimationEffect");
+    if (!Engine::ComponentTypes::Find("ClipPlayer")) Content::RegisterComponent<Engine::ClipPlayer>("ClipPlayer");
   });
 }
 

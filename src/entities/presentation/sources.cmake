@@ -1,5 +1,6 @@
 # Sources of src/entities/presentation: the character presentation helpers and sensors.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterAlignOnGround.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterAllianceIndicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterDeathSoundComponent.cpp
