@@ -16,6 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "entities/building/BuildingPlacement.h"
+#include "entities/building/GameBuildingEntity.h"
+#include "entities/building/PlacementDetector.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
 #include "entities/presentation/AnimationEffect.h"
 #include "entities/presentation/CharacterFootstepSoundComponent.h"
@@ -288,6 +291,36 @@ TEST_F(PresentationSensorsTest, TheOneShotAnimationAddsItsPlayerAndTheLatestCall
   EXPECT_EQ(go->GetComponent<Engine::ClipPlayer>(), nullptr);
   effect->PlayAnimationEffect(nullptr);
   EXPECT_FALSE(effect->IsRunning()) << "no clip: nothing";
+}
+
+// A removal preview touching two placed pieces marks the first as the one to go; leaving either
+// piece's collider lets the marked one go back to buildable.
+TEST_F(PresentationSensorsTest, ARemovalPreviewMarksOnlyTheFirstPieceItTouches) {
+  using State = Varkendel::GameBuildingEntity::State;
+  std::vector<Varkendel::GameBuildingEntity*> pieces;
+  std::vector<Engine::GameObject*> colliders;
+  for (const char* name : {"Wall", "Floor"}) {
+    Engine::GameObject* root = Engine::GameObject::Create(world, name);
+    pieces.push_back(root->AddComponent<Varkendel::GameBuildingEntity>());
+    Engine::GameObject* part = Engine::GameObject::Create(world, std::string(name) + "Collider");
+    part->GetTransform().SetParent(&root->GetTransform(), false);
+    part->SetLayer(Varkendel::BuildingPlacement::BuildingLayer());
+    colliders.push_back(part);
+  }
+  auto* remover = Engine::GameObject::Create(world, "Remover")->AddComponent<Varkendel::PlacementDetector>();
+  remover->isPartsRemover = true;
+  for (int leaving : {0, 1}) {
+    SCOPED_TRACE(leaving);
+    remover->Touch(*colliders[0]);
+    remover->Touch(*colliders[1]);
+    EXPECT_TRUE(remover->partsOverlap);
+    EXPECT_EQ(remover->CurrentlyOverlapEntity(), pieces[0]);
+    EXPECT_EQ(pieces[0]->CurrentState(), State::CannotBuild);
+    EXPECT_NE(pieces[1]->CurrentState(), State::CannotBuild) << "only the first is marked";
+    remover->Leave(*colliders[static_cast<size_t>(leaving)]);
+    EXPECT_EQ(remover->CurrentlyOverlapEntity(), nullptr);
+    EXPECT_EQ(pieces[0]->CurrentState(), State::CanBuild);
+  }
 }
 
 }  // namespace
