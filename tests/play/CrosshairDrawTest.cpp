@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "control/controller/PlayerCharacterController.h"
-#include "entities/player/BasePlayerCharacterEntity.h"
 #include "definitions/items/CrosshairSetting.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/ContentIssue.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/hud/HudComponentKinds.h"
 #include "support/ShippedHud.h"
