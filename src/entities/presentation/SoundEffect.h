@@ -1,34 +1,21 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
-namespace Engine {
-class AudioSource;
-}
+#include "engine/audio/AudioSource.h"
+#include "entities/presentation/OneShotEffect.h"
 
 namespace Varkendel {
 
-// Plays one clip on its object: an audio source is added when the object has none, fully placed
-// in the world at volume 1, and removed again 0.1 s of real time after the clip's length. A newer
-// clip cuts the one before short; the source then goes when the newer one ends.
-class SoundEffect : public Engine::Behaviour {
+// Plays one clip on its object through an audio source, fully placed in the world at volume 1;
+// the source is added for the clip and removed after it (OneShotEffect).
+class SoundEffect : public OneShotEffect<Engine::AudioSource> {
  public:
-  static constexpr float kExtraWait = 0.1f;
-
   Engine::Ref<Engine::AudioSource> audioSource;
-  float clipLenght = 0;
 
   void PlaySoundEffect(const Engine::AudioClipPtr& clip);
-  bool IsRunning() const { return running_; }
 
  protected:
-  void Update() override;
-
- private:
-  bool running_ = false;
-  double endTime_ = 0;
+  Engine::Ref<Engine::AudioSource>& Held() override { return audioSource; }
 };
 
 }  // namespace Varkendel
