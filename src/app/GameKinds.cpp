@@ -12,6 +12,7 @@
 #include "entities/movers/MovementComponentKinds.h"
 #include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerEntityKinds.h"
+#include "entities/presentation/PresentationComponentKinds.h"
 #include "entities/warp/WarpPortalKinds.h"
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
@@ -67,6 +68,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterWarpPortalKinds();
   Varkendel::RegisterNpcEntityKinds();
   Varkendel::RegisterHarvestableEntityKinds();
+  Varkendel::RegisterPresentationComponentKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();

@@ -8,6 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
+#include "kinds/entity/BaseGameEntity.h"
 #include "net/IDisconnectDialog.h"
 #include "net/NetworkAssets.h"
 #include "net/interest/GridManager.h"
@@ -101,6 +102,8 @@ void BaseGameNetworkManager::Awake() {
   world.RegisterSingle<IGameNetworkManager>(this);
   if (auto* previous = world.Single<IGuildTable>()) world.UnregisterSingle<IGuildTable>(previous);
   world.RegisterSingle<IGuildTable>(this);
+  if (auto* previous = world.Single<ISpawnNetwork>()) world.UnregisterSingle<ISpawnNetwork>(previous);
+  world.RegisterSingle<ISpawnNetwork>(this);
   if (GetGameObject().GetTransform().Parent() == nullptr) world.DontDestroyOnLoad(GetGameObject());
   NetGameManager::Awake();
   // The template registry the interest grid's manager (added by Init) listens to.
@@ -111,6 +114,7 @@ void BaseGameNetworkManager::OnDestroy() {
   Engine::World& world = GetWorld();
   world.UnregisterSingle<IGameNetworkManager>(this);
   world.UnregisterSingle<IGuildTable>(this);
+  if (world.Single<ISpawnNetwork>() == this) world.UnregisterSingle<ISpawnNetwork>(this);
   NetGameManager::OnDestroy();
 }
 
@@ -196,6 +200,30 @@ void BaseGameNetworkManager::RegisterSpawnables() {
       return source ? Engine::Instantiate(*source) : nullptr;
     });
   }
+}
+
+// ---- spawning for spawn areas and summons ---------------------------------------------------------
+
+void BaseGameNetworkManager::RegisterSpawnableTemplate(BaseGameEntity& asset) {
+  Engine::GameObject* prefab = &asset.GetGameObject();
+  for (Engine::GameObject* held : spawnablePrefabs)
+    if (held == prefab) return;
+  spawnablePrefabs.push_back(prefab);
+  auto* identity = prefab->GetComponent<Engine::NetworkIdentity>();
+  if (!identity) {
+    log.Warning("a spawnable template without a network identity cannot be spawned: " + prefab->Name());
+    return;
+  }
+  Engine::Ref<Engine::GameObject> source(prefab);
+  RegisterTemplate(identity->AssetId(), [source](Engine::World& /*world*/) -> Engine::GameObject* {
+    return source ? Engine::Instantiate(*source) : nullptr;
+  });
+}
+
+void BaseGameNetworkManager::SpawnOwnedByServer(BaseGameEntity& entity) {
+  Engine::GameObject& object = entity.GetGameObject();
+  object.SetActive(true);
+  if (!Spawn(object)) log.Warning("could not spawn " + object.Name() + " on the network");
 }
 
 // ---- registries -----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "definitions/character/CharacterItem.h"
 #include "definitions/core/GameInstanceTypes.h"
 #include "definitions/core/IGMCommandHost.h"
+#include "definitions/world/SpawnAreaEntity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/math/Vector3.h"
@@ -49,7 +50,8 @@ class GameInstance;
 class BaseGameNetworkManager : public Engine::NetGameManager,
                                public IGameNetworkManager,
                                public IGuildTable,
-                               public IGMCommandHost {
+                               public IGMCommandHost,
+                               public ISpawnNetwork {
  public:
   using MsgTypes = Varkendel::MsgTypes;
 
@@ -244,6 +246,12 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
 
   void Awake() override;
   void OnDestroy() override;
+
+  // ---- spawning for spawn areas and summons (ISpawnNetwork) --------------------------------------
+  void RegisterSpawnableTemplate(BaseGameEntity& asset) override;
+  void SpawnOwnedByServer(BaseGameEntity& entity) override;
+  Engine::NetGameManager* GameManager() override { return this; }
+
   // The layer's own processing, then the presence tick.
   void OnAfterFrame() override;
 

@@ -23,4 +23,5 @@ list(APPEND GAME_TEST_SOURCES
   control/movement/MovementSyncTest.cpp
   control/movement/Movement2DTest.cpp
   control/movement/NavMeshMovementTest.cpp
+  control/controller/CrosshairHudTest.cpp
 )

@@ -61,6 +61,7 @@ class MonsterWorlds {
   // Applied to every monster's behaviour and entity as it is built, on both peers.
   std::function<void(MonsterActivityComponent&)> configureActivity;
   std::function<void(MonsterCharacterEntity&)> configureMonster;
+  std::function<void(BasePlayerCharacterEntity&)> configurePlayer;
   TestSupport::EntityTemplate monsterTemplate{"Wolf", [this](Engine::GameObject& go) {
                                                 auto* monster = go.AddComponent<MonsterCharacterEntity>();
                                                 monster->characterDatabase = wolf.get();
@@ -73,8 +74,9 @@ class MonsterWorlds {
                                                 auto* behaviour = go.AddComponent<MonsterActivityComponent>();
                                                 if (configureActivity) configureActivity(*behaviour);
                                               }};
-  TestSupport::EntityTemplate playerTemplate{"Fighter", [](Engine::GameObject& go) {
-                                               go.AddComponent<Varkendel::PlayerCharacterEntity>();
+  TestSupport::EntityTemplate playerTemplate{"Fighter", [this](Engine::GameObject& go) {
+                                               auto* player = go.AddComponent<Varkendel::PlayerCharacterEntity>();
+                                               if (configurePlayer) configurePlayer(*player);
                                                go.AddComponent<TestSupport::DestinationRecordingMovement>();
                                                go.AddComponent<TestSupport::ScriptedActionModel>();
                                                go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
@@ -93,6 +95,10 @@ class MonsterWorlds {
     TestSupport::LoopbackSpawnNetwork::RegisterIdentityCopy();
     if (!Engine::ComponentTypes::Find(std::type_index(typeid(Engine::SphereCollider))))
       Engine::ComponentTypes::Register<Engine::SphereCollider>("SphereCollider");
+    // A summon is a copy of the monster template's prototype, so its test parts must copy too.
+    RegisterCopy<TestSupport::DestinationRecordingMovement>("DestinationRecordingMovement");
+    RegisterCopy<TestSupport::ScriptedActionModel>("ScriptedActionModel");
+    RegisterCopy<TestSupport::ObserverGate>("ObserverGate");
     wolf->stats.baseStats.hp = 100;
     wolf->stats.baseStats.atkSpeed = 1;
     wolf->characteristic = MonsterCharacteristic::Aggressive;
@@ -165,6 +171,10 @@ class MonsterWorlds {
   }
 
  private:
+  template <class T>
+  static void RegisterCopy(const char* name) {
+    if (!Engine::ComponentTypes::Find(std::type_index(typeid(T)))) Engine::ComponentTypes::Register<T>(name);
+  }
   template <class T>
   T* SpawnAt(const TestSupport::EntityTemplate& t, const Engine::Vector3& position, Engine::ConnectionId owner,
              uint32_t* objectId) {

@@ -18,6 +18,9 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
   entities/ItemDropTest.cpp
+  entities/SkillSummonTest.cpp
+  entities/PresentationSensorsTest.cpp
+  entities/PresentationCharacterTest.cpp
   entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp

@@ -29,6 +29,9 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::ICon
   bool pointerOverUi = false;
   bool focusInputField = false;
   Varkendel::IVehicleDashboard* dashboard = nullptr;  // what VehicleDashboard hands out
+  // What CrosshairElement and ZoomCrosshairImage hand out (a shipped HUD's, in a test that makes one).
+  Engine::RectTransform* crosshair = nullptr;
+  Engine::Image* zoomCrosshair = nullptr;
 
   explicit GamePlayUiRecorder(Engine::World& world) : world_(world) {
     world_.RegisterSingle<Varkendel::IGamePlayUi>(this);
@@ -62,6 +65,8 @@ class GamePlayUiRecorder : public Varkendel::IGamePlayUi, public Varkendel::ICon
   void ShowWorkbenchDialog(Varkendel::BaseGameEntity*) override { calls.emplace_back("ShowWorkbenchDialog"); }
   void OnControllerDesetup(Varkendel::BaseGameEntity*) override { calls.emplace_back("OnControllerDesetup"); }
   Varkendel::IVehicleDashboard* VehicleDashboard() const override { return dashboard; }
+  Engine::RectTransform* CrosshairElement() const override { return crosshair; }
+  Engine::Image* ZoomCrosshairImage() const override { return zoomCrosshair; }
 
   bool IsBlockController() const override { return blockController; }
   bool IsPointerOverUi() const override { return pointerOverUi; }

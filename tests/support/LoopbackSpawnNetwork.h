@@ -25,6 +25,11 @@ class LoopbackSpawnNetwork : public Varkendel::ISpawnNetwork {
     manager->StartOfflineHost();
     world.RegisterSingle<Varkendel::ISpawnNetwork>(this);
   }
+  // Spawns through a manager that already runs in `world` (a host of a host-and-client pair).
+  LoopbackSpawnNetwork(Engine::World& world, Engine::NetGameManager& running) : manager(&running), world_(world) {
+    RegisterIdentityCopy();
+    world.RegisterSingle<Varkendel::ISpawnNetwork>(this);
+  }
   ~LoopbackSpawnNetwork() override { world_.UnregisterSingle<Varkendel::ISpawnNetwork>(this); }
 
   void RegisterSpawnableTemplate(Varkendel::BaseGameEntity& asset) override {

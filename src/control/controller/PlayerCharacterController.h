@@ -21,6 +21,11 @@
 
 class IWeaponItem;
 
+namespace Engine {
+class Image;
+class RectTransform;
+}  // namespace Engine
+
 namespace Varkendel {
 
 class CharacterEntity;
@@ -59,9 +64,9 @@ class PlayerCharacterController : public BasePlayerCharacterController,
   float fpsZoomDistance = 0;
   Engine::Vector3 fpsTargetOffset;
   float fpsFov = 40, fpsNearClipPlane = 0.01f, fpsFarClipPlane = 1000;
-  // The crosshair element's size; none without a crosshair element.
-  std::optional<Engine::Vector2> crosshairRect;
-  bool hasZoomCrosshairImage = false;
+  // The crosshair element and the scope picture; when unset, those of the gameplay UI.
+  Engine::Ref<Engine::RectTransform> crosshairRect;
+  Engine::Ref<Engine::Image> zoomCrosshairImage;
 
   template <class V>
   void Fields(V& v) {
@@ -95,7 +100,6 @@ class PlayerCharacterController : public BasePlayerCharacterController,
     v("fpsFov", fpsFov);
     v("fpsNearClipPlane", fpsNearClipPlane);
     v("fpsFarClipPlane", fpsFarClipPlane);
-    v("hasZoomCrosshairImage", hasZoomCrosshairImage);
   }
 
   PlayerCharacterController();
@@ -141,10 +145,11 @@ class PlayerCharacterController : public BasePlayerCharacterController,
 
   // ---- IWeaponAbilityController and IZoomWeaponAbilityController ------------------------------
   void SetOwningCharacterIsHide(uint8_t setter, bool isHide) override;
-  void InitialZoomCrosshair() override {}
+  void InitialZoomCrosshair() override;
   void SetZoomCrosshairSprite(const Engine::AssetReference& sprite) override;
   void SetShowZoomCrosshair(bool show) override;
-  bool ShowZoomCrosshair() const { return hasZoomCrosshairImage && showZoomCrosshair_; }
+  // Whether the scope picture is there and its object is active.
+  bool ShowZoomCrosshair();
   BaseWeaponAbility* WeaponAbility() const override { return weaponAbility_.Ability(); }
   WeaponAbilityState GetWeaponAbilityState() const { return weaponAbility_.State(); }
   void ActivateWeaponAbility() { weaponAbility_.Activate(); }
@@ -226,6 +231,9 @@ class PlayerCharacterController : public BasePlayerCharacterController,
   void UseHotkeyItem(CharacterEntity& character, const std::string& id, std::optional<Engine::Vector3> aimPosition);
   // Crosshair (PlayerCharacterControllerShooter.cpp).
   void UpdateCrosshair();
+  // The crosshair element and scope picture in use: the set ones, else the gameplay UI's.
+  Engine::RectTransform* CrosshairElement();
+  Engine::Image* ZoomCrosshair();
 
   Engine::Ref<NearbyEntityDetector> activatableDetector_;
   Engine::Ref<NearbyEntityDetector> itemDropDetector_;
@@ -262,7 +270,6 @@ class PlayerCharacterController : public BasePlayerCharacterController,
   Engine::Vector2 crosshairSize_;
   bool crosshairShown_ = false;
   bool hideCrosshair_ = false;
-  bool showZoomCrosshair_ = false;
   const IWeaponItem* rightHandWeapon_ = nullptr;
   const IWeaponItem* leftHandWeapon_ = nullptr;
   ControllerWeaponAbility weaponAbility_;

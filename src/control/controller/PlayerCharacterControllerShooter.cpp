@@ -2,8 +2,13 @@
 #include "control/controller/PlayerCharacterController.h"
 #include "definitions/character/EquipWeapons.h"
 #include "definitions/items/IWeaponItem.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "entities/models/CharacterModelManager.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
+#include "kinds/hud_api/IGamePlayUi.h"
 
 namespace Varkendel {
 
@@ -51,10 +56,39 @@ void PlayerCharacterController::SetOwningCharacterIsHide(uint8_t setter, bool is
     models->SetIsHide(setter, isHide);
 }
 
-void PlayerCharacterController::SetZoomCrosshairSprite(const Engine::AssetReference& /*sprite*/) {}
+Engine::RectTransform* PlayerCharacterController::CrosshairElement() {
+  if (!crosshairRect)
+    if (IGamePlayUi* ui = GamePlayUi()) crosshairRect = ui->CrosshairElement();
+  return crosshairRect.Get();
+}
+
+Engine::Image* PlayerCharacterController::ZoomCrosshair() {
+  if (!zoomCrosshairImage)
+    if (IGamePlayUi* ui = GamePlayUi()) zoomCrosshairImage = ui->ZoomCrosshairImage();
+  return zoomCrosshairImage.Get();
+}
+
+// The scope covers the view whole, keeping its picture's shape, and lets touches through to the
+// controls beneath it.
+void PlayerCharacterController::InitialZoomCrosshair() {
+  Engine::Image* image = ZoomCrosshair();
+  if (!image) return;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+}
+
+void PlayerCharacterController::SetZoomCrosshairSprite(const Engine::AssetReference& sprite) {
+  if (Engine::Image* image = ZoomCrosshair()) image->sprite = sprite.key;
+}
+
+bool PlayerCharacterController::ShowZoomCrosshair() {
+  Engine::Image* image = ZoomCrosshair();
+  return image && image->GetGameObject().ActiveSelf();
+}
 
 void PlayerCharacterController::SetShowZoomCrosshair(bool show) {
-  if (hasZoomCrosshairImage) showZoomCrosshair_ = show;
+  Engine::Image* image = ZoomCrosshair();
+  if (image && image->GetGameObject().ActiveSelf() != show) image->GetGameObject().SetActive(show);
 }
 
 void PlayerCharacterController::SetupEquipWeapons() {
@@ -72,12 +106,15 @@ void PlayerCharacterController::SetupEquipWeapons() {
 }
 
 void PlayerCharacterController::UpdateCrosshair(const CrosshairSetting& setting, float power) {
-  if (!crosshairRect) return;
+  Engine::RectTransform* element = CrosshairElement();
+  if (!element) return;
   crosshairShown_ = (!setting.hidden && !hideCrosshair_) || ConstructingBuildingEntity() != nullptr;
+  Engine::GameObject& object = element->GetGameObject();
+  if (object.ActiveSelf() != crosshairShown_) object.SetActive(crosshairShown_);
   const ControllerRules::CrosshairStep step =
-      ControllerRules::Spread(*crosshairRect, power, setting.minSpread, setting.maxSpread);
+      ControllerRules::Spread(element->SizeDelta(), power, setting.minSpread, setting.maxSpread);
   crosshairSize_ = step.current;
-  crosshairRect = step.element;
+  element->SetSizeDelta(step.element);
 }
 
 void PlayerCharacterController::UpdateCrosshair() {

@@ -20,6 +20,7 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterHitBox.h"
+#include "entities/character/CharacterSkillAndBuffComponent.h"
 #include "entities/character/ICharacterEntityView.h"
 #include "entities/models/BaseCharacterModel.h"
 #include "entities/models/CharacterModelManager.h"
@@ -328,6 +329,9 @@ void CharacterEntity::InitialRequiredComponents() {
   if (!miniMapUITransform) miniMapUITransform = CacheTransform();
   modelManager_ = GetGameObject().GetComponent<CharacterModelManager>();
   if (!modelManager_) modelManager_ = GetGameObject().AddComponent<CharacterModelManager>();
+  // Every character counts down its summons, cool-downs, item locks and buffs on the server.
+  if (!GetGameObject().GetComponent<CharacterSkillAndBuffComponent>())
+    GetGameObject().AddComponent<CharacterSkillAndBuffComponent>();
 }
 
 DamageableHitBox* CharacterEntity::AddDefaultHitBox() {

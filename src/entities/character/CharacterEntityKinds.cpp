@@ -5,6 +5,7 @@
 #include "engine/assets/Content.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/character/CharacterHitBox.h"
+#include "entities/character/CharacterSkillAndBuffComponent.h"
 #include "kinds/damageable/DamageableHitBox.h"
 
 namespace Varkendel {
@@ -16,6 +17,7 @@ void RegisterCharacterEntityKinds() {
     Content::RegisterComponent<CharacterEntity>("CharacterEntity");
     Content::RegisterComponent<DamageableHitBox>("DamageableHitBox");
     Content::RegisterComponent<CharacterHitBox>("CharacterHitBox");
+    Content::RegisterComponent<CharacterSkillAndBuffComponent>("CharacterSkillAndBuffComponent");
   });
 }
 

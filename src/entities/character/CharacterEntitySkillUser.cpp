@@ -2,6 +2,7 @@
 // character registers.
 #include "base/pools/PoolSystem.h"
 #include "definitions/character/CharacterDataExtension.h"
+#include "definitions/character/CharacterSummon.h"
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/skills/BaseSkill.h"
 #include "definitions/stats/DamageInfo.h"
@@ -62,9 +63,11 @@ void CharacterEntity::ApplyBuff(int32_t buffDataId, BuffType type, int16_t buffL
   ApplyBuff(buffDataId, type, buffLevel, dynamic_cast<IGameEntity*>(&buffApplier));
 }
 
-// Summons and mounts need the monster and mount entities, which this character does not place.
-void CharacterEntity::Summon(CharacterSummon& /*summon*/, int16_t /*summonLevel*/, float /*duration*/) {}
-void CharacterEntity::UnSummon(CharacterSummon& /*summon*/) {}
+// The record spawns its monster beside this character (server only) and removes it again.
+void CharacterEntity::Summon(CharacterSummon& summon, int16_t summonLevel, float duration) {
+  summon.Summon(this, summonLevel, duration);
+}
+void CharacterEntity::UnSummon(CharacterSummon& summon) { summon.UnSummon(this); }
 
 void CharacterEntity::LaunchDamageEntity(const DamageInfo& damageInfo, bool isLeftHand, const ::CharacterItem* weapon,
                                          const DamageDictionary& damageAmounts, const ::BaseSkill& skill,

@@ -4,6 +4,11 @@
 
 #include "kinds/entity/CombatAmountType.h"
 
+namespace Engine {
+class Image;
+class RectTransform;
+}  // namespace Engine
+
 namespace Varkendel {
 
 class BaseGameEntity;
@@ -31,6 +36,10 @@ class IGamePlayUi {
   virtual void SelectControlsMode(int32_t /*index*/) {}
   // The car dashboard the HUD shows; null without one.
   virtual IVehicleDashboard* VehicleDashboard() const { return nullptr; }
+  // The crosshair element the controller sizes and shows, and the scope picture it shows while
+  // a weapon zooms; null without them.
+  virtual Engine::RectTransform* CrosshairElement() const { return nullptr; }
+  virtual Engine::Image* ZoomCrosshairImage() const { return nullptr; }
 };
 
 }  // namespace Varkendel

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "kinds/hud_api/IVehicleDashboard.h"
@@ -154,6 +156,8 @@ void GamePlayUi::BindChildren() {
   BindObject(buttonsControlsPanel, self, "ButtonsControls");
   BindObject(tiltControlsPanel, self, "TiltControls");
   BindObject(wheelControlsPanel, self, "WheelControls");
+  BindNamed(crosshair, self, "Crosshair");
+  BindNamed(zoomCrosshair, self, "ZoomCrosshair");
   if (!uiDashboardDisplay)
     for (Engine::Behaviour* b : self.GetComponentsInChildren<Engine::Behaviour>(true))
       if (dynamic_cast<Varkendel::IVehicleDashboard*>(b)) {
@@ -511,6 +515,9 @@ void GamePlayUi::OnControllerSetup(BaseGameEntity* characterEntity) {
 void GamePlayUi::OnControllerDesetup(BaseGameEntity* characterEntity) {
   if (subscriptions_ && subscriptions_->character.Get() == characterEntity) subscriptions_.reset();
 }
+
+Engine::RectTransform* GamePlayUi::CrosshairElement() const { return crosshair.Get(); }
+Engine::Image* GamePlayUi::ZoomCrosshairImage() const { return zoomCrosshair.Get(); }
 
 Varkendel::IVehicleDashboard* GamePlayUi::VehicleDashboard() const {
   return dynamic_cast<Varkendel::IVehicleDashboard*>(uiDashboardDisplay.Get());

@@ -14,7 +14,9 @@
 
 namespace Engine {
 class GameObject;
-}
+class Image;
+class RectTransform;
+}  // namespace Engine
 
 namespace Varkendel {
 class BaseCharacterEntity;
@@ -86,6 +88,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   Engine::Ref<Engine::GameObject> buttonsControlsPanel;
   Engine::Ref<Engine::GameObject> tiltControlsPanel;
   Engine::Ref<Engine::GameObject> wheelControlsPanel;
+  // The crosshair element (child "Crosshair") and the scope picture (child "ZoomCrosshair").
+  Engine::Ref<Engine::RectTransform> crosshair;
+  Engine::Ref<Engine::Image> zoomCrosshair;
   int32_t controlsMode = 0;
 
   Engine::Event<> onCharacterDead;
@@ -126,6 +131,8 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void OnControllerSetup(BaseGameEntity* characterEntity) override;
   void OnControllerDesetup(BaseGameEntity* characterEntity) override;
   Varkendel::IVehicleDashboard* VehicleDashboard() const override;
+  Engine::RectTransform* CrosshairElement() const override;
+  Engine::Image* ZoomCrosshairImage() const override;
 
   void SetTargetCharacter(Varkendel::BaseCharacterEntity* entity);
   void SetTargetNpc(BaseGameEntity* entity);

@@ -23,6 +23,7 @@ void AudioManager::Awake() {
   }
   instance_ = true;
   world.RegisterSingle<IAudioManager>(this);
+  world.RegisterSingle<Varkendel::IFootstepClips>(this);
   if (!GetTransform().Parent()) world.DontDestroyOnLoad(GetGameObject());
   Engine::AudioMixer& mixer = Engine::Audio::Of(world).Mixer();
   for (const char* group : kGroups) {
@@ -53,6 +54,17 @@ void AudioManager::OnDestroy() {
   if (!instance_) return;
   GetWorld().UnregisterSingle(this);
   GetWorld().UnregisterSingle<IAudioManager>(this);
+  GetWorld().UnregisterSingle<Varkendel::IFootstepClips>(this);
+}
+
+const std::vector<Engine::AudioClipPtr>& AudioManager::StepClips(Varkendel::StepSurface surface) const {
+  switch (surface) {
+    case Varkendel::StepSurface::Stone: return stoneStepsClips;
+    case Varkendel::StepSurface::Wood: return woodStepsClips;
+    case Varkendel::StepSurface::Metal: return metalStepsClips;
+    case Varkendel::StepSurface::Water: return waterStepsClips;
+    default: return defaultStepsClips;
+  }
 }
 
 void AudioManager::PlayInterfaceSound(const Engine::AudioClipPtr& clip) {

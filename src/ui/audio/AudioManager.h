@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Vector3.h"
+#include "entities/presentation/IFootstepClips.h"
 #include "ui/audio/IAudioManager.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ namespace GameAssets::Scripts::Audio {
 // sound at a world position, and the audio listener kept on the active camera. It also holds the
 // clip sets other parts play (footsteps, pick-up, equip, build). Kept across scene loads; a later
 // duplicate removes its own object.
-class AudioManager : public Engine::Behaviour, public IAudioManager {
+class AudioManager : public Engine::Behaviour, public IAudioManager, public Varkendel::IFootstepClips {
  public:
   static constexpr float kMutedDb = -80.0f;
   static constexpr float kFadeStep = 0.01f;
@@ -56,11 +57,17 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   Engine::AudioClipPtr engineStartSound = Engine::MakeAudioClip("EngineStart", 1.2f);
   Engine::AudioClipPtr emergencyCarSound = Engine::MakeAudioClip("Emergency", 2.0f);
 
-  std::vector<Engine::AudioClipPtr> defaultStepsClips;
-  std::vector<Engine::AudioClipPtr> woodStepsClips;
-  std::vector<Engine::AudioClipPtr> stoneStepsClips;
-  std::vector<Engine::AudioClipPtr> metalStepsClips;
-  std::vector<Engine::AudioClipPtr> waterStepsClips;
+  // The footstep surface set: two steps per surface, by the ground records' surface ids.
+  std::vector<Engine::AudioClipPtr> defaultStepsClips{Engine::MakeAudioClip("StepDefault1", 0.25f),
+                                                      Engine::MakeAudioClip("StepDefault2", 0.25f)};
+  std::vector<Engine::AudioClipPtr> woodStepsClips{Engine::MakeAudioClip("StepWood1", 0.25f),
+                                                   Engine::MakeAudioClip("StepWood2", 0.25f)};
+  std::vector<Engine::AudioClipPtr> stoneStepsClips{Engine::MakeAudioClip("StepStone1", 0.25f),
+                                                    Engine::MakeAudioClip("StepStone2", 0.25f)};
+  std::vector<Engine::AudioClipPtr> metalStepsClips{Engine::MakeAudioClip("StepMetal1", 0.25f),
+                                                    Engine::MakeAudioClip("StepMetal2", 0.25f)};
+  std::vector<Engine::AudioClipPtr> waterStepsClips{Engine::MakeAudioClip("StepWater1", 0.3f),
+                                                    Engine::MakeAudioClip("StepWater2", 0.3f)};
   Engine::AudioClipPtr pickUpAudioClip = Engine::MakeAudioClip("PickUp", 0.3f);
   Engine::AudioClipPtr equipUpAudioClip = Engine::MakeAudioClip("EquipUp", 0.3f);
   Engine::AudioClipPtr buildBlockAudioClip = Engine::MakeAudioClip("BuildBlock", 0.3f);
@@ -109,6 +116,8 @@ class AudioManager : public Engine::Behaviour, public IAudioManager {
   // own volume by 0.01 every 0.1 s of real time.
   void StopMusic() override;
   void PlayIntroTrack() override;
+  // ---- IFootstepClips ----
+  const std::vector<Engine::AudioClipPtr>& StepClips(Varkendel::StepSurface surface) const override;
   void PlayRandomTrack() override;
   void StopAllMusicTasks();
   size_t CurrentTrackIndex() const { return currentTrackIndex_; }

@@ -9,6 +9,8 @@
 #include "definitions/items/BaseWeaponAbility.h"
 #include "definitions/items/BuildingItem.h"
 #include "definitions/items/IWeaponAbilityController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "entities/models/CharacterModelManager.h"
 #include "support/ControllerWorlds.h"
 #include "support/FakeControllerBuilding.h"
@@ -264,16 +266,25 @@ TEST_F(PlayerControllerTest, TheCrosshairExpandsPastItsLimitButItsElementStaysCl
   setting.minSpread = 10;
   setting.maxSpread = 40;
   setting.hidden = true;
-  controller->crosshairRect = Engine::Vector2{39, 39};
-  controller->UpdateCrosshair(setting, 5);
+  Engine::RectTransform* element = nullptr;
+  OnClient([&] {
+    element = Engine::GameObject::Create(w.worlds.client.world, "Crosshair")->AddComponent<Engine::RectTransform>();
+    element->SetSizeDelta({39, 39});
+    controller->crosshairRect = element;
+    controller->UpdateCrosshair(setting, 5);
+  });
   EXPECT_EQ(controller->CurrentCrosshairSize(), (Engine::Vector2{44, 44}));
-  EXPECT_EQ(*controller->crosshairRect, (Engine::Vector2{40, 40}));
+  EXPECT_EQ(element->SizeDelta(), (Engine::Vector2{40, 40}));
   EXPECT_FALSE(controller->IsCrosshairShown());
+  EXPECT_FALSE(element->GetGameObject().ActiveSelf()) << "a hidden setting hides the element";
   FakeControllerBuilding* piece = Building(Kind::Other);
   piece->GetGameObject().SetActive(false);
-  OnClient([&] { controller->InstantiateConstructingBuilding(piece->GetGameObject()); });
-  controller->UpdateCrosshair(setting, 0);
+  OnClient([&] {
+    controller->InstantiateConstructingBuilding(piece->GetGameObject());
+    controller->UpdateCrosshair(setting, 0);
+  });
   EXPECT_TRUE(controller->IsCrosshairShown());
+  EXPECT_TRUE(element->GetGameObject().ActiveSelf());
 }
 
 // A scope that hides the owner's model asks through the controller: the controller's wish stands

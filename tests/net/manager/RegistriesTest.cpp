@@ -2,15 +2,20 @@
 
 #include <mutex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "base/utils/DevExtUtils.h"
 #include "definitions/core/GameInstance.h"
+#include "definitions/world/SpawnAreaEntity.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/NetworkBehaviourExtensions.h"
 #include "net/interest/GridManager.h"
+#include "support/EntityTemplates.h"
 #include "support/GameManagerWorlds.h"
+#include "support/LoopbackSpawnNetwork.h"
 
 namespace Varkendel {
 namespace {
@@ -171,6 +176,38 @@ class HookLoggingManager : public TestSupport::TestGameNetworkManager {
     Log().push_back(client == this ? "OnStartClient(this)" : "OnStartClient(?)");
   }
 };
+
+// Spawn areas and summons reach the network through the world's spawn network: in the running
+// game that is the game network manager itself.
+TEST_F(Registries, TheManagerSpawnsATemplateOwnedByTheServerOnEveryPeer) {
+  TestSupport::LoopbackSpawnNetwork::RegisterIdentityCopy();
+  if (!Engine::ComponentTypes::Find(std::type_index(typeid(BaseGameEntity))))
+    Engine::ComponentTypes::Register<BaseGameEntity>("BaseGameEntity");
+  const TestSupport::EntityTemplate marker{"SpawnMarker",
+                                           [](Engine::GameObject& go) { go.AddComponent<BaseGameEntity>(); }};
+  for (TestSupport::GameManagerPeer* peer : {&worlds.host, &worlds.client}) {
+    Engine::World::Scope scope(peer->world);
+    ISpawnNetwork* network = peer->world.Single<ISpawnNetwork>();
+    ASSERT_EQ(network, static_cast<ISpawnNetwork*>(peer->manager));
+    EXPECT_EQ(network->GameManager(), peer->manager);
+    auto* prototype = marker.BuildPrototype(peer->world)->GetComponent<BaseGameEntity>();
+    network->RegisterSpawnableTemplate(*prototype);
+    network->RegisterSpawnableTemplate(*prototype);  // a second registration keeps the first
+  }
+  Engine::GameObject* made = nullptr;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    made = marker.Build(worlds.host.world);
+    made->SetActive(false);
+    worlds.host.world.Single<ISpawnNetwork>()->SpawnOwnedByServer(*made->GetComponent<BaseGameEntity>());
+  }
+  EXPECT_TRUE(made->ActiveSelf());
+  const Engine::NetworkIdentity* identity = made->GetComponent<Engine::NetworkIdentity>();
+  ASSERT_NE(identity->ObjectId(), 0u);
+  EXPECT_EQ(identity->OwnerConnectionId(), Engine::kNoConnection) << "owned by the server";
+  EXPECT_TRUE(worlds.clock.StepUntil(
+      [&] { return worlds.client.manager->FindSpawned<BaseGameEntity>(identity->ObjectId()) != nullptr; }, 30));
+}
 
 TEST(GameNetworkManagerLifecycle, HooksRunInOrderAndInitAddsNothingTwice) {
   HookLoggingManager::RegisterHooks();

@@ -1,0 +1,73 @@
+#include "entities/presentation/FootStepDetector.h"
+
+#include <vector>
+
+#include "definitions/driving/GroundConfigData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "entities/presentation/IFootstepClips.h"
+#include "kinds/types/IGroundEntity.h"
+
+namespace Varkendel {
+
+namespace {
+
+// The step list of a surface id; none for an id without one (the last clip is kept).
+const std::vector<Engine::AudioClipPtr>* ClipsOf(const IFootstepClips& clips, int32_t surfaceId) {
+  switch (surfaceId) {
+    case 0:
+    case 1:
+    case 2: return &clips.StepClips(StepSurface::Default);
+    case 3: return &clips.StepClips(StepSurface::Stone);
+    case 4: return &clips.StepClips(StepSurface::Wood);
+    case 5: return &clips.StepClips(StepSurface::Metal);
+    case FootStepDetector::kWaterSurfaceId: return &clips.StepClips(StepSurface::Water);
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void FootStepDetector::Awake() {
+  if (!footstepAudioSource) footstepAudioSource = GetGameObject().GetComponent<Engine::AudioSource>();
+  GetGameObject().SetLayer(kDetectorLayer);
+}
+
+void FootStepDetector::Step(Engine::Collider& other) {
+  if (characterUnderWater || soundPlaying || footStepSoundDisabled) return;
+  collisionDetected = true;
+  currentSurfaceId = 0;
+  if (auto* ground = other.GetGameObject().GetComponent<IGroundEntity>()) {
+    currentSurface_ = &other.GetGameObject();
+    if (const auto* config = ground->GetGroundConfig(GetTransform().Position())) currentSurfaceId = config->id;
+  }
+  if (characterInWater) currentSurfaceId = kWaterSurfaceId;
+
+  soundPlaying = true;
+  rearmRemaining_ = kRearmDelay;
+  if (const IFootstepClips* clips = IFootstepClips::Instance()) {
+    const std::vector<Engine::AudioClipPtr>* list = ClipsOf(*clips, currentSurfaceId);
+    if (list && !list->empty())
+      lastClip_ = (*list)[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(list->size())))];
+  }
+  Engine::AudioSource* source = footstepAudioSource.Get();
+  if (!source) return;
+  source->clip = lastClip_;
+  source->SetPitch(Engine::Random::Range(0.75f, 1.0f));
+  source->volume = Engine::Random::Range(0.75f, 1.0f);
+  source->Play();
+}
+
+void FootStepDetector::Update() {
+  if (!soundPlaying) return;
+  rearmRemaining_ -= Engine::Time::DeltaTime();
+  if (rearmRemaining_ > 0) return;
+  collisionDetected = false;
+  soundPlaying = false;
+}
+
+}  // namespace Varkendel
