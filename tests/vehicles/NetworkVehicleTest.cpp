@@ -32,6 +32,17 @@ struct MirrorWorld : ::testing::Test {
   Engine::VehicleController* controller = car->GetComponent<Engine::VehicleController>();
   Engine::Rigidbody* body = car->GetComponent<Engine::Rigidbody>();
 
+  // Steps the car; the first step (from 0) after which its pose or speed is no number, or -1.
+  int FirstBrokenStep(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      track.Step(1);
+      const Vector3 p = car->GetTransform().Position();
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) ||
+          !std::isfinite(body->Velocity().magnitude()))
+        return step;
+    }
+    return -1;
+  }
   // The synced pose and velocities equal the car's own.
   void SyncToSelf() {
     mirror->TrPosition.Set(car->GetTransform().Position());
@@ -223,12 +234,7 @@ TEST_F(MirrorWorld, TheHostile141ByteStateLeavesTheCarWholeAndItsFiguresItsOwn) 
   }
   EXPECT_GT(mirror->BrakeTorque.Value(), 1e37f) << "the bytes carry the hostile figures";
   mirror->GetValues();
-  for (int step = 0; step < 3 * 50; ++step) {
-    track.Step(1);
-    const Vector3 p = car->GetTransform().Position();
-    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << "after step " << step;
-    ASSERT_TRUE(std::isfinite(body->Velocity().magnitude())) << "after step " << step;
-  }
+  EXPECT_EQ(FirstBrokenStep(3 * 50), -1);
   EXPECT_FLOAT_EQ(controller->brakeTorque, brakeTorque);
   EXPECT_FLOAT_EQ(controller->BehaviourPreset().antiRollFront, antiRoll);
   EXPECT_FLOAT_EQ(controller->drivetrain.maxSpeed, topSpeed);
@@ -259,11 +265,7 @@ TEST_F(MirrorWorld, FiguresAtTheEndsOfTheirRangesKeepTheCarWhole) {
     mirror->Throttle.Set(1);
     mirror->GetValues();
     EXPECT_FLOAT_EQ(controller->brakeTorque, end(L::kBrakeTorque)) << "taken as sent";
-    for (int step = 0; step < 3 * 50; ++step) {
-      track.Step(1);
-      const Vector3 p = car->GetTransform().Position();
-      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << "after step " << step;
-    }
+    EXPECT_EQ(FirstBrokenStep(3 * 50), -1);
     EXPECT_LT(body->Velocity().magnitude(), L::TopSpeed(*controller));
   }
 }
