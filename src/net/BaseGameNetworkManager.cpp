@@ -297,6 +297,7 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(INetPlayerCharacter* charac
 }
 
 void BaseGameNetworkManager::UnregisterPlayerCharacter(Engine::ConnectionId connectionId) {
+  chatLines_.Forget(connectionId);
   GameNetworkState& state = State();
   auto it = state.playerCharacters.find(connectionId);
   if (it == state.playerCharacters.end()) return;

@@ -18,6 +18,7 @@
 #include "engine/net/NetGameManager.h"
 #include "kinds/net_api/IGameNetworkManager.h"
 #include "kinds/net_api/INetPlayerCharacter.h"
+#include "net/ChatLineGate.h"
 #include "net/GameNetworkState.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "net/ISocialPlayerCharacter.h"
@@ -470,6 +471,7 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
   uint64_t spawnRun_ = 0;
   bool spawningEntities_ = false;
   std::string spawnSceneName_;
+  ChatLineGate chatLines_;
 };
 
 template <class T>

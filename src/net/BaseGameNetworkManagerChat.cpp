@@ -4,6 +4,7 @@
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/core/BaseGMCommands.h"
 #include "definitions/core/GameInstance.h"
+#include "engine/core/World.h"
 #include "net/BaseGameNetworkManager.h"
 
 namespace Varkendel {
@@ -42,6 +43,14 @@ void BaseGameNetworkManager::HandleChatAtServer(Engine::NetMessage& message) {
   ChatMessage line = ReadWholeMessage<ChatMessage>(message.reader);
   INetPlayerCharacter* character = nullptr;
   if (!TryGetPlayerCharacter(message.connection, character)) return;
+  // A line too long or too soon after the others reaches nobody; its sender alone hears why.
+  const ChatLineGate::Verdict verdict =
+      chatLines_.Check(message.connection, line.message, GetWorld().GetTime().realtimeSinceStartup);
+  if (verdict != ChatLineGate::Verdict::Pass) {
+    const ChatMessage refusal{ChatChannel::System, ChatLineGate::RefusalText(verdict), "", "", 0};
+    ServerSendMessage(message.connection, MsgTypes::Chat, Engine::Delivery::ReliableOrdered, Writes(refusal));
+    return;
+  }
   // Whatever name the client wrote, the line is its own character's.
   line.sender = character->CharacterName();
   ReadChatMessage(FillChatChannelId(line));

@@ -11,5 +11,6 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerSocialSend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerSpawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseGameNetworkManagerWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatLineGate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkAssets.cpp
 )

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/net/NetworkIdentity.h"
 #include "entities/CharacterTestKit.h"
 #include "entities/EntityTestTypes.h"
 #include "kinds/entity/IDrivingEventState.h"
@@ -229,6 +230,39 @@ TEST_F(CharacterBoardingTest, ASeatWithoutAttackStopsAttacksButNotSkillsItAllows
   EXPECT_FALSE(host->CanAttack());
   EXPECT_TRUE(host->CanUseSkill());
   EXPECT_TRUE(host->CanUseItem());
+}
+
+// Only the car's owner, or the driver seated in it, drives a car: a car that belongs to another
+// connection gives nobody else its driver's seat, while its other seats stay free to take.
+TEST_F(CharacterBoardingTest, TheDriversSeatOfACarOwnedByAnotherConnectionIsRefused) {
+  Engine::NetworkIdentity* carIdentity = hostCar->Identity();
+  ASSERT_TRUE(worlds.host.manager->SetOwner(*carIdentity, worlds.HostOwnConnection()));
+  uint32_t id = 0;
+  CharacterEntity* host = SpawnCharacter(worlds.ClientConnection(), SeatPoint(0, "handle"), &id);
+  CharacterEntity* client = worlds.client.Find<CharacterEntity>(id);
+  ASSERT_TRUE(host && client);
+  hostCar->calls.clear();
+
+  OnClient([&] { client->CallServerEnterVehicleToSeat(carId, 0); });
+  worlds.clock.StepFrames(5);
+  EXPECT_EQ(host->GetPassengingVehicle().objectId, 0u);
+  EXPECT_EQ(host->PlayerMountingStatus(), 0);
+  EXPECT_EQ(hostCar->OwnerConnectionId(), worlds.HostOwnConnection());
+  EXPECT_FALSE(host->EnterVehicle(hostCar, 0)) << "the server's own seating asks the same";
+  EXPECT_TRUE(hostCar->calls.empty());
+
+  host->GetTransform().SetPosition(SeatPoint(1, "handle"));
+  OnClient([&] { client->CallServerEnterVehicleToSeat(carId, 1); });
+  StepUntilStatus(host, 5);
+  EXPECT_EQ(host->GetPassengingVehicle().seatIndex, 1);
+  EXPECT_EQ(hostCar->OwnerConnectionId(), worlds.HostOwnConnection()) << "a passenger takes no car";
+
+  // Back with the server, the car's driver's seat is anyone's who may board.
+  ASSERT_TRUE(worlds.host.manager->SetOwner(*carIdentity, Engine::kNoConnection));
+  uint32_t otherId = 0;
+  CharacterEntity* other = SpawnCharacter(worlds.ClientConnection(), SeatPoint(0, "handle"), &otherId);
+  ASSERT_TRUE(other->EnterVehicle(hostCar, 0));
+  EXPECT_EQ(hostCar->OwnerConnectionId(), worlds.ClientConnection());
 }
 
 }  // namespace

@@ -165,6 +165,25 @@ TEST_F(PlayerNpcTest, TheShopSellsForGoldThatIsThereAndRoomThatIsThere) {
   }
 }
 
+// A shop entry whose item the game data does not know cannot go into the inventory: nothing is
+// paid for it, and the player hears that it could not be carried.
+TEST_F(PlayerNpcTest, TheShopTakesThePaymentOnlyAfterTheItemsAreIn) {
+  auto relic = TestSupport::Named<JunkItem>("Relic");  // in no registry
+  shop->sellItems.push_back(NpcSellItem{relic.get(), 10});
+  Carry(*a, {{items.pelt.get(), 4}});
+  OnHost([&] { a->SetGold(100); });
+  Talk(shop.get());
+  OnHost([&] { a->ServerBuyNpcItem(2, 3); });
+  EXPECT_EQ(a->Gold(), 100);
+  EXPECT_EQ(Carried(*a), Strings{"Pelt 4"});
+  EXPECT_EQ(Notices(), Strings{"A 7"});
+  EXPECT_TRUE(Rewards().empty());
+  ClearRecords();
+  OnHost([&] { a->ServerBuyNpcItem(0, 1); });
+  EXPECT_EQ(a->Gold(), 80) << "a known item is sold as ever";
+  EXPECT_EQ(Carried(*a), (Strings{"Pelt 4", "Potion 1"}));
+}
+
 TEST_F(PlayerNpcTest, SellingPaysByTheRuleForOneStackOrSeveralAndOnlyInAShop) {
   Carry(*a, {{items.pelt.get(), 4}, {items.potion.get(), 3}, {items.pelt.get(), 2}});
   OnHost([&] { a->SetGold(0); });

@@ -82,9 +82,10 @@ class RawNetPeer {
   std::unique_ptr<Transport> transport_;
 };
 
-// A raw client served by `server` over an in-process pair (the server must be running).
-inline std::unique_ptr<RawNetPeer> RawClientOverLoopback(NetGameManager& server) {
-  auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+// A raw client served by `server` over an in-process pair (the server must be running); the
+// server sees it come from `address`.
+inline std::unique_ptr<RawNetPeer> RawClientOverLoopback(NetGameManager& server, std::string address = {}) {
+  auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair(std::move(address));
   if (!server.AddServerTransport(std::move(serverEnd))) return nullptr;
   return std::make_unique<RawNetPeer>(std::move(clientEnd));
 }

@@ -216,6 +216,14 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
   }
 }
 
+std::string EnetTransport::PeerAddress(int64_t peer) const {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return {};
+  char text[64] = {};
+  if (enet_address_get_host_ip(&it->second->address, text, sizeof text) != 0) return {};
+  return text;
+}
+
 void EnetTransport::Flush() {
   if (host_) enet_host_flush(host_);
 }

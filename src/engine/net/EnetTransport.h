@@ -32,6 +32,7 @@ class EnetTransport : public Transport {
   bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) override;
   void Disconnect(int64_t peer, DisconnectReason reason) override;
   void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) override;
+  std::string PeerAddress(int64_t peer) const override;
   void Flush() override;
   void Stop() override;
 

@@ -1,6 +1,7 @@
 #include "engine/net/LoopbackTransport.h"
 
 #include <deque>
+#include <utility>
 
 namespace Engine {
 
@@ -13,11 +14,14 @@ struct LoopbackTransport::Link {
   };
   std::deque<Item> toServer;
   std::deque<Item> toClient;
+  std::string peerAddress;
   bool open = true;
 };
 
-std::pair<std::unique_ptr<LoopbackTransport>, std::unique_ptr<LoopbackTransport>> LoopbackTransport::CreatePair() {
+std::pair<std::unique_ptr<LoopbackTransport>, std::unique_ptr<LoopbackTransport>> LoopbackTransport::CreatePair(
+    std::string peerAddress) {
   auto link = std::make_shared<Link>();
+  link->peerAddress = std::move(peerAddress);
   link->toServer.push_back({TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {}});
   link->toClient.push_back({TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {}});
   return {std::make_unique<LoopbackTransport>(link, true), std::make_unique<LoopbackTransport>(link, false)};
@@ -62,6 +66,10 @@ void LoopbackTransport::Poll(std::vector<TransportEvent>& events, std::vector<ui
     payload.insert(payload.end(), item.bytes.begin(), item.bytes.end());
     events.push_back(ev);
   }
+}
+
+std::string LoopbackTransport::PeerAddress(int64_t peer) const {
+  return link_ && serverSide_ && peer == kClientPeer ? link_->peerAddress : std::string();
 }
 
 void LoopbackTransport::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/net/Transport.h"
@@ -12,8 +13,10 @@ namespace Engine {
 class LoopbackTransport : public Transport {
  public:
   struct Link;
-  // A connected pair: first the server end (its one peer is number 1), then the client end.
-  static std::pair<std::unique_ptr<LoopbackTransport>, std::unique_ptr<LoopbackTransport>> CreatePair();
+  // A connected pair: first the server end (its one peer is number 1), then the client end. The
+  // server end reports `peerAddress` as its peer's address.
+  static std::pair<std::unique_ptr<LoopbackTransport>, std::unique_ptr<LoopbackTransport>> CreatePair(
+      std::string peerAddress = {});
   ~LoopbackTransport() override;
 
   static constexpr int64_t kClientPeer = 1;
@@ -23,6 +26,7 @@ class LoopbackTransport : public Transport {
   bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) override;
   void Disconnect(int64_t peer, DisconnectReason reason) override;
   void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) override;
+  std::string PeerAddress(int64_t peer) const override;
   void Stop() override;
 
   LoopbackTransport(std::shared_ptr<Link> link, bool serverSide);

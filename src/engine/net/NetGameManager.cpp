@@ -1,5 +1,8 @@
 #include "engine/net/NetGameManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Scene.h"
@@ -143,7 +146,9 @@ bool NetGameManager::StartServerCore(bool withSockets) {
   }
   if (withSockets) {
     std::string error;
-    auto enet = EnetTransport::Listen(serverBindAddress, networkPort, maxConnections, maxMessageSize, error);
+    // The transport holds the waiting room too; which connections keep a place is decided here.
+    const int32_t places = std::max(1, maxConnections) + std::max(0, waitingRoomSlots);
+    auto enet = EnetTransport::Listen(serverBindAddress, networkPort, places, maxMessageSize, error);
     if (!enet) {
       lastError_ = error;
       log.Error("cannot start the server: " + error);
@@ -289,6 +294,7 @@ bool NetGameManager::ServerChangeScene(const std::string& sceneName) {
     c.ready = false;
     c.changingScene = true;
     c.connectedAt = now;  // the ready deadline runs from the change
+    c.readyBy = readyTimeoutSeconds > 0 ? now + readyTimeoutSeconds : std::numeric_limits<double>::infinity();
   }
   onlineScene = sceneName;
   const Scene& previous = GetWorld().ActiveScene();

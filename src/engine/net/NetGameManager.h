@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/net/AckRequests.h"
+#include "engine/net/ConnectAdmission.h"
 #include "engine/net/NetMessageIds.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetTypes.h"
@@ -64,8 +65,18 @@ class NetGameManager : public Behaviour {
   int32_t maxMalformedMessages = 5;  // within malformedWindowSeconds; more disconnects the peer
   float malformedWindowSeconds = 10.0f;
   // Server: a remote client that has not sent its ready message this many seconds of unscaled
-  // time after connecting is dropped and its slot freed (0 or less: no deadline).
+  // time after connecting is dropped and its slot freed (0 or less: no deadline). The deadline
+  // belongs to the address: one that reconnects at once keeps the deadline it had (see
+  // ConnectAdmission).
   float readyTimeoutSeconds = 5.0f;
+  // Server admission. Beyond maxConnections, waitingRoomSlots more connections may wait for their
+  // ready message; a ready client always gets a slot before one that is not ready, and a new
+  // connection with every place taken drops the longest-waiting one that is not ready (with no
+  // such one it is refused: the server is full). Per address (0 or less: no limit): connections
+  // not yet ready, and connects within a minute.
+  int32_t waitingRoomSlots = 4;
+  int32_t maxWaitingPerAddress = 2;
+  int32_t maxConnectsPerMinute = 20;
   // Loads a scene by name; when empty, the world's scene of that name is made active (made first
   // when missing).
   std::function<void(const std::string&)> loadScene;
@@ -109,6 +120,8 @@ class NetGameManager : public Behaviour {
   // Client: why the server turned this client away (code None while it was not), kept after the
   // client stopped until it starts again.
   const Refusal& ClientRefusal() const { return clientRefusal_; }
+  // Server: the malformed or refused messages of a connection within malformedWindowSeconds.
+  int32_t MalformedCount(ConnectionId connection) const;
   // Server: closes one connection.
   void Disconnect(ConnectionId connection, DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
 
@@ -225,6 +238,8 @@ class NetGameManager : public Behaviour {
     bool local = false;  // a host's own client
     bool ready = false;
     double connectedAt = 0;
+    double readyBy = 0;   // the deadline for its ready message
+    std::string address;  // as its transport reports it
     // Between a scene change and its next ready message: what it sent for the old scene is
     // dropped quietly rather than counted as malformed.
     bool changingScene = false;
@@ -268,6 +283,15 @@ class NetGameManager : public Behaviour {
   void Refuse(ConnectionId connection, RefusalCode code, const std::string& text, DisconnectReason reason);
   void ClientRefused(RefusalCode code, std::string text, DisconnectReason reason);
   void DropLateConnections();
+  // Admission (NetGameManagerAdmission.cpp)
+  ConnectAdmission::Limits AdmissionLimits() const;
+  // False when the new connection was turned away (it then never becomes a connection).
+  bool AdmitConnection(Transport& transport, int64_t peer, Connection& c);
+  void RefuseAtConnect(Transport& transport, int64_t peer, RefusalCode code, const std::string& text);
+  // True when the connection that just said ready may keep its slot.
+  bool KeepReadySlot(ConnectionId connection);
+  int32_t RemoteCount(bool readyOnly) const;
+  ConnectionId LongestWaiting(ConnectionId except) const;
   NetMessageIds::SessionState StateOf(bool serverSide, ConnectionId from) const;
   bool Admits(bool serverSide, ConnectionId from, uint16_t id, NetMessageIds::SessionState needsForGame);
   bool FitsMessageSize(const NetWriter& frame);
@@ -334,6 +358,7 @@ class NetGameManager : public Behaviour {
   std::string clientOnlineScene_;
   bool readySent_ = false;
   std::vector<double> serverMalformedAt_;
+  ConnectAdmission admission_;
   Refusal clientRefusal_;
 
   std::unordered_map<uint16_t, Handler> serverHandlers_;

@@ -100,6 +100,7 @@ void NetGameManager::HandleServerEvent(Transport& transport, const TransportEven
       c.peer = ev.peer;
       c.local = &transport == hostLoopback_;
       c.connectedAt = Now();
+      if (!c.local && !AdmitConnection(transport, ev.peer, c)) break;
       if (c.local) localConnectionId_ = c.id;
       connections_[c.id] = c;
       peerIndex_[key] = c.id;
@@ -120,9 +121,11 @@ void NetGameManager::HandleServerEvent(Transport& transport, const TransportEven
       auto it = peerIndex_.find(key);
       if (it == peerIndex_.end()) return;  // already dropped
       if (bytes.size() > maxMessageSize) {
+        // Nobody sends one by mistake: the sender's own layer refuses to.
         log.Warning("dropped a message of " + std::to_string(bytes.size()) + " bytes from connection " +
-                    std::to_string(it->second));
-        NoteMalformed(true, it->second);
+                    std::to_string(it->second) + " and disconnected it: the limit is " +
+                    std::to_string(maxMessageSize));
+        Disconnect(it->second, DisconnectReason::MalformedData);
         return;
       }
       Dispatch(true, it->second, ev.delivery, bytes);
@@ -257,6 +260,7 @@ void NetGameManager::Disconnect(ConnectionId connection, DisconnectReason reason
 void NetGameManager::PeerGone(ConnectionId connection, DisconnectReason reason) {
   auto it = connections_.find(connection);
   if (it == connections_.end()) return;
+  if (!it->second.local) admission_.OnGone(it->second.address, Now());
   Guarded(this, "OnPeerDisconnected", [&] { OnPeerDisconnected(connection, DisconnectInfo{reason}); });
   // The connection's objects go after the game's handling (it may still read them there).
   // Handles: a destroy hook may take other objects with it.
@@ -471,6 +475,9 @@ void NetGameManager::HandleClientReady(NetMessage& m) {
   DeserializeClientReadyExtra(m.connection, m.reader);
   it = connections_.find(m.connection);
   if (it == connections_.end()) return;
+  if (!it->second.changingScene && !KeepReadySlot(m.connection)) return;
+  it = connections_.find(m.connection);
+  if (it == connections_.end()) return;
   it->second.ready = true;
   it->second.changingScene = false;
   onClientReady.Invoke(m.connection);
@@ -497,12 +504,13 @@ void NetGameManager::Refuse(ConnectionId connection, RefusalCode code, const std
 void NetGameManager::HandleRefused(NetMessage& m) {
   const uint8_t code = m.reader.ReadByte();
   std::string text = m.reader.ReadString();
-  if (code == 0 || code > static_cast<uint8_t>(RefusalCode::ReadyTimeout))
+  if (code == 0 || code > static_cast<uint8_t>(kLastRefusalCode))
     throw DecodeError("refusal code " + std::to_string(code));
   const auto refusal = static_cast<RefusalCode>(code);
-  ClientRefused(
-      refusal, std::move(text),
-      refusal == RefusalCode::VersionMismatch ? DisconnectReason::VersionMismatch : DisconnectReason::ReadyTimeout);
+  DisconnectReason reason = DisconnectReason::ConnectionRejected;
+  if (refusal == RefusalCode::VersionMismatch) reason = DisconnectReason::VersionMismatch;
+  if (refusal == RefusalCode::ReadyTimeout) reason = DisconnectReason::ReadyTimeout;
+  ClientRefused(refusal, std::move(text), reason);
 }
 
 void NetGameManager::ClientRefused(RefusalCode code, std::string text, DisconnectReason reason) {
@@ -521,7 +529,7 @@ void NetGameManager::DropLateConnections() {
   const double now = Now();
   std::vector<ConnectionId> late;
   for (const auto& [id, c] : connections_)
-    if (!c.ready && !c.local && now - c.connectedAt >= readyTimeoutSeconds) late.push_back(id);
+    if (!c.ready && !c.local && now >= c.readyBy) late.push_back(id);
   std::sort(late.begin(), late.end());
   for (ConnectionId id : late) {
     if (!serverRunning_) return;

@@ -98,7 +98,11 @@ void NetGameManager::HandleSyncFieldAtServer(NetMessage& m) {
                 std::to_string(identity->objectId_) + ": not its owner's to write");
     return;
   }
-  e.ReadFromOwner(m.reader);
+  if (!e.ReadFromOwner(m.reader)) {
+    log.Warning("dropped a synced value from connection " + std::to_string(m.connection) + " for object " +
+                std::to_string(identity->objectId_) + ": out of what the field takes");
+    NoteMalformed(true, m.connection);
+  }
 }
 
 void NetGameManager::HandleSyncFieldAtClient(NetMessage& m) {

@@ -41,7 +41,10 @@ enum class RefusalCode : uint8_t {
   None = 0,
   VersionMismatch = 1,
   ReadyTimeout = 2,
+  ServerFull = 3,    // every slot is held by a ready client, or a ready client took this one's
+  AddressLimit = 4,  // too many connections or connects from this client's address
 };
+inline constexpr RefusalCode kLastRefusalCode = RefusalCode::AddressLimit;
 struct Refusal {
   RefusalCode code = RefusalCode::None;
   std::string text;

@@ -50,7 +50,8 @@ class SyncElement {
   virtual void WriteState(NetWriter& w) const = 0;
   virtual void ReadState(NetReader& r, bool initial) = 0;
   // The server reads a value sent by the owning client (relay mode only).
-  virtual void ReadFromOwner(NetReader& /*r*/) { throw DecodeError("this element is not written by clients"); }
+  // Server, relay mode: a value from the owning client; false when the element refused it.
+  virtual bool ReadFromOwner(NetReader& /*r*/) { throw DecodeError("this element is not written by clients"); }
   // A client reads one list operation from the server (lists only).
   virtual void ReadOperation(NetReader& /*r*/) { throw DecodeError("this element is not a list"); }
 

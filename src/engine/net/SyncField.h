@@ -53,19 +53,18 @@ class SyncField : public SyncElement {
     onChange.Invoke(initial, value_);
   }
   // The server took this value from the owning client (relay mode): passed on to the others,
-  // unless `acceptFromOwner` refuses it (then it is dropped with a log line).
-  void ReadFromOwner(NetReader& r) override {
+  // unless `acceptFromOwner` refuses it (then it is dropped, and the server counts it against
+  // the sender).
+  bool ReadFromOwner(NetReader& r) override {
     T v = NetSerializer<T>::Read(r);
-    if (acceptFromOwner && !acceptFromOwner(v)) {
-      Log::Write(LogLevel::Warning, "Net", "dropped a synced value the owner sent: refused by the field");
-      return;
-    }
+    if (acceptFromOwner && !acceptFromOwner(v)) return false;
     if (!Same(value_, v)) {
       value_ = std::move(v);
       onChange.Invoke(false, value_);
     }
     SetLastFromOwner(true);
     MarkDirty();
+    return true;
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/net/NetTypes.h"
@@ -33,6 +34,9 @@ class Transport {
   virtual void Disconnect(int64_t peer, DisconnectReason reason) = 0;
   // Appends every event that arrived since the last poll.
   virtual void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) = 0;
+  // Server end: the address a peer connects from (its IP address over sockets), which the
+  // server's per-address limits go by; empty when the transport cannot tell.
+  virtual std::string PeerAddress(int64_t /*peer*/) const { return {}; }
   // Pushes queued messages out now.
   virtual void Flush() {}
   // Closes every connection (peers hear ServerStopped or DisconnectPeerCalled) and stops.

@@ -1,9 +1,11 @@
 # Sources of src/engine/net.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AckRequests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnetTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopbackTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerPump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerSync.cpp

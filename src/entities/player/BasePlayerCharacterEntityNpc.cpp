@@ -197,8 +197,12 @@ void BasePlayerCharacterEntity::ServerBuyNpcItem(int16_t itemIndex, int16_t amou
     SendServerGameMessage(GameMessage::Type::CannotCarryAnymore);
     return;
   }
+  // The items go in first: the player pays only for what the inventory took.
+  if (!Inventory::IncreaseItems(*this, *CharacterItem::Create(*entry.item, 1, amount))) {
+    SendServerGameMessage(GameMessage::Type::CannotCarryAnymore);
+    return;
+  }
   rule->DecreaseCurrenciesWhenBuyItem(*this, entry, amount);
-  Inventory::IncreaseItems(*this, *CharacterItem::Create(*entry.item, 1, amount));
   Inventory::FillEmptySlots(*this, true);
   if (IGameNetworkManager* manager = CurrentGameManager())
     manager->SendNotifyRewardItem(OwnerConnectionId(), dataId, amount);

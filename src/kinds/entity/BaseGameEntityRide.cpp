@@ -81,7 +81,12 @@ bool BaseGameEntity::EnterVehicle(IVehicleEntity* vehicle, uint8_t seatIndex) {
   BaseGameEntity* vehicleEntity = vehicle->Entity();
   Engine::NetworkIdentity* vehicleIdentity = vehicleEntity ? vehicleEntity->Identity() : nullptr;
   if (!vehicleIdentity) return false;
-  if (IsDriver(vehicle, seatIndex)) Manager()->SetOwner(*vehicleIdentity, OwnerConnectionId());
+  // The driver's seat of a car that belongs to another connection is not free to take: only its
+  // owner, or the driver seated in it, drives a car.
+  const Engine::ConnectionId carOwner = vehicleIdentity->OwnerConnectionId();
+  const bool driver = IsDriver(vehicle, seatIndex);
+  if (driver && carOwner != Engine::kNoConnection && carOwner != OwnerConnectionId()) return false;
+  if (driver) Manager()->SetOwner(*vehicleIdentity, OwnerConnectionId());
   vehicle->SetPassenger(seatIndex, this);
   passengingVehicle.Set(PassengingVehicle{vehicleIdentity->ObjectId(), seatIndex});
   // The server's own steps 1 and 10 are not requests: they start and end a ride from any step.

@@ -167,6 +167,10 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   static bool BuildingStorageIdOf(Varkendel::IStorageEntity* storageEntity, Varkendel::StorageId& storageId);
   // Drops the character from the users of every storage.
   void ForgetStorageUser(uint32_t objectId);
+  // Whether the character still stands within reach of the storage: a building storage's
+  // building, or the spot where it opened its own or its guild's storage. Refuses with
+  // CharacterIsTooFar.
+  bool WithinStorageReach(Varkendel::INetPlayerCharacter& character, const Varkendel::StorageId& storageId);
   // ---- gold (NetworkManagerGold.cpp) ----
   // The character's record when this process is the server and the amount is above 0.
   IPlayerCharacterData* GoldUser(Varkendel::INetPlayerCharacter& character, int32_t amount, const char* what);
@@ -175,6 +179,8 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
                Varkendel::GuildData*& guild) const;
 
   std::vector<CharacterItemPtr> detachedStorageItems_;
+  // Where each character (by object id) stood when it opened the storage it holds.
+  std::unordered_map<uint32_t, Engine::Vector3> storageOpenedAt_;
   bool playersAllowedSeen_ = false;
 };
 

@@ -4,12 +4,17 @@
 // it open a copy of its own, so a shown list never changes behind the replication's back.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "definitions/character/CharacterRelatesDataExtension.h"
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/character/RecordList.h"
 #include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/NetworkBehaviourExtensions.h"
 #include "net/lan/NetworkManager.h"
@@ -24,6 +29,9 @@ using Inventory = CharacterInventoryExtension;
 using Relates = CharacterRelatesDataExtension;
 
 namespace {
+
+// What the search for nearby entities adds to a distance, as the entities' own checks do.
+constexpr float kStorageReachBuffer = 1.0f;
 
 bool IsIndexOf(int32_t index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
@@ -52,6 +60,26 @@ bool Fits(const IList<CharacterItemPtr>& list, const ::Storage& limits, int32_t 
   return !Inventory::IncreasingItemsWillOverwhelming(list, dataId, amount, limits.weightLimit > 0, limits.weightLimit,
                                                      Inventory::GetTotalItemWeight(list), limits.slotLimit > 0,
                                                      limits.slotLimit);
+}
+
+float WeightOf(const CharacterItemPtr& item) {
+  const BaseItem* definition = Relates::NotEmptySlot(item) ? item->GetItem() : nullptr;
+  return definition ? definition->GetWeight() * static_cast<float>(item->amount) : 0.0f;
+}
+
+// A swap trades two entries whole, so it takes no new slot on either side; the side that gains
+// weight must stay within its weight limit (0 or less: none).
+bool SwapFits(const IPlayerCharacterData& record, const IList<CharacterItemPtr>& storage, const ::Storage& limits,
+              const CharacterItemPtr& carried, const CharacterItemPtr& stored, int32_t storageIndex) {
+  if (limits.slotLimit > 0 && storageIndex >= limits.slotLimit) return false;
+  const float gain = WeightOf(stored) - WeightOf(carried);  // what the character gains
+  if (gain < 0 && limits.weightLimit > 0 &&
+      Inventory::GetTotalItemWeight(storage) - gain > static_cast<float>(limits.weightLimit))
+    return false;
+  if (gain > 0)
+    if (const CharacterDataCache* cache = CharacterDataCacheManager::GetCaches(&record))
+      if (cache->LimitItemWeight() > 0 && cache->TotalItemWeight() + gain > cache->LimitItemWeight()) return false;
+  return true;
 }
 
 std::vector<CharacterItemPtr> CopyOf(const std::vector<CharacterItemPtr>& items) {
@@ -84,7 +112,26 @@ IPlayerCharacterData* NetworkManager::StorageUser(INetPlayerCharacter& character
     SendServerGameMessage(ConnectionOf(character), GameMessage::Type::CannotAccessStorage);
     return nullptr;
   }
+  if (!WithinStorageReach(character, storageId)) return nullptr;
   return record;
+}
+
+// The reach of every other storage request: the conversation distance and the search buffer.
+bool NetworkManager::WithinStorageReach(INetPlayerCharacter& character, const StorageId& storageId) {
+  const Engine::Vector3 at = character.NetworkEntity().GetTransform().Position();
+  std::optional<Engine::Vector3> anchor;
+  if (storageId.storageType == StorageType::Building) {
+    Varkendel::IBuildingEntity* building = nullptr;
+    if (TryGetBuildingEntity(storageId.storageOwnerId, building)) anchor = building->Position();
+  } else if (auto it = storageOpenedAt_.find(character.NetworkEntity().ObjectId()); it != storageOpenedAt_.end()) {
+    anchor = it->second;
+  }
+  if (!anchor) return true;  // opened by the server itself (an NPC's service) and never left
+  const Varkendel::GameInstance* instance = CurrentGameInstance();
+  const float reach = (instance ? instance->conversationDistance : 0.0f) + kStorageReachBuffer;
+  if (Engine::Vector3::Distance(at, *anchor) <= reach) return true;
+  SendServerGameMessage(ConnectionOf(character), GameMessage::Type::CharacterIsTooFar);
+  return false;
 }
 
 void NetworkManager::PadAndPublish(const StorageId& storageId) {
@@ -113,6 +160,7 @@ bool NetworkManager::BuildingStorageIdOf(Varkendel::IStorageEntity* storageEntit
 
 void NetworkManager::ForgetStorageUser(uint32_t objectId) {
   for (auto& [storageId, users] : usingStorageCharacters) users.erase(objectId);
+  storageOpenedAt_.erase(objectId);
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -121,10 +169,14 @@ void NetworkManager::OpenStorage(INetPlayerCharacter& character) {
   Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(character);
   if (!session) return;
   const StorageId storageId = session->CurrentStorageId();
+  const uint32_t objectId = character.NetworkEntity().ObjectId();
+  // Opening is checked for distance where it is asked for (a building, an NPC): the new storage
+  // is reached from here.
+  storageOpenedAt_.erase(objectId);
   if (!StorageUser(character, storageId)) return;
   // A character shows one storage: one it opened before and never closed lets go of it.
-  const uint32_t objectId = character.NetworkEntity().ObjectId();
   ForgetStorageUser(objectId);
+  storageOpenedAt_[objectId] = character.NetworkEntity().GetTransform().Position();
   std::vector<CharacterItemPtr>& items = StorageListOf(storageId);
   usingStorageCharacters[storageId].insert(objectId);
   const ::Storage limits = GetStorage(storageId);
@@ -174,9 +226,11 @@ void NetworkManager::MoveItemToStorage(INetPlayerCharacter& character, const Sto
         !SameItem(list->At(static_cast<size_t>(storageItemIndex)), carried)) {
       // Onto a slot that holds something else (or nothing): the two entries trade places whole.
       const CharacterItemPtr stored = list->At(static_cast<size_t>(storageItemIndex));
-      list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
-      inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
-      Inventory::FillEmptySlots(*record, true);
+      if (SwapFits(*record, *list, limits, carried, stored, storageItemIndex)) {
+        list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
+        inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
+        Inventory::FillEmptySlots(*record, true);
+      }
     } else if (Relates::NotEmptySlot(carried) && carried->amount >= amount) {
       CharacterItemPtr moving = carried->Clone(true);
       moving->amount = amount;
@@ -211,8 +265,10 @@ void NetworkManager::MoveItemFromStorage(INetPlayerCharacter& character, const S
     } else {
       // Onto an inventory slot that holds something else (or nothing): the entries trade places.
       const CharacterItemPtr carried = inventory.At(static_cast<size_t>(nonEquipIndex));
-      inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
-      list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
+      if (SwapFits(*record, *list, limits, carried, stored, storageItemIndex)) {
+        inventory.Set(static_cast<size_t>(nonEquipIndex), stored ? stored : CharacterItem::CreateEmptySlot());
+        list->Set(static_cast<size_t>(storageItemIndex), carried ? carried : CharacterItem::CreateEmptySlot());
+      }
     }
   }
   Inventory::FillEmptySlots(*record, true);

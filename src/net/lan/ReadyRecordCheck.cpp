@@ -1,7 +1,12 @@
 #include "net/lan/ReadyRecordCheck.h"
 
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/core/GameInstance.h"
+#include "definitions/items/BaseItem.h"
+#include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/Attribute.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 
@@ -11,8 +16,39 @@ std::string ItemProblem(const IList<CharacterItemPtr>& items, const char* list) 
   for (const CharacterItemPtr& item : items) {
     if (!item) continue;
     if (item->amount < 0 || item->level < 0) return std::string("a negative amount or level in ") + list;
-    if (item->dataId != 0 && item->amount > 0 && !Varkendel::GameInstance::Items().ContainsKey(item->dataId))
+    if (item->dataId == 0 || item->amount == 0) continue;
+    BaseItem* definition = nullptr;
+    if (!Varkendel::GameInstance::Items().TryGetValue(item->dataId, definition) || !definition)
       return std::string("an unknown item ") + std::to_string(item->dataId) + " in " + list;
+    if (item->amount > definition->GetMaxStack())
+      return "a stack of " + std::to_string(item->amount) + " of item " + std::to_string(item->dataId) +
+             " past its stack size in " + list;
+    if (definition->GetMaxLevel() > 0 && item->level > definition->GetMaxLevel())
+      return "item " + std::to_string(item->dataId) + " past its level limit in " + list;
+  }
+  return {};
+}
+
+std::string AttributeProblem(const IList<CharacterAttributePtr>& attributes) {
+  for (const CharacterAttributePtr& entry : attributes) {
+    if (!entry || entry->dataId == 0) continue;
+    if (entry->amount < 0) return "a negative attribute amount";
+    const Attribute* attribute = entry->GetAttribute();
+    if (!attribute) return "an unknown attribute " + std::to_string(entry->dataId);
+    if (attribute->maxAmount > 0 && entry->amount > attribute->maxAmount)
+      return "attribute " + std::to_string(entry->dataId) + " past its cap";
+  }
+  return {};
+}
+
+std::string SkillProblem(const IList<CharacterSkillPtr>& skills) {
+  for (const CharacterSkillPtr& entry : skills) {
+    if (!entry || entry->dataId == 0) continue;
+    if (entry->level < 0) return "a negative skill level";
+    const BaseSkill* skill = entry->GetSkill();
+    if (!skill) return "an unknown skill " + std::to_string(entry->dataId);
+    if (skill->maxLevel > 0 && entry->level > skill->maxLevel)
+      return "skill " + std::to_string(entry->dataId) + " past its highest level";
   }
   return {};
 }
@@ -32,7 +68,9 @@ std::string ReadyRecordCheck::Problem(const PlayerCharacterData& record) {
   if (record.StatPoint() < 0 || record.SkillPoint() < 0) return "negative stat or skill points";
   if (record.Gold() < 0 || record.UserGold() < 0 || record.UserCash() < 0) return "a negative currency";
   if (std::string problem = ItemProblem(record.NonEquipItems(), "the carried items"); !problem.empty()) return problem;
-  return ItemProblem(record.EquipItems(), "the equipped items");
+  if (std::string problem = ItemProblem(record.EquipItems(), "the equipped items"); !problem.empty()) return problem;
+  if (std::string problem = AttributeProblem(record.Attributes()); !problem.empty()) return problem;
+  return SkillProblem(record.Skills());
 }
 
 }  // namespace GameAssets::Scripts::Avatar::LanGame::Networking

@@ -15,8 +15,12 @@ class ReadyRecordCheck {
   static constexpr size_t kMaxNameBytes = 64;
 
   // Empty when the record may enter; otherwise why not: an empty or over-long id or name, a
-  // character class or item the game data does not know, or a negative level, experience,
-  // vital, point, currency or amount.
+  // character class, item, attribute or skill the game data does not know, a negative level,
+  // experience, vital, point, currency or amount, or a figure past the game data's own maxima
+  // (a stack past its item's stack size or an item past its level limit, an attribute past its
+  // cap, a skill past its highest level). Levels and currencies have no maximum of the game's
+  // own below their types' (levels past the experience table are kept: a stored character may
+  // come from a game with a longer table).
   static std::string Problem(const PlayerCharacterData& record);
 };
 

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleBehaviour.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleLights.h"
 #include "engine/vehicle/VehicleWheel.h"
+#include "systems/vehicles/CarStateLimits.h"
 
 namespace GameAssets::Scripts::Vehicles {
 
@@ -26,28 +27,30 @@ struct VehicleMirrorContext {
 
 namespace {
 
-// What a peer's pose may hold before the physics takes it: far past any car, short of what
-// turns the physics' numbers into garbage.
-constexpr float kMaxSpeed = 1000.0f;         // m/s
-constexpr float kMaxAngularSpeed = 1000.0f;  // rad/s
-constexpr float kMaxDistance = 1000000.0f;   // m from the origin
+using Limits = CarStateLimits;
 
-bool Within(const Engine::Vector3& v, float limit) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && v.magnitude() <= limit;
-}
 // The rotation as a unit quaternion; false for one that names no rotation.
 bool Unit(const Engine::Quaternion& q, Engine::Quaternion& out) {
+  if (!Limits::Turn(q)) return false;
   const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-  if (!std::isfinite(length) || length < 1e-6f) return false;
   out = Engine::Quaternion(q.x / length, q.y / length, q.z / length, q.w / length);
   return true;
 }
 
-// A peer's broken number keeps the local value.
 template <class T>
-void Receive(const Engine::SyncField<T>& field, T& value) {
-  if constexpr (std::is_floating_point_v<T>)
-    if (!std::isfinite(field.Value())) return;
+using Check = std::function<bool(const T&)>;
+
+Check<float> In(Limits::Range range) {
+  return [range](const float& v) { return range.Holds(v); };
+}
+Check<float> AnyFinite() {
+  return [](const float& v) { return std::isfinite(v); };
+}
+
+// A value out of what the field takes keeps the local one.
+template <class T>
+void Receive(const Engine::SyncField<T>& field, T& value, const Check<T>& check) {
+  if (check && !check(field.Value())) return;
   value = field.Value();
 }
 
@@ -64,26 +67,28 @@ NetworkVehicle::NetworkVehicle() { BindFields(); }
 NetworkVehicle::~NetworkVehicle() = default;
 
 template <class T>
-void NetworkVehicle::Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&)) {
-  links_.push_back([&field, ref](VehicleMirrorContext& m, bool toFields) {
+void NetworkVehicle::Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&), Check<T> check) {
+  field.acceptFromOwner = check;
+  links_.push_back([&field, ref, check](VehicleMirrorContext& m, bool toFields) {
     T& value = ref(m);
     if (toFields) {
       field.Set(value);
       return;
     }
-    Receive(field, value);
+    Receive(field, value, check);
   });
 }
 
 // The owner sends what its car applied; a receiving car steps from them as its inputs, which
 // its own step clamps like any driver's.
 void NetworkVehicle::BindInput(Engine::SyncField<float>& field, float Engine::VehicleInputs::*input) {
+  field.acceptFromOwner = AnyFinite();
   links_.push_back([&field, input](VehicleMirrorContext& m, bool toFields) {
     if (toFields) {
       field.Set(m.car.applied.*input);
       return;
     }
-    Receive(field, m.car.inputs.*input);
+    Receive(field, m.car.inputs.*input, AnyFinite());
   });
 }
 
@@ -96,15 +101,17 @@ void NetworkVehicle::BindFields() {
   BindInput(Nitro, &Engine::VehicleInputs::nitro);
   BindInput(Clutch, &Engine::VehicleInputs::clutch);
   Bind(
-      CurrentGear, +[](M& m) -> int32_t& { return m.car.drivetrain.currentGear; });
+      CurrentGear, +[](M& m) -> int32_t& { return m.car.drivetrain.currentGear; },
+      Check<int32_t>([](const int32_t& g) { return Limits::Gear(g); }));
   Bind(
-      Direction, +[](M& m) -> int32_t& { return m.car.drivetrain.direction; });
+      Direction, +[](M& m) -> int32_t& { return m.car.drivetrain.direction; },
+      Check<int32_t>([](const int32_t& d) { return Limits::Direction(d); }));
   Bind(
       ChangingGear, +[](M& m) -> bool& { return m.car.drivetrain.changingGear; });
   Bind(
       SemiAutomaticGear, +[](M& m) -> bool& { return m.car.semiAutomaticGear; });
   Bind(
-      FuelInput, +[](M& m) -> float& { return m.car.fuelInput; });
+      FuelInput, +[](M& m) -> float& { return m.car.fuelInput; }, In(Limits::kShare));
   Bind(
       EngineRunning, +[](M& m) -> bool& { return m.car.drivetrain.engineRunning; });
   Bind(
@@ -114,47 +121,49 @@ void NetworkVehicle::BindFields() {
   Bind(
       CanGoReverseNow, +[](M& m) -> bool& { return m.car.canGoReverseNow; });
   Bind(
-      MaxEngineTorque, +[](M& m) -> float& { return m.car.drivetrain.maxEngineTorque; });
+      MaxEngineTorque, +[](M& m) -> float& { return m.car.drivetrain.maxEngineTorque; }, In(Limits::kTorque));
   Bind(
-      BrakeTorque, +[](M& m) -> float& { return m.car.brakeTorque; });
+      BrakeTorque, +[](M& m) -> float& { return m.car.brakeTorque; }, In(Limits::kBrakeTorque));
   Bind(
-      MinEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.minEngineRpm; });
+      MinEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.minEngineRpm; }, In(Limits::kEngineRpm));
   Bind(
-      MaxEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.maxEngineRpm; });
+      MaxEngineRPM, +[](M& m) -> float& { return m.car.drivetrain.maxEngineRpm; }, In(Limits::kEngineRpm));
   Bind(
-      EngineInertia, +[](M& m) -> float& { return m.car.drivetrain.engineInertia; });
+      EngineInertia, +[](M& m) -> float& { return m.car.drivetrain.engineInertia; }, In(Limits::kInertia));
   Bind(
       UseRevLimiter, +[](M& m) -> bool& { return m.car.drivetrain.useRevLimiter; });
   Bind(
       UseExhaustFlame, +[](M& m) -> bool& { return m.car.useExhaustFlame; });
   Bind(
-      HighspeedsteerAngle, +[](M& m) -> float& { return m.preset.highSpeedSteerAngle; });
+      HighspeedsteerAngle, +[](M& m) -> float& { return m.preset.highSpeedSteerAngle; }, In(Limits::kSteerAngle));
   Bind(
-      HighspeedsteerAngleAtspeed, +[](M& m) -> float& { return m.preset.highSpeedSteerAngleAtSpeed; });
+      HighspeedsteerAngleAtspeed, +[](M& m) -> float& { return m.preset.highSpeedSteerAngleAtSpeed; },
+      In(Limits::kSteerAtSpeedKmh));
   Bind(
-      AntiRollFrontHorizontal, +[](M& m) -> float& { return m.preset.antiRollFront; });
+      AntiRollFrontHorizontal, +[](M& m) -> float& { return m.preset.antiRollFront; }, In(Limits::kAntiRoll));
   Bind(
-      AntiRollRearHorizontal, +[](M& m) -> float& { return m.preset.antiRollRear; });
+      AntiRollRearHorizontal, +[](M& m) -> float& { return m.preset.antiRollRear; }, In(Limits::kAntiRoll));
   Bind(
-      AntiRollVertical, +[](M& m) -> float& { return m.car.antiRollVertical; });
+      AntiRollVertical, +[](M& m) -> float& { return m.car.antiRollVertical; }, In(Limits::kAntiRoll));
   Bind(
-      Maxspeed, +[](M& m) -> float& { return m.car.drivetrain.maxSpeed; });
+      Maxspeed, +[](M& m) -> float& { return m.car.drivetrain.maxSpeed; }, In(Limits::kMaxSpeedKmh));
   Bind(
-      EngineHeat, +[](M& m) -> float& { return m.car.engineHeat; });
+      EngineHeat, +[](M& m) -> float& { return m.car.engineHeat; }, In(Limits::kShare));
   Bind(
-      EngineHeatRate, +[](M& m) -> float& { return m.car.engineHeatRate; });
+      EngineHeatRate, +[](M& m) -> float& { return m.car.engineHeatRate; }, In(Limits::kShare));
   Bind(
-      TotalGears, +[](M& m) -> int32_t& { return m.car.drivetrain.totalGears; });
+      TotalGears, +[](M& m) -> int32_t& { return m.car.drivetrain.totalGears; },
+      Check<int32_t>([](const int32_t& n) { return Limits::Gears(n); }));
   Bind(
-      GearShiftingDelay, +[](M& m) -> float& { return m.car.drivetrain.gearShiftingDelay; });
+      GearShiftingDelay, +[](M& m) -> float& { return m.car.drivetrain.gearShiftingDelay; }, In(Limits::kShiftDelay));
   Bind(
-      GearShiftingThreshold, +[](M& m) -> float& { return m.car.gearShiftingThreshold; });
+      GearShiftingThreshold, +[](M& m) -> float& { return m.car.gearShiftingThreshold; }, In(Limits::kShare));
   Bind(
-      ClutchInertia, +[](M& m) -> float& { return m.car.drivetrain.clutchInertia; });
+      ClutchInertia, +[](M& m) -> float& { return m.car.drivetrain.clutchInertia; }, In(Limits::kInertia));
   Bind(
       NGear, +[](M& m) -> bool& { return m.car.drivetrain.neutral; });
   Bind(
-      Launched, +[](M& m) -> float& { return m.car.launched; });
+      Launched, +[](M& m) -> float& { return m.car.launched; }, In(Limits::kShare));
   Bind(
       ABS, +[](M& m) -> bool& { return m.preset.abs; });
   Bind(
@@ -171,6 +180,29 @@ void NetworkVehicle::BindFields() {
       UseNOS, +[](M& m) -> bool& { return m.car.useNOS; });
   Bind(
       UseTurbo, +[](M& m) -> bool& { return m.car.useTurbo; });
+  Cambers.acceptFromOwner = [](const std::vector<float>& c) { return Limits::Cambers(c); };
+  TrPosition.acceptFromOwner = [this](const Engine::Vector3& p) { return AcceptPosition(p); };
+  TrRotation.acceptFromOwner = [](const Engine::Quaternion& q) { return Limits::Turn(q); };
+  TrVelocity.acceptFromOwner = [this](const Engine::Vector3& v) { return Limits::Speed(v, TopSpeed()); };
+  TrAngularVelocity.acceptFromOwner = [](const Engine::Vector3& w) { return Limits::Spin(w); };
+}
+
+double NetworkVehicle::Clock() const { return GetWorld().GetTime().realtimeSinceStartup; }
+
+float NetworkVehicle::TopSpeed() const {
+  const Engine::VehicleController* car = _carController.Get();
+  return car ? Limits::TopSpeed(*car) : Limits::kMaxSpeedKmh.high / 3.6f * Limits::kSpeedHeadroom;
+}
+
+// The car cannot have gone further than its top speed takes it since the last position taken
+// (or since it was made, for the first).
+bool NetworkVehicle::AcceptPosition(const Engine::Vector3& position) {
+  const double now = Clock();
+  const Engine::Vector3 from = reachFrom_.value_or(GetTransform().Position());
+  if (!Limits::Reach(from, position, now - reachAt_, TopSpeed())) return false;
+  reachFrom_ = position;
+  reachAt_ = now;
+  return true;
 }
 
 void NetworkVehicle::Awake() {
@@ -180,6 +212,8 @@ void NetworkVehicle::Awake() {
   _wheelColliders.clear();
   CollectWheels(GetTransform(), _wheelColliders);
   Cambers.Set(std::vector<float>(_wheelColliders.size(), 0.0f));
+  reachFrom_.reset();
+  reachAt_ = Clock();
   SetupVariables();
 }
 
@@ -230,16 +264,16 @@ void NetworkVehicle::EasePose() {
   if (!body) return;
   const float t = Engine::Time::DeltaTime();
   // A peer's broken or absurd numbers never reach the physics.
-  if (Within(TrAngularVelocity.Value(), kMaxAngularSpeed)) {
+  if (Limits::Spin(TrAngularVelocity.Value())) {
     _angDif = (body->AngularVelocity() - TrAngularVelocity.Value()).magnitude();
     if (_angDif > kDifferenceBound) body->SetAngularVelocity(TrAngularVelocity.Value());
   }
-  if (Within(TrVelocity.Value(), kMaxSpeed)) {
+  if (Limits::Speed(TrVelocity.Value(), TopSpeed())) {
     _velDif = (body->Velocity() - TrVelocity.Value()).magnitude();
     if (_velDif > kDifferenceBound) body->SetVelocity(TrVelocity.Value());
   }
   const Engine::Transform& tr = GetTransform();
-  if (Within(TrPosition.Value(), kMaxDistance)) {
+  if (Limits::Place(TrPosition.Value())) {
     _dist = Engine::Vector3::Distance(tr.Position(), TrPosition.Value());
     if (_dist > kDifferenceBound) {
       _wantedPosition = Engine::Vector3::Lerp(tr.Position(), TrPosition.Value(), t);
@@ -263,7 +297,8 @@ void NetworkVehicle::GetValues() {
   Mirror(false);
   const std::vector<float>& cambers = Cambers.Value();
   for (size_t i = 0; i < cambers.size() && i < _wheelColliders.size(); ++i)
-    if (Engine::VehicleWheel* w = _wheelColliders[i].Get(); w && std::isfinite(cambers[i])) w->camber = cambers[i];
+    if (Engine::VehicleWheel* w = _wheelColliders[i].Get(); w && Limits::kCamber.Holds(cambers[i]))
+      w->camber = cambers[i];
 }
 
 }  // namespace GameAssets::Scripts::Vehicles

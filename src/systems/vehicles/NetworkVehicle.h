@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,7 +25,9 @@ struct VehicleMirrorContext;
 // Mirrors a car's controller state and body pose from the client that owns the car to every
 // other peer. The owner copies the live state into the synced fields (SetValues); the others
 // ease their body toward the synced pose and copy the values into their controller (GetValues).
-// Every field is written by the owning client, reliable and ordered, and relayed by the server.
+// Every field is written by the owning client, reliable and ordered, and relayed by the server,
+// which takes only what CarStateLimits allows (anything else is dropped and counted against the
+// sender); a receiving car keeps its own value for what falls outside them.
 class NetworkVehicle : public Engine::NetworkBehaviour {
  public:
   static constexpr float kDifferenceBound = 0.01f;  // smaller gaps are left alone
@@ -106,8 +109,13 @@ class NetworkVehicle : public Engine::NetworkBehaviour {
 
  private:
   using Link = std::function<void(VehicleMirrorContext&, bool toFields)>;
+  // `check`: what the field takes from a peer (every value when empty).
   template <class T>
-  void Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&));
+  void Bind(Engine::SyncField<T>& field, T& (*ref)(VehicleMirrorContext&), std::function<bool(const T&)> check = {});
+  // Server: a position the owner sent, within reach of the last one it took.
+  bool AcceptPosition(const Engine::Vector3& position);
+  float TopSpeed() const;
+  double Clock() const;
   void BindInput(Engine::SyncField<float>& field, float Engine::VehicleInputs::*input);
   void BindFields();
   void Mirror(bool toFields);
@@ -123,6 +131,9 @@ class NetworkVehicle : public Engine::NetworkBehaviour {
   float _dot = 0;
   Engine::Vector3 _wantedPosition;
   Engine::Vector3 _wantedRotation;
+  // The last position the server took from the owner, and when (clock of this world).
+  std::optional<Engine::Vector3> reachFrom_;
+  double reachAt_ = 0;
 };
 
 }  // namespace GameAssets::Scripts::Vehicles

@@ -105,7 +105,7 @@ TEST_P(NetSessionRules, PeersThatNeverSayReadyAreDroppedAtTheDeadlineAndARealCli
   ASSERT_EQ(server.manager->ConnectionIds().size(), 2u);
 
   Peer player{"Player"};
-  if (GetParam() == Link::Enet) {  // the fault: every slot is held, a real player is turned away
+  if (GetParam() == Link::Enet) {  // one address holds at most two connections that are not ready
     Peer early{"Early"};
     ASSERT_TRUE(Join(early));
     ASSERT_TRUE(Until([&] { return !early.manager->IsClient(); }));
@@ -197,10 +197,9 @@ TEST_P(NetSessionRules, AMessageOutOfTurnIsMalformedAndTheLimitDisconnects) {
   }
 }
 
-TEST_P(NetSessionRules, AnOversizedMessageCountsAsMalformed) {
+TEST_P(NetSessionRules, AnOversizedMessageDisconnectsItsSender) {
   server.manager->maxMessageSize = 1024;
   Start();
-  server.manager->maxMalformedMessages = 2;
   LogCapture capture;
   auto raw = RawClient(64u << 10);  // a client whose own limit lets it send more
   MakeReady(*raw);
@@ -209,10 +208,9 @@ TEST_P(NetSessionRules, AnOversizedMessageCountsAsMalformed) {
   raw->Send(kGameMessage, payload(1000));  // within the limit with its id
   ASSERT_TRUE(Until([&] { return gameMessages.size() == 1; }));
   raw->Send(kGameMessage, payload(1500));
-  ASSERT_TRUE(Until([&] { return capture.Contains(LogLevel::Warning, "dropped a message of 1501 bytes"); }));
-  EXPECT_TRUE(server.manager->IsConnected(id));
-  raw->Send(kGameMessage, payload(1500));
   ASSERT_TRUE(Until([&] { return raw->disconnected; }));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "dropped a message of 1501 bytes from connection"));
+  EXPECT_FALSE(server.manager->IsConnected(id));
   EXPECT_EQ(raw->reason, DisconnectReason::MalformedData);
   EXPECT_EQ(gameMessages.size(), 1u);
 }

@@ -7,6 +7,7 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetSubscribersVersionTest.cpp
   net/NetRemovedBehaviourTest.cpp
   net/NetSceneChangeTest.cpp
+  net/NetAdmissionTest.cpp
   net/NetSessionRulesTest.cpp
   net/NetSessionTest.cpp
   net/NetWireTest.cpp

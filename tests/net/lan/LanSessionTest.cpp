@@ -4,15 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
 #include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/Attribute.h"
+#include "net/lan/ReadyRecordCheck.h"
 #include "support/SessionWorlds.h"
 
 namespace {
 
 using GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType;
+using GameAssets::Scripts::Avatar::LanGame::Networking::ReadyRecordCheck;
 using TestSupport::SessionPeer;
 using TestSupport::SessionWorlds;
 using TestSupport::TestSessionCharacter;
@@ -162,6 +170,55 @@ TEST_F(LanSessionTest, ReadyRecordsOfACharacterInTheGameOrOutOfRangeAreRefusedAn
   worlds.clock.StepFrames(5);
   EXPECT_FALSE(Connected(twin));
   EXPECT_EQ(host.spawner->characters.size(), 2u);
+}
+
+// A forged ready record holds what no play could reach: each figure past the game's own maxima
+// keeps its sender out of the game.
+TEST_F(LanSessionTest, ForgedReadyRecordsPastTheGamesMaximaAreRefused) {
+  auto strength = std::make_unique<Attribute>();
+  strength->SetName("Strength");
+  strength->maxAmount = 5;
+  auto dash = std::make_unique<Skill>();
+  dash->SetName("Dash");
+  dash->maxLevel = 3;
+  Varkendel::GameInstance::AddAttributes(std::vector<Attribute*>{strength.get()});
+  Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{dash.get()});
+  StartHost();
+
+  struct Case {
+    const char* what;
+    std::function<void(PlayerCharacterData&)> forge;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"negative cash", [](PlayerCharacterData& r) { r.SetUserCash(-1); }, true},
+      {"a full stack", [&](PlayerCharacterData& r) { r.NonEquipItems().Add(CharacterItem::Create(*host.ore, 1, 20)); },
+       false},
+      {"a stack past its item's stack size",
+       [&](PlayerCharacterData& r) { r.NonEquipItems().Add(CharacterItem::Create(*host.ore, 1, 21)); }, true},
+      {"an attribute at its cap",
+       [&](PlayerCharacterData& r) { r.Attributes().Add(CharacterAttribute::Create(*strength, 5)); }, false},
+      {"an attribute past its cap",
+       [&](PlayerCharacterData& r) { r.Attributes().Add(CharacterAttribute::Create(*strength, 6)); }, true},
+  };
+  std::vector<SessionPeer*> joined;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto record = host.Record("forged-" + std::to_string(i), "Forged" + std::to_string(i));
+    cases[i].forge(*record);
+    ASSERT_EQ(ReadyRecordCheck::Problem(*record).empty(), !cases[i].refused) << cases[i].what;
+    joined.push_back(&worlds.Join(record));
+  }
+  ASSERT_TRUE(StepUntilPlayersAllowed());
+  worlds.clock.StepFrames(5);
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Connected(*joined[i]), !cases[i].refused) << cases[i].what;
+
+  // The record reader keeps only the skills the character's class has, so a forged skill level
+  // is checked on the record itself.
+  auto skilled = host.Record("forged-skill", "Skilled");
+  skilled->Skills().Add(CharacterSkill::Create(*dash, 3));
+  EXPECT_TRUE(ReadyRecordCheck::Problem(*skilled).empty());
+  skilled->Skills().At(0)->level = 4;
+  EXPECT_EQ(ReadyRecordCheck::Problem(*skilled), "skill " + std::to_string(dash->DataId()) + " past its highest level");
 }
 
 TEST_F(LanSessionTest, OnlyTheHostsWarpMovesTheGameAndItsClientsToTheOtherMap) {

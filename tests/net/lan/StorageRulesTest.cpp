@@ -140,6 +140,74 @@ TEST_F(StorageRulesTest, MovesByIndexAndAmount) {
   EXPECT_TRUE(notices.empty());
 }
 
+// A swap trades two whole entries: the storage that gains weight by it must stay within its
+// weight limit; one that loses weight may swap however heavy it is.
+TEST_F(StorageRulesTest, SwapsStayWithinTheStoragesWeight) {
+  herb->weight = 1;
+  host.ore->weight = 0;
+  host.gameInstance->playerStorage = {10, 2};
+  struct Case {
+    const char* what;
+    Slots stored, carried;
+    bool toStorage;
+    Slots storedAfter, carriedAfter;
+  };
+  const Case cases[] = {
+      {"20 herbs for an ore: past the limit", {"Ore 1", "-"}, {"Herb 20"}, true, {"Ore 1", "-"}, {"Herb 20"}},
+      {"8 herbs for an ore: within it", {"Ore 1", "-"}, {"Herb 8"}, true, {"Herb 8", "-"}, {"Ore 1"}},
+      {"20 herbs onto an empty slot", {"-", "-"}, {"Herb 20"}, true, {"-", "-"}, {"Herb 20"}},
+      {"an ore for stored herbs past the limit: the storage gets lighter",
+       {"Herb 20", "-"},
+       {"Ore 1"},
+       false,
+       {"Ore 1", "-"},
+       {"Herb 20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(c.stored, c.carried);
+    if (c.toStorage) host.manager->MoveItemToStorage(Hero(), mine, 0, 1, 0);
+    else host.manager->MoveItemFromStorage(Hero(), mine, 0, 1, 0);
+    EXPECT_EQ(Stored(mine), c.storedAfter);
+    EXPECT_EQ(Carried(), c.carriedAfter);
+  }
+}
+
+// Every move checks the reach again: a building storage's from the building, the character's
+// own from where it was opened. Too far answers CharacterIsTooFar and moves nothing.
+TEST_F(StorageRulesTest, EveryStorageMoveIsInReachOrRefused) {
+  host.gameInstance->conversationDistance = 2;
+  host.gameInstance->playerStorage = {0, 0};
+  TestStorageEntity* chest = Chest("chest-1", "hero-1");
+  ASSERT_NE(chest, nullptr);
+  const StorageId chestStorage{StorageType::Building, "chest-1"};
+  const Engine::Vector3 at = Hero().GetTransform().Position();
+  chest->GetTransform().SetPosition(at + Engine::Vector3{2.5f, 0, 0});  // within 2 and the buffer of 1
+  host.manager->storageItems[chestStorage] = Make({"Herb 3"});
+  Hero().record.SetNonEquipItems(Make({"Ore 10"}));
+  host.manager->MoveItemToStorage(Hero(), chestStorage, 0, 4, -1);
+  EXPECT_EQ(Stored(chestStorage), (Slots{"Herb 3", "Ore 4"}));
+
+  chest->GetTransform().SetPosition(at + Engine::Vector3{3.5f, 0, 0});
+  host.manager->MoveItemToStorage(Hero(), chestStorage, 0, 4, -1);
+  host.manager->MoveItemFromStorage(Hero(), chestStorage, 0, 1, -1);
+  host.manager->SwapOrMergeStorageItem(Hero(), chestStorage, 0, 1);
+  EXPECT_EQ(Stored(chestStorage), (Slots{"Herb 3", "Ore 4"}));
+  EXPECT_EQ(Carried(), Slots{"Ore 6"});
+
+  // The character's own storage, opened here, then walked away from.
+  Fill({"Herb 2"}, {"Ore 6"});
+  host.manager->OpenStorage(Hero());
+  Hero().GetTransform().SetPosition(at + Engine::Vector3{0, 0, 3.5f});
+  host.manager->MoveItemFromStorage(Hero(), mine, 0, 2, -1);
+  EXPECT_EQ(Stored(mine), Slots{"Herb 2"});
+  Hero().GetTransform().SetPosition(at + Engine::Vector3{0, 0, 2.5f});
+  host.manager->MoveItemFromStorage(Hero(), mine, 0, 2, -1);
+  EXPECT_EQ(Carried(), (Slots{"Ore 6", "Herb 2"}));
+  worlds.clock.StepFrames(3);
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), GameMessage::Type::CharacterIsTooFar), 4);
+}
+
 TEST_F(StorageRulesTest, ATradingCharacterMovesNothingInOrOut) {
   host.gameInstance->playerStorage = {0, 0};
   Fill({"Ore 10"}, {"Herb 4"});

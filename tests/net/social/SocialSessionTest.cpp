@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/ChatLineGate.h"
 #include "net/social/OnlineCharacterTimes.h"
 #include "net/social/senders/GameNetworkTransportExtensions.h"
 #include "support/SocialSessionWorlds.h"
@@ -257,6 +258,39 @@ TEST_F(SocialSessionTest, ChatRefusalsAndRoutingUseOnlyWhatTheServerKnows) {
   }
   Chat(kBob, ChatChannel::Global, "ghost", "Bob");
   EXPECT_TRUE(Heard().empty());
+}
+
+// The server caps a chat line's length and a connection's lines per few seconds: a refused line
+// reaches nobody, and its sender alone sees why on the system channel.
+TEST_F(SocialSessionTest, ChatLinesTooLongOrTooFastReachNobodyAndTheirSenderIsTold) {
+  const std::string refusedTooLong = "Ann : Your message was not sent: it is longer than " +
+                                     std::to_string(Varkendel::ChatLineGate::kMaxCharacters) + " characters.";
+  const std::string refusedTooFast =
+      "Ann : Your message was not sent: you are sending messages too fast. Wait a moment.";
+  std::string longest;
+  for (size_t i = 0; i < Varkendel::ChatLineGate::kMaxCharacters; ++i) longest += "\xC3\xA9";  // two bytes each
+  worlds.ClearReceived();
+  Chat(kAnn, ChatChannel::Global, longest + "!", "Ann");
+  EXPECT_EQ(Heard(), std::vector<std::string>{refusedTooLong});
+  EXPECT_EQ(worlds.players[kAnn].chat.at(0).channel, ChatChannel::System);
+
+  worlds.ClearReceived();
+  Chat(kAnn, ChatChannel::Whisper, longest, "Ann", "Bob");
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"Ann Ann: " + longest, "Bob Ann: " + longest})) << "at the cap it goes";
+
+  // Four more lines within the window make five; the sixth is refused, and passes once the
+  // first of them is older than the window.
+  for (int i = 0; i < 4; ++i) Chat(kAnn, ChatChannel::Whisper, "line " + std::to_string(i), "Ann", "Bob");
+  worlds.ClearReceived();
+  Chat(kAnn, ChatChannel::Whisper, "one more", "Ann", "Bob");
+  EXPECT_EQ(Heard(), std::vector<std::string>{refusedTooFast});
+  Chat(kBob, ChatChannel::Whisper, "me too", "Bob", "Ann");
+  EXPECT_EQ(Heard(), (std::vector<std::string>{refusedTooFast, "Ann Bob: me too", "Bob Bob: me too"}))
+      << "another connection has its own count";
+  worlds.clock.StepSeconds(static_cast<float>(Varkendel::ChatLineGate::kWindowSeconds));
+  worlds.ClearReceived();
+  Chat(kAnn, ChatChannel::Whisper, "later", "Ann", "Bob");
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"Ann Ann: later", "Bob Ann: later"}));
 }
 
 TEST_F(SocialSessionTest, PresenceHoldsForTwoSecondsAndQuestionsAreThrottled) {
