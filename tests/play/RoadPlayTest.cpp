@@ -238,6 +238,8 @@ constexpr Rgb kNameField{242, 242, 242};
 constexpr Rgb kWorldSky{143, 184, 224};
 constexpr int32_t kOpenWorldX = 90, kOpenWorldY = 185;  // the left part of the first menu button
 constexpr int32_t kProfilesX = 90, kProfilesY = 345;
+constexpr int32_t kOptionsX = 90, kOptionsY = 600;             // the main menu's options button
+constexpr int32_t kOptionsCloseX = 1060, kOptionsCloseY = 70;  // the options window's close button
 constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
 constexpr int32_t kNameX = 460, kNameY = 300;
@@ -445,6 +447,20 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   ASSERT_TRUE(back) << "no start view when backing into the race's location";
   EXPECT_TRUE(Reach("28-best-result", kScreenFrames, [&] { return Shows(kThirdStarX, kStarY, kStarGold, 40); }))
       << "the start view does not show the three stars of the first place won before the restart";
+}
+
+// The options screen from the main menu: its window over the menu, and the menu again after its
+// close button.
+TEST_F(RoadPlayTest, TheOptionsScreenOpensFromTheMainMenuAndClosesAgain) {
+  ASSERT_TRUE(ReachButton("o1-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton)) << "no menu button";
+  Click(kOptionsX, kOptionsY);
+  ASSERT_TRUE(Reach("o2-options", kScreenFrames, [&] { return !Shows(kOpenWorldX, kOpenWorldY, kMenuButton); }))
+      << "the options screen did not open over the menu";
+  PlayFrames(30);
+  Shot("o3-options-settled");
+  Click(kOptionsCloseX, kOptionsCloseY);
+  ASSERT_TRUE(ReachButton("o4-menu-after-options", kScreenFrames, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the menu did not come back after the options' close button";
 }
 
 }  // namespace
