@@ -20,7 +20,7 @@ class BaseEntityMovement : public BaseGameEntityComponent<BaseGameEntity>, publi
   // ---- IGameEntity: the owning entity answers ------------------------------------------------
   BaseGameEntity* Entity() override { return CacheEntity(); }
   Engine::NetworkIdentity* Identity() const override { return NetworkBehaviour::Identity(); }
-  void PrepareRelatesData() override {}
+  void PrepareRelatesData() override {}  // a mover places no pooled effects
   bool IsSceneObject() const override;
   int32_t AssetId() const override;
 

@@ -32,7 +32,8 @@ class IGamePlayUi {
   virtual void ShowWorkbenchDialog(BaseGameEntity* workbench) = 0;
   // The controller lets go of the character: the handlers OnControllerSetup added end.
   virtual void OnControllerDesetup(BaseGameEntity* /*characterEntity*/) {}
-  // The car control layout the options chose: 0 buttons, 1 tilt, 2 wheel, 3 joystick.
+  // The car control layout the options chose: 0 buttons, 1 tilt, 2 wheel, 3 joystick. The gameplay
+  // UI shows it; a view with no car controls has nothing to switch.
   virtual void SelectControlsMode(int32_t /*index*/) {}
   // The car dashboard the HUD shows; null without one.
   virtual IVehicleDashboard* VehicleDashboard() const { return nullptr; }

@@ -35,6 +35,7 @@ void NotificationUi::Awake() {
     return;
   }
   GetWorld().RegisterSingle<Progress::ISaveNoticeView>(this);
+  storage_ = &GetWorld().Service<Engine::StorageService>();
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   ChildBinding::Bind(container, GetGameObject(), "Messages");
   ChildBinding::Bind(containerWarning, GetGameObject(), "Warnings");
@@ -122,8 +123,7 @@ void NotificationUi::ShowSaveFailed() { ShowWarning(NotificationLabelType::SaveF
 
 void NotificationUi::Update() {
   // A preference store found damaged at start was kept aside and replaced: the player is told once.
-  if (GetWorld().Service<Engine::StorageService>().TakeDamagedPreferencesNotice())
-    ShowWarning(NotificationLabelType::ProfileDamaged);
+  if (storage_ && storage_->TakeDamagedPreferencesNotice()) ShowWarning(NotificationLabelType::ProfileDamaged);
   const float dt = GetWorld().GetTime().unscaledDeltaTime;
   if (!messages.empty()) {
     if (messages.size() > static_cast<size_t>(std::max(maxMessages, 0))) {

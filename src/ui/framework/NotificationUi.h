@@ -13,7 +13,8 @@
 
 namespace Engine {
 class RectTransform;
-}
+class StorageService;
+}  // namespace Engine
 
 namespace GameAssets::Scripts::Interface {
 
@@ -72,6 +73,9 @@ class NotificationUi : public Engine::Behaviour, public Progress::ISaveNoticeVie
                                 const NotificationMessage& message);
   void UpdateAlphas();
   static void Remove(std::vector<Engine::Ref<NotificationMessageUi>>& list, size_t index);
+
+  // The world's storage, asked once a frame whether a damaged store was kept aside at start.
+  Engine::StorageService* storage_ = nullptr;
 };
 
 }  // namespace GameAssets::Scripts::Interface
