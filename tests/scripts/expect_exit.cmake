@@ -3,7 +3,14 @@
 # said no, it did not crash (a signal or a sanitizer report fails the check).
 # -DDATA_FROM=dir -DDATA_AT=dir: the program runs on a fresh copy of a data folder, and
 # -DEXPECT_FILES="a|b" names files that must be in the copy afterwards.
+# -DDATA_HOME=dir: the program's user data folder lies in a fresh dir (XDG_DATA_HOME), never in
+# the home folder of whoever runs the tests.
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED DATA_HOME)
+  file(REMOVE_RECURSE "${DATA_HOME}")
+  file(MAKE_DIRECTORY "${DATA_HOME}")
+  set(ENV{XDG_DATA_HOME} "${DATA_HOME}")
+endif()
 if(DEFINED DATA_FROM)
   file(REMOVE_RECURSE "${DATA_AT}")
   file(COPY "${DATA_FROM}/" DESTINATION "${DATA_AT}")

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameVersion.h"
@@ -41,7 +42,9 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/storage/PersistentDataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/StorageError.h"
 #include "engine/storage/StorageService.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowError.h"
@@ -51,7 +54,7 @@
 
 namespace {
 
-// A fresh folder for a run given no data folder, removed when the run ends.
+// A fresh folder for a run with no data folder of its own, removed when the run ends.
 class TemporaryDataFolder {
  public:
   TemporaryDataFolder() {
@@ -70,6 +73,26 @@ class TemporaryDataFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The folder a run keeps its data in: the one given, else the user's data folder. A run that has
+// neither plays in a temporary folder and is told that it keeps no progress.
+std::filesystem::path DataFolder(const std::string& dataDir, std::optional<TemporaryDataFolder>& temporary) {
+  if (!dataDir.empty()) return dataDir;
+  std::string error;
+  try {
+    const std::filesystem::path folder = Engine::PersistentDataFolder::DefaultRoot();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder)) return folder;
+    error = "cannot create '" + folder.string() + "': " + (ec ? ec.message() : "not a folder");
+  } catch (const Engine::StorageError& e) {
+    error = e.what();
+  }
+  temporary.emplace();
+  std::cerr << "roadhaven: no data folder (" << error << "); this run plays in " << temporary->Path().string()
+            << " and keeps no progress\n";
+  return temporary->Path();
+}
 
 using GameAssets::Scripts::Input::InputMapBinding;
 using GameAssets::Scripts::Input::PlayerInputMap;
@@ -130,12 +153,9 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   return true;
 }
 
-int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const std::string& race, const std::vector<InputMapBinding>& keys) {
+int RunHeadless(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
+                int frames, const std::string& race, const std::vector<InputMapBinding>& keys) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
-  std::optional<TemporaryDataFolder> temporary;
-  if (dataDir.empty()) temporary.emplace();
-  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
 
   Engine::World world;
   Engine::World::Scope scope(world);
@@ -188,8 +208,8 @@ struct WindowedSettings {
 
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
-int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const WindowedSettings& settings) {
+int RunWindowed(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
+                int frames, const WindowedSettings& settings) {
   std::unique_ptr<Engine::GameWindow> window;
   try {
     Engine::WindowOptions options;
@@ -201,10 +221,6 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
     std::cerr << "roadhaven: " << e.what() << "; run with --headless to play without a window\n";
     return 1;
   }
-  std::optional<TemporaryDataFolder> temporary;
-  if (dataDir.empty()) temporary.emplace();
-  const std::filesystem::path data = temporary ? temporary->Path() : std::filesystem::path(dataDir);
-
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
@@ -250,7 +266,9 @@ int main(int argc, char** argv) {
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
   CLI::Option* framesOption = app.add_option("--frames", frames, "Frames to run (windowed: until closed unless given)")
                                   ->check(CLI::Range(1, 1000000));
-  app.add_option("--data,--data-dir", dataDir, "Folder of the preferences and saves (default: a temporary folder)");
+  app.add_option("--data,--data-dir", dataDir,
+                 "Folder of the profiles, saves and preferences (default: $XDG_DATA_HOME/roadhaven, else "
+                 "~/.local/share/roadhaven)");
   app.add_option("--profile", profile, "Name of the profile created when slot 1 is empty")
       ->check(
           [](const std::string& name) { return name.empty() ? std::string("an empty name holds no profile") : ""; });
@@ -280,13 +298,13 @@ int main(int argc, char** argv) {
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why; while crash capture is on, it is also written to the data folder.
-  if (!dataDir.empty())
-    Engine::CrashReports::Instance().SetFolder(std::filesystem::path(dataDir) / "crash-reports",
-                                               Roadhaven::GameVersion());
   try {
+    std::optional<TemporaryDataFolder> temporary;
+    const std::filesystem::path data = DataFolder(dataDir, temporary);
+    if (!temporary) Engine::CrashReports::Instance().SetFolder(data / "crash-reports", Roadhaven::GameVersion());
     windowed.keys = KeysOf(keyTexts);
-    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race, windowed.keys);
-    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
+    if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys);
+    return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {
