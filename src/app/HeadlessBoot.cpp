@@ -228,7 +228,7 @@ bool ChunksAndPlay(Road& road) {
 }
 
 bool BackToMenu(Road& road) {
-  road.Print("Pause: the pause screen is not part of this build; the main-menu screen button returns to the menu");
+  road.Print("Pause: the main-menu screen's opener returns to the menu, as the pause menu's button does");
   const auto* entry = Interface::ScreenInstances::Of(road.World()).Find(Interface::ScreenType::MainMenu);
   if (!entry || !entry->open) {
     road.Print("Pause: nothing returns to the main menu");
@@ -250,6 +250,22 @@ bool BackToMenu(Road& road) {
   return true;
 }
 
+// The second visit plays on as the first did: the session spawns the player's character again.
+bool CharacterBack(Road& road) {
+  if (!Managers::IGameSession::Instance()) return true;
+  int frames = 0;
+  if (!road.Await(
+          "World again",
+          [] {
+            const Managers::IWorldStreamingPlayer* player = Managers::IWorldStreamingPlayer::Instance();
+            return player && player->PlayerCharacterPosition();
+          },
+          &frames))
+    return false;
+  road.Print("World again: the player's character is back after " + std::to_string(frames) + " frames");
+  return true;
+}
+
 }  // namespace
 
 bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
@@ -258,7 +274,8 @@ bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
   Road road(world, print);
   PrepareScreens(world);
   return BootAndIntro(road) && MenuAndProfile(road, profileName) && OpenWorld(road, "Open world") &&
-         ChunksAndPlay(road) && (!play || play()) && BackToMenu(road) && OpenWorld(road, "World again");
+         ChunksAndPlay(road) && (!play || play()) && BackToMenu(road) && OpenWorld(road, "World again") &&
+         CharacterBack(road);
 }
 
 }  // namespace GameAssets::Scripts::Data

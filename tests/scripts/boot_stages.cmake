@@ -11,7 +11,7 @@ function(run_road profile expect)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "expected exit 0, got '${rc}':\n${all}")
   endif()
-  if(all MATCHES "AddressSanitizer|runtime error:|missed its budget|cannot be spawned")
+  if(all MATCHES "AddressSanitizer|runtime error:|missed its budget|cannot be spawned|on map ''")
     message(FATAL_ERROR "unexpected output:\n${all}")
   endif()
   # One line per stage, in the road's order.
@@ -22,7 +22,8 @@ function(run_road profile expect)
     "Open world: the open-world scene loaded after [0-9]+ frames \\(fog 250 to 950 m\\)"
     "Chunks: " "Play: " "Pause: "
     "Menu again: back in the main menu after [0-9]+ frames, every chunk unloaded"
-    "World again: the open-world scene loaded")
+    "World again: the open-world scene loaded"
+    "World again: the player's character is back after [0-9]+ frames")
   set(rest "${all}")
   foreach(stage IN LISTS stages)
     string(REGEX MATCH "${stage}" found "${rest}")

@@ -33,6 +33,11 @@ class PlayerCharacterDataExtension {
   // caller's. Returns `record`. (NewCharacterSetup.cpp)
   static IPlayerCharacterData& SetNewPlayerCharacterData(IPlayerCharacterData& record, const std::string& characterName,
                                                          int32_t dataId, int32_t entityId);
+  // A record whose current map is none of the game's (a save from a game with other maps, or one
+  // written while no map was up) is put back at its class's start map and position, as a new
+  // character starts; the respawn place is kept. Returns whether it moved; a record on a known map,
+  // or one whose class has no start map, is left as it is. (NewCharacterSetup.cpp)
+  static bool PlaceOnStartMapIfLost(IPlayerCharacterData& record);
   // Repairs a record against the current game data: unknown or repeated attributes and skills
   // (and skills its class lacks) are removed and refunded as points, missing ones added at 0;
   // items that are no equipment leave the active weapon set and EquipItems for the inventory.

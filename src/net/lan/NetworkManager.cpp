@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/utils/DevExtUtils.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
@@ -60,7 +61,14 @@ void NetworkManager::ApplyDiscoverySettings() {
 }
 
 void NetworkManager::TakeMapFromSelectedCharacter() {
-  if (selectedCharacter) SetMapInfo(selectedCharacter->CurrentMapName());
+  if (selectedCharacter) {
+    const std::string stored = selectedCharacter->CurrentMapName();
+    if (PlayerCharacterDataExtension::PlaceOnStartMapIfLost(*selectedCharacter))
+      log.Warning(std::string(kLogTag) + "Character '" + selectedCharacter->CharacterName() + "' was on map '" +
+                  stored + "', which this game has not; it starts on its start map '" +
+                  selectedCharacter->CurrentMapName() + "'");
+    SetMapInfo(selectedCharacter->CurrentMapName());
+  }
   onlineScene = MapInfoExtension::GetSceneName(CurrentMapInfo());
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/utils/GenericUtils.h"
 #include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "definitions/save/SaveFileNames.h"
@@ -185,17 +186,7 @@ void UICharacterList::OnSelectCharacter(const IPlayerCharacterData* chosen) {
   selectedPlayerCharacterData_ = stored == playerCharacterDataById_.end() ? nullptr : stored->second;
   PlayerCharacterData* record = selectedPlayerCharacterData_.get();
   if (!record) return;
-  const GameInstance* instance = GameInstance::Instance();
-  const std::vector<std::string> maps = instance ? instance->GetGameMapIds() : std::vector<std::string>{};
-  if (std::find(maps.begin(), maps.end(), record->CurrentMapName()) == maps.end()) {
-    if (const ::PlayerCharacter* characterClass = GameInstance::PlayerCharacters().Find(record->DataId())) {
-      const BaseMapInfo* startMap = characterClass->StartMap();
-      if (startMap) {
-        record->SetCurrentMapName(startMap->Id());
-        record->SetCurrentPosition(characterClass->StartPosition());
-      }
-    }
-  }
+  PlayerCharacterDataExtension::PlaceOnStartMapIfLost(*record);
   SetNetworkSelection(selectedPlayerCharacterData_);
   const auto model = characterModelById_.find(record->Id());
   selectedModel_ = model == characterModelById_.end() ? nullptr : model->second.Get();

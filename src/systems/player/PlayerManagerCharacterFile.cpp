@@ -139,6 +139,12 @@ void PlayerManager::SaveCharacterStats() {
   if (auto* live = dynamic_cast<IPlayerCharacterData*>(PlayerCharacter())) {
     ::PlayerCharacterData record;
     PlayerCharacterDataExtension::CloneTo(*live, record);
+    // While the session comes down the live character is on no map any more: it is still where it
+    // was loaded, and a record saved with no map could not be started again.
+    if (record.CurrentMapName().empty() && playerCharacterData) {
+      record.SetCurrentMapName(playerCharacterData->CurrentMapName());
+      if (record.RespawnMapName().empty()) record.SetRespawnMapName(playerCharacterData->RespawnMapName());
+    }
     Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, fileName);
     return;
   }

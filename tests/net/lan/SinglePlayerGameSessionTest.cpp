@@ -50,6 +50,31 @@ TEST(SinglePlayerGameSessionTest, EachArrivalPlaysANewOfflineGameWithTheCurrentR
   EXPECT_EQ(IGameSession::Instance(), nullptr);
 }
 
+// A record saved while no map was up, or on a map this game has not, starts on the class's start
+// map (here the first map) with a warning, never on a map named ''; a known map is kept.
+TEST(SinglePlayerGameSessionTest, ARecordOnNoKnownMapStartsOnItsStartMap) {
+  struct Case {
+    std::string storedMap;
+    std::string startedScene;
+    bool warned;
+  };
+  const Case cases[] = {{"", "Meadow", true}, {"Atlantis", "Meadow", true}, {"Highlands", "Highlands", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored map '" + c.storedMap + "'");
+    SessionWorlds worlds;
+    Engine::World::Scope scope(worlds.host.world);
+    std::shared_ptr<PlayerCharacterData> record = worlds.host.Record("hero-1", "Hero", c.storedMap);
+    SinglePlayerGameSession session(worlds.host.world, *worlds.host.manager, [&] { return record; });
+    const Engine::LogCapture capture;
+    session.StartSinglePlayerGame();
+    EXPECT_TRUE(worlds.host.manager->IsOfflineHost());
+    EXPECT_EQ(worlds.host.manager->onlineScene, c.startedScene);
+    EXPECT_EQ(record->CurrentMapName(), c.startedScene);
+    EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "which this game has not"), c.warned);
+    session.StopHost();
+  }
+}
+
 TEST(SinglePlayerGameSessionTest, WithoutARecordNothingStartsAndTheErrorSaysWhy) {
   SessionWorlds worlds;
   Engine::World::Scope scope(worlds.host.world);

@@ -102,6 +102,16 @@ void SetStartPlace(IPlayerCharacterData& record, const PlayerCharacter& playerCl
 
 }  // namespace
 
+bool PlayerCharacterDataExtension::PlaceOnStartMapIfLost(IPlayerCharacterData& record) {
+  if (GameInstance::MapInfos().ContainsKey(record.CurrentMapName())) return false;
+  const PlayerCharacter* playerClass = GameInstance::PlayerCharacters().Find(record.DataId());
+  const BaseMapInfo* map = playerClass ? playerClass->StartMap() : nullptr;
+  if (!map) return false;
+  record.SetCurrentMapName(map->Id());
+  record.SetCurrentPosition(playerClass->StartPosition());
+  return true;
+}
+
 IPlayerCharacterData& PlayerCharacterDataExtension::SetNewPlayerCharacterData(IPlayerCharacterData& record,
                                                                               const std::string& characterName,
                                                                               int32_t dataId, int32_t entityId) {
