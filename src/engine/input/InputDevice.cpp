@@ -27,9 +27,16 @@ bool InputDevice::WentUp(int32_t control) const {
   return !Held(control) && std::fabs(Lookup(previous_, control)) >= kButtonPressThreshold;
 }
 
+void InputDevice::SetPressed(int32_t control, bool down) {
+  if (down && std::fabs(RawValue(control)) < kButtonPressThreshold) tapped_.push_back(control);
+  SetControl(control, down ? 1.0f : 0.0f);
+}
+
 void InputDevice::Sample(ActionValues& out) {
   previous_ = sampled_;
   sampled_ = raw_;
+  for (const int32_t control : tapped_) sampled_[control] = 1.0f;
+  tapped_.clear();
   AfterSample();
   // Bindings of one device add up (left and right keys cancel); devices are combined by the
   // input service, which keeps the strongest.

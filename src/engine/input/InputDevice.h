@@ -32,6 +32,9 @@ class InputDevice : public InputSource {
 
  protected:
   void SetControl(int32_t control, float value) { raw_[control] = value; }
+  // A key or button: one pressed and let go again before the next update still reads pressed in
+  // that update (and released in the one after), so a quick tap is never lost between frames.
+  void SetPressed(int32_t control, bool down);
   // After each update (relative controls such as mouse motion reset here).
   virtual void AfterSample() {}
 
@@ -44,6 +47,7 @@ class InputDevice : public InputSource {
   static float Lookup(const std::unordered_map<int32_t, float>& m, int32_t control);
   std::vector<Binding> bindings_;
   std::unordered_map<int32_t, float> raw_;
+  std::vector<int32_t> tapped_;  // pressed since the last update
   std::unordered_map<int32_t, float> sampled_;
   std::unordered_map<int32_t, float> previous_;
 };

@@ -14,7 +14,7 @@ namespace Engine {
 class KeyboardDevice : public InputDevice {
  public:
   explicit KeyboardDevice(std::string tag = "Keyboard") : InputDevice(ControllerKind::Keyboard, std::move(tag)) {}
-  void SetKey(KeyCode key, bool down) { SetControl(Id(key), down ? 1.0f : 0.0f); }
+  void SetKey(KeyCode key, bool down) { SetPressed(Id(key), down); }
   void BindKey(KeyCode key, std::string action, float scale = 1) { Bind(Id(key), std::move(action), scale); }
   bool Key(KeyCode key) const { return Held(Id(key)); }
   bool KeyDown(KeyCode key) const { return WentDown(Id(key)); }
@@ -28,7 +28,7 @@ class MouseDevice : public InputDevice {
  public:
   enum Control : int32_t { DeltaX = 100, DeltaY = 101, ScrollX = 102, ScrollY = 103 };
   explicit MouseDevice(std::string tag = "Mouse") : InputDevice(ControllerKind::Mouse, std::move(tag)) {}
-  void SetButton(int32_t button, bool down) { SetControl(button, down ? 1.0f : 0.0f); }
+  void SetButton(int32_t button, bool down) { SetPressed(button, down); }
   // Moves the pointer; the motion adds to the deltas of the coming update.
   void MoveTo(const Vector2& position);
   void Scroll(const Vector2& delta);
@@ -47,7 +47,7 @@ class MouseDevice : public InputDevice {
 class GamepadDevice : public InputDevice {
  public:
   explicit GamepadDevice(std::string tag = "Gamepad") : InputDevice(ControllerKind::Joystick, std::move(tag)) {}
-  void SetButton(GamepadButton b, bool down) { SetControl(Id(b), down ? 1.0f : 0.0f); }
+  void SetButton(GamepadButton b, bool down) { SetPressed(Id(b), down); }
   void SetAxis(GamepadAxis a, float value) { SetControl(Id(a), value); }
   void BindButton(GamepadButton b, std::string action, float scale = 1) { Bind(Id(b), std::move(action), scale); }
   void BindAxis(GamepadAxis a, std::string action, float scale = 1) { Bind(Id(a), std::move(action), scale); }
@@ -61,7 +61,7 @@ class TouchController : public InputDevice {
  public:
   explicit TouchController(std::string tag = "MobileInput") : InputDevice(ControllerKind::Custom, std::move(tag)) {}
   void SetAxis(int32_t index, float value) { SetControl(index, value); }
-  void SetButton(int32_t index, bool down) { SetControl(ButtonId(index), down ? 1.0f : 0.0f); }
+  void SetButton(int32_t index, bool down) { SetPressed(ButtonId(index), down); }
   float Axis(int32_t index) const { return RawValue(index); }
   void BindAxis(int32_t index, std::string action, float scale = 1) { Bind(index, std::move(action), scale); }
   void BindButton(int32_t index, std::string action) { Bind(ButtonId(index), std::move(action)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,51 @@ TEST(Input, MouseButtonsAndMotion) {
   EXPECT_FLOAT_EQ(in.GetAxis("ViewDeltaX"), 0.0f);
   EXPECT_TRUE(in.GetMouseButton(0));
   EXPECT_FALSE(in.GetMouseButtonDown(0));
+}
+
+// A key, mouse button or pad button pressed and let go between two updates (a quick tap at a low
+// frame rate) reads pressed for one update and released in the next; an axis has no such memory.
+TEST(Input, ATapBetweenTwoUpdatesIsSeenForOneUpdate) {
+  World world;
+  Input& in = Input::Of(world);
+  in.AddAction("Activate", InputActionType::Button);
+  in.AddAction("Steering", InputActionType::Axis);
+  auto& keys = in.AddSource<KeyboardDevice>();
+  keys.BindKey(KeyCode::F, "Activate");
+  auto& mouse = in.AddSource<MouseDevice>();
+  mouse.Bind(0, "Activate");
+  auto& pad = in.AddSource<GamepadDevice>();
+  pad.BindButton(GamepadButton::West, "Activate");
+  pad.BindAxis(GamepadAxis::LeftX, "Steering");
+  const std::vector<std::function<void(bool)>> taps = {
+      [&](bool down) { keys.SetKey(KeyCode::F, down); },
+      [&](bool down) { mouse.SetButton(0, down); },
+      [&](bool down) { pad.SetButton(GamepadButton::West, down); },
+  };
+  for (size_t i = 0; i < taps.size(); ++i) {
+    SCOPED_TRACE("device " + std::to_string(i));
+    taps[i](true);
+    taps[i](false);
+    world.Step(0.1f);
+    EXPECT_TRUE(in.GetButtonDown("Activate"));
+    EXPECT_TRUE(in.GetButton("Activate"));
+    world.Step(0.1f);
+    EXPECT_TRUE(in.GetButtonUp("Activate"));
+    EXPECT_FALSE(in.GetButton("Activate"));
+    world.Step(0.1f);
+    EXPECT_FALSE(in.GetButtonUp("Activate"));
+  }
+  // A held key repeating its press is no new tap: let go, it reads released at once.
+  keys.SetKey(KeyCode::F, true);
+  world.Step(0.1f);
+  keys.SetKey(KeyCode::F, true);
+  keys.SetKey(KeyCode::F, false);
+  world.Step(0.1f);
+  EXPECT_TRUE(in.GetButtonUp("Activate"));
+  pad.SetAxis(GamepadAxis::LeftX, 0.9f);
+  pad.SetAxis(GamepadAxis::LeftX, 0);
+  world.Step(0.1f);
+  EXPECT_FLOAT_EQ(in.GetAxis("Steering"), 0.0f);
 }
 
 TEST(Input, UnknownActionsReadNeutralAndAreReportedOnce) {
