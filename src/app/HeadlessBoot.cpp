@@ -10,8 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/GraphicsSettings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
 #include "progress/world/IFpsCheckUp.h"
@@ -76,6 +78,33 @@ bool LoadingDone() {
 bool LoadingScreenDown() {
   const Interface::InterfaceManager* manager = Interface::InterfaceManager::Instance();
   return !manager || (!manager->LoadingScreenUp() && manager->OpenLoadingOverlays() == 0);
+}
+
+// How many points of a 3 x 3 grid over the screen (at a quarter, half and three quarters of each
+// side) have no interface element under them that would take the pointer from the camera.
+int FreePointerPoints(Engine::World& world) {
+  const Engine::Screen& screen = Engine::Screen::Of(world);
+  const Engine::EventSystem& events = Engine::EventSystem::Of(world);
+  int free = 0;
+  for (const float x : {0.25f, 0.5f, 0.75f})
+    for (const float y : {0.25f, 0.5f, 0.75f})
+      if (events.RaycastAll({static_cast<float>(screen.Width()) * x, static_cast<float>(screen.Height()) * y}).empty())
+        ++free;
+  return free;
+}
+
+// In plain play the mouse turns the camera: once the loading screen has gone, no overlay, effect
+// or indicator lies under the pointer over the open world.
+bool PointerReachesTheCamera(Road& road) {
+  int frames = 0;
+  if (!road.Await(
+          "Pointer", [&road] { return FreePointerPoints(road.World()) == 9; }, &frames)) {
+    road.Print("Pointer: only " + std::to_string(FreePointerPoints(road.World())) +
+               " of 9 points over the open world are free of the interface");
+    return false;
+  }
+  road.Print("Pointer: all 9 points over the open world reach the camera after " + std::to_string(frames) + " frames");
+  return true;
 }
 
 // On a fresh installation the first play runs the frame-rate check, which ends at a quality level.
@@ -224,7 +253,7 @@ bool ChunksAndPlay(Road& road) {
           "Play", [] { return LoadingScreenDown(); }, &frames))
     return false;
   road.Print("Play: the loading screen is down after " + std::to_string(frames) + " frames");
-  return FrameRateCheck(road);
+  return FrameRateCheck(road) && PointerReachesTheCamera(road);
 }
 
 bool BackToMenu(Road& road) {

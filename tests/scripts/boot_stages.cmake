@@ -20,7 +20,7 @@ function(run_road profile expect)
     "Menu: version text \"TOLVANTER / VRIN / [^\"]+\""
     "Profile: '${profile}' ${expect}, main menu open with input enabled"
     "Open world: the open-world scene loaded after [0-9]+ frames \\(fog 250 to 950 m\\)"
-    "Chunks: " "Play: " "Pause: "
+    "Chunks: " "Play: " "Pointer: all 9 points over the open world reach the camera" "Pause: "
     "Menu again: back in the main menu after [0-9]+ frames, every chunk unloaded"
     "World again: the open-world scene loaded"
     "World again: the player's character is back after [0-9]+ frames")
