@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +28,8 @@ std::string InputField::DisplayText() const {
 }
 
 void InputField::UpdateLabel() {
+  // A field laid out with its text as a child shows the text there unless told otherwise.
+  if (!textComponent.Get()) textComponent = GetGameObject().GetComponentInChildren<Text>(true);
   if (Text* t = textComponent.Get()) t->text = DisplayText();
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }

@@ -41,7 +41,7 @@ class InputField : public Selectable,
                    public IKeyDownHandler,
                    public ITextInputHandler {
  public:
-  Ref<Text> textComponent;   // shows the (masked) text
+  Ref<Text> textComponent;   // shows the (masked) text; unset, the first Text among the children
   Ref<Graphic> placeholder;  // active while the text is empty
   char16_t asteriskChar = u'*';
   bool readOnly = false;

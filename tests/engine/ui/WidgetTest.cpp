@@ -214,6 +214,22 @@ TEST(InputField, CaretSelectionAndEscape) {
   EXPECT_FALSE(f->IsFocused());
 }
 
+// A field laid out with a Text child and no text component named shows what is typed there
+// (masked for a password), so a player sees the name being typed.
+TEST(InputField, ShowsTheTypedTextInItsChildText) {
+  World world;
+  GameObject* root = UiTest::RootCanvas(world, "Root");
+  GameObject* field = Element(world, "F", root, {0, 0}, {200, 40});
+  auto* label = Element(world, "Text", field, {0, 0}, {180, 40})->AddComponent<Text>();
+  auto* f = field->AddComponent<InputField>();
+  f->ActivateInputField();
+  f->Append("Racer");
+  EXPECT_EQ(label->text, "Racer");
+  f->SetInputType(InputType::Password);
+  f->Append("!");
+  EXPECT_EQ(label->text, "******");
+}
+
 TEST(LocalizedText, WritesTheTermsTranslationAndFollowsLanguageChanges) {
   World world;
   GameObject* go = Element(world, "Title", UiTest::RootCanvas(world, "Root"), {0, 0}, {100, 20});
