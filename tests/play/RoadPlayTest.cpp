@@ -133,6 +133,14 @@ class RoadPlayTest : public ::testing::Test {
   bool Shows(int32_t x, int32_t yFromTop, const Rgb& want, int tolerance = 14) const {
     return Near(At(x, yFromTop), want, tolerance);
   }
+  // How many pixels of a rectangle (corners inclusive, y from the top) are not `colour`.
+  int PixelsOtherThan(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const Rgb& colour) const {
+    int count = 0;
+    for (int32_t y = y0; y <= y1; ++y)
+      for (int32_t x = x0; x <= x1; ++x)
+        if (!Shows(x, y, colour)) ++count;
+    return count;
+  }
 
   // Frames until `seen` holds for the drawn frame, at most `budget`; false when it never did.
   bool PlayUntil(int budget, const std::function<bool()>& seen) {
@@ -284,7 +292,11 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Click(kNewProfileX, kNewProfileY);
   ASSERT_TRUE(Reach("4-new-profile", 120, [&] { return Shows(kNameX, kNameY, kNameField); })) << "no name field";
   Click(kNameX, kNameY);
+  // The field is plain before anything is typed; the typed name is drawn into it.
+  EXPECT_LT(PixelsOtherThan(440, 280, 840, 320, kNameField), 20);
   Type("Racer");
+  EXPECT_TRUE(Reach("4a-name-typed", 30, [&] { return PixelsOtherThan(440, 280, 840, 320, kNameField) > 100; }))
+      << "the typed name is not drawn in the field";
   Click(kCreateX, kCreateY);
   // The new profile takes the next free slot of the list; choosing it opens the menu with it.
   ASSERT_TRUE(ReachButton("5-profile-made", 300, kSlotX, kSecondSlotY, kProfileSlot)) << "no second profile";
