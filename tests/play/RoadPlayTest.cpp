@@ -284,7 +284,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // The main menu over the showroom.
   ASSERT_TRUE(ReachButton("2-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "no menu button after 900 frames";
-  EXPECT_TRUE(Shows(kWidth - 10, 10, kShowroomSky));
+  EXPECT_TRUE(Shows(kWidth - 10, 80, kShowroomSky));  // below the stats bar
 
   // A new profile: the profile list, its creation panel, a typed name.
   Click(kProfilesX, kProfilesY);
@@ -415,7 +415,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Click(kPauseMainMenuX, kPauseMainMenuY);
   ASSERT_TRUE(ReachButton("18-main-menu-from-the-pause-menu", 1800, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the pause menu's main-menu button did not lead back to the menu";
-  EXPECT_TRUE(Shows(kWidth - 10, 10, kShowroomSky)) << "the menu's showroom is not behind it";
+  EXPECT_TRUE(Shows(kWidth - 10, 80, kShowroomSky)) << "the menu's showroom is not behind it";
 
   // A restart over the same data folder: the menu comes up again and the profile list holds the
   // profile made in the first run, which opens the menu with it.
