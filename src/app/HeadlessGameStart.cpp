@@ -1,11 +1,16 @@
 #include "app/HeadlessGameStart.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/GameKinds.h"
 #include "app/HeadlessWorldParts.h"
+#include "base/text/TranslationManager.h"
 #include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/driving/AvatarData.h"
@@ -21,6 +26,8 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Resources.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/TermLookup.h"
 #include "engine/util/NumberText.h"
 #include "kinds/entity/BaseGameEntity.h"
 #include "kinds/entity/BaseGameEntityComponent.h"
@@ -69,6 +76,8 @@ namespace GameAssets::Scripts::Data {
 namespace {
 
 constexpr const char* kTranslationsFolder = "translations";
+// The language a game starts in.
+constexpr const char* kStartLanguage = "English";
 
 const Engine::Logger& StartLog() {
   static const Engine::Logger log{"Start"};
@@ -117,11 +126,37 @@ std::string HeadlessGameStart::ProbeEntityRuntime(int frames) {
 Engine::ContentReport HeadlessGameStart::LoadContent(Engine::World& world, const std::filesystem::path& contentFolder) {
   RegisterGameKinds();
   // The translation tables belong to the localisation service, not to the content store.
-  return world.Service<Engine::ContentStore>().LoadFolder(contentFolder, {kTranslationsFolder});
+  Engine::ContentReport report = world.Service<Engine::ContentStore>().LoadFolder(contentFolder, {kTranslationsFolder});
+  LoadTranslations(world, contentFolder / kTranslationsFolder, report);
+  return report;
+}
+
+void HeadlessGameStart::LoadTranslations(Engine::World& world, const std::filesystem::path& folder,
+                                         Engine::ContentReport& report) {
+  // A content folder without tables (a test's) shows every term as itself.
+  if (!std::filesystem::is_directory(folder)) return;
+  Engine::Localization& texts = world.Service<Engine::Localization>();
+  try {
+    texts.LoadFolder(folder);
+  } catch (const std::exception& e) {
+    report.issues.push_back({Engine::ContentIssueLevel::Error, folder.string(), "", e.what()});
+    return;
+  }
+  if (!texts.SetCurrentLanguage(kStartLanguage))
+    report.issues.push_back({Engine::ContentIssueLevel::Error, folder.string(), "",
+                             std::string("no table of the start language ") + kStartLanguage});
+  // Localised texts of the interface read the same tables; a term a table lacks shows itself.
+  Engine::TermLookup::Of(world).SetLookup([&texts](std::string_view term) -> std::optional<std::string> {
+    std::string out;
+    if (texts.TryGetTranslation(term, out)) return out;
+    return std::nullopt;
+  });
 }
 
 Varkendel::GameInstance* HeadlessGameStart::CreateManagers(Engine::World& world) {
   Engine::World::Scope scope(world);
+  // The fixed interface texts every screen reads are filled on its first frame.
+  CreateFromTemplate<Interface::TranslationManager>(world, "TranslationManager");
   CreateFromTemplate<Managers::ReferenceManager>(world, "ReferenceManager");
   CreateFromTemplate<Map::MapManager>(world, "MapManager");
   CreateFromTemplate<Managers::LocationsManager>(world, "LocationsManager");

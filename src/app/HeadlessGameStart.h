@@ -20,10 +20,14 @@ namespace GameAssets::Scripts::Data {
 // game instance, which loads the game data on its first frame; then log what was registered.
 class HeadlessGameStart {
  public:
-  // Reads every record, template and scene of the content folder into the world's store. The
-  // translation tables under translations/ belong to the localisation service and are not
-  // content-store assets, so their files are left out of the report.
+  // Reads every record, template and scene of the content folder into the world's store, and the
+  // translation tables under translations/ into the localisation service (LoadTranslations).
   static Engine::ContentReport LoadContent(Engine::World& world, const std::filesystem::path& contentFolder);
+  // Loads the tables of `folder` into the world's localisation, starts in English and lets the
+  // interface's localised texts read the same tables; a table that does not read is an error of
+  // `report`. Without the folder nothing is loaded and every term shows as itself.
+  static void LoadTranslations(Engine::World& world, const std::filesystem::path& folder,
+                               Engine::ContentReport& report);
 
   // Creates the reference holder, the map, the locations registry, the economy, the ad manager,
   // the profile's progress holder and the game instance (from their templates when the content has them). Returns the
