@@ -7,6 +7,7 @@ list(APPEND GAME_TEST_SOURCES
   screens/OptionsFrameRateTest.cpp
   screens/OptionsScreenTest.cpp
   screens/OverlayScreenTest.cpp
+  screens/ProgressScreenTest.cpp
   screens/ReviewRequestScreenTest.cpp
   screens/ScreenContentTest.cpp
   screens/ScreenFrameworkTest.cpp
