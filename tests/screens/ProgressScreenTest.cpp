@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progress/map/MapManager.h"
 #include "progress/runtime/RuntimeEventData.h"
 #include "progress/save/TotalProgressCount.h"

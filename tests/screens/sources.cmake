@@ -1,5 +1,6 @@
 # Tests of src/screens.
 list(APPEND GAME_TEST_SOURCES
+  screens/AvatarSelectScreenTest.cpp
   screens/GarageScreensTest.cpp
   screens/HowToPlayScreenTest.cpp
   screens/MainMenuScreenTest.cpp
