@@ -19,16 +19,4 @@ void AvatarSelectScreen::OnDestroy() {
   GetWorld().UnregisterSingle(this);
 }
 
-void AvatarSelectScreen::Show() {
-  if (IsVisible()) return;
-  ScreenBase::Show();
-  OnOpenAvatarSelectScreen();
-}
-
-void AvatarSelectScreen::Hide() {
-  if (!IsVisible()) return;
-  ScreenBase::Hide();
-  OnCloseAvatarSelectScreen();
-}
-
 }  // namespace GameAssets::Scripts::Interface

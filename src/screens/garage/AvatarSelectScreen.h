@@ -24,13 +24,11 @@ class AvatarSelectScreen : public Varkendel::UICharacterList {
     UICharacterList::Fields(v);
   }
 
-  // Rebinds start and delete, hides the details and rebuilds the list from the saved files.
-  virtual void OnOpenAvatarSelectScreen() { OnActivate(); }
-  // The models go with the screen.
+  // Showing the screen runs the open handler (the list's activation: start and delete rebound,
+  // the details hidden, the list rebuilt from the saved files); hiding it the close handler (the
+  // models go).
+  void OnOpenAvatarSelectScreen() { OnActivate(); }
   void OnCloseAvatarSelectScreen() { OnDeactivate(); }
-
-  void Show() override;
-  void Hide() override;
 
  protected:
   void Awake() override;

@@ -85,6 +85,11 @@ void ProgressScreen::BindRows(const char* panel, Row& total, ClubRows& clubs) {
   const auto bind = [&self](Row& row, const std::string& path) {
     ChildBinding::Bind(row.bar, self, path + "/Bar");
     ChildBinding::Bind(row.text, self, path + "/Text");
+    // A bar fills from its left edge by its fill amount.
+    if (Engine::Image* bar = row.bar.Get()) {
+      bar->type = Engine::ImageType::Filled;
+      bar->fillMethod = Engine::FillMethod::Horizontal;
+    }
   };
   bind(total, std::string(panel) + "/Total");
   for (size_t club = 0; club < clubs.size(); ++club) bind(clubs[club], std::string(panel) + "/" + kClubNames[club]);
