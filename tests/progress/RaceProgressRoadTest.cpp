@@ -7,6 +7,7 @@
 
 #include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
+#include "progress/save/ClubEvents.h"
 #include "progress/save/DataHolder.h"
 #include "support/HeadlessGameWorld.h"
 
