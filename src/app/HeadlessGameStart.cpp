@@ -50,6 +50,7 @@
 #include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
+#include "screens/menus/ProgressScreen.h"
 #include "screens/menus/RefuelVehicleScreen.h"
 #include "screens/menus/RepairVehicleScreen.h"
 #include "screens/service/MedicalEvacuationScreen.h"
@@ -217,13 +218,15 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::PauseScreen>(world, "PauseScreen");
   CreateFromTemplate<Interface::OptionsScreen>(world, "OptionsScreen");
   CreateFromTemplate<Interface::PhotoModeScreen>(world, "PhotoModeScreen");
+  CreateFromTemplate<Interface::ProgressScreen>(world, "ProgressScreen");
   // The race HUD outlives the scene loads as the event screen does: a race of the open world
   // notices the player's finish in its standings.
   const auto keep = [&world](Engine::Component& made) { world.DontDestroyOnLoad(made.GetGameObject()); };
   keep(*CreateFromTemplate<Racing::RaceInformationHud>(world, "RaceInformationHud"));
   keep(*CreateFromTemplate<Racing::RaceStandings>(world, "RaceStandings"));
   keep(*CreateFromTemplate<Racing::RaceInformationLapTimes>(world, "RaceLapTimes"));
-  CreateFromTemplate<Map::GameMapServices>(world, "MapServices");
+  // The map's answers outlive the scene loads with the map itself.
+  keep(*CreateFromTemplate<Map::GameMapServices>(world, "MapServices"));
   CreateFromTemplate<Map::ScreenMarker>(world, "ScreenMarker");
   CreateGarageScreens(world);
 }

@@ -246,8 +246,11 @@ constexpr Rgb kNameField{242, 242, 242};
 constexpr Rgb kWorldSky{143, 184, 224};
 constexpr int32_t kOpenWorldX = 90, kOpenWorldY = 185;  // the left part of the first menu button
 constexpr int32_t kProfilesX = 90, kProfilesY = 345;
-constexpr int32_t kOptionsX = 90, kOptionsY = 600;             // the main menu's options button
-constexpr int32_t kOptionsCloseX = 1060, kOptionsCloseY = 70;  // the options window's close button
+constexpr int32_t kOptionsX = 90, kOptionsY = 600;               // the main menu's options button
+constexpr int32_t kOptionsCloseX = 1060, kOptionsCloseY = 70;    // the options window's close button
+constexpr int32_t kProgressX = 90, kProgressY = 680;             // the main menu's progress button
+constexpr int32_t kMenuCentreX = 230;                            // the middle of the menu's buttons
+constexpr int32_t kProgressCloseX = 1136, kProgressCloseY = 84;  // the progress window's close button
 constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
 constexpr int32_t kNameX = 460, kNameY = 300;
@@ -473,6 +476,21 @@ TEST_F(RoadPlayTest, TheOptionsScreenOpensFromTheMainMenuAndClosesAgain) {
   Click(kOptionsCloseX, kOptionsCloseY);
   ASSERT_TRUE(ReachButton("o4-menu-after-options", kScreenFrames, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not come back after the options' close button";
+}
+
+// The progress screen from the main menu: its window over the menu on the racing tab, and the
+// menu again after its close button.
+TEST_F(RoadPlayTest, TheProgressScreenOpensFromTheMainMenuAndClosesAgain) {
+  ASSERT_TRUE(ReachButton("p1-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton)) << "no menu button";
+  Click(kProgressX, kProgressY);
+  // The window covers the menu's buttons from x = 100 on.
+  ASSERT_TRUE(Reach("p2-progress", kScreenFrames, [&] { return !Shows(kMenuCentreX, kOpenWorldY, kMenuButton); }))
+      << "the progress screen did not open over the menu";
+  PlayFrames(30);
+  Shot("p3-progress-settled");
+  Click(kProgressCloseX, kProgressCloseY);
+  ASSERT_TRUE(ReachButton("p4-menu-after-progress", kScreenFrames, kOpenWorldX, kOpenWorldY, kMenuButton))
+      << "the menu did not come back after the progress window's close button";
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(MapViewTest, OpeningAndClosingFollowTheirOrderAndTheTimeStop) {
   EXPECT_TRUE(w.ui.IsActive("Map/BigMap/Window"));
   EXPECT_EQ(s.bigMapScreenShown.back(), true);
   EXPECT_EQ(s.notificationClears, 1);
+  EXPECT_EQ(s.progressCounts, 1);  // counted again before the scores are read
   EXPECT_EQ(w.ui.ReadText("Map/BigMap/Window/TotalScore/Text"), "40 / 120");
   EXPECT_FLOAT_EQ(w.ui.Fill("Map/BigMap/Window/TotalScore/Bar"), 40.0f / 120);
   EXPECT_EQ(w.ui.ReadText("Map/BigMap/Window/ClubScore/Text"), "5 / 0");

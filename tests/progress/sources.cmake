@@ -26,6 +26,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/StationSaleTest.cpp
   progress/StoreRewardTest.cpp
   progress/ProfileSaveNameTest.cpp
+  progress/RaceProgressRoadTest.cpp
   progress/StoredProfileTest.cpp
   progress/OpenWorldPropsTest.cpp
   progress/MapViewTest.cpp

@@ -9,11 +9,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Color.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/dashboard/PlayerManagerDashboardSources.h"
 #include "screens/dashboard/VehicleUiDashboardDisplay.h"
 #include "screens/dashboard/VehicleUiDashboardInputs.h"
 #include "support/FakeDashboardSources.h"
+#include "systems/player/PlayerManager.h"
 
 namespace {
 
@@ -54,7 +57,10 @@ class VehicleDashboardTest : public ::testing::Test {
          {"Gauges/Lamps/ABS", "Gauges/Lamps/Park", "Gauges/Lamps/LeftIndicator", "Gauges/Lamps/RightIndicator",
           "Gauges/Lamps/RpmIndicator", "Fuel/Fill", "Fuel/Icon", "Damage/Fill", "Gauges/NOSGauge/Fill"})
       Add(image)->AddComponent<Engine::Image>();
-    for (const char* object : {"Gauges/RPMNeedle", "Gauges/KMHNeedle", "Fuel/Warning", "Damage/Warning"}) Add(object);
+    for (const char* object : {"Gauges/RPMNeedle", "Gauges/KMHNeedle", "Gauges/FuelGauge", "Gauges/FuelGauge/Needle",
+                               "Fuel/Warning", "Damage/Warning"})
+      Add(object);
+    Add("ControllerButtons/MobileControllers")->AddComponent<Engine::Dropdown>();
     inputs = root->AddComponent<VehicleUiDashboardInputs>();
     display = root->AddComponent<VehicleUiDashboardDisplay>();
     root->SetActive(true);
@@ -120,16 +126,17 @@ TEST_F(VehicleDashboardTest, LabelsFollowTheCarAndTheUnitOption) {
 TEST_F(VehicleDashboardTest, NeedlesAndLampsFollowTheCar) {
   struct Row {
     const char* what;
-    float rpm;
+    float rpm, maxRpm;
     bool speedInMiles;
     float revNeedle, speedNeedle;
     Engine::Color revLamp;
   };
   const Row rows[] = {
-      {"half revs", 3500, false, 125, 100, kRevDark},
-      {"maximum revs less 500 lights the rev lamp", 6500, false, 6500.0f / 28, 100, kRevLit},
-      {"the rev needle stops at 250", 20000, false, 250, 100, kRevLit},
-      {"the speedometer follows the car's own unit", 3500, true, 125, 62, kRevDark},
+      {"half revs", 3500, 7000, false, 125, 100, kRevDark},
+      {"maximum revs less 500 lights the rev lamp", 6500, 7000, false, 6500.0f / 28, 100, kRevLit},
+      {"the rev needle stops at 250", 20000, 7000, false, 250, 100, kRevLit},
+      {"the speedometer follows the car's own unit", 3500, 7000, true, 125, 62, kRevDark},
+      {"a maximum of 0 revs leaves the rev needle at rest", 3500, 0, false, 0, 100, kRevLit},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -137,6 +144,7 @@ TEST_F(VehicleDashboardTest, NeedlesAndLampsFollowTheCar) {
     sources.speedInMiles = row.speedInMiles;
     auto car = FakeDashboardSources::Drivable();
     car.engineRPM = row.rpm;
+    car.maxEngineRPM = row.maxRpm;
     car.speed = 100;
     car.handbrakeInput = 0.5f;
     car.indicatorsOn = 2;  // left
@@ -253,6 +261,55 @@ TEST_F(VehicleDashboardTest, TheRecordingLabelFollowsTheRecordMode) {
     EXPECT_EQ(At("RecordingLabel").ActiveSelf(), row.shown);
     EXPECT_EQ(TextAt("RecordingLabel"), row.text);
     EXPECT_EQ(At("RecordingLabel").GetComponent<Engine::Text>()->color, row.color);
+  }
+}
+
+// Nothing to divide by: a tank of 0 and a car without a tank fill nothing and turn no needle.
+TEST_F(VehicleDashboardTest, AnEmptyTankSizeFillsNothing) {
+  sources.tankCapacity = 0;
+  display->SetPlayerCarFuelType(kPetrol);
+  display->SetVehicleFuel(30);
+  EXPECT_FLOAT_EQ(ImageAt("Fuel/Fill").FillAmount(), 0);
+  EXPECT_FLOAT_EQ(display->FuelPercentage(), 0);
+  auto car = FakeDashboardSources::Drivable();
+  car.fuelTank = 30;
+  car.fuelTankCapacity = 0;
+  Drive(car);
+  EXPECT_FLOAT_EQ(inputs->fuelNeedleRotation, 0);
+}
+
+TEST_F(VehicleDashboardTest, TheTouchControllerChoiceOpensOnlyWhileTheCarPhysicsAllowsIt) {
+  for (bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled);
+    sources.mobileControllerEnabled = enabled;
+    Build();
+    world.StepFrames(1, 1.0f / 60);  // the dashboard starts
+    EXPECT_EQ(At("ControllerButtons/MobileControllers").GetComponent<Engine::Dropdown>()->interactable, enabled);
+  }
+}
+
+// The game's own readings: the player manager's car-physics settings decide the speedometer's
+// unit and the touch-controller choice, whatever the player's measurement option says.
+TEST(VehicleDashboardGameSourcesTest, TheCarPhysicsSettingsOfThePlayerManagerAreRead) {
+  Engine::World world;
+  Engine::World::Scope scope{world};
+  GameAssets::Scripts::Interface::PlayerManagerDashboardSources sources;
+  EXPECT_FALSE(sources.SpeedInMiles());  // no player manager: km/h, no touch controllers
+  EXPECT_FALSE(sources.MobileControllerEnabled());
+  auto* manager =
+      Engine::GameObject::Create(world, "PlayerManager")->AddComponent<GameAssets::Scripts::Managers::PlayerManager>();
+  ASSERT_EQ(GameAssets::Scripts::Managers::PlayerManager::Instance(), manager);
+  struct Row {
+    int32_t units;
+    bool mobile;
+    bool miles;
+  };
+  for (const Row row : {Row{0, false, false}, Row{1, true, true}, Row{2, false, true}}) {
+    SCOPED_TRACE(row.units);
+    manager->carPhysicsSettings.units = row.units;
+    manager->carPhysicsSettings.mobileControllerEnabled = row.mobile;
+    EXPECT_EQ(sources.SpeedInMiles(), row.miles);
+    EXPECT_EQ(sources.MobileControllerEnabled(), row.mobile);
   }
 }
 

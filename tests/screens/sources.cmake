@@ -1,5 +1,6 @@
 # Tests of src/screens.
 list(APPEND GAME_TEST_SOURCES
+  screens/AvatarSelectScreenTest.cpp
   screens/GarageScreensTest.cpp
   screens/HowToPlayScreenTest.cpp
   screens/MainMenuScreenTest.cpp
@@ -7,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   screens/OptionsFrameRateTest.cpp
   screens/OptionsScreenTest.cpp
   screens/OverlayScreenTest.cpp
+  screens/ProgressScreenTest.cpp
   screens/ReviewRequestScreenTest.cpp
   screens/ScreenContentTest.cpp
   screens/ScreenFrameworkTest.cpp

@@ -17,6 +17,7 @@ class FakeDashboardSources : public GameAssets::Scripts::Interface::IDashboardSo
   float tankCapacity = 60;
   int32_t measurement = 1;  // metric
   bool speedInMiles = false;
+  bool mobileControllerEnabled = false;
   int32_t recordMode = 0;
 
   explicit FakeDashboardSources(Engine::World& world) : world_(world) {
@@ -42,6 +43,7 @@ class FakeDashboardSources : public GameAssets::Scripts::Interface::IDashboardSo
   float CurrentFuelTankCapacity() const override { return tankCapacity; }
   int32_t Measurement() const override { return measurement; }
   bool SpeedInMiles() const override { return speedInMiles; }
+  bool MobileControllerEnabled() const override { return mobileControllerEnabled; }
   int32_t RecordMode() const override { return recordMode; }
   std::string FuelTypeIcon(int32_t fuelType) const override { return "fuel-icon-" + std::to_string(fuelType); }
 

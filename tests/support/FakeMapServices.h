@@ -60,6 +60,7 @@ class FakeMapServices : public Engine::Behaviour, public GameAssets::Scripts::Ma
   int fades = 0;
   int notificationClears = 0;
   int firstButtonSelections = 0;
+  int progressCounts = 0;
   std::vector<float> fuelPaid;
   std::vector<std::pair<int32_t, int32_t>> activeLocations;
   std::vector<std::pair<GameAssets::Scripts::Data::WorldPosition, GameAssets::Scripts::Data::WorldPosition>> teleports;
@@ -152,6 +153,7 @@ class FakeMapServices : public Engine::Behaviour, public GameAssets::Scripts::Ma
   void PlaySound(MapSound sound) override { sounds.push_back(sound); }
   void ClearNotifications() override { ++notificationClears; }
   void SelectBigMapFirstButton() override { ++firstButtonSelections; }
+  void CalculateProgress() override { ++progressCounts; }
   MapRacingScore TotalRacingScore() override { return total; }
   MapRacingScore ClubRacingScore(Club club) override { return clubScores[club]; }
   std::string RaceLabel() const override { return "Race"; }

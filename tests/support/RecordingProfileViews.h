@@ -55,6 +55,11 @@ class RecordingProfileViews {
     using Recorder::Recorder;
     void Initialize() override { Record("ProgressScreen.Initialize"); }
     void CalculateProgress() override { Record("ProgressScreen.CalculateProgress"); }
+    GameAssets::Scripts::Progress::TotalProgressCount TotalRacingScore() const override { return {}; }
+    GameAssets::Scripts::Progress::TotalProgressCount ClubRacingScore(
+        GameAssets::Scripts::Data::RacingClubType /*club*/) const override {
+      return {};
+    }
   };
   class Overlay : public GameAssets::Scripts::Progress::ILoadingIconView, Recorder {
    public:

@@ -16,6 +16,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
@@ -182,10 +183,12 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   // The start-up road: boot, menu, profile, the open world with its single-player session (the
   // world spawned, then the player's character and car at the car's location), chunks, play and
   // back, one line per stage. Given no race, the player drives from where the car was spawned to
-  // the nearest race location and races there before the return to the menu.
+  // the nearest race location and races there before the return to the menu; the big map and the
+  // progress screen then show the race's points.
   const auto play = [&world, &log] {
     const HeadlessRace::Result result = HeadlessRace::RunFromOpenWorld(world, {}, log);
     Engine::Log::Info(HeadlessRace::Describe(result.raceId, result));
+    Engine::Log::Info(GameAssets::Scripts::Data::HeadlessProgress::Read(world).Describe());
     return result.finished;
   };
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log,

@@ -126,6 +126,14 @@ std::vector<std::shared_ptr<PlayerCharacterData>> PlayerCharacterSaveFiles::Load
     try {
       auto data = std::make_shared<PlayerCharacterData>();
       LoadPersistentCharacterData(folder, *data, name);
+      // The record answers for the file it came from: a later save or delete reaches that file,
+      // whatever save name was written inside it.
+      const std::string fileSaveName = name.substr(0, name.size() - SaveFileNames::kExtension.size());
+      if (data->SaveName() != fileSaveName) {
+        Engine::Log::Warning("Character file '" + name + "' names the save '" + data->SaveName() + "': kept as '" +
+                             fileSaveName + "'");
+        data->SetSaveName(fileSaveName);
+      }
       result.push_back(std::move(data));
     } catch (const Engine::SaveError& e) {
       Engine::Log::Error("Character file '" + name + "' skipped: " + e.what());

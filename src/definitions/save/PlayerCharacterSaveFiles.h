@@ -42,7 +42,8 @@ class PlayerCharacterSaveFiles {
   static IPlayerCharacterData& LoadPersistentCharacterData(const Engine::PersistentDataFolder& folder,
                                                            IPlayerCharacterData& record, std::string_view fileName);
 
-  // Every character file of the folder, in name order. Storage and world files are not
+  // Every character file of the folder, in name order, each record's save name that of its file
+  // (a different name written inside is logged and replaced). Storage and world files are not
   // character files; a file that cannot be read is logged and skipped.
   static std::vector<std::shared_ptr<PlayerCharacterData>> LoadAllPersistentCharacterData();
   static std::vector<std::shared_ptr<PlayerCharacterData>> LoadAllPersistentCharacterData(

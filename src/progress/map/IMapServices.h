@@ -105,6 +105,8 @@ class IMapServices {
   virtual void PlaySound(MapSound sound) = 0;
   virtual void ClearNotifications() = 0;
   virtual void SelectBigMapFirstButton() = 0;
+  // Counts the progress screen's winning points again, before the scores are read.
+  virtual void CalculateProgress() = 0;
   virtual MapRacingScore TotalRacingScore() = 0;
   virtual MapRacingScore ClubRacingScore(Data::RacingClubType club) = 0;
   virtual std::string RaceLabel() const = 0;

@@ -122,6 +122,7 @@ void MapManager::OpenBigMap() {
   FocusOnPlayer();
   if (!services) return;
   services->ClearNotifications();
+  services->CalculateProgress();
   ShowRacingScore(services);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "definitions/driving/GameEnums.h"
+#include "progress/save/TotalProgressCount.h"
+
 namespace GameAssets::Scripts::Progress {
 
 // The views the profile builds once and refreshes after a profile is loaded. Each registers
@@ -21,12 +24,15 @@ class IVehicleSelectionView {
   virtual void RefreshSelectionButtons() = 0;
 };
 
-// The progress screen.
+// The progress screen: it groups the profile's event records by club once they exist and counts
+// the winning points on demand; the big map reads the racing results of the last count.
 class IProgressView {
  public:
   virtual ~IProgressView() = default;
   virtual void Initialize() = 0;
   virtual void CalculateProgress() = 0;
+  virtual TotalProgressCount TotalRacingScore() const = 0;
+  virtual TotalProgressCount ClubRacingScore(Data::RacingClubType club) const = 0;
 };
 
 // The overlay's loading icon, shown after each load and save.

@@ -12,4 +12,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProfileSeams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileSaveName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TotalProgressCount.cpp
 )

@@ -8,7 +8,8 @@
 namespace GameAssets::Scripts::Interface {
 
 // What the car dashboard reads each frame: the current car's physics state, the tank size of the
-// player's car bookkeeping, the unit options and the open world's recording mode. The game's own
+// player's car bookkeeping, the unit options, the car physics' settings and the open world's
+// recording mode. The game's own
 // reader (PlayerManagerDashboardSources) is used unless another instance is registered with the
 // world.
 class IDashboardSources {
@@ -49,8 +50,10 @@ class IDashboardSources {
   virtual float CurrentFuelTankCapacity() const = 0;
   // The player's unit option: 0 imperial, 1 metric; other values are left alone.
   virtual int32_t Measurement() const = 0;
-  // The car physics counts speed in miles an hour.
+  // The car physics counts speed in miles an hour (its own unit setting, not the player's option).
   virtual bool SpeedInMiles() const = 0;
+  // The car physics lets the on-screen touch controllers drive the car.
+  virtual bool MobileControllerEnabled() const = 0;
   // The open world's recording mode: Neutral 0, Play 1, Record 2.
   virtual int32_t RecordMode() const = 0;
   // The sprite of a fuel type's icon.

@@ -63,6 +63,16 @@ float PlayerManagerDashboardSources::CurrentFuelTankCapacity() const {
   return manager ? manager->currentFuelTankCapacity : 0.0f;
 }
 
+bool PlayerManagerDashboardSources::SpeedInMiles() const {
+  const PlayerManager* manager = PlayerManager::Instance();
+  return manager && manager->carPhysicsSettings.SpeedInMiles();
+}
+
+bool PlayerManagerDashboardSources::MobileControllerEnabled() const {
+  const PlayerManager* manager = PlayerManager::Instance();
+  return manager && manager->carPhysicsSettings.mobileControllerEnabled;
+}
+
 int32_t PlayerManagerDashboardSources::Measurement() const {
   OptionsValues* options = OptionsValues::Instance();
   return options ? options->measurement : 0;

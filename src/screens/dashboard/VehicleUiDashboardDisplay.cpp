@@ -5,6 +5,7 @@
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Color.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
@@ -56,6 +57,15 @@ void VehicleUiDashboardDisplay::Awake() {
   if (!inputs) SetEnabled(false);
 }
 
+void VehicleUiDashboardDisplay::Start() { CheckController(); }
+
+void VehicleUiDashboardDisplay::CheckController() {
+  BindChildren();
+  Engine::Dropdown* choice = mobileControllers.Get();
+  if (!choice || !inputs) return;
+  choice->interactable = inputs->Sources().MobileControllerEnabled();
+}
+
 // The HUD binds the dashboard while the car controls that hold it may still be hidden, before it
 // ever woke: the pushes bind the children themselves.
 void VehicleUiDashboardDisplay::BindChildren() {
@@ -88,6 +98,7 @@ void VehicleUiDashboardDisplay::BindChildren() {
   Engine::ChildBinding::Bind(damageFill, self, "Damage/Fill");
   Engine::ChildBinding::Bind(damageLabel, self, "Damage/Label");
   Engine::ChildBinding::Bind(damageWarning, self, "Damage/Warning");
+  Engine::ChildBinding::Bind(mobileControllers, self, "ControllerButtons/MobileControllers");
 }
 
 void VehicleUiDashboardDisplay::SetPlayerCarFuelType(int32_t fuelType) {

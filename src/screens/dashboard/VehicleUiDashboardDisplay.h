@@ -9,6 +9,7 @@
 #include "systems/vehicles/ICarSceneServices.h"
 
 namespace Engine {
+class Dropdown;
 class GameObject;
 class Image;
 class Text;
@@ -29,7 +30,8 @@ class VehicleUiDashboardInputs;
 // labels "Gauges/RPMLabel", "Gauges/KMHLabel", "Gauges/SpeedMeasurementLabel", "Gauges/GearLabel",
 // "RecordingLabel"; lamps "Gauges/Lamps/<ABS|ESP|Park|Headlights|LeftIndicator|RightIndicator|
 // HeatIndicator|FuelIndicator|RpmIndicator>"; "Fuel/Icon", "Fuel/Fill", "Fuel/Label",
-// "Fuel/Warning", "Damage/Fill", "Damage/Label", "Damage/Warning".
+// "Fuel/Warning", "Damage/Fill", "Damage/Label", "Damage/Warning"; the touch-controller drop-down
+// "ControllerButtons/MobileControllers".
 class VehicleUiDashboardDisplay : public Engine::Behaviour,
                                   public Varkendel::IVehicleDashboard,
                                   public Vehicles::IDashboardDisplay {
@@ -42,6 +44,7 @@ class VehicleUiDashboardDisplay : public Engine::Behaviour,
   Engine::Ref<Engine::Image> fuelIcon, fuelFill, damageFill;
   Engine::Ref<Engine::Image> ABS, ESP, Park, Headlights, leftIndicator, rightIndicator, heatIndicator, fuelIndicator,
       rpmIndicator;
+  Engine::Ref<Engine::Dropdown> mobileControllers;
   Engine::Ref<Engine::GameObject> fuelWarning, damageWarning;
   int32_t vehicleFuelType = 0;
 
@@ -59,8 +62,13 @@ class VehicleUiDashboardDisplay : public Engine::Behaviour,
 
   float FuelPercentage() const { return fuelPercentage_; }
 
+  // The touch-controller choice can be changed only while the car physics lets those controllers
+  // drive; checked when the dashboard starts.
+  void CheckController();
+
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void LateUpdate() override;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/garage/AvatarDataUi.h"
+#include "screens/garage/AvatarSelectScreen.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/CustomizationButton.h"
@@ -26,6 +27,7 @@ namespace GameAssets::Scripts::Interface {
 void RegisterGarageComponentKinds() {
   static std::once_flag once;
   std::call_once(once, [] {
+    Engine::Content::RegisterComponent<AvatarSelectScreen>("AvatarSelectScreen");
     Engine::Content::RegisterComponent<StoreScreen>("StoreScreen");
     Engine::Content::RegisterComponent<StoreButton>("StoreButton");
     Engine::Content::RegisterComponent<CrossPromoScreen>("CrossPromoScreen");

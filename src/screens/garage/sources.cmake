@@ -1,5 +1,6 @@
 # Sources of src/screens/garage.
 list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AvatarSelectScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AvatarSelectionMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrossPromoScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomizationButton.cpp

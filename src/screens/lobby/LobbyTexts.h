@@ -14,6 +14,7 @@ class LobbyTexts {
   static constexpr std::string_view kErrorCharacterNameTooLong = "_Character name is too long";
   static constexpr std::string_view kErrorNoChosenCharacterToStart = "_Please choose player character to start game";
   static constexpr std::string_view kErrorNoChosenCharacterToDelete = "_Please choose player character to delete";
+  static constexpr std::string_view kErrorCharacterNotDeleted = "_The character could not be deleted";
   static constexpr std::string_view kDeleteCharacterLabel = "_Delete character and progress";
   static constexpr std::string_view kDeleteCharacterDescription = "_Are you sure you want to delete character?";
   static constexpr std::string_view kErrorNoChosenHostToJoin = "_Please choose a host to join";

@@ -13,6 +13,7 @@
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/storage/StorageError.h"
 #include "engine/ui/Button.h"
 #include "entities/models/BaseCharacterModel.h"
 #include "net/lan/NetworkManager.h"
@@ -226,10 +227,23 @@ void UICharacterList::OnClickDelete() {
 
 void UICharacterList::DeleteCharacter() {
   const PlayerCharacterDataPtr record = selectedPlayerCharacterData_;
-  // The file name comes from the record's save name, and only for a record whose id passed.
+  // The file name comes from the record's save name (the file it was loaded from), and only for a
+  // record whose id passed.
   if (record && CharacterSaveId::IsValid(record->Id())) {
     const std::string saveName = record->SaveName();
-    PlayerCharacterSaveFiles::DeletePersistentCharacterData(record.get());
+    bool deleted = false;
+    std::string why = "no such file";
+    try {
+      deleted = PlayerCharacterSaveFiles::DeletePersistentCharacterData(record.get());
+    } catch (const Engine::StorageError& e) {
+      why = e.what();
+    }
+    if (!deleted) {
+      // Nothing changed on disk: the list stays as it is, the player is told.
+      Engine::Log::Error("Character '" + saveName + "' was not deleted: " + why);
+      LobbyTexts::ShowError(LobbyTexts::kErrorCharacterNotDeleted);
+      return;
+    }
     if (SaveFileNames::IsSafeSaveName(saveName)) {
       // Saving keeps the file it replaces as a backup; a deleted character leaves nothing behind.
       const std::string backup = DefaultGameSaveSystem::BackupFileName(SaveFileNames::CharacterFileName(saveName));

@@ -16,6 +16,7 @@
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/PhotoModeScreen.h"
 #include "screens/menus/PointerUpdateMainMenuDescription.h"
+#include "screens/menus/ProgressScreen.h"
 #include "screens/menus/QuitConfirmScreen.h"
 #include "screens/menus/RefuelVehicleScreen.h"
 #include "screens/menus/RepairVehicleScreen.h"
@@ -37,6 +38,7 @@ void RegisterMenuComponentKinds() {
     Content::RegisterComponent<PauseScreen>("PauseScreen");
     Content::RegisterComponent<PhotoModeScreen>("PhotoModeScreen");
     Content::RegisterComponent<PointerUpdateMainMenuDescription>("PointerUpdateMainMenuDescription");
+    Content::RegisterComponent<ProgressScreen>("ProgressScreen");
     Content::RegisterComponent<QuitConfirmScreen>("QuitConfirmScreen");
     Content::RegisterComponent<QuitGameTriggers>("QuitGameTriggers");
     Content::RegisterComponent<ReviewRequestScreen>("ReviewRequestScreen");

@@ -13,6 +13,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoModeScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerUpdateMainMenuDescription.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuitConfirmScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefuelVehicleScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RepairVehicleScreen.cpp

@@ -6,6 +6,7 @@
 #include "entities/character/CharacterEntity.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
+#include "progress/save/ProfileViews.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "systems/camera/CameraController.h"
 #include "systems/economy/EconomyManager.h"
@@ -261,6 +262,28 @@ void GameMapServices::SelectBigMapFirstButton() {
   Input::PlayerInputManager* input = InputManager();
   const BigMapScreen* screen = Screen();
   if (input && screen) input->SetNewSelection(screen->firstButtonSelection.Get());
+}
+
+Progress::IProgressView* GameMapServices::ProgressView() const { return GetWorld().Single<Progress::IProgressView>(); }
+
+void GameMapServices::CalculateProgress() {
+  if (Progress::IProgressView* progress = ProgressView()) progress->CalculateProgress();
+}
+
+namespace {
+
+MapRacingScore ScoreOf(const Progress::TotalProgressCount& count) { return {count.currentWp, count.max1StWp}; }
+
+}  // namespace
+
+MapRacingScore GameMapServices::TotalRacingScore() {
+  const Progress::IProgressView* progress = ProgressView();
+  return progress ? ScoreOf(progress->TotalRacingScore()) : MapRacingScore{};
+}
+
+MapRacingScore GameMapServices::ClubRacingScore(Data::RacingClubType club) {
+  const Progress::IProgressView* progress = ProgressView();
+  return progress ? ScoreOf(progress->ClubRacingScore(club)) : MapRacingScore{};
 }
 
 std::string GameMapServices::RaceLabel() const { return Interface::TranslationManager::raceLabel; }

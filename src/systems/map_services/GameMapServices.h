@@ -7,6 +7,10 @@ namespace Varkendel {
 class CharacterEntity;
 }
 
+namespace GameAssets::Scripts::Progress {
+class IProgressView;
+}
+
 namespace GameAssets::Scripts::Map {
 
 class BigMapScreen;
@@ -15,8 +19,8 @@ class BigMapScreen;
 // profile's records and save, the economy's prices and fuel payment, the interface manager's
 // time stop, the overlay's fade, the toasts, the audio manager, the translations, the scene
 // switcher, the input manager and the gameplay camera. Each part it cannot find answers as the
-// main menu with no profile would (no character, no car, nothing paid). The progress screen's
-// racing points are not kept anywhere yet: the score reads 0 of 0 until they are.
+// main menu with no profile would (no character, no car, nothing paid). The racing points are the
+// progress screen's last count; without that screen they read 0 of 0.
 class GameMapServices : public Engine::Behaviour, public IMapServices {
  public:
   std::optional<MapPose> CharacterPose() const override;
@@ -59,8 +63,9 @@ class GameMapServices : public Engine::Behaviour, public IMapServices {
   void PlaySound(MapSound sound) override;
   void ClearNotifications() override;
   void SelectBigMapFirstButton() override;
-  MapRacingScore TotalRacingScore() override { return {}; }
-  MapRacingScore ClubRacingScore(Data::RacingClubType /*club*/) override { return {}; }
+  void CalculateProgress() override;
+  MapRacingScore TotalRacingScore() override;
+  MapRacingScore ClubRacingScore(Data::RacingClubType club) override;
   std::string RaceLabel() const override;
   std::string ParkingLabel() const override;
   std::string PropertyLabel() const override;
@@ -83,6 +88,7 @@ class GameMapServices : public Engine::Behaviour, public IMapServices {
  private:
   Varkendel::CharacterEntity* Character() const;
   BigMapScreen* Screen() const;
+  Progress::IProgressView* ProgressView() const;
   bool registered_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/vehicle/VehicleSettings.h"
 #include "entities/movers/MovementServices.h"
 #include "net/IPlayerSpawnPoints.h"
 #include "progress/world/IWorldStreamingPlayer.h"
@@ -135,6 +136,8 @@ class PlayerManager : public Engine::Behaviour,
   int32_t cameraOcclusionMask = 0;
   int32_t vehicleDamageFilter = 0;
   int32_t obstacleSensorDetectionMask = 0;
+  // The car physics' settings for the player's cars (touch controllers, the speedometer's unit).
+  Engine::VehicleSettings carPhysicsSettings;
 
   template <class V>
   void Fields(V& v) {
@@ -159,6 +162,7 @@ class PlayerManager : public Engine::Behaviour,
     v("cameraOcclusionMask", cameraOcclusionMask);
     v("vehicleDamageFilter", vehicleDamageFilter);
     v("obstacleSensorDetectionMask", obstacleSensorDetectionMask);
+    v("carPhysicsSettings", carPhysicsSettings);
   }
 
   // ---- run-time state ---------------------------------------------------------------------------
