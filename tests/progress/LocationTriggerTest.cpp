@@ -21,10 +21,11 @@
 #include "progress/events_api/ParkingEventBase.h"
 #include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/property/IPropertyCustomizationScreen.h"
+#include "progress/property/PropertyController.h"
 #include "progress/save/GameData.h"
 #include "screens/hud/PlayerManagerHudSources.h"
 #include "screens/locations/CustomizationScreenTrigger.h"
-#include "screens/locations/IPropertyCustomizationScreen.h"
 #include "support/CapturedLog.h"
 #include "support/LocationWorld.h"
 #include "systems/events/VehicleEventScreen.h"
@@ -466,14 +467,14 @@ TEST_F(LocationTriggerTest, TheShippedWorldHasATriggerAtEveryLocationTheCarReach
 }
 
 // Stands in for the property's furniture screen.
-struct RecordingFurnitureScreen : IPropertyCustomizationScreen {
+struct RecordingFurnitureScreen : Property::IPropertyCustomizationScreen {
   std::vector<Data::PropertyData*> opened;
   void OpenPropertyCustomization(Data::PropertyData* property) override { opened.push_back(property); }
 };
 
 TEST_F(LocationTriggerTest, TheCustomizationTriggerOpensTheFurnitureOfTheCurrentPropertyForTheAvatarOnly) {
   RecordingFurnitureScreen furniture;
-  w.world.RegisterSingle<IPropertyCustomizationScreen>(&furniture);
+  w.world.RegisterSingle<Property::IPropertyCustomizationScreen>(&furniture);
   Engine::GameObject* go = Engine::GameObject::Create(w.world, "FurnitureSpot");
   go->GetTransform().SetPosition({0, 0, 800});
   go->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 4});
@@ -506,7 +507,7 @@ TEST_F(LocationTriggerTest, TheCustomizationTriggerOpensTheFurnitureOfTheCurrent
   ASSERT_EQ(furniture.opened.size(), 1u);
   EXPECT_EQ(furniture.opened[0], &property);
   locations->currentPropertyController.Reset();
-  w.world.UnregisterSingle<IPropertyCustomizationScreen>(&furniture);
+  w.world.UnregisterSingle<Property::IPropertyCustomizationScreen>(&furniture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "definitions/driving/CustomizationData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
 #include "definitions/driving/PropertyData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -168,9 +169,10 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
     ASSERT_GE(players->PlayerCharacterData()->MaxMp(), 40) << "room to regain energy";
     Data::PropertyData villa;
     villa.propertyClass = Data::PropertyClassType::ClassA;
-    Data::CustomizationData furniture;
+    Data::PropertyCustomizationData furniture;
     furniture.levelPoints = 5;
     auto* home = Engine::GameObject::Create(w.world, "Home")->AddComponent<Property::PropertyController>();
+    w.world.Step(1.0f / 60);  // the home starts without a record; the case sets what it holds
     home->propertyData = &villa;
     home->currentCustomization = &furniture;
     home->owned = c.owned;
