@@ -18,6 +18,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/GameDataTest.cpp
   progress/HeadlessProfileTest.cpp
   progress/LocationTriggerTest.cpp
+  progress/PropertyVisitTest.cpp
   progress/LocationsManagerTest.cpp
   progress/WalletsTest.cpp
   progress/ProfileStoreNoticesTest.cpp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,17 @@ namespace {
 constexpr float kArrivedDistance = 0.01f;
 }  // namespace
 
-void DoorController::Awake() { ResetDoors(true); }
+void DoorController::Awake() {
+  for (size_t i = 0; i < doors.size(); ++i)
+    Engine::ChildBinding::Bind(doors[i].doorRig, GetGameObject(), "Leaf" + std::to_string(i));
+  // The leaves are moved by their transforms, never pushed about.
+  for (DoorData& leaf : doors)
+    if (Engine::Rigidbody* body = leaf.doorRig.Get()) {
+      body->SetIsKinematic(true);
+      body->SetUseGravity(false);
+    }
+  ResetDoors(true);
+}
 
 void DoorController::ResetDoors(bool resetToClose) {
   doorState = resetToClose ? DoorState::Closed : DoorState::Opened;

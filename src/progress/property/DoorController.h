@@ -12,7 +12,8 @@ namespace GameAssets::Scripts::Property {
 // A garage or building door: its leaves slide between their closed and open positions, a fixed
 // share of the remaining way each frame, and the door reports when a movement has finished.
 // Other components start a movement by writing `doorState` (or through OpenDoor and CloseDoor);
-// a state written mid-movement takes over from wherever the leaves are.
+// a state written mid-movement takes over from wherever the leaves are. A leaf without a body
+// takes the body on the child "Leaf0", "Leaf1", ... of its place in the list.
 class DoorController : public Engine::Behaviour {
  public:
   DoorOpeningType doorOpeningType = DoorOpeningType::SlidingDoor;

@@ -1,5 +1,6 @@
 #include "progress/property/DoorTrigger.h"
 
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "kinds/entity/BaseGameEntity.h"
@@ -10,6 +11,8 @@ namespace GameAssets::Scripts::Property {
 
 void DoorTrigger::Awake() {
   if (auto* volume = GetGameObject().GetComponent<Engine::Collider>()) volume->SetIsTrigger(true);
+  if (Engine::Transform* parent = GetTransform().Parent())
+    Engine::ChildBinding::Bind(doorController, parent->GetGameObject(), "Door");
 }
 
 void DoorTrigger::Start() { StartCoroutine(Poll()); }

@@ -11,7 +11,8 @@ namespace GameAssets::Scripts::Property {
 // The volume in front of a door: the player's car (tag "PlayerVehicle") or avatar (tag "Player")
 // entering it opens the door, except during a race; while the door stands open it is polled on
 // real time and closes once the avatar, not the car, is farther than `closeDoorDistance` from
-// the tracker point.
+// the tracker point. An unset door is the sibling "Door"; an unset tracker point is the
+// trigger's own position.
 class DoorTrigger : public Engine::Behaviour {
  public:
   static constexpr float LoadingSystemRefereshSec = 0.1f;

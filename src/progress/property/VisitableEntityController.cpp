@@ -2,6 +2,7 @@
 
 #include "base/loaders/AddressableHolder.h"
 #include "definitions/driving/PropertyData.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "kinds/entity/BaseGameEntity.h"
 #include "progress/map/LocationsManager.h"
@@ -29,6 +30,19 @@ bool PurchaseScreenVisible() {
 }
 
 }  // namespace
+
+void VisitableEntityController::Awake() {
+  Engine::GameObject& self = GetGameObject();
+  Engine::ChildBinding::Bind(propertyController, self, "");
+  Engine::ChildBinding::Bind(spawnPoint, self, "SpawnPoint");
+  Engine::ChildBinding::Bind(doorController, self, "Door");
+  if (enterTriggers.empty())
+    for (VisitableEntityTrigger* entry : self.GetComponentsInChildren<VisitableEntityTrigger>(true))
+      enterTriggers.emplace_back(entry);
+  if (objectsToDisableOnSpawn.empty())
+    if (Engine::GameObject* outside = Engine::ChildBinding::Find(self, "HideOnSpawn"))
+      objectsToDisableOnSpawn.emplace_back(outside);
+}
 
 void VisitableEntityController::Start() {
   furnitureHandle = MakeHolder(GetGameObject(), "furnitureHandle");
@@ -59,7 +73,9 @@ void VisitableEntityController::TrackCharacterAndVehicle() {
     if (IsTriggerDetected()) TryToSpawnEntity();
     return;
   }
-  if (IsTriggerDetected()) {
+  // Once the player has left and the door is closing, an entry latched before is not a new
+  // arrival: it neither lets anyone in nor offers the home again.
+  if (!waitingForDoorClose && IsTriggerDetected()) {
     for (const Engine::Ref<VisitableEntityTrigger>& entry : enterTriggers) {
       VisitableEntityTrigger* trigger = entry.Get();
       if (!trigger || !trigger->canTeleportCharacter || !trigger->detected || !IsPropertyAccessible()) continue;

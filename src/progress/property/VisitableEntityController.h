@@ -26,7 +26,9 @@ namespace GameAssets::Scripts::Property {
 // point (for a home only when the profile owns it; a non-owner is offered the purchase screen
 // once per visit); once avatar and car are both farther than the interior's despawn distance,
 // the door closes and the interior goes after the door reports closed (at once without a door).
-// While the purchase screen is visible nothing moves in or goes.
+// While the purchase screen is visible nothing moves in or goes. Unset references are taken from
+// the object and its children: the property controller on the same object, "SpawnPoint" (else
+// the building's own place), "Door", every entry below it, and the child "HideOnSpawn".
 class VisitableEntityController : public Engine::Behaviour {
  public:
   static constexpr float _loadingSystemRefereshSec = 0.1f;
@@ -67,6 +69,7 @@ class VisitableEntityController : public Engine::Behaviour {
   }
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
