@@ -15,6 +15,7 @@
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessHome.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
@@ -166,7 +167,10 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   const auto play = [&world, &log] {
     const HeadlessRace::Result result = HeadlessRace::RunFromOpenWorld(world, {}, log);
     Engine::Log::Info(HeadlessRace::Describe(result.raceId, result));
-    return result.finished;
+    // Then the nearest home the profile does not own: driven to, offered, bought as the wallet
+    // allows and entered.
+    const bool visited = GameAssets::Scripts::Data::HeadlessHome::RunFromOpenWorld(world, log).error.empty();
+    return result.finished && visited;
   };
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log,
                                                     race.empty() ? std::function<bool()>(play) : nullptr))
