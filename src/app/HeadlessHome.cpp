@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/HeadlessDrive.h"
+#include "app/HeadlessSteps.h"
 #include "definitions/driving/PropertyData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,30 +34,6 @@ using Property::VisitableEntityController;
 using Property::VisitableEntityTrigger;
 
 constexpr float kEntryReach = 1.0f;  // metres from an entry's middle that count as on it
-
-struct Road {
-  Engine::World& world;
-  HeadlessHome::Result& result;
-  const std::function<void(const std::string&)>& print;
-
-  void Step(const std::string& line) {
-    result.steps.push_back(line);
-    if (print) print(line);
-  }
-  bool Fail(const std::string& why) {
-    result.error = why;
-    Step("Home not visited: " + why);
-    return false;
-  }
-  template <class Done>
-  bool FramesUntil(Done done, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) {
-      if (done()) return true;
-      world.Step(HeadlessHome::kStep);
-    }
-    return done();
-  }
-};
 
 std::string Metres(float m) { return std::to_string(static_cast<int32_t>(std::lround(m))) + " m"; }
 
@@ -89,7 +66,7 @@ HeadlessHome::Result HeadlessHome::RunFromOpenWorld(Engine::World& world,
                                                     const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
-  Road road{world, result, print};
+  HeadlessSteps road(world, result.steps, result.error, "Home not visited: ", kStep, print);
   Managers::PlayerManager* player = Managers::PlayerManager::Instance();
   Interface::PropertyPurchaseScreen* offer = Interface::PropertyPurchaseScreen::Instance();
   Progress::DataHolder* holder = Progress::DataHolder::Instance();
