@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Image.h"
+#include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/property/DoorController.h"
 #include "progress/property/VisitableEntity.h"
@@ -75,6 +76,13 @@ struct PropertyVisitTest : ::testing::Test {
 TEST_F(PropertyVisitTest, AHomeIsReachedOfferedBoughtEnteredAndFurnished) {
   ASSERT_TRUE(purchase && furnishing && locations);
   ASSERT_FALSE(p.loft->owned);
+  const int32_t index = p.loft->propertyData->entityIndex;
+  ASSERT_NE(locations->GetRuntimeLocationData(index), nullptr) << "the map shows the home";
+  const auto nearestHome = [&]() -> const Data::LocationData* {
+    const Map::LocationHolder* holder = locations->GetClosestHouse(p.At("EntryDrive"));
+    return holder ? holder->locationData : nullptr;
+  };
+  EXPECT_NE(nearestHome(), p.loft->propertyData) << "the map counts only owned homes";
   EXPECT_TRUE(OutsideShown());
 
   Drive(p.At("EntryDrive"), 1.0f);
@@ -144,7 +152,8 @@ TEST_F(PropertyVisitTest, AHomeIsReachedOfferedBoughtEnteredAndFurnished) {
   EXPECT_EQ(w.holder->GetPlayerCash(), 250000);
   EXPECT_TRUE(p.loft->owned);
   EXPECT_FALSE(p.loft->purchasePending);
-  EXPECT_TRUE(Progress::GameData::GetPropertyOwned(p.loft->propertyData->entityIndex, w.holder->ProfileName()));
+  EXPECT_TRUE(Progress::GameData::GetPropertyOwned(index, w.holder->ProfileName()));
+  EXPECT_EQ(nearestHome(), p.loft->propertyData) << "the map shows the home owned";
   EXPECT_FALSE(w.ui.IsActive(kBuy));
   EXPECT_TRUE(w.ui.IsActive(kVisit));
   EXPECT_NE(Avatar().GetTransform().Position(),
