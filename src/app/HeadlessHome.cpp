@@ -33,7 +33,9 @@ using Property::PropertyController;
 using Property::VisitableEntityController;
 using Property::VisitableEntityTrigger;
 
-constexpr float kEntryReach = 1.0f;  // metres from an entry's middle that count as on it
+constexpr float kEntryReach = 1.0f;     // metres from an entry's middle that count as on it
+constexpr float kFrontOfHome = 160.0f;  // metres out in front of the entry where the approach starts
+constexpr float kFrontReach = 8.0f;     // metres from that point that count as there
 
 std::string Metres(float m) { return std::to_string(static_cast<int32_t>(std::lround(m))) + " m"; }
 
@@ -95,14 +97,21 @@ HeadlessHome::Result HeadlessHome::RunFromOpenWorld(Engine::World& world,
     return result;
   }
   const Engine::Vector3 target = drive->GetTransform().Position();
+  // The street in front of the home first, then straight up to its entry, as a driver keeps off
+  // the buildings between.
+  const Engine::Vector3 front = target - building->GetTransform().Forward() * kFrontOfHome;
   road.Step("Driving to " + name + ", " + Metres((target - car->GetTransform().Position()).magnitude()) + " away");
 
   int32_t frames = 0;
+  bool inFront = false;
   const bool arrived = road.FramesUntil(
       [&] {
         ++frames;
+        Engine::Vector3 flat = car->GetTransform().Position() - front;
+        flat.y = 0;
+        inFront = inFront || flat.magnitude() < kFrontReach;
         if (Engine::VehicleController* controller = car->carController.Get())
-          HeadlessDrive::HeadFor(*controller, target, HeadlessDrive::kSpeedKmh, 2);
+          HeadlessDrive::HeadFor(*controller, inFront ? target : front, HeadlessDrive::kSpeedKmh, 2);
         return building->activated;
       },
       static_cast<int32_t>(std::lround(kMaxDriveSeconds / kStep)));
