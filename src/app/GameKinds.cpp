@@ -17,6 +17,7 @@
 #include "net/interest/InterestComponentKinds.h"
 #include "net/lan/SessionKinds.h"
 #include "progress/map/MapComponentKinds.h"
+#include "progress/property/PropertyComponentKinds.h"
 #include "progress/save/SaveComponentKinds.h"
 #include "progress/world/WorldComponentKinds.h"
 #include "screens/bindings/BindingKinds.h"
@@ -71,6 +72,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterPresentationComponentKinds();
   Avatar::Character::RegisterAvatarComponentKinds();
   Managers::RegisterWorldComponentKinds();
+  Property::RegisterPropertyComponentKinds();
   Managers::RegisterOpenWorldComponentKinds();
   Managers::RegisterPlayerManagerKinds();
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();

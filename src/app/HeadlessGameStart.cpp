@@ -41,6 +41,8 @@
 #include "screens/bindings/GameCameraScreens.h"
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/CrossPromoScreen.h"
+#include "screens/garage/PropertyCustomizationScreen.h"
+#include "screens/garage/PropertyPurchaseScreen.h"
 #include "screens/garage/StoreScreen.h"
 #include "screens/garage/VehicleCustomizationMenu.h"
 #include "screens/garage/VehicleDataUi.h"
@@ -209,6 +211,8 @@ void HeadlessGameStart::CreateScreens(Engine::World& world) {
   CreateFromTemplate<Interface::UserInfoPanel>(world, "StatsBar");
   CreateFromTemplate<Interface::StoreScreen>(world, "StoreScreen");
   CreateFromTemplate<Interface::CrossPromoScreen>(world, "CrossPromoScreen");
+  CreateFromTemplate<Interface::PropertyPurchaseScreen>(world, "PropertyPurchaseScreen");
+  CreateFromTemplate<Interface::PropertyCustomizationScreen>(world, "PropertyCustomizationScreen");
   CreateFromTemplate<Interface::HowToPlayScreen>(world, "HowToPlayScreen");
   CreateFromTemplate<Interface::VehicleEvacuationScreen>(world, "VehicleEvacuationScreen");
   CreateFromTemplate<Interface::MedicalEvacuationScreen>(world, "MedicalEvacuationScreen");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/HeadlessDrive.h"
+#include "app/HeadlessSteps.h"
 #include "definitions/driving/RaceData.h"
 #include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
@@ -55,29 +56,11 @@ std::string Money(int32_t value) { return Engine::NumberText::Spaced(value, 0); 
 std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->text : std::string(); }
 
 // What the run needs of the world, and the steps it reports.
-struct RunSteps {
-  Engine::World& world;
+struct RunSteps : HeadlessSteps {
+  RunSteps(Engine::World& world, HeadlessRace::Result& result, const std::function<void(const std::string&)>& print)
+      : HeadlessSteps(world, result.steps, result.error, "Race not run: ", HeadlessRace::kStep, print),
+        result(result) {}
   HeadlessRace::Result& result;
-  const std::function<void(const std::string&)>& print;
-
-  void Step(const std::string& line) {
-    result.steps.push_back(line);
-    if (print) print(line);
-  }
-  bool Fail(const std::string& why) {
-    result.error = why;
-    Step("Race not run: " + why);
-    return false;
-  }
-  // Frames until `done` holds, at most `frames` of them.
-  template <class Done>
-  bool FramesUntil(Done done, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) {
-      if (done()) return true;
-      world.Step(HeadlessRace::kStep);
-    }
-    return done();
-  }
 };
 
 std::string Place(const Engine::Vector3& p) {
@@ -310,7 +293,7 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
                                        const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
-  RunSteps run{world, result, print};
+  RunSteps run(world, result, print);
   const std::vector<std::string> ids = RaceIds(world);
   RaceData* race = nullptr;
   for (RaceData* r : Engine::Resources::LoadAll<RaceData>(world))
@@ -369,7 +352,7 @@ HeadlessRace::Result HeadlessRace::RunFromOpenWorld(Engine::World& world, const 
                                                     const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
-  RunSteps run{world, result, print};
+  RunSteps run(world, result, print);
   if (!Ready(run)) return result;
   Managers::PlayerManager* player = Managers::PlayerManager::Instance();
   Interface::VehicleEventScreen* screen = Interface::VehicleEventScreen::Instance();

@@ -99,14 +99,14 @@ TEST_F(ShippedContentTest, TheHeadlessStartLoadsTheGameDataOnItsFirstFrame) {
 
   auto* locations = Managers::LocationsManager::Instance();
   ASSERT_NE(locations, nullptr);
-  EXPECT_EQ(locations->locationsData.size(), 13u);
+  EXPECT_EQ(locations->locationsData.size(), 14u);
   ASSERT_NE(locations->startProperty, nullptr);
   // Building the map holders from the shipped templates (as the first profile load does).
   Engine::GameObject* mapObject = Engine::GameObject::Create(world, "Map");
   auto* map = mapObject->AddComponent<Map::MapManager>();
   map->locationsHolder = &mapObject->GetTransform();
   locations->Initialize();
-  EXPECT_EQ(locations->runtimeLocationsData.size(), 13u);
+  EXPECT_EQ(locations->runtimeLocationsData.size(), 14u);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
   EXPECT_EQ(Managers::ReferenceManager::Instance()->CurrencyIconMono(CurrencyType::Cash).key, "icons/cashMonoIcon");
 }

@@ -28,7 +28,7 @@ TEST(HeadlessProfileTest, TheFirstRunCreatesTheProfileAndTheNextLoadsIt) {
     world.Step(1.0f / 60);
     std::string line = HeadlessGameStart::LoadProfile(world, name);
     auto* holder = world.Single<Progress::DataHolder>();
-    EXPECT_EQ(holder->runtimePropertyData.size(), 2u);
+    EXPECT_EQ(holder->runtimePropertyData.size(), 3u);
     EXPECT_EQ(holder->runtimeRaceData.size(), 9u * 2u);
     EXPECT_EQ(holder->runtimeParkingData.size(), 9u * 2u);
     EXPECT_EQ(holder->runtimeFuelStationData.size(), 2u);

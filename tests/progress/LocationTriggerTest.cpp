@@ -8,6 +8,7 @@
 #include "definitions/driving/FuelStationData.h"
 #include "definitions/driving/HospitalData.h"
 #include "definitions/driving/ParkingData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
 #include "definitions/driving/VehicleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -21,10 +22,11 @@
 #include "progress/events_api/ParkingEventBase.h"
 #include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/property/PropertyController.h"
 #include "progress/save/GameData.h"
+#include "screens/garage/PropertyCustomizationScreen.h"
 #include "screens/hud/PlayerManagerHudSources.h"
 #include "screens/locations/CustomizationScreenTrigger.h"
-#include "screens/locations/IPropertyCustomizationScreen.h"
 #include "support/CapturedLog.h"
 #include "support/LocationWorld.h"
 #include "systems/events/VehicleEventScreen.h"
@@ -465,15 +467,11 @@ TEST_F(LocationTriggerTest, TheShippedWorldHasATriggerAtEveryLocationTheCarReach
   }
 }
 
-// Stands in for the property's furniture screen.
-struct RecordingFurnitureScreen : IPropertyCustomizationScreen {
-  std::vector<Data::PropertyData*> opened;
-  void OpenPropertyCustomization(Data::PropertyData* property) override { opened.push_back(property); }
-};
-
+// The shipped furnishing screen opens for the avatar at the current home while its furniture
+// leaves room to grow (5 level points or fewer), for that home's record.
 TEST_F(LocationTriggerTest, TheCustomizationTriggerOpensTheFurnitureOfTheCurrentPropertyForTheAvatarOnly) {
-  RecordingFurnitureScreen furniture;
-  w.world.RegisterSingle<IPropertyCustomizationScreen>(&furniture);
+  Interface::PropertyCustomizationScreen* furniture = Interface::PropertyCustomizationScreen::Instance();
+  ASSERT_NE(furniture, nullptr);
   Engine::GameObject* go = Engine::GameObject::Create(w.world, "FurnitureSpot");
   go->GetTransform().SetPosition({0, 0, 800});
   go->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 4});
@@ -483,30 +481,38 @@ TEST_F(LocationTriggerTest, TheCustomizationTriggerOpensTheFurnitureOfTheCurrent
   avatar->GetTransform().SetPosition(LocationWorld::kParked);
   avatar->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
   avatar->AddComponent<Engine::BoxCollider>();
-  w.Step(LocationWorld::kFrame);
   Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
   Engine::GameObject* home = Engine::GameObject::Create(w.world, "Home");
   auto* controller = home->AddComponent<Property::PropertyController>();
+  w.Step(LocationWorld::kFrame);
   Data::PropertyData property;
   controller->propertyData = &property;
+  Data::PropertyCustomizationData installed;
+  controller->currentCustomization = &installed;
 
   struct Visit {
+    const char* what;
     Engine::GameObject* who;
     bool atHome;
-    size_t opened;
+    int32_t installedPoints;
+    bool opens;
   };
-  for (const Visit& v : {Visit{avatar, false, 0}, Visit{l.car, true, 0}, Visit{avatar, true, 1}}) {
+  for (const Visit& v :
+       {Visit{"the avatar away from home", avatar, false, 0, false}, Visit{"the car at home", l.car, true, 0, false},
+        Visit{"the avatar at a home fully furnished", avatar, true, 6, false},
+        Visit{"the avatar at home", avatar, true, 5, true}}) {
+    SCOPED_TRACE(v.what);
+    installed.levelPoints = v.installedPoints;
     locations->currentPropertyController = v.atHome ? controller : static_cast<Property::PropertyController*>(nullptr);
     v.who->GetTransform().SetPosition({0, 0, 800});
     w.Step(LocationWorld::kFrame);
     v.who->GetTransform().SetPosition(LocationWorld::kParked);
     w.Step(LocationWorld::kFrame);
-    EXPECT_EQ(furniture.opened.size(), v.opened);
+    EXPECT_EQ(furniture->IsVisible(), v.opens);
   }
-  ASSERT_EQ(furniture.opened.size(), 1u);
-  EXPECT_EQ(furniture.opened[0], &property);
+  EXPECT_EQ(furniture->customizationOwnerEntity, &property);
+  furniture->Hide();
   locations->currentPropertyController.Reset();
-  w.world.UnregisterSingle<IPropertyCustomizationScreen>(&furniture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   progress/ClusterTerrainTest.cpp
   progress/DataHolderLookupsTest.cpp
   progress/DataHolderTest.cpp
+  progress/DoorsTest.cpp
   progress/EconomyEventsTest.cpp
   progress/EvacuationScreensTest.cpp
   progress/EvacuationTest.cpp
@@ -18,6 +19,8 @@ list(APPEND GAME_TEST_SOURCES
   progress/GameDataTest.cpp
   progress/HeadlessProfileTest.cpp
   progress/LocationTriggerTest.cpp
+  progress/PropertyControllerTest.cpp
+  progress/PropertyVisitTest.cpp
   progress/LocationsManagerTest.cpp
   progress/WalletsTest.cpp
   progress/ProfileStoreNoticesTest.cpp

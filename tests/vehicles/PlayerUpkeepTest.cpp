@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "definitions/driving/CustomizationData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
 #include "definitions/driving/PropertyData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
+#include "entities/character/CharacterEntity.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/property/IVisitingPlayer.h"
 #include "progress/property/PropertyController.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/GameData.h"
@@ -168,9 +171,10 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
     ASSERT_GE(players->PlayerCharacterData()->MaxMp(), 40) << "room to regain energy";
     Data::PropertyData villa;
     villa.propertyClass = Data::PropertyClassType::ClassA;
-    Data::CustomizationData furniture;
+    Data::PropertyCustomizationData furniture;
     furniture.levelPoints = 5;
     auto* home = Engine::GameObject::Create(w.world, "Home")->AddComponent<Property::PropertyController>();
+    w.world.Step(1.0f / 60);  // the home starts without a record; the case sets what it holds
     home->propertyData = &villa;
     home->currentCustomization = &furniture;
     home->owned = c.owned;
@@ -188,6 +192,25 @@ TEST(PlayerUpkeep, EnergyComesBackAtAnOwnedHomeEverySecondAndSlowlyElsewhere) {
     EXPECT_EQ(players->playerCharacterData->CurrentMp(), c.gainedTicks * perTick);
     locations->currentPropertyController = nullptr;
   }
+}
+
+// Doors and interiors see the player through the player manager: the controller's character,
+// the spawned car's position and the profile's current car.
+TEST(PlayerUpkeep, DoorsAndInteriorsSeeTheControllersCharacterAndTheCurrentCar) {
+  UpkeepWorld w;
+  Property::IVisitingPlayer* visiting = Property::IVisitingPlayer::Instance();
+  ASSERT_EQ(visiting, static_cast<Property::IVisitingPlayer*>(w.players));
+  EXPECT_EQ(visiting->VisitingCharacter(), nullptr);
+  w.car->GetTransform().SetPosition({12, 0, 34});
+  ASSERT_TRUE(visiting->VisitingVehiclePosition().has_value());
+  EXPECT_EQ(*visiting->VisitingVehiclePosition(), Engine::Vector3(12, 0, 34));
+  EXPECT_EQ(visiting->VisitingVehicleIndex(), w.CarIndex());
+  Engine::GameObject* go = Engine::GameObject::Create(w.world, "Live");
+  go->SetActive(false);
+  auto* live = go->AddComponent<Varkendel::CharacterEntity>();
+  w.controller.character = live;
+  EXPECT_EQ(visiting->VisitingCharacter(), live);
+  w.controller.character = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/EventOutcomeTest.cpp
   vehicles/HeadlessOvalTest.cpp
   vehicles/NetworkVehicleTest.cpp
+  vehicles/HeadlessHomeTest.cpp
   vehicles/OpenWorldEventsTest.cpp
   vehicles/ParkingEventTest.cpp
   vehicles/PlayerManagerTest.cpp

@@ -17,6 +17,7 @@
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessProgress.h"
+#include "app/HeadlessHome.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
@@ -189,7 +190,10 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
     const HeadlessRace::Result result = HeadlessRace::RunFromOpenWorld(world, {}, log);
     Engine::Log::Info(HeadlessRace::Describe(result.raceId, result));
     Engine::Log::Info(GameAssets::Scripts::Data::HeadlessProgress::Read(world).Describe());
-    return result.finished;
+    // Then the nearest home the profile does not own: driven to, offered, bought as the wallet
+    // allows and entered.
+    const bool visited = GameAssets::Scripts::Data::HeadlessHome::RunFromOpenWorld(world, log).error.empty();
+    return result.finished && visited;
   };
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log,
                                                     race.empty() ? std::function<bool()>(play) : nullptr))

@@ -15,7 +15,9 @@
 #include "progress/events_api/ParkingEventBase.h"
 #include "progress/events_api/RaceEventBase.h"
 #include "progress/map/LocationHolder.h"
-#include "progress/property/PropertyController.h"
+namespace GameAssets::Scripts::Property {
+class PropertyController;
+}
 
 namespace GameAssets::Scripts::Loaders {
 class ResourcesHolder;

@@ -4,6 +4,7 @@
 
 #include "definitions/driving/EngineCustomizationData.h"
 #include "definitions/driving/PaintCustomizationData.h"
+#include "definitions/driving/PropertyCustomizationData.h"
 #include "definitions/driving/PropertyData.h"
 #include "definitions/driving/ReferenceManager.h"
 #include "definitions/driving/TurboCustomizationData.h"
@@ -19,6 +20,7 @@
 #include "screens/garage/GarageCalls.h"
 #include "screens/garage/GarageTexts.h"
 #include "screens/garage/PartPurchaseServices.h"
+#include "screens/garage/PropertyCustomizationScreen.h"
 #include "screens/garage/SelectionScreen.h"
 #include "screens/garage/VehicleCustomizationMenu.h"
 #include "screens/garage/VehicleDataUi.h"
@@ -38,6 +40,7 @@ CustomizationScreenBase* CustomizationScreenBase::ScreenFor(const Data::Customiz
     if (paint->isVinyl) return VehicleVinylScreen::Instance();
     return VehiclePaintScreen::Instance();
   }
+  if (dynamic_cast<const Data::PropertyCustomizationData*>(&part)) return PropertyCustomizationScreen::Instance();
   return nullptr;
 }
 

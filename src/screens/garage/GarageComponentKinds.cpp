@@ -14,6 +14,8 @@
 #include "screens/garage/AvatarSelectionMenu.h"
 #include "screens/garage/CrossPromoScreen.h"
 #include "screens/garage/CustomizationButton.h"
+#include "screens/garage/PropertyCustomizationScreen.h"
+#include "screens/garage/PropertyPurchaseScreen.h"
 #include "screens/garage/SelectionButton.h"
 #include "screens/garage/StoreButton.h"
 #include "screens/garage/StoreScreen.h"
@@ -40,6 +42,8 @@ void RegisterGarageComponentKinds() {
     Engine::Content::RegisterComponent<VehiclePaintScreen>("VehiclePaintScreen");
     Engine::Content::RegisterComponent<VehicleVinylScreen>("VehicleVinylScreen");
     Engine::Content::RegisterComponent<VehicleWheelsScreen>("VehicleWheelsScreen");
+    Engine::Content::RegisterComponent<PropertyCustomizationScreen>("PropertyCustomizationScreen");
+    Engine::Content::RegisterComponent<PropertyPurchaseScreen>("PropertyPurchaseScreen");
     Engine::Content::RegisterComponent<VehicleCustomizationMenu>("VehicleCustomizationMenu");
     Engine::Content::RegisterComponent<VehicleDataUi>("VehicleDataUi");
     Engine::Content::RegisterComponent<AvatarDataUi>("AvatarDataUi");

@@ -1,6 +1,7 @@
 #include "screens/garage/PartPurchaseServices.h"
 
 #include "progress/map/LocationsManager.h"
+#include "progress/property/PropertyController.h"
 #include "progress/save/DataHolder.h"
 #include "screens/garage/CustomizationScreenBase.h"
 #include "screens/garage/SelectionScreen.h"
@@ -31,6 +32,11 @@ void PartPurchaseServices::SetPartOwned(int32_t part) {
 void PartPurchaseServices::FitHomePart(int32_t home, int32_t part) {
   if (Progress::DataHolder* holder = Progress::DataHolder::Instance())
     holder->SetPropertyCustomizationActive(home, part);
+  // The home the player is in shows the new furniture at once.
+  const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
+  Property::PropertyController* current = locations ? locations->currentPropertyController.Get() : nullptr;
+  if (current && current->propertyData && current->propertyData->entityIndex == home)
+    current->ApplyPropertyCustomizationLevel(locations->GetPropertyCustomizationByIndex(part));
 }
 
 void PartPurchaseServices::ShowFitted(const Data::VehicleData& car) {

@@ -3,6 +3,9 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AvatarSelectScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AvatarSelectionMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrossPromoScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertyCustomizationScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertyPurchaseScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertyTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomizationButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomizationScreenBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GarageCalls.cpp

@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "progress/map/LocationsManager.h"
-#include "screens/locations/IPropertyCustomizationScreen.h"
+#include "progress/property/IPropertyCustomizationScreen.h"
+#include "progress/property/PropertyController.h"
 
 namespace GameAssets::Scripts::Locations {
 
@@ -20,7 +21,7 @@ void CustomizationScreenTrigger::OnTriggerEnter(Engine::Collider& other) {
   const Managers::LocationsManager* locations = Managers::LocationsManager::Instance();
   const Property::PropertyController* property = locations ? locations->currentPropertyController.Get() : nullptr;
   if (!property) return;
-  if (IPropertyCustomizationScreen* screen = IPropertyCustomizationScreen::Instance())
+  if (Property::IPropertyCustomizationScreen* screen = Property::IPropertyCustomizationScreen::Instance())
     screen->OpenPropertyCustomization(property->propertyData);
 }
 

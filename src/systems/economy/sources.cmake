@@ -12,6 +12,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FuelGoods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GarageCheckout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GaragePurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertyPurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertyPurchaseServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PartPurchase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseMenuProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsPresets.cpp

@@ -94,6 +94,7 @@ void PlayerManager::RegisterSeams() {
   world.RegisterSingle<IRacePlayerManager>(this);
   world.RegisterSingle<IPlayerCharacterState>(this);
   world.RegisterSingle<IWorldStreamingPlayer>(this);
+  world.RegisterSingle<Property::IVisitingPlayer>(this);
   world.RegisterSingle<Interface::IMenuPlayerManager>(this);
   world.RegisterSingle<Economy::IWalletPlayer>(this);
   world.RegisterSingle<Varkendel::IPlayerSpawnPoints>(this);
@@ -111,6 +112,7 @@ void PlayerManager::UnregisterSeams() {
   world.UnregisterSingle<IRacePlayerManager>(this);
   world.UnregisterSingle<IPlayerCharacterState>(this);
   world.UnregisterSingle<IWorldStreamingPlayer>(this);
+  world.UnregisterSingle<Property::IVisitingPlayer>(this);
   world.UnregisterSingle<Interface::IMenuPlayerManager>(this);
   world.UnregisterSingle<Economy::IWalletPlayer>(this);
   world.UnregisterSingle<Varkendel::IPlayerSpawnPoints>(this);

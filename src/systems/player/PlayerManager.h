@@ -30,6 +30,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "entities/movers/MovementServices.h"
 #include "net/IPlayerSpawnPoints.h"
+#include "progress/property/IVisitingPlayer.h"
 #include "progress/world/IWorldStreamingPlayer.h"
 #include "systems/autopilot/IRaceServices.h"
 #include "systems/economy/IWalletPlayer.h"
@@ -65,6 +66,7 @@ class PlayerManager : public Engine::Behaviour,
                       public IRacePlayerManager,
                       public IPlayerCharacterState,
                       public IWorldStreamingPlayer,
+                      public Property::IVisitingPlayer,
                       public Interface::IMenuPlayerManager,
                       public Economy::IWalletPlayer,
                       public Varkendel::IPlayerSpawnPoints,
@@ -284,6 +286,10 @@ class PlayerManager : public Engine::Behaviour,
   std::vector<Engine::Vector3> StartedRaceCarPositions() const override;
   bool EnableVehiclePhysics() override;
   bool ReleaseCharacterMovement() override;
+  // ---- IVisitingPlayer ----
+  Varkendel::BaseGameEntity* VisitingCharacter() override;
+  std::optional<Engine::Vector3> VisitingVehiclePosition() const override;
+  int32_t VisitingVehicleIndex() const override { return CurrentVehicleIndex(); }
   // ---- IMenuPlayerManager ----
   void SpawnPlayerVehicle(const Engine::Vector3& position, const Engine::Quaternion& rotation) override;
   bool ProcessingVehicle() const override { return processingVehicle; }

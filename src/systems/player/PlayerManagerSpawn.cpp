@@ -154,6 +154,14 @@ std::optional<Engine::Vector3> PlayerManager::PlayerCharacterPosition() const {
   return character->GetTransform().Position();
 }
 
+Varkendel::BaseGameEntity* PlayerManager::VisitingCharacter() { return PlayerCharacter(); }
+
+std::optional<Engine::Vector3> PlayerManager::VisitingVehiclePosition() const {
+  const Vehicles::VehicleHandler* car = currentVehicleHandler.Get();
+  if (!car) return std::nullopt;
+  return car->GetTransform().Position();
+}
+
 std::vector<Engine::Vector3> PlayerManager::StartedRaceCarPositions() const {
   std::vector<Engine::Vector3> out;
   const LocationsManager* locations = LocationsManager::Instance();

@@ -25,6 +25,7 @@ void OverlayScreen::Awake() {
     return;
   }
   GetWorld().RegisterSingle<Progress::ILoadingIconView>(this);
+  GetWorld().RegisterSingle<Property::IInteriorOverlay>(this);
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   Engine::GameObject& self = GetGameObject();
   ChildBinding::Bind(loadingScreenPanel, self, "LoadingScreen");
@@ -47,6 +48,7 @@ void OverlayScreen::Awake() {
 
 void OverlayScreen::OnDestroy() {
   GetWorld().UnregisterSingle<Progress::ILoadingIconView>(this);
+  GetWorld().UnregisterSingle<Property::IInteriorOverlay>(this);
   GetWorld().UnregisterSingle(this);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Color.h"
+#include "progress/property/IPropertyScreens.h"
 #include "progress/save/ProfileViews.h"
 #include "ui/framework/LoadingScreenState.h"
 
@@ -22,8 +23,8 @@ namespace GameAssets::Scripts::Interface {
 // runs on real time. Created behind the loading screen, which stays up until the first
 // DisableLoadingScreen. One per process, kept across scene loads; a later instance destroys its
 // own object. The interface manager and the audio manager must exist before it. It is the
-// profile's loading-icon view.
-class OverlayScreen : public Engine::Behaviour, public Progress::ILoadingIconView {
+// profile's loading-icon view and the interiors' overlay.
+class OverlayScreen : public Engine::Behaviour, public Progress::ILoadingIconView, public Property::IInteriorOverlay {
  public:
   static constexpr float kFadeHoldSeconds = 0.3f;
   static constexpr float kLoadingIconSeconds = 1.0f;
@@ -78,6 +79,11 @@ class OverlayScreen : public Engine::Behaviour, public Progress::ILoadingIconVie
   void FadeIn();
   // Full at once, gone over 1 s.
   void ShowDamageEffect();
+
+  // ---- IInteriorOverlay ----
+  void ShowLoadingOverlay() override { EnableLoadingOverlay(); }
+  void HideLoadingOverlay() override { DisableLoadingOverlay(); }
+  void PlayFade() override { FadeOut(); }
 
   float FadeAlpha() const { return alpha_; }
   float DamageAlpha() const { return damageAlpha_; }

@@ -6,7 +6,7 @@ namespace GameAssets::Scripts::Data {
 class PropertyData;
 }
 
-namespace GameAssets::Scripts::Locations {
+namespace GameAssets::Scripts::Property {
 
 // The furniture screen of a property, which the property screens build; it registers itself as
 // the world's single instance of this interface. Without one the customization trigger does
@@ -22,4 +22,4 @@ class IPropertyCustomizationScreen {
   virtual void OpenPropertyCustomization(Data::PropertyData* property) = 0;
 };
 
-}  // namespace GameAssets::Scripts::Locations
+}  // namespace GameAssets::Scripts::Property
