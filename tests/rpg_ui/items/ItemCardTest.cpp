@@ -1,0 +1,358 @@
+// The item card's action matrix, the drop targets and the button activator over a stand-in for
+// the owning character's requests, with the game's shared amount dialog.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../character/CharacterViewsFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/items/ButtonsActivatorForUICharacterItem.h"
+#include "screens/items/IItemRequests.h"
+#include "screens/items/ItemDropHandlers.h"
+#include "screens/items/ItemsComponentKinds.h"
+#include "screens/items/UICharacterItem.h"
+#include "screens/items/UICharacterItemDragHandler.h"
+#include "screens/items/UINonEquipItems.h"
+#include "support/SharedDialogs.h"
+#include "ui/kit/InputDialog.h"
+
+namespace {
+
+using namespace Varkendel;
+using Source = UICharacterItemDragHandler::SourceLocation;
+
+// Writes every request down as one line.
+class RecordingRequests : public IItemRequests {
+ public:
+  std::vector<std::string> sent;
+  bool Note(std::string line) {
+    sent.push_back(std::move(line));
+    return true;
+  }
+  static std::string N(int v) { return std::to_string(v); }
+  bool RequestEquipItem(int16_t i) override { return Note("Equip " + N(i)); }
+  bool RequestEquipItem(int16_t i, InventoryType t, uint8_t s) override {
+    return Note("EquipInto " + N(i) + " " + N(static_cast<int>(t)) + " " + N(s));
+  }
+  bool RequestUnEquipItem(InventoryType t, int16_t i, uint8_t s) override {
+    return Note("UnEquip " + N(static_cast<int>(t)) + " " + N(i) + " " + N(s));
+  }
+  bool UseItem(const std::string& id) override { return Note("Use " + id); }
+  bool DropItem(int16_t i, int16_t a) override { return Note("Drop " + N(i) + " " + N(a)); }
+  bool SellItem(int16_t i, int16_t a) override { return Note("Sell " + N(i) + " " + N(a)); }
+  bool SetDealingItem(int16_t i, int16_t a) override { return Note("Offer " + N(i) + " " + N(a)); }
+  bool MoveItemToStorage(int16_t i, int16_t a, int16_t s) override {
+    return Note("ToStorage " + N(i) + " " + N(a) + " " + N(s));
+  }
+  bool MoveItemFromStorage(int16_t s, int16_t a, int16_t i) override {
+    return Note("FromStorage " + N(s) + " " + N(a) + " " + N(i));
+  }
+  bool SwapOrMergeItem(int16_t f, int16_t t) override { return Note("Swap " + N(f) + " " + N(t)); }
+  bool SwapOrMergeStorageItem(int16_t f, int16_t t) override { return Note("SwapStorage " + N(f) + " " + N(t)); }
+  bool RefineItem(InventoryType t, int16_t i) override { return Note("Refine " + N(static_cast<int>(t)) + " " + N(i)); }
+  bool DismantleItem(int16_t i, int16_t a) override { return Note("Dismantle " + N(i) + " " + N(a)); }
+  bool RepairItem(InventoryType t, int16_t i) override { return Note("Repair " + N(static_cast<int>(t)) + " " + N(i)); }
+  bool PickupItem(uint32_t id) override { return Note("Pickup " + N(static_cast<int>(id))); }
+  bool PickupNearbyItems() override { return Note("PickupNearby"); }
+  bool UnAssignHotkey(const std::string& id) override { return Note("UnAssign " + id); }
+};
+
+class ItemCardTest : public CharacterViewsTesting::CharacterViewsTest {
+ protected:
+  RecordingRequests requests;
+  std::unique_ptr<TestSupport::SharedDialogs> dialogs;
+
+  void SetUp() override {
+    CharacterViewsTest::SetUp();
+    RegisterItemsComponentKinds();
+    world.RegisterSingle<IItemRequests>(&requests);
+    dialogs = std::make_unique<TestSupport::SharedDialogs>(world);
+    ASSERT_NE(dialogs->service, nullptr) << dialogs->report.ToString();
+    ore->maxStack = 10;
+    gameInstance->canDismantleItemByPlayer = true;
+    gameInstance->canRefineItemByPlayer = true;
+    gameInstance->canRepairItemByPlayer = true;
+  }
+  void TearDown() override {
+    world.UnregisterSingle<IItemRequests>(&requests);
+    CharacterViewsTest::TearDown();
+  }
+
+  InputDialog& Amount() { return *dialogs->service->inputDialog.Get(); }
+
+  // A card of `amount` pieces of `item` at index 3 of the list `type`, of the owning character
+  // or of nobody.
+  UICharacterItem* Card(const BaseItem& item, int16_t amount, InventoryType type, bool owning) {
+    controller.record = &data;
+    Engine::GameObject* go = Child("Card");
+    auto* card = go->AddComponent<UICharacterItem>();
+    card->Setup(UICharacterItemData(CharacterItem::Create(item, 1, amount), type), owning ? &data : nullptr, 3);
+    return card;
+  }
+};
+
+// What one action sends, or which amount dialog it opens, by place, owner and stack.
+TEST_F(ItemCardTest, ActionMatrixSendsOnlyForTheOwnersItemsAndAsksForTheAmountOfAStack) {
+  using Action = void (UICharacterItem::*)();
+  struct Case {
+    const char* name;
+    Action action;
+    const BaseItem* item;
+    InventoryType type;
+    bool owning;
+    int16_t stack;
+    std::string sent;           // the request, empty for none
+    std::string dialogTitle{};  // the amount dialog it opens instead
+  };
+  const auto NonEquip = InventoryType::NonEquipItems;
+  const auto Equip = InventoryType::EquipItems;
+  const auto Storage = InventoryType::StorageItems;
+  const std::vector<Case> cases = {
+      {"equip", &UICharacterItem::OnClickEquip, sword.get(), NonEquip, true, 1, "Equip 3"},
+      {"equip an equipped item", &UICharacterItem::OnClickEquip, sword.get(), Equip, true, 1, ""},
+      {"equip another's", &UICharacterItem::OnClickEquip, sword.get(), NonEquip, false, 1, ""},
+      {"unequip", &UICharacterItem::OnClickUnEquip, helmet.get(), Equip, true, 1, "UnEquip 1 3 0"},
+      {"unequip from the bag", &UICharacterItem::OnClickUnEquip, helmet.get(), NonEquip, true, 1, ""},
+      {"drop one", &UICharacterItem::OnClickDrop, ore.get(), NonEquip, true, 1, "Drop 3 1"},
+      {"drop a stack", &UICharacterItem::OnClickDrop, ore.get(), NonEquip, true, 5, "", "_Throw out"},
+      {"drop from storage", &UICharacterItem::OnClickDrop, ore.get(), Storage, true, 1, ""},
+      {"drop another's", &UICharacterItem::OnClickDrop, ore.get(), NonEquip, false, 5, ""},
+      {"sell one", &UICharacterItem::OnClickSell, ore.get(), NonEquip, true, 1, "Sell 3 1"},
+      {"sell a stack", &UICharacterItem::OnClickSell, ore.get(), NonEquip, true, 2, "", "_Sell item"},
+      {"sell equipped", &UICharacterItem::OnClickSell, helmet.get(), Equip, true, 1, ""},
+      {"offer one", &UICharacterItem::OnClickSetDealingItem, ore.get(), NonEquip, true, 1, "Offer 3 1"},
+      {"offer a stack", &UICharacterItem::OnClickSetDealingItem, ore.get(), NonEquip, true, 4, "", "_Offer item"},
+      {"store one", static_cast<Action>(&UICharacterItem::OnClickMoveToStorage), ore.get(), NonEquip, true, 1,
+       "ToStorage 3 1 -1"},
+      {"store a stack", static_cast<Action>(&UICharacterItem::OnClickMoveToStorage), ore.get(), NonEquip, true, 3, "",
+       "_Move to storage"},
+      {"take one out", static_cast<Action>(&UICharacterItem::OnClickMoveFromStorage), ore.get(), Storage, true, 1,
+       "FromStorage 3 1 -1"},
+      {"take a bag item out", static_cast<Action>(&UICharacterItem::OnClickMoveFromStorage), ore.get(), NonEquip, true,
+       1, ""},
+      {"dismantle one", &UICharacterItem::OnClickDismantleItem, sword.get(), NonEquip, true, 1, "Dismantle 3 1"},
+      {"refine directly", &UICharacterItem::OnClickRefineItem, sword.get(), Equip, true, 1, "Refine 1 3"},
+      {"refine junk", &UICharacterItem::OnClickRefineItem, ore.get(), NonEquip, true, 1, ""},
+      {"repair directly", &UICharacterItem::OnClickRepairItem, helmet.get(), NonEquip, true, 1, "Repair 0 3"},
+      {"repair another's", &UICharacterItem::OnClickRepairItem, helmet.get(), NonEquip, false, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    requests.sent.clear();
+    Amount().Hide();
+    UICharacterItem* card = Card(*c.item, c.stack, c.type, c.owning);
+    (card->*c.action)();
+    world.Step(1.0f / 60);
+    EXPECT_EQ(requests.sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
+    ASSERT_EQ(Amount().IsVisible(), !c.dialogTitle.empty());
+    if (c.dialogTitle.empty()) continue;
+    EXPECT_EQ(Amount().Title(), c.dialogTitle);
+    EXPECT_EQ(Amount().intMinAmount, 1);
+    EXPECT_EQ(Amount().intMaxAmount, c.stack);
+    EXPECT_EQ(Amount().intDefaultAmount, c.stack);
+  }
+}
+
+// Whatever the dialog hands back, only an amount from 1 to the stack is sent; a card rebuilt
+// with another record meanwhile sends nothing.
+TEST_F(ItemCardTest, AnAmountOutsideTheStackNeverLeavesTheCard) {
+  UICharacterItem* card = Card(*ore, 5, InventoryType::NonEquipItems, true);
+  for (int32_t amount : {0, -1, 6, 40000, 5, 1}) {
+    card->OnClickDrop();
+    ASSERT_TRUE(static_cast<bool>(Amount().onConfirmInteger));
+    Amount().onConfirmInteger(amount);
+  }
+  EXPECT_EQ(requests.sent, (std::vector<std::string>{"Drop 3 5", "Drop 3 1"}));
+
+  card->OnClickDrop();
+  auto confirm = Amount().onConfirmInteger;
+  card->Setup(UICharacterItemData(CharacterItem::Create(*ore, 1, 5), InventoryType::NonEquipItems), &data, 3);
+  confirm(2);  // nothing: the card shows another record now
+  card->OnClickDrop();
+  confirm = Amount().onConfirmInteger;
+  world.Destroy(&card->GetGameObject());
+  world.Step(1.0f / 60);
+  confirm(2);  // nothing: the card is gone
+  EXPECT_EQ(requests.sent.size(), 2u);
+}
+
+// A drop target gets the drop only inside its rectangle and from an item drag no one took.
+class DropTargetTest : public ItemCardTest {
+ protected:
+  Engine::GameObject* Target(const char* name) {
+    Engine::GameObject* go = Child(name);
+    auto* rect = go->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    return go;
+  }
+  UICharacterItemDragHandler* Drag(UICharacterItem* card, Source source) {
+    auto* drag = card->GetGameObject().AddComponent<UICharacterItemDragHandler>();
+    drag->sourceLocation = source;
+    drag->uiCharacterItem = card;
+    return drag;
+  }
+  void Drop(Engine::IDropHandler& target, UICharacterItemDragHandler& drag, Engine::Vector2 at = {0, 0}) {
+    Engine::PointerEventData e;
+    e.position = at;
+    e.pointerDrag = &drag.GetGameObject();
+    target.OnDrop(e);
+  }
+};
+
+TEST_F(DropTargetTest, EachTargetActsOnTheSourcesItTakes) {
+  struct Case {
+    const char* target;
+    Source source;
+    std::string sent;
+    bool marked;
+  };
+  const std::vector<Case> cases = {
+      {"world", Source::NonEquipItems, "Drop 3 1", false},
+      {"world", Source::StorageItems, "", false},
+      {"sell", Source::NonEquipItems, "Sell 3 1", true},
+      {"sell", Source::StorageItems, "", true},
+      {"sell", Source::EquipItems, "", true},
+      {"offer", Source::NonEquipItems, "Offer 3 1", true},
+      {"storage", Source::NonEquipItems, "ToStorage 3 1 -1", true},
+      {"storage", Source::EquipItems, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + " from " + std::to_string(static_cast<int>(c.source)));
+    requests.sent.clear();
+    const bool equipped = c.source == Source::EquipItems;
+    UICharacterItem* card =
+        Card(*ore, 1,
+             equipped ? InventoryType::EquipItems
+                      : (c.source == Source::StorageItems ? InventoryType::StorageItems : InventoryType::NonEquipItems),
+             true);
+    UICharacterItemDragHandler* drag = Drag(card, c.source);
+    Engine::GameObject* go = Target(c.target);
+    ItemDropTarget* target = nullptr;
+    const std::string name = c.target;
+    if (name == "world") target = go->AddComponent<DropItemDropHandler>();
+    if (name == "sell") target = go->AddComponent<UISellItemDropHandler>();
+    if (name == "offer") target = go->AddComponent<UIDealingItemDropHandler>();
+    if (name == "storage") target = go->AddComponent<UIStorageDropHandler>();
+    Drop(*target, *drag, {500, 500});  // outside: ignored
+    EXPECT_TRUE(requests.sent.empty());
+    EXPECT_FALSE(drag->isDropped);
+    Drop(*target, *drag);
+    EXPECT_EQ(requests.sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
+    EXPECT_EQ(drag->isDropped, c.marked);
+  }
+}
+
+// Dropped on item cards: equip into a slot of the right kind, move, swap and merge; on itself
+// nothing, and the drag stays untaken.
+TEST_F(DropTargetTest, CardTargetsEquipMoveSwapAndRefuseTheWrongSlot) {
+  struct Case {
+    const char* name;
+    const BaseItem* dragged;
+    Source source;
+    InventoryType targetType;
+    std::string slotPosition;  // set up as an equipment slot when not empty
+    std::string sent;
+  };
+  helmet->equipPosition = "Head";
+  const std::string head = "Head";
+  const std::vector<Case> cases = {
+      {"helmet on the head slot", helmet.get(), Source::NonEquipItems, InventoryType::EquipItems, head,
+       "EquipInto 3 1 2"},
+      {"helmet on a hand slot", helmet.get(), Source::NonEquipItems, InventoryType::EquipWeaponRight, "<RIGHT_HAND>",
+       ""},
+      {"sword on a hand slot", sword.get(), Source::NonEquipItems, InventoryType::EquipWeaponLeft, "<LEFT_HAND>",
+       "EquipInto 3 3 2"},
+      {"sword on the head slot", sword.get(), Source::NonEquipItems, InventoryType::EquipItems, head, ""},
+      {"bag onto bag", ore.get(), Source::NonEquipItems, InventoryType::NonEquipItems, "", "Swap 3 7"},
+      {"bag into storage", ore.get(), Source::NonEquipItems, InventoryType::StorageItems, "", "ToStorage 3 4 7"},
+      {"storage onto bag", ore.get(), Source::StorageItems, InventoryType::NonEquipItems, "", "FromStorage 3 4 7"},
+      {"storage onto storage", ore.get(), Source::StorageItems, InventoryType::StorageItems, "", "SwapStorage 3 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    requests.sent.clear();
+    UICharacterItem* card =
+        Card(*c.dragged, 4,
+             c.source == Source::StorageItems ? InventoryType::StorageItems : InventoryType::NonEquipItems, true);
+    UICharacterItemDragHandler* drag = Drag(card, c.source);
+    Engine::GameObject* go = Target("Slot");
+    auto* slot = go->AddComponent<UICharacterItem>();
+    slot->Setup(UICharacterItemData(CharacterItem::Create(*ore, 1, 1), c.targetType), &data, 7);
+    if (!c.slotPosition.empty()) slot->SetupAsEquipSlot(c.slotPosition, 2);
+    ItemDropTarget* target = go->AddComponent<UICharacterItemDropHandler>();
+    world.Step(1.0f / 60);  // the target takes its card when it starts
+    Drop(*target, *drag);
+    EXPECT_EQ(requests.sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
+  }
+  // On itself: nothing, and the drag is left for its own end-of-drag rule.
+  requests.sent.clear();
+  UICharacterItem* card = Card(*ore, 4, InventoryType::NonEquipItems, true);
+  card->GetGameObject().AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 100});
+  UICharacterItemDragHandler* drag = Drag(card, Source::NonEquipItems);
+  auto* self = card->GetGameObject().AddComponent<UICharacterItemDropHandler>();
+  world.Step(1.0f / 60);
+  Drop(*self, *drag);
+  EXPECT_TRUE(requests.sent.empty());
+  EXPECT_FALSE(drag->isDropped);
+}
+
+// The buttons a card offers by its kind, and the context buttons while windows are open.
+TEST_F(ItemCardTest, ButtonsFollowTheCardKindAndTheGameSwitches) {
+  struct Case {
+    const char* name;
+    const BaseItem* item;
+    InventoryType type;
+    bool allowed;  // refine, dismantle and repair anywhere
+    std::vector<std::string> on;
+  };
+  const std::vector<Case> cases = {
+      {"bag sword, all allowed",
+       sword.get(),
+       InventoryType::NonEquipItems,
+       true,
+       {"Equip", "Refine", "Dismantle", "Repair", "SocketEnhance", "Drop"}},
+      {"bag sword, none allowed", sword.get(), InventoryType::NonEquipItems, false, {"Equip", "SocketEnhance", "Drop"}},
+      {"worn helmet", helmet.get(), InventoryType::EquipItems, true, {"UnEquip", "Refine", "Repair", "SocketEnhance"}},
+      {"potion", potion.get(), InventoryType::NonEquipItems, false, {"Use", "Drop"}},
+      {"ore, which the default dismantle filter leaves out", ore.get(), InventoryType::NonEquipItems, true, {"Drop"}},
+      {"storage ore", ore.get(), InventoryType::StorageItems, true, {"MoveFromStorage"}},
+  };
+  const std::vector<std::string> names = {"Equip",           "UnEquip",       "Use",  "Refine", "Dismantle",
+                                          "Repair",          "SocketEnhance", "Sell", "Offer",  "MoveToStorage",
+                                          "MoveFromStorage", "Drop"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gameInstance->canRefineItemByPlayer = gameInstance->canDismantleItemByPlayer = gameInstance->canRepairItemByPlayer =
+        c.allowed;
+    Engine::GameObject* go = Child("Card");
+    auto* card = go->AddComponent<UICharacterItem>();
+    auto* activator = go->AddComponent<ButtonsActivatorForUICharacterItem>();
+    std::vector<Engine::Ref<Engine::Button>*> buttons = {&activator->buttonEquip,
+                                                         &activator->buttonUnEquip,
+                                                         &activator->buttonUse,
+                                                         &activator->buttonRefine,
+                                                         &activator->buttonDismantle,
+                                                         &activator->buttonRepair,
+                                                         &activator->buttonSocketEnhance,
+                                                         &activator->buttonSell,
+                                                         &activator->buttonOffer,
+                                                         &activator->buttonMoveToStorage,
+                                                         &activator->buttonMoveFromStorage,
+                                                         &activator->buttonDrop};
+    for (size_t i = 0; i < buttons.size(); ++i) *buttons[i] = Child(names[i], go)->AddComponent<Engine::Button>();
+    world.Step(1.0f / 60);
+    card->Setup(UICharacterItemData(CharacterItem::Create(*c.item, 1, 1), c.type), &data, 0);
+    std::vector<std::string> on;
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if ((*buttons[i])->GetGameObject().ActiveSelf()) on.push_back(names[i]);
+    EXPECT_EQ(on, c.on);
+  }
+}
+
+}  // namespace
