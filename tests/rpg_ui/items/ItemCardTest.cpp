@@ -92,7 +92,10 @@ class ItemCardTest : public CharacterViewsTesting::CharacterViewsTest {
     controller.record = &data;
     Engine::GameObject* go = Child("Card");
     auto* card = go->AddComponent<UICharacterItem>();
-    card->Setup(UICharacterItemData(CharacterItem::Create(item, 1, amount), type), owning ? &data : nullptr, 3);
+    const ICharacterData* character = nullptr;
+    if (owning) character = &data;
+    UICharacterItemData shown(CharacterItem::Create(item, 1, amount), type);
+    card->Setup(shown, character, 3);
     return card;
   }
 };
