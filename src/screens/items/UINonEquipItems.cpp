@@ -10,6 +10,7 @@
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/SubViews.h"
+#include "screens/items/ItemListCache.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemDragHandler.h"
 #include "screens/items/UICharacterItemSelectionManager.h"
@@ -22,13 +23,7 @@ UICharacterItemSelectionManager* UINonEquipItems::CacheItemSelectionManager() {
 }
 
 UIList* UINonEquipItems::CacheItemList() {
-  if (!cacheItemList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiCharacterItemPrefab ? &uiCharacterItemPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiCharacterItemContainer;
-    cacheItemList_ = list;
-  }
-  return cacheItemList_.Get();
+  return CacheItemCardList(GetGameObject(), cacheItemList_, uiCharacterItemPrefab, uiCharacterItemContainer);
 }
 
 void UINonEquipItems::OnEnable() {

@@ -6,6 +6,7 @@
 #include "base/utils/GenericUtils.h"
 #include "engine/core/GameObject.h"
 #include "screens/items/IItemRequests.h"
+#include "screens/items/ItemListCache.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemSelectionManager.h"
 #include "ui/kit/UIList.h"
@@ -19,13 +20,7 @@ UICharacterItemSelectionManager* UIPickupItemList::CacheItemSelectionManager() {
 }
 
 UIList* UIPickupItemList::CacheItemList() {
-  if (!cacheItemList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiCharacterItemPrefab ? &uiCharacterItemPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiCharacterItemContainer;
-    cacheItemList_ = list;
-  }
-  return cacheItemList_.Get();
+  return CacheItemCardList(GetGameObject(), cacheItemList_, uiCharacterItemPrefab, uiCharacterItemContainer);
 }
 
 void UIPickupItemList::OnEnable() {

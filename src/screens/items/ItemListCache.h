@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "screens/items/UICharacterItem.h"
+#include "ui/kit/UIList.h"
+
+namespace Varkendel {
+
+// The pooled rows of an item list window, added to the window's object on first use with the
+// card template and the container.
+inline UIList* CacheItemCardList(Engine::GameObject& window, Engine::Ref<UIList>& cache,
+                                 const Engine::Ref<UICharacterItem>& prefab,
+                                 const Engine::Ref<Engine::Transform>& container) {
+  if (!cache) {
+    UIList* list = window.AddComponent<UIList>();
+    list->uiPrefab = prefab ? &prefab->GetGameObject() : nullptr;
+    list->uiContainer = container;
+    cache = list;
+  }
+  return cache.Get();
+}
+
+}  // namespace Varkendel
