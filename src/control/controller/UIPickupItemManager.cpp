@@ -13,6 +13,8 @@
 namespace Varkendel {
 
 void UIPickupItemManager::Awake() {
+  // Laid out in one template with its list, the manager finds the list below itself.
+  if (!uiList.Get()) uiList = GetGameObject().GetComponentInChildren<UIPickupItemList>(true);
   Engine::GameObject* object = Engine::GameObject::Create(GetWorld(), "_ItemDropEntityDetector");
   NearbyEntityDetector* detector = object->AddComponent<NearbyEntityDetector>();
   const GameInstance* game = GameInstance::Instance();

@@ -4,6 +4,7 @@
 #include "definitions/items/ItemTypeFilterExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/items/UICharacterItem.h"
 
 namespace Varkendel {
@@ -31,6 +32,7 @@ void ButtonsActivatorForUICharacterItem::Start() {
   ui_ = GetGameObject().GetComponent<UICharacterItem>();
   UICharacterItem* card = ui_.Get();
   if (!card) return;
+  BindButtons(*card);
   auto bind = [this](Engine::Event<>& event, void (ButtonsActivatorForUICharacterItem::*handler)()) {
     event.Add([self = Engine::Ref<ButtonsActivatorForUICharacterItem>(this), handler] {
       if (ButtonsActivatorForUICharacterItem* activator = self.Get()) (activator->*handler)();
@@ -55,6 +57,30 @@ void ButtonsActivatorForUICharacterItem::Start() {
   bind(card->onEnterDealingState, &B::OnEnterDealingState);
   bind(card->onExitDealingState, &B::OnExitDealingState);
   card->ForceUpdate();
+}
+
+void ButtonsActivatorForUICharacterItem::BindButtons(UICharacterItem& card) {
+  Engine::GameObject& self = GetGameObject();
+  using C = UICharacterItem;
+  const auto bind = [&self, &card](Engine::Ref<Engine::Button>& button, const char* name, void (C::*action)()) {
+    NamedChildren::Bind(button, self, name);
+    if (Engine::Button* b = button.Get())
+      b->onClick.Add([ref = Engine::Ref<C>(&card), action] {
+        if (C* target = ref.Get()) (target->*action)();
+      });
+  };
+  bind(buttonEquip, "Equip", &C::OnClickEquip);
+  bind(buttonUnEquip, "UnEquip", &C::OnClickUnEquip);
+  bind(buttonUse, "Use", &C::OnClickUse);
+  bind(buttonRefine, "Refine", &C::OnClickSetRefineItem);
+  bind(buttonDismantle, "Dismantle", &C::OnClickSetDismantleItem);
+  bind(buttonRepair, "Repair", &C::OnClickSetRepairItem);
+  bind(buttonSocketEnhance, "SocketEnhance", &C::OnClickSetEnhanceSocketItem);
+  bind(buttonSell, "Sell", &C::OnClickSell);
+  bind(buttonOffer, "Offer", &C::OnClickSetDealingItem);
+  bind(buttonMoveToStorage, "MoveToStorage", static_cast<void (C::*)()>(&C::OnClickMoveToStorage));
+  bind(buttonMoveFromStorage, "MoveFromStorage", static_cast<void (C::*)()>(&C::OnClickMoveFromStorage));
+  bind(buttonDrop, "Drop", &C::OnClickDrop);
 }
 
 bool ButtonsActivatorForUICharacterItem::DismantleFilterAccepts() const {

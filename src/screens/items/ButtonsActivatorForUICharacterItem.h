@@ -57,6 +57,9 @@ class ButtonsActivatorForUICharacterItem : public Engine::Behaviour {
   void Start() override;
 
  private:
+  // The buttons left unset are the card's children of the same names without "button"
+  // ("Equip", "UnEquip", ...); each one runs its card action.
+  void BindButtons(UICharacterItem& card);
   bool DismantleAllowed() const;
   bool DismantleFilterAccepts() const;
   Engine::Ref<UICharacterItem> ui_;

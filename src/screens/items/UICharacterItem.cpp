@@ -20,9 +20,13 @@
 #include "definitions/skills/BaseSkill.h"
 #include "definitions/stats/Buff.h"
 #include "definitions/stats/CharacterStatsIncremental.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "kinds/entity/BaseGameEntity.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/character/SubViews.h"
 #include "screens/character/UICharacterStats.h"
 #include "screens/character/ViewIcons.h"
@@ -475,6 +479,46 @@ void UICharacterItem::UpdateLockCountdown() {
 void UICharacterItem::OnDisable() {
   UIDataForCharacter::OnDisable();
   lockRemainsDuration_ = 0;
+}
+
+void UICharacterItem::Awake() {
+  // As a list row: its marker is the direct child "Selected" and the button on it selects it.
+  Engine::ChildBinding::Bind(objectSelected, GetGameObject(), "Selected");
+  UIDataForCharacter::Awake();
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
+  BindParts();
+}
+
+void UICharacterItem::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(uiTextDescription, self, "Description");
+  NamedChildren::Bind(uiTextRarity, self, "Rarity");
+  NamedChildren::Bind(uiTextLevel, self, "Level");
+  NamedChildren::Bind(uiTextSellPrice, self, "SellPrice");
+  NamedChildren::Bind(uiTextStack, self, "Stack");
+  NamedChildren::Bind(uiTextDurability, self, "Durability");
+  NamedChildren::Bind(uiTextWeight, self, "Weight");
+  NamedChildren::Bind(uiTextExp, self, "Exp");
+  NamedChildren::Bind(uiTextLockRemainsDuration, self, "LockRemainsDuration");
+  NamedChildren::Bind(uiTextBuilding, self, "Building");
+  NamedChildren::Bind(uiTextPet, self, "Pet");
+  NamedChildren::Bind(uiTextMount, self, "Mount");
+  NamedChildren::Bind(uiTextSkill, self, "Skill");
+  NamedChildren::Bind(uiHealth, self, "Health");
+  NamedChildren::Bind(uiEnergy, self, "Energy");
+  NamedChildren::Bind(uiFood, self, "Food");
+  NamedChildren::Bind(uiWater, self, "Water");
+  NamedChildren::Bind(uiIncreaseStats, self, "Stats");
+  NamedChildren::Bind(uiIncreaseStatsRate, self, "StatsRate");
+  if (Engine::GameObject* gage = NamedChildren::Find(self, "DurabilityGage")) {
+    NamedChildren::BindObject(durabilityGageObj, self, "DurabilityGage");
+    if (!durabilityGage.imageGage.Get()) durabilityGage.imageGage = gage->GetComponent<Engine::Image>();
+    if (!durabilityGage.textValue.Get()) NamedChildren::Bind(durabilityGage.textValue, *gage, "Text");
+  }
 }
 
 }  // namespace Varkendel

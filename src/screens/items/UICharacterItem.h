@@ -156,6 +156,7 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   void UpdateUi() override;
 
  protected:
+  void Awake() override;
   void OnDisable() override;
   void Update() override;
 
@@ -172,6 +173,9 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   void UpdateComparing();
   void UpdateContexts(bool initData);
   void UpdateLockCountdown();
+  // A template cannot point the card at its own parts: the ones left unset are its children of
+  // fixed names.
+  void BindParts();
 
   bool isSellItemDialogAppeared_ = false;
   bool isRefineItemDialogAppeared_ = false;
@@ -184,6 +188,7 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   bool isSetupAsEquipSlot_ = false;
   std::string equipPosition_;
   uint8_t equipSlotIndex_ = 0;
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

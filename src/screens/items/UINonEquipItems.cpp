@@ -7,8 +7,10 @@
 #include "definitions/character/ICharacterData.h"
 #include "definitions/items/BaseItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/character/SubViews.h"
 #include "screens/items/ItemListCache.h"
 #include "screens/items/UICharacterItem.h"
@@ -24,6 +26,23 @@ UICharacterItemSelectionManager* UINonEquipItems::CacheItemSelectionManager() {
 
 UIList* UINonEquipItems::CacheItemList() {
   return CacheItemCardList(GetGameObject(), cacheItemList_, uiCharacterItemPrefab, uiCharacterItemContainer);
+}
+
+void UINonEquipItems::Awake() {
+  UiPanelBase::Awake();
+  BindParts();
+}
+
+void UINonEquipItems::BindParts() {
+  NamedChildren::Bind(uiItemDialog, GetGameObject(), "Dialog");
+  if (!uiCharacterItemContainer.Get())
+    if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))
+      uiCharacterItemContainer = &container->GetTransform();
+  if (Engine::GameObject* close = NamedChildren::Find(GetGameObject(), "Close"))
+    if (auto* button = close->GetComponent<Engine::Button>())
+      button->onClick.Add([self = Engine::Ref<UINonEquipItems>(this)] {
+        if (UINonEquipItems* window = self.Get()) window->Hide();
+      });
 }
 
 void UINonEquipItems::OnEnable() {

@@ -56,11 +56,14 @@ class UINonEquipItems : public UiPanelBase {
   void OnItemDialogHide();
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 
  private:
+  // The detail card "Dialog" and the rows' parent "Container", when left unset; the button "Close".
+  void BindParts();
   void HideDetail();
   void Subscribe();
   void Unsubscribe();

@@ -5,6 +5,8 @@
 
 #include "base/utils/GenericUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/items/IItemRequests.h"
 #include "screens/items/ItemListCache.h"
 #include "screens/items/UICharacterItem.h"
@@ -21,6 +23,27 @@ UICharacterItemSelectionManager* UIPickupItemList::CacheItemSelectionManager() {
 
 UIList* UIPickupItemList::CacheItemList() {
   return CacheItemCardList(GetGameObject(), cacheItemList_, uiCharacterItemPrefab, uiCharacterItemContainer);
+}
+
+void UIPickupItemList::Awake() {
+  UiPanelBase::Awake();
+  BindParts();
+}
+
+void UIPickupItemList::BindParts() {
+  Engine::GameObject& self = GetGameObject();
+  if (!uiCharacterItemContainer.Get())
+    if (Engine::GameObject* container = NamedChildren::Find(self, "Container"))
+      uiCharacterItemContainer = &container->GetTransform();
+  const auto bind = [this, &self](const char* name, void (UIPickupItemList::*action)()) {
+    Engine::GameObject* child = NamedChildren::Find(self, name);
+    if (auto* button = child ? child->GetComponent<Engine::Button>() : nullptr)
+      button->onClick.Add([ref = Engine::Ref<UIPickupItemList>(this), action] {
+        if (UIPickupItemList* list = ref.Get()) (list->*action)();
+      });
+  };
+  bind("PickUp", &UIPickupItemList::OnClickPickUpSelectedItem);
+  bind("PickUpAll", &UIPickupItemList::OnClickPickupNearbyItems);
 }
 
 void UIPickupItemList::OnEnable() {

@@ -43,9 +43,12 @@ class UIPickupItemList : public UiPanelBase {
   UIList* CacheItemList();
 
  protected:
+  void Awake() override;
   void OnEnable() override;
 
  private:
+  // The rows' parent "Container" when left unset, and the buttons "PickUp" and "PickUpAll".
+  void BindParts();
   Engine::Ref<UIList> cacheItemList_;
   Engine::Event<UICharacterItem*>::Handle selectHandle_ = 0;
 };
