@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "../character/CharacterViewsFixture.h"
+#include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/character/NamedChildren.h"
+#include "screens/character/UINpcDialog.h"
+#include "screens/hud/GamePlayUi.h"
 #include "screens/items/ButtonsActivatorForUICharacterItem.h"
 #include "screens/items/IItemRequests.h"
 #include "screens/items/ItemDropHandlers.h"
@@ -322,6 +327,77 @@ TEST_F(ItemCardTest, ButtonsFollowTheCardKindAndTheGameSwitches) {
     for (size_t i = 0; i < buttons.size(); ++i)
       if ((*buttons[i])->GetGameObject().ActiveSelf()) on.push_back(names[i]);
     EXPECT_EQ(on, c.on);
+  }
+}
+
+// The buttons a card shows while windows of the gameplay root are open beside it: a window adds
+// its own button to a card of the owner's bag, and a card of the storage or of someone else enters
+// no window's context at all. The buttons are found by their names, as the shipped card has them.
+TEST_F(ItemCardTest, ButtonsFollowTheWindowsOpenBesideTheCardAndAStorageCardEntersNone) {
+  gameInstance->canRefineItemByPlayer = gameInstance->canDismantleItemByPlayer = gameInstance->canRepairItemByPlayer =
+      false;
+  Engine::GameObject* root = Child("GamePlayUi");
+  root->SetActive(false);
+  for (const char* name : {"RefineItem", "PlayerStorageItems"}) Child(name, root)->AddComponent<UiPanelBase>();
+  auto* npc = Child("NpcDialog", root)->AddComponent<UINpcDialog>();
+  root->AddComponent<GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi>();
+  root->SetActive(true);
+  for (Engine::Transform* window : root->GetTransform().Children()) window->GetGameObject().SetActive(false);
+  NpcDialog shop;
+  shop.type = NpcDialogType::Shop;
+
+  struct Case {
+    const char* name;
+    const BaseItem* item;
+    InventoryType type;
+    bool owning;
+    const char* window;  // the window open beside the card, none for null
+    std::vector<std::string> on;
+  };
+  const auto Bag = InventoryType::NonEquipItems;
+  const std::vector<Case> cases = {
+      {"bag ore alone", ore.get(), Bag, true, nullptr, {"Drop"}},
+      {"bag ore at the shop", ore.get(), Bag, true, "NpcDialog", {"Sell", "Drop"}},
+      {"bag ore by a storage", ore.get(), Bag, true, "PlayerStorageItems", {"MoveToStorage", "Drop"}},
+      {"bag sword at the refiner", sword.get(), Bag, true, "RefineItem", {"Equip", "Refine", "SocketEnhance", "Drop"}},
+      {"bag ore at the refiner", ore.get(), Bag, true, "RefineItem", {"Drop"}},
+      {"storage ore by a storage",
+       ore.get(),
+       InventoryType::StorageItems,
+       true,
+       "PlayerStorageItems",
+       {"MoveFromStorage"}},
+      {"storage ore at the shop", ore.get(), InventoryType::StorageItems, true, "NpcDialog", {"MoveFromStorage"}},
+      {"someone else's ore at the shop", ore.get(), Bag, false, "NpcDialog", {"Drop"}},
+  };
+  const std::vector<std::string> names = {"Equip",           "UnEquip",       "Use",  "Refine", "Dismantle",
+                                          "Repair",          "SocketEnhance", "Sell", "Offer",  "MoveToStorage",
+                                          "MoveFromStorage", "Drop"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* go = Child("Card");
+    go->SetActive(false);
+    auto* card = go->AddComponent<UICharacterItem>();
+    go->AddComponent<ButtonsActivatorForUICharacterItem>();
+    Engine::GameObject* buttons = Child("Buttons", go);
+    for (const std::string& name : names) Child(name, buttons)->AddComponent<Engine::Button>();
+    go->SetActive(true);
+    world.Step(1.0f / 60);
+    if (c.window) {
+      Engine::GameObject* window = NamedChildren::Find(*root, c.window);
+      window->SetActive(true);
+      if (c.window == std::string("NpcDialog")) npc->SetData(static_cast<const BaseNpcDialog*>(&shop));
+    }
+    controller.record = &data;
+    card->Setup(UICharacterItemData(CharacterItem::Create(*c.item, 1, 1), c.type), c.owning ? &data : nullptr, 0);
+    world.StepSeconds(0.6f, 1.0f / 60);  // the card's periodic redraw reads the open windows
+    std::vector<std::string> on;
+    for (const std::string& name : names)
+      if (NamedChildren::Find(*buttons, name)->ActiveSelf()) on.push_back(name);
+    EXPECT_EQ(on, c.on);
+    if (c.window) NamedChildren::Find(*root, c.window)->SetActive(false);
+    world.Destroy(go);
+    world.Step(1.0f / 60);
   }
 }
 
