@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "../character/CharacterViewsFixture.h"
+#include "control/controller/NearbyEntityDetector.h"
+#include "control/controller/UIPickupItemManager.h"
 #include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "entities/drops/ItemDropEntity.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/character/UINpcDialog.h"
 #include "screens/hud/GamePlayUi.h"
@@ -24,6 +27,7 @@
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemDragHandler.h"
 #include "screens/items/UINonEquipItems.h"
+#include "screens/items/UIPickupItemList.h"
 #include "support/RecordingItemRequests.h"
 #include "support/SharedDialogs.h"
 #include "ui/kit/InputDialog.h"
@@ -398,6 +402,93 @@ TEST_F(ItemCardTest, ButtonsFollowTheWindowsOpenBesideTheCardAndAStorageCardEnte
     if (c.window) NamedChildren::Find(*root, c.window)->SetActive(false);
     world.Destroy(go);
     world.Step(1.0f / 60);
+  }
+}
+
+// Which of the owner's items the inventory lists, by the window's category and item types; the
+// pooled rows of other categories are hidden, not left showing an old item.
+TEST_F(ItemCardTest, TheInventoryListsOnlyItsCategoryAndItemTypes) {
+  sword->filterCategory = FilterCategory::Weapon;
+  ore->filterCategory = FilterCategory::Material;
+  data.nonEquipItems.Clear();
+  for (const BaseItem* item : std::vector<const BaseItem*>{sword.get(), ore.get(), potion.get(), helmet.get()})
+    data.nonEquipItems.Add(CharacterItem::Create(*item, 1, 1));
+  Engine::GameObject* window = Child("Inventory");
+  Engine::GameObject* container = Child("Container", window);
+  Engine::GameObject* row = Child("Row");
+  auto* prefab = row->AddComponent<UICharacterItem>();
+  row->SetActive(false);
+  auto* inventory = window->AddComponent<UINonEquipItems>();
+  inventory->uiCharacterItemPrefab = prefab;
+
+  struct Case {
+    FilterCategory category;
+    std::vector<ItemType> types;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {FilterCategory::None, {}, {"Potion", "Helmet"}},
+      {FilterCategory::Weapon, {}, {"Sword"}},
+      {FilterCategory::Material, {}, {"Ore"}},
+      {FilterCategory::None, {ItemType::Potion}, {"Potion"}},
+      {FilterCategory::None, {ItemType::Armor, ItemType::Potion}, {"Potion", "Helmet"}},
+      {FilterCategory::Weapon, {ItemType::Potion}, {}},
+      {FilterCategory::None, {}, {"Potion", "Helmet"}},  // back again after the others
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << static_cast<int>(c.category) << ", " << c.types.size()
+                                    << " types");
+    inventory->filterCategory = c.category;
+    inventory->filterItemTypes = c.types;
+    inventory->UpdateData(&data);
+    std::vector<std::string> shown;
+    for (Engine::Transform* child : container->GetTransform().Children()) {
+      auto* card = child->GetGameObject().GetComponent<UICharacterItem>();
+      if (card && child->GetGameObject().ActiveSelf() && card->Item()) shown.push_back(card->Item()->Id());
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// The pickup list shows while a drop is within the pick-up distance, with its signal objects on,
+// and hides once the last drop has left it.
+TEST_F(ItemCardTest, LeavingThePickupRadiusHidesThePickupList) {
+  gameInstance->pickUpItemDistance = 3;
+  Engine::GameObject* holder = Child("PickupItemManager");
+  holder->SetActive(false);
+  Engine::GameObject* listObject = Child("PickupItems", holder);
+  Child("Container", listObject);
+  Engine::GameObject* row = Child("Row");
+  auto* prefab = row->AddComponent<UICharacterItem>();
+  row->SetActive(false);
+  auto* list = listObject->AddComponent<UIPickupItemList>();
+  list->uiCharacterItemPrefab = prefab;
+  listObject->SetActive(false);
+  Engine::GameObject* signal = Child("Signal");
+  auto* manager = holder->AddComponent<UIPickupItemManager>();
+  manager->signalObjects.push_back(signal);
+  holder->SetActive(true);
+  ASSERT_EQ(manager->uiList.Get(), list);  // found below the manager
+  NearbyEntityDetector* detector = manager->ItemDropEntityDetector();
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(detector->detectingRadius, 3);
+
+  Engine::GameObject* near = Child("Drop");
+  near->AddComponent<ItemDropEntity>();
+  Engine::GameObject* other = Child("OtherDrop");
+  other->AddComponent<ItemDropEntity>();
+  struct Step {
+    Engine::GameObject* drop;
+    bool enters;
+    bool shown;
+  };
+  for (const Step& step : {Step{near, true, true}, Step{other, true, true}, Step{near, false, true},
+                           Step{other, false, false}, Step{near, true, true}}) {
+    SCOPED_TRACE(step.drop->Name() + (step.enters ? " enters" : " leaves"));
+    if (step.enters) detector->lists.Enter(*step.drop, step.drop, nullptr);
+    else detector->lists.Exit(*step.drop, step.drop, nullptr);
+    EXPECT_EQ(list->IsVisible(), step.shown);
+    EXPECT_EQ(signal->ActiveSelf(), step.shown);
   }
 }
 
