@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/items/UICharacterItem.h"
 #include "ui/kit/UIList.h"
 
@@ -20,6 +21,12 @@ inline UIList* CacheItemCardList(Engine::GameObject& window, Engine::Ref<UIList>
     cache = list;
   }
   return cache.Get();
+}
+
+// The rows' parent of an item list window, its child "Container", when the layout left it unset.
+inline void BindItemCardContainer(Engine::GameObject& window, Engine::Ref<Engine::Transform>& container) {
+  if (container.Get()) return;
+  if (Engine::GameObject* found = NamedChildren::Find(window, "Container")) container = &found->GetTransform();
 }
 
 }  // namespace Varkendel

@@ -30,14 +30,10 @@ UIList* UINonEquipItems::CacheItemList() {
 
 void UINonEquipItems::Awake() {
   UiPanelBase::Awake();
-  BindParts();
-}
-
-void UINonEquipItems::BindParts() {
+  // The parts the layout left unset: the rows' parent, the detail card "Dialog" and the button
+  // "Close".
+  BindItemCardContainer(GetGameObject(), uiCharacterItemContainer);
   NamedChildren::Bind(uiItemDialog, GetGameObject(), "Dialog");
-  if (!uiCharacterItemContainer.Get())
-    if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))
-      uiCharacterItemContainer = &container->GetTransform();
   if (Engine::GameObject* close = NamedChildren::Find(GetGameObject(), "Close"))
     if (auto* button = close->GetComponent<Engine::Button>())
       button->onClick.Add([self = Engine::Ref<UINonEquipItems>(this)] {

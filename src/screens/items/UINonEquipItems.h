@@ -62,8 +62,6 @@ class UINonEquipItems : public UiPanelBase {
   void Update() override;
 
  private:
-  // The detail card "Dialog" and the rows' parent "Container", when left unset; the button "Close".
-  void BindParts();
   void HideDetail();
   void Subscribe();
   void Unsubscribe();

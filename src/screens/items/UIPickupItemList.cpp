@@ -27,14 +27,9 @@ UIList* UIPickupItemList::CacheItemList() {
 
 void UIPickupItemList::Awake() {
   UiPanelBase::Awake();
-  BindParts();
-}
-
-void UIPickupItemList::BindParts() {
+  // The parts the layout left unset: the rows' parent and the buttons "PickUp" and "PickUpAll".
   Engine::GameObject& self = GetGameObject();
-  if (!uiCharacterItemContainer.Get())
-    if (Engine::GameObject* container = NamedChildren::Find(self, "Container"))
-      uiCharacterItemContainer = &container->GetTransform();
+  BindItemCardContainer(self, uiCharacterItemContainer);
   const auto bind = [this, &self](const char* name, void (UIPickupItemList::*action)()) {
     Engine::GameObject* child = NamedChildren::Find(self, name);
     if (auto* button = child ? child->GetComponent<Engine::Button>() : nullptr)

@@ -47,8 +47,6 @@ class UIPickupItemList : public UiPanelBase {
   void OnEnable() override;
 
  private:
-  // The rows' parent "Container" when left unset, and the buttons "PickUp" and "PickUpAll".
-  void BindParts();
   Engine::Ref<UIList> cacheItemList_;
   Engine::Event<UICharacterItem*>::Handle selectHandle_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "support/HudSessionWorlds.h"
 #include "support/NamedRecord.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 
