@@ -1,6 +1,7 @@
 // The shipped inventory as a client's player meets it in a LAN session, every gesture through the
 // UI driver: the HUD's button opens it, the detail card's buttons and a drag onto an equipment
-// slot equip, a wrong slot refuses locally, a stack is thrown out through the amount dialog.
+// slot equip, a wrong slot refuses locally, a stack is thrown out through the amount dialog, the
+// NPC shop open beside it adds the sell button.
 // After each step the host's records are read and the list, rebuilt from what came back, has the
 // same item selected again.
 
@@ -15,6 +16,7 @@
 #include "definitions/items/ArmorItem.h"
 #include "definitions/items/WeaponItem.h"
 #include "definitions/items/WeaponType.h"
+#include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/UiDriver.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
+#include "screens/character/UINpcDialog.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/ItemDropHandlers.h"
@@ -199,6 +202,36 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
     return Ui().ReadText(kInventory + "/Dialog/Stack") == "4/20";
   }));
   EXPECT_EQ(Selected(), client.ore.get());
+
+  // With the NPC shop open beside it the detail card offers to sell the ore, and stops once the
+  // shop closes. The shipped root has no NPC dialog window yet: the test gives it a bare one.
+  NpcDialog shop;
+  shop.type = NpcDialogType::Shop;
+  {
+    Engine::World::Scope scope(ann->World());
+    Engine::GameObject* npcWindow = Engine::GameObject::Create(ann->World(), "NpcDialog");
+    npcWindow->GetTransform().SetParent(&Root()->GetTransform());
+    npcWindow->SetActive(false);
+    Root()->uiNpcDialog = npcWindow->AddComponent<Varkendel::UINpcDialog>();
+  }
+  const auto shopOpen = [&](bool open) {
+    Engine::World::Scope scope(ann->World());
+    Varkendel::UINpcDialog* dialog = Root()->uiNpcDialog.Get();
+    if (open) {
+      dialog->SetData(static_cast<const BaseNpcDialog*>(&shop));
+      dialog->Show();
+    } else {
+      dialog->Hide();
+    }
+    worlds.clock.StepSeconds(0.6f);  // the card's periodic redraw reads the open windows
+  };
+  EXPECT_FALSE(Ui().IsActive(kButtons + "Sell"));
+  shopOpen(true);
+  EXPECT_TRUE(Ui().IsActive(kButtons + "Sell"));
+  EXPECT_TRUE(Ui().IsActive(kButtons + "Drop"));
+  EXPECT_FALSE(Ui().IsActive(kButtons + "MoveToStorage"));
+  shopOpen(false);
+  EXPECT_FALSE(Ui().IsActive(kButtons + "Sell"));
 
   // An equipment slot for the head beside the list: the helmet dragged onto it is equipped, the
   // sword's hand slot refuses it locally with nothing sent.
