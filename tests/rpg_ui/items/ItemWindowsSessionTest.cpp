@@ -1,7 +1,7 @@
 // The shipped inventory as a client's player meets it in a LAN session, every gesture through the
 // UI driver: the HUD's button opens it, the detail card's buttons and a drag onto an equipment
-// slot equip, a wrong slot refuses locally, a stack is thrown out through the amount dialog, the
-// NPC shop open beside it adds the sell button.
+// slot equip, a wrong slot refuses locally, a stack is thrown out through the amount dialog and
+// picked up again from the pickup list, the NPC shop open beside it adds the sell button.
 // After each step the host's records are read and the list, rebuilt from what came back, has the
 // same item selected again.
 
@@ -19,6 +19,7 @@
 #include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
@@ -69,7 +70,10 @@ class ItemWindowsSessionTest : public ::testing::Test {
   Varkendel::PlayerCharacterEntity* annOnHost = nullptr;
   std::unique_ptr<TestSupport::SharedDialogs> dialogs;
   // What a thrown-out stack becomes on the ground.
-  TestSupport::EntityTemplate drop = TestSupport::MakeEntityTemplate<Varkendel::ItemDropEntity>("SessionItemDrop");
+  TestSupport::EntityTemplate drop{"SessionItemDrop", [](Engine::GameObject& go) {
+                                     go.AddComponent<Varkendel::ItemDropEntity>();
+                                     go.AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
+                                   }};
 
   void SetUp() override {
     items.push_back(std::make_unique<SessionItems>(worlds.host));
@@ -82,6 +86,8 @@ class ItemWindowsSessionTest : public ::testing::Test {
     worlds.preparePeer = [this](SessionPeer& peer) {
       items.push_back(std::make_unique<SessionItems>(peer));
       drop.RegisterWith(*peer.manager);
+      Engine::World::Scope scope(peer.world);
+      peer.gameInstance->pickUpItemDistance = 4;
     };
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
     auto record = worlds.host.Record("ann-1", "Ann");
@@ -190,6 +196,20 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
   EXPECT_EQ(Selected(), nullptr);
   EXPECT_FALSE(Ui().IsActive(kInventory + "/Dialog"));
 
+  // The two lie on the ground beside Ann: the pickup list shows them, and its button brings them
+  // back on the host.
+  const std::string pickup = "GamePlayUi/PickupItemManager/PickupItems";
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(ann->World());
+    return Ui().IsActive(pickup);
+  }));
+  ASSERT_TRUE(Click(pickup + "/PickUpAll"));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return Amount(p, *worlds.host.ore) == 5; }));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(ann->World());
+    return !Ui().IsActive(pickup);
+  }));
+
   // The ore chosen again, the host hands Ann one more: the list rebuilt for the change has the
   // ore selected again and its detail card shows the new stack.
   ASSERT_TRUE(Click(Row(*client.ore)));
@@ -199,7 +219,7 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
   }
   ASSERT_TRUE(worlds.clock.StepUntil([&] {
     Engine::World::Scope scope(ann->World());
-    return Ui().ReadText(kInventory + "/Dialog/Stack") == "4/20";
+    return Ui().ReadText(kInventory + "/Dialog/Stack") == "6/20";
   }));
   EXPECT_EQ(Selected(), client.ore.get());
 
