@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/items/UICharacterItem.h"
+#include "screens/items/UICharacterItemSelectionManager.h"
 #include "ui/kit/UIList.h"
 
 namespace Varkendel {
@@ -27,6 +30,17 @@ inline UIList* CacheItemCardList(Engine::GameObject& window, Engine::Ref<UIList>
 inline void BindItemCardContainer(Engine::GameObject& window, Engine::Ref<Engine::Transform>& container) {
   if (container.Get()) return;
   if (Engine::GameObject* found = NamedChildren::Find(window, "Container")) container = &found->GetTransform();
+}
+
+// Before an item list is rebuilt: the record id of the selected card (empty when none), which the
+// rebuild selects again; the selection and the entries are cleared.
+inline std::string ClearKeepingSelectedId(UICharacterItemSelectionManager& manager) {
+  std::string selectedId;
+  if (UICharacterItem* selected = manager.SelectedUI(); selected && selected->GetCharacterItem())
+    selectedId = selected->GetCharacterItem()->id;
+  manager.DeselectSelectedUI();
+  manager.Clear();
+  return selectedId;
 }
 
 }  // namespace Varkendel

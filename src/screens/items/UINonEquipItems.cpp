@@ -90,11 +90,7 @@ void UINonEquipItems::UpdateOwningCharacterData() {
 void UINonEquipItems::UpdateData(const ICharacterData* character) {
   character_ = character;
   UICharacterItemSelectionManager* manager = CacheItemSelectionManager();
-  std::string selectedId;
-  if (UICharacterItem* selected = manager->SelectedUI(); selected && selected->GetCharacterItem())
-    selectedId = selected->GetCharacterItem()->id;
-  manager->DeselectSelectedUI();
-  manager->Clear();
+  const std::string selectedId = ClearKeepingSelectedId(*manager);
   if (!character) {
     CacheItemList()->HideAll();
     return;

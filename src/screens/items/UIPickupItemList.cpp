@@ -49,11 +49,7 @@ void UIPickupItemList::OnEnable() {
 
 void UIPickupItemList::UpdateData(const std::vector<std::shared_ptr<CharacterItem>>& droppedItems) {
   UICharacterItemSelectionManager* manager = CacheItemSelectionManager();
-  std::string selectedId;
-  if (UICharacterItem* selected = manager->SelectedUI(); selected && selected->GetCharacterItem())
-    selectedId = selected->GetCharacterItem()->id;
-  manager->DeselectSelectedUI();
-  manager->Clear();
+  const std::string selectedId = ClearKeepingSelectedId(*manager);
   CacheItemList()->Generate<std::shared_ptr<CharacterItem>>(
       droppedItems, FilterCategory::None,
       [manager, &selectedId](int32_t, const std::shared_ptr<CharacterItem>& record, Engine::GameObject* row) {
