@@ -255,6 +255,8 @@ constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
 constexpr int32_t kNameX = 460, kNameY = 300;
 constexpr int32_t kCreateX = 530, kCreateY = 390;
+// The inventory window's top strip, clear of its parts.
+constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
@@ -338,6 +340,17 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
     return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
   })) << "no ground below the horizon";
+
+  // The inventory key opens the player's inventory over the world, and closes it again.
+  const auto inventoryShown = [&] {
+    const Rgb c = At(kInventoryX, kInventoryY);
+    return c.r < 60 && c.g < 60 && c.b < 70;
+  };
+  Hold(SDLK_i, 2);
+  EXPECT_TRUE(Reach("9a-inventory", kScreenFrames, inventoryShown)) << "the inventory did not open";
+  Hold(SDLK_i, 2);
+  EXPECT_TRUE(Reach("9b-inventory-closed", kScreenFrames, [&] { return !inventoryShown(); }))
+      << "the inventory did not close";
 
   // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
   // right with its driver's door on this side. The figure takes its first steps once it has

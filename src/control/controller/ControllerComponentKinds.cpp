@@ -4,8 +4,11 @@
 
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/controller/PlayerCharacterController.h"
+#include "control/controller/UIPickupItemManager.h"
 #include "engine/assets/Content.h"
 #include "kinds/entity/BaseGameEntity.h"
+#include "screens/items/ItemsComponentKinds.h"
+#include "screens/items/UIPickupItemList.h"
 
 namespace Varkendel {
 
@@ -14,6 +17,9 @@ void RegisterControllerComponentKinds() {
   std::call_once(once, [] {
     Engine::Content::RegisterComponent<PlayerCharacterController>("PlayerCharacterController");
     Engine::Content::RegisterComponent<NearbyEntityDetector>("NearbyEntityDetector");
+    // The pickup list the manager feeds is an item window.
+    RegisterItemsComponentKinds();
+    Engine::Content::RegisterComponent<UIPickupItemManager>("UIPickupItemManager");
   });
 }
 

@@ -58,11 +58,15 @@ void PlayerCharacterController::Awake() {
   if (IBuildAimController* previous = world.Single<IBuildAimController>(); previous && previous != this)
     world.UnregisterSingle<IBuildAimController>(previous);
   world.RegisterSingle<IBuildAimController>(this);
+  if (IItemHotkeyUser* previous = world.Single<IItemHotkeyUser>(); previous && previous != this)
+    world.UnregisterSingle<IItemHotkeyUser>(previous);
+  world.RegisterSingle<IItemHotkeyUser>(this);
 }
 
 void PlayerCharacterController::OnDestroy() {
   BasePlayerCharacterController::OnDestroy();
   GetWorld().UnregisterSingle<IBuildAimController>(this);
+  GetWorld().UnregisterSingle<IItemHotkeyUser>(this);
   weaponAbility_.Release();
   if (NearbyEntityDetector* d = activatableDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());
   if (NearbyEntityDetector* d = itemDropDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());

@@ -17,6 +17,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/physics/RaycastHit.h"
+#include "screens/items/IItemRequests.h"
 #include "ui/input/PlayerInputState.h"
 
 class IWeaponItem;
@@ -42,8 +43,11 @@ enum class TargetActionType : int32_t { Activate = 0, Attack = 1, UseSkill = 2, 
 // the queued skill and keeps the crosshair and the weapon's ability in step.
 class PlayerCharacterController : public BasePlayerCharacterController,
                                   public IZoomWeaponAbilityController,
-                                  public IBuildAimController {
+                                  public IBuildAimController,
+                                  public IItemHotkeyUser {
  public:
+  // The item card's use action: the item as its hotkey would use it.
+  void UseItemHotkey(const std::string& characterItemId) override;
   // ---- template settings ----------------------------------------------------------------------
   ShooterControllerViewMode viewMode = ShooterControllerViewMode::Tps;
   float findTargetRaycastDistance = 16;

@@ -23,6 +23,10 @@ void PlayerCharacterController::UseHotkey(int32_t hotkeyType, const std::string&
   if (hotkeyType == kHotkeyItem) UseHotkeyItem(*character, relateId, aimPosition);
 }
 
+void PlayerCharacterController::UseItemHotkey(const std::string& characterItemId) {
+  UseHotkey(kHotkeyItem, characterItemId, std::nullopt);
+}
+
 void PlayerCharacterController::UseHotkeySkill(CharacterEntity& character, const std::string& id,
                                                std::optional<Engine::Vector3> aimPosition) {
   BaseSkill* skill = nullptr;

@@ -1,5 +1,6 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIPickupItemManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasePlayerCharacterControllerBuilding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraControllerCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerBuildingView.cpp

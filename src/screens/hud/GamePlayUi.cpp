@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +168,19 @@ void GamePlayUi::BindChildren() {
   if (!combatTextTransform)
     if (Engine::GameObject* texts = FindNamedChild(self, "CombatTexts")) combatTextTransform = &texts->GetTransform();
   BindDeadControls();
+  BindInventory();
+}
+
+// The window "Inventory" and the HUD's button "InventoryButton" that opens and closes it.
+void GamePlayUi::BindInventory() {
+  Engine::GameObject& self = GetGameObject();
+  BindNamed(uiInventory, self, "Inventory");
+  if (Engine::GameObject* open = FindNamedChild(self, "InventoryButton"))
+    if (auto* button = open->GetComponent<Engine::Button>()) button->onClick.Add([this] { ToggleInventory(); });
+}
+
+void GamePlayUi::ToggleInventory() {
+  if (UiPanelBase* inventory = uiInventory.Get()) inventory->Toggle();
 }
 
 // The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
@@ -240,7 +254,10 @@ void GamePlayUi::Update() {
     ShowGamePlayUi(true);
   }
   ShowRunMode(sources.Sprint());
-  if (!Varkendel::GenericUtils::IsFocusInputField()) PumpCombatTexts();
+  if (Varkendel::GenericUtils::IsFocusInputField()) return;
+  PumpCombatTexts();
+  if (inventoryKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(inventoryKey))
+    ToggleInventory();
 }
 
 // ---- target panels ----

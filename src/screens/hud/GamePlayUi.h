@@ -9,6 +9,7 @@
 #include "base/records/StorageId.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputTypes.h"
 #include "kinds/entity/EntityEvent.h"
 #include "screens/hud/BaseUISceneGameplay.h"
 
@@ -77,6 +78,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   Engine::Ref<UiPanelBase> uiBuildingCampfireItems;
   Engine::Ref<UiPanelBase> uiBuildingCraftItems;
   Engine::Ref<UiPanelBase> uiIsWarping;
+  // The owning player's inventory, opened and closed by the HUD's inventory button and key.
+  Engine::Ref<UiPanelBase> uiInventory;
+  Engine::KeyCode inventoryKey = Engine::KeyCode::I;
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -107,6 +111,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void Fields(V& v) {
     BaseUISceneGameplay::Fields(v);
     v("controlsMode", controlsMode);
+    v("inventoryKey", inventoryKey);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -184,6 +189,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void Awake() override;
   void OnDestroy() override;
   void Update() override;
+  void ToggleInventory();
 
  private:
   struct Subscriptions;
@@ -194,6 +200,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   Varkendel::IGameplayHudSources& Sources();
 
   void BindDeadControls();
+  void BindInventory();
 
   std::vector<Engine::Ref<UiPanelBase>> npcDialogs_;
   Engine::Ref<Engine::GameObject> deadControls_;  // shown from death to respawn

@@ -1,0 +1,45 @@
+#include "screens/items/ItemsComponentKinds.h"
+
+#include <mutex>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/character/CharacterUiComponentKinds.h"
+#include "screens/character/UICharacterStats.h"
+#include "screens/items/ButtonsActivatorForUICharacterItem.h"
+#include "screens/items/ItemDropHandlers.h"
+#include "screens/items/UICharacterItem.h"
+#include "screens/items/UICharacterItemDragHandler.h"
+#include "screens/items/UICharacterItemSelectionManager.h"
+#include "screens/items/UINonEquipItems.h"
+#include "screens/items/UIPickupItemList.h"
+#include "screens/items/UITool.h"
+#include "ui/kit/TextWrapper.h"
+#include "ui/kit/WindowKind.h"
+
+namespace Varkendel {
+
+void RegisterItemsComponentKinds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // The cards hold the character views' amount texts and stats.
+    RegisterCharacterUiComponentKinds();
+    RegisterWindowKind<UICharacterItem>("UICharacterItem");
+    RegisterWindowKind<UICharacterItemSelectionManager>("UICharacterItemSelectionManager");
+    RegisterWindowKind<ButtonsActivatorForUICharacterItem>("ButtonsActivatorForUICharacterItem");
+    RegisterWindowKind<UINonEquipItems>("UINonEquipItems");
+    RegisterWindowKind<UIPickupItemList>("UIPickupItemList");
+    RegisterWindowKind<UICharacterItemDragHandler>("UICharacterItemDragHandler");
+    RegisterWindowKind<DropItemDropHandler>("DropItemDropHandler");
+    RegisterWindowKind<UIDealingItemDropHandler>("UIDealingItemDropHandler");
+    RegisterWindowKind<UIRefineItemDropHandler>("UIRefineItemDropHandler");
+    RegisterWindowKind<UISellItemDropHandler>("UISellItemDropHandler");
+    RegisterWindowKind<UIStorageDropHandler>("UIStorageDropHandler");
+    RegisterWindowKind<UIEquipItemSlotDropHandler>("UIEquipItemSlotDropHandler");
+    RegisterWindowKind<UICharacterItemDropHandler>("UICharacterItemDropHandler");
+    RegisterWindowKind<UITool>("UITool");
+  });
+}
+
+}  // namespace Varkendel

@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  rpg_ui/items/ItemCardTest.cpp
+  rpg_ui/items/ItemWindowsSessionTest.cpp
+)
