@@ -12,4 +12,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessWorldParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanHostServer.cpp
 )
