@@ -1,10 +1,9 @@
 #include "app/LanHostServer.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
+#include "app/FramePacer.h"
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessWorldParts.h"
@@ -37,22 +36,6 @@ const Engine::Logger& HostLog() {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kSceneFrameBudget = 600;
-
-// Steps one frame and waits out the rest of its real time, so the sockets' threads and the
-// clients' clocks keep pace with this one.
-class FramePacer {
- public:
-  void Step(Engine::World& world) {
-    world.Step(kFrameSeconds);
-    next_ += std::chrono::microseconds(static_cast<int64_t>(kFrameSeconds * 1e6f));
-    const auto now = std::chrono::steady_clock::now();
-    if (next_ > now) std::this_thread::sleep_until(next_);
-    else next_ = now;  // a slow frame is not made up for
-  }
-
- private:
-  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
-};
 
 // The record the world is kept under: its save name names the world's and the storages' files,
 // its map is the map played, and its name is what LAN discovery answers with.
@@ -157,7 +140,8 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
   FramePacer pacer;
   bool allowed = false;
   while (!stopRequested()) {
-    pacer.Step(world);
+    world.Step(kFrameSeconds);
+    pacer.Wait();
     if (!allowed && manager.State().isReadyToInstantiatePlayers) {
       allowed = true;
       HostLog().Info("The world of map '" + settings.map + "' is spawned: players may join");

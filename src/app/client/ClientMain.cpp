@@ -14,7 +14,10 @@
 
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
+#include "app/FramePacer.h"
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessJoin.h"
+#include "app/JoinAddress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
@@ -130,8 +133,16 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   return true;
 }
 
+// A client joined to a LAN host plays this many frames at most.
+constexpr int kJoinFrameBudget = 60 * 60 * 10;
+// The port a LAN host listens on unless its settings say otherwise.
+constexpr uint16_t kDefaultJoinPort = 7770;
+
+using GameAssets::Scripts::Data::JoinAddress;
+
 int RunHeadless(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const std::string& race, const std::vector<InputMapBinding>& keys) {
+                const std::string& race, const std::vector<InputMapBinding>& keys,
+                const std::optional<JoinAddress>& join) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   std::optional<TemporaryDataFolder> temporary;
   if (dataDir.empty()) temporary.emplace();
@@ -143,6 +154,7 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, keys, session)) return 1;
+  if (join) session->JoinInstead(join->address, join->port);
   // The session of the open world tells what it does as it happens.
   GameAssets::Scripts::Data::HeadlessSession::ReportProgress(session->Manager(),
                                                              [](const std::string& line) { Engine::Log::Info(line); });
@@ -153,6 +165,20 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   int exitCode = 0;
   using GameAssets::Scripts::Data::HeadlessRace;
   const auto log = [](const std::string& line) { Engine::Log::Info(line); };
+  if (join) {
+    // The road into the open world, joined to the host, on real time; then the commands read
+    // from the standard input until "quit".
+    GameAssets::Scripts::Data::FramePacer pacer;
+    bool quit = false;
+    const auto play = [&world, &log, &pacer, &quit] {
+      quit = GameAssets::Scripts::Data::HeadlessJoin::Play(world, std::cin, kJoinFrameBudget,
+                                                           [&pacer] { pacer.Wait(); }, log);
+      return false;
+    };
+    GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer] { pacer.Wait(); });
+    Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+    return quit ? 0 : 1;
+  }
   if (!race.empty()) {
     // The whole race as a player drives it; a race that does not finish ends the run non-zero.
     const HeadlessRace::Result result = HeadlessRace::Run(world, race, 240, log);
@@ -189,7 +215,7 @@ struct WindowedSettings {
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
 int RunWindowed(const std::string& contentDir, const std::string& dataDir, const std::string& profile, int frames,
-                const WindowedSettings& settings) {
+                const WindowedSettings& settings, const std::optional<JoinAddress>& join) {
   std::unique_ptr<Engine::GameWindow> window;
   try {
     Engine::WindowOptions options;
@@ -210,6 +236,7 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
+  if (join) session->JoinInstead(join->address, join->port);
   // The settings file's quality is chosen as the options screen chooses it (preset, render scale,
   // draw distance), so the options show and store what the file set.
   if (settings.quality >= 0)
@@ -272,11 +299,21 @@ int main(int argc, char** argv) {
         InputMapBinding key;
         return PlayerInputMap::ParseKey(text, key);
       });
+  std::string joinText;
+  app.add_option("--join", joinText,
+                 "Join a LAN host at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6) with the profile's character when the "
+                 "open world is entered")
+      ->check([](const std::string& text) {
+        std::string why;
+        return JoinAddress::Parse(text, 1, &why) ? std::string() : why;
+      });
   CLI11_PARSE(app, argc, argv);
   if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
     std::cerr << "roadhaven: " << *refusal << "\n";
     return 2;
   }
+  std::optional<JoinAddress> join;
+  if (!joinText.empty()) join = JoinAddress::Parse(joinText, kDefaultJoinPort);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why; while crash capture is on, it is also written to the data folder.
@@ -285,8 +322,8 @@ int main(int argc, char** argv) {
                                                Roadhaven::GameVersion());
   try {
     windowed.keys = KeysOf(keyTexts);
-    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race, windowed.keys);
-    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
+    if (headless) return RunHeadless(contentDir, dataDir, profile, frames, race, windowed.keys, join);
+    return RunWindowed(contentDir, dataDir, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed, join);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {

@@ -1,0 +1,211 @@
+#include "app/HeadlessJoin.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "definitions/character/CharacterItem.h"
+#include "definitions/character/IPlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/net/NetworkIdentity.h"
+#include "entities/movers/RigidBodyEntityMovement.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "net/lan/NetworkManager.h"
+#include "systems/player/PlayerManager.h"
+
+namespace GameAssets::Scripts::Data {
+
+namespace {
+
+using Avatar::LanGame::Networking::NetworkManager;
+using Varkendel::BasePlayerCharacterEntity;
+
+std::string Where(const Engine::Vector3& p) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(1) << "(" << p.x << ", " << p.z << ")";
+  return out.str();
+}
+
+std::string NameOf(const BasePlayerCharacterEntity& entity) {
+  const auto* record = dynamic_cast<const IPlayerCharacterData*>(&entity);
+  return record ? record->CharacterName() : entity.GetGameObject().Name();
+}
+
+// A line of the commands when one is there, without waiting; false at their end.
+class CommandReader {
+ public:
+  explicit CommandReader(std::istream& in) : in_(in) {}
+  bool Next(std::string& line) {
+    line.clear();
+    if (&in_ == &std::cin) {
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&fd, 1, 0) <= 0) return true;
+    }
+    if (!std::getline(in_, line)) ended_ = true;
+    return true;
+  }
+  bool Ended() const { return ended_; }
+
+ private:
+  std::istream& in_;
+  bool ended_ = false;
+};
+
+class JoinedPlayer {
+ public:
+  JoinedPlayer(NetworkManager& manager, std::function<void(const std::string&)> print)
+      : manager_(manager), print_(std::move(print)) {}
+
+  BasePlayerCharacterEntity* Own() const {
+    return dynamic_cast<BasePlayerCharacterEntity*>(manager_.HostCharacter());
+  }
+
+  std::vector<BasePlayerCharacterEntity*> Others() const {
+    std::vector<BasePlayerCharacterEntity*> others;
+    BasePlayerCharacterEntity* own = Own();
+    for (const auto& [id, ref] : manager_.Spawned()) {
+      Engine::NetworkIdentity* identity = ref.Get();
+      auto* entity = identity ? identity->GetGameObject().GetComponent<BasePlayerCharacterEntity>() : nullptr;
+      if (entity && entity != own) others.push_back(entity);
+    }
+    return others;
+  }
+
+  // False on "quit".
+  bool Run(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    BasePlayerCharacterEntity* own = Own();
+    if (command.empty()) return true;
+    if (command == "quit") return false;
+    if (!own) {
+      print_("Join: no character of this player yet: '" + command + "' waits for none");
+      return true;
+    }
+    if (command == "who") {
+      std::string line = "Join: I am '" + NameOf(*own) + "' at " + Where(own->GetGameObject().GetTransform().Position());
+      for (BasePlayerCharacterEntity* other : Others())
+        line += "; '" + NameOf(*other) + "' at " + Where(other->GetGameObject().GetTransform().Position());
+      print_(line);
+    } else if (command == "walk") {
+      float x = 0, z = 0;
+      words >> x >> z;
+      auto* movement = own->GetGameObject().GetComponent<Varkendel::RigidBodyEntityMovement>();
+      if (!movement) {
+        print_("Join: the character has no movement");
+        return true;
+      }
+      Engine::Vector3 target = own->GetGameObject().GetTransform().Position();
+      target.x = x;
+      target.z = z;
+      movement->PointClickMovement(target, Engine::Vector3::zero);
+      print_("Join: walking to " + Where(target));
+    } else if (command == "say") {
+      std::string text;
+      std::getline(words >> std::ws, text);
+      manager_.EnterChat(Varkendel::ChatChannel::Local, text, NameOf(*own), "");
+    } else if (command == "items") {
+      const auto* record = dynamic_cast<const IPlayerCharacterData*>(own);
+      std::string line = "Join: items of '" + NameOf(*own) + "':";
+      if (record)
+        for (size_t i = 0; i < record->NonEquipItems().Count(); ++i) {
+          const CharacterItemPtr item = record->NonEquipItems().At(i);
+          if (!item || item->dataId == 0 || item->amount <= 0) continue;
+          BaseItem* data = nullptr;
+          const std::string name = Varkendel::GameInstance::Items().TryGetValue(item->dataId, data) && data
+                                       ? data->Id()
+                                       : std::to_string(item->dataId);
+          line += " " + std::to_string(i) + "=" + name + "x" + std::to_string(item->amount);
+        }
+      print_(line);
+    } else if (command == "trade") {
+      std::string name;
+      words >> name;
+      for (BasePlayerCharacterEntity* other : Others())
+        if (NameOf(*other) == name) {
+          own->CallServerSendDealingRequest(other->ObjectId());
+          print_("Join: asked '" + name + "' to trade");
+          return true;
+        }
+      print_("Join: there is no player '" + name + "' to trade with");
+    } else if (command == "accept") {
+      own->CallServerAcceptDealingRequest();
+    } else if (command == "offer") {
+      int slot = 0, amount = 1;
+      words >> slot >> amount;
+      own->CallServerSetDealingItem(static_cast<int16_t>(slot), static_cast<int16_t>(amount));
+    } else if (command == "lock") {
+      own->CallServerLockDealing();
+    } else if (command == "confirm") {
+      own->CallServerConfirmDealing();
+    } else if (command == "cancel") {
+      own->CallServerCancelDealing();
+    } else {
+      print_("Join: there is no command '" + command + "'");
+    }
+    return true;
+  }
+
+  // The trade's state as it changes.
+  void Watch() {
+    BasePlayerCharacterEntity* own = Own();
+    const int state = own ? static_cast<int>(own->GetDealingState()) : 0;
+    if (state == dealingState_) return;
+    dealingState_ = state;
+    print_("Join: trade state " + std::to_string(state));
+  }
+
+ private:
+  NetworkManager& manager_;
+  std::function<void(const std::string&)> print_;
+  int dealingState_ = 0;
+};
+
+}  // namespace
+
+bool HeadlessJoin::Play(Engine::World& world, std::istream& commands, int maxFrames, const std::function<void()>& pace,
+                        const std::function<void(const std::string&)>& print) {
+  Engine::World::Scope scope(world);
+  auto* manager = dynamic_cast<NetworkManager*>(Varkendel::BaseGameNetworkManager::Instance());
+  if (!manager || !manager->IsClient()) {
+    print("Join: this game is not joined to a host");
+    return false;
+  }
+  const auto chat = manager->onClientReceiveChat.Add([&print](const Varkendel::ChatMessage& line) {
+    print("Join: chat from '" + line.sender + "': " + line.message);
+  });
+  JoinedPlayer player(*manager, print);
+  CommandReader reader(commands);
+  bool quit = false;
+  print("Join: playing as '" + (player.Own() ? NameOf(*player.Own()) : std::string("?")) + "'; commands are read");
+  for (int frame = 0; frame < maxFrames && !reader.Ended(); ++frame) {
+    std::string line;
+    reader.Next(line);
+    if (!player.Run(line)) {
+      quit = true;
+      break;
+    }
+    world.Step(1.0f / 60.0f);
+    if (pace) pace();
+    player.Watch();
+    if (!manager->IsClientConnected()) {
+      print("Join: the connection to the host is lost");
+      break;
+    }
+  }
+  manager->onClientReceiveChat.Remove(chat);
+  if (quit) {
+    if (auto* players = world.Single<Managers::PlayerManager>()) players->SaveCharacterStats();
+    print("Join: the character is saved; leaving the game");
+  }
+  manager->StopClient();
+  return quit;
+}
+
+}  // namespace GameAssets::Scripts::Data
