@@ -61,9 +61,7 @@ class JoinedPlayer {
   JoinedPlayer(NetworkManager& manager, std::function<void(const std::string&)> print)
       : manager_(manager), print_(std::move(print)) {}
 
-  BasePlayerCharacterEntity* Own() const {
-    return dynamic_cast<BasePlayerCharacterEntity*>(manager_.HostCharacter());
-  }
+  BasePlayerCharacterEntity* Own() const { return dynamic_cast<BasePlayerCharacterEntity*>(manager_.HostCharacter()); }
 
   std::vector<BasePlayerCharacterEntity*> Others() const {
     std::vector<BasePlayerCharacterEntity*> others;
@@ -89,7 +87,8 @@ class JoinedPlayer {
       return true;
     }
     if (command == "who") {
-      std::string line = "Join: I am '" + NameOf(*own) + "' at " + Where(own->GetGameObject().GetTransform().Position());
+      std::string line =
+          "Join: I am '" + NameOf(*own) + "' at " + Where(own->GetGameObject().GetTransform().Position());
       for (BasePlayerCharacterEntity* other : Others())
         line += "; '" + NameOf(*other) + "' at " + Where(other->GetGameObject().GetTransform().Position());
       print_(line);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +17,8 @@ class NetworkManager;
 namespace GameAssets::Scripts::Data {
 
 // The network session behind scene switching: arriving in the open world starts an offline host
-// whose player character is the player's current record (or joins a host, JoinInstead); returning to the menu stops it. It is
-// the world's single instance of the session interface while it lives.
+// whose player character is the player's current record (or joins a host, JoinInstead); returning to the menu stops it.
+// It is the world's single instance of the session interface while it lives.
 class SinglePlayerGameSession : public Managers::IGameSession {
  public:
   using RecordSource = std::function<std::shared_ptr<PlayerCharacterData>()>;

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
-#include "app/FramePacer.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessJoin.h"
-#include "app/JoinAddress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
+#include "app/JoinAddress.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
@@ -171,8 +171,8 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
     GameAssets::Scripts::Data::FramePacer pacer;
     bool quit = false;
     const auto play = [&world, &log, &pacer, &quit] {
-      quit = GameAssets::Scripts::Data::HeadlessJoin::Play(world, std::cin, kJoinFrameBudget,
-                                                           [&pacer] { pacer.Wait(); }, log);
+      quit = GameAssets::Scripts::Data::HeadlessJoin::Play(
+          world, std::cin, kJoinFrameBudget, [&pacer] { pacer.Wait(); }, log);
       return false;
     };
     GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer] { pacer.Wait(); });
