@@ -11,6 +11,7 @@
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
@@ -40,19 +41,39 @@ std::string NameOf(const BasePlayerCharacterEntity& entity) {
 class CommandReader {
  public:
   explicit CommandReader(std::istream& in) : in_(in) {}
-  bool Next(std::string& line) {
+  // The next line, or an empty one when none has come yet. The standard input is read straight
+  // from its descriptor, as much as is there: a stream's buffer would hold lines that the
+  // descriptor no longer tells of.
+  void Next(std::string& line) {
     line.clear();
-    if (&in_ == &std::cin) {
-      pollfd fd{STDIN_FILENO, POLLIN, 0};
-      if (::poll(&fd, 1, 0) <= 0) return true;
+    if (&in_ != &std::cin) {
+      if (!std::getline(in_, line)) ended_ = true;
+      return;
     }
-    if (!std::getline(in_, line)) ended_ = true;
-    return true;
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (!closed_ && ::poll(&fd, 1, 0) > 0) {
+      char bytes[4096];
+      const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+      if (got > 0) pending_.append(bytes, static_cast<size_t>(got));
+      else closed_ = true;
+    }
+    const size_t end = pending_.find('\n');
+    if (end != std::string::npos) {
+      line = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+    } else if (closed_ || pending_.size() > kLongestLine) {
+      line = std::move(pending_);
+      pending_.clear();
+      ended_ = closed_ && line.empty();
+    }
   }
   bool Ended() const { return ended_; }
 
  private:
+  static constexpr size_t kLongestLine = 64 * 1024;
   std::istream& in_;
+  std::string pending_;
+  bool closed_ = false;
   bool ended_ = false;
 };
 
@@ -60,6 +81,9 @@ class JoinedPlayer {
  public:
   JoinedPlayer(NetworkManager& manager, std::function<void(const std::string&)> print)
       : manager_(manager), print_(std::move(print)) {}
+  JoinedPlayer(const JoinedPlayer&) = delete;
+  JoinedPlayer& operator=(const JoinedPlayer&) = delete;
+  ~JoinedPlayer() { Unwatch(); }
 
   BasePlayerCharacterEntity* Own() const { return dynamic_cast<BasePlayerCharacterEntity*>(manager_.HostCharacter()); }
 
@@ -100,10 +124,9 @@ class JoinedPlayer {
         print_("Join: the character has no movement");
         return true;
       }
-      Engine::Vector3 target = own->GetGameObject().GetTransform().Position();
-      target.x = x;
-      target.z = z;
-      movement->PointClickMovement(target, Engine::Vector3::zero);
+      const Engine::Vector3 from = own->GetGameObject().GetTransform().Position();
+      const Engine::Vector3 target{x, from.y, z};
+      movement->PointClickMovement(from, target);
       print_("Join: walking to " + Where(target));
     } else if (command == "say") {
       std::string text;
@@ -151,19 +174,35 @@ class JoinedPlayer {
     return true;
   }
 
-  // The trade's state as it changes.
+  // What the host tells of a trade, once the player's character is there: the client keeps no
+  // trade state of its own.
   void Watch() {
     BasePlayerCharacterEntity* own = Own();
-    const int state = own ? static_cast<int>(own->GetDealingState()) : 0;
-    if (state == dealingState_) return;
-    dealingState_ = state;
-    print_("Join: trade state " + std::to_string(state));
+    if (!own || own == watched_.Get()) return;
+    Unwatch();
+    watched_ = own;
+    asked_ = own->onShowDealingRequestDialog.Add([this](BasePlayerCharacterEntity* requester) {
+      print_("Join: '" + (requester ? NameOf(*requester) : std::string("?")) + "' asks to trade");
+    });
+    state_ = own->onUpdateDealingState.Add([this](Varkendel::DealingState state) {
+      print_("Join: trade state " + std::to_string(static_cast<int>(state)));
+    });
+  }
+
+  void Unwatch() {
+    if (BasePlayerCharacterEntity* own = watched_.Get()) {
+      own->onShowDealingRequestDialog.Remove(asked_);
+      own->onUpdateDealingState.Remove(state_);
+    }
+    watched_.Reset();
   }
 
  private:
   NetworkManager& manager_;
   std::function<void(const std::string&)> print_;
-  int dealingState_ = 0;
+  Engine::Ref<BasePlayerCharacterEntity> watched_;
+  uint64_t asked_ = 0;
+  uint64_t state_ = 0;
 };
 
 }  // namespace
@@ -178,6 +217,9 @@ bool HeadlessJoin::Play(Engine::World& world, std::istream& commands, int maxFra
   }
   const auto chat = manager->onClientReceiveChat.Add([&print](const Varkendel::ChatMessage& line) {
     print("Join: chat from '" + line.sender + "': " + line.message);
+  });
+  const auto answer = manager->onClientReceiveGameMessage.Add([&print](const Varkendel::GameMessageRecord& message) {
+    print("Join: the host answers with game message " + std::to_string(static_cast<int>(message.type)));
   });
   JoinedPlayer player(*manager, print);
   CommandReader reader(commands);
@@ -199,6 +241,7 @@ bool HeadlessJoin::Play(Engine::World& world, std::istream& commands, int maxFra
     }
   }
   manager->onClientReceiveChat.Remove(chat);
+  manager->onClientReceiveGameMessage.Remove(answer);
   if (quit) {
     if (auto* players = world.Single<Managers::PlayerManager>()) players->SaveCharacterStats();
     print("Join: the character is saved; leaving the game");

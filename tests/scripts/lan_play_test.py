@@ -135,6 +135,53 @@ class LanPlayTest(unittest.TestCase):
         bob.expect(r"; 'Alice' at")
         self.stop(host)
 
+    def test_each_sees_the_other_walk_hears_a_local_line_and_they_trade_a_potion(self):
+        host = self.host()
+        alice = self.client('Alice')
+        bob = self.client('Bob')
+        host.expect(r"Player 'Bob' joined")
+
+        # A shipped start item changes hands: both inventories as the host keeps them. The
+        # two stand at the spawn point, near enough to trade.
+        alice.send('items')
+        self.assertRegex(alice.expect(r"items of 'Alice'"), r' 0=HealthPotionx2')
+        alice.send('trade Bob')
+        bob.expect(r"'Alice' asks to trade")
+        bob.send('accept')
+        for p in (alice, bob):
+            p.expect(r'trade state 1')
+        alice.send('offer 0 1')
+        for p in (alice, bob):
+            p.send('lock')
+            p.expect(r'trade state 2')
+        for p in (alice, bob):
+            p.send('confirm')
+            p.expect(r'trade state 3')
+        for p in (alice, bob):
+            p.expect(r'trade state 0')
+        self.assertTrue(self.eventually(alice, 'items', r"items of 'Alice': 0=HealthPotionx1$"), alice.seen[-5:])
+        self.assertTrue(self.eventually(bob, 'items', r"items of 'Bob': 0=HealthPotionx3$"), bob.seen[-5:])
+        # Alice walks a few steps; Bob, on his own client, sees her arrive there.
+        alice.send('walk 6 5')
+        alice.expect(r'walking to \(6\.0, 5\.0\)')
+        self.assertTrue(self.eventually(bob, 'who', r"'Alice' at \((5\.[5-9]|6\.[0-4]), (4\.[5-9]|5\.[0-4])\)"),
+                        bob.seen[-5:])
+
+        # A local line reaches the other player standing near, with the sender's character name.
+        alice.send('say hello from the parking lot')
+        bob.expect(r"chat from 'Alice': hello from the parking lot")
+
+        self.stop(host)
+
+    def eventually(self, process, command, pattern, tries=20):
+        """True once `command`'s answer matches; it is asked again a second apart, `tries` times."""
+        for _ in range(tries):
+            process.send(command)
+            if re.search(pattern, process.expect(r'Join: (I am|items of)')):
+                return True
+            time.sleep(1)
+        return False
+
     def test_the_host_saves_on_sigterm_and_starts_again_on_its_save(self):
         host = self.host()
         alice = self.client('Alice')
