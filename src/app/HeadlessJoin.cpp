@@ -32,6 +32,21 @@ std::string Where(const Engine::Vector3& p) {
   return out.str();
 }
 
+// " SLOT=ITEMxAMOUNT" for each slot that holds something.
+std::string ItemsText(const std::vector<CharacterItemPtr>& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const CharacterItemPtr& item = items[i];
+    if (!item || item->dataId == 0 || item->amount <= 0) continue;
+    BaseItem* data = nullptr;
+    const std::string name = Varkendel::GameInstance::Items().TryGetValue(item->dataId, data) && data
+                                 ? data->Id()
+                                 : std::to_string(item->dataId);
+    text += " " + std::to_string(i) + "=" + name + "x" + std::to_string(item->amount);
+  }
+  return text;
+}
+
 std::string NameOf(const BasePlayerCharacterEntity& entity) {
   const auto* record = dynamic_cast<const IPlayerCharacterData*>(&entity);
   return record ? record->CharacterName() : entity.GetGameObject().Name();
@@ -134,18 +149,10 @@ class JoinedPlayer {
       manager_.EnterChat(Varkendel::ChatChannel::Local, text, NameOf(*own), "");
     } else if (command == "items") {
       const auto* record = dynamic_cast<const IPlayerCharacterData*>(own);
-      std::string line = "Join: items of '" + NameOf(*own) + "':";
+      std::vector<CharacterItemPtr> items;
       if (record)
-        for (size_t i = 0; i < record->NonEquipItems().Count(); ++i) {
-          const CharacterItemPtr item = record->NonEquipItems().At(i);
-          if (!item || item->dataId == 0 || item->amount <= 0) continue;
-          BaseItem* data = nullptr;
-          const std::string name = Varkendel::GameInstance::Items().TryGetValue(item->dataId, data) && data
-                                       ? data->Id()
-                                       : std::to_string(item->dataId);
-          line += " " + std::to_string(i) + "=" + name + "x" + std::to_string(item->amount);
-        }
-      print_(line);
+        for (size_t i = 0; i < record->NonEquipItems().Count(); ++i) items.push_back(record->NonEquipItems().At(i));
+      print_("Join: items of '" + NameOf(*own) + "':" + ItemsText(items));
     } else if (command == "trade") {
       std::string name;
       words >> name;
