@@ -37,7 +37,7 @@ using Managers::WorldStreamer;
 
 class Road {
  public:
-  Road(Engine::World& world, std::function<void(const std::string&)> print, std::function<void()> pace)
+  Road(Engine::World& world, std::function<void(const std::string&)> print, std::function<bool()> pace)
       : world_(world), print_(std::move(print)), pace_(std::move(pace)) {}
 
   // Steps frames until `done` holds; false (with a line) when the budget ran out first.
@@ -49,7 +49,7 @@ class Road {
         return true;
       }
       world_.Step(HeadlessBoot::kFrameSeconds);
-      if (pace_) pace_();
+      if (pace_ && !pace_()) return false;  // the caller ended the road; it said why
     }
     print_(stage + ": missed its budget of " + std::to_string(budget) + " frames");
     return false;
@@ -61,7 +61,7 @@ class Road {
  private:
   Engine::World& world_;
   std::function<void(const std::string&)> print_;
-  std::function<void()> pace_;
+  std::function<bool()> pace_;
 };
 
 bool SceneIdle(ActiveScene scene) {
@@ -257,7 +257,7 @@ bool BackToMenu(Road& road) {
 
 bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
                        const std::function<void(const std::string&)>& print, const std::function<bool()>& play,
-                       const std::function<void()>& pace) {
+                       const std::function<bool()>& pace) {
   Engine::World::Scope scope(world);
   Road road(world, print, pace);
   PrepareScreens(world);

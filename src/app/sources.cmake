@@ -15,4 +15,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LanHostServer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JoinMessage.cpp
 )

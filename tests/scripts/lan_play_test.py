@@ -89,19 +89,47 @@ class LanPlayTest(unittest.TestCase):
             p.kill()
         shutil.rmtree(self.dir)
 
-    def host(self):
+    def host(self, *flags):
         p = Process([SERVER, '--role', 'lan-host', '--port', str(self.port), '--discovery-port',
-                     str(self.discovery_port), '--data', os.path.join(self.dir, 'host')], 'host')
+                     str(self.discovery_port), '--data', os.path.join(self.dir, 'host'), *flags], 'host')
         self.processes.append(p)
         p.expect(r"\[LanHost\] The world of map 'OpenWorld' is spawned: players may join")
         return p
 
-    def client(self, name):
-        p = Process([CLIENT, '--headless', '--join', f'127.0.0.1:{self.port}', '--profile', name, '--data',
+    def client(self, name, port=None, joins=True):
+        p = Process([CLIENT, '--headless', '--join', f'127.0.0.1:{port or self.port}', '--profile', name, '--data',
                      os.path.join(self.dir, name)], name)
         self.processes.append(p)
-        p.expect(rf"Join: playing as '{name}'")
+        if joins:
+            p.expect(rf"Join: playing as '{name}'")
         return p
+
+    def assert_refused(self, client, message):
+        """The client tells the player why, ends its road there and exits non-zero."""
+        client.expect(rf'Join: {message}')
+        self.assertNotEqual(client.wait(), 0)
+        self.assertFalse([l for l in client.seen if 'playing as' in l], client.seen[-10:])
+
+    def test_a_player_turned_away_is_told_why(self):
+        # A full host, and a port where no host answers.
+        host = self.host('--max-connections', '1')
+        self.client('Alice')
+        host.expect(r"Player 'Alice' joined")
+        self.assert_refused(self.client('Bob', joins=False), r'Connection rejected by server: the server is full')
+        self.assert_refused(self.client('Carol', port=free_udp_port(), joins=False), r'Connection to server failed$')
+        self.stop(host)
+
+    def test_a_player_whose_host_goes_is_told_so(self):
+        # The host stops and so closes the connection; a host killed outright just stops answering.
+        for stop, message in ((lambda h: self.stop(h), r'Server has been closed$'),
+                              (lambda h: h.proc.kill(), r'Connection timeout$')):
+            host = self.host()
+            alice = self.client('Alice')
+            host.expect(r"Player 'Alice' joined")
+            stop(host)
+            alice.expect(rf'Join: {message}')
+            alice.expect(r'the connection to the host is lost')
+            self.assertNotEqual(alice.wait(), 0)
 
     def stop(self, host):
         host.proc.send_signal(signal.SIGTERM)

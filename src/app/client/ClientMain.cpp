@@ -21,6 +21,7 @@
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
 #include "app/JoinAddress.h"
+#include "app/JoinMessage.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
@@ -51,6 +52,7 @@
 #include "engine/window/WindowedLoop.h"
 #include "screens/menus/OptionsScreen.h"
 #include "ui/input/PlayerInputMap.h"
+#include "ui/kit/GlobalDialog.h"
 
 namespace {
 
@@ -168,14 +170,24 @@ int RunHeadless(const std::string& contentDir, const std::string& dataDir, const
   if (join) {
     // The road into the open world, joined to the host, on real time; then the commands read
     // from the standard input until "quit".
+    // A host that turns the player away or goes ends the road with the message the player sees.
     GameAssets::Scripts::Data::FramePacer pacer;
     bool quit = false;
+    bool refused = false;
+    const GameAssets::Scripts::Data::JoinMessage message(world, std::filesystem::path(contentDir) / "translations",
+                                                         [&refused](const std::string&, const std::string& text) {
+                                                           refused = true;
+                                                           Engine::Log::Info("Join: " + text);
+                                                         });
     const auto play = [&world, &log, &pacer, &quit] {
       quit = GameAssets::Scripts::Data::HeadlessJoin::Play(
           world, std::cin, kJoinFrameBudget, [&pacer] { pacer.Wait(); }, log);
       return false;
     };
-    GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer] { pacer.Wait(); });
+    GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer, &refused] {
+      pacer.Wait();
+      return !refused;
+    });
     Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
     return quit ? 0 : 1;
   }
@@ -237,6 +249,16 @@ int RunWindowed(const std::string& contentDir, const std::string& dataDir, const
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
   if (join) session->JoinInstead(join->address, join->port);
+  // A host that turns the player away or goes says so in the game's message dialog.
+  std::optional<GameAssets::Scripts::Data::JoinMessage> message;
+  if (join)
+    message.emplace(world, std::filesystem::path(contentDir) / "translations",
+                    [&world](const std::string& title, const std::string& text) {
+                      Engine::Log::Info("Join: " + text);
+                      using GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog;
+                      if (auto* dialog = world.Single<GlobalDialog>())
+                        dialog->ShowMessageDialog(title, text, true, false, false, false);
+                    });
   // The settings file's quality is chosen as the options screen chooses it (preset, render scale,
   // draw distance), so the options show and store what the file set.
   if (settings.quality >= 0)
