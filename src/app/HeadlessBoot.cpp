@@ -39,7 +39,8 @@ using Managers::WorldStreamer;
 
 class Road {
  public:
-  Road(Engine::World& world, std::function<void(const std::string&)> print) : world_(world), print_(std::move(print)) {}
+  Road(Engine::World& world, std::function<void(const std::string&)> print, std::function<bool()> pace)
+      : world_(world), print_(std::move(print)), pace_(std::move(pace)) {}
 
   // Steps frames until `done` holds; false (with a line) when the budget ran out first.
   bool Await(const std::string& stage, const std::function<bool()>& done, int* frames = nullptr,
@@ -50,6 +51,7 @@ class Road {
         return true;
       }
       world_.Step(HeadlessBoot::kFrameSeconds);
+      if (pace_ && !pace_()) return false;  // the caller ended the road; it said why
     }
     print_(stage + ": missed its budget of " + std::to_string(budget) + " frames");
     return false;
@@ -61,6 +63,7 @@ class Road {
  private:
   Engine::World& world_;
   std::function<void(const std::string&)> print_;
+  std::function<bool()> pace_;
 };
 
 bool SceneIdle(ActiveScene scene) {
@@ -298,9 +301,10 @@ bool CharacterBack(Road& road) {
 }  // namespace
 
 bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
-                       const std::function<void(const std::string&)>& print, const std::function<bool()>& play) {
+                       const std::function<void(const std::string&)>& print, const std::function<bool()>& play,
+                       const std::function<bool()>& pace) {
   Engine::World::Scope scope(world);
-  Road road(world, print);
+  Road road(world, print, pace);
   PrepareScreens(world);
   return BootAndIntro(road) && MenuAndProfile(road, profileName) && OpenWorld(road, "Open world") &&
          ChunksAndPlay(road) && (!play || play()) && BackToMenu(road) && OpenWorld(road, "World again") &&

@@ -24,8 +24,11 @@ class HeadlessBoot {
   // False when a stage missed its frame budget or could not run. `play`, when given, is what the
   // player does in the open world once it is up (before the return to the menu); false from it
   // ends the road there.
+  // `pace`, when given, runs after every frame the road steps (a joined client keeps real time);
+  // when it answers false the road ends there.
   static bool Run(Engine::World& world, const std::string& profileName,
-                  const std::function<void(const std::string&)>& print, const std::function<bool()>& play = {});
+                  const std::function<void(const std::string&)>& print, const std::function<bool()>& play = {},
+                  const std::function<bool()>& pace = {});
 };
 
 }  // namespace GameAssets::Scripts::Data

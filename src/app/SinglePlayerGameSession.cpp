@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "definitions/character/PlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/NetworkSetting.h"
 #include "engine/core/Log.h"
 #include "net/lan/NetworkManager.h"
 
@@ -26,6 +28,11 @@ void SinglePlayerGameSession::StopHost() {
   if (manager_.IsServer() || manager_.IsClient()) manager_.StopHost();
 }
 
+void SinglePlayerGameSession::JoinInstead(const std::string& address, uint16_t port) {
+  joinAddress_ = address;
+  joinPort_ = port;
+}
+
 void SinglePlayerGameSession::StartSinglePlayerGame() {
   std::shared_ptr<PlayerCharacterData> record = currentRecord_ ? currentRecord_() : nullptr;
   if (!record) {
@@ -34,6 +41,16 @@ void SinglePlayerGameSession::StartSinglePlayerGame() {
   }
   StopHost();
   manager_.selectedCharacter = std::move(record);
+  if (!joinAddress_.empty()) {
+    if (auto* gameInstance = world_.Single<Varkendel::GameInstance>(); gameInstance && gameInstance->networkSetting)
+      gameInstance->networkSetting->networkPort = joinPort_;
+    manager_.networkAddress = joinAddress_;
+    manager_.startType = GameStartType::Client;
+    kLog.Info("Joining the host at " + joinAddress_ + " port " + std::to_string(joinPort_));
+    manager_.StartGame();
+    if (!manager_.IsClient()) kLog.Error("The join did not start: " + manager_.LastError());
+    return;
+  }
   manager_.startType = GameStartType::SinglePlayer;
   manager_.StartGame();
   if (!manager_.IsOfflineHost()) kLog.Error("The single-player game did not start: " + manager_.LastError());

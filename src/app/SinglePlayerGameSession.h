@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "progress/world/IGameSession.h"
@@ -15,8 +17,8 @@ class NetworkManager;
 namespace GameAssets::Scripts::Data {
 
 // The network session behind scene switching: arriving in the open world starts an offline host
-// whose player character is the player's current record; returning to the menu stops it. It is
-// the world's single instance of the session interface while it lives.
+// whose player character is the player's current record (or joins a host, JoinInstead); returning to the menu stops it.
+// It is the world's single instance of the session interface while it lives.
 class SinglePlayerGameSession : public Managers::IGameSession {
  public:
   using RecordSource = std::function<std::shared_ptr<PlayerCharacterData>()>;
@@ -33,11 +35,16 @@ class SinglePlayerGameSession : public Managers::IGameSession {
   void StartSinglePlayerGame() override;
 
   Avatar::LanGame::Networking::NetworkManager& Manager() const { return manager_; }
+  // Arriving in the open world joins the host at this address and port as a client with the
+  // player's character instead of starting an offline host.
+  void JoinInstead(const std::string& address, uint16_t port);
 
  private:
   Engine::World& world_;
   Avatar::LanGame::Networking::NetworkManager& manager_;
   RecordSource currentRecord_;
+  std::string joinAddress_;
+  uint16_t joinPort_ = 0;
 };
 
 }  // namespace GameAssets::Scripts::Data

@@ -14,4 +14,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessWorldParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanHostServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JoinMessage.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  net/JoinMessageTest.cpp
   net/grid/CellCoverTest.cpp
   net/grid/ShapesTest.cpp
   net/grid/GridQueriesTest.cpp

@@ -13,14 +13,18 @@
 #include <system_error>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "app/GameVersion.h"
 #include "app/HeadlessBoot.h"
 #include "app/HeadlessGameStart.h"
-#include "app/HeadlessProgress.h"
 #include "app/HeadlessHome.h"
+#include "app/HeadlessJoin.h"
+#include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
 #include "app/HeadlessWorldParts.h"
+#include "app/JoinAddress.h"
+#include "app/JoinMessage.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "engine/audio/Audio.h"
@@ -53,6 +57,7 @@
 #include "engine/window/WindowedLoop.h"
 #include "screens/menus/OptionsScreen.h"
 #include "ui/input/PlayerInputMap.h"
+#include "ui/kit/GlobalDialog.h"
 
 namespace {
 
@@ -155,8 +160,16 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
   return true;
 }
 
+// A client joined to a LAN host plays this many frames at most.
+constexpr int kJoinFrameBudget = 60 * 60 * 10;
+// The port a LAN host listens on unless its settings say otherwise.
+constexpr uint16_t kDefaultJoinPort = 7770;
+
+using GameAssets::Scripts::Data::JoinAddress;
+
 int RunHeadless(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
-                int frames, const std::string& race, const std::vector<InputMapBinding>& keys) {
+                int frames, const std::string& race, const std::vector<InputMapBinding>& keys,
+                const std::optional<JoinAddress>& join) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
 
   Engine::World world;
@@ -165,6 +178,7 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, keys, session)) return 1;
+  if (join) session->JoinInstead(join->address, join->port);
   // The session of the open world tells what it does as it happens.
   GameAssets::Scripts::Data::HeadlessSession::ReportProgress(session->Manager(),
                                                              [](const std::string& line) { Engine::Log::Info(line); });
@@ -175,6 +189,30 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   int exitCode = 0;
   using GameAssets::Scripts::Data::HeadlessRace;
   const auto log = [](const std::string& line) { Engine::Log::Info(line); };
+  if (join) {
+    // The road into the open world, joined to the host, on real time; then the commands read
+    // from the standard input until "quit".
+    // A host that turns the player away or goes ends the road with the message the player sees.
+    GameAssets::Scripts::Data::FramePacer pacer;
+    bool quit = false;
+    bool refused = false;
+    const GameAssets::Scripts::Data::JoinMessage message(world,
+                                                         [&refused](const std::string&, const std::string& text) {
+                                                           refused = true;
+                                                           Engine::Log::Info("Join: " + text);
+                                                         });
+    const auto play = [&world, &log, &pacer, &quit] {
+      quit = GameAssets::Scripts::Data::HeadlessJoin::Play(
+          world, std::cin, kJoinFrameBudget, [&pacer] { pacer.Wait(); }, log);
+      return false;
+    };
+    GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer, &refused] {
+      pacer.Wait();
+      return !refused;
+    });
+    Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+    return quit ? 0 : 1;
+  }
   if (!race.empty()) {
     // The whole race as a player drives it; a race that does not finish ends the run non-zero.
     const HeadlessRace::Result result = HeadlessRace::Run(world, race, 240, log);
@@ -216,7 +254,7 @@ struct WindowedSettings {
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
 int RunWindowed(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
-                int frames, const WindowedSettings& settings) {
+                int frames, const WindowedSettings& settings, const std::optional<JoinAddress>& join) {
   std::unique_ptr<Engine::GameWindow> window;
   try {
     Engine::WindowOptions options;
@@ -233,6 +271,16 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
+  if (join) session->JoinInstead(join->address, join->port);
+  // A host that turns the player away or goes says so in the game's message dialog.
+  std::optional<GameAssets::Scripts::Data::JoinMessage> message;
+  if (join)
+    message.emplace(world, [&world](const std::string& title, const std::string& text) {
+      Engine::Log::Info("Join: " + text);
+      using GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog;
+      if (auto* dialog = world.Single<GlobalDialog>())
+        dialog->ShowMessageDialog(title, text, true, false, false, false);
+    });
   // The settings file's quality is chosen as the options screen chooses it (preset, render scale,
   // draw distance), so the options show and store what the file set.
   if (settings.quality >= 0)
@@ -297,11 +345,21 @@ int main(int argc, char** argv) {
         InputMapBinding key;
         return PlayerInputMap::ParseKey(text, key);
       });
+  std::string joinText;
+  app.add_option("--join", joinText,
+                 "Join a LAN host at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6) with the profile's character when the "
+                 "open world is entered")
+      ->check([](const std::string& text) {
+        std::string why;
+        return JoinAddress::Parse(text, 1, &why) ? std::string() : why;
+      });
   CLI11_PARSE(app, argc, argv);
   if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
     std::cerr << "roadhaven: " << *refusal << "\n";
     return 2;
   }
+  std::optional<JoinAddress> join;
+  if (!joinText.empty()) join = JoinAddress::Parse(joinText, kDefaultJoinPort);
 
   // Nothing a start throws (unreadable content, no memory, a failing service) ends the process
   // without saying why; while crash capture is on, it is also written to the data folder.
@@ -310,8 +368,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = DataFolder(dataDir, temporary);
     if (!temporary) Engine::CrashReports::Instance().SetFolder(data / "crash-reports", Roadhaven::GameVersion());
     windowed.keys = KeysOf(keyTexts);
-    if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys);
-    return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed);
+    if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys, join);
+    return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed, join);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {

@@ -34,6 +34,9 @@ size_t ReceiveLimit(size_t maxMessageSize) {
 // A peer being dropped gets a few seconds to answer the disconnect before its slot is freed
 // anyway, so one that never answers cannot keep holding it.
 constexpr enet_uint32 kDroppedPeerTimeoutMs = 3000;
+// A server that does not answer a connect is given up on after this long (instead of up to half
+// a minute), so the player soon hears that the host does not answer.
+constexpr enet_uint32 kConnectTimeoutMs = 5000;
 
 int64_t PeerNumber(ENetPeer* p) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(p->data)); }
 }  // namespace
@@ -103,6 +106,7 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const std::string& address
     return nullptr;
   }
   peer->data = nullptr;
+  enet_peer_timeout(peer, 0, kConnectTimeoutMs, kConnectTimeoutMs);
   std::unique_ptr<EnetTransport> t(new EnetTransport());
   t->host_ = host;
   t->serverSide_ = false;
@@ -173,6 +177,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_
           events.push_back(
               {TransportEvent::Type::Connected, n, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});
         } else {
+          enet_peer_timeout(ev.peer, 0, 0, 0);  // connected: the usual patience for a slow link again
           clientConnected_ = true;
           events.push_back(
               {TransportEvent::Type::Connected, 0, Delivery::ReliableOrdered, DisconnectReason::None, 0, 0});

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveErrors.h"
+#include "net/ISessionPlayerCharacter.h"
 #include "net/lan/DiscoveryData.h"
 #include "net/lan/IPlayerSpawnRoutines.h"
 #include "net/lan/ReadyRecordCheck.h"
@@ -92,7 +93,7 @@ void NetworkManager::StartGame() {
       TakeMapFromSelectedCharacter();
       networkPort = port;
       maxConnections = settings.maxConnections;
-      if (!StartHost()) break;
+      if (!(dedicatedServer ? StartServer() : StartHost())) break;
       DiscoveryData answer;
       if (selectedCharacter) {
         answer.id = selectedCharacter->Id();
@@ -204,6 +205,15 @@ void NetworkManager::OnServerOnlineSceneLoaded() {
 }
 
 void NetworkManager::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
+  Varkendel::INetPlayerCharacter* leaving = nullptr;
+  if (IsServer() && TryGetPlayerCharacter(connection, leaving) && leaving) {
+    Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(*leaving);
+    if (session) {
+      const IPlayerCharacterData& record = session->CharacterRecord();
+      if (BaseGameSaveSystem* save = SaveSystem(); save && dedicatedServer) save->SaveCharacter(record);
+      onPlayerLeft.Invoke(connection, record.CharacterName());
+    }
+  }
   UnregisterPlayerCharacter(connection);
   // A connection that left before the world was spawned gets no character.
   std::erase_if(pendingSpawnPlayerCharacters,

@@ -32,6 +32,10 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   static constexpr const char* kLogTag = "[LanRpgNetworkManager] ";
 
   GameStartType startType = GameStartType::Client;
+  // A Host start without a client of its own: a dedicated LAN host. Its selected character is
+  // the world's record (the save name of the world and storage files, the map, the name that
+  // discovery answers with); every player's character is saved here as it leaves and at SaveGame.
+  bool dedicatedServer = false;
   std::shared_ptr<PlayerCharacterData> selectedCharacter;
   // Only the host's own character is a game master unless the scene object says otherwise.
   EnableGmCommandType enableGmCommands = EnableGmCommandType::HostOnly;
@@ -55,6 +59,8 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   // The spawn seams were asked for a character (connection, record) and for the car.
   Engine::Event<Engine::ConnectionId, const PlayerCharacterData&> onCharacterSpawnStarted;
   Engine::Event<> onVehicleSpawnStarted;
+  // A player's character left the server with its connection (connection, character name).
+  Engine::Event<Engine::ConnectionId, const std::string&> onPlayerLeft;
 
   NetworkManager();
 
@@ -72,7 +78,8 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   void SpawnPlayerCharacter(Engine::ConnectionId connectionId, std::shared_ptr<PlayerCharacterData> record);
   void SpawnPlayerVehicle();
 
-  // Writes the player's character and, on the server, the world and the storages.
+  // Writes the player's character and, on the server, the world and the storages; a dedicated
+  // server writes every player's character instead of its own.
   void SaveGame();
 
   void Clean() override;

@@ -83,6 +83,16 @@ void NetworkManager::WarpCharacter(INetPlayerCharacter& character, const std::st
 }
 
 void NetworkManager::SaveGame() {
+  if (dedicatedServer && IsServer()) {
+    BaseGameSaveSystem* save = SaveSystem();
+    if (!save || !selectedCharacter) return;
+    for (INetPlayerCharacter* player : GetPlayerCharacters())
+      if (Varkendel::ISessionPlayerCharacter* session = player ? SessionCharacterOf(*player) : nullptr)
+        save->SaveCharacter(session->CharacterRecord());
+    save->SaveWorld(selectedCharacter.get(), State().buildingEntities);
+    save->SaveStorage(selectedCharacter.get(), storageItems);
+    return;
+  }
   INetPlayerCharacter* host = HostCharacter();
   Varkendel::ISessionPlayerCharacter* session = host ? SessionCharacterOf(*host) : nullptr;
   BaseGameSaveSystem* save = SaveSystem();

@@ -11,6 +11,7 @@
 #include "entities/character/CharacterEntity.h"
 #include "entities/models/CharacterModelManager.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
+#include "net/BaseGameNetworkManager.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/world/SceneLoaderManager.h"
@@ -175,7 +176,12 @@ std::vector<Engine::Vector3> PlayerManager::StartedRaceCarPositions() const {
 
 bool PlayerManager::EnableVehiclePhysics() {
   Vehicles::VehicleHandler* car = currentVehicleHandler.Get();
-  if (!car) return false;
+  if (!car) {
+    // A client of a LAN host gets no car of its own: the host spawns the car once, for its own
+    // player. With its character spawned there is nothing to wait for.
+    const auto* network = Varkendel::BaseGameNetworkManager::Instance();
+    return network && network->IsClient() && !network->IsServer() && PlayerCharacter();
+  }
   car->EnableVehiclePhysics(true);
   return true;
 }
