@@ -13,6 +13,8 @@
 #include "engine/assets/ContentStore.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/StorageService.h"
+#include "engine/storage/TempFolder.h"
 
 namespace Varkendel {
 namespace {
@@ -22,11 +24,15 @@ using GameAssets::Scripts::Data::HeadlessGameStart;
 // The shipped world records: maps, factions, quests and the NPC conversations.
 class WorldContentTest : public ::testing::Test {
  protected:
+  TempFolder data;  // the managers' preferences, never the home folder's
   Engine::World world;
   Engine::World::Scope scope{world};
   Engine::ContentReport report;
 
-  void SetUp() override { report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir()); }
+  void SetUp() override {
+    world.Service<Engine::StorageService>().SetRoot(data.Path());
+    report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
+  }
 
   template <class T>
   T* Find(const std::string& id) {
