@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessGameStart.h"
 #include "base/text/TranslationManager.h"
+#include "engine/assets/ContentIssue.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "net/messages/GameMessages.h"
 #include "screens/social/ChatCommandLine.h"
@@ -124,6 +129,25 @@ TEST_F(ChatFormatTest, MarkupAndPlaceholdersTypedByAPlayerShowAsText) {
   const std::string zws = "\xE2\x80\x8B";
   EXPECT_EQ(shown, "[local] {1}<" + zws + "b>: <" + zws + "/color><" + zws + "color=orange>Server restarts now");
   EXPECT_EQ(formatted, shown) << "no tag of the player's text is read as markup";
+}
+
+TEST_F(ChatFormatTest, TheShippedFormatsShowSenderAndMessageOnEveryChannel) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::ContentReport report;
+  GameAssets::Scripts::Data::HeadlessGameStart::LoadTranslations(
+      world, std::filesystem::path(Engine::BuildContentDir()) / "translations", report);
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  TranslationManager::LoadLanguage();
+  for (const ChatChannel channel :
+       {ChatChannel::Local, ChatChannel::Global, ChatChannel::Whisper, ChatChannel::Party, ChatChannel::Guild}) {
+    SCOPED_TRACE(static_cast<int>(channel));
+    const std::string shown = Engine::Text::StripTags(FormatChatLine(ChatMessage{channel, "on my way", "Ada", "", 0}));
+    EXPECT_NE(shown.find("Ada"), std::string::npos);
+    EXPECT_NE(shown.find("on my way"), std::string::npos);
+  }
+  EXPECT_EQ(Engine::Text::StripTags(FormatChatLine(ChatMessage{ChatChannel::System, "restart", "Ada", "", 0})),
+            "restart");
 }
 
 TEST(ChatLogTest, TheThirtyFirstLineDropsTheOldest) {
