@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "definitions/core/DefaultGMCommands.h"
+
 namespace Varkendel {
 namespace {
 
@@ -11,21 +13,6 @@ std::string_view Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(kBlank);
   return text.substr(first, last - first + 1);
-}
-
-// Split at every single space: two spaces in a row give an empty word.
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (true) {
-    const size_t space = line.find(' ', start);
-    if (space == std::string_view::npos) {
-      words.push_back(line.substr(start));
-      return words;
-    }
-    words.push_back(line.substr(start, space - start));
-    start = space + 1;
-  }
 }
 
 std::optional<ChatChannel> TextCommandChannel(std::string_view word, const ChatCommands& commands) {
@@ -43,7 +30,8 @@ std::optional<ChatLineToSend> ReadTypedChatLine(std::string_view typed, const Ch
   if (line.empty()) return std::nullopt;
   ChatLineToSend out;
   out.message = std::string(line);
-  const std::vector<std::string_view> words = Words(line);
+  // The same split at every single space as the server's GM commands: two spaces give an empty word.
+  const std::vector<std::string_view> words = DefaultGMCommands::SplitMessage(line);
   if (words[0] == commands.whisperCommand && words.size() >= 3) {
     const size_t prefix = words[0].size() + words[1].size() + 2;
     out.channel = ChatChannel::Whisper;
