@@ -254,15 +254,18 @@ TEST_F(PlayerTradeTest, ALapsedRequestLetsThePlayerBeAskedAgainButARunningTradeN
   EXPECT_EQ(b->GetDealingState(), DealingState::Dealing);
 }
 
-TEST_F(PlayerTradeTest, OffersAreClampedAndASlotOfferedAgainKeepsOnlyTheLastOffer) {
+TEST_F(PlayerTradeTest, OffersOutOfBoundsAreRefusedAndASlotOfferedAgainKeepsOnlyTheLastOffer) {
   Carry(*a, {{items.ore.get(), 10}, {items.pelt.get(), 4}});
   OnHost([&] { a->SetGold(100); });
   Trading();
   OnHost([&] {
-    a->ServerSetDealingGold(500);
+    a->ServerSetDealingGold(40);
+    a->ServerSetDealingGold(500);  // more than the purse: refused, the offer stays
+    EXPECT_EQ(a->DealingGold(), 40);
+    a->ServerSetDealingGold(-10);  // a forged negative offer: refused
+    EXPECT_EQ(a->DealingGold(), 40);
+    a->ServerSetDealingGold(100);
     EXPECT_EQ(a->DealingGold(), 100);
-    a->ServerSetDealingGold(-10);
-    EXPECT_EQ(a->DealingGold(), 0);
     a->ServerSetDealingItem(0, 3);
     a->ServerSetDealingItem(1, 2);
     a->ServerSetDealingItem(0, 7);

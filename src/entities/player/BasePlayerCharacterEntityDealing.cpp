@@ -285,8 +285,8 @@ void BasePlayerCharacterEntity::ServerSetDealingGold(int32_t gold) {
     SendServerGameMessage(Type::InvalidDealingState);
     return;
   }
-  if (gold > Gold()) gold = Gold();
-  if (gold < 0) gold = 0;
+  // An offer outside 0 and the gold the offerer holds is refused and leaves the offer as it was.
+  if (gold < 0 || gold > Gold()) return;
   SetDealingGold(gold);
 }
 
