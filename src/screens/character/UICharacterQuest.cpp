@@ -25,27 +25,15 @@ void SetText(TextWrapper* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-UIList* MakeList(Engine::GameObject& owner, Engine::GameObject* prefab, Engine::Transform* container) {
-  UIList* list = owner.AddComponent<UIList>();
-  list->uiPrefab = prefab;
-  list->uiContainer = container;
-  return list;
-}
-
 }  // namespace
 
 UIList* UICharacterQuest::CacheRewardItemList() {
-  if (!cacheRewardItemList_)
-    cacheRewardItemList_ = MakeList(GetGameObject(), uiRewardItemPrefab.Get(), uiRewardItemContainer.Get());
-  return cacheRewardItemList_.Get();
+  return UIList::Cached(cacheRewardItemList_, GetGameObject(), uiRewardItemPrefab.Get(), uiRewardItemContainer.Get());
 }
 
 UIList* UICharacterQuest::CacheQuestTaskList() {
-  if (!cacheQuestTaskList_) {
-    cacheQuestTaskList_ = MakeList(GetGameObject(), uiQuestTaskPrefab ? &uiQuestTaskPrefab->GetGameObject() : nullptr,
-                                   uiQuestTaskContainer.Get());
-  }
-  return cacheQuestTaskList_.Get();
+  return UIList::Cached(cacheQuestTaskList_, GetGameObject(),
+                        uiQuestTaskPrefab ? &uiQuestTaskPrefab->GetGameObject() : nullptr, uiQuestTaskContainer.Get());
 }
 
 void UICharacterQuest::UpdateData() {

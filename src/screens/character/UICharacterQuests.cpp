@@ -13,20 +13,13 @@
 
 namespace Varkendel {
 namespace {
-BasePlayerCharacterEntity* Owning() {
-  IOwningCharacterController* controller = IOwningCharacterController::Instance();
-  return controller ? controller->OwningCharacter() : nullptr;
-}
+BasePlayerCharacterEntity* Owning() { return UICharacterQuest::OwningCharacter(); }
 }  // namespace
 
 UIList* UICharacterQuests::CacheQuestList() {
-  if (!cacheQuestList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiCharacterQuestPrefab ? &uiCharacterQuestPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiCharacterQuestContainer;
-    cacheQuestList_ = list;
-  }
-  return cacheQuestList_.Get();
+  return UIList::Cached(cacheQuestList_, GetGameObject(),
+                        uiCharacterQuestPrefab ? &uiCharacterQuestPrefab->GetGameObject() : nullptr,
+                        uiCharacterQuestContainer.Get());
 }
 
 UICharacterQuestSelectionManager* UICharacterQuests::CacheQuestSelectionManager() {
