@@ -22,6 +22,7 @@
 #include "screens/character/UICharacterClassSelectionManager.h"
 #include "screens/character/UICharacterQuest.h"
 #include "screens/character/UICharacterQuestSelectionManager.h"
+#include "screens/character/UICharacterQuests.h"
 #include "screens/character/UICharacterSelectionManager.h"
 #include "screens/character/UICharacterStats.h"
 #include "screens/character/UICharacterSummon.h"
@@ -35,6 +36,7 @@
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/character/UINpcSellItem.h"
 #include "screens/character/UINpcSellItemSelectionManager.h"
+#include "screens/character/UIQuestTask.h"
 #include "screens/character/UIResistanceAmounts.h"
 #include "screens/character/UISingleAmounts.h"
 #include "screens/character/UISkillLevels.h"
@@ -52,6 +54,7 @@ void RegisterCharacterUiComponentKinds() {
     RegisterWindowKind<UINpcSellItem>("UINpcSellItem");
     RegisterWindowKind<UICraftItem>("UICraftItem");
     RegisterWindowKind<UICharacterQuest>("UICharacterQuest");
+    RegisterWindowKind<UIQuestTask>("UIQuestTask");
     RegisterWindowKind<UINpcSellItemSelectionManager>("UINpcSellItemSelectionManager");
     RegisterWindowKind<UICraftItemSelectionManager>("UICraftItemSelectionManager");
     RegisterWindowKind<UICharacterQuestSelectionManager>("UICharacterQuestSelectionManager");
@@ -72,6 +75,7 @@ void RegisterCharacterUiComponentKinds() {
     RegisterWindowKind<UIBuff>("UIBuff");
     RegisterWindowKind<UICharacterBuff>("UICharacterBuff");
     RegisterWindowKind<UICharacterBuffs>("UICharacterBuffs");
+    RegisterWindowKind<UICharacterQuests>("UICharacterQuests");
     RegisterWindowKind<UICharacterBuffSelectionManager>("UICharacterBuffSelectionManager");
     RegisterWindowKind<UICharacter>("UICharacter");
     RegisterWindowKind<UICharacterSelectionManager>("UICharacterSelectionManager");

@@ -11,13 +11,9 @@
 namespace Varkendel {
 
 UIList* UICharacterBuffs::CacheBuffList() {
-  if (!cacheBuffList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiCharacterBuffPrefab ? &uiCharacterBuffPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiCharacterBuffContainer;
-    cacheBuffList_ = list;
-  }
-  return cacheBuffList_.Get();
+  return UIList::Cached(cacheBuffList_, GetGameObject(),
+                        uiCharacterBuffPrefab ? &uiCharacterBuffPrefab->GetGameObject() : nullptr,
+                        uiCharacterBuffContainer.Get());
 }
 
 UICharacterBuffSelectionManager* UICharacterBuffs::CacheBuffSelectionManager() {

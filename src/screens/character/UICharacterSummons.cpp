@@ -21,13 +21,9 @@ BasePlayerCharacterEntity* Owning() {
 }  // namespace
 
 UIList* UICharacterSummons::CacheSummonList() {
-  if (!cacheSummonList_) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = uiCharacterSummonPrefab ? &uiCharacterSummonPrefab->GetGameObject() : nullptr;
-    list->uiContainer = uiCharacterSummonContainer;
-    cacheSummonList_ = list;
-  }
-  return cacheSummonList_.Get();
+  return UIList::Cached(cacheSummonList_, GetGameObject(),
+                        uiCharacterSummonPrefab ? &uiCharacterSummonPrefab->GetGameObject() : nullptr,
+                        uiCharacterSummonContainer.Get());
 }
 
 UICharacterSummonSelectionManager* UICharacterSummons::CacheSummonSelectionManager() {

@@ -158,13 +158,7 @@ void UINpcDialog::GenerateMenu(const NpcDialogRendering& rendering) {
 }
 
 UIList* UINpcDialog::CacheList(Engine::Ref<UIList>& cache, Engine::GameObject* prefab, Engine::Transform* container) {
-  if (!cache) {
-    UIList* list = GetGameObject().AddComponent<UIList>();
-    list->uiPrefab = prefab;
-    list->uiContainer = container;
-    cache = list;
-  }
-  return cache.Get();
+  return UIList::Cached(cache, GetGameObject(), prefab, container);
 }
 
 UIList* UINpcDialog::CacheMenuList() {

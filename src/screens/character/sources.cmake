@@ -13,6 +13,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterBuffs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterClass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UICharacterQuest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UICharacterQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterSummon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UICharacterSummons.cpp
@@ -22,6 +24,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UINpcDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UINpcDialogMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UINpcSellItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIQuestTask.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIResistanceAmounts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISingleAmounts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISkillLevels.cpp

@@ -19,6 +19,17 @@ void UIList::RemoveContainerChildren() {
   GenericUtils::RemoveChildren(uiContainer.Get());
 }
 
+UIList* UIList::Cached(Engine::Ref<UIList>& cache, Engine::GameObject& owner, Engine::GameObject* prefab,
+                       Engine::Transform* container) {
+  if (!cache) {
+    UIList* list = owner.AddComponent<UIList>();
+    list->uiPrefab = prefab;
+    list->uiContainer = container;
+    cache = list;
+  }
+  return cache.Get();
+}
+
 void UIList::HideAll() {
   RemoveContainerChildren();
   DeactivateFrom(0);

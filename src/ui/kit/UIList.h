@@ -59,6 +59,10 @@ class UIList : public Engine::Behaviour {
     v("doNotRemoveContainerChildren", doNotRemoveContainerChildren);
   }
 
+  // The list `cache` holds, first added to `owner` with its template and container when none.
+  static UIList* Cached(Engine::Ref<UIList>& cache, Engine::GameObject& owner, Engine::GameObject* prefab,
+                        Engine::Transform* container);
+
   void HideAll();
   // Removes what was laid out under the container ahead of time, once in the list's life.
   void RemoveContainerChildren();

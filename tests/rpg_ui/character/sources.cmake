@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   rpg_ui/character/CharacterSheetTest.cpp
   rpg_ui/character/CharacterTemplatesTest.cpp
   rpg_ui/character/CharacterViewsSessionTest.cpp
+  rpg_ui/character/QuestViewsTest.cpp
   rpg_ui/character/SummonsTest.cpp
   rpg_ui/character/UINpcDialogTest.cpp
 )
