@@ -13,6 +13,8 @@
 #include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/StorageService.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
@@ -340,6 +342,8 @@ TEST_F(ItemCardTest, ButtonsFollowTheCardKindAndTheGameSwitches) {
 TEST_F(ItemCardTest, ButtonsFollowTheWindowsOpenBesideTheCardAndAStorageCardEntersNone) {
   gameInstance->canRefineItemByPlayer = gameInstance->canDismantleItemByPlayer = gameInstance->canRepairItemByPlayer =
       false;
+  TempFolder preferences;  // the gameplay root reads them: never from the home folder
+  world.Service<Engine::StorageService>().SetRoot(preferences.Path());
   Engine::GameObject* root = Child("GamePlayUi");
   root->SetActive(false);
   for (const char* name : {"RefineItem", "PlayerStorageItems"}) Child(name, root)->AddComponent<UiPanelBase>();
