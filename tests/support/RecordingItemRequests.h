@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/records/InventoryType.h"
@@ -40,6 +41,18 @@ class RecordingItemRequests : public Varkendel::IItemRequests {
   bool RefineItem(InventoryType t, int16_t i) override { return Note("Refine " + N(static_cast<int>(t)) + " " + N(i)); }
   bool DismantleItem(int16_t i, int16_t a) override { return Note("Dismantle " + N(i) + " " + N(a)); }
   bool RepairItem(InventoryType t, int16_t i) override { return Note("Repair " + N(static_cast<int>(t)) + " " + N(i)); }
+  bool EnhanceSocketItem(InventoryType t, int16_t i, int32_t e) override {
+    return Note("Socket " + N(static_cast<int>(t)) + " " + N(i) + " " + N(e));
+  }
+  bool RepairEquipItems() override { return Note("RepairAll"); }
+  static std::string List(const std::vector<int16_t>& indexes) {
+    std::string line;
+    for (int16_t i : indexes) line += " " + N(i);
+    return line;
+  }
+  bool SellItems(const std::vector<int16_t>& is) override { return Note("SellAll" + List(is)); }
+  bool DismantleItems(const std::vector<int16_t>& is) override { return Note("DismantleAll" + List(is)); }
+  bool SwitchEquipWeaponSet(uint8_t set) override { return Note("SwitchSet " + N(set)); }
   bool PickupItem(uint32_t id) override { return Note("Pickup " + N(static_cast<int>(id))); }
   bool PickupNearbyItems() override { return Note("PickupNearby"); }
   bool UnAssignHotkey(const std::string& id) override { return Note("UnAssign " + id); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/records/InventoryType.h"
 
@@ -30,6 +31,13 @@ class IItemRequests {
   virtual bool RefineItem(InventoryType inventoryType, int16_t index) = 0;
   virtual bool DismantleItem(int16_t nonEquipIndex, int16_t amount) = 0;
   virtual bool RepairItem(InventoryType inventoryType, int16_t index) = 0;
+  virtual bool EnhanceSocketItem(InventoryType inventoryType, int16_t index, int32_t enhancerId) = 0;
+  // Every worn item and both hands of the current weapon set.
+  virtual bool RepairEquipItems() = 0;
+  // One request for every listed stack of the carried items, each whole.
+  virtual bool SellItems(const std::vector<int16_t>& nonEquipIndexes) = 0;
+  virtual bool DismantleItems(const std::vector<int16_t>& nonEquipIndexes) = 0;
+  virtual bool SwitchEquipWeaponSet(uint8_t equipWeaponSet) = 0;
   virtual bool PickupItem(uint32_t objectId) = 0;
   virtual bool PickupNearbyItems() = 0;
   virtual bool UnAssignHotkey(const std::string& hotkeyId) = 0;

@@ -92,6 +92,31 @@ bool OwningItemRequests::RepairItem(InventoryType inventoryType, int16_t index) 
   return e && e->CallServerRepairItem(inventoryType, index);
 }
 
+bool OwningItemRequests::EnhanceSocketItem(InventoryType inventoryType, int16_t index, int32_t enhancerId) {
+  BasePlayerCharacterEntity* e = Entity();
+  return e && e->CallServerEnhanceSocketItem(inventoryType, index, enhancerId);
+}
+
+bool OwningItemRequests::RepairEquipItems() {
+  BasePlayerCharacterEntity* e = Entity();
+  return e && e->CallServerRepairEquipItems();
+}
+
+bool OwningItemRequests::SellItems(const std::vector<int16_t>& nonEquipIndexes) {
+  BasePlayerCharacterEntity* e = Entity();
+  return e && !nonEquipIndexes.empty() && e->CallServerSellItems(nonEquipIndexes);
+}
+
+bool OwningItemRequests::DismantleItems(const std::vector<int16_t>& nonEquipIndexes) {
+  BasePlayerCharacterEntity* e = Entity();
+  return e && !nonEquipIndexes.empty() && e->CallServerDismantleItems(nonEquipIndexes);
+}
+
+bool OwningItemRequests::SwitchEquipWeaponSet(uint8_t equipWeaponSet) {
+  BasePlayerCharacterEntity* e = Entity();
+  return e && e->CallServerSwitchEquipWeaponSet(equipWeaponSet);
+}
+
 bool OwningItemRequests::PickupItem(uint32_t objectId) {
   BasePlayerCharacterEntity* e = Entity();
   return e && e->CallServerPickupItem(objectId);

@@ -24,6 +24,11 @@ class OwningItemRequests : public IItemRequests {
   bool RefineItem(InventoryType inventoryType, int16_t index) override;
   bool DismantleItem(int16_t nonEquipIndex, int16_t amount) override;
   bool RepairItem(InventoryType inventoryType, int16_t index) override;
+  bool EnhanceSocketItem(InventoryType inventoryType, int16_t index, int32_t enhancerId) override;
+  bool RepairEquipItems() override;
+  bool SellItems(const std::vector<int16_t>& nonEquipIndexes) override;
+  bool DismantleItems(const std::vector<int16_t>& nonEquipIndexes) override;
+  bool SwitchEquipWeaponSet(uint8_t equipWeaponSet) override;
   bool PickupItem(uint32_t objectId) override;
   bool PickupNearbyItems() override;
   bool UnAssignHotkey(const std::string& hotkeyId) override;

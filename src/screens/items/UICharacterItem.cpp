@@ -7,6 +7,7 @@
 #include "definitions/character/CharacterRelatesDataExtension.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/items/BaseItem.h"
+#include "definitions/items/EquipmentSet.h"
 #include "definitions/items/IArmorItem.h"
 #include "definitions/items/IBuildingItem.h"
 #include "definitions/items/IMountItem.h"
@@ -19,6 +20,8 @@
 #include "definitions/items/ItemTypeFilterExtension.h"
 #include "definitions/skills/BaseSkill.h"
 #include "definitions/stats/Buff.h"
+#include "definitions/stats/CharacterDataCache.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "definitions/stats/CharacterStatsIncremental.h"
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +35,9 @@
 #include "screens/character/ViewIcons.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/IItemRequests.h"
+#include "screens/items/ItemTexts.h"
+#include "screens/items/UIEquipmentItemRequirement.h"
+#include "screens/items/UIEquipmentSet.h"
 #include "ui/kit/GlobalDialog.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/UiTexts.h"
@@ -41,15 +47,6 @@ namespace {
 
 using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
 using GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog;
-
-// A translated format that must carry `args` placeholders; a translation without them gets them
-// appended, so a number is never lost to a term worded as a bare label.
-std::string FormatOf(std::string_view term, int args) {
-  std::string text = UiTexts::Translate(term);
-  if (args >= 1 && text.find("{0}") == std::string::npos) text += " {0}";
-  if (args >= 2 && text.find("{1}") == std::string::npos) text += "/{1}";
-  return text;
-}
 
 void SetShown(TextWrapper* text, bool shown, const std::string& value = {}) {
   if (!text) return;
@@ -249,6 +246,7 @@ void UICharacterItem::UpdateData() {
   }
   UpdatePotionTexts();
   UpdateTexts();
+  UpdateEquipmentViews();
   for (const auto& clone : clones)
     if (UICharacterItem* c = clone.Get(); c && c != this) c->SetData(data_);
   if (UICharacterItem* next = uiNextLevelItem.Get(); next && next != this) {
@@ -383,6 +381,42 @@ void UICharacterItem::UpdateTexts() {
   }
 }
 
+void UICharacterItem::UpdateEquipmentViews() {
+  const IEquipmentItem* equipment = EquipmentItem();
+  if (UIEquipmentItemRequirement* view = uiRequirement.Get()) {
+    const bool asks = equipment && (equipment->GetRequirement().level != 0 || equipment->GetRequirement().character ||
+                                    !equipment->GetRequireAttributeAmounts().empty());
+    if (asks) {
+      view->Show();
+      view->SetData(equipment);
+    } else {
+      HideSubView(view);
+    }
+  }
+  if (UIEquipmentSet* view = uiEquipmentSet.Get()) {
+    EquipmentSet* set = equipment ? equipment->GetEquipmentSet() : nullptr;
+    if (set && !set->effects.empty()) {
+      int32_t equipped = 0;
+      if (const CharacterDataCache* caches = Character() ? CharacterDataCacheManager::GetCaches(Character()) : nullptr)
+        if (auto it = caches->EquipmentSets().find(set); it != caches->EquipmentSets().end()) equipped = it->second;
+      view->Show();
+      view->SetData(UIEquipmentSetData(set, equipped));
+    } else {
+      HideSubView(view);
+    }
+  }
+  if (UIEquipmentSockets* view = uiEquipmentSockets.Get()) {
+    if (equipment && equipment->GetMaxSocket() > 0) {
+      // The view shares the record's own socket list, so it reads what the record holds now.
+      std::shared_ptr<std::vector<int32_t>> sockets(data_.characterItem, &data_.characterItem->Sockets());
+      view->Show();
+      view->SetData(UIEquipmentSocketsData(std::move(sockets), equipment->GetMaxSocket()));
+    } else {
+      HideSubView(view);
+    }
+  }
+}
+
 void UICharacterItem::SetupAndShowUIComparingEquipment(int32_t index, std::shared_ptr<CharacterItem> characterItem,
                                                        ::InventoryType inventoryType, int32_t indexOfData) {
   if (index < 0 || static_cast<size_t>(index) >= uiComparingEquipments.size()) return;
@@ -514,6 +548,9 @@ void UICharacterItem::BindParts() {
   NamedChildren::Bind(uiWater, self, "Water");
   NamedChildren::Bind(uiIncreaseStats, self, "Stats");
   NamedChildren::Bind(uiIncreaseStatsRate, self, "StatsRate");
+  NamedChildren::Bind(uiRequirement, self, "Requirement");
+  NamedChildren::Bind(uiEquipmentSet, self, "EquipmentSet");
+  NamedChildren::Bind(uiEquipmentSockets, self, "Sockets");
   if (Engine::GameObject* gage = NamedChildren::Find(self, "DurabilityGage")) {
     NamedChildren::BindObject(durabilityGageObj, self, "DurabilityGage");
     if (!durabilityGage.imageGage.Get()) durabilityGage.imageGage = gage->GetComponent<Engine::Image>();

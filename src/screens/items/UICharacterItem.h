@@ -33,6 +33,9 @@ namespace Varkendel {
 
 class TextWrapper;
 class UICharacterStats;
+class UIEquipmentItemRequirement;
+class UIEquipmentSet;
+class UIEquipmentSockets;
 
 // The view of one character item wherever items are shown: inventory rows and the detail card,
 // equipment slots, storage, trade, pickup rows. It draws what its layout has a place for, tells
@@ -49,6 +52,9 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   Engine::Ref<TextWrapper> uiTextSellPrice, uiTextStack, uiTextDurability, uiTextWeight, uiTextExp,
       uiTextLockRemainsDuration;
   Engine::Ref<UICharacterStats> uiIncreaseStats, uiIncreaseStatsRate;
+  Engine::Ref<UIEquipmentItemRequirement> uiRequirement;
+  Engine::Ref<UIEquipmentSet> uiEquipmentSet;
+  Engine::Ref<UIEquipmentSockets> uiEquipmentSockets;
   Engine::Ref<TextWrapper> uiTextBuilding, uiTextPet, uiTextMount, uiTextSkill;
   std::vector<Engine::Ref<UICharacterItem>> clones;
   Engine::Ref<UICharacterItem> uiNextLevelItem;
@@ -89,6 +95,9 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
     v("uiTextLockRemainsDuration", uiTextLockRemainsDuration);
     v("uiIncreaseStats", uiIncreaseStats);
     v("uiIncreaseStatsRate", uiIncreaseStatsRate);
+    v("uiRequirement", uiRequirement);
+    v("uiEquipmentSet", uiEquipmentSet);
+    v("uiEquipmentSockets", uiEquipmentSockets);
     v("uiTextBuilding", uiTextBuilding);
     v("uiTextPet", uiTextPet);
     v("uiTextMount", uiTextMount);
@@ -170,6 +179,8 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   bool DismantleFilterAccepts() const;
   void UpdateTexts();
   void UpdatePotionTexts();
+  // The equipment's requirement, set effects and sockets, each hidden when it has none.
+  void UpdateEquipmentViews();
   void UpdateComparing();
   void UpdateContexts(bool initData);
   void UpdateLockCountdown();
