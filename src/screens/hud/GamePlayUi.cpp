@@ -169,6 +169,7 @@ void GamePlayUi::BindChildren() {
     if (Engine::GameObject* texts = FindNamedChild(self, "CombatTexts")) combatTextTransform = &texts->GetTransform();
   BindDeadControls();
   BindInventory();
+  BindItemWindows();
 }
 
 // The window "Inventory" and the HUD's button "InventoryButton" that opens and closes it.
@@ -181,6 +182,35 @@ void GamePlayUi::BindInventory() {
 
 void GamePlayUi::ToggleInventory() {
   if (UiPanelBase* inventory = uiInventory.Get()) inventory->Toggle();
+}
+
+// The windows "Equipment", "BulkSellItems" and "RepairEquipItems"; the HUD's button
+// "EquipmentButton" toggles the equipment, the inventory's buttons "BulkSell" and "BulkDismantle"
+// and the equipment's button "RepairAll" toggle the windows they name.
+void GamePlayUi::BindItemWindows() {
+  Engine::GameObject& self = GetGameObject();
+  BindNamed(uiEquipItems, self, "Equipment");
+  BindNamed(uiBulkSellItems, self, "BulkSellItems");
+  BindNamed(uiRepairEquipItems, self, "RepairEquipItems");
+  const auto bindToggle = [this](Engine::GameObject* owner, const char* name,
+                                 Engine::Ref<UiPanelBase> GamePlayUi::*window) {
+    Engine::GameObject* child = owner ? FindNamedChild(*owner, name) : nullptr;
+    auto* button = child ? child->GetComponent<Engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Add([this, window] {
+      if (UiPanelBase* w = (this->*window).Get()) w->Toggle();
+    });
+  };
+  bindToggle(&self, "EquipmentButton", &GamePlayUi::uiEquipItems);
+  UiPanelBase* inventory = uiInventory.Get();
+  bindToggle(inventory ? &inventory->GetGameObject() : nullptr, "BulkSell", &GamePlayUi::uiBulkSellItems);
+  bindToggle(inventory ? &inventory->GetGameObject() : nullptr, "BulkDismantle", &GamePlayUi::uiBulkDismantleItems);
+  UiPanelBase* equipment = uiEquipItems.Get();
+  bindToggle(equipment ? &equipment->GetGameObject() : nullptr, "RepairAll", &GamePlayUi::uiRepairEquipItems);
+}
+
+void GamePlayUi::ToggleEquipment() {
+  if (UiPanelBase* equipment = uiEquipItems.Get()) equipment->Toggle();
 }
 
 // The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
@@ -258,6 +288,8 @@ void GamePlayUi::Update() {
   PumpCombatTexts();
   if (inventoryKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(inventoryKey))
     ToggleInventory();
+  if (equipmentKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(equipmentKey))
+    ToggleEquipment();
 }
 
 // ---- target panels ----

@@ -81,6 +81,13 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   // The owning player's inventory, opened and closed by the HUD's inventory button and key.
   Engine::Ref<UiPanelBase> uiInventory;
   Engine::KeyCode inventoryKey = Engine::KeyCode::I;
+  // The owning player's equipment, opened and closed by the HUD's equipment button and key; the
+  // bulk sell and dismantle windows open from the inventory's buttons, repair-all from the
+  // equipment window's.
+  Engine::Ref<UiPanelBase> uiEquipItems;
+  Engine::Ref<UiPanelBase> uiBulkSellItems;
+  Engine::Ref<UiPanelBase> uiRepairEquipItems;
+  Engine::KeyCode equipmentKey = Engine::KeyCode::U;
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -112,6 +119,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
     BaseUISceneGameplay::Fields(v);
     v("controlsMode", controlsMode);
     v("inventoryKey", inventoryKey);
+    v("equipmentKey", equipmentKey);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -190,6 +198,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void OnDestroy() override;
   void Update() override;
   void ToggleInventory();
+  void ToggleEquipment();
 
  private:
   struct Subscriptions;
@@ -201,6 +210,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
 
   void BindDeadControls();
   void BindInventory();
+  void BindItemWindows();
 
   std::vector<Engine::Ref<UiPanelBase>> npcDialogs_;
   Engine::Ref<Engine::GameObject> deadControls_;  // shown from death to respawn

@@ -8,10 +8,12 @@
 #include "definitions/character/EquipWeapons.h"
 #include "definitions/character/ICharacterData.h"
 #include "definitions/core/GameDataConst.h"
+#include "definitions/core/GameInstance.h"
 #include "definitions/items/ArmorType.h"
 #include "definitions/items/IArmorItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemDragHandler.h"
@@ -50,6 +52,34 @@ void UIEquipItems::Awake() {
   UiPanelBase::Awake();
   NamedChildren::Bind(uiItemDialog, GetGameObject(), "Dialog");
   BindButton(GetGameObject(), "Close", static_cast<UiPanelBase*>(this), &UiPanelBase::Hide);
+  BindSlotsFromChildren();
+}
+
+void UIEquipItems::BindSlotsFromChildren() {
+  if (!equipWeaponSlots.empty() || !otherEquipSlots.empty() || rightHandSlot.Get() || leftHandSlot.Get()) return;
+  for (int set = 0; set <= 255; ++set) {
+    UIEquipWeaponsPair pair;
+    pair.equipWeaponSetIndex = static_cast<uint8_t>(set);
+    NamedChildren::Bind(pair.rightHandSlot, GetGameObject(), "Right" + std::to_string(set));
+    NamedChildren::Bind(pair.leftHandSlot, GetGameObject(), "Left" + std::to_string(set));
+    if (!pair.rightHandSlot.Get() && !pair.leftHandSlot.Get()) break;
+    equipWeaponSlots.push_back(pair);
+  }
+  Engine::GameObject* armors = NamedChildren::Find(GetGameObject(), "ArmorSlots");
+  if (!armors) return;
+  for (Engine::Transform* child : armors->GetTransform().Children()) {
+    Engine::GameObject& go = child->GetGameObject();
+    auto* card = go.GetComponent<UICharacterItem>();
+    const std::string& name = go.Name();
+    const size_t colon = name.rfind(':');
+    ArmorType* type = nullptr;
+    if (!card || colon == std::string::npos ||
+        !GameInstance::ArmorTypes().TryGetValue(BaseGameData::MakeDataId(name.substr(0, colon)), type) || !type) {
+      kLog.Warning("Armour slot \"" + name + "\" names no registered armour type");
+      continue;
+    }
+    otherEquipSlots.push_back(UIEquipItemPair{type, GetEquipSlotIndexFromEquipPosition(name), card});
+  }
 }
 
 void UIEquipItems::ClearSlot(UICharacterItem& slot) {

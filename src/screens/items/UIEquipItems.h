@@ -83,12 +83,15 @@ class UIEquipItems : public UiPanelBase {
   void OnItemDialogHide();
 
  protected:
-  // Unset parts: the detail card "Dialog", the close button "Close".
+  // Unset parts: the detail card "Dialog", the close button "Close"; without configured slots,
+  // the cards named "Right<set>" and "Left<set>" (sets from 0 on) and those below
+  // "ArmorSlots" named "<armour type id>:<slot index>" (a registered armour type).
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void BindSlotsFromChildren();
   void AddSlot(const std::string& key, UICharacterItem* slot, ::InventoryType type, const std::string& position,
                uint8_t index);
   void ClearSlot(UICharacterItem& slot);

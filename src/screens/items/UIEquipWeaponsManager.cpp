@@ -20,6 +20,8 @@ void UIEquipWeaponsManager::Awake() {
       entry.equipWeaponSet = static_cast<uint8_t>(set);
       entry.toggle = child->GetComponent<Engine::Toggle>();
       if (Engine::GameObject* active = NamedChildren::Find(*child, "Active")) entry.gameObjects.emplace_back(active);
+      if (Engine::GameObject* slots = NamedChildren::Find(GetGameObject(), "Slots" + std::to_string(set)))
+        entry.gameObjects.emplace_back(slots);
       activatingGameObjects.push_back(entry);
     }
   for (const ActivatingGameObjects& entry : activatingGameObjects) {

@@ -41,7 +41,8 @@ class UIEquipWeaponsManager : public Engine::Behaviour {
   uint8_t ShownEquipWeaponSet() const { return dirtyEquipWeaponSet_; }
 
  protected:
-  // Unset entries come from the children "WeaponSet0", "WeaponSet1", ... (a toggle each).
+  // Unset entries come from the children "WeaponSet0", "WeaponSet1", ... (a toggle each, its
+  // child "Active" and the child "Slots<set>" of this object shown while the set is active).
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
