@@ -35,6 +35,7 @@ void OwningItemEvents::Subscribe(std::function<void()> changed, uint8_t which) {
   if (which & kWeaponSets) weaponSets_ = entity->onSelectableWeaponSetsOperation.Add(onList);
   if (which & kEquipItems) equipItems_ = entity->onEquipItemsOperation.Add(onList);
   if (which & kNonEquipItems) nonEquipItems_ = entity->onNonEquipItemsOperation.Add(onList);
+  if (which & kGold) gold_ = entity->onGoldChange.Add([shared](int32_t) { (*shared)(); });
 }
 
 void OwningItemEvents::Unsubscribe() {
@@ -43,9 +44,11 @@ void OwningItemEvents::Unsubscribe() {
     if (weaponSets_) entity->onSelectableWeaponSetsOperation.Remove(weaponSets_);
     if (equipItems_) entity->onEquipItemsOperation.Remove(equipItems_);
     if (nonEquipItems_) entity->onNonEquipItemsOperation.Remove(nonEquipItems_);
+    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity); player && gold_)
+      player->onGoldChange.Remove(gold_);
   }
   entity_ = nullptr;
-  weaponSet_ = weaponSets_ = equipItems_ = nonEquipItems_ = 0;
+  weaponSet_ = weaponSets_ = equipItems_ = nonEquipItems_ = gold_ = 0;
 }
 
 }  // namespace Varkendel

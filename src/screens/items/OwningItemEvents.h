@@ -29,7 +29,8 @@ class OwningItemEvents {
     kWeaponSets = 2,     // the weapon sets changed
     kEquipItems = 4,     // the worn items changed
     kNonEquipItems = 8,  // the carried items changed
-    kAll = 15,
+    kGold = 16,          // the gold changed (what prices are held against)
+    kAll = 31,
   };
 
   OwningItemEvents() = default;
@@ -42,7 +43,7 @@ class OwningItemEvents {
 
  private:
   Engine::Ref<CharacterEntity> entity_;
-  uint64_t weaponSet_ = 0, weaponSets_ = 0, equipItems_ = 0, nonEquipItems_ = 0;
+  uint64_t weaponSet_ = 0, weaponSets_ = 0, equipItems_ = 0, nonEquipItems_ = 0, gold_ = 0;
 };
 
 }  // namespace Varkendel

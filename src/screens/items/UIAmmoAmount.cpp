@@ -13,9 +13,11 @@ namespace Varkendel {
 
 void UIAmmoAmount::OnEnable() {
   UpdateOwningCharacterData();
-  events_.Subscribe([self = Engine::Ref<UIAmmoAmount>(this)] {
-    if (UIAmmoAmount* view = self.Get()) view->UpdateOwningCharacterData();
-  });
+  events_.Subscribe(
+      [self = Engine::Ref<UIAmmoAmount>(this)] {
+        if (UIAmmoAmount* view = self.Get()) view->UpdateOwningCharacterData();
+      },
+      OwningItemEvents::kAll & ~OwningItemEvents::kGold);
 }
 
 void UIAmmoAmount::OnDisable() { events_.Unsubscribe(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "screens/character/NamedChildren.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/UISelectionEntry.h"
 
@@ -32,6 +33,8 @@ class UIBaseEquipmentBonus : public UISelectionEntry<T> {
  protected:
   // Shows `all` in the bonus text, whose object is active only when it is not empty.
   void ShowAllBonus(const std::string& all) {
+    // A view set before it first woke binds its child "All" now.
+    if (!uiTextAllBonus.Get()) NamedChildren::Bind(uiTextAllBonus, this->GetGameObject(), "All");
     TextWrapper* text = uiTextAllBonus.Get();
     if (!text) return;
     text->GetGameObject().SetActive(!all.empty());

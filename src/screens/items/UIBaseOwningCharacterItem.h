@@ -26,7 +26,7 @@ CharacterItemPtr OwningItemAt(InventoryType inventoryType, int32_t indexOfData);
 // Base of the dialogs that act on one item of the owning player by its place (inventory type and
 // index), not by its record: after an equip, a swap or a sort the place may hold another record,
 // and the dialog shows that one. While shown it follows every change of the owning player's items
-// and weapon sets.
+// and weapon sets, and of its gold, against which the dialogs show their prices.
 //
 // The dialog pattern: showing clears `activated` and updates; hiding empties the place; an
 // action remembers the record's id before sending, so that an update after the request lets go

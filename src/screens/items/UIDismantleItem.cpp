@@ -39,6 +39,8 @@ void UIDismantleItem::UpdateData() {
 
 void UIDismantleItem::OnUpdateCharacterItems() {
   if (!KeepsPlace()) return;
+  // The amount's text again: one set while the dialog was still closed did not show.
+  SetDismantleAmount(dismantleAmount_);
   CharacterItemPtr record = CharacterItem();
   const bool has = HasItem();
   ShowReturns(uiReturnItems.Get(),

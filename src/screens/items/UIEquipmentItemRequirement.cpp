@@ -25,6 +25,10 @@ void ShowText(TextWrapper* text, bool shown, const std::string& value) {
 
 void UIEquipmentItemRequirement::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIEquipmentItemRequirement::BindParts() {
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(uiTextRequireLevel, self, "Level");
   NamedChildren::Bind(uiTextRequireClass, self, "Class");
@@ -32,6 +36,7 @@ void UIEquipmentItemRequirement::Awake() {
 }
 
 void UIEquipmentItemRequirement::UpdateData() {
+  BindParts();
   const IEquipmentItem* item = data_;
   const int16_t level = item ? item->GetRequirement().level : 0;
   ShowText(uiTextRequireLevel.Get(), level > 0,

@@ -30,6 +30,10 @@ class UIEquipmentItemRequirement : public UISelectionEntry<const IEquipmentItem*
  protected:
   // Unset parts come from the children "Level", "Class" and "Attributes".
   void Awake() override;
+
+ private:
+  // Also on the first data: a view set before it first woke binds its parts then.
+  void BindParts();
 };
 
 }  // namespace Varkendel

@@ -41,6 +41,8 @@ std::map<BaseItem*, Engine::Ref<TextWrapper>>& UIItemAmounts::CacheTextLevels() 
 }
 
 void UIItemAmounts::UpdateData() {
+  // A view set before it first woke binds its child "All" now.
+  NamedChildren::Bind(uiTextAllAmounts, GetGameObject(), "All");
   auto& cache = CacheTextLevels();
   if (data_.empty()) {
     AmountTexts::HideJoined(uiTextAllAmounts.Get());
