@@ -257,6 +257,12 @@ constexpr int32_t kNameX = 460, kNameY = 300;
 constexpr int32_t kCreateX = 530, kCreateY = 390;
 // The inventory window's top strip, clear of its parts.
 constexpr int32_t kInventoryX = 890, kInventoryY = 68;
+// The inventory's bulk-sell button, the bulk window's top strip and its close button, and the
+// equipment window's top strip clear of its parts.
+constexpr int32_t kBulkSellX = 520, kBulkSellY = 560;
+constexpr int32_t kBulkWindowX = 200, kBulkWindowY = 250;
+constexpr int32_t kBulkCloseX = 250, kBulkCloseY = 473;
+constexpr int32_t kEquipmentX = 307, kEquipmentY = 160;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
@@ -348,9 +354,29 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   };
   Hold(SDLK_i, 2);
   EXPECT_TRUE(Reach("9a-inventory", kScreenFrames, inventoryShown)) << "the inventory did not open";
+  // Beside the open inventory, its bulk-sell button opens the bulk sale window; its close button
+  // shuts it again.
+  const auto dark = [&](int32_t x, int32_t y) {
+    const Rgb c = At(x, y);
+    return c.r < 60 && c.g < 60 && c.b < 70;
+  };
+  Click(kBulkSellX, kBulkSellY);
+  EXPECT_TRUE(Reach("9a-bulk-sell", kScreenFrames, [&] { return dark(kBulkWindowX, kBulkWindowY); }))
+      << "the bulk sale window did not open";
+  Click(kBulkCloseX, kBulkCloseY);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !dark(kBulkWindowX, kBulkWindowY); }))
+      << "the bulk sale window did not close";
   Hold(SDLK_i, 2);
   EXPECT_TRUE(Reach("9b-inventory-closed", kScreenFrames, [&] { return !inventoryShown(); }))
       << "the inventory did not close";
+  // The equipment key opens the equipment window with its armour and weapon-set slots, and
+  // closes it again.
+  Hold(SDLK_u, 2);
+  EXPECT_TRUE(Reach("9c-equipment", kScreenFrames, [&] { return dark(kEquipmentX, kEquipmentY); }))
+      << "the equipment window did not open";
+  Hold(SDLK_u, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !dark(kEquipmentX, kEquipmentY); }))
+      << "the equipment window did not close";
 
   // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
   // right with its driver's door on this side. The figure takes its first steps once it has

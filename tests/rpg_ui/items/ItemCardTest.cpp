@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../character/CharacterViewsFixture.h"
+#include "ItemWindowsFixture.h"
 #include "control/controller/NearbyEntityDetector.h"
 #include "control/controller/UIPickupItemManager.h"
 #include "definitions/world/NpcDialog.h"
@@ -39,30 +39,15 @@ namespace {
 using namespace Varkendel;
 using Source = UICharacterItemDragHandler::SourceLocation;
 
-using RecordingRequests = TestSupport::RecordingItemRequests;
-
-class ItemCardTest : public CharacterViewsTesting::CharacterViewsTest {
+class ItemCardTest : public ItemWindowsTesting::ItemWindowsTest {
  protected:
-  RecordingRequests requests;
-  std::unique_ptr<TestSupport::SharedDialogs> dialogs;
-
   void SetUp() override {
-    CharacterViewsTest::SetUp();
-    RegisterItemsComponentKinds();
-    world.RegisterSingle<IItemRequests>(&requests);
-    dialogs = std::make_unique<TestSupport::SharedDialogs>(world);
-    ASSERT_NE(dialogs->service, nullptr) << dialogs->report.ToString();
+    ItemWindowsTest::SetUp();
     ore->maxStack = 10;
     gameInstance->canDismantleItemByPlayer = true;
     gameInstance->canRefineItemByPlayer = true;
     gameInstance->canRepairItemByPlayer = true;
   }
-  void TearDown() override {
-    world.UnregisterSingle<IItemRequests>(&requests);
-    CharacterViewsTest::TearDown();
-  }
-
-  InputDialog& Amount() { return *dialogs->service->inputDialog.Get(); }
 
   // A card of `amount` pieces of `item` at index 3 of the list `type`, of the owning character
   // or of nobody.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../character/CharacterViewsFixture.h"
+#include "ItemWindowsFixture.h"
 #include "definitions/character/EquipWeapons.h"
 #include "definitions/items/EquipmentSet.h"
 #include "definitions/stats/GameDataDictionaries.h"
@@ -40,28 +40,15 @@ namespace {
 
 using namespace Varkendel;
 
-class ItemDialogsTest : public CharacterViewsTesting::CharacterViewsTest {
+class ItemDialogsTest : public ItemWindowsTesting::ItemWindowsTest {
  protected:
-  TestSupport::RecordingItemRequests requests;
-  std::unique_ptr<TestSupport::SharedDialogs> dialogs;
-
   void SetUp() override {
-    CharacterViewsTest::SetUp();
-    RegisterItemsComponentKinds();
-    world.RegisterSingle<IItemRequests>(&requests);
-    dialogs = std::make_unique<TestSupport::SharedDialogs>(world);
-    ASSERT_NE(dialogs->service, nullptr) << dialogs->report.ToString();
+    ItemWindowsTest::SetUp();
     controller.record = &data;
     ore->entityName = "Ore";
     plank->entityName = "Plank";
     ruby->entityName = "Ruby";
   }
-  void TearDown() override {
-    world.UnregisterSingle<IItemRequests>(&requests);
-    CharacterViewsTest::TearDown();
-  }
-
-  InputDialog& Amount() { return *dialogs->service->inputDialog.Get(); }
   static std::string Read(TextWrapper* text) {
     if (!text) return "(none)";
     return text->GetGameObject().ActiveInHierarchy() ? text->Text() : "(hidden)";
