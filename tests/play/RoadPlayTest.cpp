@@ -259,10 +259,10 @@ constexpr int32_t kCreateX = 530, kCreateY = 390;
 constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 // The inventory's bulk-sell button, the bulk window's top strip and its close button, and the
 // equipment window's top strip clear of its parts.
-constexpr int32_t kBulkSellX = 520, kBulkSellY = 560;
-constexpr int32_t kBulkWindowX = 200, kBulkWindowY = 250;
-constexpr int32_t kBulkCloseX = 250, kBulkCloseY = 473;
-constexpr int32_t kEquipmentX = 307, kEquipmentY = 160;
+constexpr int32_t kBulkSellX = 630, kBulkSellY = 68;
+constexpr int32_t kBulkWindowX = 40, kBulkWindowY = 165;
+constexpr int32_t kBulkCloseX = 240, kBulkCloseY = 530;
+constexpr int32_t kEquipmentX = 305, kEquipmentY = 665;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
