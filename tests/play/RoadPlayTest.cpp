@@ -260,7 +260,7 @@ constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 // The inventory's bulk-sell button, the bulk window's top strip and its close button, and the
 // equipment window's top strip clear of its parts.
 constexpr int32_t kBulkSellX = 630, kBulkSellY = 68;
-constexpr int32_t kBulkWindowX = 40, kBulkWindowY = 165;
+constexpr int32_t kBulkWindowX = 250, kBulkWindowY = 165;
 constexpr int32_t kBulkCloseX = 240, kBulkCloseY = 530;
 constexpr int32_t kEquipmentX = 305, kEquipmentY = 665;
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks

@@ -22,6 +22,7 @@
 #include "screens/items/UICharacterItem.h"
 #include "support/HudSessionWorlds.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace TestSupport {
 
