@@ -49,7 +49,8 @@ std::vector<UICharacterItem*> UIBulkItems::SelectedCards() {
   UINonEquipItems* inventory = Inventory();
   if (!inventory) return cards;
   for (UICharacterItem* card : inventory->CacheItemSelectionManager()->GetSelectedUIs())
-    if (card && !card->IsEmptySlot() && card->InventoryType() == InventoryType::NonEquipItems) cards.push_back(card);
+    if (card && !card->IsEmptySlot() && card->Item() && card->InventoryType() == InventoryType::NonEquipItems)
+      cards.push_back(card);
   return cards;
 }
 

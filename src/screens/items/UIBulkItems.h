@@ -29,7 +29,7 @@ class UIBulkItems : public UiPanelBase {
 
   // The inventory acted on: the one set, else the gameplay root's, else the first in the scene.
   UINonEquipItems* Inventory();
-  // The selected cards of carried, non-empty stacks, in list order.
+  // The selected cards of carried, non-empty stacks of a known item, in list order.
   std::vector<UICharacterItem*> SelectedCards();
   std::vector<int16_t> SelectedIndexes();
 
