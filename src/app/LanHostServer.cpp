@@ -127,7 +127,7 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
   manager.serverBindAddress = "0.0.0.0";
   manager.selectedCharacter = WorldRecord(settings);
   manager.startType = GameStartType::Host;
-  manager.StartGame();
+  manager.StartGameHere();  // the map's scene is up
   if (!manager.IsServer()) {
     HostLog().Error("The LAN host did not start: " + manager.LastError());
     return 1;

@@ -74,6 +74,14 @@ void NetworkManager::TakeMapFromSelectedCharacter() {
 }
 
 void NetworkManager::StartGame() {
+  if (enterMapFirst) {
+    enterMapFirst();
+    return;
+  }
+  StartGameHere();
+}
+
+void NetworkManager::StartGameHere() {
   const NetworkSetting defaults;
   const NetworkSetting& settings = Settings() ? *Settings() : defaults;
   if (settings.networkPort < 0 || settings.networkPort > std::numeric_limits<uint16_t>::max()) {
