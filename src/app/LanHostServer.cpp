@@ -124,6 +124,9 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
     return 1;
   }
   manager.dedicatedServer = true;
+  manager.enableGmCommands = settings.gmCommandsForEveryone
+                                 ? Avatar::LanGame::Networking::EnableGmCommandType::Everyone
+                                 : Avatar::LanGame::Networking::EnableGmCommandType::HostOnly;
   manager.serverBindAddress = "0.0.0.0";
   manager.selectedCharacter = WorldRecord(settings);
   manager.startType = GameStartType::Host;

@@ -16,6 +16,9 @@ struct LanHostSettings {
   std::string worldName = "lan-host";  // the save name of the world's files and the name discovery answers with
   bool discovery = true;
   int discoveryPort = 7771;
+  // Game-master commands for every player, not only for the host's own character (which a
+  // dedicated host has none of).
+  bool gmCommandsForEveryone = false;
 };
 
 // The `Host` start without a client of its own: the content, the managers and the player manager

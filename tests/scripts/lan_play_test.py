@@ -230,6 +230,14 @@ class LanPlayTest(unittest.TestCase):
             time.sleep(1)
         return False
 
+    def test_a_host_that_gives_everyone_the_game_master_commands_grants_their_items(self):
+        host = self.host('--gm-commands-for-everyone', 'true')
+        alice = self.client('Alice')
+        host.expect(r"Player 'Alice' joined")
+        alice.send('say /add_item WoodenFloor 2')
+        self.assertTrue(self.eventually(alice, 'items', r'=WoodenFloorx2'), alice.seen[-5:])
+        self.stop(host)
+
     def test_the_host_saves_on_sigterm_and_starts_again_on_its_save(self):
         host = self.host()
         alice = self.client('Alice')
