@@ -106,9 +106,9 @@ class PlayerCallsSession {
  public:
   TestSupport::PlayerEntitySessionWorlds worlds;
   TestSupport::SessionPeer* ann = nullptr;
-  Varkendel::BasePlayerCharacterEntity* hero = nullptr;       // on the host
-  Varkendel::BasePlayerCharacterEntity* annOnHost = nullptr;  // the entity the calls reach
-  Varkendel::BasePlayerCharacterEntity* annOnClient = nullptr;
+  Varkendel::BasePlayerCharacterEntity* hero = nullptr;         // on the host
+  Varkendel::BasePlayerCharacterEntity* annOnHost = nullptr;    // the entity the calls reach
+  Varkendel::BasePlayerCharacterEntity* annOnClient = nullptr;  // while Ann's client has it
 
   // False when the session did not come up (a fault of the set-up, not of an input).
   bool Start() {
@@ -124,14 +124,14 @@ class PlayerCallsSession {
     return annOnHost && hero && annOnClient && annOnClient->Calls().Count() > 0;
   }
 
-  uint32_t CallCount() const { return static_cast<uint32_t>(annOnClient->Calls().Count()); }
-
-  // Ann's client sends the call as a raw remote call of its player entity.
+  // Ann's client sends the call as a raw remote call of its player entity, while it has one (a
+  // client the host dropped for a malformed call has none).
   void Send(const PlayerCall& call) {
     Engine::World::Scope scope(ann->world);
-    Engine::NetworkIdentity* identity = annOnClient->Identity();
-    if (!identity) return;
-    const uint32_t index = call.index % CallCount();
+    annOnClient = TestSupport::PlayerEntitySessionWorlds::Owning(*ann);
+    Engine::NetworkIdentity* identity = annOnClient ? annOnClient->Identity() : nullptr;
+    if (!identity || !ann->manager->IsClientConnected()) return;
+    const uint32_t index = call.index % static_cast<uint32_t>(annOnClient->Calls().Count());
     const uint32_t object = identity->ObjectId();
     const uint32_t behaviour = annOnClient->BehaviourIndex();
     ann->manager->ClientSendMessage(Engine::NetMessageIds::kRemoteCall, Engine::Delivery::ReliableOrdered,
