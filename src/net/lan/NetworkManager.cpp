@@ -159,6 +159,8 @@ void NetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connection
     Disconnect(connection, Engine::DisconnectReason::ConnectionRejected);
     return;
   }
+  for (const std::string& mended : ReadyRecordCheck::Mend(*record))
+    log.Info(std::string(kLogTag) + "The ready record of connection " + std::to_string(connection) + ": " + mended);
   if (ready) {
     SpawnPlayerCharacter(connection, std::move(record));
     return;
