@@ -11,6 +11,7 @@
 #include "screens/social/UIChatMessage.h"
 #include "screens/social/UIDealing.h"
 #include "screens/social/UIDealingRequest.h"
+#include "screens/social/UIDealingStateSwitches.h"
 #include "screens/social/UIPlayerActivateMenu.h"
 #include "ui/kit/InputFieldWrapper.h"
 #include "ui/kit/TextWrapper.h"
@@ -27,6 +28,7 @@ void RegisterSocialComponentKinds() {
     RegisterWindowKind<UIPlayerActivateMenu>("UIPlayerActivateMenu");
     RegisterWindowKind<UIDealingRequest>("UIDealingRequest");
     RegisterWindowKind<UIDealing>("UIDealing");
+    RegisterWindowKind<UIDealingStateSwitches>("UIDealingStateSwitches");
   });
 }
 

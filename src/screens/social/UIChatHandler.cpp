@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
@@ -41,6 +42,8 @@ void UIChatHandler::BindParts() {
   if (!uiChatMessageContainer)
     if (Engine::GameObject* container = Engine::ChildBinding::Find(self, "Lines/Container"))
       uiChatMessageContainer = &container->GetTransform();
+  if (Engine::ScrollRect* view = scrollRect.Get(); view && !view->content && uiChatMessageContainer)
+    view->content = uiChatMessageContainer->GetGameObject().GetComponent<Engine::RectTransform>();
   if (enterChatActiveObjects.empty())
     for (const char* name : {"Entry", "Send"})
       if (Engine::GameObject* go = Engine::ChildBinding::Find(self, name)) enterChatActiveObjects.emplace_back(go);

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "entities/player/DealingState.h"
+#include "screens/hud/IDealingWindow.h"
 #include "screens/social/UIOtherPlayerEntry.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ class UIList;
 // References left unset come from the children "OwnGold", "OwnItems", "AnotherGold",
 // "AnotherItems", "Dialog" (the detail card) and "AnotherCharacter"; the buttons are "SetGold",
 // "Lock", "Confirm" and "Cancel".
-class UIDealing : public UIOtherPlayerEntry {
+class UIDealing : public UIOtherPlayerEntry, public IDealingWindow {
  public:
   Engine::Ref<UICharacterItem> uiDealingItemPrefab;
   Engine::Ref<UICharacterItem> uiItemDialog;
@@ -53,6 +54,7 @@ class UIDealing : public UIOtherPlayerEntry {
   }
 
   DealingState GetDealingState() const { return dealingState_; }
+  DealingState ReportedDealingState() const override { return dealingState_; }
   DealingState AnotherDealingState() const { return anotherDealingState_; }
   int32_t DealingGold() const { return dealingGold_; }
   int32_t AnotherDealingGold() const { return anotherDealingGold_; }

@@ -8,6 +8,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UIChatMessage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIDealing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIDealingRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIDealingStateSwitches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIOtherPlayerEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIPlayerActivateMenu.cpp
 )
