@@ -21,6 +21,8 @@ void UIChatMessage::Awake() {
 }
 
 void UIChatMessage::UpdateData() {
+  // A row made from an inactive template gets its record before its first activation.
+  Engine::ChildBinding::Bind(uiTextMessage, GetGameObject(), "Message");
   if (TextWrapper* text = uiTextMessage.Get()) text->SetText(FormatChatLine(data_));
 }
 

@@ -33,7 +33,8 @@ void SubscribeOwning(std::vector<std::function<void()>>& unsubscribes, BasePlaye
 }
 
 void ShowGold(const Engine::Ref<TextWrapper>& text, int32_t gold) {
-  if (TextWrapper* label = text.Get()) label->SetText(UiTexts::Format(TranslationManager::uiFormatGold, {UiTexts::N0(gold)}));
+  if (TextWrapper* label = text.Get())
+    label->SetText(UiTexts::Format(TranslationManager::uiFormatGold, {UiTexts::N0(gold)}));
 }
 
 void BindContainer(Engine::Ref<Engine::Transform>& container, Engine::GameObject& window, std::string_view name) {
@@ -100,18 +101,16 @@ void UIDealing::Subscribe() {
   BasePlayerCharacterEntity* owning = OwningCharacter();
   if (!owning) return;
   using E = BasePlayerCharacterEntity;
-  SubscribeOwning(unsubscribes_, *owning, &E::onUpdateDealingState,
-                                [this](DealingState s) { UpdateDealingState(s); });
+  SubscribeOwning(unsubscribes_, *owning, &E::onUpdateDealingState, [this](DealingState s) { UpdateDealingState(s); });
   SubscribeOwning(unsubscribes_, *owning, &E::onUpdateAnotherDealingState,
-                                [this](DealingState s) { UpdateAnotherDealingState(s); });
+                  [this](DealingState s) { UpdateAnotherDealingState(s); });
   SubscribeOwning(unsubscribes_, *owning, &E::onUpdateDealingGold, [this](int32_t g) { UpdateDealingGold(g); });
   SubscribeOwning(unsubscribes_, *owning, &E::onUpdateAnotherDealingGold,
-                           [this](int32_t g) { UpdateAnotherDealingGold(g); });
+                  [this](int32_t g) { UpdateAnotherDealingGold(g); });
   SubscribeOwning(unsubscribes_, *owning, &E::onUpdateDealingItems,
-                                                [this](const DealingCharacterItems& i) { UpdateDealingItems(i); });
-  SubscribeOwning(
-      unsubscribes_, *owning, &E::onUpdateAnotherDealingItems,
-      [this](const DealingCharacterItems& i) { UpdateAnotherDealingItems(i); });
+                  [this](const DealingCharacterItems& i) { UpdateDealingItems(i); });
+  SubscribeOwning(unsubscribes_, *owning, &E::onUpdateAnotherDealingItems,
+                  [this](const DealingCharacterItems& i) { UpdateAnotherDealingItems(i); });
 }
 
 void UIDealing::Unsubscribe() {

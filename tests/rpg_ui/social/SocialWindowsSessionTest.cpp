@@ -1,0 +1,297 @@
+// Two players of a LAN session meet in the shipped chat window and the activate menu, every
+// gesture through the UI driver: they talk on every channel (the party and the guild made through
+// the server from the menu's invitations, the System line as the server sends a game master's),
+// click a line to whisper back, and see typed markup as text.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/text/TranslationManager.h"
+#include "definitions/character/CharacterItem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "entities/player/PlayerCharacterEntity.h"
+#include "net/BaseGameNetworkManager.h"
+#include "screens/hud/GamePlayUi.h"
+#include "screens/social/UIChatMessage.h"
+#include "support/HudSessionWorlds.h"
+#include "support/SharedDialogs.h"
+
+namespace {
+
+using GameAssets::Scripts::Avatar::LanGame::Networking::GameStartType;
+using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
+using TestSupport::HudSessionWorlds;
+using Varkendel::BasePlayerCharacterEntity;
+using Varkendel::ChatChannel;
+using Varkendel::ChatMessage;
+
+const std::string kChat = "GamePlayUi/Hud/Chat";
+const std::string kMenu = "GamePlayUi/PlayerActivateMenu";
+
+class SocialWindowsSessionTest : public ::testing::Test {
+ protected:
+  struct Player {
+    HudSessionWorlds::Client* client = nullptr;
+    std::unique_ptr<TestSupport::SharedDialogs> dialogs;
+    std::vector<ChatMessage> heard;  // every line this client's manager delivered
+    Engine::KeyboardDevice* keyboard = nullptr;
+    Varkendel::PlayerCharacterEntity* onHost = nullptr;
+    Engine::UiDriver& Ui() const { return *client->ui; }
+    Engine::World& World() const { return client->World(); }
+  };
+  HudSessionWorlds worlds;
+  Player ann, bob;
+
+  void SetUp() override {
+    worlds.host.gameInstance->conversationDistance = 3;
+    worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
+    auto annRecord = worlds.host.Record("ann-1", "Ann");
+    annRecord->nonEquipItems.Add(CharacterItem::Create(*worlds.host.ore, 1, 5));
+    Join(ann, annRecord, "ann-1");
+    Join(bob, worlds.host.Record("bob-1", "Bob"), "bob-1");
+    {
+      // Face to face, as a trade needs.
+      Engine::World::Scope scope(worlds.host.world);
+      Engine::Transform& annAt = ann.onHost->GetTransform();
+      bob.onHost->GetTransform().SetPosition(annAt.Position() + Engine::Vector3(1, 0, 0));
+    }
+    worlds.clock.StepFrames(2);
+  }
+
+  void Join(Player& player, std::shared_ptr<PlayerCharacterData> record, const std::string& id) {
+    player.client = &worlds.JoinWithHud(std::move(record));
+    ASSERT_TRUE(player.client->report.Clean()) << player.client->report.ToString();
+    player.dialogs = std::make_unique<TestSupport::SharedDialogs>(player.World());
+    {
+      // The chat formats, as the game's translation manager reads them from the loaded texts.
+      Engine::World::Scope scope(player.World());
+      GameAssets::Scripts::Interface::TranslationManager::LoadLanguage();
+    }
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return Root(player) && Owning(player); }));
+    player.onHost = worlds.OnHost(id);
+    ASSERT_NE(player.onHost, nullptr);
+    player.client->peer->manager->onClientReceiveChat.Add(
+        [&player](const ChatMessage& line) { player.heard.push_back(line); });
+  }
+
+  static GamePlayUi* Root(const Player& p) { return p.World().Single<GamePlayUi>(); }
+  static BasePlayerCharacterEntity* Owning(const Player& p) { return HudSessionWorlds::Owning(*p.client->peer); }
+  // The other player's entity as `p`'s world knows it.
+  static BasePlayerCharacterEntity* Seen(const Player& p, const Player& other) {
+    Engine::World::Scope scope(p.World());
+    return p.client->peer->manager->FindSpawned<BasePlayerCharacterEntity>(other.onHost->ObjectId());
+  }
+
+  bool Click(const Player& p, const std::string& path) {
+    bool hit = false;
+    {
+      Engine::World::Scope scope(p.World());
+      hit = p.Ui().Click(path);
+    }
+    worlds.clock.StepFrames(1);
+    return hit;
+  }
+  // Opens the chat with the keyboard's Enter, types the line and sends it with Enter.
+  void Say(Player& p, const std::string& line) {
+    bool open = false;
+    {
+      Engine::World::Scope scope(p.World());
+      open = p.Ui().IsActive(kChat + "/Entry");
+      if (!p.keyboard) p.keyboard = &Engine::Input::Of(p.World()).AddSource<Engine::KeyboardDevice>();
+      if (!open) p.keyboard->SetKey(Engine::KeyCode::Return, true);
+    }
+    worlds.clock.StepFrames(1);
+    p.keyboard->SetKey(Engine::KeyCode::Return, false);
+    Engine::World::Scope scope(p.World());
+    ASSERT_TRUE(p.Ui().IsActive(kChat + "/Entry"));
+    p.Ui().Type(kChat + "/Entry", line);
+    p.Ui().PressKey(Engine::KeyCode::Return);
+  }
+  // Until `p` heard a line with `message`; the line.
+  std::optional<ChatMessage> Heard(const Player& p, const std::string& message) {
+    std::optional<ChatMessage> found;
+    worlds.clock.StepUntil([&] {
+      for (const ChatMessage& line : p.heard)
+        if (line.message == message) found = line;
+      return found.has_value();
+    });
+    return found;
+  }
+  // The newest line `p`'s chat window shows, as shown.
+  static std::string NewestRow(const Player& p) {
+    Engine::World::Scope scope(p.World());
+    Engine::GameObject& container = p.Ui().Find(kChat + "/Lines/Container");
+    std::string shown;
+    for (Engine::Transform* child : container.GetTransform().Children())
+      if (child->GetGameObject().ActiveSelf())
+        if (auto* text = child->GetGameObject().GetComponentInChildren<Engine::Text>(true)) shown = text->text;
+    return shown;
+  }
+  // The newest row of `p`'s window, named so the driver can click it.
+  static std::string NewestRowPath(const Player& p) {
+    Engine::World::Scope scope(p.World());
+    Engine::GameObject& container = p.Ui().Find(kChat + "/Lines/Container");
+    Engine::GameObject* last = nullptr;
+    for (Engine::Transform* child : container.GetTransform().Children())
+      if (child->GetGameObject().ActiveSelf()) last = &child->GetGameObject();
+    if (!last) return {};
+    last->SetName("Newest");
+    return kChat + "/Lines/Container/Newest";
+  }
+
+  void OpenActivateMenu(const Player& p, const Player& other) {
+    BasePlayerCharacterEntity* seen = Seen(p, other);
+    ASSERT_NE(seen, nullptr);
+    Engine::World::Scope scope(p.World());
+    Root(p)->SetActivePlayerCharacter(seen);  // what the controller does when the player activates another
+  }
+  template <class F>
+  bool OnHostUntil(F&& done) {
+    return worlds.clock.StepUntil([&] {
+      Engine::World::Scope scope(worlds.host.world);
+      return done();
+    });
+  }
+};
+
+TEST_F(SocialWindowsSessionTest, TwoPlayersTalkOnEveryChannel) {
+  // Global, typed with Enter to open the field and Enter to send: the prefix stays, the field hides.
+  Say(ann, "/a hello all");
+  std::optional<ChatMessage> line = Heard(bob, "hello all");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::Global);
+  EXPECT_EQ(line->sender, "Ann");
+  {
+    Engine::World::Scope scope(ann.World());
+    EXPECT_EQ(ann.Ui().InputText(kChat + "/Entry"), "/a ");
+    EXPECT_FALSE(ann.Ui().IsActive(kChat + "/Entry"));
+  }
+  worlds.clock.StepFrames(2);
+  EXPECT_NE(Engine::Text::StripTags(NewestRow(bob)).find("Ann"), std::string::npos);
+
+  // Bob clicks Ann's line: his field holds the whisper to her; he types the text and sends it.
+  ASSERT_TRUE(Click(bob, NewestRowPath(bob)));
+  {
+    Engine::World::Scope scope(bob.World());
+    ASSERT_TRUE(bob.Ui().IsActive(kChat + "/Entry"));
+    EXPECT_EQ(bob.Ui().InputText(kChat + "/Entry"), "/w Ann");
+    bob.Ui().Type(kChat + "/Entry", " psst");
+  }
+  ASSERT_TRUE(Click(bob, kChat + "/Send"));
+  line = Heard(ann, "psst");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::Whisper);
+  EXPECT_EQ(line->sender, "Bob");
+  {
+    Engine::World::Scope scope(bob.World());
+    EXPECT_EQ(bob.Ui().InputText(kChat + "/Entry"), "/w Ann ");
+  }
+
+  // Local, with markup that shows as typed: the toggle opens the field, the global prefix is
+  // deleted first.
+  ASSERT_TRUE(Click(ann, kChat + "/Toggle"));
+  {
+    Engine::World::Scope scope(ann.World());
+    ann.Ui().Click(kChat + "/Entry");
+    for (int i = 0; i < 4; ++i) ann.Ui().PressKey(Engine::KeyCode::Backspace);
+    EXPECT_EQ(ann.Ui().InputText(kChat + "/Entry"), "");
+  }
+  Say(ann, "<b>on my way</b>");
+  line = Heard(bob, "<b>on my way</b>");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::Local);
+  worlds.clock.StepFrames(2);
+  EXPECT_NE(NewestRow(bob).find("<\xE2\x80\x8B"
+                                "b>on my way"),
+            std::string::npos)
+      << NewestRow(bob);
+
+  // A party made through the server: Ann creates it, invites Bob from the activate menu, which
+  // shows the invitation only now that her party lets her invite.
+  OpenActivateMenu(ann, bob);
+  worlds.clock.StepSeconds(0.6f);
+  {
+    Engine::World::Scope scope(ann.World());
+    EXPECT_FALSE(ann.Ui().IsActive(kMenu + "/PartyInvite"));
+  }
+  {
+    Engine::World::Scope scope(ann.World());
+    Owning(ann)->CallServerCreateParty(true, false);
+  }
+  ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->PartyId() > 0; }));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(ann.World());
+    return ann.Ui().IsActive(kMenu + "/PartyInvite");
+  }));
+  ASSERT_TRUE(Click(ann, kMenu + "/PartyInvite"));
+  {
+    Engine::World::Scope scope(ann.World());
+    EXPECT_FALSE(ann.Ui().IsActive(kMenu));
+  }
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(bob.World());
+    return bob.Ui().IsActive("GamePlayUi/PartyInvitation");
+  }));
+  {
+    Engine::World::Scope scope(bob.World());
+    Owning(bob)->CallServerAcceptPartyInvitation();
+  }
+  ASSERT_TRUE(OnHostUntil([&] { return bob.onHost->PartyId() == ann.onHost->PartyId(); }));
+  Say(ann, "/p party line");
+  line = Heard(bob, "party line");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::Party);
+
+  // A guild likewise.
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann.onHost->SetGold(1000);
+  }
+  {
+    Engine::World::Scope scope(ann.World());
+    Owning(ann)->CallServerCreateGuild("Wheels");
+  }
+  ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->GuildId() > 0; }));
+  OpenActivateMenu(ann, bob);
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(ann.World());
+    return ann.Ui().IsActive(kMenu + "/GuildInvite");
+  }));
+  ASSERT_TRUE(Click(ann, kMenu + "/GuildInvite"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(bob.World());
+    return bob.Ui().IsActive("GamePlayUi/GuildInvitation");
+  }));
+  {
+    Engine::World::Scope scope(bob.World());
+    Owning(bob)->CallServerAcceptGuildInvitation();
+  }
+  ASSERT_TRUE(OnHostUntil([&] { return bob.onHost->GuildId() == ann.onHost->GuildId(); }));
+  Say(ann, "/g guild line");
+  line = Heard(bob, "guild line");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::Guild);
+
+  // System: the server sends a game master's line to everyone, shown with the message alone.
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann.onHost->SetUserLevel(1);
+  }
+  Say(ann, "/s restart soon");
+  line = Heard(bob, "restart soon");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->channel, ChatChannel::System);
+  worlds.clock.StepFrames(2);
+  EXPECT_EQ(Engine::Text::StripTags(NewestRow(bob)), "restart soon");
+}
+
+}  // namespace
