@@ -33,24 +33,19 @@ void UIDealingStateSwitches::Awake() {
   BindDefault(anotherLockedMarkers, window, {"AnotherLocked"});
   BindDefault(anotherConfirmedMarkers, window, {"AnotherConfirmed"});
   // The window lives as long as this component: both sit on the same object.
-  dealing->onStateChangeToDealing.Add([this] {
-    SetActive(dealingControls, true);
-    SetActive(lockedControls, false);
-  });
-  dealing->onStateChangeToLock.Add([this] {
-    SetActive(dealingControls, false);
-    SetActive(lockedControls, true);
-  });
-  dealing->onStateChangeToConfirm.Add([this] { SetActive(lockedControls, false); });
-  dealing->onAnotherStateChangeToDealing.Add([this] {
-    SetActive(anotherLockedMarkers, false);
-    SetActive(anotherConfirmedMarkers, false);
-  });
-  dealing->onAnotherStateChangeToLock.Add([this] { SetActive(anotherLockedMarkers, true); });
-  dealing->onAnotherStateChangeToConfirm.Add([this] {
-    SetActive(anotherLockedMarkers, false);
-    SetActive(anotherConfirmedMarkers, true);
-  });
+  for (Engine::Event<>* event : {&dealing->onStateChangeToDealing, &dealing->onStateChangeToLock,
+                                 &dealing->onStateChangeToConfirm, &dealing->onAnotherStateChangeToDealing,
+                                 &dealing->onAnotherStateChangeToLock, &dealing->onAnotherStateChangeToConfirm})
+    event->Add([this] { Refresh(); });
+}
+
+void UIDealingStateSwitches::Refresh() {
+  const UIDealing* dealing = GetGameObject().GetComponent<UIDealing>();
+  if (!dealing) return;
+  SetActive(dealingControls, dealing->GetDealingState() == DealingState::Dealing);
+  SetActive(lockedControls, dealing->GetDealingState() == DealingState::LockDealing);
+  SetActive(anotherLockedMarkers, dealing->AnotherDealingState() == DealingState::LockDealing);
+  SetActive(anotherConfirmedMarkers, dealing->AnotherDealingState() == DealingState::ConfirmDealing);
 }
 
 }  // namespace Varkendel

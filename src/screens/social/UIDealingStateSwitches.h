@@ -12,10 +12,11 @@ class GameObject;
 namespace Varkendel {
 
 // The trade window's scene set-up: the controls and markers its state events switch. While the
-// own side deals, the `dealingControls` (the children "Lock" and "SetGold") show; once it locks
-// they hide and the `lockedControls` ("Confirm") show until it confirms. The partner's
-// `anotherLockedMarkers` ("AnotherLocked") and `anotherConfirmedMarkers` ("AnotherConfirmed")
-// show its side. Sits beside the UIDealing it follows.
+// own side deals, the `dealingControls` (the children "Lock" and "SetGold") show; while it is
+// locked the `lockedControls` ("Confirm") show instead. The partner's `anotherLockedMarkers`
+// ("AnotherLocked") and `anotherConfirmedMarkers` ("AnotherConfirmed") show its side. Sits beside
+// the UIDealing it follows; on each of its events and when enabled it shows the states the window
+// last took (a trade can start before the window's first activation).
 class UIDealingStateSwitches : public Engine::Behaviour {
  public:
   using Objects = std::vector<Engine::Ref<Engine::GameObject>>;
@@ -31,6 +32,10 @@ class UIDealingStateSwitches : public Engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override { Refresh(); }
+
+ private:
+  void Refresh();
 };
 
 }  // namespace Varkendel

@@ -21,7 +21,9 @@
 #include "entities/player/PlayerCharacterEntity.h"
 #include "net/BaseGameNetworkManager.h"
 #include "screens/hud/GamePlayUi.h"
+#include "screens/items/UICharacterItem.h"
 #include "screens/social/UIChatMessage.h"
+#include "screens/social/UIDealing.h"
 #include "support/HudSessionWorlds.h"
 #include "support/SharedDialogs.h"
 
@@ -33,9 +35,13 @@ using TestSupport::HudSessionWorlds;
 using Varkendel::BasePlayerCharacterEntity;
 using Varkendel::ChatChannel;
 using Varkendel::ChatMessage;
+using Varkendel::DealingState;
 
 const std::string kChat = "GamePlayUi/Hud/Chat";
 const std::string kMenu = "GamePlayUi/PlayerActivateMenu";
+const std::string kRequest = "GamePlayUi/DealingRequest";
+const std::string kDealing = "GamePlayUi/Dealing";
+const std::string kInput = "GlobalDialog/InputDialog/Window/Input";
 
 class SocialWindowsSessionTest : public ::testing::Test {
  protected:
@@ -52,7 +58,7 @@ class SocialWindowsSessionTest : public ::testing::Test {
   Player ann, bob;
 
   void SetUp() override {
-    worlds.host.gameInstance->conversationDistance = 3;
+    worlds.GiveBodies(3);
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
     auto annRecord = worlds.host.Record("ann-1", "Ann");
     annRecord->nonEquipItems.Add(CharacterItem::Create(*worlds.host.ore, 1, 5));
@@ -160,6 +166,44 @@ class SocialWindowsSessionTest : public ::testing::Test {
       Engine::World::Scope scope(worlds.host.world);
       return done();
     });
+  }
+  static int16_t Ore(const Player& p, const HudSessionWorlds& w) {
+    int16_t sum = 0;
+    for (const CharacterItemPtr& record : p.onHost->NonEquipItems().ToVector())
+      if (record && record->GetItem() == w.host.ore.get()) sum += record->amount;
+    return sum;
+  }
+  static Varkendel::UIDealing& Dealing(const Player& p) {
+    return *p.Ui().Find(kDealing).GetComponent<Varkendel::UIDealing>();
+  }
+  // Types `amount` into the shared input dialog over its default and confirms.
+  void EnterAmount(const Player& p, const std::string& amount) {
+    {
+      Engine::World::Scope scope(p.World());
+      ASSERT_TRUE(p.Ui().IsActive("GlobalDialog/InputDialog/Window"));
+      p.Ui().Click(kInput);
+      for (size_t i = 0; i < 8; ++i) p.Ui().PressKey(Engine::KeyCode::Backspace);
+      p.Ui().Type(kInput, amount);
+    }
+    ASSERT_TRUE(Click(p, "GlobalDialog/InputDialog/Window/Confirm"));
+  }
+  // Ann asks Bob to trade through the activate menu; Bob answers with the button `answer`.
+  void RequestTrade(const std::string& answer) {
+    OpenActivateMenu(ann, bob);
+    worlds.clock.StepFrames(1);
+    ASSERT_TRUE(Click(ann, kMenu + "/Trade"));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] {
+      Engine::World::Scope scope(bob.World());
+      return bob.Ui().IsActive(kRequest);
+    }));
+    ASSERT_TRUE(Click(bob, kRequest + "/" + answer));
+    worlds.clock.StepFrames(4);
+  }
+  bool BothClosed(const std::string& path) {
+    Engine::World::Scope a(ann.World());
+    const bool annClosed = !ann.Ui().IsActive(path);
+    Engine::World::Scope b(bob.World());
+    return annClosed && !bob.Ui().IsActive(path);
   }
 };
 
@@ -292,6 +336,131 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTalkOnEveryChannel) {
   EXPECT_EQ(line->channel, ChatChannel::System);
   worlds.clock.StepFrames(2);
   EXPECT_EQ(Engine::Text::StripTags(NewestRow(bob)), "restart soon");
+}
+
+TEST_F(SocialWindowsSessionTest, TwoPlayersTradeOreAndGoldThroughRequestOffersLockAndConfirm) {
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann.onHost->SetGold(2000);
+    bob.onHost->SetGold(100);
+  }
+  worlds.clock.StepFrames(4);
+  RequestTrade("Accept");
+  {
+    Engine::World::Scope scope(ann.World());
+    ASSERT_TRUE(ann.Ui().IsActive(kDealing));
+    EXPECT_TRUE(ann.Ui().IsActive(kDealing + "/Lock"));
+    EXPECT_FALSE(ann.Ui().IsActive(kDealing + "/Confirm"));
+  }
+  {
+    Engine::World::Scope scope(bob.World());
+    ASSERT_TRUE(bob.Ui().IsActive(kDealing));
+    EXPECT_FALSE(bob.Ui().IsActive(kRequest));
+  }
+
+  // Ann drops three of her five ore on the trade window and offers 1 500 gold.
+  ASSERT_TRUE(Click(ann, "GamePlayUi/Hud/AvatarControls/InventoryButton"));
+  {
+    Engine::World::Scope scope(ann.World());
+    std::string oreRow;
+    for (Engine::Transform* child : ann.Ui().Find("GamePlayUi/Inventory/Container").GetTransform().Children())
+      if (auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
+          card && child->GetGameObject().ActiveSelf() && card->Item() == ann.client->peer->ore.get()) {
+        child->GetGameObject().SetName("OreRow");
+        oreRow = "GamePlayUi/Inventory/Container/OreRow";
+      }
+    ASSERT_FALSE(oreRow.empty());
+    ann.Ui().DragOnto(oreRow, kDealing + "/OfferDrop");
+  }
+  worlds.clock.StepFrames(1);
+  EnterAmount(ann, "3");
+  ASSERT_TRUE(Click(ann, kDealing + "/SetGold"));
+  {
+    Engine::World::Scope scope(ann.World());
+    EXPECT_EQ(ann.Ui().InputText(kInput), "0") << "the current offer is the default";
+  }
+  EnterAmount(ann, "1500");
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(bob.World());
+    return bob.Ui().ReadText(kDealing + "/AnotherGold") == "1 500" && Dealing(bob).AnotherDealingItemUis().size() == 1;
+  }));
+  {
+    Engine::World::Scope scope(ann.World());
+    EXPECT_EQ(ann.Ui().ReadText(kDealing + "/OwnGold"), "1 500");
+    EXPECT_EQ(Dealing(ann).DealingItemUis().size(), 1u);
+  }
+
+  // Forged requests past the window, a negative gold offer and more ore than the stack holds, are
+  // refused: the host keeps the offer as it was.
+  {
+    Engine::World::Scope scope(ann.World());
+    Owning(ann)->CallServerSetDealingGold(-500);
+    Owning(ann)->CallServerSetDealingItem(0, 99);
+  }
+  worlds.clock.StepFrames(6);
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    EXPECT_EQ(ann.onHost->DealingGold(), 1500);
+    ASSERT_EQ(ann.onHost->DealingItems().items.size(), 1u);
+    EXPECT_EQ(ann.onHost->DealingItems().items[0].characterItem->amount, 3);
+  }
+  {
+    Engine::World::Scope scope(bob.World());
+    EXPECT_EQ(bob.Ui().ReadText(kDealing + "/AnotherGold"), "1 500");
+  }
+
+  // Both lock (the confirm button replaces the lock, the partner's marker shows), both confirm:
+  // the host moves the ore and the gold and both windows close.
+  ASSERT_TRUE(Click(ann, kDealing + "/Lock"));
+  ASSERT_TRUE(Click(bob, kDealing + "/Lock"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
+    Engine::World::Scope scope(ann.World());
+    return ann.Ui().IsActive(kDealing + "/Confirm") && ann.Ui().IsActive(kDealing + "/AnotherLocked") &&
+           !ann.Ui().IsActive(kDealing + "/Lock");
+  }));
+  ASSERT_TRUE(Click(ann, kDealing + "/Confirm"));
+  ASSERT_TRUE(Click(bob, kDealing + "/Confirm"));
+  ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->Gold() == 500; }));
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    EXPECT_EQ(bob.onHost->Gold(), 1600);
+    EXPECT_EQ(Ore(ann, worlds), 2);
+    EXPECT_EQ(Ore(bob, worlds), 3);
+  }
+  EXPECT_TRUE(worlds.clock.StepUntil([&] { return BothClosed(kDealing); }));
+}
+
+TEST_F(SocialWindowsSessionTest, ADeclinedRequestAndATradeCancelledAfterLockingMoveNothing) {
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann.onHost->SetGold(2000);
+  }
+  RequestTrade("Decline");
+  EXPECT_TRUE(BothClosed(kDealing));
+  {
+    Engine::World::Scope scope(bob.World());
+    EXPECT_FALSE(bob.Ui().IsActive(kRequest));
+  }
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    EXPECT_EQ(ann.onHost->GetDealingState(), DealingState::None);
+  }
+
+  // Accepted this time; Ann offers gold, both lock, Bob cancels: both windows close, nothing moves.
+  RequestTrade("Accept");
+  ASSERT_TRUE(Click(ann, kDealing + "/SetGold"));
+  EnterAmount(ann, "700");
+  ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->DealingGold() == 700; }));
+  ASSERT_TRUE(Click(ann, kDealing + "/Lock"));
+  ASSERT_TRUE(Click(bob, kDealing + "/Lock"));
+  ASSERT_TRUE(OnHostUntil([&] { return bob.onHost->GetDealingState() == DealingState::LockDealing; }));
+  ASSERT_TRUE(Click(bob, kDealing + "/Cancel"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return BothClosed(kDealing); }));
+  Engine::World::Scope scope(worlds.host.world);
+  EXPECT_EQ(ann.onHost->Gold(), 2000);
+  EXPECT_EQ(bob.onHost->Gold(), 0);
+  EXPECT_EQ(Ore(ann, worlds), 5);
+  EXPECT_EQ(Ore(bob, worlds), 0);
 }
 
 }  // namespace
