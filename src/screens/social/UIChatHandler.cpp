@@ -1,9 +1,10 @@
 #include "screens/social/UIChatHandler.h"
 
+#include <utility>
+
 #include "base/utils/GenericUtils.h"
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -93,8 +94,10 @@ void UIChatHandler::Update() {
     movingToEnd_ = false;
     if (InputFieldWrapper* field = uiEnterChatField.Get()) field->MoveTextEnd(false);
   }
+  // The Enter that submitted the field is still down in the frame after the submit.
+  const bool submitted = std::exchange(submittedJustNow_, false);
   if (enterChatKey == Engine::KeyCode::None || enterChatFieldVisible_ || GenericUtils::IsFocusInputField()) return;
-  if (submittedFrame_ == Engine::Time::FrameCount()) return;
+  if (submitted) return;
   if (Engine::Input::Of(GetWorld()).GetKeyDown(enterChatKey)) ShowEnterChatField();
 }
 
@@ -146,7 +149,7 @@ void UIChatHandler::SendChatMessage() {
 }
 
 void UIChatHandler::SubmitChatMessage() {
-  submittedFrame_ = Engine::Time::FrameCount();
+  submittedJustNow_ = true;
   SendChatMessage();
   if (enterChatFieldVisible_ && !ReadTypedChatLine(EnterChatMessage(), commands)) HideEnterChatField();
 }

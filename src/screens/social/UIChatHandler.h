@@ -96,8 +96,8 @@ class UIChatHandler : public UiPanelBase {
 
   bool enterChatFieldVisible_ = false;
   bool movingToEnd_ = false;
-  // The frame in which the field was submitted: its Enter must not show the field again.
-  int64_t submittedFrame_ = -1;
+  // Set when the field was submitted: its Enter must not show the field again.
+  bool submittedJustNow_ = false;
   Engine::Ref<UIList> cacheList_;
   Engine::Event<const ChatMessage&>::Handle receiveHandle_ = 0;
   Engine::Ref<Engine::Object> subscribedManager_;
