@@ -76,9 +76,10 @@ UIList* UIDealing::CacheAnotherDealingItemsList() {
 void UIDealing::OnEnable() {
   UIOtherPlayerEntry::OnEnable();
   UICharacterItemSelectionManager* manager = CacheItemSelectionManager();
-  manager->eventOnSelect.Remove(selectHandle_);
+  manager->eventOnSelected.Remove(selectHandle_);
   manager->eventOnDeselect.Remove(deselectHandle_);
-  selectHandle_ = manager->eventOnSelect.Add([this](UICharacterItem* ui) { OnSelectCharacterItem(ui); });
+  // After the manager has taken the selection, so that an empty slot's can be undone at once.
+  selectHandle_ = manager->eventOnSelected.Add([this](UICharacterItem* ui) { OnSelectCharacterItem(ui); });
   deselectHandle_ = manager->eventOnDeselect.Add([this](UICharacterItem* ui) { OnDeselectCharacterItem(ui); });
   if (UICharacterItem* dialog = uiItemDialog.Get()) {
     dialog->OnCloseCallback.Remove(dialogHideHandle_);

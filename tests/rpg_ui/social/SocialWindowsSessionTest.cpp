@@ -22,10 +22,13 @@
 #include "net/BaseGameNetworkManager.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
+#include "screens/social/ChatLog.h"
+#include "screens/social/UIChatHandler.h"
 #include "screens/social/UIChatMessage.h"
 #include "screens/social/UIDealing.h"
 #include "support/HudSessionWorlds.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/InputDialog.h"
 
 namespace {
 
@@ -336,6 +339,20 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTalkOnEveryChannel) {
   EXPECT_EQ(line->channel, ChatChannel::System);
   worlds.clock.StepFrames(2);
   EXPECT_EQ(Engine::Text::StripTags(NewestRow(bob)), "restart soon");
+
+  // The window keeps the last 30 lines: the 31st drops the oldest, row and line alike.
+  Engine::World::Scope scope(bob.World());
+  auto* chat = bob.Ui().Find(kChat).GetComponent<Varkendel::UIChatHandler>();
+  Varkendel::ChatLog::Clear();
+  for (int i = 1; i <= 31; ++i) chat->OnReceiveChat(ChatMessage{ChatChannel::Local, std::to_string(i), "Ann", "", 0});
+  std::vector<std::string> rows;
+  for (Engine::Transform* child : bob.Ui().Find(kChat + "/Lines/Container").GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf())
+      rows.push_back(Engine::Text::StripTags(child->GetGameObject().GetComponentInChildren<Engine::Text>(true)->text));
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_NE(rows.front().find(": 2"), std::string::npos) << rows.front();
+  EXPECT_NE(rows.back().find(": 31"), std::string::npos) << rows.back();
+  Varkendel::ChatLog::Clear();
 }
 
 TEST_F(SocialWindowsSessionTest, TwoPlayersTradeOreAndGoldThroughRequestOffersLockAndConfirm) {
@@ -378,6 +395,10 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTradeOreAndGoldThroughRequestOffersLo
   {
     Engine::World::Scope scope(ann.World());
     EXPECT_EQ(ann.Ui().InputText(kInput), "0") << "the current offer is the default";
+    Varkendel::InputDialog* dialog = ann.dialogs->service->inputDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->intMinAmount, 0);
+    EXPECT_EQ(dialog->intMaxAmount, 2000) << "at most the gold Ann holds";
   }
   EnterAmount(ann, "1500");
   ASSERT_TRUE(worlds.clock.StepUntil([&] {

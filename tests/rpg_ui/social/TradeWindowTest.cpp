@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/TranslationManager.h"
+#include "definitions/character/CharacterItem.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/items/JunkItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "entities/player/DealingCharacterItems.h"
+#include "screens/items/UICharacterItem.h"
+#include "screens/items/UICharacterItemSelectionManager.h"
+#include "screens/social/SocialComponentKinds.h"
 #include "screens/social/UIDealing.h"
+#include "support/NamedRecord.h"
 #include "ui/kit/TextWrapper.h"
 
 namespace {
@@ -23,6 +33,7 @@ class TradeWindowTest : public ::testing::Test {
   std::string raised;
 
   void SetUp() override {
+    Varkendel::RegisterSocialComponentKinds();
     Engine::GameObject* go = Engine::GameObject::Create(world, "Dealing");
     window = go->AddComponent<UIDealing>();
     const auto note = [this](const char* name) { return [this, name] { raised += std::string(name) + " "; }; };
@@ -84,6 +95,42 @@ TEST_F(TradeWindowTest, GoldShowsGroupedBySpacesInTheGoldFormat) {
   EXPECT_EQ(label->GetComponent<Engine::Text>()->text, "1 234 567");
   EXPECT_EQ(window->DealingGold(), 1234567);
   GameAssets::Scripts::Interface::TranslationManager::uiFormatGold = saved;
+}
+
+TEST_F(TradeWindowTest, AnEmptySlotOfAnOfferIsHiddenAndCannotBeSelected) {
+  std::unique_ptr<JunkItem> ore = TestSupport::Named<JunkItem>("TradeWindowOre");
+  ore->maxStack = 20;
+  Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{ore.get()});
+  Engine::GameObject* prefab = Engine::GameObject::Create(world, "OfferCard");
+  prefab->SetActive(false);
+  prefab->AddComponent<Varkendel::UICharacterItem>();
+  Engine::GameObject* own = Engine::GameObject::Create(world, "OwnItems");
+  Engine::GameObject* another = Engine::GameObject::Create(world, "AnotherItems");
+  // A window laid out with its template and containers before it first shows.
+  Engine::GameObject* go = Engine::GameObject::Create(world, "OfferWindow");
+  go->SetActive(false);
+  window = go->AddComponent<UIDealing>();
+  window->uiDealingItemPrefab = prefab->GetComponent<Varkendel::UICharacterItem>();
+  window->uiDealingItemsContainer = &own->GetTransform();
+  window->uiAnotherDealingItemsContainer = &another->GetTransform();
+  go->SetActive(true);
+
+  Varkendel::DealingCharacterItems offer;
+  offer.items.push_back({0, nullptr});  // a slot emptied since it was offered
+  offer.items.push_back({1, CharacterItem::Create(*ore, 1, 3)});
+  window->UpdateAnotherDealingItems(offer);
+
+  ASSERT_EQ(window->AnotherDealingItemUis().size(), 1u);
+  EXPECT_EQ(window->AnotherDealingItemUis()[0]->Item(), ore.get());
+  std::vector<bool> shown;
+  for (Engine::Transform* row : another->GetTransform().Children()) shown.push_back(row->GetGameObject().ActiveSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  // Only the shown card is in the selection; selecting the hidden one is undone at once.
+  Varkendel::UICharacterItemSelectionManager* manager = window->CacheItemSelectionManager();
+  EXPECT_EQ(manager->Count(), 1);
+  auto* hidden = another->GetTransform().Children()[0]->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
+  manager->Select(hidden);
+  EXPECT_EQ(manager->SelectedUI(), nullptr);
 }
 
 }  // namespace
