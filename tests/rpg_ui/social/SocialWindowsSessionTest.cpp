@@ -163,6 +163,24 @@ class SocialWindowsSessionTest : public ::testing::Test {
     Engine::World::Scope scope(p.World());
     Root(p)->SetActivePlayerCharacter(seen);  // what the controller does when the player activates another
   }
+  // Once Ann's open activate menu shows the invitation `button`, she clicks it: the menu hides and
+  // Bob's `invitation` window shows.
+  bool InviteBob(const std::string& button, const std::string& invitation) {
+    if (!worlds.clock.StepUntil([&] {
+          Engine::World::Scope scope(ann.World());
+          return ann.Ui().IsActive(kMenu + "/" + button);
+        }))
+      return false;
+    if (!Click(ann, kMenu + "/" + button)) return false;
+    {
+      Engine::World::Scope scope(ann.World());
+      if (ann.Ui().IsActive(kMenu)) return false;
+    }
+    return worlds.clock.StepUntil([&] {
+      Engine::World::Scope scope(bob.World());
+      return bob.Ui().IsActive("GamePlayUi/" + invitation);
+    });
+  }
   template <class F>
   bool OnHostUntil(F&& done) {
     return worlds.clock.StepUntil([&] {
@@ -275,19 +293,7 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTalkOnEveryChannel) {
     Owning(ann)->CallServerCreateParty(true, false);
   }
   ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->PartyId() > 0; }));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] {
-    Engine::World::Scope scope(ann.World());
-    return ann.Ui().IsActive(kMenu + "/PartyInvite");
-  }));
-  ASSERT_TRUE(Click(ann, kMenu + "/PartyInvite"));
-  {
-    Engine::World::Scope scope(ann.World());
-    EXPECT_FALSE(ann.Ui().IsActive(kMenu));
-  }
-  ASSERT_TRUE(worlds.clock.StepUntil([&] {
-    Engine::World::Scope scope(bob.World());
-    return bob.Ui().IsActive("GamePlayUi/PartyInvitation");
-  }));
+  ASSERT_TRUE(InviteBob("PartyInvite", "PartyInvitation"));
   {
     Engine::World::Scope scope(bob.World());
     Owning(bob)->CallServerAcceptPartyInvitation();
@@ -309,15 +315,7 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTalkOnEveryChannel) {
   }
   ASSERT_TRUE(OnHostUntil([&] { return ann.onHost->GuildId() > 0; }));
   OpenActivateMenu(ann, bob);
-  ASSERT_TRUE(worlds.clock.StepUntil([&] {
-    Engine::World::Scope scope(ann.World());
-    return ann.Ui().IsActive(kMenu + "/GuildInvite");
-  }));
-  ASSERT_TRUE(Click(ann, kMenu + "/GuildInvite"));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] {
-    Engine::World::Scope scope(bob.World());
-    return bob.Ui().IsActive("GamePlayUi/GuildInvitation");
-  }));
+  ASSERT_TRUE(InviteBob("GuildInvite", "GuildInvitation"));
   {
     Engine::World::Scope scope(bob.World());
     Owning(bob)->CallServerAcceptGuildInvitation();
