@@ -265,7 +265,7 @@ constexpr int32_t kCreateX = 530, kCreateY = 390;
 constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 // The chat's field (its right end, clear of the typed text), the activate menu's trade button, the
 // request's accept button and the trade window's lock button, each clear of its label.
-constexpr int32_t kChatEntryX = 360, kChatEntryY = 650;
+constexpr int32_t kChatEntryX = 360, kChatEntryY = 615;
 constexpr int32_t kMenuTradeX = 490, kMenuTradeY = 190;
 constexpr int32_t kAcceptX = 450, kAcceptY = 300;
 constexpr int32_t kTradeLockX = 24, kTradeLockY = 600;

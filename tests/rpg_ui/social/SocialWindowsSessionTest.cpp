@@ -40,7 +40,7 @@ using Varkendel::ChatChannel;
 using Varkendel::ChatMessage;
 using Varkendel::DealingState;
 
-const std::string kChat = "GamePlayUi/Hud/AvatarControls/Chat";
+const std::string kChat = "GamePlayUi/Hud/Chat";
 const std::string kMenu = "GamePlayUi/PlayerActivateMenu";
 const std::string kRequest = "GamePlayUi/DealingRequest";
 const std::string kDealing = "GamePlayUi/Dealing";
