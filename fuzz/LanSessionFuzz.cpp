@@ -47,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::NetReader reader(std::span<const uint8_t>(data + 1, size - 1));
   try {
     const auto record = PlayerCharacterDataNetForm::DeserializeCharacterData(reader);
-    (void)ReadyRecordCheck::Problem(*record);
+    // A record that may enter is brought within the game's maxima, and a second pass finds
+    // nothing more to change.
+    if (ReadyRecordCheck::Problem(*record).empty()) {
+      (void)ReadyRecordCheck::Mend(*record);
+      if (!ReadyRecordCheck::Mend(*record).empty()) std::abort();
+    }
   } catch (const Engine::DecodeError&) {
   }
   return 0;

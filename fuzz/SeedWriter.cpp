@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "EntityMessageFuzz.h"
 #include "FuzzSupport.h"
 #include "NetMessageFuzz.h"
+#include "PlayerCallsFuzz.h"
 #include "base/records/BaseGameData.h"
 #include "definitions/character/net/CharacterNetForm.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
@@ -668,6 +671,77 @@ void DealingItems() {
   seed("weapon-and-potion", {{offer(3, 21, 1), offer(0, 24, 2)}});
 }
 
+// Runs of the player's remote calls as the player-call target reads them, each argument written
+// by its own network form: gold in and out of the bank and the guild, a trade with Hero carried to
+// its end and one left locked, a party and a guild, stacks moved, split, dropped and dismantled,
+// points spent, and forged indexes and amounts.
+void PlayerCalls() {
+  Fuzz::PlayerCallsSession session;
+  if (!session.Start()) throw std::runtime_error("the player-call session did not start");
+  Engine::World::Scope scope(session.ann->world);
+  const Engine::RemoteCalls& calls = session.annOnClient->Calls();
+  const uint32_t hero = session.hero->ObjectId();
+  const uint32_t ann = session.annOnClient->ObjectId();
+  struct Call {
+    std::string name;
+    std::function<void(Engine::NetWriter&)> args;
+  };
+  const auto none = [](Engine::NetWriter&) {};
+  const auto of = [](auto... values) {
+    return [=](Engine::NetWriter& w) { (Engine::NetSerializer<decltype(values)>::Write(w, values), ...); };
+  };
+  const auto seed = [&](const std::string& name, const std::vector<Call>& run) {
+    Bytes bytes;
+    for (const Call& call : run) {
+      uint32_t index = 0;
+      if (!calls.Find(call.name, &index)) throw std::runtime_error("the player has no remote call " + call.name);
+      Engine::NetWriter w;
+      call.args(w);
+      bytes.push_back(static_cast<uint8_t>(index));
+      bytes.push_back(static_cast<uint8_t>(w.Length()));
+      bytes.insert(bytes.end(), w.Data(), w.Data() + w.Length());
+    }
+    Seed("player_calls", name, bytes);
+  };
+  const int32_t kMax = std::numeric_limits<int32_t>::max();
+  seed("bank-deposit-withdraw", {{"ServerDepositGold", of(int32_t{150})}, {"ServerWithdrawGold", of(int32_t{20})}});
+  seed("bank-past-its-range", {{"ServerDepositGold", of(kMax)}, {"ServerWithdrawGold", of(int32_t{-5})}});
+  seed("guild-gold", {{"ServerCreateGuild", of(std::string("Harbour"))},
+                      {"ServerDepositGuildGold", of(int32_t{100})},
+                      {"ServerWithdrawGuildGold", of(int32_t{300})}});
+  seed("trade-to-the-end", {{"ServerSendDealingRequest", of(hero)},
+                            {"ServerSetDealingItem", of(int16_t{0}, int16_t{7})},
+                            {"ServerSetDealingGold", of(int32_t{120})},
+                            {"ServerLockDealing", none},
+                            {"ServerConfirmDealing", none}});
+  seed("trade-with-itself", {{"ServerSendDealingRequest", of(ann)},
+                             {"ServerAcceptDealingRequest", none},
+                             {"ServerSetDealingGold", of(int32_t{-1})},
+                             {"ServerSetDealingItem", of(int16_t{1}, int16_t{-20})}});
+  seed("party", {{"ServerCreateParty", of(true, true)},
+                 {"ServerSendPartyInvitation", of(hero)},
+                 {"ServerPartySetting", of(false, true)},
+                 {"ServerKickFromParty", of(std::string("hero-1"))},
+                 {"ServerLeaveParty", none}});
+  seed("stacks", {{"ServerSwapOrMergeItem", of(int16_t{0}, int16_t{1})},
+                  {"ServerDropItem", of(int16_t{1}, int16_t{3})},
+                  {"ServerPickupNearbyItems", none},
+                  {"ServerDismantleItem", of(int16_t{0}, int16_t{2})},
+                  {"ServerDismantleItems", of(std::vector<int16_t>{0, 0, 1, -1})}});
+  seed("forged-indexes", {{"ServerSwapOrMergeItem", of(int16_t{-1}, int16_t{300})},
+                          {"ServerUseItem", of(int16_t{32767})},
+                          {"ServerSellItem", of(int16_t{0}, int16_t{-7})},
+                          {"ServerMoveItemToStorage", of(int16_t{0}, int16_t{7}, int16_t{0})}});
+  seed("points", {{"ServerAddAttribute", of(int32_t{1})}, {"ServerAddSkill", of(int32_t{1})}, {"ServerRespawn", none}});
+  seed("movement", {{"ServerSetMovement", of(int32_t{511})},
+                    {"ServerUpdateDirection2D", of(uint8_t{0x7F}, uint8_t{0x80})},
+                    {"ServerEnterVehicle", of(hero)},
+                    {"ServerExitVehicle", none}});
+  seed("chat-of-names", {{"ServerFindCharacters", of(std::string("Hero"))},
+                         {"ServerSetGuildMessage", of(std::string(200, 'x'))},
+                         {"ServerAssignHotkey", of(std::string("H1"), uint8_t{1}, std::string("ore"))}});
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <corpus folder> <content folder>\n", argv[0]);
@@ -689,6 +763,7 @@ int main(int argc, char** argv) {
     ItemDrops();
     DealingItems();
     CashShop();
+    PlayerCalls();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

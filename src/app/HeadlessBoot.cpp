@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/HeadlessLobby.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -149,12 +150,12 @@ int SlotOf(const std::string& name) {
   return 0;
 }
 
-bool BootAndIntro(Road& road) {
+bool BootAndIntro(Road& road, const std::string& menuScene) {
   Engine::World& world = road.World();
   Engine::SceneManager& scenes = Engine::SceneManager::Of(world);
   int menuLoads = 0;
-  const auto counter = scenes.sceneLoaded.Add([&menuLoads](Engine::Scene& scene, Engine::LoadSceneMode) {
-    if (scene.Name() == "MainMenu") ++menuLoads;
+  const auto counter = scenes.sceneLoaded.Add([&menuLoads, &menuScene](Engine::Scene& scene, Engine::LoadSceneMode) {
+    if (scene.Name() == menuScene) ++menuLoads;
   });
   scenes.LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
   int frames = 0;
@@ -166,15 +167,16 @@ bool BootAndIntro(Road& road) {
              (scenes.BackgroundLoadingPriority() == Engine::ThreadPriority::High ? "yes" : "no") + ")");
   const bool reached = road.Await(
       "Intro",
-      [&scenes] {
-        return SceneIdle(ActiveScene::MainMenu) && scenes.GetActiveScene().Name() == "MainMenu" && !scenes.IsBusy();
+      [&scenes, &menuScene] {
+        return SceneIdle(ActiveScene::MainMenu) && scenes.GetActiveScene().Name() == menuScene && !scenes.IsBusy();
       },
       &frames);
   // Both start-up requests have had their time.
   world.StepSeconds(SceneLoaderManager::kStartRequestDelay + 0.1f, HeadlessBoot::kFrameSeconds);
   scenes.sceneLoaded.Remove(counter);
   if (!reached) return false;
-  road.Print("Intro: the two start-up requests made " + std::to_string(menuLoads) + " main-menu load, active after " +
+  road.Print("Intro: the two start-up requests made " + std::to_string(menuLoads) + " " +
+             (menuScene == "MainMenu" ? std::string("main-menu") : menuScene) + " load, active after " +
              std::to_string(frames) + " frames");
   return menuLoads == 1;
 }
@@ -306,9 +308,24 @@ bool HeadlessBoot::Run(Engine::World& world, const std::string& profileName,
   Engine::World::Scope scope(world);
   Road road(world, print, pace);
   PrepareScreens(world);
-  return BootAndIntro(road) && MenuAndProfile(road, profileName) && OpenWorld(road, "Open world") &&
+  return BootAndIntro(road, "MainMenu") && MenuAndProfile(road, profileName) && OpenWorld(road, "Open world") &&
          ChunksAndPlay(road) && (!play || play()) && BackToMenu(road) && OpenWorld(road, "World again") &&
          CharacterBack(road);
+}
+
+bool HeadlessBoot::RunLobby(Engine::World& world, const std::string& characterName, const std::string& joinAddress,
+                            const std::function<void(const std::string&)>& print, const std::function<bool()>& play,
+                            const std::function<bool()>& pace) {
+  Engine::World::Scope scope(world);
+  Road road(world, print, pace);
+  PrepareScreens(world);
+  HeadlessLobby::UseAsMenu(world);
+  const HeadlessLobby::Await await = [&road](const std::string& stage, const std::function<bool()>& done, int* frames) {
+    return road.Await(stage, done, frames);
+  };
+  return BootAndIntro(road, HeadlessLobby::kScene) &&
+         HeadlessLobby::Start(world, characterName, joinAddress, print, await) && ChunksAndPlay(road) &&
+         (!play || play());
 }
 
 }  // namespace GameAssets::Scripts::Data

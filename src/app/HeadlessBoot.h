@@ -29,6 +29,12 @@ class HeadlessBoot {
   static bool Run(Engine::World& world, const std::string& profileName,
                   const std::function<void(const std::string&)>& print, const std::function<bool()>& play = {},
                   const std::function<bool()>& pace = {});
+  // The road with the lobby as the menu (HeadlessLobby): boot and intro end in the lobby, whose
+  // buttons start a single-player game or join `joinAddress` with the character named
+  // `characterName`; then the open world's chunks, play and `play`, as Run has them.
+  static bool RunLobby(Engine::World& world, const std::string& characterName, const std::string& joinAddress,
+                       const std::function<void(const std::string&)>& print, const std::function<bool()>& play = {},
+                       const std::function<bool()>& pace = {});
 };
 
 }  // namespace GameAssets::Scripts::Data

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/FramePacer.h"
 #include "app/GameVersion.h"
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessWorldParts.h"
+#include "app/SinglePlayerGameSession.h"
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
@@ -34,7 +36,7 @@ const Engine::Logger& HostLog() {
   return log;
 }
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kFrameSeconds = LanHostServer::kFrameSeconds;
 constexpr int kSceneFrameBudget = 600;
 
 // The record the world is kept under: its save name names the world's and the storages' files,
@@ -82,24 +84,34 @@ bool LoadMapScene(Engine::World& world, const std::string& scene) {
 
 }  // namespace
 
-int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool()>& stopRequested) {
-  Engine::World world;
+LanHostServer::LanHostServer(LanHostSettings settings)
+    : settings_(std::move(settings)), world_(std::make_unique<Engine::World>()) {}
+
+LanHostServer::~LanHostServer() {
+  Engine::World::Scope scope(*world_);
+  session_.reset();
+  device_.reset();
+}
+
+bool LanHostServer::Start() {
+  Engine::World& world = *world_;
   Engine::World::Scope scope(world);
+  const LanHostSettings& settings = settings_;
   HostLog().Info("Roadhaven " + Roadhaven::GameVersion() + " LAN host starting (port " + std::to_string(settings.port) +
                  ", " + std::to_string(settings.maxConnections) + " connections, map '" + settings.map +
                  "', discovery " + (settings.discovery ? "on" : "off") + ", data folder " + settings.dataDir + ")");
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, settings.contentDir);
   if (!report.Ok()) {
     HostLog().Error("The content has errors:\n" + report.ToString());
-    return 1;
+    return false;
   }
   std::error_code ec;
   std::filesystem::create_directories(settings.dataDir, ec);
   world.Service<Engine::StorageService>().SetRoot(settings.dataDir);
-  const NullGraphicsDevice device(world);
+  device_ = std::make_unique<NullGraphicsDevice>(world);
   Varkendel::GameInstance* gameInstance = HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
-  std::unique_ptr<SinglePlayerGameSession> session = HeadlessGameStart::CreateSession(world);
+  session_ = HeadlessGameStart::CreateSession(world);
   world.Step(kFrameSeconds);  // the managers start; the game data loads
   HeadlessGameStart::LoadProfile(world, settings.worldName);
 
@@ -108,7 +120,7 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
     std::string maps;
     for (const auto& [id, info] : Varkendel::GameInstance::MapInfos()) maps += (maps.empty() ? "" : ", ") + id;
     HostLog().Error("There is no map '" + settings.map + "'; the maps are: " + maps);
-    return 1;
+    return false;
   }
   if (gameInstance && gameInstance->networkSetting) {
     NetworkSetting& network = *gameInstance->networkSetting;
@@ -116,43 +128,66 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
     network.maxConnections = settings.maxConnections;
     network.discoveryPort = static_cast<uint16_t>(settings.discoveryPort);
   }
-  NetworkManager& manager = session->Manager();
+  NetworkManager& manager = session_->Manager();
+  manager_ = &manager;
   ReportPlayers(manager);
   const std::string sceneName = MapInfoExtension::GetSceneName(map);
   if (!LoadMapScene(world, sceneName)) {
     HostLog().Error("The scene '" + sceneName + "' of map '" + settings.map + "' did not load");
-    return 1;
+    return false;
   }
   manager.dedicatedServer = true;
-  manager.serverBindAddress = "0.0.0.0";
+  manager.enableGmCommands = settings.gmCommandsForEveryone
+                                 ? Avatar::LanGame::Networking::EnableGmCommandType::Everyone
+                                 : Avatar::LanGame::Networking::EnableGmCommandType::HostOnly;
+  manager.serverBindAddress = settings.bindAddress;
+  if (manager.CacheDiscovery) manager.CacheDiscovery->serverBindAddress = settings.bindAddress;
   manager.selectedCharacter = WorldRecord(settings);
   manager.startType = GameStartType::Host;
-  manager.StartGame();
+  manager.StartGameHere();  // the map's scene is up
   if (!manager.IsServer()) {
     HostLog().Error("The LAN host did not start: " + manager.LastError());
-    return 1;
+    return false;
   }
   if (!settings.discovery && manager.CacheDiscovery) manager.CacheDiscovery->StopServer();
   HostLog().Info("LAN host up on port " + std::to_string(manager.ServerPort()) +
                  (manager.CacheDiscovery && manager.CacheDiscovery->IsServerRunning()
                       ? ", announced by LAN discovery on port " + std::to_string(manager.CacheDiscovery->ServerPort())
                       : ", not announced"));
-  FramePacer pacer;
-  bool allowed = false;
-  while (!stopRequested()) {
-    world.Step(kFrameSeconds);
-    pacer.Wait();
-    if (!allowed && manager.State().isReadyToInstantiatePlayers) {
-      allowed = true;
-      HostLog().Info("The world of map '" + settings.map + "' is spawned: players may join");
-    }
+  started_ = true;
+  return true;
+}
+
+void LanHostServer::Step(float seconds) {
+  Engine::World::Scope scope(*world_);
+  world_->Step(seconds);
+  if (!allowed_ && manager_ && manager_->State().isReadyToInstantiatePlayers) {
+    allowed_ = true;
+    HostLog().Info("The world of map '" + settings_.map + "' is spawned: players may join");
   }
+}
+
+void LanHostServer::Stop() {
+  if (!started_ || !manager_) return;
+  started_ = false;
+  Engine::World::Scope scope(*world_);
   HostLog().Info("Stopping: saving the world, the storages and " +
-                 std::to_string(manager.GetPlayerCharacters().size()) + " characters");
-  manager.SaveGame();
-  manager.StopServer();
-  world.Step(kFrameSeconds);
-  HostLog().Info("LAN host stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+                 std::to_string(manager_->GetPlayerCharacters().size()) + " characters");
+  manager_->SaveGame();
+  manager_->StopServer();
+  world_->Step(kFrameSeconds);
+  HostLog().Info("LAN host stopped after " + std::to_string(world_->GetTime().frameCount) + " frames");
+}
+
+int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool()>& stopRequested) {
+  LanHostServer host(settings);
+  if (!host.Start()) return 1;
+  FramePacer pacer;
+  while (!stopRequested()) {
+    host.Step();
+    pacer.Wait();
+  }
+  host.Stop();
   return 0;
 }
 

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   app.add_option("--world", host.worldName, "lan-host: name of the world's saves and of the host on the LAN")
       ->check([](const std::string& name) { return name.empty() ? std::string("an empty name holds no world") : ""; });
   app.add_option("--discovery", host.discovery, "lan-host: answer LAN discovery (true or false)");
+  app.add_option("--gm-commands-for-everyone", host.gmCommandsForEveryone,
+                 "lan-host: every player may use the game-master commands (true or false; default false)");
   app.add_option("--discovery-port", host.discoveryPort, "lan-host: the port LAN discovery listens on")
       ->check(CLI::Range(1, 65535));
   CLI11_PARSE(app, argc, argv);

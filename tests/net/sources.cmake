@@ -11,6 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   net/lan/CashShopTest.cpp
   net/lan/DiscoveryDataTest.cpp
   net/lan/LanSessionTest.cpp
+  net/lan/IdleLanHostTest.cpp
   net/lan/PlayerSocialSessionTest.cpp
   net/lan/SinglePlayerSessionTest.cpp
   net/lan/SpawnSequenceTest.cpp

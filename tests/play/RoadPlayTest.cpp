@@ -1,22 +1,32 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
+#include "app/HeadlessLobby.h"
 #include "app/SinglePlayerGameSession.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/NetworkSetting.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/NetworkDiscovery.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StorageService.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/WindowError.h"
@@ -24,9 +34,11 @@
 #include "engine/window/WindowedLoop.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
+#include "net/lan/NetworkManager.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/social/ChatLog.h"
 #include "screens/social/UIChatHandler.h"
+#include "support/FreeUdpPort.h"
 
 namespace {
 
@@ -70,7 +82,7 @@ class RoadPlayTest : public ::testing::Test {
   }
 
   // The game as the client starts it, over the test's data folder (profiles and saves).
-  void StartGame() {
+  void StartGame(bool lobby = false) {
     world_ = std::make_unique<Engine::World>();
     scope_ = std::make_unique<Engine::World::Scope>(*world_);
     Engine::World& world = *world_;
@@ -84,6 +96,7 @@ class RoadPlayTest : public ::testing::Test {
     HeadlessGameStart::CreateScreens(world);
     world.Step(Engine::Time::FixedDeltaTime());
     HeadlessGameStart::LoadProfile(world, "Player");
+    if (lobby) GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world);  // as `roadhaven --lobby`
     Engine::SceneManager::Of(world).LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
     loop_ = std::make_unique<Engine::WindowedLoop>(world, *window_, ROADHAVEN_CONTENT);
     loop_->SetFixedFrameSeconds(Engine::Time::FixedDeltaTime());
@@ -217,6 +230,11 @@ class RoadPlayTest : public ::testing::Test {
       SDL_PushEvent(&b);
       PlayFrames(2);
     }
+  }
+  // A click where the interface draws the object of that path (as a player aims at it).
+  void ClickOn(const std::string& path) {
+    const Engine::Vector2 at = Engine::UiDriver(*world_).CenterOf(path);
+    Click(static_cast<int32_t>(at.x), drawnHeight_ - static_cast<int32_t>(at.y));
   }
   void Type(const std::string& text) {
     SDL_Event e{};
@@ -554,6 +572,115 @@ TEST_F(RoadPlayTest, TheProgressScreenOpensFromTheMainMenuAndClosesAgain) {
   Click(kProgressCloseX, kProgressCloseY);
   ASSERT_TRUE(ReachButton("p4-menu-after-progress", kScreenFrames, kOpenWorldX, kOpenWorldY, kMenuButton))
       << "the menu did not come back after the progress window's close button";
+}
+
+// A dedicated LAN host (the project's own executable) on free loopback ports, its output in a file.
+class LanHostProcess {
+ public:
+  LanHostProcess(const std::filesystem::path& folder, uint16_t port, uint16_t discoveryPort)
+      : log_(folder / "host.log") {
+    const std::string portText = std::to_string(port), discoveryText = std::to_string(discoveryPort),
+                      dataText = (folder / "host").string(), logText = log_.string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      std::FILE* out = std::freopen(logText.c_str(), "w", stdout);
+      if (out) ::dup2(::fileno(stdout), 2);
+      ::execl(ROADHAVEN_LAN_HOST, ROADHAVEN_LAN_HOST, "--role", "lan-host", "--port", portText.c_str(),
+              "--discovery-port", discoveryText.c_str(), "--data", dataText.c_str(), "--world", "Harbor",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~LanHostProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  LanHostProcess(const LanHostProcess&) = delete;
+  LanHostProcess& operator=(const LanHostProcess&) = delete;
+
+  std::string Output() const {
+    std::ifstream in(log_);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  bool Says(const std::string& text) const { return Output().find(text) != std::string::npos; }
+
+ private:
+  std::filesystem::path log_;
+  pid_t pid_ = -1;
+};
+
+// The lobby in the menu's place, as `roadhaven --lobby` starts it: its home screen, the LAN window
+// listing a host found by discovery on loopback, the character list after a character is made,
+// and the join that ends in the open world on that host.
+TEST_F(RoadPlayTest, TheLobbyFindsALanHostOnLoopbackAndJoinsItIntoTheOpenWorld) {
+  const uint16_t port = TestSupport::FreeUdpPort(), discoveryPort = TestSupport::FreeUdpPort();
+  ASSERT_NE(port, 0);
+  ASSERT_NE(discoveryPort, 0);
+  LanHostProcess host(data_, port, discoveryPort);
+  StopGame();
+  StartGame(true);
+  {
+    Engine::World::Scope scope(*world_);
+    auto* instance = Varkendel::GameInstance::Instance();
+    ASSERT_TRUE(instance && instance->networkSetting);
+    instance->networkSetting->networkPort = port;
+    instance->networkSetting->discoveryPort = discoveryPort;
+    instance->networkSetting->discoveryProbeInterval = 0.2f;
+    auto* manager = session_->Manager().CacheDiscovery;
+    ASSERT_NE(manager, nullptr);
+    manager->probeAddress = "127.0.0.1";  // never the local network's broadcast address
+  }
+  Engine::UiDriver ui(*world_);
+  ASSERT_TRUE(Reach("l1-lobby", 900, [&] { return ui.TryFind("Lobby/Menu/Window/Multiplayer") != nullptr; }))
+      << "the lobby did not come up";
+  PlayFrames(30);
+  Shot("l1-lobby-settled");
+  // The host must be up before the LAN window probes for it.
+  ASSERT_TRUE(PlayUntil(3000, [&] { return host.Says("players may join"); })) << host.Output();
+
+  ClickOn("Lobby/Menu/Window/Multiplayer");
+  const auto hostRows = [&] {
+    int rows = 0;
+    if (Engine::GameObject* list = ui.TryFind("Lobby/LanConnection/Window/Hosts"))
+      for (Engine::Transform* row : list->GetTransform().Children())
+        if (row->GetGameObject().ActiveSelf()) ++rows;
+    return rows;
+  };
+  ASSERT_TRUE(Reach("l2-lobby-lan-host-found", 600, [&] { return hostRows() == 1; })) << host.Output();
+
+  // The found host chosen, then the character list, empty on a new profile: a character is made.
+  for (Engine::Transform* child : ui.Find("Lobby/LanConnection/Window/Hosts").GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf()) child->GetGameObject().SetName("FoundHost");
+  ClickOn("Lobby/LanConnection/Window/Hosts/FoundHost");
+  ClickOn("Lobby/LanConnection/Window/JoinFound");
+  ASSERT_TRUE(
+      Reach("l3-lobby-characters", kScreenFrames, [&] { return ui.IsActive("Lobby/CharacterList/Window/Create"); }));
+  ClickOn("Lobby/CharacterList/Window/Create");
+  ASSERT_TRUE(
+      Reach("l4-lobby-create", kScreenFrames, [&] { return ui.IsActive("Lobby/CharacterCreate/Window/Name"); }));
+  ClickOn("Lobby/CharacterCreate/Window/Name");
+  Type("Dana");
+  ClickOn("Lobby/CharacterCreate/Window/Create");
+  ASSERT_TRUE(Reach("l5-lobby-character-made", kScreenFrames, [&] {
+    return ui.IsActive("Lobby/CharacterList/Window/Start") && ui.IsActive("Lobby/CharacterList/Window/Details");
+  }));
+
+  // Start: the open world loads and the game joins the host with the new character.
+  ClickOn("Lobby/CharacterList/Window/Start");
+  ASSERT_TRUE(Reach("l6-lobby-joined", 3000, [&] { return host.Says("Player 'Dana' joined"); })) << host.Output();
+  EXPECT_TRUE(session_->Manager().IsClientConnected());
+  // The open world's sky; on a fresh data folder the frame-rate check darkens the view until it
+  // has settled, then the world shows again.
+  ASSERT_TRUE(Reach("l7-lobby-open-world-sky", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); }));
+  ASSERT_TRUE(Reach("l8-frame-rate-check", 180, [&] { return !Shows(kWidth / 2, 4, kWorldSky); }));
+  ASSERT_TRUE(Reach("l9-lobby-joined-in-the-open-world", 1200, [&] { return Shows(kWidth / 2, 4, kWorldSky); }));
+  PlayFrames(60);
+  Shot("l10-lobby-joined-settled");
+  // The camera follows the joined character (it has no car of its own there): ground fills the
+  // lower part of the view, not the sky the camera at the origin saw.
+  EXPECT_FALSE(Shows(kWidth / 2, kHeight - 20, kWorldSky, 40)) << "the camera does not follow the character";
 }
 
 }  // namespace

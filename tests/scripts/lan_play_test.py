@@ -96,9 +96,9 @@ class LanPlayTest(unittest.TestCase):
         p.expect(r"\[LanHost\] The world of map 'OpenWorld' is spawned: players may join")
         return p
 
-    def client(self, name, port=None, joins=True):
-        p = Process([CLIENT, '--headless', '--join', f'127.0.0.1:{port or self.port}', '--profile', name, '--data',
-                     os.path.join(self.dir, name)], name)
+    def client(self, name, port=None, joins=True, lobby=False):
+        p = Process([CLIENT, '--headless', *(['--lobby'] if lobby else []), '--join', f'127.0.0.1:{port or self.port}',
+                     '--profile', name, '--data', os.path.join(self.dir, name)], name)
         self.processes.append(p)
         if joins:
             p.expect(rf"Join: playing as '{name}'")
@@ -130,6 +130,26 @@ class LanPlayTest(unittest.TestCase):
             alice.expect(rf'Join: {message}')
             alice.expect(r'the connection to the host is lost')
             self.assertNotEqual(alice.wait(), 0)
+
+    def test_a_player_joins_from_the_lobby_with_a_character_made_there(self):
+        host = self.host()
+        alice = self.client('Alice')
+        host.expect(r"Player 'Alice' joined")
+        dana = self.client('Dana', joins=False, lobby=True)
+        dana.expect(r'Lobby: Multiplayer, the address typed: 127\.0\.0\.1$')
+        dana.expect(r"Lobby: the character 'Dana' was created")
+        dana.expect(r"Lobby: 'Dana' joins 127\.0\.0\.1")
+        dana.expect(r"Join: playing as 'Dana'")
+        host.expect(r"Player 'Dana' joined")
+        alice.send('who')
+        alice.expect(r"I am 'Alice' at .*; 'Dana' at")
+        dana.send('quit')
+        dana.expect(r'the character is saved; leaving the game')
+        self.assertEqual(dana.wait(), 0)
+        # The lobby's character has a file of its own beside the profile's.
+        saves = [f for f in os.listdir(os.path.join(self.dir, 'Dana')) if f.endswith('.sav')]
+        self.assertEqual(len(saves), 2, saves)
+        self.stop(host)
 
     def stop(self, host):
         host.proc.send_signal(signal.SIGTERM)
@@ -209,6 +229,14 @@ class LanPlayTest(unittest.TestCase):
                 return True
             time.sleep(1)
         return False
+
+    def test_a_host_that_gives_everyone_the_game_master_commands_grants_their_items(self):
+        host = self.host('--gm-commands-for-everyone', 'true')
+        alice = self.client('Alice')
+        host.expect(r"Player 'Alice' joined")
+        alice.send('say /add_item WoodenFloor 2')
+        self.assertTrue(self.eventually(alice, 'items', r'=WoodenFloorx2'), alice.seen[-5:])
+        self.stop(host)
 
     def test_the_host_saves_on_sigterm_and_starts_again_on_its_save(self):
         host = self.host()

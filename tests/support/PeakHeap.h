@@ -19,6 +19,7 @@
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
                                                          void (*free_hook)(const volatile void*));
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 class PeakHeap {
@@ -39,6 +40,14 @@ class PeakHeap {
     return true;
 #else
     return false;
+#endif
+  }
+  // What the whole heap holds now (every thread's live allocations); 0 without the sanitizer.
+  static size_t LiveBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
 #endif
   }
   // The most the heap held above what it held when this was made.

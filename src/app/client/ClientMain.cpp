@@ -19,6 +19,7 @@
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessHome.h"
 #include "app/HeadlessJoin.h"
+#include "app/HeadlessLobby.h"
 #include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
@@ -27,6 +28,8 @@
 #include "app/JoinMessage.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/core/NetworkSetting.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -167,9 +170,16 @@ constexpr uint16_t kDefaultJoinPort = 7770;
 
 using GameAssets::Scripts::Data::JoinAddress;
 
+// A join from the lobby types the host's address there; the port is the game's network setting.
+void SetJoinPort(Engine::World& world, const JoinAddress& join) {
+  Engine::World::Scope scope(world);
+  if (auto* gameInstance = world.Single<Varkendel::GameInstance>(); gameInstance && gameInstance->networkSetting)
+    gameInstance->networkSetting->networkPort = join.port;
+}
+
 int RunHeadless(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
                 int frames, const std::string& race, const std::vector<InputMapBinding>& keys,
-                const std::optional<JoinAddress>& join) {
+                const std::optional<JoinAddress>& join, bool lobby) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
 
   Engine::World world;
@@ -178,7 +188,8 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, keys, session)) return 1;
-  if (join) session->JoinInstead(join->address, join->port);
+  if (join && lobby) SetJoinPort(world, *join);
+  else if (join) session->JoinInstead(join->address, join->port);
   // The session of the open world tells what it does as it happens.
   GameAssets::Scripts::Data::HeadlessSession::ReportProgress(session->Manager(),
                                                              [](const std::string& line) { Engine::Log::Info(line); });
@@ -206,12 +217,21 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
           world, std::cin, kJoinFrameBudget, [&pacer] { pacer.Wait(); }, log);
       return false;
     };
-    GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log, play, [&pacer, &refused] {
+    const auto pace = [&pacer, &refused] {
       pacer.Wait();
       return !refused;
-    });
+    };
+    using GameAssets::Scripts::Data::HeadlessBoot;
+    if (lobby) HeadlessBoot::RunLobby(world, profile, join->address, log, play, pace);
+    else HeadlessBoot::Run(world, profile, log, play, pace);
     Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
     return quit ? 0 : 1;
+  }
+  if (lobby) {
+    // The lobby's Single Player with the profile's character, into the open world.
+    const bool reached = GameAssets::Scripts::Data::HeadlessBoot::RunLobby(world, profile, {}, log);
+    Engine::Log::Info("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+    return reached ? 0 : 1;
   }
   if (!race.empty()) {
     // The whole race as a player drives it; a race that does not finish ends the run non-zero.
@@ -254,7 +274,7 @@ struct WindowedSettings {
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
 // it says so in one line and returns non-zero.
 int RunWindowed(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
-                int frames, const WindowedSettings& settings, const std::optional<JoinAddress>& join) {
+                int frames, const WindowedSettings& settings, const std::optional<JoinAddress>& join, bool lobby) {
   std::unique_ptr<Engine::GameWindow> window;
   try {
     Engine::WindowOptions options;
@@ -271,7 +291,11 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
-  if (join) session->JoinInstead(join->address, join->port);
+  // From the lobby the player types the address (the port is the one given); else the open world
+  // joins it.
+  if (join && lobby) SetJoinPort(world, *join);
+  else if (join) session->JoinInstead(join->address, join->port);
+  if (lobby) GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world);
   // A host that turns the player away or goes says so in the game's message dialog.
   std::optional<GameAssets::Scripts::Data::JoinMessage> message;
   if (join)
@@ -345,6 +369,11 @@ int main(int argc, char** argv) {
         InputMapBinding key;
         return PlayerInputMap::ParseKey(text, key);
       });
+  bool lobby = false;
+  app.add_flag("--lobby", lobby,
+               "Start in the lobby instead of the main menu: single player, LAN host or join a host found on the LAN "
+               "or typed in, with a character of the lobby's list (headless: single player with the profile's "
+               "character, or a join of --join's address)");
   std::string joinText;
   app.add_option("--join", joinText,
                  "Join a LAN host at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6) with the profile's character when the "
@@ -368,8 +397,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = DataFolder(dataDir, temporary);
     if (!temporary) Engine::CrashReports::Instance().SetFolder(data / "crash-reports", Roadhaven::GameVersion());
     windowed.keys = KeysOf(keyTexts);
-    if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys, join);
-    return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed, join);
+    if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys, join, lobby);
+    return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed, join, lobby);
   } catch (const std::bad_alloc&) {
     std::cerr << "roadhaven: cannot start: out of memory\n";
   } catch (const std::exception& e) {

@@ -74,6 +74,14 @@ void NetworkManager::TakeMapFromSelectedCharacter() {
 }
 
 void NetworkManager::StartGame() {
+  if (enterMapFirst) {
+    enterMapFirst();
+    return;
+  }
+  StartGameHere();
+}
+
+void NetworkManager::StartGameHere() {
   const NetworkSetting defaults;
   const NetworkSetting& settings = Settings() ? *Settings() : defaults;
   if (settings.networkPort < 0 || settings.networkPort > std::numeric_limits<uint16_t>::max()) {
@@ -151,6 +159,8 @@ void NetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connection
     Disconnect(connection, Engine::DisconnectReason::ConnectionRejected);
     return;
   }
+  for (const std::string& mended : ReadyRecordCheck::Mend(*record))
+    log.Info(std::string(kLogTag) + "The ready record of connection " + std::to_string(connection) + ": " + mended);
   if (ready) {
     SpawnPlayerCharacter(connection, std::move(record));
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,8 +67,14 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
 
   BaseGameSaveSystem* SaveSystem() const;
 
-  // Starts a game by startType with the game instance's network settings.
+  // Starts a game by startType with the game instance's network settings. Where the map must be
+  // loaded first (enterMapFirst is set), the start is handed to it instead.
   void StartGame();
+  // The start itself, on the scene that is up now.
+  void StartGameHere();
+  // The running game loads its map's scene over frames, and a game may only start once the map
+  // is up: when set, StartGame calls this, which loads the map and then calls StartGameHere.
+  std::function<void()> enterMapFirst;
   // The discovery key, port and probe period of the network settings, on CacheDiscovery.
   void ApplyDiscoverySettings();
   // This process's own player character (none before it is spawned).

@@ -1,5 +1,8 @@
 #include "net/lan/ReadyRecordCheck.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "definitions/character/CharacterAttribute.h"
 #include "definitions/character/CharacterSkill.h"
 #include "definitions/character/PlayerCharacterData.h"
@@ -7,6 +10,7 @@
 #include "definitions/items/BaseItem.h"
 #include "definitions/skills/BaseSkill.h"
 #include "definitions/stats/Attribute.h"
+#include "definitions/stats/CharacterDataCache.h"
 
 namespace GameAssets::Scripts::Avatar::LanGame::Networking {
 
@@ -53,7 +57,52 @@ std::string SkillProblem(const IList<CharacterSkillPtr>& skills) {
   return {};
 }
 
+// Brings one vital down to its maximum when it has one; notes what it did.
+template <class Get, class Set>
+void MendVital(const char* name, int32_t maximum, Get get, Set set, std::vector<std::string>& mended) {
+  const int32_t value = get();
+  if (maximum <= 0 || value <= maximum) return;
+  set(maximum);
+  mended.push_back(std::string(name) + " " + std::to_string(value) + " brought to its maximum " +
+                   std::to_string(maximum));
+}
+
 }  // namespace
+
+int32_t ReadyRecordCheck::TopLevel() {
+  Varkendel::GameInstance* instance = Varkendel::GameInstance::Instance();
+  if (!instance) return 1;
+  const std::vector<int32_t>& table = instance->ExpTree();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i] <= 0) return static_cast<int32_t>(i) + 1;
+  return static_cast<int32_t>(table.size()) + 1;
+}
+
+std::vector<std::string> ReadyRecordCheck::Mend(PlayerCharacterData& record) {
+  std::vector<std::string> mended;
+  const int32_t top = TopLevel();
+  if (top > 1 && record.Level() > top) {
+    mended.push_back("level " + std::to_string(record.Level()) + " brought to the top level " + std::to_string(top));
+    record.SetLevel(static_cast<int16_t>(std::min<int32_t>(top, std::numeric_limits<int16_t>::max())));
+    record.SetExp(0);
+  }
+  CharacterDataCache cache;
+  cache.MarkToMakeCaches()->MakeCache(record);
+  MendVital(
+      "HP", cache.MaxHp(), [&] { return record.CurrentHp(); }, [&](int32_t v) { record.SetCurrentHp(v); }, mended);
+  MendVital(
+      "MP", cache.MaxMp(), [&] { return record.CurrentMp(); }, [&](int32_t v) { record.SetCurrentMp(v); }, mended);
+  MendVital(
+      "stamina", cache.MaxStamina(), [&] { return record.CurrentStamina(); },
+      [&](int32_t v) { record.SetCurrentStamina(v); }, mended);
+  MendVital(
+      "food", cache.MaxFood(), [&] { return record.CurrentFood(); }, [&](int32_t v) { record.SetCurrentFood(v); },
+      mended);
+  MendVital(
+      "water", cache.MaxWater(), [&] { return record.CurrentWater(); }, [&](int32_t v) { record.SetCurrentWater(v); },
+      mended);
+  return mended;
+}
 
 std::string ReadyRecordCheck::Problem(const PlayerCharacterData& record) {
   if (record.Id().empty() || record.Id().size() > kMaxIdBytes) return "an empty or over-long character id";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class PlayerCharacterData;
 
@@ -18,10 +19,23 @@ class ReadyRecordCheck {
   // character class, item, attribute or skill the game data does not know, a negative level,
   // experience, vital, point, currency or amount, or a figure past the game data's own maxima
   // (a stack past its item's stack size or an item past its level limit, an attribute past its
-  // cap, a skill past its highest level). Levels and currencies have no maximum of the game's
-  // own below their types' (levels past the experience table are kept: a stored character may
-  // come from a game with a longer table).
+  // cap, a skill past its highest level). Gold, banked gold and cash are 32-bit and the game's
+  // maximum is that type's (rewards stop at 2,147,483,647), so any that is not negative is in
+  // range. A level or vital past its maximum is no refusal: Mend brings it down.
   static std::string Problem(const PlayerCharacterData& record);
+
+  // Brings a record that may enter within the game's own maxima, as the game itself would keep a
+  // character there, so that a stored character is never locked out: a level past the top of the
+  // experience table becomes the top level, with no experience (as a reward at the top leaves
+  // it); HP, MP, stamina, food and water past the character's derived maxima (class, level,
+  // attributes, equipment and buffs) become those maxima. A game whose experience table raises
+  // no level (its one entry 0) has no top to bring a level to, and a maximum of 0 none to bring a
+  // vital to: those are kept. Returns what it changed, one line each, for the log.
+  static std::vector<std::string> Mend(PlayerCharacterData& record);
+
+  // The highest level the game's experience table reaches: the first level whose next-level
+  // experience is 0 or less, or one past the table. 1 for a table that raises no level.
+  static int32_t TopLevel();
 };
 
 }  // namespace GameAssets::Scripts::Avatar::LanGame::Networking

@@ -5,6 +5,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "entities/character/CharacterEntity.h"
 #include "kinds/types/VehicleEntity.h"
+#include "net/BaseGameNetworkManager.h"
 #include "systems/avatar/CharacterRagdoll.h"
 #include "systems/player/PlayerManager.h"
 #include "systems/vehicles/VehicleHandler.h"
@@ -26,7 +27,11 @@ Varkendel::CharacterEntity* GameCameraPlayer::Character() const {
 
 bool GameCameraPlayer::IsCameraReady() const {
   const Managers::PlayerManager* player = Player();
-  return player && player->PlayerCharacter() && player->CurrentVehicleHandler();
+  if (!player || !player->PlayerCharacter()) return false;
+  if (player->CurrentVehicleHandler()) return true;
+  // A player joined to a LAN host has no car of its own there: the camera follows the character.
+  const Varkendel::BaseGameNetworkManager* network = Varkendel::BaseGameNetworkManager::Instance();
+  return network && network->IsClient() && !network->IsServer();
 }
 
 Engine::Transform* GameCameraPlayer::CharacterCameraTarget() const {

@@ -1,6 +1,7 @@
 #include "screens/lobby/UICharacterCreate.h"
 
 #include <exception>
+#include <set>
 
 #include "base/utils/GenericUtils.h"
 #include "definitions/character/CharacterItem.h"
@@ -88,7 +89,13 @@ UICharacterClassSelectionManager* UICharacterCreate::CacheCharacterClassSelectio
 }
 
 std::vector<BasePlayerCharacterEntity*> UICharacterCreate::GetCreatableCharacters() {
-  return GameInstance::PlayerCharacterEntities().Values();
+  // A template registered again under a new network id is still one template: it is listed once,
+  // as the rows and previews are kept by entity id.
+  std::vector<BasePlayerCharacterEntity*> templates;
+  std::set<int32_t> listed;
+  for (BasePlayerCharacterEntity* entity : GameInstance::PlayerCharacterEntities().Values())
+    if (entity && listed.insert(entity->EntityId()).second) templates.push_back(entity);
+  return templates;
 }
 
 std::vector<Faction*> UICharacterCreate::GetSelectableFactions() { return GameInstance::Factions().Values(); }

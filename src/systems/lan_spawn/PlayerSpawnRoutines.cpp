@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "base/loaders/ResourcesHolder.h"
 #include "definitions/character/PlayerCharacterDataExtension.h"
@@ -15,6 +16,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/movers/RigidBodyEntityMovement.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/net_api/INetPlayerCharacter.h"
 #include "net/GameNetworkState.h"
 #include "net/ISessionPlayerCharacter.h"
@@ -37,6 +39,20 @@ T* FindOn(const Engine::GameObject& object) {
     if (auto* found = dynamic_cast<T*>(component)) return found;
   return nullptr;
 }
+
+// The live player character entity through the spawn's interface: the entity lies below this
+// library and cannot name it.
+class EntitySpawnedCharacter final : public ISpawnedPlayerCharacter {
+ public:
+  explicit EntitySpawnedCharacter(Varkendel::BasePlayerCharacterEntity& entity) : entity_(entity) {}
+  uint8_t UserLevel() const override { return entity_.UserLevel(); }
+  void SetUserLevel(uint8_t level) override { entity_.SetUserLevel(level); }
+  void CallOwnerOnDead() override { entity_.CallOwnerOnDead(); }
+  void CallOwnerOnRespawn() override { entity_.CallOwnerOnRespawn(); }
+
+ private:
+  Varkendel::BasePlayerCharacterEntity& entity_;
+};
 
 // A group id of the registry whose group lists the character (the lowest id first), or 0.
 template <class Groups>
@@ -153,6 +169,10 @@ void PlayerSpawnRoutines::SetUpSpawnedCharacter(Engine::GameObject& object, Engi
   auto* session = FindOn<Varkendel::ISessionPlayerCharacter>(object);
   auto* registered = FindOn<Varkendel::INetPlayerCharacter>(object);
   auto* spawned = FindOn<ISpawnedPlayerCharacter>(object);
+  std::optional<EntitySpawnedCharacter> entitySpawned;
+  if (!spawned)
+    if (auto* player = object.GetComponent<Varkendel::BasePlayerCharacterEntity>())
+      spawned = &entitySpawned.emplace(*player);
   auto* entity = object.GetComponent<Varkendel::CharacterEntity>();
   IPlayerCharacterData& live = session->CharacterRecord();
   session->SetUserId(record.Id());

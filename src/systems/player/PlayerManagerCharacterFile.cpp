@@ -145,6 +145,16 @@ void PlayerManager::SaveCharacterStats() {
       record.SetCurrentMapName(playerCharacterData->CurrentMapName());
       if (record.RespawnMapName().empty()) record.SetRespawnMapName(playerCharacterData->RespawnMapName());
     }
+    // A character the lobby chose is not the profile's: it goes to its own file, never over the
+    // profile's character.
+    if (playerCharacterData && !playerCharacterData->Id().empty() && record.Id() != playerCharacterData->Id()) {
+      if (record.SaveName().empty()) {
+        Log().Warning("The character '" + record.CharacterName() + "' has no save name: it is not saved");
+        return;
+      }
+      Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record);
+      return;
+    }
     Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(folder, record, fileName);
     return;
   }

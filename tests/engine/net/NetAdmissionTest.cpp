@@ -151,6 +151,40 @@ TEST_F(NetAdmission, AFloodOf300ConnectionsLeavesARealClientItsSlot) {
   EXPECT_GE(refusedForAddress, 298);
 }
 
+// 300 peers, each from an address of its own so that no one address's limits hold them, connect
+// at once and again as soon as they are dropped, never saying ready; a real client joins while
+// the flood runs at full speed. The flood holds no more than the slots and the waiting room; each
+// address keeps the deadline it had, so a room made full drops the flood's old connections
+// before the newcomer's, and the real client is ready within the deadline and keeps its slot.
+TEST_F(NetAdmission, AFloodFrom300AddressesLeavesARealClientItsSlot) {
+  const auto address = [](int i) { return "198.18." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250); };
+  for (int i = 0; i < 300; ++i) Hostile(address(i));
+  Peer player{"Player"};
+  double joinedAt = -1, readyAt = -1, now = 0;
+  int32_t reconnects = 0;
+  const float dt = 1.0f / 60.0f;
+  for (int round = 0; round < 10 * 60; ++round) {  // 10 s of the server's clock
+    Round(dt);
+    now += dt;
+    for (size_t i = 0; i < hostile.size(); ++i) {
+      if (!hostile[i]->disconnected) continue;
+      hostile[i] = TestSupport::RawClientOverLoopback(*server.manager, address(static_cast<int>(i)));
+      ++reconnects;
+    }
+    EXPECT_LE(static_cast<int32_t>(server.manager->ConnectionIds().size()),
+              server.manager->maxConnections + server.manager->waitingRoomSlots);
+    if (round == 3) {
+      ASSERT_TRUE(Join(player));
+      joinedAt = now;
+    }
+    if (joinedAt >= 0 && readyAt < 0 && Ready(player)) readyAt = now;
+  }
+  ASSERT_GE(readyAt, 0) << "the real client never got in (" << reconnects << " reconnects)";
+  EXPECT_LT(readyAt - joinedAt, server.manager->readyTimeoutSeconds);
+  EXPECT_TRUE(Ready(player)) << "and kept its slot";
+  EXPECT_GT(reconnects, 100 * 300) << "the flood went on all along";
+}
+
 // With every slot and the waiting room taken, a new connection drops the one that has waited
 // longest without saying ready; a ready client keeps its slot before any that is not, and one
 // more ready client than there are slots hears that the server is full.

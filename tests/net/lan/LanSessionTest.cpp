@@ -14,6 +14,7 @@
 #include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "definitions/skills/Skill.h"
 #include "definitions/stats/Attribute.h"
+#include "definitions/stats/CharacterStats.h"
 #include "net/lan/ReadyRecordCheck.h"
 #include "support/SessionWorlds.h"
 
@@ -219,6 +220,97 @@ TEST_F(LanSessionTest, ForgedReadyRecordsPastTheGamesMaximaAreRefused) {
   EXPECT_TRUE(ReadyRecordCheck::Problem(*skilled).empty());
   skilled->Skills().At(0)->level = 4;
   EXPECT_EQ(ReadyRecordCheck::Problem(*skilled), "skill " + std::to_string(dash->DataId()) + " past its highest level");
+}
+
+// A ready record past the top of the experience table, or with vitals past the character's
+// maxima, is no forgery a player could help: the character plays, brought within them.
+TEST_F(LanSessionTest, AReadyRecordPastTheTopLevelOrItsVitalMaximaPlaysBroughtWithinThem) {
+  const std::vector<int32_t> table = {100, 200};  // levels 1 and 2 need experience; 3 is the top
+  host.gameInstance->SetExpTree(&table);
+  CharacterStats& base = host.characterClass->stats.baseStats;
+  base.hp = 50;
+  base.mp = 20;
+  base.stamina = 30;
+  base.food = 40;
+  base.water = 45;
+  host.gameInstance->networkSetting->maxConnections = 8;  // every case joins and stays
+  StartHost();
+
+  struct Case {
+    const char* what;
+    std::function<void(PlayerCharacterData&)> change;
+    int16_t level;
+    int32_t exp, hp, mp, stamina, food, water;
+  };
+  const auto vitals = [](int32_t hp, int32_t mp, int32_t stamina, int32_t food, int32_t water) {
+    return [=](PlayerCharacterData& r) {
+      r.SetCurrentHp(hp);
+      r.SetCurrentMp(mp);
+      r.SetCurrentStamina(stamina);
+      r.SetCurrentFood(food);
+      r.SetCurrentWater(water);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"within every maximum", vitals(10, 5, 6, 7, 8), 3, 0, 10, 5, 6, 7, 8},
+      {"at every maximum", vitals(50, 20, 30, 40, 45), 3, 0, 50, 20, 30, 40, 45},
+      {"every vital past its maximum", vitals(51, 999, 31, 41, 2'000'000'000), 3, 0, 50, 20, 30, 40, 45},
+      {"a level past the top",
+       [](PlayerCharacterData& r) {
+         r.SetLevel(9);
+         r.SetExp(150);
+       },
+       3, 0, 10, 0, 0, 0, 0},
+      {"a level below the top keeps its experience",
+       [](PlayerCharacterData& r) {
+         r.SetLevel(2);
+         r.SetExp(150);
+       },
+       2, 150, 10, 0, 0, 0, 0},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string id = "mended-" + std::to_string(i);
+    auto record = host.Record(id, "Mended" + std::to_string(i));
+    cases[i].change(*record);
+    ASSERT_TRUE(ReadyRecordCheck::Problem(*record).empty());
+    SessionPeer& client = worlds.Join(record);
+    Varkendel::INetPlayerCharacter* joined = nullptr;
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return host.manager->TryGetPlayerCharacterById(id, joined); }));
+    EXPECT_TRUE(Connected(client));
+    const auto* character = dynamic_cast<TestSessionCharacter*>(joined);
+    ASSERT_NE(character, nullptr);
+    const PlayerCharacterData& played = character->record;
+    EXPECT_EQ(played.Level(), cases[i].level);
+    EXPECT_EQ(played.Exp(), cases[i].exp);
+    EXPECT_EQ(played.CurrentHp(), cases[i].hp);
+    EXPECT_EQ(played.CurrentMp(), cases[i].mp);
+    EXPECT_EQ(played.CurrentStamina(), cases[i].stamina);
+    EXPECT_EQ(played.CurrentFood(), cases[i].food);
+    EXPECT_EQ(played.CurrentWater(), cases[i].water);
+  }
+}
+
+// A game whose experience table raises no level has no top to bring a level to, and a class
+// with no maximum of a vital none to bring the vital to: a stored character keeps them.
+TEST(ReadyRecordMend, WithoutATableOrAMaximumNothingIsBroughtDown) {
+  SessionPeer peer("Host");
+  Engine::World::Scope scope(peer.world);
+  EXPECT_EQ(ReadyRecordCheck::TopLevel(), 1);
+  auto record = peer.Record("kept-1", "Kept");
+  record->SetLevel(40);
+  record->SetExp(7);
+  record->SetCurrentWater(500);
+  EXPECT_TRUE(ReadyRecordCheck::Mend(*record).empty());
+  EXPECT_EQ(record->Level(), 40);
+  EXPECT_EQ(record->Exp(), 7);
+  EXPECT_EQ(record->CurrentWater(), 500);
+  const std::vector<int32_t> table = {100, 0, 300};  // a 0 entry ends the table: 2 is the top
+  peer.gameInstance->SetExpTree(&table);
+  EXPECT_EQ(ReadyRecordCheck::TopLevel(), 2);
+  EXPECT_EQ(ReadyRecordCheck::Mend(*record), (std::vector<std::string>{"level 40 brought to the top level 2"}));
+  EXPECT_EQ(record->Level(), 2);
+  EXPECT_EQ(record->Exp(), 0);
 }
 
 TEST_F(LanSessionTest, OnlyTheHostsWarpMovesTheGameAndItsClientsToTheOtherMap) {

@@ -307,3 +307,20 @@ TEST_F(LobbyCharacterWindowsTest, ACharacterOnAnUnregisteredMapMovesToItsClassSt
 }
 
 }  // namespace
+
+namespace {
+
+// The running game registers its player template once from the content and again under the
+// network id it names it by: one template, listed once, and choosing it reads a live record.
+TEST_F(LobbyCharacterWindowsTest, ATemplateRegisteredUnderTwoIdsIsOfferedOnce) {
+  Varkendel::GameInstance::PlayerCharacterEntities().TryAdd(peer->playerTemplate->EntityId() + 1, peer->playerTemplate);
+  Click("Lobby/Menu/Window/SinglePlayer");
+  Click(std::string(kList) + "Create");
+  EXPECT_EQ(peer->Rows(std::string(kCreate) + "Templates").size(), 1u);
+  EXPECT_EQ(RowTexts(std::string(kCreate) + "Templates", 0),
+            "Hero|Level: 1|" + peer->session->characterClass->EntityName());
+  CreateNamed("Twice");
+  EXPECT_NE(SavedNamed("Twice"), nullptr);
+}
+
+}  // namespace
