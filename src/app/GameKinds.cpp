@@ -29,6 +29,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
+#include "screens/social/SocialComponentKinds.h"
 #include "systems/avatar/AvatarComponentKinds.h"
 #include "systems/economy/EconomyComponentKinds.h"
 #include "systems/events/EventComponentKinds.h"
@@ -52,6 +53,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterCharacterUiComponentKinds();
   Varkendel::RegisterHudComponentKinds();
   Varkendel::RegisterShopComponentKinds();
+  Varkendel::RegisterSocialComponentKinds();
   Porvane::RegisterInterestComponentKinds();
   Interface::RegisterScreenComponentKinds();
   Interface::RegisterGarageComponentKinds();

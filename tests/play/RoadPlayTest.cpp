@@ -32,11 +32,17 @@
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowRenderer.h"
 #include "engine/window/WindowedLoop.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 #include "net/lan/NetworkManager.h"
+#include "screens/hud/GamePlayUi.h"
+#include "screens/social/ChatLog.h"
+#include "screens/social/UIChatHandler.h"
 #include "support/FreeUdpPort.h"
 
 namespace {
 
+using GameAssets::Scripts::Avatar::UI::Scenes::GamePlayUi;
 using GameAssets::Scripts::Data::HeadlessGameStart;
 
 constexpr int32_t kWidth = 1280;
@@ -281,6 +287,13 @@ constexpr int32_t kBulkSellX = 630, kBulkSellY = 68;
 constexpr int32_t kBulkWindowX = 250, kBulkWindowY = 165;
 constexpr int32_t kBulkCloseX = 240, kBulkCloseY = 530;
 constexpr int32_t kEquipmentX = 305, kEquipmentY = 665;
+// The chat's field (its right end, clear of the typed text), the activate menu's trade button, the
+// request's accept button and the trade window's lock button, each clear of its label.
+constexpr int32_t kChatEntryX = 360, kChatEntryY = 615;
+constexpr int32_t kMenuTradeX = 490, kMenuTradeY = 190;
+constexpr int32_t kAcceptX = 450, kAcceptY = 300;
+constexpr int32_t kTradeLockX = 24, kTradeLockY = 600;
+constexpr Rgb kChatEntry{36, 48, 60}, kButton{58, 74, 92}, kAccept{46, 90, 58};
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
@@ -395,6 +408,43 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_u, 2);
   EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !dark(kEquipmentX, kEquipmentY); }))
       << "the equipment window did not close";
+
+  // Enter opens the chat's field; a line typed and sent with Enter comes back from the session's
+  // host as a row of the chat.
+  const auto near = [&](int32_t x, int32_t yFromTop, const Rgb& want) {
+    const Rgb c = At(x, yFromTop);
+    return std::abs(c.r - want.r) < 14 && std::abs(c.g - want.g) < 14 && std::abs(c.b - want.b) < 14;
+  };
+  Hold(SDLK_RETURN, 2);
+  EXPECT_TRUE(Reach("9c-chat-field", kScreenFrames, [&] { return near(kChatEntryX, kChatEntryY, kChatEntry); }))
+      << "Enter did not open the chat field";
+  Type("/a on my way");
+  Hold(SDLK_RETURN, 2);
+  auto* chat = GamePlayUi::Instance()
+                   ? GamePlayUi::Instance()->GetGameObject().GetComponentInChildren<Varkendel::UIChatHandler>(true)
+                   : nullptr;
+  ASSERT_NE(chat, nullptr);
+  EXPECT_TRUE(Reach("9d-chat-line", kScreenFrames, [&] {
+    return !chat->EnterChatFieldVisible() && !Varkendel::ChatLog::Lines().empty() &&
+           Varkendel::ChatLog::Lines().back().message == "on my way";
+  })) << "the sent line did not come back";
+
+  // The trading windows as the HUD's root opens them for another player (here the player's own
+  // character stands in for the partner, as a single-player session has no other).
+  Varkendel::IOwningCharacterController* controller = Varkendel::IOwningCharacterController::Instance();
+  Varkendel::BasePlayerCharacterEntity* self = controller ? controller->OwningCharacter() : nullptr;
+  ASSERT_NE(self, nullptr);
+  GamePlayUi* root = GamePlayUi::Instance();
+  root->SetActivePlayerCharacter(self);
+  EXPECT_TRUE(Reach("9e-activate-menu", kScreenFrames, [&] { return near(kMenuTradeX, kMenuTradeY, kButton); }));
+  root->uiPlayerActivateMenu->Hide();
+  root->OnShowDealingRequest(self);
+  EXPECT_TRUE(Reach("9f-trade-request", kScreenFrames, [&] { return near(kAcceptX, kAcceptY, kAccept); }));
+  root->uiDealingRequest->Hide();
+  root->OnShowDealing(self);
+  EXPECT_TRUE(Reach("9g-trade", kScreenFrames, [&] { return near(kTradeLockX, kTradeLockY, kButton); }));
+  root->uiDealing->Hide();
+  PlayFrames(2);
 
   // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
   // right with its driver's door on this side. The figure takes its first steps once it has

@@ -10,13 +10,16 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 
 #include "definitions/driving/ReferenceManager.h"
 #include "engine/assets/ContentIssue.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/ui/UiDriver.h"
 #include "support/FakeControllerCamera.h"
 #include "support/FakeDashboardSources.h"
@@ -41,9 +44,25 @@ class HudSessionWorlds : public PlayerEntitySessionWorlds {
     Engine::World& World() const { return peer->world; }
   };
 
+  // Gives every player spawned from now on a body the physics queries find, as face-to-face
+  // requests (a trade, a talk) measure the distance between bodies; `reach` is that distance.
+  void GiveBodies(float reach) {
+    if (!Engine::ComponentTypes::Find(std::type_index(typeid(Engine::SphereCollider))))
+      Engine::ComponentTypes::Register<Engine::SphereCollider>("SphereCollider");
+    auto fill = playerTemplate.fill;
+    playerTemplate.fill = [fill](Engine::GameObject& go) {
+      fill(go);
+      go.AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    };
+    conversationDistance_ = reach;
+    Engine::World::Scope scope(host.world);
+    host.gameInstance->conversationDistance = reach;
+  }
+
   // Joins a client with `record` whose world is set up as above before it is first stepped.
   Client& JoinWithHud(std::shared_ptr<PlayerCharacterData> record) {
     SessionPeer& peer = JoinPlayer(std::move(record));
+    peer.gameInstance->conversationDistance = conversationDistance_;
     Client& client = clients_.emplace_back();
     client.peer = &peer;
     Engine::World& world = peer.world;
@@ -65,6 +84,7 @@ class HudSessionWorlds : public PlayerEntitySessionWorlds {
 
  private:
   std::deque<Client> clients_;
+  float conversationDistance_ = 0;
 };
 
 }  // namespace TestSupport

@@ -21,6 +21,7 @@
 #include "net/SessionEntities.h"
 #include "progress/save/GameData.h"
 #include "screens/character/UINpcDialog.h"
+#include "screens/hud/IDealingWindow.h"
 #include "screens/hud/IGameplayHudSources.h"
 #include "screens/hud/IStorageWindow.h"
 #include "screens/hud/PlayerManagerHudSources.h"
@@ -456,6 +457,8 @@ bool GamePlayUi::IsStorageDialogVisible() {
 }
 bool GamePlayUi::IsDealingDialogVisibleWithDealingState() {
   if (!Visible(uiDealing)) return false;
+  if (auto* window = dynamic_cast<Varkendel::IDealingWindow*>(uiDealing.Get()))
+    return window->ReportedDealingState() == Varkendel::DealingState::Dealing;
   Varkendel::IOwningCharacterController* controller = Varkendel::IOwningCharacterController::Instance();
   BasePlayerCharacterEntity* owning = controller ? controller->OwningCharacter() : nullptr;
   return owning && owning->GetDealingState() == Varkendel::DealingState::Dealing;

@@ -1,6 +1,14 @@
-# Sources of src/screens/social: the chat window.
+# Sources of src/screens/social: the chat window and the trading windows.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ChatCommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatLineFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SocialComponentKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIChatHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIChatMessage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIDealing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIDealingRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIDealingStateSwitches.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIOtherPlayerEntry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIPlayerActivateMenu.cpp
 )
