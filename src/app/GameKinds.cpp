@@ -29,6 +29,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
+#include "screens/storage/StorageComponentKinds.h"
 #include "systems/avatar/AvatarComponentKinds.h"
 #include "systems/economy/EconomyComponentKinds.h"
 #include "systems/events/EventComponentKinds.h"
@@ -78,6 +79,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Varkendel::RegisterStorageComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();
