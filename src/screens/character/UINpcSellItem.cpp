@@ -2,11 +2,17 @@
 
 #include <optional>
 
+#include "definitions/character/CharacterItem.h"
 #include "definitions/items/BaseItem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/SubViews.h"
 #include "ui/kit/GlobalDialog.h"
 #include "ui/kit/TextWrapper.h"
+#include "ui/kit/UIDataForCharacter.h"
+#include "ui/kit/UIDataRecords.h"
 #include "ui/kit/UiTexts.h"
 
 namespace Varkendel {
@@ -29,6 +35,17 @@ void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
 }
 
 void UINpcSellItem::UpdateData() {
+  if (Engine::GameObject* cardObject = uiCharacterItem.Get()) {
+    auto* card = cardObject->GetComponent<UIDataForCharacter<UICharacterItemData>>();
+    if (card && !data_.item) {
+      HideSubView(card);
+    } else if (card) {
+      IOwningCharacterController* controller = IOwningCharacterController::Instance();
+      card->Setup(UICharacterItemData(CharacterItem::Create(*data_.item, 1, 1), InventoryType::NonEquipItems),
+                  controller ? controller->OwningCharacterData() : nullptr, -1);
+      card->Show();
+    }
+  }
   if (TextWrapper* text = uiTextSellPrice.Get())
     text->SetText(UiTexts::Format(UiTexts::FormatSellPrice(), UiTexts::Number(data_.sellPrice)));
 }
