@@ -69,6 +69,9 @@ class UICharacterQuest : public UIDataForCharacter<CharacterQuestPtr> {
   // The tasks' progress, redrawn while the view is active: kills and held items change.
   void UpdateUi() override;
 
+ protected:
+  void Awake() override;
+
  private:
   Engine::Ref<UIList> cacheRewardItemList_, cacheQuestTaskList_;
 };

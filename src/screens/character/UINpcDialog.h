@@ -134,6 +134,11 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   void OnSellItemDialogHide();
 
  protected:
+  // The parts the layout left unset, by their children's names: the texts "Title" and
+  // "Description", the image "Icon", the menu root "Menu" with the rows' parent "MenuList", the
+  // shop root "Shop" with "Goods", the goods' detail "SellItemDialog", the views "Quest" and
+  // "Craft", and the button "Close", which hides the window.
+  void Awake() override;
   void OnEnable() override { Show_Builtin(); }
   void OnDisable() override { Hide_Builtin(); }
 

@@ -4,11 +4,19 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/NamedChildren.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/UiTexts.h"
 
 namespace Varkendel {
+
+void UINpcDialogMenu::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextTitle, GetGameObject(), "Label");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickMenu(); });
+}
 
 void UINpcDialogMenu::UpdateData() {
   if (TextWrapper* text = uiTextTitle.Get()) text->SetText(UiTexts::Format(UiTexts::kFormatSimple, data_.title));

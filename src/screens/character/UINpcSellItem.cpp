@@ -4,10 +4,13 @@
 
 #include "definitions/character/CharacterItem.h"
 #include "definitions/items/BaseItem.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/character/SubViews.h"
 #include "ui/kit/GlobalDialog.h"
 #include "ui/kit/TextWrapper.h"
@@ -28,6 +31,17 @@ INpcDialogClient* Buyer() {
 }
 
 }  // namespace
+
+void UINpcSellItem::Awake() {
+  UISelectionEntry::Awake();
+  Engine::GameObject& self = GetGameObject();
+  Engine::ChildBinding::Bind(objectSelected, self, "Selected");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
+  NamedChildren::BindObject(uiCharacterItem, self, "Card");
+  NamedChildren::Bind(uiTextSellPrice, self, "Price");
+  if (Engine::GameObject* buy = NamedChildren::Find(self, "Buy"))
+    if (auto* button = buy->GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickBuy(); });
+}
 
 void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
   indexOfData = index;

@@ -36,6 +36,11 @@ class UINpcSellItem : public UISelectionEntry<NpcSellItem> {
   // Single-stack goods are bought one at once; others ask for an amount up to one stack.
   void OnClickBuy();
   void OnBuyAmountConfirmed(int32_t amount);
+
+ protected:
+  // As a list row its direct child "Selected" and the button on it select it; the parts left
+  // unset are the children "Card", "Price" and the button "Buy".
+  void Awake() override;
 };
 
 }  // namespace Varkendel

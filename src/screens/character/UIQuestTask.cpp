@@ -6,11 +6,17 @@
 #include "definitions/items/BaseItem.h"
 #include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/QuestTask.h"
+#include "screens/character/NamedChildren.h"
 #include "ui/kit/UiTexts.h"
 
 using GameAssets::Scripts::Interface::TranslationManager;
 
 namespace Varkendel {
+
+void UIQuestTask::Awake() {
+  UISelectionEntry::Awake();
+  NamedChildren::Bind(uiTextTaskDescription, GetGameObject(), "Description");
+}
 
 void UIQuestTask::UpdateData() {
   TextWrapper* text = uiTextTaskDescription.Get();

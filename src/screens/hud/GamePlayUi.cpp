@@ -177,10 +177,18 @@ void GamePlayUi::BindInventory() {
   BindNamed(uiInventory, self, "Inventory");
   if (Engine::GameObject* open = FindNamedChild(self, "InventoryButton"))
     if (auto* button = open->GetComponent<Engine::Button>()) button->onClick.Add([this] { ToggleInventory(); });
+  // The quest log "Quests" and its button "QuestsButton", likewise.
+  BindNamed(uiQuests, self, "Quests");
+  if (Engine::GameObject* open = FindNamedChild(self, "QuestsButton"))
+    if (auto* button = open->GetComponent<Engine::Button>()) button->onClick.Add([this] { ToggleQuests(); });
 }
 
 void GamePlayUi::ToggleInventory() {
   if (UiPanelBase* inventory = uiInventory.Get()) inventory->Toggle();
+}
+
+void GamePlayUi::ToggleQuests() {
+  if (UiPanelBase* quests = uiQuests.Get()) quests->Toggle();
 }
 
 // The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
@@ -258,6 +266,7 @@ void GamePlayUi::Update() {
   PumpCombatTexts();
   if (inventoryKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(inventoryKey))
     ToggleInventory();
+  if (questsKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(questsKey)) ToggleQuests();
 }
 
 // ---- target panels ----

@@ -81,6 +81,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   // The owning player's inventory, opened and closed by the HUD's inventory button and key.
   Engine::Ref<UiPanelBase> uiInventory;
   Engine::KeyCode inventoryKey = Engine::KeyCode::I;
+  // The owning player's quest log, opened and closed by the HUD's quests button and key.
+  Engine::Ref<UiPanelBase> uiQuests;
+  Engine::KeyCode questsKey = Engine::KeyCode::J;
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -112,6 +115,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
     BaseUISceneGameplay::Fields(v);
     v("controlsMode", controlsMode);
     v("inventoryKey", inventoryKey);
+    v("questsKey", questsKey);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -190,6 +194,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void OnDestroy() override;
   void Update() override;
   void ToggleInventory();
+  void ToggleQuests();
 
  private:
   struct Subscriptions;

@@ -26,8 +26,14 @@ std::string UICampfireItems::ElapsedText(float seconds) {
 
 void UICampfireItems::Awake() {
   UIStorageItems::Awake();
-  // The parts the layout left unset: the text "Elapsed" and the buttons "TurnOn" and "TurnOff".
+  // The parts the layout left unset: the text "Elapsed", the objects "Burning" (shown while the
+  // fire burns) and "Out" (while it does not), and the buttons "TurnOn" and "TurnOff".
   NamedChildren::Bind(uiTextTurnOnElapsed, GetGameObject(), "Elapsed");
+  if (turnOnObjects.empty())
+    if (Engine::GameObject* burning = NamedChildren::Find(GetGameObject(), "Burning"))
+      turnOnObjects.emplace_back(burning);
+  if (turnOffObjects.empty())
+    if (Engine::GameObject* out = NamedChildren::Find(GetGameObject(), "Out")) turnOffObjects.emplace_back(out);
   auto bindButton = [this](const char* name, void (UICampfireItems::*click)()) {
     Engine::GameObject* found = NamedChildren::Find(GetGameObject(), name);
     auto* button = found ? found->GetComponent<Engine::Button>() : nullptr;
