@@ -40,6 +40,7 @@ UIList* UICharacterQuest::CacheQuestTaskList() {
 }
 
 void UICharacterQuest::UpdateData() {
+  BindParts();
   const CharacterQuest* record = data_.get();
   if (!record) return;
   const Quest* quest = record->GetQuest();
@@ -89,6 +90,13 @@ void UICharacterQuest::UpdateData() {
 
 void UICharacterQuest::Awake() {
   UIDataForCharacter::Awake();
+  BindParts();
+}
+
+void UICharacterQuest::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
   // As a list row: its marker is the direct child "Selected" and the button on it selects it.
   Engine::ChildBinding::Bind(objectSelected, GetGameObject(), "Selected");
   if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });

@@ -74,6 +74,8 @@ class UICharacterQuest : public UIDataForCharacter<CharacterQuestPtr> {
 
  private:
   Engine::Ref<UIList> cacheRewardItemList_, cacheQuestTaskList_;
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -50,6 +50,13 @@ NpcDialogWindowInfo UINpcDialog::WindowInfo() const {
 
 void UINpcDialog::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UINpcDialog::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(uiTextTitle, self, "Title");
   NamedChildren::Bind(uiTextDescription, self, "Description");
@@ -71,6 +78,7 @@ void UINpcDialog::Awake() {
 }
 
 void UINpcDialog::UpdateData() {
+  BindParts();
   const BaseNpcDialog* node = data_;
   if (lastData_) UnrenderUI();
   if (TextWrapper* text = uiTextTitle.Get())

@@ -31,6 +31,10 @@ class UINpcDialogMenu : public UISelectionEntry<UINpcDialogMenuAction> {
  protected:
   // The text left unset is the child "Label"; the button on the row sends the menu index.
   void Awake() override;
+
+ private:
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

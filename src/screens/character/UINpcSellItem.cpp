@@ -34,6 +34,13 @@ INpcDialogClient* Buyer() {
 
 void UINpcSellItem::Awake() {
   UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UINpcSellItem::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
   Engine::GameObject& self = GetGameObject();
   Engine::ChildBinding::Bind(objectSelected, self, "Selected");
   if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
@@ -49,6 +56,7 @@ void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
 }
 
 void UINpcSellItem::UpdateData() {
+  BindParts();
   if (Engine::GameObject* cardObject = uiCharacterItem.Get()) {
     auto* card = cardObject->GetComponent<UIDataForCharacter<UICharacterItemData>>();
     if (card && !data_.item) {

@@ -41,6 +41,10 @@ class UINpcSellItem : public UISelectionEntry<NpcSellItem> {
   // As a list row its direct child "Selected" and the button on it select it; the parts left
   // unset are the children "Card", "Price" and the button "Buy".
   void Awake() override;
+
+ private:
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -26,6 +26,10 @@ class UIQuestTask : public UISelectionEntry<UIQuestTaskData> {
  protected:
   // The text left unset is the child "Description".
   void Awake() override;
+
+ private:
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel
