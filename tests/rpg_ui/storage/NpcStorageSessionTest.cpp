@@ -172,6 +172,15 @@ class NpcStorageSessionTest : public ::testing::Test {
     Engine::World::Scope scope(worlds.host.world);
     annOnHost->ServerNpcActivate(Varkendel::PackedObjectId{warden->ObjectId()});
   }
+  // Talks to the warden, takes the storage entry and confirms it: the storage window shows.
+  void OpenStorageThroughTheDialog() {
+    Talk();
+    ASSERT_TRUE(UntilActive(kDialog));
+    ASSERT_TRUE(Click(MenuRow("Open my storage")));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
+    ASSERT_TRUE(Click(MenuRow("Open Storage")));
+    ASSERT_TRUE(UntilActive(kStorage));
+  }
   static int16_t Carried(const Varkendel::PlayerCharacterEntity& player, const BaseItem& item) {
     int16_t sum = 0;
     for (const CharacterItemPtr& record : player.NonEquipItems().ToVector())
@@ -219,12 +228,7 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
 
   // The storage entry: its confirm opens Ann's storage on the host, which shows its window and
   // closes the dialog.
-  Talk();
-  ASSERT_TRUE(UntilActive(kDialog));
-  ASSERT_TRUE(Click(MenuRow("Open my storage")));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Open Storage")));
-  ASSERT_TRUE(UntilActive(kStorage));
+  ASSERT_NO_FATAL_FAILURE(OpenStorageThroughTheDialog());
   ASSERT_TRUE(UntilActive(kDialog, false));
 
   // Four ore into the storage from the inventory's card, then two back from the storage's card.
@@ -251,12 +255,7 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.StorageItems().empty(); }));
 
   // Opened again through the NPC, the storage goes with the rest of what the NPC opened.
-  Talk();
-  ASSERT_TRUE(UntilActive(kDialog));
-  ASSERT_TRUE(Click(MenuRow("Open my storage")));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Open Storage")));
-  ASSERT_TRUE(UntilActive(kStorage));
+  ASSERT_NO_FATAL_FAILURE(OpenStorageThroughTheDialog());
   {
     Engine::World::Scope scope(ann->World());
     Root()->HideNpcDialog();
