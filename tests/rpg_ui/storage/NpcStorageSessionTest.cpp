@@ -13,6 +13,7 @@
 
 #include "definitions/character/CharacterItem.h"
 #include "definitions/world/NpcDialog.h"
+#include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkIdentity.h"
@@ -48,27 +49,46 @@ struct SessionDialogs {
   std::unique_ptr<NpcDialog> greeting = TestSupport::Named<NpcDialog>("SessionGreeting");
   std::unique_ptr<NpcDialog> shop = TestSupport::Named<NpcDialog>("SessionShop");
   std::unique_ptr<NpcDialog> storage = TestSupport::Named<NpcDialog>("SessionStorage");
+  std::unique_ptr<NpcDialog> errand = TestSupport::Named<NpcDialog>("SessionErrand");
+  std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
 
   SessionDialogs(SessionPeer& peer) {
     Engine::World::Scope scope(peer.world);
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, farewell;
+    NpcDialogMenu toShop, toStorage, toErrand, farewell;
     toShop.title = "Show me your wares";
     toShop.dialog = shop.get();
     toStorage.title = "Open my storage";
     toStorage.dialog = storage.get();
+    toErrand.title = "Any work for me?";
+    toErrand.dialog = errand.get();
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, farewell};
+    greeting->menus = {toShop, toStorage, toErrand, farewell};
+    // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
+    QuestTask bring;
+    bring.taskType = QuestTaskType::CollectItem;
+    bring.itemAmount = ItemAmount{peer.ore.get(), 3};
+    oreErrand->tasks = {bring};
+    oreErrand->rewardGold = 40;
+    errand->type = NpcDialogType::Quest;
+    errand->title = "Warden";
+    errand->quest = oreErrand.get();
+    errand->questAcceptedDialog = errand.get();
+    errand->questDeclinedDialog = greeting.get();
+    errand->questAbandonedDialog = greeting.get();
+    errand->questCompletedDialog = greeting.get();
+    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{oreErrand.get()});
     shop->type = NpcDialogType::Shop;
     shop->title = "Warden";
     shop->sellItems = {NpcSellItem{peer.ore.get(), 3}};
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
-    Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get()});
+    Varkendel::GameInstance::AddNpcDialogs(
+        std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(), errand.get()});
   }
 };
 
@@ -264,6 +284,35 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
   EXPECT_FALSE(Active(kStorage));
   EXPECT_FALSE(Active(kDialog));
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.StorageItems().empty(); }));
+}
+
+// The errand taken through the quest view's Accept menu, and, with the ore held, completed
+// through its Complete menu: the host takes the ore and pays the reward.
+TEST_F(NpcStorageSessionTest, AQuestIsAcceptedAndCompletedThroughTheQuestView) {
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Any work for me?").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Any work for me?")));
+  ASSERT_TRUE(UntilActive(kDialog + "/Quest"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Accept").empty(); }));
+  EXPECT_FALSE(MenuRow("Decline").empty());
+  EXPECT_TRUE(MenuRow("Complete").empty());
+  ASSERT_TRUE(Click(MenuRow("Accept")));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Quests().Count() == 1; }));
+
+  // Ann holds five ore, so every task is done: the node offers only to complete the quest.
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Complete").empty(); }));
+  EXPECT_TRUE(MenuRow("Accept").empty());
+  EXPECT_TRUE(MenuRow("Abandon").empty());
+  {
+    Engine::World::Scope scope(ann->World());
+    EXPECT_TRUE(Ui().IsActive(kDialog + "/Quest/TasksComplete"));
+  }
+  ASSERT_TRUE(Click(MenuRow("Complete")));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 140; }));
+  EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 2);
+  ASSERT_EQ(annOnHost->Quests().Count(), 1u);
+  EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
 }
 
 }  // namespace
