@@ -30,6 +30,7 @@
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
 #include "screens/social/SocialComponentKinds.h"
+#include "screens/storage/StorageComponentKinds.h"
 #include "systems/avatar/AvatarComponentKinds.h"
 #include "systems/economy/EconomyComponentKinds.h"
 #include "systems/events/EventComponentKinds.h"
@@ -80,6 +81,7 @@ void RegisterGameKinds() {
   Avatar::LanGame::Networking::RegisterPlayerSpawnKinds();
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
+  Varkendel::RegisterStorageComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();

@@ -13,6 +13,9 @@
 
 namespace TestSupport {
 
+// The shared input dialog's text field, where the amount and gold dialogs are typed into.
+inline constexpr const char* kInputDialogField = "GlobalDialog/InputDialog/Window/Input";
+
 // The game's shared dialog service, made in a world from the shipped "GlobalDialog" template
 // (content/templates/ui), so tests drive the real dialogs by their paths:
 //   "GlobalDialog/MessageDialog/Window/Okay" (also Yes, No, Cancel, Description)

@@ -25,17 +25,10 @@ void PlayerNpcDialogUser::WarpCharacter(WarpPortalType portalType, const std::st
 }
 
 void PlayerNpcDialogUser::OpenStorage(StorageType storageType) {
-  BaseGameNetworkManager* manager = BaseGameNetworkManager::Instance();
-  if (!manager || !player_.IsServer()) return;
-  if (storageType == StorageType::Player) {
-    player_.SetCurrentStorageId(StorageId{StorageType::Player, player_.UserId()});
-  } else if (storageType == StorageType::Guild) {
-    if (player_.GuildId() <= 0) return;
-    player_.SetCurrentStorageId(StorageId{StorageType::Guild, std::to_string(player_.GuildId())});
-  } else {
-    return;
-  }
-  manager->OpenStorage(player_);
+  // The road of a storage building's: access checked (a refusal is a notice), the storage opened
+  // and the owner told to show its window with the storage's limits.
+  if (storageType != StorageType::Player && storageType != StorageType::Guild) return;
+  player_.OpenStorage(storageType, nullptr);
 }
 
 bool PlayerNpcDialogUser::CallOwnerShowNpcRefineItem() { return player_.CallOwnerShowNpcRefineItem(); }

@@ -8,9 +8,10 @@ class IPlayerCharacterData;
 
 namespace Varkendel {
 
-// What the NPC dialog window needs of the character this client controls. The player controller
-// registers itself as the world's instance while it owns a character and unregisters when it
-// goes away, so windows and rows made from templates find it without a reference.
+// What the NPC dialog window needs of the character this client controls. The running game
+// answers through the owning player entity; a world may register another answer as its single
+// instance (tests write the requests down), so windows and rows made from templates find it
+// without a reference.
 class INpcDialogClient {
  public:
   virtual ~INpcDialogClient() = default;
@@ -21,10 +22,8 @@ class INpcDialogClient {
   virtual bool CallServerSelectNpcDialogMenu(uint8_t menuIndex) = 0;
   virtual bool CallServerBuyNpcItem(int32_t index, int32_t amount) = 0;
 
-  static INpcDialogClient* Owning() {
-    Engine::World* world = Engine::World::CurrentOrNull();
-    return world ? world->Single<INpcDialogClient>() : nullptr;
-  }
+  // The world's registered client, else the owning player entity (`OwningNpcDialogClient`).
+  static INpcDialogClient* Owning();
   static bool Register(Engine::World& world, INpcDialogClient* client) {
     return world.RegisterSingle<INpcDialogClient>(client);
   }

@@ -6,8 +6,11 @@
 #include "base/text/TranslationManager.h"
 #include "definitions/character/CharacterItem.h"
 #include "definitions/world/Quest.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/character/SubViews.h"
 #include "screens/character/UIQuestTask.h"
 #include "ui/kit/UiTexts.h"
@@ -37,6 +40,7 @@ UIList* UICharacterQuest::CacheQuestTaskList() {
 }
 
 void UICharacterQuest::UpdateData() {
+  BindParts();
   const CharacterQuest* record = data_.get();
   if (!record) return;
   const Quest* quest = record->GetQuest();
@@ -82,6 +86,36 @@ void UICharacterQuest::UpdateData() {
   SetActive(questCompleteStatusObject.Get(), complete);
   SetActive(questTasksCompleteStatusObject.Get(), tasksDone);
   SetActive(questOnGoingStatusObject.Get(), !complete && !tasksDone);
+}
+
+void UICharacterQuest::Awake() {
+  UIDataForCharacter::Awake();
+  BindParts();
+}
+
+void UICharacterQuest::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
+  // As a list row: its marker is the direct child "Selected" and the button on it selects it.
+  Engine::ChildBinding::Bind(objectSelected, GetGameObject(), "Selected");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
+  // The parts the layout left unset, by their children's names.
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(uiTextDescription, self, "Description");
+  NamedChildren::Bind(uiTextRewardExp, self, "RewardExp");
+  NamedChildren::Bind(uiTextRewardGold, self, "RewardGold");
+  NamedChildren::BindObject(uiRewardItemRoot, self, "RewardItems");
+  NamedChildren::BindObject(uiQuestTaskRoot, self, "Tasks");
+  if (!uiRewardItemContainer.Get())
+    if (Engine::GameObject* list = NamedChildren::Find(self, "RewardItemList"))
+      uiRewardItemContainer = &list->GetTransform();
+  if (!uiQuestTaskContainer.Get())
+    if (Engine::GameObject* list = NamedChildren::Find(self, "TaskList")) uiQuestTaskContainer = &list->GetTransform();
+  NamedChildren::BindObject(questOnGoingStatusObject, self, "OnGoing");
+  NamedChildren::BindObject(questTasksCompleteStatusObject, self, "TasksComplete");
+  NamedChildren::BindObject(questCompleteStatusObject, self, "Complete");
 }
 
 void UICharacterQuest::UpdateUi() {

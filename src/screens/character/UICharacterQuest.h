@@ -69,8 +69,13 @@ class UICharacterQuest : public UIDataForCharacter<CharacterQuestPtr> {
   // The tasks' progress, redrawn while the view is active: kills and held items change.
   void UpdateUi() override;
 
+ protected:
+  void Awake() override;
+
  private:
   Engine::Ref<UIList> cacheRewardItemList_, cacheQuestTaskList_;
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -6,6 +6,7 @@
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/NamedChildren.h"
@@ -106,6 +107,11 @@ void UICharacterQuests::BindParts() {
   if (partsBound_) return;
   partsBound_ = true;
   NamedChildren::Bind(uiQuestDialog, GetGameObject(), "Dialog");
+  if (Engine::GameObject* close = NamedChildren::Find(GetGameObject(), "Close"))
+    if (auto* button = close->GetComponent<Engine::Button>())
+      button->onClick.Add([self = Engine::Ref<UICharacterQuests>(this)] {
+        if (UICharacterQuests* window = self.Get()) window->Hide();
+      });
   if (!uiCharacterQuestContainer.Get()) {
     if (Engine::GameObject* container = NamedChildren::Find(GetGameObject(), "Container"))
       uiCharacterQuestContainer = &container->GetTransform();

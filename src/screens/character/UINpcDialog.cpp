@@ -6,8 +6,11 @@
 #include "definitions/world/NpcSellItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/NamedChildren.h"
 #include "screens/character/UICharacterQuest.h"
 #include "screens/character/UICraftItem.h"
 #include "screens/character/UINpcSellItem.h"
@@ -45,7 +48,37 @@ NpcDialogWindowInfo UINpcDialog::WindowInfo() const {
   return w;
 }
 
+void UINpcDialog::Awake() {
+  UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UINpcDialog::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  NamedChildren::Bind(uiTextTitle, self, "Title");
+  NamedChildren::Bind(uiTextDescription, self, "Description");
+  NamedChildren::Bind(imageIcon, self, "Icon");
+  NamedChildren::BindObject(uiMenuRoot, self, "Menu");
+  NamedChildren::BindObject(uiSellItemRoot, self, "Shop");
+  if (!uiMenuContainer.Get())
+    if (Engine::GameObject* list = NamedChildren::Find(self, "MenuList")) uiMenuContainer = &list->GetTransform();
+  if (!uiSellItemContainer.Get())
+    if (Engine::GameObject* list = NamedChildren::Find(self, "Goods")) uiSellItemContainer = &list->GetTransform();
+  NamedChildren::Bind(uiSellItemDialog, self, "SellItemDialog");
+  NamedChildren::Bind(uiCharacterQuest, self, "Quest");
+  NamedChildren::Bind(uiCraftItem, self, "Craft");
+  if (Engine::GameObject* close = NamedChildren::Find(self, "Close"))
+    if (auto* button = close->GetComponent<Engine::Button>())
+      button->onClick.Add([self = Engine::Ref<UINpcDialog>(this)] {
+        if (UINpcDialog* window = self.Get()) window->Hide();
+      });
+}
+
 void UINpcDialog::UpdateData() {
+  BindParts();
   const BaseNpcDialog* node = data_;
   if (lastData_) UnrenderUI();
   if (TextWrapper* text = uiTextTitle.Get())

@@ -134,6 +134,12 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   void OnSellItemDialogHide();
 
  protected:
+  // The parts the layout left unset, by their children's names: the texts "Title" and
+  // "Description", the image "Icon", the menu root "Menu" with the rows' parent "MenuList", the
+  // shop root "Shop" with "Goods", the goods' detail "SellItemDialog", the views "Quest" and
+  // "Craft", and the button "Close", which hides the window.
+  void Awake() override;
+
   void OnEnable() override { Show_Builtin(); }
   void OnDisable() override { Hide_Builtin(); }
 
@@ -155,6 +161,8 @@ class UINpcDialog : public UISelectionEntry<const BaseNpcDialog*> {
   Engine::Event<UINpcSellItem*>::Handle deselectHandle_ = 0;
   Engine::Event<>::Handle dialogHideHandle_ = 0;
   Engine::Ref<UINpcSellItem> dialogHideOwner_;  // the detail view the close listener is on
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

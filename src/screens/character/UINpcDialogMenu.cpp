@@ -4,13 +4,29 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/NamedChildren.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/UiTexts.h"
 
 namespace Varkendel {
 
+void UINpcDialogMenu::Awake() {
+  UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UINpcDialogMenu::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
+  NamedChildren::Bind(uiTextTitle, GetGameObject(), "Label");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickMenu(); });
+}
+
 void UINpcDialogMenu::UpdateData() {
+  BindParts();
   if (TextWrapper* text = uiTextTitle.Get()) text->SetText(UiTexts::Format(UiTexts::kFormatSimple, data_.title));
 }
 

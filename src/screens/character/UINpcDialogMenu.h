@@ -27,6 +27,14 @@ class UINpcDialogMenu : public UISelectionEntry<UINpcDialogMenuAction> {
   void UpdateData() override;
   // Sends the action's menu index as one byte, only while the owning character is alive.
   void OnClickMenu();
+
+ protected:
+  // The text left unset is the child "Label"; the button on the row sends the menu index.
+  void Awake() override;
+
+ private:
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -2,11 +2,20 @@
 
 #include <optional>
 
+#include "definitions/character/CharacterItem.h"
 #include "definitions/items/BaseItem.h"
+#include "engine/core/ChildBinding.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/INpcDialogClient.h"
+#include "screens/character/NamedChildren.h"
+#include "screens/character/SubViews.h"
 #include "ui/kit/GlobalDialog.h"
 #include "ui/kit/TextWrapper.h"
+#include "ui/kit/UIDataForCharacter.h"
+#include "ui/kit/UIDataRecords.h"
 #include "ui/kit/UiTexts.h"
 
 namespace Varkendel {
@@ -23,12 +32,42 @@ INpcDialogClient* Buyer() {
 
 }  // namespace
 
+void UINpcSellItem::Awake() {
+  UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UINpcSellItem::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
+  Engine::GameObject& self = GetGameObject();
+  Engine::ChildBinding::Bind(objectSelected, self, "Selected");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
+  NamedChildren::BindObject(uiCharacterItem, self, "Card");
+  NamedChildren::Bind(uiTextSellPrice, self, "Price");
+  if (Engine::GameObject* buy = NamedChildren::Find(self, "Buy"))
+    if (auto* button = buy->GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickBuy(); });
+}
+
 void UINpcSellItem::Setup(const NpcSellItem& data, int32_t index) {
   indexOfData = index;
   SetData(data);
 }
 
 void UINpcSellItem::UpdateData() {
+  BindParts();
+  if (Engine::GameObject* cardObject = uiCharacterItem.Get()) {
+    auto* card = cardObject->GetComponent<UIDataForCharacter<UICharacterItemData>>();
+    if (card && !data_.item) {
+      HideSubView(card);
+    } else if (card) {
+      IOwningCharacterController* controller = IOwningCharacterController::Instance();
+      card->Setup(UICharacterItemData(CharacterItem::Create(*data_.item, 1, 1), InventoryType::NonEquipItems),
+                  controller ? controller->OwningCharacterData() : nullptr, -1);
+      card->Show();
+    }
+  }
   if (TextWrapper* text = uiTextSellPrice.Get())
     text->SetText(UiTexts::Format(UiTexts::FormatSellPrice(), UiTexts::Number(data_.sellPrice)));
 }

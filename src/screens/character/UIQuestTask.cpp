@@ -6,13 +6,27 @@
 #include "definitions/items/BaseItem.h"
 #include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/QuestTask.h"
+#include "screens/character/NamedChildren.h"
 #include "ui/kit/UiTexts.h"
 
 using GameAssets::Scripts::Interface::TranslationManager;
 
 namespace Varkendel {
 
+void UIQuestTask::Awake() {
+  UISelectionEntry::Awake();
+  BindParts();
+}
+
+void UIQuestTask::BindParts() {
+  // Rows fill in before their first activation, so the parts are also bound on first use.
+  if (partsBound_) return;
+  partsBound_ = true;
+  NamedChildren::Bind(uiTextTaskDescription, GetGameObject(), "Description");
+}
+
 void UIQuestTask::UpdateData() {
+  BindParts();
   TextWrapper* text = uiTextTaskDescription.Get();
   if (!text) return;
   const QuestTask& task = data_.questTask;

@@ -22,6 +22,14 @@ class UIQuestTask : public UISelectionEntry<UIQuestTaskData> {
   int32_t Progress() const { return data_.progress; }
 
   void UpdateData() override;
+
+ protected:
+  // The text left unset is the child "Description".
+  void Awake() override;
+
+ private:
+  void BindParts();
+  bool partsBound_ = false;
 };
 
 }  // namespace Varkendel

@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AmountTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterUiComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NamedChildren.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwningNpcDialogClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwningCharacterCaches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIArmorAmounts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIAttributeAmounts.cpp

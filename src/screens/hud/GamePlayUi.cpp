@@ -179,6 +179,10 @@ void GamePlayUi::BindInventory() {
   BindNamed(uiInventory, self, "Inventory");
   if (Engine::GameObject* open = FindNamedChild(self, "InventoryButton"))
     if (auto* button = open->GetComponent<Engine::Button>()) button->onClick.Add([this] { ToggleInventory(); });
+  // The quest log "Quests" and its button "QuestsButton", likewise.
+  BindNamed(uiQuests, self, "Quests");
+  if (Engine::GameObject* open = FindNamedChild(self, "QuestsButton"))
+    if (auto* button = open->GetComponent<Engine::Button>()) button->onClick.Add([this] { ToggleQuests(); });
 }
 
 void GamePlayUi::ToggleInventory() {
@@ -212,6 +216,10 @@ void GamePlayUi::BindItemWindows() {
 
 void GamePlayUi::ToggleEquipment() {
   if (UiPanelBase* equipment = uiEquipItems.Get()) equipment->Toggle();
+}
+
+void GamePlayUi::ToggleQuests() {
+  if (UiPanelBase* quests = uiQuests.Get()) quests->Toggle();
 }
 
 // The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
@@ -291,6 +299,7 @@ void GamePlayUi::Update() {
     ToggleInventory();
   if (equipmentKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(equipmentKey))
     ToggleEquipment();
+  if (questsKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(questsKey)) ToggleQuests();
 }
 
 // ---- target panels ----

@@ -88,6 +88,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   Engine::Ref<UiPanelBase> uiBulkSellItems;
   Engine::Ref<UiPanelBase> uiRepairEquipItems;
   Engine::KeyCode equipmentKey = Engine::KeyCode::U;
+  // The owning player's quest log, opened and closed by the HUD's quests button and key.
+  Engine::Ref<UiPanelBase> uiQuests;
+  Engine::KeyCode questsKey = Engine::KeyCode::J;
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -120,6 +123,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
     v("controlsMode", controlsMode);
     v("inventoryKey", inventoryKey);
     v("equipmentKey", equipmentKey);
+    v("questsKey", questsKey);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -199,6 +203,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void Update() override;
   void ToggleInventory();
   void ToggleEquipment();
+  void ToggleQuests();
 
  private:
   struct Subscriptions;

@@ -6,6 +6,7 @@
 #include "app/HeadlessGameStart.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/SocialSystemSetting.h"
+#include "definitions/items/BaseItem.h"
 #include "definitions/world/Faction.h"
 #include "definitions/world/MapInfo.h"
 #include "definitions/world/NpcDialog.h"
@@ -138,6 +139,41 @@ TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
   EXPECT_EQ(pelts->tasks[0].taskType, QuestTaskType::CollectItem);
   EXPECT_EQ(pelts->tasks[0].itemAmount.item, Find<BaseItem>("WolfPelt"));
   for (const NpcSellItem& entry : Dialog("TraderShop")->sellItems) EXPECT_GT(entry.sellPrice, 0);
+}
+
+// The warden's conversation holds a node of each of the eleven kinds, each one menu away from
+// the greeting, and every way out of a node that goes on leads back to the greeting.
+TEST_F(WorldContentTest, TheWardenOffersEveryKindOfDialogNode) {
+  NpcDialog* greeting = Dialog("WardenGreeting");
+  ASSERT_NE(greeting, nullptr);
+  EXPECT_EQ(greeting->type, NpcDialogType::Normal);
+  std::set<NpcDialogType> kinds = {greeting->type};
+  for (const NpcDialogMenu& menu : greeting->menus) {
+    auto* next = dynamic_cast<NpcDialog*>(menu.dialog);
+    if (!next) continue;
+    kinds.insert(next->type);
+    for (BaseNpcDialog* back :
+         {next->questAcceptedDialog, next->questDeclinedDialog, next->questAbandonedDialog, next->questCompletedDialog,
+          next->craftCancelDialog, next->saveRespawnCancelDialog, next->warpCancelDialog, next->refineItemCancelDialog,
+          next->dismantleItemCancelDialog, next->storageCancelDialog, next->repairItemCancelDialog})
+      if (back) {
+        EXPECT_EQ(back, greeting) << next->Id();
+      }
+  }
+  EXPECT_EQ(kinds.size(), 11u);
+  EXPECT_TRUE(greeting->menus.back().isCloseMenu);
+  NpcDialog* quest = Dialog("WardenPeltQuest");
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->quest, Find<Quest>("WardenPelts"));
+  NpcDialog* shop = Dialog("WardenShop");
+  ASSERT_NE(shop, nullptr);
+  // The shop sells a stackable good, which is bought through the amount dialog.
+  bool stackable = false;
+  for (const NpcSellItem& entry : shop->sellItems)
+    stackable = stackable || (entry.item && entry.item->GetMaxStack() > 1);
+  EXPECT_TRUE(stackable);
+  EXPECT_EQ(Dialog("WardenRespawn")->saveRespawnMap, Find<MapInfo>("Meadow"));
+  EXPECT_NE(Dialog("WardenFletch")->itemCraft.CraftingItem(), nullptr);
 }
 
 TEST_F(WorldContentTest, QuestsAndTheGuildTable) {

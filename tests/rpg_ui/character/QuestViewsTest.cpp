@@ -174,13 +174,13 @@ TEST_F(QuestViewsTest, TaskTextsFollowKillsAndTheItemsHeldNow) {
   Carry(*ore, 2);
   View v = MakeView();
   v.quest->Setup(record, &data, 0);
-  EXPECT_EQ(TaskTexts(*v.quest), (std::vector<std::string>{"Killed Rat: 1/3", "Collected Ore: 2/5"}));
+  EXPECT_EQ(TaskTexts(*v.quest), (std::vector<std::string>{"Kill Rat: 1/3", "Collect Ore: 2/5"}));
 
   // More kills than asked are shown as they are; collected items dropped lower the progress.
   record->killedMonsters[rat->DataId()] = 4;
   CharacterInventoryExtension::DecreaseItems(data, ore->DataId(), 2, false);
   v.quest->ForceUpdate();
-  EXPECT_EQ(TaskTexts(*v.quest), (std::vector<std::string>{"Killed Rat: 4/3", "Collected Ore: 0/5"}));
+  EXPECT_EQ(TaskTexts(*v.quest), (std::vector<std::string>{"Killed Rat: 4/3", "Collect Ore: 0/5"}));
   EXPECT_TRUE(v.ongoing->ActiveSelf());
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/UiDriver.h"
 #include "rpg_ui/character/NpcDialogWindowFixture.h"
 #include "screens/character/UINpcSellItemSelectionManager.h"
+#include "screens/items/ItemsComponentKinds.h"
+#include "screens/items/UICharacterItem.h"
 #include "support/SharedDialogs.h"
 #include "ui/kit/InputDialog.h"
 
@@ -119,6 +121,30 @@ TEST_F(NpcDialogWindowTest, ShopNodeListsTheGoodsAndShowsTheSelectedOnesBeside) 
   // Showing the shop again fills the manager anew.
   window->SetData(shop);
   EXPECT_EQ(manager->Count(), 2);
+}
+
+// The goods' item card shows one item at level 1, whatever the stack, for the owning character,
+// and is hidden for goods without an item.
+TEST_F(NpcDialogWindowTest, ShopEntryShowsTheGoodsAsOneItemCard) {
+  RegisterItemsComponentKinds();
+  Engine::GameObject* cardObject = Child("Card", &shopDetail->GetGameObject());
+  auto* card = cardObject->AddComponent<UICharacterItem>();
+  shopDetail->uiCharacterItem = cardObject;
+  NpcDialog* shop = Dialog("Shop", NpcDialogType::Shop);
+  shop->sellItems = {{ore.get(), 5}, {nullptr, 1}};
+  window->SetData(shop);
+  const std::vector<UINpcSellItem*> rows = ShopRows();
+  ASSERT_EQ(rows.size(), 2u);
+  rows[0]->OnClickSelect();
+  ASSERT_TRUE(card->IsVisible());
+  ASSERT_NE(card->GetCharacterItem(), nullptr);
+  EXPECT_EQ(card->Item(), ore.get());
+  EXPECT_EQ(card->GetCharacterItem()->level, 1);
+  EXPECT_EQ(card->GetCharacterItem()->amount, 1);
+  EXPECT_EQ(card->IndexOfData(), -1);
+  EXPECT_EQ(card->InventoryType(), InventoryType::NonEquipItems);
+  rows[1]->OnClickSelect();
+  EXPECT_FALSE(card->IsVisible());
 }
 
 // Goods that stack ask for the amount in the shared integer dialog, bounded by one stack.

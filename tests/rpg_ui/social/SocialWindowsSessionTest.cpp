@@ -44,7 +44,6 @@ const std::string kChat = "GamePlayUi/Hud/Chat";
 const std::string kMenu = "GamePlayUi/PlayerActivateMenu";
 const std::string kRequest = "GamePlayUi/DealingRequest";
 const std::string kDealing = "GamePlayUi/Dealing";
-const std::string kInput = "GlobalDialog/InputDialog/Window/Input";
 
 class SocialWindowsSessionTest : public ::testing::Test {
  protected:
@@ -202,9 +201,9 @@ class SocialWindowsSessionTest : public ::testing::Test {
     {
       Engine::World::Scope scope(p.World());
       ASSERT_TRUE(p.Ui().IsActive("GlobalDialog/InputDialog/Window"));
-      p.Ui().Click(kInput);
+      p.Ui().Click(TestSupport::kInputDialogField);
       for (size_t i = 0; i < 8; ++i) p.Ui().PressKey(Engine::KeyCode::Backspace);
-      p.Ui().Type(kInput, amount);
+      p.Ui().Type(TestSupport::kInputDialogField, amount);
     }
     ASSERT_TRUE(Click(p, "GlobalDialog/InputDialog/Window/Confirm"));
   }
@@ -392,7 +391,7 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTradeOreAndGoldThroughRequestOffersLo
   ASSERT_TRUE(Click(ann, kDealing + "/SetGold"));
   {
     Engine::World::Scope scope(ann.World());
-    EXPECT_EQ(ann.Ui().InputText(kInput), "0") << "the current offer is the default";
+    EXPECT_EQ(ann.Ui().InputText(TestSupport::kInputDialogField), "0") << "the current offer is the default";
     Varkendel::InputDialog* dialog = ann.dialogs->service->inputDialog.Get();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->intMinAmount, 0);
