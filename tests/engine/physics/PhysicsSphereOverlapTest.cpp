@@ -85,26 +85,26 @@ class PhysicsSphereOverlap : public ::testing::Test {
     return {found.begin(), found.begin() + static_cast<std::ptrdiff_t>(n)};
   }
   std::vector<Collider*> ByContactTest(const Vector3& center, float radius, int32_t mask = LayerMasks::AllLayers) {
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBt(center)));
-    ContactReference reference(&probe);
-    physics->DynamicsWorld().contactTest(&probe, reference);
-    std::vector<Collider*> out;
-    for (Collider* c : reference.found)
-      if (LayerMasks::Contains(mask, c->GetGameObject().Layer())) out.push_back(c);
-    return out;
+    return Reference(center, radius, mask, [&](btCollisionObject& probe, ContactReference& reference) {
+      physics->DynamicsWorld().contactTest(&probe, reference);
+    });
   }
   // Every object of the physics world, one pair test each: no broadphase at all.
   std::vector<Collider*> ByScan(const Vector3& center, float radius, int32_t mask = LayerMasks::AllLayers) {
+    return Reference(center, radius, mask, [&](btCollisionObject& probe, ContactReference& reference) {
+      btCollisionObjectArray& objects = physics->DynamicsWorld().getCollisionObjectArray();
+      for (int i = 0; i < objects.size(); ++i) physics->DynamicsWorld().contactPairTest(&probe, objects[i], reference);
+    });
+  }
+  // What `test` finds with a sphere probe at `center`, on the mask's layers.
+  template <class Test>
+  static std::vector<Collider*> Reference(const Vector3& center, float radius, int32_t mask, Test&& test) {
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBt(center)));
     ContactReference reference(&probe);
-    btCollisionObjectArray& objects = physics->DynamicsWorld().getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) physics->DynamicsWorld().contactPairTest(&probe, objects[i], reference);
+    test(probe, reference);
     std::vector<Collider*> out;
     for (Collider* c : reference.found)
       if (LayerMasks::Contains(mask, c->GetGameObject().Layer())) out.push_back(c);
