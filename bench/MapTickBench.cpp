@@ -6,7 +6,7 @@
 // Timed: the processor time of the host world's frame (`World::Step`, the network pump with its
 // sends included); the client's frame runs outside the timing. Printed beside each networked run:
 // its ratio to the same world without the client, the share of its tick that the client costs,
-// and, at the largest size, the growth of the cost per entity from the smallest size. The tick
+// and the growth of the cost per entity from the smallest size. The tick
 // budget of a map server (a third of a 30 Hz frame, 10 ms) is printed beside the 100 + 2,000 tick.
 #include <benchmark/benchmark.h>
 
@@ -158,9 +158,15 @@ BENCHMARK(BM_MapTick)
     ->Args({10, 200, 1})
     ->Args({100, 2000, 0})
     ->Args({100, 2000, 1})
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The largest world: fewer ticks, so a run stays within minutes.
+BENCHMARK(BM_MapTick)
+    ->ArgNames({"players", "monsters", "client"})
     ->Args({1000, 20000, 0})
     ->Args({1000, 20000, 1})
-    ->Iterations(60)
+    ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
