@@ -30,6 +30,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/PlayerProgressionTest.cpp
   entities/MonsterEntityTest.cpp
   entities/MonsterActivityTest.cpp
+  entities/MonsterEnemySearchTest.cpp
   entities/MonsterKindTest.cpp
   entities/NpcEntityTest.cpp
   entities/WarpPortalTest.cpp

@@ -71,6 +71,7 @@ void NetGameManager::ShutdownQuietly() {
   }
   spawned_.clear();
   owned_.clear();
+  sendSchedule_.Clear();
   hostLoopback_ = nullptr;
   if (clientTransport_) clientTransport_->Stop();
   clientTransport_.reset();

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/net/AckRequests.h"
 #include "engine/net/ConnectAdmission.h"
+#include "engine/net/FieldSendSchedule.h"
 #include "engine/net/NetMessageIds.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetTypes.h"
@@ -189,6 +190,9 @@ class NetGameManager : public Behaviour {
   Event<const std::string&> onServerOnlineSceneLoaded, onClientOnlineSceneLoaded;
   Event<NetworkIdentity&> onObjectSetUp;  // an object was set up on this peer
 
+  // A synced field of the object changed: the after-frame send looks at it (for SyncElement).
+  void MarkForSend(uint32_t objectId) { sendSchedule_.Mark(objectId); }
+
   // Sends one operation of a synced list to its receivers (for SyncList).
   void SendListOperation(SyncElement& list, const WriteFn& write);
 
@@ -328,6 +332,8 @@ class NetGameManager : public Behaviour {
 
   // Synced elements and remote calls (NetGameManagerSync.cpp)
   void SendDirtyFields();
+  // Sends the object's fields that are due; the time its next one is due (infinity: none).
+  double SendDueFields(NetworkIdentity& identity, double now);
   void SendField(NetworkIdentity& identity, SyncElement& element, bool toServer);
   bool RouteCall(NetworkBehaviour& behaviour, const RemoteCalls::Entry& entry, uint32_t index,
                  std::span<const uint8_t> args);
@@ -372,6 +378,8 @@ class NetGameManager : public Behaviour {
   std::unordered_map<ConnectionId, std::map<uint32_t, Ref<NetworkIdentity>>> owned_;
   std::unordered_map<uint32_t, Ref<NetworkIdentity>> sceneObjects_;  // client: scene objects by scene id
   std::vector<PendingDestroy> pendingDestroys_;
+  FieldSendSchedule sendSchedule_;    // the objects the after-frame send looks at
+  std::vector<uint32_t> dueObjects_;  // this frame's, kept for its room
   uint32_t nextObjectId_ = 1;
 
   NetWriter writer_;

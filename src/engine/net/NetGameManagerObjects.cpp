@@ -127,6 +127,7 @@ void NetGameManager::SetUp(NetworkIdentity& identity, uint32_t objectId, Connect
     b.RegisterRemoteCalls(b.calls_);
   });
   identity.ForEachBehaviour("OnSetup", [](NetworkBehaviour& b) { b.OnSetup(); });
+  sendSchedule_.Mark(objectId);  // values set before, and fields sent at every interval
 }
 
 void NetGameManager::Unspawn(NetworkIdentity& identity) {
@@ -151,6 +152,7 @@ void NetGameManager::RaiseOwnerState(NetworkIdentity& identity) {
   const bool now = identity.IsOwnerClient();
   if (identity.raisedOwnerState_ && *identity.raisedOwnerState_ == now) return;
   identity.raisedOwnerState_ = now;
+  sendSchedule_.Mark(identity.objectId_);  // an owning client sends its relayed fields
   identity.ForEachBehaviour("OnSetOwnerClient", [now](NetworkBehaviour& b) { b.OnSetOwnerClient(now); });
 }
 
@@ -329,7 +331,10 @@ void NetGameManager::WriteState(NetWriter& w, NetworkIdentity& identity, Connect
       NetworkBehaviour* b = ref.Get();
       if (!b) continue;
       for (SyncElement* e : b->syncElements_)
-        if (e->holdInitial && !e->IsList()) e->dirty_ = true;
+        if (e->holdInitial && !e->IsList()) {
+          e->dirty_ = true;
+          sendSchedule_.Mark(identity.objectId_);
+        }
     }
 }
 

@@ -1,4 +1,7 @@
 // Synced fields and lists, and remote calls: who sends what to whom, and the checks on receipt.
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetMessageIds.h"
@@ -7,29 +10,43 @@
 
 namespace Engine {
 
+// Only the objects whose fields changed, or whose held-back or always-sent fields are due, are
+// looked at: the schedule hears of every change from the field itself.
 void NetGameManager::SendDirtyFields() {
   const double now = Now();
-  for (auto& [oid, ref] : spawned_) {
-    NetworkIdentity* identity = ref.Get();
+  sendSchedule_.TakeDue(now, dueObjects_);
+  for (uint32_t oid : dueObjects_) {
+    NetworkIdentity* identity = FindSpawned(oid);
     if (!identity) continue;
-    const bool server = serverRunning_ && identity->spawnedByServer_;
-    const bool owner = !serverRunning_ && identity->IsOwnerClient();
-    if (!server && !owner) continue;
-    for (const Ref<NetworkBehaviour>& behaviourRef : identity->behaviours_) {
-      NetworkBehaviour* b = behaviourRef.Get();
-      if (!b) continue;
-      for (SyncElement* e : b->syncElements_) {
-        if (e->IsList()) continue;
-        if (owner && e->mode != SyncMode::OwnerToServerRelay) continue;
-        if (!e->dirty_ && !e->alwaysSync) continue;
-        if (!e->sendNow_ && now - e->lastSent_ < e->sendInterval) continue;
-        SendField(*identity, *e, owner);
-        e->dirty_ = false;
-        e->sendNow_ = false;
-        e->lastSent_ = now;
+    const double next = SendDueFields(*identity, now);
+    if (next != std::numeric_limits<double>::infinity()) sendSchedule_.ScheduleAt(oid, next);
+  }
+}
+
+double NetGameManager::SendDueFields(NetworkIdentity& identity, double now) {
+  double next = std::numeric_limits<double>::infinity();
+  const bool server = serverRunning_ && identity.spawnedByServer_;
+  const bool owner = !serverRunning_ && identity.IsOwnerClient();
+  if (!server && !owner) return next;  // a change of owner looks at the object again
+  for (const Ref<NetworkBehaviour>& behaviourRef : identity.behaviours_) {
+    NetworkBehaviour* b = behaviourRef.Get();
+    if (!b) continue;
+    for (SyncElement* e : b->syncElements_) {
+      if (e->IsList()) continue;
+      if (owner && e->mode != SyncMode::OwnerToServerRelay) continue;
+      if (!e->dirty_ && !e->alwaysSync) continue;
+      if (!e->sendNow_ && now - e->lastSent_ < e->sendInterval) {
+        next = std::min(next, e->lastSent_ + e->sendInterval);
+        continue;
       }
+      SendField(identity, *e, owner);
+      e->dirty_ = false;
+      e->sendNow_ = false;
+      e->lastSent_ = now;
+      if (e->alwaysSync) next = std::min(next, now + e->sendInterval);
     }
   }
+  return next;
 }
 
 void NetGameManager::SendField(NetworkIdentity& identity, SyncElement& e, bool toServer) {

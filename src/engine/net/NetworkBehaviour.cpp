@@ -80,6 +80,12 @@ SyncElement::SyncElement(NetworkBehaviour* owner) : owner_(owner) {
   owner->syncElements_.push_back(this);
 }
 
+void SyncElement::MarkDirty() {
+  dirty_ = true;
+  NetworkIdentity* id = owner_->identity_.Get();
+  if (NetGameManager* m = id ? id->Manager() : nullptr) m->MarkForSend(id->ObjectId());
+}
+
 bool SyncElement::IsNetworked() const {
   NetworkIdentity* id = owner_->identity_.Get();
   return owner_->setUp_ && id && id->IsSpawned();

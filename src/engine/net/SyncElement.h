@@ -56,7 +56,8 @@ class SyncElement {
   virtual void ReadOperation(NetReader& /*r*/) { throw DecodeError("this element is not a list"); }
 
  protected:
-  void MarkDirty() { dirty_ = true; }
+  // Flags the value for the next send and tells the manager that its object has something to send.
+  void MarkDirty();
   bool IsNetworked() const;
 
  private:

@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AckRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConnectAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnetTransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldSendSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopbackTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerAdmission.cpp

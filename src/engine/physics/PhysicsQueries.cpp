@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/physics/PhysicsSort.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereTouch.h"
 
 namespace Engine {
 
@@ -164,6 +166,33 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   QueryFilter filter;
   const btCollisionObject* probe;
   detail::ColliderSink<Collider> sink;
+};
+
+// A sphere overlap on the broadphase: the candidates come in the order the contact test would
+// visit them, lone spheres, boxes and capsules are decided in closed form, and only other shapes
+// (bodies' compounds, meshes, terrain) go through the narrow phase, pair by pair.
+struct SphereOverlapCollector : btBroadphaseAabbCallback {
+  SphereOverlapCollector(btCollisionWorld& world, OverlapCollector& pairs, btCollisionObject& probe,
+                         const btVector3& center, float radius)
+      : world(world), pairs(pairs), probe(probe), center(center), radius(radius) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (pairs.sink.Full()) return false;
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!pairs.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+    const bool single = o->getUserIndex() == static_cast<int>(ObjectKind::Collider);
+    const std::optional<bool> touches =
+        single ? detail::SphereTouchesPrimitive(*o, center, radius) : std::optional<bool>{};
+    if (!touches) world.contactPairTest(&probe, o, pairs);
+    else if (*touches) pairs.sink.Add(static_cast<Collider*>(o->getUserPointer()));
+    return true;
+  }
+
+  btCollisionWorld& world;
+  OverlapCollector& pairs;
+  btCollisionObject& probe;
+  btVector3 center;
+  float radius;
 };
 
 // Where a ray from `from` to `to` (in the shape's frame) first meets a box of half extents
@@ -442,12 +471,20 @@ size_t PhysicsWorld::CollectOverlaps(btCollisionShape& shape, const btTransform&
 
 size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                            int32_t layerMask, QueryTriggerInteraction triggers) {
-  if (!(radius >= 0)) return 0;
+  if (!(radius >= 0) || results.empty()) return 0;
   if (autoSyncTransforms) SyncAll();
   else SyncDirty();
   btSphereShape sphere(std::max(radius, 1e-4f));
-  return CollectOverlaps(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), results, layerMask,
-                         triggers);
+  const btTransform pose(btQuaternion::getIdentity(), ToBt(position));
+  queryObject_->setCollisionShape(&sphere);
+  queryObject_->setWorldTransform(pose);
+  OverlapCollector pairs(*this, {this, layerMask, triggers}, queryObject_.get(), results);
+  SphereOverlapCollector candidates(*dynamics_, pairs, *queryObject_, pose.getOrigin(), sphere.getRadius());
+  btVector3 aabbMin, aabbMax;
+  sphere.getAabb(pose, aabbMin, aabbMax);
+  dynamics_->getBroadphase()->aabbTest(aabbMin, aabbMax, candidates);
+  queryObject_->setCollisionShape(nullptr);
+  return pairs.sink.count;
 }
 
 size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,

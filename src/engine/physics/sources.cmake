@@ -20,6 +20,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PrimitiveColliders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaycastHit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaycastHit2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SphereTouch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rigidbody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rigidbody2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TerrainCollider.cpp

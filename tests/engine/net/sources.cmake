@@ -1,6 +1,7 @@
 list(APPEND ENGINE_TEST_SOURCES
   net/AckRequestsTest.cpp
   net/NetDiscoveryTest.cpp
+  net/NetFieldSendTest.cpp
   net/NetLanTest.cpp
   net/NetMessagesTest.cpp
   net/NetObservedFlagTest.cpp

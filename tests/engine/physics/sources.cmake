@@ -4,5 +4,6 @@ list(APPEND ENGINE_TEST_SOURCES
   physics/Physics2DTest.cpp
   physics/PhysicsContactTest.cpp
   physics/PhysicsQueryTest.cpp
+  physics/PhysicsSphereOverlapTest.cpp
   physics/PhysicsRayAgreementTest.cpp
 )
