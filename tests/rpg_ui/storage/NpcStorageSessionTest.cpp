@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "definitions/character/CharacterItem.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "definitions/world/NpcDialog.h"
 #include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/character/UINpcSellItem.h"
 #include "screens/hud/GamePlayUi.h"
+#include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/storage/UIStorageItems.h"
 #include "support/HudSessionWorlds.h"
@@ -49,6 +51,7 @@ struct SessionDialogs {
   std::unique_ptr<NpcDialog> shop = TestSupport::Named<NpcDialog>("SessionShop");
   std::unique_ptr<NpcDialog> storage = TestSupport::Named<NpcDialog>("SessionStorage");
   std::unique_ptr<NpcDialog> errand = TestSupport::Named<NpcDialog>("SessionErrand");
+  std::unique_ptr<NpcDialog> guildStorage = TestSupport::Named<NpcDialog>("SessionGuildStorage");
   std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
 
   SessionDialogs(SessionPeer& peer) {
@@ -56,16 +59,18 @@ struct SessionDialogs {
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, toErrand, farewell;
+    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, farewell;
     toShop.title = "Show me your wares";
     toShop.dialog = shop.get();
     toStorage.title = "Open my storage";
     toStorage.dialog = storage.get();
     toErrand.title = "Any work for me?";
     toErrand.dialog = errand.get();
+    toGuildStorage.title = "Open my guild's storage";
+    toGuildStorage.dialog = guildStorage.get();
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, toErrand, farewell};
+    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, farewell};
     // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
     QuestTask bring;
     bring.taskType = QuestTaskType::CollectItem;
@@ -86,8 +91,11 @@ struct SessionDialogs {
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
+    guildStorage->type = NpcDialogType::GuildStorage;
+    guildStorage->title = "Warden";
+    guildStorage->storageCancelDialog = greeting.get();
     Varkendel::GameInstance::AddNpcDialogs(
-        std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(), errand.get()});
+        std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(), errand.get(), guildStorage.get()});
   }
 };
 
@@ -129,6 +137,13 @@ class NpcStorageSessionTest : public ::testing::Test {
   }
 
   GamePlayUi* Root() const { return ann->World().Single<GamePlayUi>(); }
+  // The notice line the client's HUD made last, or "" before any.
+  std::string LastNotice() const {
+    Engine::World::Scope scope(ann->World());
+    auto* notices =
+        Root() ? Root()->GetGameObject().GetComponentInChildren<Varkendel::UIGameMessageHandler>() : nullptr;
+    return notices && notices->newMessage ? notices->newMessage->Text() : std::string();
+  }
   Engine::UiDriver& Ui() const { return *ann->ui; }
   SessionDialogs& Known() const { return *dialogs.back(); }
 
@@ -186,6 +201,21 @@ class NpcStorageSessionTest : public ::testing::Test {
       Engine::World::Scope scope(worlds.host.world);
       return done(*annOnHost);
     });
+  }
+  // Talks to the warden, opens its shop and asks to buy `amount` ore through the amount dialog.
+  void BuyOre(const std::string& amount) {
+    Talk();
+    ASSERT_TRUE(UntilActive(kDialog));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Show me your wares").empty(); }));
+    ASSERT_TRUE(Click(MenuRow("Show me your wares")));
+    ASSERT_TRUE(UntilActive(kDialog + "/Shop"));
+    const std::string goods = NamedRow<Varkendel::UINpcSellItem>(
+        kDialog + "/Shop/Goods",
+        [&](const Varkendel::UINpcSellItem& row) { return row.Data().item == ann->peer->ore.get(); });
+    ASSERT_FALSE(goods.empty());
+    ASSERT_TRUE(Click(goods));
+    ASSERT_TRUE(Click(kDialog + "/SellItemDialog/Buy"));
+    EnterAmount(amount);
   }
   void Talk() {
     Engine::World::Scope scope(worlds.host.world);
@@ -312,6 +342,53 @@ TEST_F(NpcStorageSessionTest, AQuestIsAcceptedAndCompletedThroughTheQuestView) {
   EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 2);
   ASSERT_EQ(annOnHost->Quests().Count(), 1u);
   EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
+}
+
+// Each refusal reaches the player as a notice line and leaves the host's records as they were:
+// ore past the gold held, ore past what the inventory carries, and a guild's storage that the
+// player's stale guild id does not open.
+TEST_F(NpcStorageSessionTest, RefusalsAreNoticesAndTheHostsRecordsStayUnchanged) {
+  struct Case {
+    const char* refused;
+    int32_t gold;
+    float oreWeight;  // on the host: what the inventory's weight limit counts
+    const char* notice;
+  };
+  for (const Case& c : {Case{"buying without the gold", 14, 0, "NotEnoughGold"},
+                        Case{"buying past a full inventory", 1000, 100000, "CannotCarryAnymore"}}) {
+    SCOPED_TRACE(c.refused);
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      annOnHost->SetGold(c.gold);
+      worlds.host.ore->weight = c.oreWeight;
+      CharacterDataCacheManager::MarkToMakeCaches(annOnHost);  // weighed again
+    }
+    const size_t rowsBefore = annOnHost->NonEquipItems().Count();
+    ASSERT_NO_FATAL_FAILURE(BuyOre("5"));  // 15 gold
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return LastNotice() == c.notice; })) << LastNotice();
+    worlds.clock.StepFrames(2);
+    EXPECT_EQ(annOnHost->Gold(), c.gold);
+    EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 5);
+    EXPECT_EQ(annOnHost->NonEquipItems().Count(), rowsBefore);
+    ASSERT_TRUE(Click(kDialog + "/Close"));
+  }
+
+  // A guild id with no such guild on this host: the guild storage is refused, nothing opens.
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    annOnHost->SetGuildId(9);
+  }
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open my guild's storage").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Open my guild's storage")));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Open Storage")));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return LastNotice() == "CannotAccessStorage"; })) << LastNotice();
+  worlds.clock.StepFrames(2);
+  EXPECT_FALSE(Active("GamePlayUi/GuildStorageItems"));
+  EXPECT_EQ(annOnHost->CurrentStorageId().storageType, Varkendel::StorageType::None);
+  EXPECT_TRUE(annOnHost->StorageItems().empty());
 }
 
 }  // namespace
