@@ -2,8 +2,9 @@
 // every gesture through the UI driver: talking to an NPC shows its greeting, a menu row leads to
 // its shop, five ore are bought through the amount dialog, the storage entry opens the player's
 // storage (closing the dialog), items go into the storage and out again from the windows' cards,
-// and closing the storage window closes it on the host. After each step the host's records are
-// read.
+// and closing the storage window closes it on the host; the refine entry shows the refine window;
+// refusals (gold, a full inventory, a guild storage) are notice lines. After each step the host's
+// records are read.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ struct SessionDialogs {
   std::unique_ptr<NpcDialog> storage = TestSupport::Named<NpcDialog>("SessionStorage");
   std::unique_ptr<NpcDialog> errand = TestSupport::Named<NpcDialog>("SessionErrand");
   std::unique_ptr<NpcDialog> guildStorage = TestSupport::Named<NpcDialog>("SessionGuildStorage");
+  std::unique_ptr<NpcDialog> refine = TestSupport::Named<NpcDialog>("SessionRefine");
   std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
 
   SessionDialogs(SessionPeer& peer) {
@@ -59,7 +61,7 @@ struct SessionDialogs {
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, farewell;
+    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, toRefine, farewell;
     toShop.title = "Show me your wares";
     toShop.dialog = shop.get();
     toStorage.title = "Open my storage";
@@ -68,9 +70,11 @@ struct SessionDialogs {
     toErrand.dialog = errand.get();
     toGuildStorage.title = "Open my guild's storage";
     toGuildStorage.dialog = guildStorage.get();
+    toRefine.title = "Refine my equipment";
+    toRefine.dialog = refine.get();
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, farewell};
+    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, toRefine, farewell};
     // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
     QuestTask bring;
     bring.taskType = QuestTaskType::CollectItem;
@@ -91,11 +95,14 @@ struct SessionDialogs {
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
+    refine->type = NpcDialogType::RefineItem;
+    refine->title = "Warden";
+    refine->refineItemCancelDialog = greeting.get();
     guildStorage->type = NpcDialogType::GuildStorage;
     guildStorage->title = "Warden";
     guildStorage->storageCancelDialog = greeting.get();
-    Varkendel::GameInstance::AddNpcDialogs(
-        std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(), errand.get(), guildStorage.get()});
+    Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(),
+                                                                       errand.get(), guildStorage.get(), refine.get()});
   }
 };
 
@@ -389,6 +396,36 @@ TEST_F(NpcStorageSessionTest, RefusalsAreNoticesAndTheHostsRecordsStayUnchanged)
   EXPECT_FALSE(Active("GamePlayUi/GuildStorageItems"));
   EXPECT_EQ(annOnHost->CurrentStorageId().storageType, Varkendel::StorageType::None);
   EXPECT_TRUE(annOnHost->StorageItems().empty());
+}
+
+// The refine entry: its confirm closes the dialog and shows the refine window, which the NPC
+// opened, so hiding the NPC's dialog closes it too; its cancel leads back to the greeting.
+TEST_F(NpcStorageSessionTest, TheRefineEntryOpensTheRefineWindowWhichGoesWithTheNpcsDialog) {
+  const std::string refine = "GamePlayUi/RefineItem";
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Refine my equipment").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Refine my equipment")));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Cancel").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Cancel")));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Farewell").empty(); }));
+  EXPECT_FALSE(Active(refine));
+
+  ASSERT_TRUE(Click(MenuRow("Refine my equipment")));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Refine Item").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Refine Item")));
+  ASSERT_TRUE(UntilActive(refine));
+  ASSERT_TRUE(UntilActive(kDialog, false));
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    EXPECT_EQ(annOnHost->CurrentNpcDialog(), nullptr);
+  }
+  {
+    Engine::World::Scope scope(ann->World());
+    Root()->HideNpcDialog();
+  }
+  worlds.clock.StepFrames(1);
+  EXPECT_FALSE(Active(refine));
 }
 
 }  // namespace
