@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text/TranslationManager.h"
 #include "definitions/character/CharacterItem.h"
 #include "definitions/stats/CharacterDataCacheManager.h"
+#include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/NpcDialog.h"
 #include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,7 @@
 #include "screens/character/UINpcDialog.h"
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/character/UINpcSellItem.h"
+#include "screens/character/UIQuestTask.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/UICharacterItem.h"
@@ -54,6 +57,9 @@ struct SessionDialogs {
   std::unique_ptr<NpcDialog> errand = TestSupport::Named<NpcDialog>("SessionErrand");
   std::unique_ptr<NpcDialog> guildStorage = TestSupport::Named<NpcDialog>("SessionGuildStorage");
   std::unique_ptr<NpcDialog> refine = TestSupport::Named<NpcDialog>("SessionRefine");
+  std::unique_ptr<NpcDialog> hunt = TestSupport::Named<NpcDialog>("SessionHunt");
+  std::unique_ptr<Quest> wolfHunt = TestSupport::Named<Quest>("SessionWolfHunt");
+  std::unique_ptr<MonsterCharacter> wolf = TestSupport::Named<MonsterCharacter>("SessionWolf");
   std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
 
   SessionDialogs(SessionPeer& peer) {
@@ -61,7 +67,7 @@ struct SessionDialogs {
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, toRefine, farewell;
+    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, toRefine, toHunt, farewell;
     toShop.title = "Show me your wares";
     toShop.dialog = shop.get();
     toStorage.title = "Open my storage";
@@ -72,9 +78,11 @@ struct SessionDialogs {
     toGuildStorage.dialog = guildStorage.get();
     toRefine.title = "Refine my equipment";
     toRefine.dialog = refine.get();
+    toHunt.title = "The wolves again?";
+    toHunt.dialog = hunt.get();
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, toRefine, farewell};
+    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, toRefine, toHunt, farewell};
     // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
     QuestTask bring;
     bring.taskType = QuestTaskType::CollectItem;
@@ -95,14 +103,29 @@ struct SessionDialogs {
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
+    // Kill two wolves; the node shows again once the hunt is taken.
+    wolf->entityName = "Wolf";
+    QuestTask kill;
+    kill.taskType = QuestTaskType::KillMonster;
+    kill.monsterCharacterAmount = MonsterCharacterAmount{wolf.get(), 2};
+    wolfHunt->tasks = {kill};
+    wolfHunt->rewardGold = 25;
+    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{wolfHunt.get()});
+    hunt->type = NpcDialogType::Quest;
+    hunt->title = "Warden";
+    hunt->quest = wolfHunt.get();
+    hunt->questAcceptedDialog = hunt.get();
+    hunt->questDeclinedDialog = greeting.get();
+    hunt->questAbandonedDialog = greeting.get();
+    hunt->questCompletedDialog = greeting.get();
     refine->type = NpcDialogType::RefineItem;
     refine->title = "Warden";
     refine->refineItemCancelDialog = greeting.get();
     guildStorage->type = NpcDialogType::GuildStorage;
     guildStorage->title = "Warden";
     guildStorage->storageCancelDialog = greeting.get();
-    Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(),
-                                                                       errand.get(), guildStorage.get(), refine.get()});
+    Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{
+        greeting.get(), shop.get(), storage.get(), errand.get(), guildStorage.get(), refine.get(), hunt.get()});
   }
 };
 
@@ -209,12 +232,16 @@ class NpcStorageSessionTest : public ::testing::Test {
       return done(*annOnHost);
     });
   }
+  // Waits for the menu row `title` to show and clicks it.
+  void Choose(const std::string& title) {
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow(title).empty(); })) << title;
+    ASSERT_TRUE(Click(MenuRow(title)));
+  }
   // Talks to the warden, opens its shop and asks to buy `amount` ore through the amount dialog.
   void BuyOre(const std::string& amount) {
     Talk();
     ASSERT_TRUE(UntilActive(kDialog));
-    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Show me your wares").empty(); }));
-    ASSERT_TRUE(Click(MenuRow("Show me your wares")));
+    ASSERT_NO_FATAL_FAILURE(Choose("Show me your wares"));
     ASSERT_TRUE(UntilActive(kDialog + "/Shop"));
     const std::string goods = NamedRow<Varkendel::UINpcSellItem>(
         kDialog + "/Shop/Goods",
@@ -387,10 +414,8 @@ TEST_F(NpcStorageSessionTest, RefusalsAreNoticesAndTheHostsRecordsStayUnchanged)
   }
   Talk();
   ASSERT_TRUE(UntilActive(kDialog));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open my guild's storage").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Open my guild's storage")));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Open Storage")));
+  ASSERT_NO_FATAL_FAILURE(Choose("Open my guild's storage"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Open Storage"));
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return LastNotice() == "CannotAccessStorage"; })) << LastNotice();
   worlds.clock.StepFrames(2);
   EXPECT_FALSE(Active("GamePlayUi/GuildStorageItems"));
@@ -404,16 +429,13 @@ TEST_F(NpcStorageSessionTest, TheRefineEntryOpensTheRefineWindowWhichGoesWithThe
   const std::string refine = "GamePlayUi/RefineItem";
   Talk();
   ASSERT_TRUE(UntilActive(kDialog));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Refine my equipment").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Refine my equipment")));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Cancel").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Cancel")));
+  ASSERT_NO_FATAL_FAILURE(Choose("Refine my equipment"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Cancel"));
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Farewell").empty(); }));
   EXPECT_FALSE(Active(refine));
 
   ASSERT_TRUE(Click(MenuRow("Refine my equipment")));
-  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Refine Item").empty(); }));
-  ASSERT_TRUE(Click(MenuRow("Refine Item")));
+  ASSERT_NO_FATAL_FAILURE(Choose("Refine Item"));
   ASSERT_TRUE(UntilActive(refine));
   ASSERT_TRUE(UntilActive(kDialog, false));
   {
@@ -426,6 +448,49 @@ TEST_F(NpcStorageSessionTest, TheRefineEntryOpensTheRefineWindowWhichGoesWithThe
   }
   worlds.clock.StepFrames(1);
   EXPECT_FALSE(Active(refine));
+}
+
+// A hunt taken through the quest view: the kills the host counts (as a wolf's death pays its
+// killer) show as the task's progress in Ann's view, and once both wolves are down the view offers
+// only to complete it, which pays the reward.
+TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysTheReward) {
+  {
+    // The fixed interface texts, as the game's translation manager fills them on its first frame.
+    Engine::World::Scope scope(ann->World());
+    GameAssets::Scripts::Interface::TranslationManager::LoadLanguage();
+  }
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_NO_FATAL_FAILURE(Choose("The wolves again?"));
+  ASSERT_TRUE(UntilActive(kDialog + "/Quest"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Accept"));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Quests().Count() == 1; }));
+  const auto progress = [&] {
+    Engine::World::Scope scope(ann->World());
+    const std::string row = NamedRow<Varkendel::UIQuestTask>(kDialog + "/Quest/Tasks/TaskList",
+                                                             [](const Varkendel::UIQuestTask&) { return true; });
+    return row.empty() ? std::string() : Ui().ReadText(row + "/Description");
+  };
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == "Kill Wolf: 0/2"; })) << progress();
+  EXPECT_TRUE(MenuRow("Complete").empty());
+
+  const int32_t wolfId = dialogs.front()->wolf->DataId();
+  for (const char* shown : {"Kill Wolf: 1/2", "Killed Wolf: 2/2"}) {
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      annOnHost->OnKillMonster(wolfId);
+    }
+    // The view redraws when the dialog is shown again: Ann talks to the warden once more.
+    Talk();
+    ASSERT_NO_FATAL_FAILURE(Choose("The wolves again?"));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == shown; })) << progress();
+  }
+  EXPECT_TRUE(Active(kDialog + "/Quest/TasksComplete"));
+  EXPECT_TRUE(MenuRow("Abandon").empty());
+  ASSERT_NO_FATAL_FAILURE(Choose("Complete"));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 125; }));
+  ASSERT_EQ(annOnHost->Quests().Count(), 1u);
+  EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
 }
 
 }  // namespace
