@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/TranslationManager.h"
@@ -36,6 +37,7 @@
 #include "support/HudSessionWorlds.h"
 #include "support/NamedRecord.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 
@@ -67,57 +69,41 @@ struct SessionDialogs {
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, toErrand, toGuildStorage, toRefine, toHunt, farewell;
-    toShop.title = "Show me your wares";
-    toShop.dialog = shop.get();
-    toStorage.title = "Open my storage";
-    toStorage.dialog = storage.get();
-    toErrand.title = "Any work for me?";
-    toErrand.dialog = errand.get();
-    toGuildStorage.title = "Open my guild's storage";
-    toGuildStorage.dialog = guildStorage.get();
-    toRefine.title = "Refine my equipment";
-    toRefine.dialog = refine.get();
-    toHunt.title = "The wolves again?";
-    toHunt.dialog = hunt.get();
+    const std::pair<const char*, BaseNpcDialog*> entries[] = {
+        {"Show me your wares", shop.get()},    {"Open my storage", storage.get()},
+        {"Any work for me?", errand.get()},    {"Open my guild's storage", guildStorage.get()},
+        {"Refine my equipment", refine.get()}, {"The wolves again?", hunt.get()}};
+    for (const auto& [title, next] : entries) {
+      NpcDialogMenu menu;
+      menu.title = title;
+      menu.dialog = next;
+      greeting->menus.push_back(menu);
+    }
+    NpcDialogMenu farewell;
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, toErrand, toGuildStorage, toRefine, toHunt, farewell};
+    greeting->menus.push_back(farewell);
     // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
     QuestTask bring;
     bring.taskType = QuestTaskType::CollectItem;
     bring.itemAmount = ItemAmount{peer.ore.get(), 3};
     oreErrand->tasks = {bring};
     oreErrand->rewardGold = 40;
-    errand->type = NpcDialogType::Quest;
-    errand->title = "Warden";
-    errand->quest = oreErrand.get();
-    errand->questAcceptedDialog = errand.get();
-    errand->questDeclinedDialog = greeting.get();
-    errand->questAbandonedDialog = greeting.get();
-    errand->questCompletedDialog = greeting.get();
-    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{oreErrand.get()});
+    OfferQuest(*errand, *oreErrand);
     shop->type = NpcDialogType::Shop;
     shop->title = "Warden";
     shop->sellItems = {NpcSellItem{peer.ore.get(), 3}};
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
-    // Kill two wolves; the node shows again once the hunt is taken.
+    // Kill two wolves.
     wolf->entityName = "Wolf";
     QuestTask kill;
     kill.taskType = QuestTaskType::KillMonster;
     kill.monsterCharacterAmount = MonsterCharacterAmount{wolf.get(), 2};
     wolfHunt->tasks = {kill};
     wolfHunt->rewardGold = 25;
-    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{wolfHunt.get()});
-    hunt->type = NpcDialogType::Quest;
-    hunt->title = "Warden";
-    hunt->quest = wolfHunt.get();
-    hunt->questAcceptedDialog = hunt.get();
-    hunt->questDeclinedDialog = greeting.get();
-    hunt->questAbandonedDialog = greeting.get();
-    hunt->questCompletedDialog = greeting.get();
+    OfferQuest(*hunt, *wolfHunt);
     refine->type = NpcDialogType::RefineItem;
     refine->title = "Warden";
     refine->refineItemCancelDialog = greeting.get();
@@ -126,6 +112,19 @@ struct SessionDialogs {
     guildStorage->storageCancelDialog = greeting.get();
     Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{
         greeting.get(), shop.get(), storage.get(), errand.get(), guildStorage.get(), refine.get(), hunt.get()});
+  }
+
+  // A quest node of the warden's: it shows again once the quest is taken; the other answers lead
+  // back to the greeting.
+  void OfferQuest(NpcDialog& node, Quest& quest) {
+    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{&quest});
+    node.type = NpcDialogType::Quest;
+    node.title = "Warden";
+    node.quest = &quest;
+    node.questAcceptedDialog = &node;
+    node.questDeclinedDialog = greeting.get();
+    node.questAbandonedDialog = greeting.get();
+    node.questCompletedDialog = greeting.get();
   }
 };
 
