@@ -7,4 +7,5 @@ list(APPEND GAME_TEST_SOURCES
   rpg_ui/character/QuestViewsTest.cpp
   rpg_ui/character/SummonsTest.cpp
   rpg_ui/character/UINpcDialogTest.cpp
+  rpg_ui/character/WardenOpenWorldTest.cpp
 )

@@ -2,16 +2,21 @@
 // every gesture through the UI driver: talking to an NPC shows its greeting, a menu row leads to
 // its shop, five ore are bought through the amount dialog, the storage entry opens the player's
 // storage (closing the dialog), items go into the storage and out again from the windows' cards,
-// and closing the storage window closes it on the host. After each step the host's records are
-// read.
+// and closing the storage window closes it on the host; the refine entry shows the refine window;
+// refusals (gold, a full inventory, a guild storage) are notice lines. After each step the host's
+// records are read.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/text/TranslationManager.h"
 #include "definitions/character/CharacterItem.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
+#include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/NpcDialog.h"
 #include "definitions/world/Quest.h"
 #include "engine/core/GameObject.h"
@@ -24,12 +29,15 @@
 #include "screens/character/UINpcDialog.h"
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/character/UINpcSellItem.h"
+#include "screens/character/UIQuestTask.h"
 #include "screens/hud/GamePlayUi.h"
+#include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/storage/UIStorageItems.h"
 #include "support/HudSessionWorlds.h"
 #include "support/NamedRecord.h"
 #include "support/SharedDialogs.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 
@@ -49,6 +57,11 @@ struct SessionDialogs {
   std::unique_ptr<NpcDialog> shop = TestSupport::Named<NpcDialog>("SessionShop");
   std::unique_ptr<NpcDialog> storage = TestSupport::Named<NpcDialog>("SessionStorage");
   std::unique_ptr<NpcDialog> errand = TestSupport::Named<NpcDialog>("SessionErrand");
+  std::unique_ptr<NpcDialog> guildStorage = TestSupport::Named<NpcDialog>("SessionGuildStorage");
+  std::unique_ptr<NpcDialog> refine = TestSupport::Named<NpcDialog>("SessionRefine");
+  std::unique_ptr<NpcDialog> hunt = TestSupport::Named<NpcDialog>("SessionHunt");
+  std::unique_ptr<Quest> wolfHunt = TestSupport::Named<Quest>("SessionWolfHunt");
+  std::unique_ptr<MonsterCharacter> wolf = TestSupport::Named<MonsterCharacter>("SessionWolf");
   std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
 
   SessionDialogs(SessionPeer& peer) {
@@ -56,38 +69,62 @@ struct SessionDialogs {
     greeting->type = NpcDialogType::Normal;
     greeting->title = "Warden";
     greeting->description = "Ask, and I'll see what I can do.";
-    NpcDialogMenu toShop, toStorage, toErrand, farewell;
-    toShop.title = "Show me your wares";
-    toShop.dialog = shop.get();
-    toStorage.title = "Open my storage";
-    toStorage.dialog = storage.get();
-    toErrand.title = "Any work for me?";
-    toErrand.dialog = errand.get();
+    const std::pair<const char*, BaseNpcDialog*> entries[] = {
+        {"Show me your wares", shop.get()},    {"Open my storage", storage.get()},
+        {"Any work for me?", errand.get()},    {"Open my guild's storage", guildStorage.get()},
+        {"Refine my equipment", refine.get()}, {"The wolves again?", hunt.get()}};
+    for (const auto& [title, next] : entries) {
+      NpcDialogMenu menu;
+      menu.title = title;
+      menu.dialog = next;
+      greeting->menus.push_back(menu);
+    }
+    NpcDialogMenu farewell;
     farewell.title = "Farewell";
     farewell.isCloseMenu = true;
-    greeting->menus = {toShop, toStorage, toErrand, farewell};
+    greeting->menus.push_back(farewell);
     // Bring three ore; the quest node shows again once it is taken, now offering to complete it.
     QuestTask bring;
     bring.taskType = QuestTaskType::CollectItem;
     bring.itemAmount = ItemAmount{peer.ore.get(), 3};
     oreErrand->tasks = {bring};
     oreErrand->rewardGold = 40;
-    errand->type = NpcDialogType::Quest;
-    errand->title = "Warden";
-    errand->quest = oreErrand.get();
-    errand->questAcceptedDialog = errand.get();
-    errand->questDeclinedDialog = greeting.get();
-    errand->questAbandonedDialog = greeting.get();
-    errand->questCompletedDialog = greeting.get();
-    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{oreErrand.get()});
+    OfferQuest(*errand, *oreErrand);
     shop->type = NpcDialogType::Shop;
     shop->title = "Warden";
     shop->sellItems = {NpcSellItem{peer.ore.get(), 3}};
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
-    Varkendel::GameInstance::AddNpcDialogs(
-        std::vector<BaseNpcDialog*>{greeting.get(), shop.get(), storage.get(), errand.get()});
+    // Kill two wolves.
+    wolf->entityName = "Wolf";
+    QuestTask kill;
+    kill.taskType = QuestTaskType::KillMonster;
+    kill.monsterCharacterAmount = MonsterCharacterAmount{wolf.get(), 2};
+    wolfHunt->tasks = {kill};
+    wolfHunt->rewardGold = 25;
+    OfferQuest(*hunt, *wolfHunt);
+    refine->type = NpcDialogType::RefineItem;
+    refine->title = "Warden";
+    refine->refineItemCancelDialog = greeting.get();
+    guildStorage->type = NpcDialogType::GuildStorage;
+    guildStorage->title = "Warden";
+    guildStorage->storageCancelDialog = greeting.get();
+    Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{
+        greeting.get(), shop.get(), storage.get(), errand.get(), guildStorage.get(), refine.get(), hunt.get()});
+  }
+
+  // A quest node of the warden's: it shows again once the quest is taken; the other answers lead
+  // back to the greeting.
+  void OfferQuest(NpcDialog& node, Quest& quest) {
+    Varkendel::GameInstance::AddQuests(std::vector<Quest*>{&quest});
+    node.type = NpcDialogType::Quest;
+    node.title = "Warden";
+    node.quest = &quest;
+    node.questAcceptedDialog = &node;
+    node.questDeclinedDialog = greeting.get();
+    node.questAbandonedDialog = greeting.get();
+    node.questCompletedDialog = greeting.get();
   }
 };
 
@@ -129,6 +166,13 @@ class NpcStorageSessionTest : public ::testing::Test {
   }
 
   GamePlayUi* Root() const { return ann->World().Single<GamePlayUi>(); }
+  // The notice line the client's HUD made last, or "" before any.
+  std::string LastNotice() const {
+    Engine::World::Scope scope(ann->World());
+    auto* notices =
+        Root() ? Root()->GetGameObject().GetComponentInChildren<Varkendel::UIGameMessageHandler>() : nullptr;
+    return notices && notices->newMessage ? notices->newMessage->Text() : std::string();
+  }
   Engine::UiDriver& Ui() const { return *ann->ui; }
   SessionDialogs& Known() const { return *dialogs.back(); }
 
@@ -186,6 +230,25 @@ class NpcStorageSessionTest : public ::testing::Test {
       Engine::World::Scope scope(worlds.host.world);
       return done(*annOnHost);
     });
+  }
+  // Waits for the menu row `title` to show and clicks it.
+  void Choose(const std::string& title) {
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow(title).empty(); })) << title;
+    ASSERT_TRUE(Click(MenuRow(title)));
+  }
+  // Talks to the warden, opens its shop and asks to buy `amount` ore through the amount dialog.
+  void BuyOre(const std::string& amount) {
+    Talk();
+    ASSERT_TRUE(UntilActive(kDialog));
+    ASSERT_NO_FATAL_FAILURE(Choose("Show me your wares"));
+    ASSERT_TRUE(UntilActive(kDialog + "/Shop"));
+    const std::string goods = NamedRow<Varkendel::UINpcSellItem>(
+        kDialog + "/Shop/Goods",
+        [&](const Varkendel::UINpcSellItem& row) { return row.Data().item == ann->peer->ore.get(); });
+    ASSERT_FALSE(goods.empty());
+    ASSERT_TRUE(Click(goods));
+    ASSERT_TRUE(Click(kDialog + "/SellItemDialog/Buy"));
+    EnterAmount(amount);
   }
   void Talk() {
     Engine::World::Scope scope(worlds.host.world);
@@ -310,6 +373,121 @@ TEST_F(NpcStorageSessionTest, AQuestIsAcceptedAndCompletedThroughTheQuestView) {
   ASSERT_TRUE(Click(MenuRow("Complete")));
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 140; }));
   EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 2);
+  ASSERT_EQ(annOnHost->Quests().Count(), 1u);
+  EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
+}
+
+// Each refusal reaches the player as a notice line and leaves the host's records as they were:
+// ore past the gold held, ore past what the inventory carries, and a guild's storage that the
+// player's stale guild id does not open.
+TEST_F(NpcStorageSessionTest, RefusalsAreNoticesAndTheHostsRecordsStayUnchanged) {
+  struct Case {
+    const char* refused;
+    int32_t gold;
+    float oreWeight;  // on the host: what the inventory's weight limit counts
+    const char* notice;
+  };
+  for (const Case& c : {Case{"buying without the gold", 14, 0, "NotEnoughGold"},
+                        Case{"buying past a full inventory", 1000, 100000, "CannotCarryAnymore"}}) {
+    SCOPED_TRACE(c.refused);
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      annOnHost->SetGold(c.gold);
+      worlds.host.ore->weight = c.oreWeight;
+      CharacterDataCacheManager::MarkToMakeCaches(annOnHost);  // weighed again
+    }
+    const size_t rowsBefore = annOnHost->NonEquipItems().Count();
+    ASSERT_NO_FATAL_FAILURE(BuyOre("5"));  // 15 gold
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return LastNotice() == c.notice; })) << LastNotice();
+    worlds.clock.StepFrames(2);
+    EXPECT_EQ(annOnHost->Gold(), c.gold);
+    EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 5);
+    EXPECT_EQ(annOnHost->NonEquipItems().Count(), rowsBefore);
+    ASSERT_TRUE(Click(kDialog + "/Close"));
+  }
+
+  // A guild id with no such guild on this host: the guild storage is refused, nothing opens.
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    annOnHost->SetGuildId(9);
+  }
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_NO_FATAL_FAILURE(Choose("Open my guild's storage"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Open Storage"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return LastNotice() == "CannotAccessStorage"; })) << LastNotice();
+  worlds.clock.StepFrames(2);
+  EXPECT_FALSE(Active("GamePlayUi/GuildStorageItems"));
+  EXPECT_EQ(annOnHost->CurrentStorageId().storageType, Varkendel::StorageType::None);
+  EXPECT_TRUE(annOnHost->StorageItems().empty());
+}
+
+// The refine entry: its confirm closes the dialog and shows the refine window, which the NPC
+// opened, so hiding the NPC's dialog closes it too; its cancel leads back to the greeting.
+TEST_F(NpcStorageSessionTest, TheRefineEntryOpensTheRefineWindowWhichGoesWithTheNpcsDialog) {
+  const std::string refine = "GamePlayUi/RefineItem";
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_NO_FATAL_FAILURE(Choose("Refine my equipment"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Cancel"));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Farewell").empty(); }));
+  EXPECT_FALSE(Active(refine));
+
+  ASSERT_TRUE(Click(MenuRow("Refine my equipment")));
+  ASSERT_NO_FATAL_FAILURE(Choose("Refine Item"));
+  ASSERT_TRUE(UntilActive(refine));
+  ASSERT_TRUE(UntilActive(kDialog, false));
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    EXPECT_EQ(annOnHost->CurrentNpcDialog(), nullptr);
+  }
+  {
+    Engine::World::Scope scope(ann->World());
+    Root()->HideNpcDialog();
+  }
+  worlds.clock.StepFrames(1);
+  EXPECT_FALSE(Active(refine));
+}
+
+// A hunt taken through the quest view: the kills the host counts (as a wolf's death pays its
+// killer) show as the task's progress in Ann's view, and once both wolves are down the view offers
+// only to complete it, which pays the reward.
+TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysTheReward) {
+  {
+    // The fixed interface texts, as the game's translation manager fills them on its first frame.
+    Engine::World::Scope scope(ann->World());
+    GameAssets::Scripts::Interface::TranslationManager::LoadLanguage();
+  }
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_NO_FATAL_FAILURE(Choose("The wolves again?"));
+  ASSERT_TRUE(UntilActive(kDialog + "/Quest"));
+  ASSERT_NO_FATAL_FAILURE(Choose("Accept"));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Quests().Count() == 1; }));
+  const auto progress = [&] {
+    Engine::World::Scope scope(ann->World());
+    const std::string row = NamedRow<Varkendel::UIQuestTask>(kDialog + "/Quest/Tasks/TaskList",
+                                                             [](const Varkendel::UIQuestTask&) { return true; });
+    return row.empty() ? std::string() : Ui().ReadText(row + "/Description");
+  };
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == "Kill Wolf: 0/2"; })) << progress();
+  EXPECT_TRUE(MenuRow("Complete").empty());
+
+  const int32_t wolfId = dialogs.front()->wolf->DataId();
+  for (const char* shown : {"Kill Wolf: 1/2", "Killed Wolf: 2/2"}) {
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      annOnHost->OnKillMonster(wolfId);
+    }
+    // The view redraws when the dialog is shown again: Ann talks to the warden once more.
+    Talk();
+    ASSERT_NO_FATAL_FAILURE(Choose("The wolves again?"));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == shown; })) << progress();
+  }
+  EXPECT_TRUE(Active(kDialog + "/Quest/TasksComplete"));
+  EXPECT_TRUE(MenuRow("Abandon").empty());
+  ASSERT_NO_FATAL_FAILURE(Choose("Complete"));
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 125; }));
   ASSERT_EQ(annOnHost->Quests().Count(), 1u);
   EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
 }
