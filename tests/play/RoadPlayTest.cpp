@@ -437,12 +437,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // Each dialog from the sword card's button, pictured, then closed by its own button.
   const auto selectCard = [&](const std::string& id) {
     Engine::UiDriver ui(*world_);
-    Engine::GameObject& rows = ui.Find("GamePlayUi/Inventory/Container");
+    Engine::GameObject& rows = ui.Find("GamePlayUi/Inventory/Rows/Container");
     for (Engine::Transform* child : rows.GetTransform().Children()) {
       auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
       if (!card || !child->GetGameObject().ActiveSelf() || !card->Item() || card->Item()->Id() != id) continue;
       child->GetGameObject().SetName("Shown" + id);
-      ClickOn("GamePlayUi/Inventory/Container/Shown" + id);
+      ClickOn("GamePlayUi/Inventory/Rows/Container/Shown" + id);
       return true;
     }
     return false;

@@ -116,12 +116,12 @@ class ItemWindowsSessionTest : public ::testing::Test {
   // shown row does.
   std::string Row(const BaseItem& item) const {
     Engine::World::Scope scope(ann->World());
-    Engine::GameObject& container = Ui().Find(kInventory + "/Container");
+    Engine::GameObject& container = Ui().Find(kInventory + "/Rows/Container");
     for (Engine::Transform* child : container.GetTransform().Children()) {
       auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
       if (!card || !child->GetGameObject().ActiveSelf() || card->Item() != &item) continue;
       child->GetGameObject().SetName("Row" + item.Id());
-      return kInventory + "/Container/Row" + item.Id();
+      return kInventory + "/Rows/Container/Row" + item.Id();
     }
     return {};
   }

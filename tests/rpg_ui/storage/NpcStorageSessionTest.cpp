@@ -167,13 +167,17 @@ class NpcStorageSessionTest : public ::testing::Test {
     return NamedRow<Varkendel::UINpcDialogMenu>(
         kDialog + "/Menu/MenuList", [&](const Varkendel::UINpcDialogMenu& row) { return row.Data().title == title; });
   }
+  // The cards' parent of an item window: the inventory's lies in its scroll view.
+  static std::string Rows(const std::string& window) {
+    return window + (window == kInventory ? "/Rows/Container" : "/Container");
+  }
   std::string CardRow(const std::string& window, const BaseItem& item) {
     return NamedRow<Varkendel::UICharacterItem>(
-        window + "/Container", [&](const Varkendel::UICharacterItem& card) { return card.Item() == &item; });
+        Rows(window), [&](const Varkendel::UICharacterItem& card) { return card.Item() == &item; });
   }
   // The card of the inventory's slot `index`, when it holds `item`.
   std::string SlotRow(const BaseItem& item, int32_t index) {
-    return NamedRow<Varkendel::UICharacterItem>(kInventory + "/Container", [&](const Varkendel::UICharacterItem& card) {
+    return NamedRow<Varkendel::UICharacterItem>(Rows(kInventory), [&](const Varkendel::UICharacterItem& card) {
       return card.Item() == &item && card.IndexOfData() == index;
     });
   }
