@@ -19,9 +19,13 @@
 #include "app/HeadlessGameStart.h"
 #include "app/HeadlessLobby.h"
 #include "app/SinglePlayerGameSession.h"
+#include "definitions/character/CharacterItem.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
+#include "definitions/items/BaseItem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkDiscovery.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +40,7 @@
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "net/lan/NetworkManager.h"
 #include "screens/hud/GamePlayUi.h"
+#include "screens/items/UICharacterItem.h"
 #include "screens/social/ChatLog.h"
 #include "screens/social/UIChatHandler.h"
 #include "support/FreeUdpPort.h"
@@ -408,6 +413,74 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_u, 2);
   EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !dark(kEquipmentX, kEquipmentY); }))
       << "the equipment window did not close";
+
+  // The item dialogs over the player's own items, given by the game master's chat lines (the
+  // chat field's first use) as an operator would give them: an iron sword, ore to refine it with
+  // and a ruby shard for its socket.
+  Varkendel::IOwningCharacterController* owner = Varkendel::IOwningCharacterController::Instance();
+  Varkendel::BasePlayerCharacterEntity* hero = owner ? owner->OwningCharacter() : nullptr;
+  ASSERT_NE(hero, nullptr);
+  const auto carries = [&](const std::string& id) {
+    for (const CharacterItemPtr& slot : hero->NonEquipItems().ToVector())
+      if (slot && slot->GetItem() && slot->GetItem()->Id() == id) return true;
+    return false;
+  };
+  for (const char* line : {"/add_item IronSword 1", "/add_item IronOre 5", "/add_item RubyShard 1"}) {
+    Hold(SDLK_RETURN, 2);
+    Type(line);
+    Hold(SDLK_RETURN, 2);
+  }
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return carries("IronSword") && carries("RubyShard"); }))
+      << "the game master's lines gave no items";
+  Hold(SDLK_i, 2);
+  ASSERT_TRUE(PlayUntil(kScreenFrames, inventoryShown)) << "the inventory did not open again";
+  // Each dialog from the sword card's button, pictured, then closed by its own button.
+  const auto selectCard = [&](const std::string& id) {
+    Engine::UiDriver ui(*world_);
+    Engine::GameObject& rows = ui.Find("GamePlayUi/Inventory/Rows/Container");
+    for (Engine::Transform* child : rows.GetTransform().Children()) {
+      auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
+      if (!card || !child->GetGameObject().ActiveSelf() || !card->Item() || card->Item()->Id() != id) continue;
+      child->GetGameObject().SetName("Shown" + id);
+      ClickOn("GamePlayUi/Inventory/Rows/Container/Shown" + id);
+      return true;
+    }
+    return false;
+  };
+  const auto shows = [&](const std::string& path) { return Engine::UiDriver(*world_).IsActive(path); };
+  struct ItemDialog {
+    const char* button;
+    const char* window;
+    const char* stage;
+  };
+  for (const ItemDialog& dialog :
+       {ItemDialog{"Refine", "RefineItem", "9d-refine"}, ItemDialog{"Dismantle", "DismantleItem", "9d-dismantle"},
+        ItemDialog{"Repair", "RepairItem", "9d-repair"},
+        ItemDialog{"SocketEnhance", "EnhanceSocketItem", "9d-socket"}}) {
+    const std::string window = std::string("GamePlayUi/") + dialog.window;
+    ASSERT_TRUE(selectCard("IronSword")) << "no sword card in the inventory";
+    ASSERT_TRUE(PlayUntil(kScreenFrames,
+                          [&] { return shows(std::string("GamePlayUi/Inventory/Dialog/Buttons/") + dialog.button); }))
+        << dialog.button << " is not offered on the sword's card";
+    ClickOn(std::string("GamePlayUi/Inventory/Dialog/Buttons/") + dialog.button);
+    PlayFrames(3);
+    EXPECT_TRUE(Reach(dialog.stage, kScreenFrames, [&] { return shows(window); })) << dialog.window << " did not open";
+    ClickOn(window + "/Close");
+    EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows(window); })) << dialog.window << " did not close";
+  }
+  Hold(SDLK_i, 2);
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !inventoryShown(); })) << "the inventory did not close again";
+  // Repair-all from the equipment window's button.
+  Hold(SDLK_u, 2);
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return shows("GamePlayUi/Equipment"); }));
+  ClickOn("GamePlayUi/Equipment/RepairAll");
+  PlayFrames(3);
+  EXPECT_TRUE(Reach("9d-repair-all", kScreenFrames, [&] { return shows("GamePlayUi/RepairEquipItems"); }))
+      << "the repair-all window did not open";
+  ClickOn("GamePlayUi/RepairEquipItems/Close");
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/RepairEquipItems"); }));
+  Hold(SDLK_u, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/Equipment"); }));
 
   // Enter opens the chat's field; a line typed and sent with Enter comes back from the session's
   // host as a row of the chat.

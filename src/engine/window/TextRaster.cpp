@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/math/Mathf.h"
@@ -157,6 +158,30 @@ bool TextRaster::Draw(const std::filesystem::path& file, int32_t pixelSize, cons
   return true;
 }
 
+bool TextRaster::TagColor(std::string_view value, Color& color) {
+  // The names a colour tag may use besides hex, as "<color=red>".
+  struct Named {
+    std::string_view name;
+    Color32 value;
+  };
+  static constexpr std::array<Named, 22> kNames{{
+      {"aqua", {0, 255, 255, 255}},        {"black", {0, 0, 0, 255}},      {"blue", {0, 0, 255, 255}},
+      {"brown", {165, 42, 42, 255}},       {"cyan", {0, 255, 255, 255}},   {"darkblue", {0, 0, 160, 255}},
+      {"fuchsia", {255, 0, 255, 255}},     {"green", {0, 128, 0, 255}},    {"grey", {128, 128, 128, 255}},
+      {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},     {"magenta", {255, 0, 255, 255}},
+      {"maroon", {128, 0, 0, 255}},        {"navy", {0, 0, 128, 255}},     {"olive", {128, 128, 0, 255}},
+      {"orange", {255, 165, 0, 255}},      {"purple", {128, 0, 128, 255}}, {"red", {255, 0, 0, 255}},
+      {"silver", {192, 192, 192, 255}},    {"teal", {0, 128, 128, 255}},   {"white", {255, 255, 255, 255}},
+      {"yellow", {255, 255, 0, 255}},
+  }};
+  for (const Named& named : kNames)
+    if (value == named.name) {
+      color = Color(named.value);
+      return true;
+    }
+  return Color::FromHtml(value, color);
+}
+
 std::vector<ColoredRun> TextRaster::ParseColorTags(const std::string& text, const Color& base, bool richText) {
   if (!richText) return {{text, base}};
   std::vector<ColoredRun> runs;
@@ -173,7 +198,7 @@ std::vector<ColoredRun> TextRaster::ParseColorTags(const std::string& text, cons
       if (close != std::string::npos) {
         const std::string tag = text.substr(i + 1, close - i - 1);
         Color parsed;
-        if (tag.rfind("color=", 0) == 0 && Color::FromHtml(tag.substr(6), parsed)) {
+        if (tag.rfind("color=", 0) == 0 && TagColor(std::string_view(tag).substr(6), parsed)) {
           flush();
           parsed.a *= base.a;
           stack.push_back(parsed);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Color.h"
@@ -38,8 +39,11 @@ class TextRaster {
   // file cannot be read as a font.
   bool Draw(const std::filesystem::path& face, int32_t pixelSize, const std::vector<ColoredRun>& runs, TextBitmap& out);
 
-  // "<color=#RRGGBB[AA]>...</color>" as runs over `base`; other tags (b, i, size) are dropped.
+  // "<color=#RRGGBB[AA]>...</color>" or "<color=red>...</color>" as runs over `base`; other tags
+  // (b, i, size) are dropped.
   static std::vector<ColoredRun> ParseColorTags(const std::string& text, const Color& base, bool richText);
+  // A colour tag's value: one of the common colour names, else hex as Color::FromHtml reads it.
+  static bool TagColor(std::string_view value, Color& color);
   // The first letter with a direction reads right to left (Hebrew, Arabic and their forms).
   static bool StartsRightToLeft(const std::string& utf8);
   // The face every label uses unless its language names another: DejaVu Sans from Debian.

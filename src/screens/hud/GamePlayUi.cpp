@@ -390,6 +390,8 @@ void GamePlayUi::ShowItemDialog(Engine::Ref<UiPanelBase>& dialog, ::InventoryTyp
   if (!window) return;
   SetWindowData(*window, std::any(Varkendel::UIOwningCharacterItemData(inventoryType, index)));
   window->Show();
+  // Drawn over the window whose card opened it (the inventory, the equipment or a storage).
+  window->GetGameObject().GetTransform().SetAsLastSibling();
   if (listed) AddNpcDialog(window);
 }
 

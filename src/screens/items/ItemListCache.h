@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemSelectionManager.h"
@@ -27,9 +29,15 @@ inline UIList* CacheItemCardList(Engine::GameObject& window, Engine::Ref<UIList>
 }
 
 // The rows' parent of an item list window, its child "Container", when the layout left it unset.
+// A container laid inside a scroll view (its parent's `ScrollRect`) is that view's content, so a
+// list longer than its window scrolls.
 inline void BindItemCardContainer(Engine::GameObject& window, Engine::Ref<Engine::Transform>& container) {
-  if (container.Get()) return;
-  if (Engine::GameObject* found = NamedChildren::Find(window, "Container")) container = &found->GetTransform();
+  if (!container.Get())
+    if (Engine::GameObject* found = NamedChildren::Find(window, "Container")) container = &found->GetTransform();
+  Engine::Transform* rows = container.Get();
+  Engine::Transform* parent = rows ? rows->Parent() : nullptr;
+  auto* view = parent ? parent->GetGameObject().GetComponent<Engine::ScrollRect>() : nullptr;
+  if (view && !view->content) view->content = rows->GetGameObject().GetComponent<Engine::RectTransform>();
 }
 
 // Before an item list is rebuilt: the record id of the selected card (empty when none), which the

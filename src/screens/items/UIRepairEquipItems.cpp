@@ -37,6 +37,7 @@ void UIRepairEquipItems::Awake() {
   UiPanelBase::Awake();
   NamedChildren::Bind(uiTextRequireGold, GetGameObject(), "RequireGold");
   BindButton(GetGameObject(), "Repair", this, &UIRepairEquipItems::OnClickRepairEquipItems);
+  BindButton(GetGameObject(), "Close", static_cast<UiPanelBase*>(this), &UiPanelBase::Hide);
 }
 
 void UIRepairEquipItems::Update() { ShowRequireGold(uiTextRequireGold.Get(), true, RepairPrice()); }

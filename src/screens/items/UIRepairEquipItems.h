@@ -25,7 +25,8 @@ class UIRepairEquipItems : public UiPanelBase {
   void OnClickRepairEquipItems();
 
  protected:
-  // An unset text comes from the child "RequireGold"; the child "Repair" is the action's button.
+  // An unset text comes from the child "RequireGold"; the child "Repair" is the action's button
+  // and "Close" hides the window.
   void Awake() override;
   void Update() override;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/window/PngFile.h"
+#include "engine/window/TextRaster.h"
 #include "engine/window/WindowedLoop.h"
 #include "support/WindowTestWorld.h"
 
@@ -114,6 +117,34 @@ TEST_F(UiDrawTest, ColourTagsCanvasGroupsAndScrollMasks) {
   w.Frame();
   EXPECT_GT(w.Pixel(150, 105).b, 230);
   EXPECT_EQ(w.Pixel(210, 105).b, 0);
+}
+
+// Colour tags by name or by hex, as the game's texts write them; an unknown name stays text.
+TEST(TextRasterTags, ColourTagsTakeNamesAndHex) {
+  struct Case {
+    const char* text;
+    std::vector<Color32> colours;
+    const char* shown;
+  };
+  const Color32 white(255, 255, 255, 255);
+  const Case cases[] = {
+      {"<color=red>0/50</color>", {Color32(255, 0, 0, 255)}, "0/50"},
+      {"a<color=orange>b</color>c", {white, Color32(255, 165, 0, 255), white}, "abc"},
+      {"<color=#800080ff>(1)</color>", {Color32(128, 0, 128, 255)}, "(1)"},
+      {"<color=reddish>x</color>", {white}, "<color=reddish>x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<ColoredRun> runs = TextRaster::ParseColorTags(c.text, Color::white, true);
+    std::string shown;
+    std::vector<Color32> colours;
+    for (const ColoredRun& run : runs) {
+      shown += run.text;
+      colours.push_back(Color32(run.color));
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(colours, c.colours);
+  }
 }
 
 TEST_F(UiDrawTest, RadialFillsShowTheSweptPartOnly) {

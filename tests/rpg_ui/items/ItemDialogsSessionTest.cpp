@@ -86,7 +86,7 @@ struct DialogItems {
 using Worlds = TestSupport::ItemSessionWorlds<DialogItems>;
 
 const std::string kInventory = "GamePlayUi/Inventory";
-const std::string kRows = kInventory + "/Container";
+const std::string kRows = kInventory + "/Rows/Container";
 const std::string kCard = kInventory + "/Dialog";
 const std::string kButtons = kCard + "/Buttons/";
 const std::string kRefine = "GamePlayUi/RefineItem";

@@ -22,6 +22,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "entities/player/PlayerCharacterEntity.h"
@@ -116,12 +117,12 @@ class ItemWindowsSessionTest : public ::testing::Test {
   // shown row does.
   std::string Row(const BaseItem& item) const {
     Engine::World::Scope scope(ann->World());
-    Engine::GameObject& container = Ui().Find(kInventory + "/Container");
+    Engine::GameObject& container = Ui().Find(kInventory + "/Rows/Container");
     for (Engine::Transform* child : container.GetTransform().Children()) {
       auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
       if (!card || !child->GetGameObject().ActiveSelf() || card->Item() != &item) continue;
       child->GetGameObject().SetName("Row" + item.Id());
-      return kInventory + "/Container/Row" + item.Id();
+      return kInventory + "/Rows/Container/Row" + item.Id();
     }
     return {};
   }
@@ -290,6 +291,49 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
       if (record && record->GetItem() && record->GetItem()->Id() == known.helmet->Id()) return true;
     return false;
   }));
+}
+
+// More cards than the window shows: the last lies below the list's view until the view is
+// scrolled to its end, where it can be clicked and selected; the first is then out of view.
+TEST_F(ItemWindowsSessionTest, TheInventoryScrollsToCardsBelowItsView) {
+  SessionPeer& client = *ann->peer;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    for (int i = 0; i < 12; ++i) annOnHost->NonEquipItems().Add(CharacterItem::Create(*worlds.host.ore, 1, 1));
+  }
+  ASSERT_TRUE(Click("GamePlayUi/Hud/AvatarControls/InventoryButton"));
+  Engine::World::Scope scope(ann->World());
+  const auto cards = [&] {
+    std::vector<Engine::GameObject*> shown;
+    for (Engine::Transform* child : Ui().Find(kInventory + "/Rows/Container").GetTransform().Children())
+      if (child->GetGameObject().ActiveSelf() && child->GetGameObject().GetComponent<Varkendel::UICharacterItem>())
+        shown.push_back(&child->GetGameObject());
+    return shown;
+  };
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return cards().size() == 15; }));
+  worlds.clock.StepFrames(1);
+  const auto rect = [](Engine::GameObject& go) { return Engine::RectTransform::Ensure(go).ScreenRect(); };
+  const auto inView = [&](Engine::GameObject& card) {
+    const Engine::Rect view = rect(Ui().Find(kInventory + "/Rows"));
+    const Engine::Rect r = rect(card);
+    return r.yMin() >= view.yMin() - 0.5f && r.yMax() <= view.yMax() + 0.5f;
+  };
+  Engine::GameObject* first = cards().front();
+  Engine::GameObject* last = cards().back();
+  EXPECT_TRUE(inView(*first));
+  EXPECT_FALSE(inView(*last));
+
+  auto* view = Ui().Find(kInventory + "/Rows").GetComponent<Engine::ScrollRect>();
+  ASSERT_NE(view, nullptr);
+  view->SetVerticalNormalizedPosition(0);
+  worlds.clock.StepFrames(1);
+  EXPECT_TRUE(inView(*last));
+  EXPECT_FALSE(inView(*first));
+  last->SetName("LastCard");
+  ASSERT_TRUE(Ui().Click(kInventory + "/Rows/Container/LastCard"));
+  worlds.clock.StepFrames(1);
+  EXPECT_EQ(Selected(), client.ore.get());
+  EXPECT_EQ(Inventory().CacheItemSelectionManager()->SelectedUI(), last->GetComponent<Varkendel::UICharacterItem>());
 }
 
 }  // namespace

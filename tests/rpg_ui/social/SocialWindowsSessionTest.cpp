@@ -377,11 +377,11 @@ TEST_F(SocialWindowsSessionTest, TwoPlayersTradeOreAndGoldThroughRequestOffersLo
   {
     Engine::World::Scope scope(ann.World());
     std::string oreRow;
-    for (Engine::Transform* child : ann.Ui().Find("GamePlayUi/Inventory/Container").GetTransform().Children())
+    for (Engine::Transform* child : ann.Ui().Find("GamePlayUi/Inventory/Rows/Container").GetTransform().Children())
       if (auto* card = child->GetGameObject().GetComponent<Varkendel::UICharacterItem>();
           card && child->GetGameObject().ActiveSelf() && card->Item() == ann.client->peer->ore.get()) {
         child->GetGameObject().SetName("OreRow");
-        oreRow = "GamePlayUi/Inventory/Container/OreRow";
+        oreRow = "GamePlayUi/Inventory/Rows/Container/OreRow";
       }
     ASSERT_FALSE(oreRow.empty());
     ann.Ui().DragOnto(oreRow, kDealing + "/OfferDrop");

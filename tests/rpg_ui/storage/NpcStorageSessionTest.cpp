@@ -3,7 +3,8 @@
 // its shop, five ore are bought through the amount dialog, the storage entry opens the player's
 // storage (closing the dialog), items go into the storage and out again from the windows' cards,
 // and closing the storage window closes it on the host; the refine entry shows the refine window;
-// refusals (gold, a full inventory, a guild storage) are notice lines. After each step the host's
+// refusals (gold, a full inventory, a guild storage) are notice lines; two stacks are sold at once
+// through the bulk window, refused outside the shop and paid inside it. After each step the host's
 // records are read.
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ struct SessionDialogs {
     shop->type = NpcDialogType::Shop;
     shop->title = "Warden";
     shop->sellItems = {NpcSellItem{peer.ore.get(), 3}};
+    peer.ore->sellPrice = 2;
     storage->type = NpcDialogType::PlayerStorage;
     storage->title = "Warden";
     storage->storageCancelDialog = greeting.get();
@@ -209,9 +211,19 @@ class NpcStorageSessionTest : public ::testing::Test {
     return NamedRow<Varkendel::UINpcDialogMenu>(
         kDialog + "/Menu/MenuList", [&](const Varkendel::UINpcDialogMenu& row) { return row.Data().title == title; });
   }
+  // The cards' parent of an item window: the inventory's lies in its scroll view.
+  static std::string Rows(const std::string& window) {
+    return window + (window == kInventory ? "/Rows/Container" : "/Container");
+  }
   std::string CardRow(const std::string& window, const BaseItem& item) {
     return NamedRow<Varkendel::UICharacterItem>(
-        window + "/Container", [&](const Varkendel::UICharacterItem& card) { return card.Item() == &item; });
+        Rows(window), [&](const Varkendel::UICharacterItem& card) { return card.Item() == &item; });
+  }
+  // The card of the inventory's slot `index`, when it holds `item`.
+  std::string SlotRow(const BaseItem& item, int32_t index) {
+    return NamedRow<Varkendel::UICharacterItem>(Rows(kInventory), [&](const Varkendel::UICharacterItem& card) {
+      return card.Item() == &item && card.IndexOfData() == index;
+    });
   }
   // Types `amount` into the shared amount dialog in place of what it offers, and confirms.
   void EnterAmount(const std::string& amount) {
@@ -490,6 +502,68 @@ TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysThe
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 125; }));
   ASSERT_EQ(annOnHost->Quests().Count(), 1u);
   EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
+}
+
+// Two stacks of ore selected in the bulk window and sold with one request: refused while Ann
+// talks to no shop (nothing taken, nothing paid), sold whole while the warden's shop is open.
+TEST_F(NpcStorageSessionTest, TheBulkWindowSellsTwoStacksOnlyDuringAShopConversation) {
+  SessionPeer& client = *ann->peer;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    annOnHost->NonEquipItems().Add(CharacterItem::Create(*worlds.host.ore, 1, 3));
+  }
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.NonEquipItems().Count() == 2; }));
+  const auto sellBothStacks = [&] {
+    ASSERT_TRUE(Click("GamePlayUi/Hud/AvatarControls/InventoryButton"));
+    ASSERT_TRUE(worlds.clock.StepUntil([&] { return !SlotRow(*client.ore, 1).empty(); }));
+    ASSERT_TRUE(Click(kInventory + "/BulkSell"));
+    ASSERT_TRUE(Active("GamePlayUi/BulkSellItems"));
+    ASSERT_TRUE(Click(SlotRow(*client.ore, 0)));
+    ASSERT_TRUE(Click(SlotRow(*client.ore, 1)));
+    {
+      Engine::World::Scope scope(ann->World());
+      EXPECT_EQ(Ui().ReadText("GamePlayUi/BulkSellItems/ReturnGold"), "16");
+    }
+    ASSERT_TRUE(Click("GamePlayUi/BulkSellItems/Sell"));
+  };
+  const auto closeWindows = [&] {
+    ASSERT_TRUE(Click("GamePlayUi/BulkSellItems/Close"));
+    ASSERT_TRUE(Click(kInventory + "/Close"));
+  };
+
+  // No conversation: the host takes nothing and pays nothing.
+  ASSERT_NO_FATAL_FAILURE(sellBothStacks());
+  worlds.clock.StepFrames(30);
+  EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 8);
+  EXPECT_EQ(annOnHost->NonEquipItems().Count(), 2u);
+  EXPECT_EQ(annOnHost->Gold(), 100);
+  ASSERT_NO_FATAL_FAILURE(closeWindows());
+
+  // Talking to a storage node is no shop either.
+  ASSERT_NO_FATAL_FAILURE(OpenStorageThroughTheDialog());
+  ASSERT_NO_FATAL_FAILURE(sellBothStacks());
+  worlds.clock.StepFrames(30);
+  EXPECT_EQ(Carried(*annOnHost, *worlds.host.ore), 8);
+  EXPECT_EQ(annOnHost->Gold(), 100);
+  ASSERT_NO_FATAL_FAILURE(closeWindows());
+  ASSERT_TRUE(Click(kStorage + "/Close"));
+
+  // In the shop: both stacks go at two gold a piece, and the request made outside it was not
+  // paid late.
+  Talk();
+  ASSERT_TRUE(UntilActive(kDialog));
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Show me your wares").empty(); }));
+  ASSERT_TRUE(Click(MenuRow("Show me your wares")));
+  ASSERT_TRUE(UntilActive(kDialog + "/Shop"));
+  ASSERT_NO_FATAL_FAILURE(sellBothStacks());
+  ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return Carried(p, *worlds.host.ore) == 0; }));
+  EXPECT_EQ(annOnHost->Gold(), 116);
+  // The sold cards leave the list and the window sums nothing.
+  ASSERT_TRUE(worlds.clock.StepUntil([&] { return CardRow(kInventory, *client.ore).empty(); }));
+  {
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(Ui().ReadText("GamePlayUi/BulkSellItems/ReturnGold"), "0");
+  }
 }
 
 }  // namespace
