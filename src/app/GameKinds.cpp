@@ -29,6 +29,7 @@
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
+#include "screens/skills/SkillsComponentKinds.h"
 #include "screens/social/SocialComponentKinds.h"
 #include "screens/storage/StorageComponentKinds.h"
 #include "systems/avatar/AvatarComponentKinds.h"
@@ -82,6 +83,7 @@ void RegisterGameKinds() {
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
   Varkendel::RegisterStorageComponentKinds();
+  Varkendel::RegisterSkillsComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();
