@@ -23,6 +23,7 @@
 #include "screens/bindings/BindingKinds.h"
 #include "screens/character/CharacterUiComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
+#include "screens/hotkeys/HotkeysComponentKinds.h"
 #include "screens/hud/HudComponentKinds.h"
 #include "screens/lobby/LobbyComponentKinds.h"
 #include "screens/locations/LocationKinds.h"
@@ -84,6 +85,7 @@ void RegisterGameKinds() {
   Varkendel::RegisterControllerComponentKinds();
   Varkendel::RegisterStorageComponentKinds();
   Varkendel::RegisterSkillsComponentKinds();
+  Varkendel::RegisterHotkeysComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();
