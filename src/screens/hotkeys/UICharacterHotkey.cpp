@@ -18,6 +18,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
+#include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/character/SubViews.h"
 #include "screens/hotkeys/IHotkeyUser.h"
@@ -33,6 +34,12 @@ namespace Varkendel {
 namespace {
 
 BasePlayerCharacterEntity* Owning() { return UICharacterSkill::OwningCharacter(); }
+
+// What the slot reads: the owning character's record (the requests go through its entity).
+const ICharacterData* OwningData() {
+  IOwningCharacterController* controller = IOwningCharacterController::Instance();
+  return controller ? controller->OwningCharacterData() : nullptr;
+}
 
 int16_t CachedLevel(const ICharacterData& character, const BaseSkill& skill) {
   const CharacterDataCache* caches = CharacterDataCacheManager::GetCaches(&character);
@@ -95,7 +102,7 @@ void UICharacterHotkey::UpdateSkillPart() {
     HideSubView(card);
     return;
   }
-  BasePlayerCharacterEntity* owning = Owning();
+  const ICharacterData* owning = OwningData();
   const int32_t index = owning ? CharacterDataExtension::IndexOfSkill(*owning, skill->DataId()) : -1;
   card->Setup(UICharacterSkillData(CharacterSkill::Create(*skill, level)), owning, index);
   card->Show();
@@ -115,7 +122,7 @@ void UICharacterHotkey::UpdateItemPart() {
     HideSubView(card);
     return;
   }
-  card->Setup(UICharacterItemData(item, inventoryType), Owning(), index);
+  card->Setup(UICharacterItemData(item, inventoryType), OwningData(), index);
   card->Show();
   if (auto* drag = card->GetGameObject().GetComponentInChildren<UICharacterItemDragHandler>(true))
     drag->SetupForHotkey(data_.hotkeyId);
@@ -126,7 +133,7 @@ bool UICharacterHotkey::GetAssignedSkill(BaseSkill*& skill, int16_t& skillLevel)
   skillLevel = 0;
   if (data_.type != HotkeyType::Skill) return false;
   if (!GameInstance::Skills().TryGetValue(BaseGameData::MakeDataId(data_.relateId), skill) || !skill) return false;
-  const BasePlayerCharacterEntity* owning = Owning();
+  const ICharacterData* owning = OwningData();
   return owning && CachedSkill(*owning, *skill, skillLevel);
 }
 
@@ -136,7 +143,7 @@ bool UICharacterHotkey::GetAssignedItem(InventoryType& inventoryType, int32_t& i
   itemIndex = -1;
   characterItem = nullptr;
   if (data_.type != HotkeyType::Item) return false;
-  const BasePlayerCharacterEntity* owning = Owning();
+  const ICharacterData* owning = OwningData();
   if (!owning) return false;
   const int32_t dataId = BaseGameData::MakeDataId(data_.relateId);
   if (GameInstance::Items().ContainsKey(dataId)) {
@@ -163,7 +170,7 @@ bool UICharacterHotkey::CanAssignCharacterItem(const CharacterItem* item) const 
 bool UICharacterHotkey::CanAssignCharacterSkill(const CharacterSkill* record) const {
   const BaseSkill* skill = record ? record->GetSkill() : nullptr;
   const UICharacterHotkeys* bar = hotkeys_.Get();
-  const BasePlayerCharacterEntity* owning = Owning();
+  const ICharacterData* owning = OwningData();
   if (!skill || !bar || !owning || !skill->IsAvailable(*owning)) return false;
   if (bar->filterCategory != skill->filterCategory) return false;
   const std::vector<SkillType>& types = bar->filterSkillTypes;
