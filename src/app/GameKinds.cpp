@@ -23,12 +23,14 @@
 #include "screens/bindings/BindingKinds.h"
 #include "screens/character/CharacterUiComponentKinds.h"
 #include "screens/garage/GarageComponentKinds.h"
+#include "screens/hotkeys/HotkeysComponentKinds.h"
 #include "screens/hud/HudComponentKinds.h"
 #include "screens/lobby/LobbyComponentKinds.h"
 #include "screens/locations/LocationKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
+#include "screens/skills/SkillsComponentKinds.h"
 #include "screens/social/SocialComponentKinds.h"
 #include "screens/storage/StorageComponentKinds.h"
 #include "systems/avatar/AvatarComponentKinds.h"
@@ -82,6 +84,8 @@ void RegisterGameKinds() {
   Map::RegisterMapServicesKinds();
   Varkendel::RegisterControllerComponentKinds();
   Varkendel::RegisterStorageComponentKinds();
+  Varkendel::RegisterSkillsComponentKinds();
+  Varkendel::RegisterHotkeysComponentKinds();
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();

@@ -61,12 +61,16 @@ void PlayerCharacterController::Awake() {
   if (IItemHotkeyUser* previous = world.Single<IItemHotkeyUser>(); previous && previous != this)
     world.UnregisterSingle<IItemHotkeyUser>(previous);
   world.RegisterSingle<IItemHotkeyUser>(this);
+  if (IHotkeyUser* previous = world.Single<IHotkeyUser>(); previous && previous != this)
+    world.UnregisterSingle<IHotkeyUser>(previous);
+  world.RegisterSingle<IHotkeyUser>(this);
 }
 
 void PlayerCharacterController::OnDestroy() {
   BasePlayerCharacterController::OnDestroy();
   GetWorld().UnregisterSingle<IBuildAimController>(this);
   GetWorld().UnregisterSingle<IItemHotkeyUser>(this);
+  GetWorld().UnregisterSingle<IHotkeyUser>(this);
   weaponAbility_.Release();
   if (NearbyEntityDetector* d = activatableDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());
   if (NearbyEntityDetector* d = itemDropDetector_.Get()) GetWorld().Destroy(&d->GetGameObject());

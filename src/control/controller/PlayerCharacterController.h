@@ -17,6 +17,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/physics/RaycastHit.h"
+#include "screens/hotkeys/IHotkeyUser.h"
 #include "screens/items/IItemRequests.h"
 #include "ui/input/PlayerInputState.h"
 
@@ -44,8 +45,13 @@ enum class TargetActionType : int32_t { Activate = 0, Attack = 1, UseSkill = 2, 
 class PlayerCharacterController : public BasePlayerCharacterController,
                                   public IZoomWeaponAbilityController,
                                   public IBuildAimController,
-                                  public IItemHotkeyUser {
+                                  public IItemHotkeyUser,
+                                  public IHotkeyUser {
  public:
+  // A hotkey slot's use: what the hotkey holds, aimed at `aimPosition` when given.
+  void UseHotkey(HotkeyType type, const std::string& relateId, std::optional<Engine::Vector3> aimPosition) override {
+    UseHotkey(static_cast<int32_t>(type), relateId, aimPosition);
+  }
   // The item card's use action: the item as its hotkey would use it.
   void UseItemHotkey(const std::string& characterItemId) override;
   // ---- template settings ----------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "kinds/entity/IGameEntity.h"
 #include "kinds/entity/IVehicleEntity.h"
 #include "kinds/types/GameEntityTypes.h"
+#include "screens/hotkeys/UICharacterHotkeys.h"
 
 namespace Varkendel {
 
@@ -84,6 +85,8 @@ void PlayerCharacterController::DeselectBuilding() {
 
 void PlayerCharacterController::UpdatePointClickInput(CharacterEntity& character) {
   if (ConstructingBuildingEntity() || destination_ || TargetEntity()) return;
+  // A hotkey being aimed takes the pointer: its press finishes the aim, it moves nobody.
+  if (UICharacterHotkeys::UsingHotkey()) return;
   IControllerInput* input = ControllerInput();
   const bool overUi = Dialogs().IsPointerOverUi();
   if (!pointerHold_.Update(GetWorld().GetTime().unscaledTime, input->PointerDown(), input->PointerPosition(), overUi))

@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  rpg_ui/skills/HotkeySlotsTest.cpp
+  rpg_ui/skills/SkillWindowsTest.cpp
+)
