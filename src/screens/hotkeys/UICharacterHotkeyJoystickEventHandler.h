@@ -16,8 +16,10 @@ namespace Varkendel {
 // drags nor aims by itself: a slot it serves keeps its aim until the slot's use button cancels it.
 class UICharacterHotkeyJoystickEventHandler : public Engine::Behaviour, public IHotkeyJoystickEventHandler {
  public:
+  // Copied from the slot's bar when the handler starts, not authored.
   Engine::Ref<Engine::GameObject> hotkeyCancelArea;
 
+  // Nothing of the handler is authored in content.
   template <class V>
   void Fields(V& /*v*/) {}
 
@@ -25,6 +27,7 @@ class UICharacterHotkeyJoystickEventHandler : public Engine::Behaviour, public I
   bool Interactable() const override;
   bool IsDragging() const override { return false; }
   std::optional<Engine::Vector3> AimPosition() const override { return std::nullopt; }
+  // Nothing to update each frame: no control of this handler drags or aims on its own.
   void UpdateEvent() override {}
 
  protected:
