@@ -244,7 +244,8 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::uiFormatCurrentWeight, Form::Format, "_Weight:+"},
       {&TranslationManager::uiFormatCurrentSlot, Form::Format, "_Slots:+"},
       {&TranslationManager::uiFormatItemDurability, Form::Format, "_Durability:"},
-      {&TranslationManager::uiFormatSocialMemberAmount, Form::Format, "_Participant:"},
+      // The count and the limit: the term carries the count, the limit follows it.
+      {&TranslationManager::uiFormatSocialMemberAmount, Form::Suffix, "_Participant:", "/{1}"},
       {&TranslationManager::uiFormatDamageAmount, Form::Format, "_Damage"},
       {&TranslationManager::uiFormatDamageInflictionAsElemental, Form::Format, "_Inflict as damage"},
       {&TranslationManager::uiFormatEquipmentSocketEmpty, Form::Format, "_Empty"},

@@ -171,6 +171,7 @@ void GamePlayUi::BindChildren() {
   BindDeadControls();
   BindInventory();
   BindItemWindows();
+  BindSocialWindows();
 }
 
 // The window "Inventory" and the HUD's button "InventoryButton" that opens and closes it.
@@ -220,6 +221,38 @@ void GamePlayUi::ToggleEquipment() {
 
 void GamePlayUi::ToggleQuests() {
   if (UiPanelBase* quests = uiQuests.Get()) quests->Toggle();
+}
+
+// The windows "Party", "Guild", "Friends" and "FindCharacters", toggled by the HUD's buttons
+// "PartyButton", "GuildButton" and "FriendsButton" and the friend window's "FindCharacters".
+void GamePlayUi::BindSocialWindows() {
+  Engine::GameObject& self = GetGameObject();
+  BindNamed(uiParty, self, "Party");
+  BindNamed(uiGuild, self, "Guild");
+  BindNamed(uiFriends, self, "Friends");
+  BindNamed(uiFindCharacters, self, "FindCharacters");
+  const auto bindToggle = [this](Engine::GameObject* owner, const char* name,
+                                 Engine::Ref<UiPanelBase> GamePlayUi::*window) {
+    Engine::GameObject* child = owner ? FindNamedChild(*owner, name) : nullptr;
+    auto* button = child ? child->GetComponent<Engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Add([this, window] {
+      if (UiPanelBase* w = (this->*window).Get()) w->Toggle();
+    });
+  };
+  bindToggle(&self, "PartyButton", &GamePlayUi::uiParty);
+  bindToggle(&self, "GuildButton", &GamePlayUi::uiGuild);
+  bindToggle(&self, "FriendsButton", &GamePlayUi::uiFriends);
+  UiPanelBase* friends = uiFriends.Get();
+  bindToggle(friends ? &friends->GetGameObject() : nullptr, "FindCharacters", &GamePlayUi::uiFindCharacters);
+}
+
+void GamePlayUi::PollSocialKeys() {
+  Engine::Input& input = Engine::Input::Of(GetWorld());
+  const std::pair<Engine::KeyCode, UiPanelBase*> routes[] = {
+      {partyKey, uiParty.Get()}, {guildKey, uiGuild.Get()}, {friendsKey, uiFriends.Get()}};
+  for (const auto& [key, window] : routes)
+    if (window && key != Engine::KeyCode::None && input.GetKeyDown(key)) window->Toggle();
 }
 
 // The template's dead-state panel "DeadControls" with its buttons "Respawn" and "Exit": shown on
@@ -300,6 +333,7 @@ void GamePlayUi::Update() {
   if (equipmentKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(equipmentKey))
     ToggleEquipment();
   if (questsKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(questsKey)) ToggleQuests();
+  PollSocialKeys();
 }
 
 // ---- target panels ----

@@ -91,6 +91,16 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   // The owning player's quest log, opened and closed by the HUD's quests button and key.
   Engine::Ref<UiPanelBase> uiQuests;
   Engine::KeyCode questsKey = Engine::KeyCode::J;
+  // The social windows, each opened and closed by its HUD button and key: the party ("PartyButton",
+  // T: P is the photo camera's), the guild ("GuildButton", G), the friends ("FriendsButton", O);
+  // the character search opens from the friend window's button "FindCharacters".
+  Engine::Ref<UiPanelBase> uiParty;
+  Engine::Ref<UiPanelBase> uiGuild;
+  Engine::Ref<UiPanelBase> uiFriends;
+  Engine::Ref<UiPanelBase> uiFindCharacters;
+  Engine::KeyCode partyKey = Engine::KeyCode::T;
+  Engine::KeyCode guildKey = Engine::KeyCode::G;
+  Engine::KeyCode friendsKey = Engine::KeyCode::O;
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -124,6 +134,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
     v("inventoryKey", inventoryKey);
     v("equipmentKey", equipmentKey);
     v("questsKey", questsKey);
+    v("partyKey", partyKey);
+    v("guildKey", guildKey);
+    v("friendsKey", friendsKey);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -204,6 +217,8 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void ToggleInventory();
   void ToggleEquipment();
   void ToggleQuests();
+  void BindSocialWindows();
+  void PollSocialKeys();
 
  private:
   struct Subscriptions;

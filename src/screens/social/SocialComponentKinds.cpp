@@ -12,7 +12,12 @@
 #include "screens/social/UIDealing.h"
 #include "screens/social/UIDealingRequest.h"
 #include "screens/social/UIDealingStateSwitches.h"
+#include "screens/social/UIParty.h"
+#include "screens/social/UIPartyShareDialog.h"
 #include "screens/social/UIPlayerActivateMenu.h"
+#include "screens/social/UISocialCharacter.h"
+#include "screens/social/UISocialCharacterSelectionManager.h"
+#include "screens/social/UISocialInvitation.h"
 #include "ui/kit/InputFieldWrapper.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/WindowKind.h"
@@ -29,6 +34,12 @@ void RegisterSocialComponentKinds() {
     RegisterWindowKind<UIDealingRequest>("UIDealingRequest");
     RegisterWindowKind<UIDealing>("UIDealing");
     RegisterWindowKind<UIDealingStateSwitches>("UIDealingStateSwitches");
+    RegisterWindowKind<UISocialCharacter>("UISocialCharacter");
+    RegisterWindowKind<UISocialCharacterSelectionManager>("UISocialCharacterSelectionManager");
+    RegisterWindowKind<UIParty>("UIParty");
+    RegisterWindowKind<UIPartyCreate>("UIPartyCreate");
+    RegisterWindowKind<UIPartySetting>("UIPartySetting");
+    RegisterWindowKind<UIPartyInvitation>("UIPartyInvitation");
   });
 }
 

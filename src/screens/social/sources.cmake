@@ -1,4 +1,5 @@
-# Sources of src/screens/social: the chat window and the trading windows.
+# Sources of src/screens/social: the chat window, the trading windows and the
+# party, guild, friend, search and faction windows.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ChatCommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatLineFormat.cpp
@@ -11,4 +12,10 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UIDealingStateSwitches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIOtherPlayerEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIPlayerActivateMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SocialObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UISocialCharacter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UISocialGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIParty.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIPartyShareDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UISocialInvitation.cpp
 )
