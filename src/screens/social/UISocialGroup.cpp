@@ -8,7 +8,6 @@
 #include "screens/character/NamedChildren.h"
 #include "screens/social/ChatLineFormat.h"
 #include "screens/social/UISocialCharacter.h"
-#include "screens/social/UISocialCharacterSelectionManager.h"
 #include "ui/kit/GlobalDialog.h"
 #include "ui/kit/TextWrapper.h"
 #include "ui/kit/UIList.h"
@@ -93,43 +92,18 @@ void UISocialGroup::UpdateUIs() {
 void UISocialGroup::OnEnable() {
   UiPanelBase::OnEnable();
   EnsureBound();
-  UISocialCharacterSelectionManager* manager = MemberSelectionManager();
-  manager->eventOnSelect.Remove(selectHandle_);
-  manager->eventOnDeselect.Remove(deselectHandle_);
-  selectHandle_ = manager->eventOnSelect.Add([this](UISocialCharacter* ui) { OnSelectMember(ui); });
-  deselectHandle_ = manager->eventOnDeselect.Add([this](UISocialCharacter* ui) { OnDeselectMember(ui); });
-  if (UISocialCharacter* dialog = MemberDialog()) {
-    dialog->uiSocialGroup = this;
-    dialog->OnCloseCallback.Remove(dialogHideHandle_);
-    dialogHideHandle_ = dialog->OnCloseCallback.Add([this] { OnMemberDialogHide(); });
-  }
+  UISocialCharacter* dialog = MemberDialog();
+  if (dialog) dialog->uiSocialGroup = this;
+  memberDialog_.Attach(*MemberSelectionManager(), dialog);
   UpdateUIs();
 }
 
 void UISocialGroup::OnDisable() {
   UiPanelBase::OnDisable();
-  if (UISocialCharacter* dialog = MemberDialog()) dialog->OnCloseCallback.Remove(dialogHideHandle_);
-  dialogHideHandle_ = 0;
+  // Deselected while attached, so the detail view closes with the selection.
   MemberSelectionManager()->DeselectSelectedUI();
+  memberDialog_.Detach();
 }
-
-void UISocialGroup::OnSelectMember(UISocialCharacter* ui) {
-  UISocialCharacter* dialog = MemberDialog();
-  if (!dialog || !ui) return;
-  dialog->selectionManager = MemberSelectionManager();
-  dialog->SetData(ui->Data());
-  dialog->Show();
-}
-
-void UISocialGroup::OnDeselectMember(UISocialCharacter*) {
-  UISocialCharacter* dialog = MemberDialog();
-  if (!dialog) return;
-  dialog->OnCloseCallback.Remove(dialogHideHandle_);
-  dialog->Hide();
-  dialogHideHandle_ = dialog->OnCloseCallback.Add([this] { OnMemberDialogHide(); });
-}
-
-void UISocialGroup::OnMemberDialogHide() { MemberSelectionManager()->DeselectSelectedUI(); }
 
 void UISocialGroup::RegenerateMembers(const std::vector<SocialCharacterData>& members,
                                       const std::function<void(UISocialCharacter&, int32_t)>& setup) {

@@ -9,7 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "net/social/SocialCharacterData.h"
+#include "screens/social/SocialDetailDialog.h"
 #include "screens/social/SocialObjects.h"
+#include "screens/social/UISocialCharacterSelectionManager.h"
 #include "ui/kit/UiPanelBase.h"
 
 namespace Varkendel {
@@ -17,8 +19,6 @@ namespace Varkendel {
 class BasePlayerCharacterEntity;
 class TextWrapper;
 class UIList;
-class UISocialCharacter;
-class UISocialCharacterSelectionManager;
 
 // The base of the windows that list the characters of one group (party, guild, friends, search):
 // the member list with its single selection and detail view, the member count, and six sets of
@@ -61,10 +61,6 @@ class UISocialGroup : public UiPanelBase {
   // The selected member entry, or null.
   UISocialCharacter* SelectedMember();
 
-  void OnSelectMember(UISocialCharacter* ui);
-  void OnDeselectMember(UISocialCharacter* ui);
-  void OnMemberDialogHide();
-
   // The character this client controls; null without one.
   static BasePlayerCharacterEntity* OwningCharacter();
 
@@ -99,8 +95,7 @@ class UISocialGroup : public UiPanelBase {
   int32_t currentSocialId_ = 0;
   bool bound_ = false;
   Engine::Ref<UIList> memberList_;
-  Engine::Event<UISocialCharacter*>::Handle selectHandle_ = 0, deselectHandle_ = 0;
-  Engine::Event<>::Handle dialogHideHandle_ = 0;
+  SocialDetailDialog<UISocialCharacter, UISocialCharacterSelectionManager> memberDialog_;
 };
 
 // The social window of member entries of type T (UISocialCharacter or derived): the member

@@ -1,6 +1,13 @@
 #include "screens/social/UISocialInvitation.h"
 
+#include "base/text/TranslationManager.h"
+#include "engine/core/ChildBinding.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
+#include "screens/social/ChatLineFormat.h"
+#include "ui/kit/TextWrapper.h"
+#include "ui/kit/UiTexts.h"
+
+using GameAssets::Scripts::Interface::TranslationManager;
 
 namespace Varkendel {
 
@@ -22,5 +29,21 @@ void UISocialInvitation::OnClickDecline() {
 
 void UIPartyInvitation::SendAccept(BasePlayerCharacterEntity& owning) { owning.CallServerAcceptPartyInvitation(); }
 void UIPartyInvitation::SendDecline(BasePlayerCharacterEntity& owning) { owning.CallServerDeclinePartyInvitation(); }
+
+void UIGuildInvitation::BindParts() {
+  UISocialInvitation::BindParts();
+  Engine::ChildBinding::Bind(uiTextGuildName, GetGameObject(), "GuildName");
+}
+
+void UIGuildInvitation::UpdateData() {
+  ShowOtherPlayer();
+  TextWrapper* text = uiTextGuildName.Get();
+  if (!text) return;
+  BasePlayerCharacterEntity* other = OtherPlayer();
+  text->SetText(UiTexts::Format(TranslationManager::uiFormatSimple, {other ? EscapeRichText(other->TitleB()) : ""}));
+}
+
+void UIGuildInvitation::SendAccept(BasePlayerCharacterEntity& owning) { owning.CallServerAcceptGuildInvitation(); }
+void UIGuildInvitation::SendDecline(BasePlayerCharacterEntity& owning) { owning.CallServerDeclineGuildInvitation(); }
 
 }  // namespace Varkendel

@@ -4,6 +4,8 @@
 
 namespace Varkendel {
 
+class TextWrapper;
+
 // Shown to a player invited into a group: the inviting player, and the buttons "Accept" and
 // "Decline", each sending its answer through the owning character and hiding the window.
 class UISocialInvitation : public UIOtherPlayerEntry {
@@ -32,6 +34,25 @@ class UIPartyInvitation : public UISocialInvitation {
   }
 
  protected:
+  void SendAccept(BasePlayerCharacterEntity& owning) override;
+  void SendDecline(BasePlayerCharacterEntity& owning) override;
+};
+
+// An invitation into a guild, with the inviting player's guild name (child "GuildName").
+class UIGuildInvitation : public UISocialInvitation {
+ public:
+  Engine::Ref<TextWrapper> uiTextGuildName;
+
+  template <class V>
+  void Fields(V& v) {
+    UISocialInvitation::Fields(v);
+    v("uiTextGuildName", uiTextGuildName);
+  }
+
+  void UpdateData() override;
+
+ protected:
+  void BindParts() override;
   void SendAccept(BasePlayerCharacterEntity& owning) override;
   void SendDecline(BasePlayerCharacterEntity& owning) override;
 };
