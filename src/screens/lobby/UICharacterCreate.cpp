@@ -29,6 +29,7 @@ void UICharacterCreate::Awake() {
   Engine::GameObject& self = GetGameObject();
   Engine::ChildBinding::Bind(uiCharacterContainer, self, "Window/Templates");
   Engine::ChildBinding::Bind(uiCharacterClassContainer, self, "Window/Classes");
+  Engine::ChildBinding::Bind(uiFactionContainer, self, "Window/Factions");
   Engine::ChildBinding::Bind(inputCharacterName, self, "Window/Name");
   Engine::ChildBinding::Bind(buttonCreate, self, "Window/Create");
   Engine::ChildBinding::Bind(characterModelContainer, self, "Models");
@@ -111,6 +112,9 @@ void UICharacterCreate::OnActivate() {
   UICharacterClassSelectionManager* classes = CacheCharacterClassSelectionManager();
   classes->eventOnSelect.Remove(selectClassHandle_);
   selectClassHandle_ = classes->eventOnSelect.Add([this](UICharacterClass* e) { OnSelectCharacterClassEntry(e); });
+  UIFactionSelectionManager* factions = CacheFactionSelectionManager();
+  factions->eventOnSelect.Remove(selectFactionHandle_);
+  selectFactionHandle_ = factions->eventOnSelect.Add([this](UIFaction* e) { OnSelectFactionEntry(e); });
   LoadCharacters();
   LoadFactions();
 }
@@ -162,11 +166,38 @@ void UICharacterCreate::LoadCharacters() {
   else OnSelectCharacter(first);
 }
 
+UIList* UICharacterCreate::CacheFactionList() {
+  return UIList::Cached(factionList_, GetGameObject(), uiFactionPrefab ? &uiFactionPrefab->GetGameObject() : nullptr,
+                        uiFactionContainer.Get());
+}
+
+UIFactionSelectionManager* UICharacterCreate::CacheFactionSelectionManager() {
+  auto* manager = GenericUtils::GetOrAddComponent<UIFactionSelectionManager>(&GetGameObject());
+  manager->selectionMode = UISelectionMode::Toggle;
+  return manager;
+}
+
 void UICharacterCreate::LoadFactions() {
-  // The faction entries are not drawn yet: the first faction is chosen as the empty list's
-  // fallback chooses it.
+  UIFactionSelectionManager* selection = CacheFactionSelectionManager();
+  selection->Clear();
+  UIList* list = CacheFactionList();
+  list->HideAll();
   const std::vector<Faction*> factions = GetSelectableFactions();
-  OnSelectFaction(factions.empty() ? nullptr : factions.front());
+  list->Generate<Faction*>(factions, FilterCategory::None,
+                           [&](int32_t, Faction* const& faction, Engine::GameObject* row) {
+                             auto* entry = row ? row->GetComponent<UIFaction>() : nullptr;
+                             if (!entry) return;
+                             entry->SetData(static_cast<const Faction*>(faction));
+                             entry->Show();
+                             selection->Add(entry);
+                           });
+  if (selection->Count() > 0) selection->Select(0);
+  else OnSelectFaction(factions.empty() ? nullptr : factions.front());
+}
+
+void UICharacterCreate::OnSelectFactionEntry(UIFaction* entry) {
+  // The registry's own record: game-data records are shown read-only and chosen by their id.
+  if (entry && entry->Data()) OnSelectFaction(GameInstance::Factions().Find(entry->Data()->DataId()));
 }
 
 void UICharacterCreate::OnSelectCharacterEntry(UICharacter* entry) {

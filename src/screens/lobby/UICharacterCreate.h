@@ -16,6 +16,7 @@
 #include "screens/character/UICharacterClass.h"
 #include "screens/character/UICharacterClassSelectionManager.h"
 #include "screens/character/UICharacterSelectionManager.h"
+#include "screens/social/UIFaction.h"
 #include "ui/framework/ScreenBase.h"
 #include "ui/kit/InputFieldWrapper.h"
 
@@ -33,9 +34,8 @@ class UIList;
 // classes of the chosen one and the factions, a preview of the chosen template dressed in the
 // chosen class's starting equipment, and the typed name, checked and saved as a new character
 // file. It becomes active when shown and inactive when hidden. A template row is a character
-// sheet (UICharacter) of the template's preview record, a class row a UICharacterClass. The
-// faction entries are not drawn yet: the first registered faction is taken, none leaves the
-// faction id 0.
+// sheet (UICharacter) of the template's preview record, a class row a UICharacterClass, a faction
+// row a UIFaction; the first faction is chosen on opening, and none leaves the faction id 0.
 //
 // Every operation is virtual so another character service can replace the save while keeping
 // the lists, previews and selection handling.
@@ -45,6 +45,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   Engine::Ref<Engine::Transform> uiCharacterContainer;
   Engine::Ref<UICharacterClass> uiCharacterClassPrefab;
   Engine::Ref<Engine::Transform> uiCharacterClassContainer;
+  Engine::Ref<UIFaction> uiFactionPrefab;
+  Engine::Ref<Engine::Transform> uiFactionContainer;
   Engine::Ref<Engine::Transform> characterModelContainer;
   Engine::Ref<InputFieldWrapper> inputCharacterName;
   Engine::Ref<Engine::Button> buttonCreate;
@@ -61,6 +63,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
     v("uiCharacterContainer", uiCharacterContainer);
     v("uiCharacterClassPrefab", uiCharacterClassPrefab);
     v("uiCharacterClassContainer", uiCharacterClassContainer);
+    v("uiFactionPrefab", uiFactionPrefab);
+    v("uiFactionContainer", uiFactionContainer);
     v("characterModelContainer", characterModelContainer);
     v("inputCharacterName", inputCharacterName);
     v("buttonCreate", buttonCreate);
@@ -87,6 +91,7 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   void OnSelectCharacterEntry(UICharacter* entry);
   // Passes on the chosen template's class of the entry; a class of no template does nothing.
   void OnSelectCharacterClassEntry(UICharacterClass* entry);
+  void OnSelectFactionEntry(UIFaction* entry);
 
   BaseCharacterModel* SelectedModel() const { return selectedModel_.Get(); }
   const std::vector<::PlayerCharacter*>& SelectableCharacterClasses() const { return selectableClasses_; }
@@ -100,6 +105,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   UIList* CacheCharacterClassList();
   UICharacterSelectionManager* CacheCharacterSelectionManager();
   UICharacterClassSelectionManager* CacheCharacterClassSelectionManager();
+  UIList* CacheFactionList();
+  UIFactionSelectionManager* CacheFactionSelectionManager();
 
  protected:
   // Unset references are taken from the children "Window/Templates", "Window/Classes",
@@ -124,6 +131,8 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   Engine::Event<>::Handle createHandle_ = 0;
   UICharacterEvent::Handle selectCharacterHandle_ = 0;
   UICharacterClassEvent::Handle selectClassHandle_ = 0;
+  Engine::Ref<UIList> factionList_;
+  UIFactionEvent::Handle selectFactionHandle_ = 0;
 };
 
 }  // namespace Varkendel

@@ -14,6 +14,7 @@
 #include "screens/social/UIDealing.h"
 #include "screens/social/UIDealingRequest.h"
 #include "screens/social/UIDealingStateSwitches.h"
+#include "screens/social/UIFaction.h"
 #include "screens/social/UIGuild.h"
 #include "screens/social/UIGuildDialogs.h"
 #include "screens/social/UIParty.h"
@@ -22,6 +23,7 @@
 #include "screens/social/UISocialCharacter.h"
 #include "screens/social/UISocialCharacterSelectionManager.h"
 #include "screens/social/UISocialInvitation.h"
+#include "screens/social/UISocialList.h"
 #include "ui/kit/DropdownWrapper.h"
 #include "ui/kit/InputFieldWrapper.h"
 #include "ui/kit/TextWrapper.h"
@@ -55,6 +57,10 @@ void RegisterSocialComponentKinds() {
     RegisterWindowKind<UIGuildRoleSetting>("UIGuildRoleSetting");
     RegisterWindowKind<UIGuildMemberRoleSetting>("UIGuildMemberRoleSetting");
     RegisterWindowKind<UIGuildInvitation>("UIGuildInvitation");
+    RegisterWindowKind<UIFriend>("UIFriend");
+    RegisterWindowKind<UIFindCharacters>("UIFindCharacters");
+    RegisterWindowKind<UIFaction>("UIFaction");
+    RegisterWindowKind<UIFactionSelectionManager>("UIFactionSelectionManager");
   });
 }
 

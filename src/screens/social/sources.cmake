@@ -15,6 +15,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SocialObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISocialCharacter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISocialGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIFaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIGuild.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIGuildCharacter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIGuildDialogs.cpp
@@ -22,4 +23,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UIParty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIPartyShareDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UISocialInvitation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UISocialList.cpp
 )

@@ -26,7 +26,7 @@ constexpr const char* kCreate = "Lobby/CharacterCreate/Window/";
 
 class LobbyCharacterWindowsTest : public ::testing::Test {
  protected:
-  Faction settlers;  // outlives the worlds whose registries may hold it
+  Faction settlers, raiders;  // outlive the worlds whose registries may hold them
   LobbyWorlds worlds;
   LobbyPeer* peer = nullptr;
   std::unique_ptr<Engine::World::Scope> scope;
@@ -282,7 +282,7 @@ TEST_F(LobbyCharacterWindowsTest, OpeningCreationSelectsTheFirstTemplateAndClass
   ASSERT_NE(SavedNamed("Nofaction"), nullptr);
   EXPECT_EQ(SavedNamed("Nofaction")->FactionId(), 0);
 
-  // With a faction registered, the first one is taken.
+  // With a faction registered, its row is chosen on opening.
   settlers.SetName("Settlers");
   Varkendel::GameInstance::AddFactions(std::vector<Faction*>{&settlers});
   Click(std::string(kList) + "Create");
@@ -290,6 +290,34 @@ TEST_F(LobbyCharacterWindowsTest, OpeningCreationSelectsTheFirstTemplateAndClass
   ASSERT_NE(SavedNamed("Settler"), nullptr);
   EXPECT_EQ(SavedNamed("Settler")->FactionId(), settlers.DataId());
   EXPECT_NE(settlers.DataId(), 0);
+}
+
+TEST_F(LobbyCharacterWindowsTest, TheFactionRowsShowEachFactionAndTheChosenRowIsTheSavedFaction) {
+  settlers.SetName("Settlers");
+  settlers.entityName = "Settlers";
+  settlers.entityDescription = "Farmers";
+  raiders.SetName("Raiders");
+  raiders.entityName = "Raiders";
+  raiders.entityIcon = Engine::AssetReference("icons/raiders");
+  Varkendel::GameInstance::AddFactions(std::vector<Faction*>{&settlers, &raiders});
+  std::vector<std::string> chosen;
+  peer->create->eventOnSelectFaction.Add([&](Faction* f) { chosen.push_back(f ? f->EntityName() : "none"); });
+  Click("Lobby/Menu/Window/SinglePlayer");
+  Click(std::string(kList) + "Create");
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Settlers", "Settlers"}))
+      << "the first row, chosen as it is added and again";
+  const std::string rows = std::string(kCreate) + "Factions";
+  ASSERT_EQ(peer->Rows(rows).size(), 2u);
+  peer->NameRows(rows);
+  EXPECT_EQ(peer->ui.ReadText(rows + "/Row0/Title"), "Settlers");
+  EXPECT_EQ(peer->ui.ReadText(rows + "/Row0/Description"), "Farmers");
+  EXPECT_FALSE(peer->ui.IsActive(rows + "/Row0/Icon")) << "a faction without an icon hides the icon";
+  EXPECT_TRUE(peer->ui.IsActive(rows + "/Row1/Icon"));
+  ClickRow(rows, 1);
+  EXPECT_EQ(chosen.back(), "Raiders");
+  CreateNamed("Raider");
+  ASSERT_NE(SavedNamed("Raider"), nullptr);
+  EXPECT_EQ(SavedNamed("Raider")->FactionId(), raiders.DataId());
 }
 
 TEST_F(LobbyCharacterWindowsTest, ACharacterOnAnUnregisteredMapMovesToItsClassStartWhenChosenOnlyInMemory) {
