@@ -98,7 +98,7 @@ TEST_F(FriendWindowsSessionTest, FriendListPerOpeningAndASearchByTheExactNameTha
   EXPECT_TRUE(Found().empty()) << "the searcher is never listed";
   ASSERT_TRUE(Search(" Bob "));
   EXPECT_TRUE(Found().empty()) << "the name is sent as typed and matches only exactly";
-  EXPECT_NE(worlds.Read(*ann, kFind + "/MemberAmount").find("0"), std::string::npos);
+  EXPECT_EQ(worlds.Read(*ann, kFind + "/MemberAmount"), "Participant: 0") << "no limit: the count alone";
 
   // Bob found again and asked as a friend after Yes: the service refuses.
   ASSERT_TRUE(Search("Bob"));

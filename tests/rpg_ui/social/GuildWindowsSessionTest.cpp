@@ -304,4 +304,68 @@ TEST_F(GuildWindowsSessionTest, CreateWithGoldAndItemsEditRolesRaiseAndUseASkill
   EXPECT_GT(after, 20);
 }
 
+TEST_F(GuildWindowsSessionTest, TheExpGaugeAtAndPastTheEndOfTheTableAndAMessageReplacedOnlyWhenItChanges) {
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann->onHost->SetGold(1500);
+  }
+  worlds.clock.StepFrames(4);
+  {
+    Engine::World::Scope scope(ann->World());
+    SocialHudSession::Owning(*ann)->CallServerCreateGuild("Wheels");
+  }
+  ASSERT_TRUE(worlds.OnHostUntil([&] { return HostGuild() != nullptr; }));
+  Open(*ann);
+  // The gauge reads the client's table; the host sets the guild's level and experience.
+  const auto gaugeAt = [&](std::vector<int32_t> table, int16_t level, int32_t exp) {
+    {
+      Engine::World::Scope scope(ann->World());
+      Varkendel::SocialGroupData::SystemSetting().guildExpTree = std::move(table);
+    }
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      Varkendel::GuildData* guild = HostGuild();
+      guild->level = level;
+      guild->exp = exp;
+      worlds.host.manager->SendGuildLevelExpSkillPointToClients(guild);
+    }
+    worlds.clock.StepFrames(6);
+    return worlds.Read(*ann, kGuild + "/Exp/Text");
+  };
+  const std::vector<int32_t> ten{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+  struct Case {
+    std::vector<int32_t> table;
+    int16_t level;
+    int32_t exp;
+    std::string shown;
+  };
+  for (const Case& c : {Case{ten, 1, 5, "5/10"}, Case{ten, 10, 7, "7/100"}, Case{ten, 11, 0, "100/100"},
+                        Case{ten, 12, 0, "0/0"}, Case{{50}, 2, 0, "0/0"}})
+    EXPECT_EQ(gaugeAt(c.table, c.level, c.exp), c.shown) << "level " << c.level << " of a table of " << c.table.size();
+  EXPECT_NE(worlds.Read(*ann, kGuild + "/Level").find("2"), std::string::npos);
+
+  // The message: shown escaped, written into the field; a half-typed text survives refreshes of
+  // the same message and gives way when the server's message changes.
+  const std::string field = kGuild + "/Leader/MessageField";
+  SetField(*ann, field, "<b>Meet</b>");
+  ASSERT_TRUE(worlds.Click(*ann, kGuild + "/Leader/SetMessage"));
+  ASSERT_TRUE(worlds.OnHostUntil([&] { return HostGuild()->guildMessage == "<b>Meet</b>"; }));
+  ASSERT_TRUE(worlds.Until(*ann, [&] {
+    return ann->Ui()
+               .Find(kGuild + "/Message")
+               .GetComponent<Engine::Text>()
+               ->text.find(
+                   "<\xE2\x80\x8B"
+                   "b>Meet") != std::string::npos;
+  }));
+  SetField(*ann, field, "Half typ");
+  gaugeAt(ten, 3, 1);
+  EXPECT_EQ(worlds.Read(*ann, field), "Half typ") << "a refresh of the same message leaves the field alone";
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    ann->onHost->ServerSetGuildMessage("Dawn");
+  }
+  ASSERT_TRUE(worlds.Until(*ann, [&] { return ann->Ui().ReadText(field) == "Dawn"; }));
+}
+
 }  // namespace

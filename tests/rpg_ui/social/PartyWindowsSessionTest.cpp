@@ -159,7 +159,11 @@ TEST_F(PartyWindowsSessionTest, CreateInviteChangeLeaderKickAndLeaveAsBothClient
   ASSERT_TRUE(worlds.Until(*bob, [&] { return Listed(*bob).size() == 3 && Listed(*bob).front() == "Ann*"; }));
   ASSERT_TRUE(worlds.Until(*bob, [&] { return Sets(*bob) == "in"; }))
       << Sets(*bob) << ": a member who does not lead sees neither the leader's nor the kick controls";
-  EXPECT_NE(worlds.Read(*bob, kParty + "/MemberAmount").find("3"), std::string::npos);
+  EXPECT_EQ(worlds.Read(*bob, kParty + "/MemberAmount"), "Participant: 3/8") << "the count and the party limit";
+  SelectRow(*bob, "Hero");
+  EXPECT_FALSE(worlds.Shows(*bob, kParty + "/Members/RowHero/Hp/Text")) << "no maximum HP: no HP text";
+  EXPECT_TRUE(worlds.Shows(*bob, kParty + "/Members/RowHero/Hp"));
+  SelectRow(*bob, "Hero");  // deselected again
 
   // Bob's setting control does nothing: he does not lead.
   {
