@@ -39,10 +39,12 @@
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "net/lan/NetworkManager.h"
+#include "net/social/SocialGroupData.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/social/ChatLog.h"
 #include "screens/social/UIChatHandler.h"
+#include "screens/social/UIGuildDialogs.h"
 #include "support/FreeUdpPort.h"
 
 namespace {
@@ -517,6 +519,56 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   root->OnShowDealing(self);
   EXPECT_TRUE(Reach("9g-trade", kScreenFrames, [&] { return near(kTradeLockX, kTradeLockY, kButton); }));
   root->uiDealing->Hide();
+  PlayFrames(2);
+
+  // The social windows as the HUD opens them: the party with T, the guild with G, the friends
+  // with O and the search from the friend window; their dialogs from their buttons; the
+  // invitations as the root shows them for another player (the player's own character again).
+  const auto openAndShoot = [&](SDL_Keycode key, const std::string& window, const char* stage) {
+    Hold(key, 2);
+    EXPECT_TRUE(Reach(stage, kScreenFrames, [&] { return shows(window); })) << window << " did not open";
+  };
+  const auto dialogShot = [&](const std::string& button, const std::string& dialog, const char* stage) {
+    ClickOn(button);
+    PlayFrames(3);
+    EXPECT_TRUE(Reach(stage, kScreenFrames, [&] { return shows(dialog); })) << dialog << " did not open";
+    ClickOn(dialog + "/Close");
+    EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows(dialog); })) << dialog << " did not close";
+  };
+  openAndShoot(SDLK_t, "GamePlayUi/Party", "9h-party");
+  dialogShot("GamePlayUi/Party/NotInGroup/Create", "GamePlayUi/PartyCreate", "9i-party-create");
+  Hold(SDLK_t, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/Party"); }));
+  openAndShoot(SDLK_g, "GamePlayUi/Guild", "9j-guild");
+  dialogShot("GamePlayUi/Guild/NotInGroup/Create", "GamePlayUi/GuildCreate", "9k-guild-create");
+  Hold(SDLK_g, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/Guild"); }));
+  openAndShoot(SDLK_o, "GamePlayUi/Friends", "9l-friends");
+  dialogShot("GamePlayUi/Friends/FindCharacters", "GamePlayUi/FindCharacters", "9m-find-characters");
+  Hold(SDLK_o, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/Friends"); }));
+  // The leader's dialogs, shown as the guild window shows them for a role and a member.
+  Engine::UiDriver driver(*world_);
+  driver.Find("GamePlayUi/GuildRoleSetting")
+      .GetComponent<Varkendel::UIGuildRoleSetting>()
+      ->Show(1, "Member 1", false, false, 0);
+  EXPECT_TRUE(Reach("9n-guild-role", kScreenFrames, [&] { return shows("GamePlayUi/GuildRoleSetting"); }));
+  ClickOn("GamePlayUi/GuildRoleSetting/Close");
+  Varkendel::SocialCharacterData member;
+  member.id = self->Id();
+  member.characterName = self->CharacterName();
+  member.level = self->Level();
+  driver.Find("GamePlayUi/GuildMemberRoleSetting")
+      .GetComponent<Varkendel::UIGuildMemberRoleSetting>()
+      ->Show(Varkendel::SocialGroupData::SystemSetting().GuildMemberRoles(), member, 1);
+  EXPECT_TRUE(Reach("9o-guild-member-role", kScreenFrames, [&] { return shows("GamePlayUi/GuildMemberRoleSetting"); }));
+  ClickOn("GamePlayUi/GuildMemberRoleSetting/Close");
+  root->OnShowPartyInvitation(self);
+  EXPECT_TRUE(Reach("9p-party-invitation", kScreenFrames, [&] { return shows("GamePlayUi/PartyInvitation"); }));
+  root->uiPartyInvitation->Hide();
+  root->OnShowGuildInvitation(self);
+  EXPECT_TRUE(Reach("9q-guild-invitation", kScreenFrames, [&] { return shows("GamePlayUi/GuildInvitation"); }));
+  root->uiGuildInvitation->Hide();
   PlayFrames(2);
 
   // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's

@@ -198,21 +198,13 @@ void GamePlayUi::BindItemWindows() {
   BindNamed(uiEquipItems, self, "Equipment");
   BindNamed(uiBulkSellItems, self, "BulkSellItems");
   BindNamed(uiRepairEquipItems, self, "RepairEquipItems");
-  const auto bindToggle = [this](Engine::GameObject* owner, const char* name,
-                                 Engine::Ref<UiPanelBase> GamePlayUi::*window) {
-    Engine::GameObject* child = owner ? FindNamedChild(*owner, name) : nullptr;
-    auto* button = child ? child->GetComponent<Engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.Add([this, window] {
-      if (UiPanelBase* w = (this->*window).Get()) w->Toggle();
-    });
-  };
-  bindToggle(&self, "EquipmentButton", &GamePlayUi::uiEquipItems);
+  BindToggleButton(&self, "EquipmentButton", &GamePlayUi::uiEquipItems);
   UiPanelBase* inventory = uiInventory.Get();
-  bindToggle(inventory ? &inventory->GetGameObject() : nullptr, "BulkSell", &GamePlayUi::uiBulkSellItems);
-  bindToggle(inventory ? &inventory->GetGameObject() : nullptr, "BulkDismantle", &GamePlayUi::uiBulkDismantleItems);
+  BindToggleButton(inventory ? &inventory->GetGameObject() : nullptr, "BulkSell", &GamePlayUi::uiBulkSellItems);
+  BindToggleButton(inventory ? &inventory->GetGameObject() : nullptr, "BulkDismantle",
+                   &GamePlayUi::uiBulkDismantleItems);
   UiPanelBase* equipment = uiEquipItems.Get();
-  bindToggle(equipment ? &equipment->GetGameObject() : nullptr, "RepairAll", &GamePlayUi::uiRepairEquipItems);
+  BindToggleButton(equipment ? &equipment->GetGameObject() : nullptr, "RepairAll", &GamePlayUi::uiRepairEquipItems);
 }
 
 void GamePlayUi::ToggleEquipment() {
@@ -223,6 +215,17 @@ void GamePlayUi::ToggleQuests() {
   if (UiPanelBase* quests = uiQuests.Get()) quests->Toggle();
 }
 
+// The button `name` below `owner` opens and closes the window.
+void GamePlayUi::BindToggleButton(Engine::GameObject* owner, const char* name,
+                                  Engine::Ref<UiPanelBase> GamePlayUi::*window) {
+  Engine::GameObject* child = owner ? FindNamedChild(*owner, name) : nullptr;
+  auto* button = child ? child->GetComponent<Engine::Button>() : nullptr;
+  if (!button) return;
+  button->onClick.Add([this, window] {
+    if (UiPanelBase* w = (this->*window).Get()) w->Toggle();
+  });
+}
+
 // The windows "Party", "Guild", "Friends" and "FindCharacters", toggled by the HUD's buttons
 // "PartyButton", "GuildButton" and "FriendsButton" and the friend window's "FindCharacters".
 void GamePlayUi::BindSocialWindows() {
@@ -231,20 +234,11 @@ void GamePlayUi::BindSocialWindows() {
   BindNamed(uiGuild, self, "Guild");
   BindNamed(uiFriends, self, "Friends");
   BindNamed(uiFindCharacters, self, "FindCharacters");
-  const auto bindToggle = [this](Engine::GameObject* owner, const char* name,
-                                 Engine::Ref<UiPanelBase> GamePlayUi::*window) {
-    Engine::GameObject* child = owner ? FindNamedChild(*owner, name) : nullptr;
-    auto* button = child ? child->GetComponent<Engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.Add([this, window] {
-      if (UiPanelBase* w = (this->*window).Get()) w->Toggle();
-    });
-  };
-  bindToggle(&self, "PartyButton", &GamePlayUi::uiParty);
-  bindToggle(&self, "GuildButton", &GamePlayUi::uiGuild);
-  bindToggle(&self, "FriendsButton", &GamePlayUi::uiFriends);
+  BindToggleButton(&self, "PartyButton", &GamePlayUi::uiParty);
+  BindToggleButton(&self, "GuildButton", &GamePlayUi::uiGuild);
+  BindToggleButton(&self, "FriendsButton", &GamePlayUi::uiFriends);
   UiPanelBase* friends = uiFriends.Get();
-  bindToggle(friends ? &friends->GetGameObject() : nullptr, "FindCharacters", &GamePlayUi::uiFindCharacters);
+  BindToggleButton(friends ? &friends->GetGameObject() : nullptr, "FindCharacters", &GamePlayUi::uiFindCharacters);
 }
 
 void GamePlayUi::PollSocialKeys() {

@@ -218,6 +218,7 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void ToggleEquipment();
   void ToggleQuests();
   void BindSocialWindows();
+  void BindToggleButton(Engine::GameObject* owner, const char* name, Engine::Ref<UiPanelBase> GamePlayUi::*window);
   void PollSocialKeys();
 
  private:

@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
 #include "screens/character/NamedChildren.h"
 
 namespace Varkendel {
@@ -25,6 +27,12 @@ void BindChildButton(Engine::GameObject& owner, std::string_view name, Engine::B
   button->onClick.Add([me = Engine::Ref<Engine::Behaviour>(&window), action = std::move(action)] {
     if (me.Get()) action();
   });
+}
+
+void BindToggleCheck(Engine::Toggle* toggle) {
+  if (!toggle || toggle->graphic.Get()) return;
+  if (Engine::GameObject* check = NamedChildren::Find(toggle->GetGameObject(), "Check"))
+    toggle->graphic = check->GetComponent<Engine::Graphic>();
 }
 
 }  // namespace Varkendel

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Engine {
+class Toggle;
+}
+
 namespace Varkendel {
 
 using ObjectList = std::vector<Engine::Ref<Engine::GameObject>>;
@@ -21,5 +25,9 @@ void SetObjectsActive(const ObjectList& list, bool active);
 // nothing once `owner` is gone.
 void BindChildButton(Engine::GameObject& owner, std::string_view name, Engine::Behaviour& window,
                      std::function<void()> action);
+
+// The toggle's check mark, when unset: the graphic of its child "Check" (a template cannot point
+// at its own objects).
+void BindToggleCheck(Engine::Toggle* toggle);
 
 }  // namespace Varkendel

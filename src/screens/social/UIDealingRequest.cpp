@@ -4,20 +4,7 @@
 
 namespace Varkendel {
 
-void UIDealingRequest::BindParts() {
-  UIOtherPlayerEntry::BindParts();
-  OnButton("Accept", [this] { OnClickAccept(); });
-  OnButton("Decline", [this] { OnClickDecline(); });
-}
-
-void UIDealingRequest::OnClickAccept() {
-  if (BasePlayerCharacterEntity* owning = OwningCharacter()) owning->CallServerAcceptDealingRequest();
-  Hide();
-}
-
-void UIDealingRequest::OnClickDecline() {
-  if (BasePlayerCharacterEntity* owning = OwningCharacter()) owning->CallServerDeclineDealingRequest();
-  Hide();
-}
+void UIDealingRequest::SendAccept(BasePlayerCharacterEntity& owning) { owning.CallServerAcceptDealingRequest(); }
+void UIDealingRequest::SendDecline(BasePlayerCharacterEntity& owning) { owning.CallServerDeclineDealingRequest(); }
 
 }  // namespace Varkendel

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "screens/social/UIOtherPlayerEntry.h"
+#include "screens/social/UISocialInvitation.h"
 
 namespace Varkendel {
 
 // Shown to the player who received a trade request: the requesting player, and the buttons
 // "Accept" and "Decline", each sending its answer to the server and hiding the window.
-class UIDealingRequest : public UIOtherPlayerEntry {
+class UIDealingRequest : public UISocialInvitation {
  public:
   template <class V>
   void Fields(V& v) {
-    UIOtherPlayerEntry::Fields(v);
+    UISocialInvitation::Fields(v);
   }
 
-  void UpdateData() override { ShowOtherPlayer(); }
-  void OnClickAccept();
-  void OnClickDecline();
-
  protected:
-  void BindParts() override;
+  void SendAccept(BasePlayerCharacterEntity& owning) override;
+  void SendDecline(BasePlayerCharacterEntity& owning) override;
 };
 
 }  // namespace Varkendel

@@ -46,14 +46,7 @@ bool ParseShare(const std::string& text, uint8_t& share) {
 
 // ---- create ------------------------------------------------------------------------------------
 
-void UIGuildCreate::Awake() {
-  UiPanelBase::Awake();
-  EnsureBound();
-}
-
-void UIGuildCreate::EnsureBound() {
-  if (bound_) return;
-  bound_ = true;
+void UIGuildCreate::BindParts() {
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(inputFieldGuildName, self, "Name");
   NamedChildren::Bind(textRequireGold, self, "RequireGold");
@@ -90,19 +83,14 @@ void UIGuildCreate::OnClickCreate() {
 
 // ---- role --------------------------------------------------------------------------------------
 
-void UIGuildRoleSetting::Awake() {
-  UiPanelBase::Awake();
-  EnsureBound();
-}
-
-void UIGuildRoleSetting::EnsureBound() {
-  if (bound_) return;
-  bound_ = true;
+void UIGuildRoleSetting::BindParts() {
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(inputFieldRoleName, self, "Name");
   NamedChildren::Bind(inputFieldShareExpPercentage, self, "ShareExp");
   NamedChildren::Bind(toggleCanInvite, self, "CanInvite");
+  BindToggleCheck(toggleCanInvite.Get());
   NamedChildren::Bind(toggleCanKick, self, "CanKick");
+  BindToggleCheck(toggleCanKick.Get());
   BindChildButton(self, "Confirm", *this, [this] { OnClickSetting(); });
   BindChildButton(self, "Close", *this, [this] { Hide(); });
 }
@@ -145,14 +133,7 @@ void UIGuildRoleSetting::OnClickSetting() {
 
 // ---- member role -------------------------------------------------------------------------------
 
-void UIGuildMemberRoleSetting::Awake() {
-  UiPanelBase::Awake();
-  EnsureBound();
-}
-
-void UIGuildMemberRoleSetting::EnsureBound() {
-  if (bound_) return;
-  bound_ = true;
+void UIGuildMemberRoleSetting::BindParts() {
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(uiTextName, self, "Name");
   NamedChildren::Bind(uiTextLevel, self, "Level");

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "net/social/SocialCharacterData.h"
-#include "ui/kit/UiPanelBase.h"
+#include "screens/social/UISocialDialog.h"
 
 namespace Varkendel {
 
@@ -20,7 +20,7 @@ class UIItemAmounts;
 // Creates a guild: the name field, the gold the owning character holds against the gold the
 // creation takes (red when short) and the items it takes. The server checks the name, the gold
 // and the items. Left unset: "Name", "RequireGold", "RequireItems"; the buttons "Create", "Close".
-class UIGuildCreate : public UiPanelBase {
+class UIGuildCreate : public UISocialDialog {
  public:
   Engine::Ref<InputFieldWrapper> inputFieldGuildName;
   Engine::Ref<TextWrapper> textRequireGold;
@@ -28,7 +28,7 @@ class UIGuildCreate : public UiPanelBase {
 
   template <class V>
   void Fields(V& v) {
-    UiPanelBase::Fields(v);
+    UISocialDialog::Fields(v);
     v("inputFieldGuildName", inputFieldGuildName);
     v("textRequireGold", textRequireGold);
   }
@@ -36,19 +36,15 @@ class UIGuildCreate : public UiPanelBase {
   void OnClickCreate();
 
  protected:
-  void Awake() override;
+  void BindParts() override;
   void OnEnable() override;
-  void EnsureBound();
-
- private:
-  bool bound_ = false;
 };
 
 // Edits one role of the leader's guild: its name, its two rights and its share of experience.
 // An empty name, or a share that is not a whole number from 0 to 255, shows its error in the
 // shared dialog, sends nothing and keeps the dialog open. Left unset: "Name", "ShareExp",
 // "CanInvite", "CanKick"; the buttons "Confirm", "Close".
-class UIGuildRoleSetting : public UiPanelBase {
+class UIGuildRoleSetting : public UISocialDialog {
  public:
   Engine::Ref<InputFieldWrapper> inputFieldRoleName;
   Engine::Ref<InputFieldWrapper> inputFieldShareExpPercentage;
@@ -58,7 +54,7 @@ class UIGuildRoleSetting : public UiPanelBase {
 
   template <class V>
   void Fields(V& v) {
-    UiPanelBase::Fields(v);
+    UISocialDialog::Fields(v);
     v("inputFieldRoleName", inputFieldRoleName);
     v("inputFieldShareExpPercentage", inputFieldShareExpPercentage);
     v("toggleCanInvite", toggleCanInvite);
@@ -66,21 +62,17 @@ class UIGuildRoleSetting : public UiPanelBase {
   }
 
   void Show(uint8_t role, const std::string& roleName, bool canInvite, bool canKick, uint8_t shareExpPercentage);
-  using UiPanelBase::Show;
+  using UISocialDialog::Show;
   void OnClickSetting();
 
  protected:
-  void Awake() override;
-  void EnsureBound();
-
- private:
-  bool bound_ = false;
+  void BindParts() override;
 };
 
 // Sets a member's role: the member's name and level and a drop-down of the roles, "none" in
 // place of the leader's role 0, which cannot be given. Left unset: "Name", "Level", "Roles"; the
 // buttons "Confirm", "Close".
-class UIGuildMemberRoleSetting : public UiPanelBase {
+class UIGuildMemberRoleSetting : public UISocialDialog {
  public:
   Engine::Ref<TextWrapper> uiTextName;
   Engine::Ref<TextWrapper> uiTextLevel;
@@ -89,22 +81,18 @@ class UIGuildMemberRoleSetting : public UiPanelBase {
 
   template <class V>
   void Fields(V& v) {
-    UiPanelBase::Fields(v);
+    UISocialDialog::Fields(v);
     v("uiTextName", uiTextName);
     v("uiTextLevel", uiTextLevel);
     v("dropdownRoles", dropdownRoles);
   }
 
   void Show(const std::vector<GuildRoleData>& roles, const SocialCharacterData& member, uint8_t guildRole);
-  using UiPanelBase::Show;
+  using UISocialDialog::Show;
   void OnClickSetting();
 
  protected:
-  void Awake() override;
-  void EnsureBound();
-
- private:
-  bool bound_ = false;
+  void BindParts() override;
 };
 
 }  // namespace Varkendel

@@ -40,7 +40,9 @@ void UIParty::BindParts() {
   UISocialGroupT::BindParts();
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(toggleShareExp, self, "ShareExp");
+  BindToggleCheck(toggleShareExp.Get());
   NamedChildren::Bind(toggleShareItem, self, "ShareItem");
+  BindToggleCheck(toggleShareItem.Get());
   BindDialog(uiPartyCreate, self, "PartyCreate");
   BindDialog(uiPartySetting, self, "PartySetting");
   BindChildButton(self, "Create", *this, [this] { OnClickCreateParty(); });

@@ -9,17 +9,12 @@
 
 namespace Varkendel {
 
-void UIPartyShareDialog::Awake() {
-  UiPanelBase::Awake();
-  EnsureBound();
-}
-
-void UIPartyShareDialog::EnsureBound() {
-  if (bound_) return;
-  bound_ = true;
+void UIPartyShareDialog::BindParts() {
   Engine::GameObject& self = GetGameObject();
   NamedChildren::Bind(toggleShareExp, self, "ShareExp");
+  BindToggleCheck(toggleShareExp.Get());
   NamedChildren::Bind(toggleShareItem, self, "ShareItem");
+  BindToggleCheck(toggleShareItem.Get());
   BindChildButton(self, "Confirm", *this, [this] { Confirm(); });
   BindChildButton(self, "Close", *this, [this] { Hide(); });
 }

@@ -6,8 +6,9 @@ namespace Varkendel {
 
 class TextWrapper;
 
-// Shown to a player invited into a group: the inviting player, and the buttons "Accept" and
-// "Decline", each sending its answer through the owning character and hiding the window.
+// Shown to a player asked by another (a trade, a party, a guild): the asking player, and the
+// buttons "Accept" and "Decline", each sending its answer through the owning character and hiding
+// the window.
 class UISocialInvitation : public UIOtherPlayerEntry {
  public:
   template <class V>
