@@ -15,6 +15,7 @@
 #include "screens/social/UISocialCharacter.h"
 #include "support/SocialHudSession.h"
 #include "ui/kit/InputFieldWrapper.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 

@@ -342,7 +342,7 @@ TEST_F(GuildWindowsSessionTest, TheExpGaugeAtAndPastTheEndOfTheTableAndAMessageR
   for (const Case& c : {Case{ten, 1, 5, "5/10"}, Case{ten, 10, 7, "7/100"}, Case{ten, 11, 0, "100/100"},
                         Case{ten, 12, 0, "0/0"}, Case{{50}, 2, 0, "0/0"}})
     EXPECT_EQ(gaugeAt(c.table, c.level, c.exp), c.shown) << "level " << c.level << " of a table of " << c.table.size();
-  EXPECT_NE(worlds.Read(*ann, kGuild + "/Level").find("2"), std::string::npos);
+  EXPECT_NE(worlds.Read(*ann, kGuild + "/Level").find('2'), std::string::npos);
 
   // The message: shown escaped, written into the field; a half-typed text survives refreshes of
   // the same message and gives way when the server's message changes.

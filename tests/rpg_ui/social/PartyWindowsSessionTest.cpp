@@ -17,6 +17,7 @@
 #include "screens/social/UISocialCharacter.h"
 #include "screens/social/UISocialCharacterSelectionManager.h"
 #include "support/SocialHudSession.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 
