@@ -171,6 +171,7 @@ void GamePlayUi::BindChildren() {
   BindDeadControls();
   BindInventory();
   BindItemWindows();
+  BindSkillWindows();
 }
 
 // The window "Inventory" and the HUD's button "InventoryButton" that opens and closes it.
@@ -300,6 +301,7 @@ void GamePlayUi::Update() {
   if (equipmentKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(equipmentKey))
     ToggleEquipment();
   if (questsKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(questsKey)) ToggleQuests();
+  ReadSkillKeys();
 }
 
 // ---- target panels ----
@@ -571,12 +573,16 @@ void GamePlayUi::OnControllerSetup(BaseGameEntity* characterEntity) {
       OnShowStorage(type, id, weight, slots);
     });
     s.Add(character->onIsWarpingChange, [this](bool warping) { OnIsWarpingChange(warping); });
+    ShowHotkeys(true);
   }
   BindDashboard();
 }
 
 void GamePlayUi::OnControllerDesetup(BaseGameEntity* characterEntity) {
-  if (subscriptions_ && subscriptions_->character.Get() == characterEntity) subscriptions_.reset();
+  if (subscriptions_ && subscriptions_->character.Get() == characterEntity) {
+    subscriptions_.reset();
+    ShowHotkeys(false);
+  }
 }
 
 Engine::RectTransform* GamePlayUi::CrosshairElement() const { return crosshair.Get(); }
