@@ -23,6 +23,8 @@
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
 #include "definitions/items/BaseItem.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,6 +44,7 @@
 #include "net/social/SocialGroupData.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
+#include "screens/skills/UICraftItems.h"
 #include "screens/social/ChatLog.h"
 #include "screens/social/UIChatHandler.h"
 #include "screens/social/UIGuildDialogs.h"
@@ -293,7 +296,7 @@ constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 constexpr int32_t kBulkSellX = 630, kBulkSellY = 68;
 constexpr int32_t kBulkWindowX = 250, kBulkWindowY = 165;
 constexpr int32_t kBulkCloseX = 240, kBulkCloseY = 530;
-constexpr int32_t kEquipmentX = 305, kEquipmentY = 665;
+constexpr int32_t kEquipmentX = 60, kEquipmentY = 665;  // left of the hotkey bar and of repair-all
 // The chat's field (its right end, clear of the typed text), the activate menu's trade button, the
 // request's accept button and the trade window's lock button, each clear of its label.
 constexpr int32_t kChatEntryX = 360, kChatEntryY = 615;
@@ -415,6 +418,39 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Hold(SDLK_u, 2);
   EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !dark(kEquipmentX, kEquipmentY); }))
       << "the equipment window did not close";
+
+  // The skill and hotkey windows: the hotkey bar stands at the bottom while the character is on
+  // foot; K opens the skill window and closes it again; a slot's assign button opens the
+  // assigner, its close button shuts it; the recipe list shows the shipped workbench's recipes as
+  // the workbench opens them.
+  const auto shown = [&](const std::string& path) { return Engine::UiDriver(*world_).IsActive(path); };
+  const std::string bar = "GamePlayUi/Hud/AvatarControls/Hotkeys";
+  EXPECT_TRUE(Reach("9c-hotkeys", kScreenFrames, [&] { return shown(bar); })) << "no hotkey bar";
+  Hold(SDLK_k, 2);
+  EXPECT_TRUE(Reach("9c-skills", kScreenFrames, [&] { return shown("GamePlayUi/Skills"); }))
+      << "K did not open the skill window";
+  Hold(SDLK_k, 2);
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shown("GamePlayUi/Skills"); }));
+  ClickOn(bar + "/Slot1/Assign");
+  EXPECT_TRUE(Reach("9c-hotkey-assigner", kScreenFrames, [&] { return shown("GamePlayUi/HotkeyAssigner"); }))
+      << "the assign button did not open the assigner";
+  ClickOn("GamePlayUi/HotkeyAssigner/Close");
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shown("GamePlayUi/HotkeyAssigner"); }));
+  if (const Engine::Template* workbench = world_->Service<Engine::ContentStore>().FindTemplate("Workbench")) {
+    auto* crafts = GamePlayUi::Instance()->uiBuildingCraftItems.Get();
+    auto* list = dynamic_cast<Varkendel::UICraftItems*>(crafts);
+    ASSERT_NE(list, nullptr);
+    list->Show(Varkendel::CrafterType::Workbench, &workbench->Root());
+    // The first recipe chosen, so its detail shows what it takes.
+    PlayFrames(2);
+    Engine::Transform& rows = Engine::UiDriver(*world_).Find("GamePlayUi/BuildingCraftItems/Container").GetTransform();
+    ASSERT_FALSE(rows.Children().empty());
+    rows.Children().front()->GetGameObject().SetName("FirstRecipe");
+    ClickOn("GamePlayUi/BuildingCraftItems/Container/FirstRecipe");
+    EXPECT_TRUE(Reach("9c-craft-items", kScreenFrames, [&] { return shown("GamePlayUi/BuildingCraftItems"); }));
+    ClickOn("GamePlayUi/BuildingCraftItems/Close");
+    EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !shown("GamePlayUi/BuildingCraftItems"); }));
+  }
 
   // The item dialogs over the player's own items, given by the game master's chat lines (the
   // chat field's first use) as an operator would give them: an iron sword, ore to refine it with

@@ -6,6 +6,7 @@
 #include "definitions/skills/BaseSkill.h"
 #include "definitions/stats/CharacterDataCache.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
+#include "screens/hotkeys/UICharacterHotkeys.h"
 
 namespace Varkendel {
 
@@ -23,8 +24,10 @@ void PlayerCharacterController::UseHotkey(int32_t hotkeyType, const std::string&
   if (hotkeyType == kHotkeyItem) UseHotkeyItem(*character, relateId, aimPosition);
 }
 
+// An item card's use goes through the hotkey bar's hidden slot, so an item that aims first aims
+// as it would from a slot; the slot's use comes back here as a hotkey use.
 void PlayerCharacterController::UseItemHotkey(const std::string& characterItemId) {
-  UseHotkey(kHotkeyItem, characterItemId, std::nullopt);
+  UICharacterHotkeys::SetupAndUseOtherHotkey(HotkeyType::Item, characterItemId);
 }
 
 void PlayerCharacterController::UseHotkeySkill(CharacterEntity& character, const std::string& id,

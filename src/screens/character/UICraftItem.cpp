@@ -3,6 +3,7 @@
 #include "base/text/TranslationManager.h"
 #include "definitions/character/CharacterItem.h"
 #include "definitions/items/BaseItem.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/ui/Button.h"
@@ -96,6 +97,10 @@ void UICraftItem::BindParts() {
   NamedChildren::Bind(uiCraftingItem, self, "CraftingItem");
   NamedChildren::Bind(uiRequireItemAmounts, self, "RequireItems");
   NamedChildren::Bind(uiTextRequireGold, self, "RequireGold");
+  // As a list's row: its marker is the direct child "Selected" and the button on its own object
+  // selects it.
+  Engine::ChildBinding::Bind(objectSelected, self, "Selected");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
   if (Engine::GameObject* button = NamedChildren::Find(self, "Craft"))
     if (auto* craft = button->GetComponent<Engine::Button>())
       craft->onClick.Add([self = Engine::Ref<UICraftItem>(this)] {

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "base/records/BaseGameData.h"
+#include "base/utils/GenericUtils.h"
 #include "definitions/character/CharacterDataExtension.h"
 #include "definitions/character/CharacterRelatesDataExtension.h"
 #include "definitions/character/CharacterSkill.h"
@@ -16,7 +17,9 @@
 #include "definitions/stats/CharacterDataCacheManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "screens/character/NamedChildren.h"
@@ -60,6 +63,10 @@ T* MakeCard(Engine::Ref<T>& card, const T* prefab, Engine::GameObject& slot) {
   if (card.Get() || !prefab) return card.Get();
   Engine::GameObject* made = Engine::Instantiate(prefab->GetGameObject());
   made->GetTransform().SetParent(&slot.GetTransform());
+  // Over the whole slot and behind the slot's own parts (its buttons and key label).
+  GenericUtils::SetAndStretchToParentSize(made->GetComponent<Engine::RectTransform>(),
+                                          slot.GetComponent<Engine::RectTransform>());
+  made->GetTransform().SetAsFirstSibling();
   card = made->GetComponent<T>();
   return card.Get();
 }

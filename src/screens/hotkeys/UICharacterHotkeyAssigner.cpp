@@ -62,6 +62,8 @@ UICharacterItemSelectionManager* UICharacterHotkeyAssigner::CacheItemSelectionMa
   return manager;
 }
 
+void UICharacterHotkeyAssigner::Setup(UICharacterHotkey* slot) { uiCharacterHotkey = slot; }
+
 void UICharacterHotkeyAssigner::HideAllLists() {
   for (UIList* list : {CacheToolsList(), CacheWeaponsList(), CacheSuppliesList(), CacheFurnitureList(),
                        CacheBuildingPartsList(), CacheSkillsList()})

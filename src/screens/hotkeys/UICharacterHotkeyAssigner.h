@@ -42,7 +42,7 @@ class UICharacterHotkeyAssigner : public UiPanelBase {
 
   // Without an owning character every entry is hidden and the assigner stays hidden.
   void Show() override;
-  void Setup(UICharacterHotkey* slot) { uiCharacterHotkey = slot; }
+  void Setup(UICharacterHotkey* slot);
   void OnSelectCharacterSkill(UICharacterSkill* card);
   void OnSelectCharacterItem(UICharacterItem* card);
   void OnClickUnAssign();

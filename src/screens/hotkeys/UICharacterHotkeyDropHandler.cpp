@@ -63,7 +63,8 @@ void UICharacterHotkeyDropHandler::OnDrop(Engine::PointerEventData& e) {
   if (auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(handler)) {
     swap.fromOtherSlot = itemDrag->sourceLocation == UICharacterItemDragHandler::SourceLocation::Hotkey;
     swap.sourceHotkeyId = itemDrag->hotkeyId;
-    const UICharacterItem* card = itemDrag->uiCharacterItem.Get();
+    // A card dragged out of another slot is the card on the handler's own object.
+    const UICharacterItem* card = swap.fromOtherSlot ? itemDrag->CacheUI() : itemDrag->uiCharacterItem.Get();
     const CharacterItem* item = card && card->Data().characterItem ? card->Data().characterItem.get() : nullptr;
     swap.SendIfAccepted(item && slot->AssignItem(*item));
   } else if (auto* skillDrag = dynamic_cast<UICharacterSkillDragHandler*>(handler)) {

@@ -172,6 +172,7 @@ void GamePlayUi::BindChildren() {
   BindInventory();
   BindItemWindows();
   BindSocialWindows();
+  BindSkillWindows();
 }
 
 // The window "Inventory" and the HUD's button "InventoryButton" that opens and closes it.
@@ -328,6 +329,7 @@ void GamePlayUi::Update() {
     ToggleEquipment();
   if (questsKey != Engine::KeyCode::None && Engine::Input::Of(GetWorld()).GetKeyDown(questsKey)) ToggleQuests();
   PollSocialKeys();
+  ReadSkillKeys();
 }
 
 // ---- target panels ----
@@ -599,12 +601,16 @@ void GamePlayUi::OnControllerSetup(BaseGameEntity* characterEntity) {
       OnShowStorage(type, id, weight, slots);
     });
     s.Add(character->onIsWarpingChange, [this](bool warping) { OnIsWarpingChange(warping); });
+    ShowHotkeys(true);
   }
   BindDashboard();
 }
 
 void GamePlayUi::OnControllerDesetup(BaseGameEntity* characterEntity) {
-  if (subscriptions_ && subscriptions_->character.Get() == characterEntity) subscriptions_.reset();
+  if (subscriptions_ && subscriptions_->character.Get() == characterEntity) {
+    subscriptions_.reset();
+    ShowHotkeys(false);
+  }
 }
 
 Engine::RectTransform* GamePlayUi::CrosshairElement() const { return crosshair.Get(); }

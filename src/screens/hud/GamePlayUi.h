@@ -101,6 +101,16 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   Engine::KeyCode partyKey = Engine::KeyCode::T;
   Engine::KeyCode guildKey = Engine::KeyCode::G;
   Engine::KeyCode friendsKey = Engine::KeyCode::O;
+  // The owning player's skill window, opened and closed by the HUD's skills button and key.
+  Engine::Ref<UiPanelBase> uiSkills;
+  Engine::KeyCode skillsKey = Engine::KeyCode::K;
+  // The hotkey bar, shown while a character of this client is set up; each key of `hotkeyKeys`
+  // uses the slot at its place on the bar (the bar's children with a "Use" button, in order).
+  Engine::Ref<UiPanelBase> uiHotkeys;
+  std::vector<Engine::KeyCode> hotkeyKeys = {Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3,
+                                             Engine::KeyCode::Alpha4, Engine::KeyCode::Alpha5, Engine::KeyCode::Alpha6,
+                                             Engine::KeyCode::Alpha7, Engine::KeyCode::Alpha8, Engine::KeyCode::Alpha9,
+                                             Engine::KeyCode::Alpha0};
   // HUD objects.
   Engine::Ref<Engine::GameObject> gamePlayUi;
   Engine::Ref<Engine::GameObject> avatarControls;
@@ -137,6 +147,8 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
     v("partyKey", partyKey);
     v("guildKey", guildKey);
     v("friendsKey", friendsKey);
+    v("skillsKey", skillsKey);
+    v("hotkeyKeys", hotkeyKeys);
   }
 
   const std::vector<Engine::Ref<UiPanelBase>>& NpcDialogs() const { return npcDialogs_; }
@@ -220,6 +232,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void BindSocialWindows();
   void BindToggleButton(Engine::GameObject* owner, const char* name, Engine::Ref<UiPanelBase> GamePlayUi::*window);
   void PollSocialKeys();
+  void ToggleSkills();
+  // Presses the use button of the bar's slot at `place`; false when there is none.
+  bool UseHotkeySlot(size_t place);
 
  private:
   struct Subscriptions;
@@ -232,6 +247,9 @@ class GamePlayUi : public Varkendel::BaseUISceneGameplay {
   void BindDeadControls();
   void BindInventory();
   void BindItemWindows();
+  void BindSkillWindows();
+  void ReadSkillKeys();
+  void ShowHotkeys(bool show);
 
   std::vector<Engine::Ref<UiPanelBase>> npcDialogs_;
   Engine::Ref<Engine::GameObject> deadControls_;  // shown from death to respawn

@@ -3,6 +3,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseUISceneGameplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuildingPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GamePlayUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GamePlayUiSkills.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudActivators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudImageSwitchers.cpp

@@ -44,6 +44,7 @@ void UICharacterList::Awake() {
   Engine::ChildBinding::Bind(buttonDelete, self, "Window/Delete");
   Engine::ChildBinding::Bind(uiCharacterData, self, "Window/Details");
   Engine::ChildBinding::Bind(characterStats, self, "Window/Details/Stats");
+  Engine::ChildBinding::Bind(characterSkills, self, "Window/Details/Skills");
   Engine::ChildBinding::Bind(characterModelContainer, self, "Models");
   ScreenBase::Awake();
 }
@@ -125,6 +126,7 @@ void UICharacterList::ForgetShownRecords() {
     if (Engine::GameObject* go = row.Get())
       if (auto* entry = go->GetComponent<UICharacter>()) entry->ShowCharacter(nullptr);
   if (UICharacter* stats = characterStats.Get()) stats->ShowCharacter(nullptr);
+  if (UICharacterSkills* skills = characterSkills.Get()) skills->UpdateData(nullptr);
 }
 
 void UICharacterList::LoadCharacters() {
@@ -194,6 +196,10 @@ void UICharacterList::OnSelectCharacter(const IPlayerCharacterData* chosen) {
   LobbyPreviews::SetActive(selectedModel_.Get(), characterModelContainer.Get(), true);
   if (Engine::GameObject* details = uiCharacterData.Get()) {
     if (UICharacter* stats = characterStats.Get()) stats->ShowCharacter(record);
+    if (UICharacterSkills* skills = characterSkills.Get()) {
+      skills->SetNotForOwningCharacter(true);
+      skills->UpdateData(record);
+    }
     details->SetActive(true);
   }
 }

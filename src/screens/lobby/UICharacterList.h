@@ -14,6 +14,7 @@
 #include "entities/models/BaseCharacterModel.h"
 #include "screens/character/UICharacter.h"
 #include "screens/character/UICharacterSelectionManager.h"
+#include "screens/skills/UICharacterSkills.h"
 #include "ui/framework/ScreenBase.h"
 
 class IPlayerCharacterData;
@@ -42,6 +43,7 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
   Engine::Ref<Engine::Button> buttonDelete;         // optional
   Engine::Ref<Engine::GameObject> uiCharacterData;  // root of the details panel, optional
   Engine::Ref<UICharacter> characterStats;          // the details panel's sheet
+  Engine::Ref<UICharacterSkills> characterSkills;   // the details panel's skill list
 
   Engine::Event<> eventOnNoCharacter;
   Engine::Event<> eventOnAbleToCreateCharacter;
@@ -57,6 +59,7 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
     v("buttonDelete", buttonDelete);
     v("uiCharacterData", uiCharacterData);
     v("characterStats", characterStats);
+    v("characterSkills", characterSkills);
   }
 
   void Show() override;

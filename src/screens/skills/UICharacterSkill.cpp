@@ -9,6 +9,7 @@
 #include "definitions/character/CharacterSkillUsage.h"
 #include "definitions/character/IPlayerCharacterData.h"
 #include "definitions/skills/BaseSkill.h"
+#include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -261,6 +262,10 @@ void UICharacterSkill::BindParts() {
   NamedChildren::Bind(imageCoolDownGage, self, "CoolDownGage");
   NamedChildren::Bind(uiRequirement, self, "Requirement");
   NamedChildren::Bind(uiCraftItem, self, "CraftItem");
+  // As a list's row: its marker is the direct child "Selected" and the button on its own object
+  // selects it.
+  Engine::ChildBinding::Bind(objectSelected, self, "Selected");
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { OnClickSelect(); });
   // The level-up button follows the card's able and unable events.
   Engine::GameObject* levelUp = NamedChildren::Find(self, "LevelUp");
   if (auto* button = levelUp ? levelUp->GetComponent<Engine::Button>() : nullptr) {

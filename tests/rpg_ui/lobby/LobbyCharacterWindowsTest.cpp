@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/core/GameInstance.h"
 #include "definitions/save/PlayerCharacterSaveFiles.h"
+#include "definitions/skills/Skill.h"
+#include "definitions/stats/PlayerCharacter.h"
 #include "definitions/world/Faction.h"
 #include "screens/lobby/CharacterSaveId.h"
 #include "support/CapturedLog.h"
 #include "support/LobbyWorlds.h"
+#include "support/NamedRecord.h"
 
 namespace {
 
@@ -27,6 +32,9 @@ constexpr const char* kCreate = "Lobby/CharacterCreate/Window/";
 class LobbyCharacterWindowsTest : public ::testing::Test {
  protected:
   Faction settlers, raiders;  // outlive the worlds whose registries may hold them
+  std::unique_ptr<Skill> slash = TestSupport::Named<Skill>("LobbySlash");
+  std::unique_ptr<Skill> mend = TestSupport::Named<Skill>("LobbyMend");
+  std::unique_ptr<PlayerCharacter> scholar = TestSupport::Named<PlayerCharacter>("LobbyScholar");
   LobbyWorlds worlds;
   LobbyPeer* peer = nullptr;
   std::unique_ptr<Engine::World::Scope> scope;
@@ -150,6 +158,43 @@ TEST_F(LobbyCharacterWindowsTest, CreateListDeleteAfterConfirmationAndStartSingl
     const auto& spawned = peer->session->spawner->characters;
     return std::any_of(spawned.begin(), spawned.end(), [](const auto& s) { return s.characterName == "Nova"; });
   }));
+}
+
+// The details panel lists the chosen character's skills (the list is not the playing
+// character's) at their total levels, the class's level added to the learnt one; a character of a
+// class without skills lists none.
+TEST_F(LobbyCharacterWindowsTest, TheDetailsPanelListsTheChosenCharactersSkills) {
+  slash->entityName = "Slash";
+  mend->entityName = "Mend";
+  // A class that teaches both: a saved character keeps only its class's skills.
+  scholar->skillLevels = {SkillLevel{slash.get(), 1}, SkillLevel{mend.get(), 1}};
+  Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{slash.get(), mend.get()});
+  Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{scholar.get()});
+  auto skilled = peer->session->Record("Skilled1", "Skilled", "Meadow");
+  skilled->SetDataId(scholar->DataId());
+  skilled->SetEntityId(peer->playerTemplate->EntityId());
+  skilled->skills.Add(CharacterSkill::Create(*slash, 2));
+  skilled->skills.Add(CharacterSkill::Create(*mend, 1));
+  Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(peer->session->Folder(), *skilled);
+  peer->WriteSave("Plain001", "Plain", 1);
+  Click("Lobby/Menu/Window/SinglePlayer");
+  ASSERT_EQ(peer->ListedNames(), (std::vector<std::string>{"Skilled", "Plain"}));
+  const std::string skills = std::string(kList) + "Details/Skills/Container";
+  const auto listed = [&] {
+    std::vector<std::string> titles;
+    peer->NameRows(skills);
+    for (size_t i = 0; i < peer->Rows(skills).size(); ++i)
+      titles.push_back(peer->ui.ReadText(skills + "/Row" + std::to_string(i) + "/Title") + " " +
+                       peer->ui.ReadText(skills + "/Row" + std::to_string(i) + "/Level"));
+    return titles;
+  };
+  ClickRow(std::string(kList) + "Characters", 0);
+  EXPECT_TRUE(peer->ui.IsActive(std::string(kList) + "Details/Skills"));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Slash Level: 3", "Mend Level: 2"}));
+  ClickRow(std::string(kList) + "Characters", 1);
+  EXPECT_TRUE(listed().empty());
+  ClickRow(std::string(kList) + "Characters", 0);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Slash Level: 3", "Mend Level: 2"}));
 }
 
 TEST_F(LobbyCharacterWindowsTest, TypedNamesAreTrimmedAndRefusedOutsideTheLimitsWithADialogAndAWarning) {
