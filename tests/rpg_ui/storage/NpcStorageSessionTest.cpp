@@ -187,6 +187,7 @@ class NpcStorageSessionTest : public ::testing::Test {
       go->SetActive(false);
       go->AddComponent<Engine::NetworkIdentity>()->SetSceneId(77);
       warden = go->AddComponent<Varkendel::GameNpcEntity>();
+      go->AddComponent<Engine::BoxCollider>();  // the body the talking reach meets
       warden->SetStartDialog(dialogs.front()->greeting.get());
       go->GetTransform().SetPosition(annOnHost->GetTransform().Position() + Engine::Vector3(1, 0, 0));
       go->SetActive(true);
