@@ -281,7 +281,13 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
     Engine::World::Scope scope(ann->World());
     EXPECT_EQ(Ui().ReadText(npcDialog + "/Description"), "Supplies for the road.");
   }
+  // The inventory lies over the dialog's close button: it is closed first, and opened again
+  // with the ore chosen once the dialog is gone.
+  ASSERT_TRUE(Click(kInventory + "/Close"));
   ASSERT_TRUE(Click(npcDialog + "/Close"));
+  ASSERT_TRUE(Click("GamePlayUi/Hud/AvatarControls/InventoryButton"));
+  ASSERT_TRUE(Click(Row(*client.ore)));
+  ASSERT_TRUE(Ui().IsActive(kInventory + "/Dialog"));
   EXPECT_FALSE(sellShownAfterARedraw());
 
   // An equipment slot for the head beside the list: the helmet dragged onto it is equipped, the
