@@ -93,6 +93,14 @@ HeadlessTalk::Result HeadlessTalk::RunFromOpenWorld(Engine::World& world,
     d.y = 0;
     return d;
   };
+  if (away().magnitude() > kMaxWalkMetres) {
+    // A saved character may stand anywhere in the open world; the road walks only the few steps
+    // from the spawn point, and goes on without the talk from farther away.
+    result.skipped = true;
+    road.Step("Talk: " + result.npc + " at " + Where(at) + " is " +
+              std::to_string(static_cast<int32_t>(away().magnitude())) + " m away; the road goes on without it");
+    return result;
+  }
   int32_t frames = 0;
   for (; frames < kMaxWalkFrames && away().magnitude() > kTalkingReach; ++frames) {
     own->KeyMovement(away().normalized(), Varkendel::MovementState::Forward);
