@@ -8,6 +8,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessDrive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessHome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackTemplateFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerGameSession.cpp

@@ -9,6 +9,7 @@
 #include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/NpcDialog.h"
 #include "definitions/world/Quest.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "entities/PlayerTradeKit.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/npc/NpcEntityKinds.h"
@@ -66,6 +67,7 @@ class PlayerNpcTest : public ::testing::Test, public TwoPlayerWorlds {
       go->SetActive(false);
       go->AddComponent<Engine::NetworkIdentity>()->SetSceneId(41);
       npc = go->AddComponent<GameNpcEntity>();
+      go->AddComponent<Engine::BoxCollider>();  // a unit cube, the body the reach must meet
       go->GetTransform().SetPosition({2, 0, 0});
       go->SetActive(true);
       ASSERT_TRUE(worlds.host.manager->Spawn(*go));
@@ -97,11 +99,30 @@ class PlayerNpcTest : public ::testing::Test, public TwoPlayerWorlds {
 };
 
 TEST_F(PlayerNpcTest, TalkingOpensTheStartDialogOnTheOwnerWithinReachOnly) {
-  OnHost([&] { a->GetTransform().SetPosition({6, 0, 0}); });
-  Talk(shop.get());
-  EXPECT_EQ(Notices(), Strings{"A 24"});
-  EXPECT_EQ(a->CurrentNpcDialog(), nullptr);
-  OnHost([&] { a->GetTransform().SetPosition({0, 0, 0}); });
+  // The reach is an overlap around the player of the conversation distance (3) and the look-up
+  // buffer (1) that must meet the NPC's body, a box a unit wide at x = 2: its faces at 1.5 and
+  // 2.5 count, not its middle.
+  struct Reach {
+    float x;
+    bool talks;
+  };
+  for (const Reach& c : {Reach{6.4f, true}, Reach{6.6f, false}, Reach{-2.4f, true}, Reach{-2.6f, false}}) {
+    SCOPED_TRACE(c.x);
+    ClearRecords();
+    OnHost([&] {
+      a->EndNpcConversation();
+      a->GetTransform().SetPosition({c.x, 0, 0});
+    });
+    Talk(shop.get());
+    Settle();
+    EXPECT_EQ(Notices(), c.talks ? Strings{} : Strings{"A 24"});
+    EXPECT_EQ(a->CurrentNpcDialog(), c.talks ? shop.get() : nullptr);
+  }
+  ClearRecords();
+  OnHost([&] {
+    a->EndNpcConversation();
+    a->GetTransform().SetPosition({0, 0, 0});
+  });
   Talk(shop.get());
   Settle();
   EXPECT_EQ(a->CurrentNpcDialog(), shop.get());
@@ -215,7 +236,7 @@ TEST_F(PlayerNpcTest, AShopIsClosedToAPlayerWhoWalkedAwayTradesOrWouldOverflowIt
   const std::vector<Case> cases = {
       {"walked past the reach",
        [](PlayerNpcTest& t) {
-         t.a->GetTransform().SetPosition({-2.5f, 0, 0});
+         t.a->GetTransform().SetPosition({-4, 0, 0});
        },
        100},
       {"trading", [](PlayerNpcTest& t) { t.a->SetDealingState(DealingState::Dealing); }, 100},
@@ -255,7 +276,7 @@ TEST_F(PlayerNpcTest, AShopIsClosedToAPlayerWhoWalkedAwayTradesOrWouldOverflowIt
 
 TEST_F(PlayerNpcTest, AMenuChoiceFromAfarRunsNoActionAndNeitherDoesOneWhileTrading) {
   Talk(hunt.get());
-  OnHost([&] { a->GetTransform().SetPosition({-2.5f, 0, 0}); });
+  OnHost([&] { a->GetTransform().SetPosition({-4, 0, 0}); });
   Menu(NpcDialog::QUEST_ACCEPT_MENU_INDEX);
   EXPECT_TRUE(QuestEntries().empty());
   EXPECT_EQ(Notices(), Strings{"A 24"});

@@ -23,6 +23,7 @@
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
 #include "definitions/items/BaseItem.h"
+#include "definitions/save/BuildingSaveData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -38,10 +39,13 @@
 #include "engine/window/WindowError.h"
 #include "engine/window/WindowRenderer.h"
 #include "engine/window/WindowedLoop.h"
+#include "entities/building/CampFireEntity.h"
+#include "entities/npc/GameNpcEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
 #include "net/lan/NetworkManager.h"
 #include "net/social/SocialGroupData.h"
+#include "screens/character/UINpcDialogMenu.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/skills/UICraftItems.h"
@@ -871,3 +875,136 @@ TEST_F(RoadPlayTest, TheLobbyFindsALanHostOnLoopbackAndJoinsItIntoTheOpenWorld) 
 }
 
 }  // namespace
+
+// The warden's windows over the open world, each pictured as a player meets it: the NPC dialog's
+// greeting and its shop, the quest log with the quest taken from it, the player's storage, a
+// campfire's window, and the pickup list over items thrown on the ground.
+TEST_F(RoadPlayTest, TheWardensWindowsOpenOverTheOpenWorld) {
+  ASSERT_TRUE(ReachButton("w1-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton)) << "no menu button";
+  Click(kOpenWorldX, kOpenWorldY);
+  ASSERT_TRUE(Reach("w2-open-world", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
+  ASSERT_TRUE(PlayUntil(180, [&] { return !Shows(kWidth / 2, 4, kWorldSky); })) << "the frame-rate check did not start";
+  ASSERT_TRUE(PlayUntil(1200, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "the frame-rate check did not end";
+  Varkendel::IOwningCharacterController* owner = Varkendel::IOwningCharacterController::Instance();
+  Varkendel::BasePlayerCharacterEntity* hero = owner ? owner->OwningCharacter() : nullptr;
+  ASSERT_NE(hero, nullptr);
+  const std::vector<Varkendel::GameNpcEntity*> npcs = world_->FindObjectsOfType<Varkendel::GameNpcEntity>();
+  ASSERT_EQ(npcs.size(), 1u) << "the open world has no warden";
+  Varkendel::GameNpcEntity* warden = npcs.front();
+  // A step in front of the warden, facing it.
+  hero->Teleport(warden->GetTransform().Position() + Engine::Vector3(0, 0, -1.2f));
+  PlayFrames(kSettleFrames);
+
+  const std::string dialog = "GamePlayUi/NpcDialog";
+  const auto shows = [&](const std::string& path) { return Engine::UiDriver(*world_).IsActive(path); };
+  // The shown row of `list` whose component passes `match`, named so the pointer can find it.
+  const auto row = [&](const std::string& list, const std::function<bool(Engine::GameObject&)>& match) {
+    Engine::GameObject* parent = Engine::UiDriver(*world_).TryFind(list);
+    if (!parent) return std::string();
+    // Pooled rows keep the name they were given: the one picked before gives it up first.
+    int n = 0;
+    for (Engine::Transform* child : parent->GetTransform().Children())
+      if (child->GetGameObject().Name() == "Picked") child->GetGameObject().SetName("Row" + std::to_string(n++));
+    for (Engine::Transform* child : parent->GetTransform().Children()) {
+      Engine::GameObject& go = child->GetGameObject();
+      if (!go.ActiveSelf() || !match(go)) continue;
+      go.SetName("Picked");
+      return list + "/Picked";
+    }
+    return std::string();
+  };
+  const auto menu = [&](const std::string& title) {
+    return row(dialog + "/Menu/MenuList", [&](Engine::GameObject& go) {
+      auto* entry = go.GetComponent<Varkendel::UINpcDialogMenu>();
+      return entry && entry->Data().title == title;
+    });
+  };
+  const auto choose = [&](const std::string& title) {
+    ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !menu(title).empty(); })) << "no menu entry " << title;
+    ClickOn(menu(title));
+    PlayFrames(3);
+  };
+  const auto talk = [&] {
+    ASSERT_TRUE(hero->CallServerNpcActivate(warden->ObjectId()));
+    ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !menu("Farewell").empty(); })) << "the greeting did not open";
+  };
+
+  // The greeting, then its shop with the first goods chosen.
+  ASSERT_NO_FATAL_FAILURE(talk());
+  PlayFrames(10);
+  Shot("w3-npc-greeting");
+  ASSERT_NO_FATAL_FAILURE(choose("Show me your wares"));
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return shows(dialog + "/Shop"); })) << "the shop did not open";
+  const std::string goods = row(dialog + "/Shop/Goods", [](Engine::GameObject&) { return true; });
+  ASSERT_FALSE(goods.empty());
+  ClickOn(goods);
+  EXPECT_TRUE(Reach("w4-npc-shop", kScreenFrames, [&] { return shows(dialog + "/SellItemDialog"); }));
+  ClickOn(dialog + "/Close");
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows(dialog); }));
+
+  // The warden's quest taken, then the quest log (the J key) with it chosen.
+  ASSERT_NO_FATAL_FAILURE(talk());
+  ASSERT_NO_FATAL_FAILURE(choose("Any work for me?"));
+  ASSERT_NO_FATAL_FAILURE(choose("Accept"));
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return hero->Quests().Count() == 1; })) << "the quest was not taken";
+  ClickOn(dialog + "/Close");
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows(dialog); }));
+  Hold(SDLK_j, 2);
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return shows("GamePlayUi/Quests"); })) << "J opened no quest log";
+  const std::string entry = row("GamePlayUi/Quests/Container", [](Engine::GameObject&) { return true; });
+  ASSERT_FALSE(entry.empty()) << "the quest log lists no quest";
+  ClickOn(entry);
+  EXPECT_TRUE(Reach("w5-quest-log", kScreenFrames, [&] { return shows("GamePlayUi/Quests/Dialog"); }));
+  Hold(SDLK_j, 2);
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/Quests"); }));
+
+  // The player's storage through the warden.
+  const std::string storage = "GamePlayUi/PlayerStorageItems";
+  ASSERT_NO_FATAL_FAILURE(talk());
+  ASSERT_NO_FATAL_FAILURE(choose("Open my storage"));
+  ASSERT_NO_FATAL_FAILURE(choose("Open Storage"));
+  EXPECT_TRUE(Reach("w6-storage", kScreenFrames, [&] { return shows(storage); })) << "the storage did not open";
+  ClickOn(storage + "/Close");
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows(storage); }));
+
+  // A campfire built beside the player (as a placed piece comes back from the world's save),
+  // opened as its storage.
+  Varkendel::CampFireEntity* campfireKind = nullptr;
+  for (const auto& [id, building] : Varkendel::GameInstance::BuildingEntities())
+    if (auto* kind = dynamic_cast<Varkendel::CampFireEntity*>(building)) campfireKind = kind;
+  ASSERT_NE(campfireKind, nullptr) << "the game knows no campfire";
+  Varkendel::BuildingSaveData piece;
+  piece.id = "play-campfire";
+  piece.entityId = campfireKind->EntityId();
+  piece.currentHp = 100;
+  piece.position = hero->GetTransform().Position() + Engine::Vector3(1.5f, 0, 0);
+  auto* manager = dynamic_cast<GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager*>(
+      Varkendel::BaseGameNetworkManager::Instance());
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->CreateBuildingEntity(piece, true), nullptr);
+  PlayFrames(5);
+  const std::vector<Varkendel::CampFireEntity*> fires = world_->FindObjectsOfType<Varkendel::CampFireEntity>();
+  ASSERT_FALSE(fires.empty());
+  ASSERT_TRUE(hero->CallServerOpenStorage(fires.front()->ObjectId(), ""));
+  EXPECT_TRUE(Reach("w7-campfire", kScreenFrames, [&] { return shows("GamePlayUi/BuildingCampfireItems"); }))
+      << "the campfire's window did not open";
+  ClickOn("GamePlayUi/BuildingCampfireItems/Close");
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !shows("GamePlayUi/BuildingCampfireItems"); }));
+
+  // Items thrown on the ground beside the player: the pickup list shows them.
+  for (const char* line : {"/add_item IronOre 5", "/add_item HealthPotion 2"}) {
+    Hold(SDLK_RETURN, 2);
+    Type(line);
+    Hold(SDLK_RETURN, 2);
+  }
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return hero->NonEquipItems().Count() >= 2; }))
+      << "the game master's lines gave no items";
+  for (int16_t slot = static_cast<int16_t>(hero->NonEquipItems().Count() - 1); slot >= 0; --slot) {
+    const CharacterItemPtr& item = hero->NonEquipItems().At(static_cast<size_t>(slot));
+    if (item) hero->CallServerDropItem(slot, item->amount);
+  }
+  ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return shows("GamePlayUi/PickupItemManager/PickupItems"); }))
+      << "the pickup list did not show the thrown items";
+  PlayFrames(30);  // the list fills with the drops it found
+  Shot("w8-pickup-list");
+}

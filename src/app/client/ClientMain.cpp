@@ -23,6 +23,7 @@
 #include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
+#include "app/HeadlessTalk.h"
 #include "app/HeadlessWorldParts.h"
 #include "app/JoinAddress.h"
 #include "app/JoinMessage.h"
@@ -245,13 +246,16 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   // the nearest race location and races there before the return to the menu; the big map and the
   // progress screen then show the race's points.
   const auto play = [&world, &log] {
+    // First the warden a few steps from where the character stands: walked up to on foot,
+    // talked to, and its shop chosen from the dialog's menu.
+    const bool talked = GameAssets::Scripts::Data::HeadlessTalk::RunFromOpenWorld(world, log).error.empty();
     const HeadlessRace::Result result = HeadlessRace::RunFromOpenWorld(world, {}, log);
     Engine::Log::Info(HeadlessRace::Describe(result.raceId, result));
     Engine::Log::Info(GameAssets::Scripts::Data::HeadlessProgress::Read(world).Describe());
     // Then the nearest home the profile does not own: driven to, offered, bought as the wallet
     // allows and entered.
     const bool visited = GameAssets::Scripts::Data::HeadlessHome::RunFromOpenWorld(world, log).error.empty();
-    return result.finished && visited;
+    return talked && result.finished && visited;
   };
   if (!GameAssets::Scripts::Data::HeadlessBoot::Run(world, profile, log,
                                                     race.empty() ? std::function<bool()>(play) : nullptr))

@@ -8,6 +8,7 @@
 #include "engine/core/math/Vector3.h"
 
 class BaseNpcDialog;
+class INpcDialogNpc;
 class IPlayerCharacterData;
 
 // What a dialog needs of the player who talks to an NPC: the player's record and the few
@@ -18,8 +19,9 @@ class INpcDialogUser {
 
   virtual IPlayerCharacterData& PlayerData() = 0;
   virtual const IPlayerCharacterData& PlayerData() const = 0;
-  // Where the player stands now, for the reach of the conversation.
-  virtual Engine::Vector3 Position() const = 0;
+  // Whether `npc` is within `distance` of the player, the reach of the conversation: the live
+  // player asks the physics for the NPC's body around it.
+  virtual bool IsNpcInDistance(const INpcDialogNpc& npc, float distance) const = 0;
 
   virtual void AcceptQuest(int32_t questDataId) = 0;
   virtual void AbandonQuest(int32_t questDataId) = 0;

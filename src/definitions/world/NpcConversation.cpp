@@ -15,7 +15,7 @@ const Varkendel::GameInstance& Settings() {
 }
 
 bool IsWithin(const INpcDialogUser& user, const INpcDialogNpc& npc, float distance) {
-  return Engine::Vector3::Distance(user.Position(), npc.Position()) <= distance;
+  return user.IsNpcInDistance(npc, distance);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class INpcDialogUser;
 // that lead on from it. The player entity owns one and tells its client the current data id.
 class NpcConversation {
  public:
-  // Starts talking to `npc` when it is within the game instance's conversation distance;
+  // Starts talking to `npc` when it is within the game instance's conversation distance, as the
+  // user measures it (the live player: an overlap around it that meets the NPC's body);
   // otherwise refuses with CharacterIsTooFar and keeps the current dialog.
   bool Activate(const INpcDialogUser& user, const INpcDialogNpc& npc, GameMessage::Type& code);
   // Runs the chosen menu of the current dialog. `npc` is the NPC the player talks to, or null

@@ -28,6 +28,7 @@
 #include "net/ISocialPlayerCharacter.h"
 
 class BaseNpcDialog;
+class INpcDialogNpc;
 class BaseSkill;
 class NpcDialog;
 
@@ -398,6 +399,10 @@ class BasePlayerCharacterEntity : public CharacterEntity,
 
   // ---- NPCs and shops (BasePlayerCharacterEntityNpc.cpp) ----
   bool CallServerNpcActivate(uint32_t objectId);
+  // Whether the NPC's body is met by an overlap of `distance` (plus the look-up buffer) around
+  // the player, unhittable bodies included; an NPC that is no entity is never in reach.
+  bool IsNpcInDistance(const INpcDialogNpc& npc, float distance) const;
+
   bool CallServerSelectNpcDialogMenu(uint8_t menuIndex);
   bool CallServerBuyNpcItem(int16_t itemIndex, int16_t amount);
   bool CallServerSellItem(int16_t nonEquipIndex, int16_t amount);

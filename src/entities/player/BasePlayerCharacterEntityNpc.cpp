@@ -128,12 +128,17 @@ void BasePlayerCharacterEntity::ServerSelectNpcDialogMenu(uint8_t menuIndex) {
   if (ran || !npc) CallOwnerShowNpcDialog(npcConversation_.CurrentDialogDataId());
 }
 
+bool BasePlayerCharacterEntity::IsNpcInDistance(const INpcDialogNpc& npc, float distance) const {
+  auto* entity = const_cast<BaseGameEntity*>(dynamic_cast<const BaseGameEntity*>(&npc));
+  // The query writes only the physics' result buffer.
+  return entity && const_cast<BasePlayerCharacterEntity*>(this)->IsGameEntityInDistance(entity, distance, true);
+}
+
 bool BasePlayerCharacterEntity::CanUseTalkingNpc() const {
   const INpcDialogNpc* npc = LiveNpc(talkingNpc_.Get());
   const GameInstance* instance = CurrentGameInstance();
   if (!npc || !instance || !CanDoActions()) return false;
-  const float reach = instance->conversationDistance + instance->correctionDistance;
-  return Engine::Vector3::Distance(GetTransform().Position(), npc->Position()) <= reach;
+  return IsNpcInDistance(*npc, instance->conversationDistance + instance->correctionDistance);
 }
 
 bool BasePlayerCharacterEntity::AccessingNpcShopDialog(NpcDialog*& dialog) const {

@@ -10,7 +10,9 @@ namespace Varkendel {
 
 IPlayerCharacterData& PlayerNpcDialogUser::PlayerData() { return player_; }
 const IPlayerCharacterData& PlayerNpcDialogUser::PlayerData() const { return player_; }
-Engine::Vector3 PlayerNpcDialogUser::Position() const { return player_.GetTransform().Position(); }
+bool PlayerNpcDialogUser::IsNpcInDistance(const INpcDialogNpc& npc, float distance) const {
+  return player_.IsNpcInDistance(npc, distance);
+}
 void PlayerNpcDialogUser::AcceptQuest(int32_t questDataId) { player_.AcceptQuest(questDataId); }
 void PlayerNpcDialogUser::AbandonQuest(int32_t questDataId) { player_.AbandonQuest(questDataId); }
 void PlayerNpcDialogUser::CompleteQuest(int32_t questDataId) { player_.CompleteQuest(questDataId); }

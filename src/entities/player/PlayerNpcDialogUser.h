@@ -17,7 +17,9 @@ class PlayerNpcDialogUser : public INpcDialogUser {
 
   IPlayerCharacterData& PlayerData() override;
   const IPlayerCharacterData& PlayerData() const override;
-  Engine::Vector3 Position() const override;
+  // An overlap around the player of `distance` plus the entities' look-up buffer that meets the
+  // NPC's body (its collider, not its middle: a player at the edge of a large NPC reaches it).
+  bool IsNpcInDistance(const INpcDialogNpc& npc, float distance) const override;
   void AcceptQuest(int32_t questDataId) override;
   void AbandonQuest(int32_t questDataId) override;
   void CompleteQuest(int32_t questDataId) override;

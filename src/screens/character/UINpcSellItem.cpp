@@ -88,7 +88,10 @@ void UINpcSellItem::OnClickBuy() {
     kLog.Warning("Cannot ask for the amount to buy: there is no dialog service");
     return;
   }
-  dialog->ShowInputDialog(UiTexts::BuyItem(), UiTexts::BuyItemDescription(),
+  // The field turns an amount above one stack into the stack's size: the description says so.
+  const std::string description = UiTexts::BuyItemDescription() + "\n" +
+                                  UiTexts::Format(UiTexts::FormatBuyItemLimit(), {UiTexts::Number(maxStack)});
+  dialog->ShowInputDialog(UiTexts::BuyItem(), description,
                           InputDialog::IntegerCallback([self = Engine::Ref<UINpcSellItem>(this)](int32_t amount) {
                             if (UINpcSellItem* entry = self.Get()) entry->OnBuyAmountConfirmed(amount);
                           }),

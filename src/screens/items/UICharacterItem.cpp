@@ -469,7 +469,10 @@ void UICharacterItem::UpdateContexts(bool initData) {
   auto pair = [initData](bool condition, bool& flag, Engine::Event<>& appear, Engine::Event<>& disappear) {
     if (!initData && condition == flag) return;
     flag = condition;
-    (condition ? appear : disappear).Invoke();
+    // Most cards of a list have nobody listening (the buttons sit on the detail card); an
+    // event's call tidies its listener list, which a rebuild of hundreds of cards would pay for.
+    Engine::Event<>& changed = condition ? appear : disappear;
+    if (!changed.Empty()) changed.Invoke();
   };
   pair(owning && nonEquip && root->IsShopDialogVisible(), isSellItemDialogAppeared_, onNpcSellItemDialogAppear,
        onNpcSellItemDialogDisappear);

@@ -111,11 +111,19 @@ void UINonEquipItems::UpdateData(const ICharacterData* character) {
         }
         card->Setup(UICharacterItemData(record, InventoryType::NonEquipItems), character_, index);
         card->Show();
-        if (auto* drag = row->GetComponentInChildren<UICharacterItemDragHandler>(true))
-          drag->SetupForNonEquipItems(card);
+        if (UICharacterItemDragHandler* drag = DragHandlerOf(*row)) drag->SetupForNonEquipItems(card);
         manager->Add(card);
         if (!selectedId.empty() && record->id == selectedId) card->OnClickSelect();
       });
+}
+
+UICharacterItemDragHandler* UINonEquipItems::DragHandlerOf(Engine::GameObject& row) {
+  RowDrag& cached = rowDrags_[&row];
+  if (cached.row.Get() == &row && (cached.drag || !cached.found)) return cached.drag.Get();
+  auto* drag = row.GetComponentInChildren<UICharacterItemDragHandler>(true);
+  cached =
+      RowDrag{Engine::Ref<Engine::GameObject>(&row), Engine::Ref<UICharacterItemDragHandler>(drag), drag != nullptr};
+  return drag;
 }
 
 void UINonEquipItems::OnSelectCharacterItem(UICharacterItem* ui) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/records/FilterCategory.h"
@@ -12,8 +13,9 @@
 #include "ui/kit/UiPanelBase.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 class ICharacterData;
 
@@ -21,6 +23,7 @@ namespace Varkendel {
 
 class CharacterEntity;
 class UICharacterItem;
+class UICharacterItemDragHandler;
 class UICharacterItemSelectionManager;
 class UIList;
 
@@ -63,6 +66,8 @@ class UINonEquipItems : public UiPanelBase {
 
  private:
   void HideDetail();
+  // The drag handler in a pooled row's children, looked up once per row.
+  UICharacterItemDragHandler* DragHandlerOf(Engine::GameObject& row);
   void Subscribe();
   void Unsubscribe();
 
@@ -73,6 +78,12 @@ class UINonEquipItems : public UiPanelBase {
   Engine::Event<>::Handle dialogHideHandle_ = 0;
   Engine::Ref<CharacterEntity> subscribed_;
   uint64_t itemsHandle_ = 0;
+  struct RowDrag {
+    Engine::Ref<Engine::GameObject> row;  // the key's row while it lives: a new row at its address looks again
+    Engine::Ref<UICharacterItemDragHandler> drag;
+    bool found = false;
+  };
+  std::unordered_map<const Engine::GameObject*, RowDrag> rowDrags_;
 };
 
 }  // namespace Varkendel

@@ -45,6 +45,8 @@ class UiTexts {
   static std::string FormatSellPrice() { return Translate("_Price:"); }
   static std::string BuyItem() { return Translate("_Buy item"); }
   static std::string BuyItemDescription() { return Translate("_Enter amount of items"); }
+  // The most one purchase takes, said under the amount so a typed amount above it is explained.
+  static std::string FormatBuyItemLimit() { return Translate("_At most {0} at once"); }
   static constexpr std::string_view kFormatSimple = "{0}";
 };
 

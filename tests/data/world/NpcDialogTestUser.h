@@ -27,7 +27,10 @@ class TestDialogUser : public INpcDialogUser {
 
   IPlayerCharacterData& PlayerData() override { return data_; }
   const IPlayerCharacterData& PlayerData() const override { return data_; }
-  Engine::Vector3 Position() const override { return position; }
+  // Straight from the player's position to the NPC's.
+  bool IsNpcInDistance(const INpcDialogNpc& npc, float distance) const override {
+    return Engine::Vector3::Distance(position, npc.Position()) <= distance;
+  }
 
   // The entity's quest rules in their plainest form: accept what is not held, abandon what is
   // not completed, complete what has all its tasks done.

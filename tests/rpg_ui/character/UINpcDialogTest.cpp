@@ -147,7 +147,8 @@ TEST_F(NpcDialogWindowTest, ShopEntryShowsTheGoodsAsOneItemCard) {
   EXPECT_FALSE(card->IsVisible());
 }
 
-// Goods that stack ask for the amount in the shared integer dialog, bounded by one stack.
+// Goods that stack ask for the amount in the shared integer dialog, bounded by one stack, which
+// the dialog's description names.
 TEST_F(NpcDialogWindowTest, BuyingAStackAsksTheSharedDialogForAtMostOneStack) {
   TestSupport::SharedDialogs dialogs(world);
   ASSERT_NE(dialogs.service, nullptr) << dialogs.report.ToString();
@@ -167,7 +168,8 @@ TEST_F(NpcDialogWindowTest, BuyingAStackAsksTheSharedDialogForAtMostOneStack) {
   world.Step(1.0f / 60);
   ASSERT_TRUE(input->IsVisible());
   EXPECT_EQ(input->Title(), "_Buy item");
-  EXPECT_EQ(input->Description(), "_Enter amount of items");
+  // The cap is said in the dialog: a typed amount above it turns into it.
+  EXPECT_EQ(input->Description(), "_Enter amount of items\n_At most 20 at once");
   EXPECT_EQ(ui.InputText(field), "1");
   ui.Type(field, "25");
   EXPECT_EQ(ui.InputText(field), "20");  // one stack at most

@@ -1,11 +1,13 @@
 // The warden in the running game: the game started as the headless client starts it, on the shipped
 // content, plays into the open world; its single-player host has spawned the warden where the map's
-// NPC list places it, and talking to it opens the shipped greeting in the gameplay UI's NPC dialog.
+// NPC list places it, and talking to it opens the shipped greeting in the gameplay UI's NPC dialog;
+// the headless road walks up to it from where the character spawns, talks and chooses its shop.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/HeadlessTalk.h"
 #include "definitions/world/BaseNpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,6 +73,32 @@ TEST(WardenOpenWorld, TheHostSpawnsTheWardenWhereTheMapPlacesItAndTalkingToItOpe
   ASSERT_TRUE(dialogShown) << g.Printed();
   EXPECT_EQ(shownTitle, "Warden");
   EXPECT_EQ(shownDescription, "The village is yours to rest in. Ask, and I'll see what I can do.");
+}
+
+// The headless road's talk: from the spawn point the character walks up to the warden, the
+// dialog shows the greeting with its eleven entries, the shop entry chosen through the menu shows
+// the warden's goods with their item cards and prices, and the dialog closes again.
+TEST(WardenOpenWorld, TheHeadlessRoadWalksUpToTheWardenTalksAndReadsItsShop) {
+  HeadlessGameWorld g;
+  GameAssets::Scripts::Data::HeadlessTalk::Result result;
+  bool closed = false;
+  ASSERT_TRUE(g.Play([&] {
+    result = GameAssets::Scripts::Data::HeadlessTalk::RunFromOpenWorld(g.world);
+    closed = !Engine::UiDriver(g.world).IsActive(kWardenDialog);
+    return true;
+  })) << g.Printed();
+  std::string steps;
+  for (const std::string& step : result.steps) steps += step + "\n";
+  ASSERT_TRUE(result.error.empty()) << steps;
+  EXPECT_EQ(result.npc, "Warden");
+  EXPECT_EQ(result.description, "The village is yours to rest in. Ask, and I'll see what I can do.");
+  ASSERT_EQ(result.menus.size(), 11u) << steps;
+  EXPECT_EQ(result.menus.front(), "Any work for me?");
+  EXPECT_EQ(result.menus.back(), "Farewell");
+  EXPECT_EQ(result.goods, (std::vector<std::string>{"Health potion (Price: 40)", "Wooden arrows (Price: 2)",
+                                                    "Wooden shield (Price: 150)"}))
+      << steps;
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

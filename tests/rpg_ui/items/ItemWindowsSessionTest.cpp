@@ -1,7 +1,7 @@
 // The shipped inventory as a client's player meets it in a LAN session, every gesture through the
 // UI driver: the HUD's button opens it, the detail card's buttons and a drag onto an equipment
 // slot equip, a wrong slot refuses locally, a stack is thrown out through the amount dialog and
-// picked up again from the pickup list, the NPC shop open beside it adds the sell button.
+// picked up again from the pickup list, the warden's shop open beside it adds the sell button.
 // After each step the host's records are read and the list, rebuilt from what came back, has the
 // same item selected again.
 
@@ -13,20 +13,26 @@
 
 #include "definitions/character/CharacterItem.h"
 #include "definitions/character/rules/CharacterInventoryExtension.h"
+#include "definitions/core/GameInstance.h"
 #include "definitions/items/ArmorItem.h"
 #include "definitions/items/WeaponItem.h"
 #include "definitions/items/WeaponType.h"
 #include "definitions/world/NpcDialog.h"
+#include "definitions/world/NpcSellItem.h"
+#include "engine/assets/ContentIssue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/physics/PrimitiveColliders.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
 #include "entities/drops/ItemDropEntity.h"
+#include "entities/npc/GameNpcEntity.h"
+#include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerCharacterEntity.h"
-#include "screens/character/UINpcDialog.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/ItemDropHandlers.h"
@@ -37,6 +43,7 @@
 #include "support/HudSessionWorlds.h"
 #include "support/NamedRecord.h"
 #include "support/SharedDialogs.h"
+#include "support/ShippedHud.h"
 #include "ui/kit/TextWrapper.h"
 
 namespace {
@@ -70,6 +77,7 @@ class ItemWindowsSessionTest : public ::testing::Test {
   HudSessionWorlds::Client* ann = nullptr;
   Varkendel::PlayerCharacterEntity* annOnHost = nullptr;
   std::unique_ptr<TestSupport::SharedDialogs> dialogs;
+  Varkendel::GameNpcEntity* warden = nullptr;
   // What a thrown-out stack becomes on the ground.
   TestSupport::EntityTemplate drop{"SessionItemDrop", [](Engine::GameObject& go) {
                                      go.AddComponent<Varkendel::ItemDropEntity>();
@@ -77,6 +85,7 @@ class ItemWindowsSessionTest : public ::testing::Test {
                                    }};
 
   void SetUp() override {
+    Varkendel::RegisterNpcEntityKinds();
     items.push_back(std::make_unique<SessionItems>(worlds.host));
     drop.RegisterWith(*worlds.host.manager);
     {
@@ -103,6 +112,30 @@ class ItemWindowsSessionTest : public ::testing::Test {
     ASSERT_TRUE(worlds.clock.StepUntil([&] { return Root() != nullptr && Owning() != nullptr; }));
     annOnHost = worlds.OnHost("ann-1");
     ASSERT_NE(annOnHost, nullptr);
+    // The shipped warden's shop, known to both worlds under the same id, and a warden beside Ann
+    // on the host whose talk starts with it.
+    Engine::ContentReport hostContent;
+    TestSupport::LoadShippedHud(worlds.host.world, hostContent);
+    for (Engine::World* world : {&worlds.host.world, &ann->World()}) {
+      Engine::World::Scope scope(*world);
+      auto* shop = Engine::Resources::Load<NpcDialog>(*world, "WardenShop");
+      ASSERT_NE(shop, nullptr);
+      Varkendel::GameInstance::AddNpcDialogs(std::vector<BaseNpcDialog*>{shop});
+      for (const NpcSellItem& goods : shop->sellItems)
+        Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{goods.item});
+    }
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      Engine::GameObject* go = Engine::GameObject::Create(worlds.host.world, "Warden");
+      go->SetActive(false);
+      go->AddComponent<Engine::NetworkIdentity>()->SetSceneId(77);
+      warden = go->AddComponent<Varkendel::GameNpcEntity>();
+      warden->SetStartDialog(Engine::Resources::Load<NpcDialog>(worlds.host.world, "WardenShop"));
+      go->AddComponent<Engine::BoxCollider>();
+      go->GetTransform().SetPosition(annOnHost->GetTransform().Position() + Engine::Vector3(1, 0, 0));
+      go->SetActive(true);
+      ASSERT_TRUE(worlds.host.manager->Spawn(*go));
+    }
     worlds.clock.StepFrames(2);
   }
 
@@ -224,35 +257,38 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
   }));
   EXPECT_EQ(Selected(), client.ore.get());
 
-  // With the NPC shop open beside it the detail card offers to sell the ore, and stops once the
-  // shop closes. The shipped root has no NPC dialog window yet: the test gives it a bare one.
-  NpcDialog shop;
-  shop.type = NpcDialogType::Shop;
+  // With the warden's shop open beside it the detail card offers to sell the ore, and stops once
+  // the shop closes: Ann talks to the shipped warden, whose dialog shows the shop.
+  const std::string npcDialog = "GamePlayUi/NpcDialog";
+  const auto sellShownAfterARedraw = [&] {
+    worlds.clock.StepSeconds(0.6f);  // the card's periodic redraw reads the open windows
+    Engine::World::Scope scope(ann->World());
+    return Ui().IsActive(kButtons + "Sell");
+  };
+  EXPECT_FALSE(sellShownAfterARedraw());
   {
     Engine::World::Scope scope(ann->World());
-    Engine::GameObject* npcWindow = Engine::GameObject::Create(ann->World(), "NpcDialog");
-    npcWindow->GetTransform().SetParent(&Root()->GetTransform());
-    npcWindow->SetActive(false);
-    Root()->uiNpcDialog = npcWindow->AddComponent<Varkendel::UINpcDialog>();
+    ASSERT_TRUE(Owning()->CallServerNpcActivate(warden->ObjectId()));
   }
-  const auto shopOpen = [&](bool open) {
+  ASSERT_TRUE(worlds.clock.StepUntil([&] {
     Engine::World::Scope scope(ann->World());
-    Varkendel::UINpcDialog* dialog = Root()->uiNpcDialog.Get();
-    if (open) {
-      dialog->SetData(static_cast<const BaseNpcDialog*>(&shop));
-      dialog->Show();
-    } else {
-      dialog->Hide();
-    }
-    worlds.clock.StepSeconds(0.6f);  // the card's periodic redraw reads the open windows
-  };
-  EXPECT_FALSE(Ui().IsActive(kButtons + "Sell"));
-  shopOpen(true);
-  EXPECT_TRUE(Ui().IsActive(kButtons + "Sell"));
+    return Ui().IsActive(npcDialog + "/Shop");
+  }));
+  EXPECT_TRUE(sellShownAfterARedraw());
   EXPECT_TRUE(Ui().IsActive(kButtons + "Drop"));
   EXPECT_FALSE(Ui().IsActive(kButtons + "MoveToStorage"));
-  shopOpen(false);
-  EXPECT_FALSE(Ui().IsActive(kButtons + "Sell"));
+  {
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(Ui().ReadText(npcDialog + "/Description"), "Supplies for the road.");
+  }
+  // The inventory lies over the dialog's close button: it is closed first, and opened again
+  // with the ore chosen once the dialog is gone.
+  ASSERT_TRUE(Click(kInventory + "/Close"));
+  ASSERT_TRUE(Click(npcDialog + "/Close"));
+  ASSERT_TRUE(Click("GamePlayUi/Hud/AvatarControls/InventoryButton"));
+  ASSERT_TRUE(Click(Row(*client.ore)));
+  ASSERT_TRUE(Ui().IsActive(kInventory + "/Dialog"));
+  EXPECT_FALSE(sellShownAfterARedraw());
 
   // An equipment slot for the head beside the list: the helmet dragged onto it is equipped, the
   // sword's hand slot refuses it locally with nothing sent.

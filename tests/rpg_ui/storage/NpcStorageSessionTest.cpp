@@ -3,7 +3,8 @@
 // its shop, five ore are bought through the amount dialog, the storage entry opens the player's
 // storage (closing the dialog), items go into the storage and out again from the windows' cards,
 // and closing the storage window closes it on the host; the refine entry shows the refine window;
-// refusals (gold, a full inventory, a guild storage) are notice lines; two stacks are sold at once
+// refusals (gold, a full inventory, a guild storage) are notice lines; a hunt is fought with the
+// client's attack requests and completed for its gold; two stacks are sold at once
 // through the bulk window, refused outside the shop and paid inside it. After each step the host's
 // records are read.
 
@@ -16,6 +17,8 @@
 
 #include "base/text/TranslationManager.h"
 #include "definitions/character/CharacterItem.h"
+#include "definitions/items/WeaponItem.h"
+#include "definitions/items/WeaponType.h"
 #include "definitions/stats/CharacterDataCacheManager.h"
 #include "definitions/stats/MonsterCharacter.h"
 #include "definitions/world/NpcDialog.h"
@@ -23,7 +26,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/ui/UiDriver.h"
+#include "entities/monster/MonsterCharacterEntity.h"
+#include "entities/monster/MonsterEntityKinds.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/npc/NpcEntityKinds.h"
 #include "entities/player/PlayerCharacterEntity.h"
@@ -35,6 +41,8 @@
 #include "screens/hud/UINoticeHandlers.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/storage/UIStorageItems.h"
+#include "support/EntityTemplates.h"
+#include "support/FixedCombatRule.h"
 #include "support/HudSessionWorlds.h"
 #include "support/NamedRecord.h"
 #include "support/SharedDialogs.h"
@@ -50,6 +58,7 @@ using TestSupport::SessionPeer;
 const std::string kDialog = "GamePlayUi/NpcDialog";
 const std::string kStorage = "GamePlayUi/PlayerStorageItems";
 const std::string kInventory = "GamePlayUi/Inventory";
+constexpr int32_t kCharacterLayer = 9;
 
 // The conversation every world of the session knows, under the same ids: a greeting whose first
 // menu leads to a shop selling ore and whose second to the player's storage.
@@ -64,6 +73,9 @@ struct SessionDialogs {
   std::unique_ptr<Quest> wolfHunt = TestSupport::Named<Quest>("SessionWolfHunt");
   std::unique_ptr<MonsterCharacter> wolf = TestSupport::Named<MonsterCharacter>("SessionWolf");
   std::unique_ptr<Quest> oreErrand = TestSupport::Named<Quest>("SessionOreErrand");
+  // What a bare-handed player swings: 10 points within 2 units all around.
+  std::unique_ptr<WeaponType> fistType = TestSupport::Named<WeaponType>("SessionFistType");
+  std::unique_ptr<WeaponItem> fist = TestSupport::Named<WeaponItem>("SessionFist");
 
   SessionDialogs(SessionPeer& peer) {
     Engine::World::Scope scope(peer.world);
@@ -100,6 +112,16 @@ struct SessionDialogs {
     storage->storageCancelDialog = greeting.get();
     // Kill two wolves.
     wolf->entityName = "Wolf";
+    wolf->stats.baseStats.hp = 10;  // one blow
+    fistType->damageInfo.damageType = DamageType::Melee;
+    fistType->damageInfo.hitDistance = 2;
+    fistType->damageInfo.hitFov = 360;
+    fist->weaponType = fistType.get();
+    fist->damageAmount.amount.baseAmount = MinMaxFloat{10, 10};
+    Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{fist.get()});
+    peer.gameInstance->defaultWeaponItem = fist.get();
+    peer.gameInstance->characterLayer.Set(kCharacterLayer);
+    peer.characterClass->stats.baseStats.atkSpeed = 1;
     QuestTask kill;
     kill.taskType = QuestTaskType::KillMonster;
     kill.monsterCharacterAmount = MonsterCharacterAmount{wolf.get(), 2};
@@ -132,6 +154,7 @@ struct SessionDialogs {
 
 class NpcStorageSessionTest : public ::testing::Test {
  protected:
+  TestSupport::FixedCombatRule rule;  // every blow lands, none is critical or blocked
   HudSessionWorlds worlds;
   std::vector<std::unique_ptr<SessionDialogs>> dialogs;
   HudSessionWorlds::Client* ann = nullptr;
@@ -141,6 +164,11 @@ class NpcStorageSessionTest : public ::testing::Test {
 
   void SetUp() override {
     Varkendel::RegisterNpcEntityKinds();
+    Varkendel::RegisterMonsterEntityKinds();
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      worlds.host.gameInstance->gameplayRule = &rule;
+    }
     dialogs.push_back(std::make_unique<SessionDialogs>(worlds.host));
     worlds.preparePeer = [this](SessionPeer& peer) { dialogs.push_back(std::make_unique<SessionDialogs>(peer)); };
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
@@ -159,6 +187,7 @@ class NpcStorageSessionTest : public ::testing::Test {
       go->SetActive(false);
       go->AddComponent<Engine::NetworkIdentity>()->SetSceneId(77);
       warden = go->AddComponent<Varkendel::GameNpcEntity>();
+      go->AddComponent<Engine::BoxCollider>();  // the body the talking reach meets
       warden->SetStartDialog(dialogs.front()->greeting.get());
       go->GetTransform().SetPosition(annOnHost->GetTransform().Position() + Engine::Vector3(1, 0, 0));
       go->SetActive(true);
@@ -274,6 +303,29 @@ class NpcStorageSessionTest : public ::testing::Test {
     ASSERT_TRUE(worlds.clock.StepUntil([&] { return !MenuRow("Open Storage").empty(); }));
     ASSERT_TRUE(Click(MenuRow("Open Storage")));
     ASSERT_TRUE(UntilActive(kStorage));
+  }
+  // A wolf of the hunt a step in front of Ann on the host, with a body the blows find.
+  Varkendel::MonsterCharacterEntity* SpawnWolf(uint32_t sceneId) {
+    Engine::World::Scope scope(worlds.host.world);
+    Engine::GameObject* go = Engine::GameObject::Create(worlds.host.world, "Wolf");
+    go->SetActive(false);
+    go->SetLayer(kCharacterLayer);
+    go->AddComponent<Engine::NetworkIdentity>()->SetSceneId(sceneId);
+    auto* wolf = go->AddComponent<Varkendel::MonsterCharacterEntity>();
+    wolf->characterDatabase = dialogs.front()->wolf.get();
+    go->AddComponent<TestSupport::RecordingMovement>();
+    go->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    go->GetTransform().SetPosition(annOnHost->GetTransform().Position() + Engine::Vector3(0, 0, 1));
+    go->SetActive(true);
+    return worlds.host.manager->Spawn(*go) ? wolf : nullptr;
+  }
+  // Ann's client asks its server to attack with the right hand, as the controller does.
+  void Swing() {
+    worlds.clock.StepFrames(60);  // past the client's own limit on attack requests
+    Engine::World::Scope scope(ann->World());
+    Varkendel::BasePlayerCharacterEntity* owning = HudSessionWorlds::Owning(*ann->peer);
+    ASSERT_NE(owning, nullptr);
+    ASSERT_TRUE(owning->CallServerAttack(false));
   }
   static int16_t Carried(const Varkendel::PlayerCharacterEntity& player, const BaseItem& item) {
     int16_t sum = 0;
@@ -461,10 +513,11 @@ TEST_F(NpcStorageSessionTest, TheRefineEntryOpensTheRefineWindowWhichGoesWithThe
   EXPECT_FALSE(Active(refine));
 }
 
-// A hunt taken through the quest view: the kills the host counts (as a wolf's death pays its
-// killer) show as the task's progress in Ann's view, and once both wolves are down the view offers
-// only to complete it, which pays the reward.
-TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysTheReward) {
+// A hunt taken through the quest view and fought: Ann's client asks to attack each wolf that
+// comes, the host's blow kills it and the wolf's death counts for its killer's quest, which Ann's
+// view shows as the task's progress; once both wolves are down the view offers only to complete
+// it, which pays the reward. The host's records are read after each blow.
+TEST_F(NpcStorageSessionTest, AHuntFoughtThroughAttackRequestsShowsItsProgressAndPaysOnCompletion) {
   {
     // The fixed interface texts, as the game's translation manager fills them on its first frame.
     Engine::World::Scope scope(ann->World());
@@ -484,17 +537,26 @@ TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysThe
   };
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == "Kill Wolf: 0/2"; })) << progress();
   EXPECT_TRUE(MenuRow("Complete").empty());
+  ASSERT_TRUE(Click(kDialog + "/Close"));
 
   const int32_t wolfId = dialogs.front()->wolf->DataId();
+  int killed = 0;
   for (const char* shown : {"Kill Wolf: 1/2", "Killed Wolf: 2/2"}) {
-    {
+    Varkendel::MonsterCharacterEntity* wolf = SpawnWolf(static_cast<uint32_t>(100 + killed));
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Swing());
+    ASSERT_TRUE(worlds.clock.StepUntil([&] {
       Engine::World::Scope scope(worlds.host.world);
-      annOnHost->OnKillMonster(wolfId);
-    }
+      return annOnHost->Quests().At(0)->CountKillMonster(wolfId) == killed + 1;
+    })) << "the host counted no kill";
+    ++killed;
     // The view redraws when the dialog is shown again: Ann talks to the warden once more.
     Talk();
     ASSERT_NO_FATAL_FAILURE(Choose("The wolves again?"));
     ASSERT_TRUE(worlds.clock.StepUntil([&] { return progress() == shown; })) << progress();
+    if (killed < 2) {
+      ASSERT_TRUE(Click(kDialog + "/Close"));
+    }
   }
   EXPECT_TRUE(Active(kDialog + "/Quest/TasksComplete"));
   EXPECT_TRUE(MenuRow("Abandon").empty());
@@ -502,6 +564,7 @@ TEST_F(NpcStorageSessionTest, AHuntsKillsShowAsItsProgressAndCompletingItPaysThe
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return p.Gold() == 125; }));
   ASSERT_EQ(annOnHost->Quests().Count(), 1u);
   EXPECT_TRUE(annOnHost->Quests().At(0)->isComplete);
+  EXPECT_EQ(annOnHost->Quests().At(0)->CountKillMonster(wolfId), 2);
 }
 
 // Two stacks of ore selected in the bulk window and sold with one request: refused while Ann
