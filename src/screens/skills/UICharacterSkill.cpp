@@ -12,6 +12,7 @@
 #include "engine/core/ChildBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
@@ -191,6 +192,15 @@ void UICharacterSkill::UpdateEffectViews(const BaseSkill* skill, int16_t level) 
       HideSubView(view);
     }
   }
+  ShowEffectsPanel();
+}
+
+void UICharacterSkill::ShowEffectsPanel() {
+  Engine::GameObject* panel = effectsPanel_.Get();
+  if (!panel) return;
+  bool any = false;
+  for (Engine::Transform* child : panel->GetTransform().Children()) any = any || child->GetGameObject().ActiveSelf();
+  panel->SetActive(any);
 }
 
 void UICharacterSkill::UpdateUi() {
@@ -262,6 +272,17 @@ void UICharacterSkill::BindParts() {
   NamedChildren::Bind(imageCoolDownGage, self, "CoolDownGage");
   NamedChildren::Bind(uiRequirement, self, "Requirement");
   NamedChildren::Bind(uiCraftItem, self, "CraftItem");
+  NamedChildren::Bind(uiTextAvailableWeapons, self, "AvailableWeapons");
+  NamedChildren::Bind(uiTextSummon, self, "Summon");
+  NamedChildren::Bind(uiTextMount, self, "Mount");
+  NamedChildren::Bind(uiDamageAmount, self, "Damage");
+  NamedChildren::Bind(uiAdditionalDamageAmounts, self, "AdditionalDamages");
+  NamedChildren::Bind(uiSkillBuff, self, "Buff");
+  NamedChildren::Bind(uiSkillDebuff, self, "Debuff");
+  NamedChildren::BindObject(effectsPanel_, self, "Effects");
+  // The single damage line writes into the text on its own object.
+  if (UIDamageElementAmount* damage = uiDamageAmount.Get(); damage && !damage->uiTextAmount.Get())
+    damage->uiTextAmount = damage->GetComponent<TextWrapper>();
   // As a list's row: its marker is the direct child "Selected" and the button on its own object
   // selects it.
   Engine::ChildBinding::Bind(objectSelected, self, "Selected");

@@ -86,7 +86,10 @@ class UICharacterSkill : public UIDataForCharacter<UICharacterSkillData> {
  protected:
   void Awake() override;
   void BindParts();
+  // Shows the laid-out effects panel (the child "Effects") only while one of its views shows.
+  void ShowEffectsPanel();
   bool partsBound_ = false;
+  Engine::Ref<Engine::GameObject> effectsPanel_;
   void Update() override;
   void OnDisable() override;
 

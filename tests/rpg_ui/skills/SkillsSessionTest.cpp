@@ -72,6 +72,7 @@ struct SessionData {
   std::unique_ptr<Skill> cut = TestSupport::Named<Skill>("SessionCut");
   std::unique_ptr<Skill> capped = TestSupport::Named<Skill>("SessionCapped");
   std::unique_ptr<AimedSkill> meteor = TestSupport::Named<AimedSkill>("SessionMeteor");
+  std::unique_ptr<Skill> ward = TestSupport::Named<Skill>("SessionWard");  // a buff on its user
   std::unique_ptr<PlayerCharacter> adept = TestSupport::Named<PlayerCharacter>("SessionAdept");
   std::unique_ptr<WeaponType> swordType = TestSupport::Named<WeaponType>("SessionSwordType");
   std::unique_ptr<WeaponItem> sword = TestSupport::Named<WeaponItem>("SessionSword");
@@ -88,11 +89,16 @@ struct SessionData {
       skill->maxLevel = 3;
     }
     capped->maxLevel = 1;
+    ward->entityName = ward->Id();
+    ward->skillType = SkillType::Active;
+    ward->skillBuffType = Skill::SkillBuffType::BuffToUser;
+    ward->buff.duration.baseAmount = 12;
     meteor->coolDownDuration.baseAmount = 30;
-    adept->skillLevels = {SkillLevel{cut.get(), 0}, SkillLevel{capped.get(), 0}, SkillLevel{meteor.get(), 0}};
+    adept->skillLevels = {SkillLevel{cut.get(), 0}, SkillLevel{capped.get(), 0}, SkillLevel{meteor.get(), 0},
+                          SkillLevel{ward.get(), 0}};
     sword->weaponType = swordType.get();
     sword->entityName = "Session sword";
-    Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{cut.get(), capped.get(), meteor.get()});
+    Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{cut.get(), capped.get(), meteor.get(), ward.get()});
     Varkendel::GameInstance::AddItems(std::vector<BaseItem*>{sword.get()});
     Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{adept.get()});
     Engine::GameObject* prototype = workbench.BuildPrototype(peer.world);
@@ -133,6 +139,7 @@ class SkillsSessionTest : public ::testing::Test {
     record->skills.Add(CharacterSkill::Create(*known.cut, 1));
     record->skills.Add(CharacterSkill::Create(*known.capped, 1));
     record->skills.Add(CharacterSkill::Create(*known.meteor, 1));
+    record->skills.Add(CharacterSkill::Create(*known.ward, 1));
     record->nonEquipItems.Add(CharacterItem::Create(*known.sword, 1, 1));
     record->nonEquipItems.Add(CharacterItem::Create(*worlds.host.ore, 1, 4));
     ann = &worlds.JoinWithHud(record);
@@ -342,6 +349,23 @@ TEST_F(SkillsSessionTest, LevelUpDragToASlotAimedUseAssignAndSwapAsTheHostRecord
     return Holds(HotkeyOf(p, "HK_1"), HotkeyType::Item, swordId) &&
            Holds(HotkeyOf(p, "HK_2"), HotkeyType::Skill, Known().meteor->Id());
   }));
+}
+
+TEST_F(SkillsSessionTest, TheDetailDialogShowsABuffsEffectsBesideItAndNoEffectsPanelForAPlainSkill) {
+  Tap(Engine::KeyCode::K);
+  ASSERT_TRUE(Ui().IsActive(kSkills));
+  const std::string effects = kSkills + "/Dialog/Effects";
+  ASSERT_TRUE(Click(SkillRow(kSkills + "/Container", *Known().ward)));
+  worlds.clock.StepFrames(2);
+  ASSERT_TRUE(Ui().IsActive(effects)) << "a buff skill's dialog shows no effects";
+  EXPECT_TRUE(Ui().IsActive(effects + "/Buff"));
+  // The duration line shows only for a buff that lasts (this world formats no texts).
+  EXPECT_TRUE(Ui().IsActive(effects + "/Buff/Duration"));
+  EXPECT_FALSE(Ui().IsActive(effects + "/Buff/RecoveryHp"));
+  for (const char* hidden : {"/Debuff", "/Damage", "/AdditionalDamages", "/Summon", "/Mount"})
+    EXPECT_FALSE(Ui().IsActive(effects + hidden)) << hidden;
+  ASSERT_TRUE(Click(SkillRow(kSkills + "/Container", *Known().cut)));
+  EXPECT_FALSE(Ui().IsActive(effects)) << "a skill with no effect keeps an empty panel";
 }
 
 TEST_F(SkillsSessionTest, RefusalsSendNothing) {
