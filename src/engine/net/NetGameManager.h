@@ -22,6 +22,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"
 #include "engine/net/RemoteCalls.h"
+#include "engine/net/TlsSettings.h"
 #include "engine/net/Transport.h"
 
 namespace Engine {
@@ -78,6 +79,8 @@ class NetGameManager : public Behaviour {
   int32_t waitingRoomSlots = 4;
   int32_t maxWaitingPerAddress = 2;
   int32_t maxConnectsPerMinute = 20;
+  // TLS over TCP instead of ENet for the server's sockets and the client's connection.
+  TlsSettings tls;
   // Loads a scene by name; when empty, the world's scene of that name is made active (made first
   // when missing).
   std::function<void(const std::string&)> loadScene;
@@ -117,6 +120,8 @@ class NetGameManager : public Behaviour {
   bool IsReady(ConnectionId connection) const;
   // The port the server listens on (the chosen one when networkPort was 0).
   uint16_t ServerPort() const;
+  // Whether the client's connection is encrypted with the server's identity checked (TLS).
+  bool IsClientSecure() const { return clientTransport_ && clientTransport_->IsSecure(); }
   const std::string& LastError() const { return lastError_; }
   // Client: why the server turned this client away (code None while it was not), kept after the
   // client stopped until it starts again.
