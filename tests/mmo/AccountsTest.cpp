@@ -225,6 +225,8 @@ TEST_F(AccountServiceTest, LogsInWithTheRightPasswordOnly) {
   EXPECT_TRUE(wrong.accessToken.empty());
   EXPECT_EQ(Login("nobody", "correct horse").result, L::InvalidUsernameOrPassword);  // the same answer
   EXPECT_EQ(Login("alice", std::string(129, 'x')).result, L::TooLongPassword);
+  EXPECT_EQ(Login(std::string(10000, 'a'), "correct horse").result, L::InvalidUsernameOrPassword);
+  EXPECT_EQ(service->Limiter().Attempts(std::string(10000, 'a'), false, now), 0);
 
   const auto right = Login("Alice", "correct horse");
   ASSERT_EQ(right.result, L::Success);

@@ -96,6 +96,11 @@ void AccountService::Login(const std::string& username, std::string password, co
     Wipe(password);
     return answer(LoginResult::TooLongPassword);
   }
+  // No account can have a name outside the rules: refused at once, and never kept by the limiter.
+  if (settings_.rules.CheckUsername(username) != AccountRules::NameCheck::Ok) {
+    Wipe(password);
+    return answer(LoginResult::InvalidUsernameOrPassword);
+  }
   if (!limiter_.TryAttempt(username, address, clock_())) {
     Wipe(password);
     AccountLog().Warning("a login from " + address + " was refused: too many attempts");

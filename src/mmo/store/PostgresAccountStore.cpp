@@ -19,29 +19,6 @@ const Engine::Logger& StoreLog() {
   return log;
 }
 
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS users (
-  user_id TEXT PRIMARY KEY,
-  username TEXT NOT NULL,
-  username_key TEXT NOT NULL UNIQUE,
-  password_hash TEXT NOT NULL,
-  token_hash TEXT NOT NULL DEFAULT '',
-  token_expires_at BIGINT NOT NULL DEFAULT 0,
-  created_at BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS characters (
-  character_id TEXT PRIMARY KEY,
-  user_id TEXT NOT NULL REFERENCES users(user_id) ON DELETE CASCADE,
-  character_name TEXT NOT NULL,
-  name_key TEXT NOT NULL UNIQUE,
-  entity_id INTEGER NOT NULL,
-  data_id INTEGER NOT NULL,
-  faction_id INTEGER NOT NULL,
-  data BYTEA NOT NULL,
-  created_at BIGINT NOT NULL,
-  position BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS characters_by_user ON characters(user_id, position);
-)sql";
-
 constexpr const char* kUserColumns = "user_id, username, password_hash, token_hash, token_expires_at, created_at";
 constexpr const char* kCharacterColumns =
     "character_id, user_id, character_name, entity_id, data_id, faction_id, data, created_at";
@@ -99,7 +76,7 @@ std::unique_ptr<PostgresAccountStore> PostgresAccountStore::Open(const std::stri
       pqxx::work w(session->connection);
       // Two servers making the schema at once take turns.
       w.exec("SELECT pg_advisory_xact_lock(727001)");
-      w.exec(kSchema);
+      w.exec(AccountSchema("BYTEA"));
       w.commit();
     }
     Prepare(session->connection);

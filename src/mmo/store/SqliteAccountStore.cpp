@@ -14,29 +14,7 @@ const Engine::Logger& StoreLog() {
   return log;
 }
 
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS store_version (version INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS users (
-  user_id TEXT PRIMARY KEY,
-  username TEXT NOT NULL,
-  username_key TEXT NOT NULL UNIQUE,
-  password_hash TEXT NOT NULL,
-  token_hash TEXT NOT NULL DEFAULT '',
-  token_expires_at INTEGER NOT NULL DEFAULT 0,
-  created_at INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS characters (
-  character_id TEXT PRIMARY KEY,
-  user_id TEXT NOT NULL REFERENCES users(user_id) ON DELETE CASCADE,
-  character_name TEXT NOT NULL,
-  name_key TEXT NOT NULL UNIQUE,
-  entity_id INTEGER NOT NULL,
-  data_id INTEGER NOT NULL,
-  faction_id INTEGER NOT NULL,
-  data BLOB NOT NULL,
-  created_at INTEGER NOT NULL,
-  position INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS characters_by_user ON characters(user_id, position);
-)sql";
+constexpr const char* kVersionTable = "CREATE TABLE IF NOT EXISTS store_version (version INTEGER NOT NULL)";
 
 // One prepared statement, finalized when it goes out of scope.
 class Statement {
@@ -120,7 +98,8 @@ std::unique_ptr<SqliteAccountStore> SqliteAccountStore::Open(const std::string& 
     error = "cannot open the account store " + path + ": " + sqlite3_errmsg(db);
     return nullptr;
   }
-  if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  const std::string schema = AccountSchema("BLOB");
+  if (!store->Execute(kVersionTable) || sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     error = "the account store " + path + " cannot take its schema: " + sqlite3_errmsg(db);
     store->Execute("ROLLBACK");
     return nullptr;

@@ -73,6 +73,32 @@ std::string RedactedConnectionString(std::string_view connection) {
   return out;
 }
 
+std::string AccountSchema(std::string_view bytesType) {
+  return std::string(R"sql(
+CREATE TABLE IF NOT EXISTS users (
+  user_id TEXT PRIMARY KEY,
+  username TEXT NOT NULL,
+  username_key TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  token_hash TEXT NOT NULL DEFAULT '',
+  token_expires_at BIGINT NOT NULL DEFAULT 0,
+  created_at BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS characters (
+  character_id TEXT PRIMARY KEY,
+  user_id TEXT NOT NULL REFERENCES users(user_id) ON DELETE CASCADE,
+  character_name TEXT NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  entity_id INTEGER NOT NULL,
+  data_id INTEGER NOT NULL,
+  faction_id INTEGER NOT NULL,
+  data )sql") +
+         std::string(bytesType) + R"sql( NOT NULL,
+  created_at BIGINT NOT NULL,
+  position BIGINT NOT NULL);
+CREATE INDEX IF NOT EXISTS characters_by_user ON characters(user_id, position);
+)sql";
+}
+
 const char* StoreResultName(StoreResult result) {
   switch (result) {
     case StoreResult::Ok: return "Ok";
