@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -239,6 +241,33 @@ TEST_F(TlsTransportTest, APeerSendingGarbageIsDroppedAndTheServerGoesOn) {
   auto client = Connect(*server, certificates->authorityFile, "localhost");
   ASSERT_TRUE(PollTlsUntil(server.get(), s, client.get(), c, [&] { return BothConnected(s, c); }));
   EXPECT_EQ(server->ConnectedCount(), 1u);
+}
+
+TEST_F(TlsTransportTest, APeerSendingGarbageInsideTlsIsDropped) {
+  // A client of our own on OpenSSL, which can put any bytes in the encrypted stream.
+  auto server = Listen(certificates->server);
+  const int raw = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  to.sin_port = htons(server->BoundPort());
+  ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+  ::fcntl(raw, F_SETFL, ::fcntl(raw, F_GETFL) | O_NONBLOCK);
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  SSL* ssl = SSL_new(context);
+  SSL_set_fd(ssl, raw);
+  TlsSeen s, c;
+  ASSERT_TRUE(PollTlsUntil(server.get(), s, nullptr, c, [&] { return SSL_connect(ssl) == 1; }));
+  ASSERT_TRUE(PollTlsUntil(server.get(), s, nullptr, c, [&] { return s.Has(TransportEvent::Type::Connected); }));
+  const uint8_t frame[] = {3, 0, 0, 0, 9, 1, 2};  // a kind no frame has
+  ASSERT_EQ(SSL_write(ssl, frame, sizeof frame), static_cast<int>(sizeof frame));
+  ASSERT_TRUE(PollTlsUntil(server.get(), s, nullptr, c, [&] { return s.Has(TransportEvent::Type::Disconnected); }));
+  EXPECT_EQ(s.First(TransportEvent::Type::Disconnected)->reason, DisconnectReason::MalformedData);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "it sent bytes that are not a frame"));
+  EXPECT_EQ(server->ConnectedCount(), 0u);
+  SSL_free(ssl);
+  SSL_CTX_free(context);
+  ::close(raw);
 }
 
 TEST_F(TlsTransportTest, APeerPastTheLimitIsToldItWasRejected) {
