@@ -72,6 +72,18 @@ void PollTlsRounds(TlsTransport* server, TlsSeen& serverSeen, TlsTransport* clie
   PollTlsUntil(server, serverSeen, client, clientSeen, [&] { return --left < 0; });
 }
 
+// A plain TCP connection to the port on 127.0.0.1; -1 when it cannot be made.
+int ConnectRawTcp(uint16_t port) {
+  const int raw = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  to.sin_port = htons(port);
+  if (raw >= 0 && ::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) return raw;
+  if (raw >= 0) ::close(raw);
+  return -1;
+}
+
 bool BothConnected(const TlsSeen& server, const TlsSeen& client) {
   return server.Has(TransportEvent::Type::Connected) && client.Has(TransportEvent::Type::Connected);
 }
@@ -224,12 +236,8 @@ TEST_F(TlsTransportTest, AFrameOverTheCapDropsThePeerWithALogLine) {
 
 TEST_F(TlsTransportTest, APeerSendingGarbageIsDroppedAndTheServerGoesOn) {
   auto server = Listen(certificates->server);
-  const int raw = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  to.sin_port = htons(server->BoundPort());
-  ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+  const int raw = ConnectRawTcp(server->BoundPort());
+  ASSERT_GE(raw, 0);
   const std::string garbage = "GET / HTTP/1.0\r\n\r\n";
   ASSERT_EQ(::send(raw, garbage.data(), garbage.size(), MSG_NOSIGNAL), static_cast<ssize_t>(garbage.size()));
   TlsSeen s, c;
@@ -246,12 +254,8 @@ TEST_F(TlsTransportTest, APeerSendingGarbageIsDroppedAndTheServerGoesOn) {
 TEST_F(TlsTransportTest, APeerSendingGarbageInsideTlsIsDropped) {
   // A client of our own on OpenSSL, which can put any bytes in the encrypted stream.
   auto server = Listen(certificates->server);
-  const int raw = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  to.sin_port = htons(server->BoundPort());
-  ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+  const int raw = ConnectRawTcp(server->BoundPort());
+  ASSERT_GE(raw, 0);
   ::fcntl(raw, F_SETFL, ::fcntl(raw, F_GETFL) | O_NONBLOCK);
   SSL_CTX* context = SSL_CTX_new(TLS_client_method());
   SSL* ssl = SSL_new(context);
