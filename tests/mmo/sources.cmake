@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  mmo/messages/MmoMessagesTest.cpp
+  mmo/messages/AppServerRegisterHashTest.cpp
+)
