@@ -5,3 +5,6 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
   mmo/client/MMOClientInstanceTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  mmo/screens/MmoScreensTest.cpp
+)

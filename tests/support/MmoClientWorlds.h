@@ -10,12 +10,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/net/LoopbackTransport.h"
 #include "engine/net/NetGameManager.h"
 #include "mmo/client/CentralNetworkManager.h"
 #include "mmo/client/MMOClientInstance.h"
-#include "support/SecureMarkedTransport.h"
-#include "support/StandInCentralServer.h"
+#include "support/StandInCentralWorld.h"
 #include "support/TestClock.h"
 
 namespace TestSupport {
@@ -23,10 +21,11 @@ namespace TestSupport {
 class MmoClientWorlds {
  public:
   TestClock clock;
-  Engine::World serverWorld;
+  StandInCentralWorld servers;
+  Engine::World& serverWorld = servers.serverWorld;
   Engine::World clientWorld;
-  StandInCentralServer* central = nullptr;
-  Engine::NetGameManager* mapServer = nullptr;
+  StandInCentralServer* central = servers.central;
+  Engine::NetGameManager* mapServer = servers.mapServer;
   Varkendel::MMO::CentralNetworkManager* centralClient = nullptr;
   Engine::NetGameManager* mapClient = nullptr;
   Varkendel::MMO::MMOClientInstance* instance = nullptr;
@@ -35,24 +34,14 @@ class MmoClientWorlds {
     Varkendel::MMO::MMOClientInstance::ClearClientData();
     clock.Add(serverWorld);
     clock.Add(clientWorld);
-    {
-      Engine::World::Scope scope(serverWorld);
-      central = Engine::GameObject::Create(serverWorld, "Central")->AddComponent<StandInCentralServer>();
-      central->serverBindAddress = "127.0.0.1";
-      central->networkPort = 0;
-      central->StartServer();
-      mapServer = Engine::GameObject::Create(serverWorld, "MapServer")->AddComponent<Engine::NetGameManager>();
-      mapServer->serverBindAddress = "127.0.0.1";
-      mapServer->networkPort = 0;
-      mapServer->StartServer();
-      central->mapPort = mapServer->ServerPort();
-    }
     Engine::World::Scope scope(clientWorld);
     Engine::GameObject* root = Engine::GameObject::Create(clientWorld, "MmoClient");
     root->SetActive(false);
     centralClient = root->AddComponent<Varkendel::MMO::CentralNetworkManager>();
     centralClient->requestTimeoutSeconds = requestTimeoutSeconds;
-    centralClient->connectTransport = [this](const std::string&, uint16_t, std::string&) { return Connect(); };
+    centralClient->connectTransport = [this](const std::string&, uint16_t, std::string&) {
+      return servers.SecureConnection();
+    };
     mapClient = Engine::GameObject::Create(clientWorld, "MapClient")->AddComponent<Engine::NetGameManager>();
     instance = root->AddComponent<Varkendel::MMO::MMOClientInstance>();
     instance->centralNetworkManager = centralClient;
@@ -61,7 +50,7 @@ class MmoClientWorlds {
   }
 
   // The address the plain connection takes (the stand-in's ENet port).
-  uint16_t CentralPort() const { return central->ServerPort(); }
+  uint16_t CentralPort() const { return servers.CentralPort(); }
 
   // Starts the central client through the instance and steps until it is connected: over the
   // secure in-process pair, or (`secure` false) over plain ENet as the network layer connects.
@@ -77,13 +66,6 @@ class MmoClientWorlds {
   // Steps until the client has no request waiting (bounded).
   bool Settle() {
     return clock.StepUntil([&] { return centralClient->PendingRequestCount() == 0; });
-  }
-
- private:
-  std::unique_ptr<Engine::Transport> Connect() {
-    auto [serverEnd, clientEnd] = Engine::LoopbackTransport::CreatePair("127.0.0.1");
-    central->AddServerTransport(std::move(serverEnd));
-    return std::make_unique<SecureMarkedTransport>(std::move(clientEnd));
   }
 };
 

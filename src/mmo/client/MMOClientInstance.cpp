@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetGameManager.h"
+#include "net/BaseGameNetworkManager.h"
 
 namespace Varkendel::MMO {
 
@@ -27,6 +28,7 @@ void MMOClientInstance::Awake() {
     return;
   }
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+  if (!centralNetworkManager) centralNetworkManager = GetComponent<CentralNetworkManager>();
   // Secure connections check the server's certificate (chain, validity, host name) in the
   // transport the central manager is given (CentralNetworkManager::connectTransport).
   if (useWebSocket) kLog.Warning("a web-socket transport is not built; the managers keep their own transport");
@@ -43,11 +45,17 @@ void MMOClientInstance::OnEnable() {
     centralDisconnectedHandle_ =
         central->onClientDisconnected.Add([this](Engine::DisconnectInfo info) { OnCentralDisconnected(info); });
   }
-  if (Engine::NetGameManager* map = mapNetworkManager.Get()) {
-    mapConnectedHandle_ = map->onClientConnected.Add([this] { OnMapConnected(); });
-    mapDisconnectedHandle_ =
-        map->onClientDisconnected.Add([this](Engine::DisconnectInfo info) { OnMapDisconnected(info); });
-  }
+  SubscribeMap();
+}
+
+void MMOClientInstance::SubscribeMap() {
+  // Without one set, the map client is the running game's session manager.
+  if (!mapNetworkManager) mapNetworkManager = BaseGameNetworkManager::Instance();
+  Engine::NetGameManager* map = mapNetworkManager.Get();
+  if (!map || mapConnectedHandle_ != 0) return;
+  mapConnectedHandle_ = map->onClientConnected.Add([this] { OnMapConnected(); });
+  mapDisconnectedHandle_ =
+      map->onClientDisconnected.Add([this](Engine::DisconnectInfo info) { OnMapDisconnected(info); });
 }
 
 void MMOClientInstance::OnDisable() {
@@ -98,6 +106,7 @@ bool MMOClientInstance::IsConnectedToCentralServer() const {
 }
 
 void MMOClientInstance::StartMapClient(const std::string& sceneName, const std::string& address, int32_t port) {
+  SubscribeMap();
   if (!mapNetworkManager) {
     kLog.Error("no map network manager is set");
     return;

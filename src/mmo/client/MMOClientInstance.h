@@ -43,9 +43,9 @@ class MMOClientInstance : public Engine::Behaviour {
   static std::string AccessToken;
   static std::string SelectCharacterId;
 
-  Engine::Ref<CentralNetworkManager> centralNetworkManager;
-  // The map server's connection: the running game's session manager, whose ready message carries
-  // the user id, access token and selected character id.
+  Engine::Ref<CentralNetworkManager> centralNetworkManager;  // unset: the one on this object
+  // The map server's connection; unset, the running game's session manager. (Its ready message
+  // does not carry the user id, access token and selected character id yet.)
   Engine::Ref<Engine::NetGameManager> mapNetworkManager;
   // A web-socket transport is not built: a manager set to use one logs and keeps its own.
   bool useWebSocket = false;
@@ -103,6 +103,7 @@ class MMOClientInstance : public Engine::Behaviour {
   void OnMapDisconnected(const Engine::DisconnectInfo& info);
   // Tells the windows of a stop this client made (no connection event follows one).
   void CentralStoppedByClient();
+  void SubscribeMap();
   bool HasCentral() const;
 
   // A logout is waiting or was answered: the server closing now is a stop the client asked for.

@@ -23,10 +23,18 @@ void ScreenMmoSceneHome::Awake() {
   Engine::ChildBinding::Bind(uiLogin, self, "Login");
 }
 
-void ScreenMmoSceneHome::OnEnable() {
+void ScreenMmoSceneHome::OnEnable() { Follow(false); }
+
+void ScreenMmoSceneHome::Start() {
+  ScreenHistory::Start();
+  // The client instance of the same scene may set itself up after this screen.
+  if (connectedHandle_ == 0) Follow(true);
+}
+
+void ScreenMmoSceneHome::Follow(bool warnWithout) {
   MMOClientInstance* client = MMOClientInstance::Singleton();
   if (!client) {
-    kLog.Warning("no client instance: the home screen follows no central connection");
+    if (warnWithout) kLog.Warning("no client instance: the home screen follows no central connection");
     return;
   }
   client->onCentralClientConnected.Remove(connectedHandle_);

@@ -35,9 +35,12 @@ class ScreenMmoSceneHome : public ScreenHistory {
   // Unset references are taken from the children "ServerList" (the first screen) and "Login".
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
+  // Subscribes to the client instance's connection events and catches up with its state.
+  void Follow(bool warnWithout);
   Engine::Event<>::Handle connectedHandle_ = 0;
   Engine::Event<Engine::DisconnectInfo>::Handle disconnectedHandle_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "screens/mmo/UIMmoCentralAckLoading.h"
 
+#include "engine/core/ChildBinding.h"
 #include "engine/core/Transform.h"
 #include "mmo/client/MMOClientInstance.h"
 
@@ -11,6 +12,7 @@ void UIMmoCentralAckLoading::Awake() {
     return;
   }
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+  Engine::ChildBinding::Bind(rootObject, GetGameObject(), "Indicator");
   if (Engine::GameObject* root = rootObject.Get()) root->SetActive(false);
 }
 

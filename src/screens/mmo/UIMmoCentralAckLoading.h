@@ -12,7 +12,7 @@ namespace Varkendel::MMO {
 // The first instance wins and is kept across scene loads.
 class UIMmoCentralAckLoading : public Engine::Behaviour {
  public:
-  Engine::Ref<Engine::GameObject> rootObject;  // optional
+  Engine::Ref<Engine::GameObject> rootObject;  // optional; unset, the child "Indicator"
   float lastUpdateTime = 0;
 
   static UIMmoCentralAckLoading* Singleton() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include "engine/net/NetTypes.h"
 
+#include "engine/net/NetTypes.h"
 #include "screens/lobby/UICharacterList.h"
 
 namespace Varkendel::MMO {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageService.h"
+#include "engine/ui/Graphic.h"
 #include "mmo/client/MMOClientInstance.h"
 #include "screens/mmo/MmoAnswerDialog.h"
 
@@ -25,6 +26,8 @@ void UIMmoLogin::Awake() {
   Engine::ChildBinding::Bind(toggleRememberUsername, self, "Window/RememberUsername");
   Engine::ChildBinding::Bind(toggleAutoLogin, self, "Window/AutoLogin");
   if (InputFieldWrapper* password = textPassword.Get()) password->SetContentType(Engine::InputContentType::Password);
+  for (Engine::Toggle* toggle : {toggleRememberUsername.Get(), toggleAutoLogin.Get()})
+    if (toggle && !toggle->graphic) Engine::ChildBinding::Bind(toggle->graphic, toggle->GetGameObject(), "Mark");
   ScreenBase::Awake();
 }
 

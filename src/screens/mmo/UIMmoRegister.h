@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include "engine/net/NetTypes.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/net/NetTypes.h"
 #include "ui/framework/ScreenBase.h"
 #include "ui/kit/InputFieldWrapper.h"
 
