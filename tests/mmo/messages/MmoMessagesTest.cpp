@@ -16,28 +16,18 @@
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
+#include "support/WireBytes.h"
 
 namespace Varkendel::MMO {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using TestSupport::WireBytes::Bytes;
+using TestSupport::WireBytes::Cat;
+using TestSupport::WireBytes::I16;
+using TestSupport::WireBytes::I32;
+using TestSupport::WireBytes::Of;
+using TestSupport::WireBytes::Text;
 
-Bytes Of(const Engine::NetWriter& w) { return {w.Data(), w.Data() + w.Length()}; }
-Bytes Text(const std::string& s) {
-  Bytes b = {static_cast<uint8_t>(s.size()), 0, 0, 0};
-  b.insert(b.end(), s.begin(), s.end());
-  return b;
-}
-Bytes I32(int32_t v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-          static_cast<uint8_t>(v >> 24)};
-}
-Bytes I16(int16_t v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 // The acknowledgement header: ack id 7 and the response code.
 Bytes Head(uint8_t code) { return Cat({I32(7), {code}}); }
 
