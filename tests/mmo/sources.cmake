@@ -2,4 +2,8 @@
 list(APPEND GAME_TEST_SOURCES
   mmo/AccountStoreContractTest.cpp
   mmo/AccountsTest.cpp
+  mmo/messages/MmoMessagesTest.cpp
+  mmo/messages/AppServerRegisterHashTest.cpp
+  mmo/client/MMOClientInstanceTest.cpp
+  mmo/screens/MmoScreensTest.cpp
 )

@@ -113,6 +113,8 @@ class NetGameManager : public Behaviour {
   bool IsClientConnected() const { return clientConnectionId_ != kNoConnection; }
   bool IsHost() const { return serverRunning_ && clientRunning_; }
   bool IsOfflineHost() const { return IsHost() && offline_; }
+  // Client: whether its connection to the server is secure (Transport::IsSecure).
+  bool IsClientConnectionSecure() const { return clientTransport_ && clientTransport_->IsSecure(); }
   // This client's connection id as the server numbered it (kNoConnection until accepted).
   ConnectionId ClientConnectionId() const { return clientConnectionId_; }
   std::vector<ConnectionId> ConnectionIds() const;
