@@ -122,8 +122,6 @@ class NetGameManager : public Behaviour {
   bool IsReady(ConnectionId connection) const;
   // The port the server listens on (the chosen one when networkPort was 0).
   uint16_t ServerPort() const;
-  // Whether the client's connection is encrypted with the server's identity checked (TLS).
-  bool IsClientSecure() const { return clientTransport_ && clientTransport_->IsSecure(); }
   const std::string& LastError() const { return lastError_; }
   // Client: why the server turned this client away (code None while it was not), kept after the
   // client stopped until it starts again.

@@ -40,9 +40,6 @@ class Transport {
   // Server end: the address a peer connects from (its IP address over sockets), which the
   // server's per-address limits go by; empty when the transport cannot tell.
   virtual std::string PeerAddress(int64_t /*peer*/) const { return {}; }
-  // Whether the connection is encrypted and its server authenticated (TLS); credentials and
-  // tokens are sent only over one that is.
-  virtual bool IsSecure() const { return false; }
   // Pushes queued messages out now.
   virtual void Flush() {}
   // Closes every connection (peers hear ServerStopped or DisconnectPeerCalled) and stops.

@@ -309,7 +309,7 @@ TEST_F(TlsTransportTest, ANetworkManagerServesAndJoinsOverTls) {
     client->tls.hostName = "localhost";
     ASSERT_TRUE(client->StartClient("127.0.0.1", server->ServerPort())) << client->LastError();
   }
-  EXPECT_TRUE(client->IsClientSecure());
+  EXPECT_TRUE(client->IsClientConnectionSecure());
   const auto until = std::chrono::steady_clock::now() + kTlsMaxWait;
   for (int i = 0; i < 20000 && !client->IsClientConnected() && std::chrono::steady_clock::now() < until; ++i) {
     serverWorld.Step(0.016f);
