@@ -23,6 +23,6 @@ class MmoNetworkSetting : public Engine::DataAsset {
   }
 };
 
-using MmoNetworkSettingEvent = Engine::Event<MmoNetworkSetting*>;
+using MmoNetworkSettingEvent = Engine::Event<const MmoNetworkSetting&>;
 
 }  // namespace Varkendel::MMO

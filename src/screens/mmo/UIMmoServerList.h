@@ -16,7 +16,6 @@ class UIList;
 namespace Varkendel::MMO {
 
 class UIMmoServerEntry;
-using MmoNetworkSettingDataEvent = Engine::Event<const MmoNetworkSetting&>;
 using UIMmoServerEntryEvent = Engine::Event<UIMmoServerEntry*>;
 
 // One offered central server: its title.
@@ -38,8 +37,8 @@ class UIMmoServerEntry : public UISelectionEntry<MmoNetworkSetting> {
   void Awake() override;
 };
 
-class UIMmoServerEntrySelectionManager : public UISelectionManagerT<MmoNetworkSetting, UIMmoServerEntry,
-                                                                    MmoNetworkSettingDataEvent, UIMmoServerEntryEvent> {
+class UIMmoServerEntrySelectionManager
+    : public UISelectionManagerT<MmoNetworkSetting, UIMmoServerEntry, MmoNetworkSettingEvent, UIMmoServerEntryEvent> {
  public:
   template <class V>
   void Fields(V& v) {
