@@ -134,6 +134,11 @@ bool NetGameManager::IsReady(ConnectionId connection) const {
   return it != connections_.end() && it->second.ready;
 }
 
+std::string NetGameManager::ConnectionAddress(ConnectionId connection) const {
+  auto it = connections_.find(connection);
+  return it != connections_.end() ? it->second.address : std::string();
+}
+
 uint16_t NetGameManager::ServerPort() const { return ListeningPort(enetServer_); }
 
 bool NetGameManager::StartServerCore(bool withSockets) {

@@ -120,6 +120,8 @@ class NetGameManager : public Behaviour {
   std::vector<ConnectionId> ConnectionIds() const;
   bool IsConnected(ConnectionId connection) const { return connections_.count(connection) > 0; }
   bool IsReady(ConnectionId connection) const;
+  // The address a server's connection comes from, as its transport reports it; empty if unknown.
+  std::string ConnectionAddress(ConnectionId connection) const;
   // The port the server listens on (the chosen one when networkPort was 0).
   uint16_t ServerPort() const;
   const std::string& LastError() const { return lastError_; }

@@ -1,6 +1,8 @@
 #include "mmo/messages/AppServerRegisterHash.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <chrono>
@@ -72,6 +74,30 @@ std::string AppServerRegisterHash(CentralServerPeerType peerType, int32_t time) 
   if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 || length != digest.size())
     throw std::runtime_error("MD5 digest is not available");
   return DecodeUtf8Replacing(digest);
+}
+
+std::string AppServerRegisterHmac(const std::string& secret, const CentralServerPeerInfo& peerInfo, int32_t time) {
+  if (secret.empty()) return {};
+  const std::string text = PeerTypeName(peerInfo.peerType) + "\n" + std::to_string(time) + "\n" +
+                           peerInfo.networkAddress + "\n" + std::to_string(peerInfo.networkPort) + "\n" +
+                           peerInfo.extra + "\n";
+  std::array<uint8_t, EVP_MAX_MD_SIZE> mac{};
+  unsigned int length = 0;
+  if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()), reinterpret_cast<const uint8_t*>(text.data()),
+            text.size(), mac.data(), &length))
+    throw std::runtime_error("HMAC-SHA256 is not available");
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    hex.push_back(kHex[mac[i] >> 4]);
+    hex.push_back(kHex[mac[i] & 0xF]);
+  }
+  return hex;
+}
+
+bool TextsEqualConstantTime(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 int32_t AppServerRegisterTime(int64_t millisecondsSinceYearOne) {

@@ -15,6 +15,12 @@ namespace Varkendel::MMO {
 // it ties the time to the peer type and proves nothing of the sender.
 std::string AppServerRegisterHash(CentralServerPeerType peerType, int32_t time);
 
+// The signed form a deployment checks instead: the hex HMAC-SHA256, under the deployment's
+// `secret`, of the peer type's name, the time, the address, the port and the extra, each ended by
+// a newline. Empty when `secret` is empty.
+std::string AppServerRegisterHmac(const std::string& secret, const CentralServerPeerInfo& peerInfo, int32_t time);
+// Whether two texts are equal, in time that depends only on their lengths.
+bool TextsEqualConstantTime(const std::string& a, const std::string& b);
 // UTF-8 bytes with every maximal malformed subpart replaced by U+FFFD.
 std::string DecodeUtf8Replacing(std::span<const uint8_t> bytes);
 

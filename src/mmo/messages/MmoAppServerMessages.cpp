@@ -25,7 +25,8 @@ Engine::Vector3 ReadVector(Engine::NetReader& reader) {
 
 void RequestAppServerRegisterMessage::SerializeData(Engine::NetWriter& writer) const {
   time = AppServerRegisterTimeNow();
-  hash = AppServerRegisterHash(peerInfo.peerType, time);
+  hash = signingSecret.empty() ? AppServerRegisterHash(peerInfo.peerType, time)
+                               : AppServerRegisterHmac(signingSecret, peerInfo, time);
   peerInfo.Serialize(writer);
   writer.WriteInt32(time);
   writer.WriteString(hash);

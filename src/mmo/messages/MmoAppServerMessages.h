@@ -14,12 +14,15 @@
 namespace Varkendel::MMO {
 
 // Request 0. Writing fills `time` with the current time value and `hash` with the register hash
-// of the peer type and that time, replacing whatever was set before.
+// of the peer type and that time, replacing whatever was set before; with `signingSecret` set,
+// `hash` is the signed form (AppServerRegisterHmac) that a central server checks.
 struct RequestAppServerRegisterMessage : BaseAckMessage {
   CentralServerPeerInfo peerInfo;
   // Set by every write; the receiver's are the sender's.
   mutable int32_t time = 0;
   mutable std::string hash;
+  // The deployment's registration secret, never sent; empty: the unsigned hash.
+  std::string signingSecret;
 
   void SerializeData(Engine::NetWriter& writer) const override;
   void DeserializeData(Engine::NetReader& reader) override;
