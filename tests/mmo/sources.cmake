@@ -2,6 +2,7 @@
 list(APPEND GAME_TEST_SOURCES
   mmo/AccountStoreContractTest.cpp
   mmo/AccountsTest.cpp
+  mmo/central/CentralServerTest.cpp
   mmo/messages/MmoMessagesTest.cpp
   mmo/messages/AppServerRegisterHashTest.cpp
   mmo/client/MMOClientInstanceTest.cpp

@@ -139,6 +139,7 @@ uint32_t CentralNetworkManager::RequestAppServerRegister(const CentralServerPeer
                                                          AnswerCallback<ResponseAppServerRegisterMessage> callback) {
   RequestAppServerRegisterMessage request;
   request.peerInfo = peerInfo;
+  request.signingSecret = registerSecret;
   return SendToServer(MMOMessageTypes::RequestAppServerRegister, request, std::move(callback));
 }
 

@@ -61,6 +61,8 @@ class CentralNetworkManager : public Engine::NetGameManager {
   // Starts the client to the manager's address and port, through `connectTransport` when set.
   bool StartCentralClient();
 
+  // An app server's: the deployment's registration secret its registrations are signed with.
+  std::string registerSecret;
   uint32_t RequestAppServerRegister(const CentralServerPeerInfo& peerInfo,
                                     AnswerCallback<ResponseAppServerRegisterMessage> callback);
   uint32_t RequestAppServerAddress(CentralServerPeerType peerType, const std::string& extra,
