@@ -2,7 +2,7 @@
 
 // The multi-server client against the stand-in central server: a client world holding the client
 // instance with its central and map managers, and a server world holding the stand-in central
-// server (over an in-process pair marked secure, and over ENet on 127.0.0.1, which is not) and a
+// server (over TLS with a test authority, and over ENet on 127.0.0.1, which is not secure) and a
 // map server on a free ENet port. One clock steps both.
 
 #include <memory>
@@ -39,9 +39,7 @@ class MmoClientWorlds {
     root->SetActive(false);
     centralClient = root->AddComponent<Varkendel::MMO::CentralNetworkManager>();
     centralClient->requestTimeoutSeconds = requestTimeoutSeconds;
-    centralClient->connectTransport = [this](const std::string&, uint16_t, std::string&) {
-      return servers.SecureConnection();
-    };
+    centralClient->tls = servers.ClientTls();
     mapClient = Engine::GameObject::Create(clientWorld, "MapClient")->AddComponent<Engine::NetGameManager>();
     instance = root->AddComponent<Varkendel::MMO::MMOClientInstance>();
     instance->centralNetworkManager = centralClient;
@@ -49,16 +47,17 @@ class MmoClientWorlds {
     root->SetActive(true);
   }
 
-  // The address the plain connection takes (the stand-in's ENet port).
+  // The port the plain connection takes (the stand-in's ENet port), and the TLS one.
   uint16_t CentralPort() const { return servers.CentralPort(); }
+  uint16_t SecurePort() const { return servers.SecurePort(); }
 
   // Starts the central client through the instance and steps until it is connected: over the
   // secure in-process pair, or (`secure` false) over plain ENet as the network layer connects.
   bool ConnectCentral(bool secure = true) {
-    if (!secure) centralClient->connectTransport = nullptr;
+    centralClient->tls.enabled = secure;
     {
       Engine::World::Scope scope(clientWorld);
-      instance->StartCentralClient("127.0.0.1", CentralPort());
+      instance->StartCentralClient("127.0.0.1", secure ? SecurePort() : CentralPort());
     }
     return clock.StepUntil([&] { return centralClient->IsClientConnected(); });
   }

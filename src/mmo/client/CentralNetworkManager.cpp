@@ -21,17 +21,7 @@ bool IsAnswerCode(uint8_t code) {
 
 }  // namespace
 
-bool CentralNetworkManager::StartCentralClient() {
-  if (!connectTransport) return StartClient(networkAddress, networkPort);
-  std::string error;
-  std::unique_ptr<Engine::Transport> transport = connectTransport(networkAddress, networkPort, error);
-  if (!transport) {
-    log.Error("cannot connect to the central server " + networkAddress + ":" + std::to_string(networkPort) + ": " +
-              error);
-    return false;
-  }
-  return StartClient(std::move(transport));
-}
+bool CentralNetworkManager::StartCentralClient() { return StartClient(networkAddress, networkPort); }
 
 void CentralNetworkManager::RegisterClientMessages() {
   DevExtUtils::InvokeInstanceDevExtMethods(this, "RegisterClientMessages");

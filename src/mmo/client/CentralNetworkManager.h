@@ -27,15 +27,12 @@ namespace Varkendel::MMO {
 // token-validation request on a connection that is not (Engine::Transport::IsSecure) is not
 // sent; its callback hears Default at once and the refusal is logged.
 //
-// The central server's own handling of the requests is not part of this class yet.
+// The central server's own handling of the requests is CentralServer (src/mmo/central).
 class CentralNetworkManager : public Engine::NetGameManager {
  public:
+  CentralNetworkManager() { tls.enabled = true; }
   template <class T>
   using AnswerCallback = std::function<void(Engine::AckResponseCode code, const T& answer)>;
-  // Opens the client's connection to a central server; the running game sets its secure
-  // transport here. Unset, the network layer's own transport is used, which is not secure.
-  using TransportConnector =
-      std::function<std::unique_ptr<Engine::Transport>(const std::string& address, uint16_t port, std::string& error)>;
 
   // The central server's checks of user names, passwords and character names; the client does
   // not read them.
@@ -44,7 +41,6 @@ class CentralNetworkManager : public Engine::NetGameManager {
   int32_t minPasswordLength = 2;
   int32_t minCharacterNameLength = 2;
   int32_t maxCharacterNameLength = 16;
-  TransportConnector connectTransport;
 
   template <class V>
   void Fields(V& v) {
@@ -58,7 +54,8 @@ class CentralNetworkManager : public Engine::NetGameManager {
     v("logInfo", logInfo);
   }
 
-  // Starts the client to the manager's address and port, through `connectTransport` when set.
+  // Starts the client to the manager's address and port, over TLS (`tls`, on by default: a
+  // central server speaks nothing else) with the authorities of `tls.authorityFile`.
   bool StartCentralClient();
 
   // An app server's: the deployment's registration secret its registrations are signed with.

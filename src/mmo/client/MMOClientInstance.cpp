@@ -30,7 +30,7 @@ void MMOClientInstance::Awake() {
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   if (!centralNetworkManager) centralNetworkManager = GetComponent<CentralNetworkManager>();
   // Secure connections check the server's certificate (chain, validity, host name) in the
-  // transport the central manager is given (CentralNetworkManager::connectTransport).
+  // central manager's TLS transport (its `tls` settings, from the chosen server's setting).
   if (useWebSocket) kLog.Warning("a web-socket transport is not built; the managers keep their own transport");
 }
 

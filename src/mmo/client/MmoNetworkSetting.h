@@ -14,12 +14,15 @@ class MmoNetworkSetting : public Engine::DataAsset {
   std::string title = "Local Server";
   std::string networkAddress = "127.0.0.1";
   int32_t networkPort = 6000;
+  // PEM file of the authorities the central server's TLS certificate is checked against.
+  std::string certificateAuthorityFile;
 
   template <class V>
   void Fields(V& v) {
     v("title", title);
     v("networkAddress", networkAddress);
     v("networkPort", networkPort);
+    v("certificateAuthorityFile", certificateAuthorityFile);
   }
 };
 

@@ -94,6 +94,8 @@ void UIMmoServerList::OnClickConnect() {
     kLog.Warning("Cannot connect, there is no client instance");
     return;
   }
+  if (CentralNetworkManager* central = client->CentralNetworkManagerRef())
+    central->tls.authorityFile = chosen->Data().certificateAuthorityFile;
   client->StartCentralClient(chosen->Data().networkAddress, chosen->Data().networkPort);
 }
 

@@ -98,7 +98,7 @@ TEST_F(MMOClientInstanceTest, RegistersLogsInManagesCharactersAndSelectsOneForTh
   EXPECT_EQ(MMOClientInstance::UserId, "user-1");
   EXPECT_EQ(MMOClientInstance::AccessToken, "token-user-1");
   EXPECT_EQ(MMOClientInstance::SelectedCentralAddress, "127.0.0.1");
-  EXPECT_EQ(MMOClientInstance::SelectedCentralPort, worlds.CentralPort());
+  EXPECT_EQ(MMOClientInstance::SelectedCentralPort, worlds.SecurePort());
 
   EXPECT_TRUE(ListNames().empty());
   for (const char* name : {"Hero", "Scout"}) {

@@ -61,17 +61,11 @@ class MmoScreensTest : public ::testing::Test {
   }
   void TearDown() override { scope.reset(); }
 
-  // The running game sets its TLS transport here; the stand-in's secure-marked pair stands in.
+  // The offered server is the stand-in: over TLS trusting the test authority, or over plain ENet.
   void UseSecureConnection(bool secure) {
-    CentralNetworkManager* central = client->CentralNetworkManagerRef();
-    if (secure) {
-      central->connectTransport = [this](const std::string&, uint16_t, std::string&) {
-        return servers.SecureConnection();
-      };
-    } else {
-      central->connectTransport = nullptr;
-      client->networkSettings[0]->networkPort = servers.CentralPort();
-    }
+    client->networkSettings[0]->networkPort = secure ? servers.SecurePort() : servers.CentralPort();
+    client->networkSettings[0]->certificateAuthorityFile = servers.certificates.authorityFile;
+    client->CentralNetworkManagerRef()->tls.enabled = secure;
   }
 
   void Step(int frames = 1) { clock.StepFrames(frames); }
@@ -145,7 +139,7 @@ TEST_F(MmoScreensTest, RegisterLogInCreateTwoDeleteOneAndStartOnTheMapServer) {
   EXPECT_EQ(peer->ui.ReadText(At("ServerList/Window/Servers/Row0/Title")), "Local Server");
   Click(At("ServerList/Window/Connect"));
   ASSERT_TRUE(StepUntil([&] { return Visible(At("Login")); }));
-  EXPECT_EQ(MMOClientInstance::SelectedCentralPort, 6000);
+  EXPECT_EQ(MMOClientInstance::SelectedCentralPort, servers.SecurePort());
 
   // Register: the confirmation must match exactly; then back at the login.
   Click(At("Login/Window/Register"));
@@ -206,6 +200,8 @@ TEST_F(MmoScreensTest, RegisterLogInCreateTwoDeleteOneAndStartOnTheMapServer) {
   // The map server not ready starts nothing; then the selection starts the map client at the
   // answer's address, and the central connection closes without a dialog.
   Click(At("CharacterCreate/Window/Back"));
+  ASSERT_TRUE(StepUntil([&] { return Settled(); }));  // the list reloads over the network
+  Step();
   servers.central->mapReady = false;
   ClickListed("Scout");
   Click(At("CharacterList/Window/Start"));
