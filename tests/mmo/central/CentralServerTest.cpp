@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -13,6 +15,7 @@
 #include "mmo/central/CentralServer.h"
 #include "mmo/client/CentralNetworkManager.h"
 #include "mmo/messages/AppServerRegisterHash.h"
+#include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/store/SqliteAccountStore.h"
 #include "support/TestCertificates.h"
 #include "support/TestClock.h"
@@ -35,6 +38,7 @@ class CentralServerTest : public ::testing::Test {
   std::vector<std::unique_ptr<Engine::World>> clientWorlds;
   CentralServer* server = nullptr;
   double accountsNow = 1000;
+  CentralServerSettings settings;
 
   void SetUp() override {
     std::string error;
@@ -49,7 +53,6 @@ class CentralServerTest : public ::testing::Test {
     server->tls.enabled = true;
     server->tls.certificateFile = certificates.server.certificateFile;
     server->tls.privateKeyFile = certificates.server.keyFile;
-    CentralServerSettings settings;
     settings.accounts.hashing = {1, 1024, 1};
     settings.accounts.rules.maxCharactersPerUser = 3;
     settings.registerSecret = kSecret;
@@ -58,10 +61,13 @@ class CentralServerTest : public ::testing::Test {
     ASSERT_TRUE(server->Listen());
   }
 
-  CentralNetworkManager* Client(bool secure = true) {
-    clientWorlds.push_back(std::make_unique<Engine::World>());
-    Engine::World& world = *clientWorlds.back();
-    clock.Add(world);
+  // A client in a world of its own, or (`world` given) beside others in that one.
+  CentralNetworkManager* Client(bool secure = true, Engine::World* shared = nullptr) {
+    if (!shared) {
+      clientWorlds.push_back(std::make_unique<Engine::World>());
+      clock.Add(*clientWorlds.back());
+    }
+    Engine::World& world = shared ? *shared : *clientWorlds.back();
     Engine::World::Scope scope(world);
     auto* client = Engine::GameObject::Create(world, "Client")->AddComponent<CentralNetworkManager>();
     client->networkAddress = "127.0.0.1";
@@ -70,7 +76,9 @@ class CentralServerTest : public ::testing::Test {
     client->tls.authorityFile = certificates.authorityFile;
     client->registerSecret = kSecret;
     EXPECT_TRUE(client->StartCentralClient());
-    if (secure) EXPECT_TRUE(clock.StepUntil([&] { return client->IsClientConnected(); }, 2000));
+    if (secure && !shared) {
+      EXPECT_TRUE(clock.StepUntil([&] { return client->IsClientConnected(); }, 2000));
+    }
     return client;
   }
 
@@ -271,6 +279,154 @@ TEST_F(CentralServerTest, RefusesForgedRegistrations) {
   EXPECT_EQ(registry.Register(10, request), E::InvalidHash);
   request.hash = AppServerRegisterHash(request.peerInfo.peerType, request.time);  // the unsigned form
   EXPECT_EQ(registry.Register(10, request), E::InvalidHash);
+}
+
+TEST_F(CentralServerTest, TokensExpireAndLoginsAreLimited) {
+  CentralNetworkManager* client = Client();
+  ASSERT_EQ(Register(client, "ann", "correct horse"), Code::Success);
+  const auto login = Login(client, "ann", "correct horse");
+  ASSERT_EQ(login.code, Code::Success);
+
+  const auto validate = [&](CentralNetworkManager* on) {
+    Heard<ResponseValidateAccessTokenMessage> heard;
+    on->RequestValidateAccessToken(login.answer.userId, login.answer.accessToken, heard.Callback());
+    EXPECT_TRUE(Settle(on));
+    return heard.code;
+  };
+  CentralNetworkManager* second = Client();
+  EXPECT_EQ(validate(second), Code::Success);
+  accountsNow += static_cast<double>(settings.accounts.tokenLifetimeSeconds) + 1;
+  EXPECT_EQ(validate(second), Code::Error);
+
+  Heard<ResponseUserLogoutMessage> out;
+  client->RequestUserLogout(out.Callback());
+  ASSERT_TRUE(Settle(client));
+
+  // Past the limit even the right password is refused, as a wrong one, until the window passes.
+  const int32_t limit = settings.accounts.limiter.maxAttempts;
+  for (int32_t i = 0; i < limit; ++i) EXPECT_EQ(Login(second, "ann", "guess").code, Code::Error);
+  const auto limited = Login(second, "ann", "correct horse");
+  EXPECT_EQ(limited.code, Code::Error);
+  EXPECT_EQ(limited.answer.error, ResponseUserLoginMessage::Error::InvalidUsernameOrPassword);
+  accountsNow += settings.accounts.limiter.windowSeconds + 1;
+  EXPECT_EQ(Login(second, "ann", "correct horse").code, Code::Success);
+}
+
+TEST_F(CentralServerTest, DropsMalformedRequestsAndStaysUp) {
+  Engine::LogCapture log;
+  CentralNetworkManager* client = Client();
+  // Cut requests: a login with a text count past the bytes, a create cut in its ids, a
+  // registration with no hash.
+  const std::vector<std::pair<uint16_t, std::vector<uint8_t>>> cut = {
+      {MMOMessageTypes::RequestUserLogin, {1, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0}},
+      {MMOMessageTypes::RequestCreateCharacter, {2, 0, 0, 0, 0, 1, 0, 0, 0, 'x', 7}},
+      {MMOMessageTypes::RequestAppServerRegister, {3, 0, 0, 0, 0, 1}},
+  };
+  for (const auto& [id, bytes] : cut) {
+    client->ClientSendMessage(id, Engine::Delivery::ReliableOrdered, [&bytes](Engine::NetWriter& writer) {
+      for (uint8_t b : bytes) writer.WriteByte(b);
+    });
+    clock.StepFrames(10);
+  }
+  EXPECT_TRUE(server->IsServer());
+  EXPECT_EQ(server->Registry()->Count(), 0u);
+  ASSERT_TRUE(client->IsClientConnected());
+  EXPECT_EQ(Register(client, "ann", "correct horse"), Code::Success);
+  EXPECT_FALSE(log.AtLeast(Engine::LogLevel::Warning).empty());
+}
+
+TEST_F(CentralServerTest, ARequestTheServerDoesNotAnswerTimesOut) {
+  CentralNetworkManager* client = Client();
+  ASSERT_EQ(Register(client, "ann", "correct horse"), Code::Success);
+  Heard<ResponseCharactersMessage> heard;
+  client->RequestCharacters(heard.Callback());
+  // Only the client's world runs: the server never reads the request. The default time-out is
+  // 30 seconds; the loop runs at most 50.
+  for (int frame = 0; frame < 500 && heard.calls == 0; ++frame) {
+    Engine::World::Scope scope(*clientWorlds.back());
+    clientWorlds.back()->Step(0.1f);
+  }
+  EXPECT_EQ(heard.calls, 1);
+  EXPECT_EQ(heard.code, Code::Timeout);
+}
+
+// Many clients at once: each registers, logs in, creates a character and selects it; every one
+// is answered once and stored once.
+class CentralServerLoadTest : public CentralServerTest {
+ protected:
+  CentralServerLoadTest() {
+    settings.accounts.limiter.maxAttempts = 10000;
+    settings.accounts.hashThreads = 2;
+  }
+};
+
+TEST_F(CentralServerLoadTest, TwoHundredClientsLogInAndSelect) {
+  constexpr int kClients = 200;
+  server->maxWaitingPerAddress = 0;
+  server->maxConnectsPerMinute = 0;
+  server->waitingRoomSlots = kClients;
+  CentralNetworkManager* map = Client();
+  ASSERT_EQ(RegisterMap(map, "Meadow", 7001), ResponseAppServerRegisterMessage::Error::None);
+
+  clientWorlds.push_back(std::make_unique<Engine::World>());
+  Engine::World& world = *clientWorlds.back();
+  clock.Add(world);
+  std::vector<CentralNetworkManager*> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(Client(true, &world));
+  const auto all = [&](const std::function<bool(CentralNetworkManager*)>& done) {
+    return clock.StepUntil(
+        [&] {
+          for (CentralNetworkManager* c : clients)
+            if (!done(c)) return false;
+          return true;
+        },
+        3000);
+  };
+  ASSERT_TRUE(all([](CentralNetworkManager* c) { return c->IsClientConnected(); }));
+
+  std::vector<int> answers(kClients, 0);
+  std::vector<int> selected(kClients, 0);
+  const auto settled = [](CentralNetworkManager* c) { return c->PendingRequestCount() == 0; };
+  Engine::World::Scope scope(world);
+  for (int i = 0; i < kClients; ++i)
+    clients[i]->RequestUserRegister("user" + std::to_string(i), "password" + std::to_string(i),
+                                    [&answers, i](Code code, const ResponseUserRegisterMessage&) {
+                                      answers[i] += code == Code::Success ? 1 : 100;
+                                    });
+  ASSERT_TRUE(all(settled));
+  for (int i = 0; i < kClients; ++i)
+    clients[i]->RequestUserLogin("user" + std::to_string(i), "password" + std::to_string(i),
+                                 [&answers, i](Code code, const ResponseUserLoginMessage& a) {
+                                   answers[i] += code == Code::Success && !a.userId.empty() ? 1 : 100;
+                                 });
+  ASSERT_TRUE(all(settled));
+  for (int i = 0; i < kClients; ++i) {
+    PlayerCharacterData record;
+    record.SetCharacterName("Hero" + std::to_string(i));
+    clients[i]->RequestCreateCharacter(record, [&answers, i](Code code, const ResponseCreateCharacterMessage&) {
+      answers[i] += code == Code::Success ? 1 : 100;
+    });
+  }
+  ASSERT_TRUE(all(settled));
+  for (int i = 0; i < kClients; ++i)
+    clients[i]->RequestCharacters([&, i](Code code, const ResponseCharactersMessage& a) {
+      answers[i] += code == Code::Success && a.characters.size() == 1 ? 1 : 100;
+      if (a.characters.size() != 1) return;
+      clients[i]->RequestSelectCharacter(a.characters[0]->Id(),
+                                         [&selected, i](Code c, const ResponseSelectCharacterMessage& s) {
+                                           selected[i] += c == Code::Success && s.networkPort == 7001 ? 1 : 100;
+                                         });
+    });
+  ASSERT_TRUE(all(settled));
+  for (int i = 0; i < kClients; ++i) {
+    EXPECT_EQ(answers[i], 4) << "client " << i;
+    EXPECT_EQ(selected[i], 1) << "client " << i;
+  }
+  for (int i = 0; i < kClients; ++i) {
+    const auto user = store->FindUserByName("user" + std::to_string(i));
+    ASSERT_TRUE(user);
+    EXPECT_EQ(store->ListCharacters(user->userId).size(), 1u);
+  }
 }
 
 }  // namespace
