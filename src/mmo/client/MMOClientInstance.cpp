@@ -79,7 +79,10 @@ bool MMOClientInstance::HasCentral() const {
 void MMOClientInstance::StartCentralClient() {
   if (!HasCentral()) return;
   logoutSent_ = false;
-  centralNetworkManager->StartCentralClient();
+  // A client that cannot even start (no trusted authorities, say) is a failed connection to
+  // the player, with the dialog that says so.
+  if (!centralNetworkManager->StartCentralClient())
+    onCentralClientDisconnected.Invoke(Engine::DisconnectInfo{Engine::DisconnectReason::ConnectionFailed});
 }
 
 void MMOClientInstance::StartCentralClient(const std::string& address, int32_t port) {
