@@ -17,6 +17,10 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 # PNG pictures read from bytes (downloaded icons).
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# The multi-server accounts and store: Argon2id password hashes and PostgreSQL through libpqxx
+# (SQLite, above, is the default store; OpenSSL carries TLS and the random bytes).
+pkg_check_modules(ARGON2 REQUIRED IMPORTED_TARGET libargon2)
+pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
 # Debian ships Recast/Detour without a package config: wrap the libraries in one imported target.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)

@@ -38,6 +38,11 @@
 #include "engine/storage/StorageService.h"
 #include "entities/drops/ItemDropData.h"
 #include "entities/player/DealingCharacterItems.h"
+#include "mmo/messages/MMOMessageTypes.h"
+#include "mmo/messages/MmoAppServerMessages.h"
+#include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoRelayMessages.h"
+#include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
@@ -598,6 +603,64 @@ void GameMessages() {
   form("guild", 2, guildData);
 }
 
+// The multi-server messages: the id byte, then the payload as the project's writers make it.
+void MmoMessages() {
+  using namespace Varkendel::MMO;
+  const auto seed = [](const std::string& name, uint16_t id, const auto& message) {
+    Engine::NetWriter w;
+    w.WriteByte(static_cast<uint8_t>(id));
+    message.Serialize(w);
+    Seed("mmo_message", name, Of(w));
+  };
+  RequestAppServerRegisterMessage registration;
+  registration.peerInfo = {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"};
+  seed("register", MMOMessageTypes::RequestAppServerRegister, registration);
+  ResponseAppServerAddressMessage address;
+  address.peerInfo = {0, CentralServerPeerType::Chat, "127.0.0.1", 6001, ""};
+  seed("address-answer", MMOMessageTypes::ResponseAppServerAddress, address);
+  RequestUserLoginMessage login;
+  login.username = "ann";
+  login.password = "secret";
+  seed("login", MMOMessageTypes::RequestUserLogin, login);
+  ResponseUserLoginMessage loggedIn;
+  loggedIn.responseCode = Engine::AckResponseCode::Success;
+  loggedIn.userId = "u1";
+  loggedIn.accessToken = "token";
+  seed("login-answer", MMOMessageTypes::ResponseUserLogin, loggedIn);
+  ResponseValidateAccessTokenMessage validated;
+  validated.userId = "u1";
+  seed("validate-answer", MMOMessageTypes::ResponseValidateAccessToken, validated);
+  RequestCreateCharacterMessage create;
+  create.characterName = "Hero";
+  create.entityId = 3;
+  create.dataId = 4;
+  create.extra = {1, 2, 3};
+  seed("create", MMOMessageTypes::RequestCreateCharacter, create);
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Fuzz::RegisterFuzzItems();
+  auto full = std::make_shared<PlayerCharacterData>();
+  FillCharacter(*full, "Alpha", "id000001");
+  ResponseCharactersMessage list;
+  list.characters.push_back(full);
+  seed("characters", MMOMessageTypes::ResponseCharacters, list);
+  seed("no-characters", MMOMessageTypes::ResponseCharacters, ResponseCharactersMessage{});
+  ResponseSelectCharacterMessage selected;
+  selected.sceneName = "Meadow";
+  selected.networkAddress = "127.0.0.1";
+  selected.networkPort = 8000;
+  seed("select-answer", MMOMessageTypes::ResponseSelectCharacter, selected);
+  RequestSpawnMapMessage spawn;
+  spawn.mapId = "Meadow";
+  spawn.instanceWarpOverrideRotation = true;
+  seed("spawn-map", MMOMessageTypes::RequestSpawnMap, spawn);
+  UpdateUserCharacterMessage online;
+  online.type = UpdateUserCharacterMessage::UpdateType::Online;
+  online.data = {"c1", "u1", "Hero", 4, 7, 2, 3, 10, 20, 30, 40};
+  seed("user-online", MMOMessageTypes::UpdateMapUser, online);
+  seed("warp", 24, MMOWarpMessage{"127.0.0.1", 8002});
+}
+
 }  // namespace
 
 // The cash shop's requests from the client and answers from the server, as the game writes them.
@@ -764,6 +827,7 @@ int main(int argc, char** argv) {
     DealingItems();
     CashShop();
     PlayerCalls();
+    MmoMessages();
     std::printf("seed writer: %zu seeds in %s\n", gCount, gOut.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed writer: %s\n", e.what());

@@ -28,6 +28,7 @@
 #include "screens/lobby/LobbyComponentKinds.h"
 #include "screens/locations/LocationKinds.h"
 #include "screens/menus/MenuComponentKinds.h"
+#include "screens/mmo/MmoComponentKinds.h"
 #include "screens/service/ServiceComponentKinds.h"
 #include "screens/shop/ShopComponentKinds.h"
 #include "screens/skills/SkillsComponentKinds.h"
@@ -89,6 +90,7 @@ void RegisterGameKinds() {
   Bindings::RegisterBindingKinds();
   Locations::RegisterLocationComponentKinds();
   Varkendel::RegisterLobbyComponentKinds();
+  Varkendel::MMO::RegisterMmoComponentKinds();
   Varkendel::RegisterBuildingEntityKinds();
 }
 

@@ -87,11 +87,11 @@ bool CreateCharacter(Engine::UiDriver& ui, const std::string& name,
 
 }  // namespace
 
-void HeadlessLobby::UseAsMenu(Engine::World& world) {
-  Engine::SceneManager::Of(world).sceneLoaded.Add([&world](Engine::Scene&, Engine::LoadSceneMode) {
+void HeadlessLobby::UseAsMenu(Engine::World& world, const char* scene) {
+  Engine::SceneManager::Of(world).sceneLoaded.Add([&world, scene](Engine::Scene&, Engine::LoadSceneMode) {
     Engine::World::Scope scope(world);
     if (SceneLoaderManager* loader = SceneLoaderManager::Instance())
-      loader->mainMenuScene = Engine::AssetReference(kScene);
+      loader->mainMenuScene = Engine::AssetReference(scene);
   });
 }
 

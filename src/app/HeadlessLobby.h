@@ -15,12 +15,14 @@ namespace GameAssets::Scripts::Data {
 class HeadlessLobby {
  public:
   static constexpr const char* kScene = "Lobby";
+  // The multi-server lobby (`roadhaven --mmo`): server list, login, the central server's characters.
+  static constexpr const char* kMmoScene = "MmoLobby";
 
   // Steps frames until `done` holds; false when the stage's budget ran out first.
   using Await = std::function<bool(const std::string& stage, const std::function<bool()>& done, int* frames)>;
 
-  // From the next scene load on, the scene loader's menu is the lobby.
-  static void UseAsMenu(Engine::World& world);
+  // From the next scene load on, the scene loader's menu is the lobby (or the scene named).
+  static void UseAsMenu(Engine::World& world, const char* scene = kScene);
 
   // The lobby is up: Single Player, or Multiplayer and a join of `joinAddress` (the port is the
   // game's network setting) when it is not empty; in the character list the character named

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CentralServerRole.h"
 #include "app/GameVersion.h"
 #include "app/LanHostServer.h"
 #include "app/SettingsRefusal.h"
@@ -45,6 +46,18 @@ int main(int argc, char** argv) {
                  "lan-host: every player may use the game-master commands (true or false; default false)");
   app.add_option("--discovery-port", host.discoveryPort, "lan-host: the port LAN discovery listens on")
       ->check(CLI::Range(1, 65535));
+  Roadhaven::CentralRoleSettings central;
+  app.add_option("--bind", central.bindAddress, "central: the address to listen on");
+  app.add_option("--certificate", central.certificateFile, "central: PEM file of the TLS certificate chain")
+      ->check(CLI::ExistingFile);
+  app.add_option("--private-key", central.privateKeyFile, "central: PEM file of the TLS private key")
+      ->check(CLI::ExistingFile);
+  app.add_option("--store-sqlite", central.sqlitePath, "central: the SQLite file of users and characters");
+  app.add_option("--store-postgres", central.postgres,
+                 "central: a PostgreSQL connection string; used instead of the SQLite file when set");
+  app.add_option("--register-secret", central.registerSecret,
+                 "central: the secret app servers sign their registration with (keep it in the settings file)");
+  app.add_option("--start-map", central.startMap, "central: the map new characters start on");
   CLI11_PARSE(app, argc, argv);
   if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
     std::cerr << "roadhaven-server: " << *refusal << "\n";
@@ -61,7 +74,18 @@ int main(int argc, char** argv) {
                           (stopSignal == SIGTERM ? "SIGTERM" : "SIGINT"));
       return code;
     }
-    // The back-end roles are refused with a non-zero exit, so a script or a service manager never
+    if (role == "central") {
+      std::signal(SIGTERM, RequestStop);
+      std::signal(SIGINT, RequestStop);
+      if (app.get_option("--port")->count() > 0) central.port = host.port;
+      if (app.get_option("--max-connections")->count() > 0) central.maxConnections = host.maxConnections;
+      const int code = Roadhaven::RunCentralServer(central, [] { return stopSignal != 0; });
+      if (stopSignal != 0)
+        Engine::Log::Info(std::string("roadhaven-server: stopped by ") +
+                          (stopSignal == SIGTERM ? "SIGTERM" : "SIGINT"));
+      return code;
+    }
+    // The other back-end roles are refused with a non-zero exit, so a script or a service manager never
     // takes the server for running.
     Engine::Log::Error("roadhaven-server: the '" + role + "' role is not built yet (port " + std::to_string(host.port) +
                        ", " + std::to_string(host.maxConnections) + " connections asked for)");

@@ -16,6 +16,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanHostServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CentralServerRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessLobby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp

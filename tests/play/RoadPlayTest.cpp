@@ -43,11 +43,16 @@
 #include "entities/npc/GameNpcEntity.h"
 #include "entities/player/BasePlayerCharacterEntity.h"
 #include "kinds/hud_api/IOwningCharacterController.h"
+#include "mmo/client/MMOClientInstance.h"
+#include "mmo/client/MmoNetworkSetting.h"
 #include "net/lan/NetworkManager.h"
 #include "net/social/SocialGroupData.h"
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
+#include "screens/mmo/ScreenMmoSceneHome.h"
+#include "screens/mmo/UIMmoLogin.h"
+#include "screens/mmo/UIMmoServerList.h"
 #include "screens/skills/UICraftItems.h"
 #include "screens/social/ChatLog.h"
 #include "screens/social/UIChatHandler.h"
@@ -96,7 +101,8 @@ class RoadPlayTest : public ::testing::Test {
   }
 
   // The game as the client starts it, over the test's data folder (profiles and saves).
-  void StartGame(bool lobby = false) {
+  // With `menuScene`, that scene takes the main menu's place (as `roadhaven --mmo`).
+  void StartGame(bool lobby = false, const char* menuScene = nullptr) {
     world_ = std::make_unique<Engine::World>();
     scope_ = std::make_unique<Engine::World::Scope>(*world_);
     Engine::World& world = *world_;
@@ -111,6 +117,7 @@ class RoadPlayTest : public ::testing::Test {
     world.Step(Engine::Time::FixedDeltaTime());
     HeadlessGameStart::LoadProfile(world, "Player");
     if (lobby) GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world);  // as `roadhaven --lobby`
+    if (menuScene) GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world, menuScene);
     Engine::SceneManager::Of(world).LoadSceneAsync("Boot", Engine::LoadSceneMode::Single);
     loop_ = std::make_unique<Engine::WindowedLoop>(world, *window_, ROADHAVEN_CONTENT);
     loop_->SetFixedFrameSeconds(Engine::Time::FixedDeltaTime());
@@ -801,6 +808,48 @@ class LanHostProcess {
   std::filesystem::path log_;
   pid_t pid_ = -1;
 };
+
+// The multi-server lobby as `roadhaven --mmo` opens it in the window: the offered central server,
+// chosen; a connect to a port where no central server answers ends in the disconnect dialog's
+// reason and back at the server list; the login window with its masked password field.
+TEST_F(RoadPlayTest, TheMmoLobbyListsItsServerAndSaysWhenNoCentralServerAnswers) {
+  StopGame();
+  StartGame(false, GameAssets::Scripts::Data::HeadlessLobby::kMmoScene);
+  Engine::UiDriver ui(*world_);
+  const auto shown = [&ui](const char* path) { return ui.TryFind(path) && ui.IsActive(path); };
+  ASSERT_TRUE(Reach("m1-mmo-servers", 900, [&] { return shown("MmoLobby/ServerList/Window/Connect"); }))
+      << "the multi-server lobby did not come up";
+  const uint16_t silentPort = TestSupport::FreeUdpPort();
+  ASSERT_NE(silentPort, 0);
+  {
+    Engine::World::Scope scope(*world_);
+    Varkendel::MMO::MMOClientInstance* client = Varkendel::MMO::MMOClientInstance::Singleton();
+    ASSERT_TRUE(client && client->networkSettings.size() == 1);
+    EXPECT_EQ(client->networkSettings[0]->title, "Local Server");
+    client->networkSettings[0]->networkPort = silentPort;
+    auto* list = ui.Find("MmoLobby/ServerList").GetComponent<Varkendel::MMO::UIMmoServerList>();
+    list->Hide();
+    list->Show();
+  }
+  PlayFrames(30);
+  Shot("m1-mmo-servers-settled");
+  ClickOn("MmoLobby/ServerList/Window/Connect");
+  ASSERT_TRUE(Reach("m2-mmo-no-central", 900, [&] { return shown("GlobalDialog/MessageDialog/Window/Okay"); }));
+  EXPECT_EQ(ui.ReadText("GlobalDialog/MessageDialog/Window/Description"), "Connection to server failed");
+  ClickOn("GlobalDialog/MessageDialog/Window/Okay");
+  EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return shown("MmoLobby/ServerList/Window/Connect"); }));
+  {
+    Engine::World::Scope scope(*world_);
+    auto* home = ui.Find("MmoLobby").GetComponent<Varkendel::MMO::ScreenMmoSceneHome>();
+    home->Next(home->uiLogin.Get());
+  }
+  ASSERT_TRUE(Reach("m3-mmo-login", kScreenFrames, [&] { return shown("MmoLobby/Login/Window/Login"); }));
+  ClickOn("MmoLobby/Login/Window/Password");
+  Type("secret");
+  PlayFrames(10);
+  Shot("m3-mmo-login-typed");
+  EXPECT_EQ(ui.InputText("MmoLobby/Login/Window/Password"), "secret");
+}
 
 // The lobby in the menu's place, as `roadhaven --lobby` starts it: its home screen, the LAN window
 // listing a host found by discovery on loopback, the character list after a character is made,

@@ -9,10 +9,11 @@
 
 namespace TestSupport {
 
-// A UDP port free on 127.0.0.1 just now (bound to port 0 and let go), for a process started by a
-// test that must be told its port; 0 when no socket could be had.
-inline uint16_t FreeUdpPort() {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+// A port of the socket type (SOCK_DGRAM, SOCK_STREAM) free on 127.0.0.1 just now (bound to port 0
+// and let go), for a process started by a test that must be told its port; 0 when no socket could
+// be had.
+inline uint16_t FreeLoopbackPort(int type) {
+  const int fd = ::socket(AF_INET, type, 0);
   if (fd < 0) return 0;
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -25,5 +26,8 @@ inline uint16_t FreeUdpPort() {
   ::close(fd);
   return port;
 }
+
+inline uint16_t FreeUdpPort() { return FreeLoopbackPort(SOCK_DGRAM); }
+inline uint16_t FreeTcpPort() { return FreeLoopbackPort(SOCK_STREAM); }
 
 }  // namespace TestSupport

@@ -60,7 +60,11 @@ class LobbyPeer {
   Varkendel::UICharacter* details = nullptr;
   int64_t stampNow = 1000000;  // the save clock's milliseconds
 
-  explicit LobbyPeer(const std::string& name) : session(std::make_unique<SessionPeer>(name)), ui(session->world) {
+  // `sceneName` names the scene file under content/world/scenes and the scene it holds; the
+  // content files `recordFiles` (paths under content/) are read before it.
+  explicit LobbyPeer(const std::string& name, const std::string& sceneName = "Lobby",
+                     const std::vector<std::string>& recordFiles = {})
+      : session(std::make_unique<SessionPeer>(name)), ui(session->world) {
     Engine::World& world = session->world;
     Engine::World::Scope scope(world);
     GameAssets::Scripts::Data::RegisterGameKinds();
@@ -87,10 +91,14 @@ class LobbyPeer {
     report = store.LoadFolder(content + "/templates/ui");
     Engine::ContentReport entries = store.LoadFolder(content + "/templates/lobby");
     report.issues.insert(report.issues.end(), entries.issues.begin(), entries.issues.end());
-    Engine::ContentReport scene = store.LoadFile(content + "/world/scenes/Lobby.json", content);
+    for (const std::string& file : recordFiles) {
+      Engine::ContentReport records = store.LoadFile(content + "/" + file, content);
+      report.issues.insert(report.issues.end(), records.issues.begin(), records.issues.end());
+    }
+    Engine::ContentReport scene = store.LoadFile(content + "/world/scenes/" + sceneName + ".json", content);
     report.issues.insert(report.issues.end(), scene.issues.begin(), scene.issues.end());
-    if (const Engine::SceneAsset* asset = store.FindScene("Lobby")) {
-      Engine::Scene& lobby = world.CreateScene("Lobby");
+    if (const Engine::SceneAsset* asset = store.FindScene(sceneName)) {
+      Engine::Scene& lobby = world.CreateScene(sceneName);
       asset->Populate(lobby);
     }
     if (Engine::GameObject* root = ui.TryFind("Lobby")) {

@@ -273,6 +273,7 @@ struct WindowedSettings {
   int quality = -1;
   float volume = -1;
   std::vector<InputMapBinding> keys;
+  bool mmo = false;  // start in the multi-server lobby
 };
 
 // The game in a window until it is closed (or `frames` more have run, when not negative). Without a display
@@ -300,6 +301,8 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
   if (join && lobby) SetJoinPort(world, *join);
   else if (join) session->JoinInstead(join->address, join->port);
   if (lobby) GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world);
+  if (settings.mmo)
+    GameAssets::Scripts::Data::HeadlessLobby::UseAsMenu(world, GameAssets::Scripts::Data::HeadlessLobby::kMmoScene);
   // A host that turns the player away or goes says so in the game's message dialog.
   std::optional<GameAssets::Scripts::Data::JoinMessage> message;
   if (join)
@@ -378,6 +381,9 @@ int main(int argc, char** argv) {
                "Start in the lobby instead of the main menu: single player, LAN host or join a host found on the LAN "
                "or typed in, with a character of the lobby's list (headless: single player with the profile's "
                "character, or a join of --join's address)");
+  app.add_flag("--mmo", windowed.mmo,
+               "Start in the multi-server lobby instead of the main menu: a central server to connect to, login or "
+               "register, and the characters kept there (in a window only)");
   std::string joinText;
   app.add_option("--join", joinText,
                  "Join a LAN host at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6) with the profile's character when the "
@@ -401,6 +407,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = DataFolder(dataDir, temporary);
     if (!temporary) Engine::CrashReports::Instance().SetFolder(data / "crash-reports", Roadhaven::GameVersion());
     windowed.keys = KeysOf(keyTexts);
+    if (headless && windowed.mmo) {
+      std::cerr << "roadhaven: --mmo plays in a window only\n";
+      return 2;
+    }
     if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys, join, lobby);
     return RunWindowed(contentDir, data, profile, framesOption->count() > 0 ? frames - 1 : -1, windowed, join, lobby);
   } catch (const std::bad_alloc&) {

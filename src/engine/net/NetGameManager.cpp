@@ -8,12 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TextHash.h"
 #include "engine/core/World.h"
-#include "engine/net/EnetTransport.h"
 #include "engine/net/LoopbackTransport.h"
 #include "engine/net/NetMessageIds.h"
 #include "engine/net/NetPumpService.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/ReplacedScenes.h"
+#include "engine/net/TransportFactory.h"
 
 namespace Engine {
 
@@ -134,10 +134,12 @@ bool NetGameManager::IsReady(ConnectionId connection) const {
   return it != connections_.end() && it->second.ready;
 }
 
-uint16_t NetGameManager::ServerPort() const {
-  if (auto* enet = dynamic_cast<EnetTransport*>(enetServer_)) return enet->BoundPort();
-  return 0;
+std::string NetGameManager::ConnectionAddress(ConnectionId connection) const {
+  auto it = connections_.find(connection);
+  return it != connections_.end() ? it->second.address : std::string();
 }
+
+uint16_t NetGameManager::ServerPort() const { return ListeningPort(enetServer_); }
 
 bool NetGameManager::StartServerCore(bool withSockets) {
   if (serverRunning_) {
@@ -149,7 +151,7 @@ bool NetGameManager::StartServerCore(bool withSockets) {
     std::string error;
     // The transport holds the waiting room too; which connections keep a place is decided here.
     const int32_t places = std::max(1, maxConnections) + std::max(0, waitingRoomSlots);
-    auto enet = EnetTransport::Listen(serverBindAddress, networkPort, places, maxMessageSize, error);
+    auto enet = ListenTransport(tls, serverBindAddress, networkPort, places, maxMessageSize, error);
     if (!enet) {
       lastError_ = error;
       log.Error("cannot start the server: " + error);
@@ -183,7 +185,7 @@ bool NetGameManager::StartClient(const std::string& address, uint16_t port) {
     return false;
   }
   std::string error;
-  auto enet = EnetTransport::Connect(address, port, maxMessageSize, error);
+  auto enet = ConnectTransport(tls, address, port, maxMessageSize, error);
   if (!enet) {
     lastError_ = error;
     log.Error("cannot start the client: " + error);

@@ -22,6 +22,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/net/NetWriter.h"
 #include "engine/net/RemoteCalls.h"
+#include "engine/net/TlsSettings.h"
 #include "engine/net/Transport.h"
 
 namespace Engine {
@@ -78,6 +79,8 @@ class NetGameManager : public Behaviour {
   int32_t waitingRoomSlots = 4;
   int32_t maxWaitingPerAddress = 2;
   int32_t maxConnectsPerMinute = 20;
+  // TLS over TCP instead of ENet for the server's sockets and the client's connection.
+  TlsSettings tls;
   // Loads a scene by name; when empty, the world's scene of that name is made active (made first
   // when missing).
   std::function<void(const std::string&)> loadScene;
@@ -110,11 +113,15 @@ class NetGameManager : public Behaviour {
   bool IsClientConnected() const { return clientConnectionId_ != kNoConnection; }
   bool IsHost() const { return serverRunning_ && clientRunning_; }
   bool IsOfflineHost() const { return IsHost() && offline_; }
+  // Client: whether its connection to the server is secure (Transport::IsSecure).
+  bool IsClientConnectionSecure() const { return clientTransport_ && clientTransport_->IsSecure(); }
   // This client's connection id as the server numbered it (kNoConnection until accepted).
   ConnectionId ClientConnectionId() const { return clientConnectionId_; }
   std::vector<ConnectionId> ConnectionIds() const;
   bool IsConnected(ConnectionId connection) const { return connections_.count(connection) > 0; }
   bool IsReady(ConnectionId connection) const;
+  // The address a server's connection comes from, as its transport reports it; empty if unknown.
+  std::string ConnectionAddress(ConnectionId connection) const;
   // The port the server listens on (the chosen one when networkPort was 0).
   uint16_t ServerPort() const;
   const std::string& LastError() const { return lastError_; }

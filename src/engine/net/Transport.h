@@ -28,6 +28,9 @@ class Transport {
   virtual ~Transport() = default;
   virtual bool IsServerSide() const = 0;
   virtual bool IsRunning() const = 0;
+  // Whether what it carries is encrypted and the server's identity checked (TLS): credentials
+  // and tokens are sent on nothing else.
+  virtual bool IsSecure() const { return false; }
   // Queues one message; false when the peer is not connected.
   virtual bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) = 0;
   // Closes one connection; the peer hears `reason`. No Disconnected event follows on this side.

@@ -18,5 +18,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkIdentity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplacedScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StreamFrames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TlsTransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransportFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCalls.cpp
 )

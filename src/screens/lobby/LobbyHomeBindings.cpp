@@ -20,6 +20,26 @@ void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> handl
 
 }  // namespace
 
+void LobbyHomeBindings::BindCharacterWindows(Engine::Ref<ScreenHistory> history, UICharacterList* list,
+                                             UICharacterCreate* create, Engine::Ref<Engine::Button> openCreate) {
+  Engine::Ref<UICharacterCreate> creation = create;
+  Bind(openCreate, [history, creation] {
+    if (ScreenHistory* screen = history.Get()) screen->Next(creation.Get());
+  });
+  if (create)
+    create->eventOnCreateCharacter.Add([history] {
+      if (ScreenHistory* screen = history.Get()) screen->Back();
+    });
+  if (list) {
+    list->eventOnAbleToCreateCharacter.Add([openCreate] {
+      if (Engine::Button* open = openCreate.Get()) open->GetGameObject().SetActive(true);
+    });
+    list->eventOnNotAbleToCreateCharacter.Add([openCreate] {
+      if (Engine::Button* open = openCreate.Get()) open->GetGameObject().SetActive(false);
+    });
+  }
+}
+
 void LobbyHomeBindings::Awake() {
   using GameAssets::Scripts::Avatar::UI::Scenes::GlobalDialog;
   Engine::GameObject& self = GetGameObject();
@@ -55,21 +75,7 @@ void LobbyHomeBindings::Awake() {
   Bind(buttonJoinDiscovery, onHome(&ScreenSceneHome::OnClickJoinDiscovery));
   Bind(buttonExit, onHome(&ScreenSceneHome::OnClickExit));
   for (const auto& back : backButtons) Bind(back, onHome(&ScreenSceneHome::Back));
-  Bind(buttonOpenCreate, [this] {
-    if (ScreenSceneHome* screen = home.Get()) screen->Next(characterCreate.Get());
-  });
-  if (UICharacterCreate* create = characterCreate.Get())
-    create->eventOnCreateCharacter.Add([this] {
-      if (ScreenSceneHome* screen = home.Get()) screen->Back();
-    });
-  if (UICharacterList* list = characterList.Get()) {
-    list->eventOnAbleToCreateCharacter.Add([this] {
-      if (Engine::Button* open = buttonOpenCreate.Get()) open->GetGameObject().SetActive(true);
-    });
-    list->eventOnNotAbleToCreateCharacter.Add([this] {
-      if (Engine::Button* open = buttonOpenCreate.Get()) open->GetGameObject().SetActive(false);
-    });
-  }
+  BindCharacterWindows(home.Get(), characterList.Get(), characterCreate.Get(), buttonOpenCreate);
 }
 
 }  // namespace Varkendel

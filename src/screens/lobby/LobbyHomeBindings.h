@@ -10,6 +10,7 @@
 #include "screens/lobby/ScreenSceneHome.h"
 #include "screens/lobby/UICharacterCreate.h"
 #include "screens/lobby/UICharacterList.h"
+#include "ui/kit/ScreenHistory.h"
 
 namespace Varkendel {
 
@@ -33,6 +34,12 @@ class LobbyHomeBindings : public Engine::Behaviour {
   Engine::Ref<Engine::Button> buttonOpenCreate;
   std::vector<Engine::Ref<Engine::Button>> backButtons;
   Engine::Ref<Engine::GameObject> globalDialogPrefab;
+
+  // How a character list and its creation window meet in a screen history: the open button
+  // opens the creation window and is shown only while another character may be created, and a
+  // created character returns to the list. Each reference is looked up at the event.
+  static void BindCharacterWindows(Engine::Ref<ScreenHistory> history, UICharacterList* list, UICharacterCreate* create,
+                                   Engine::Ref<Engine::Button> openCreate);
 
   template <class V>
   void Fields(V& v) {

@@ -290,13 +290,17 @@ void UICharacterCreate::OnClickCreate() {
   if (SaveCreatingPlayerCharacter(name)) eventOnCreateCharacter.Invoke();
 }
 
-bool UICharacterCreate::SaveCreatingPlayerCharacter(const std::string& characterName) {
-  PlayerCharacterData record;
+void UICharacterCreate::MakeCreatingRecord(PlayerCharacterData& record, const std::string& characterName) const {
   const std::string id = GenericUtils::GetUniqueId(static_cast<int32_t>(CharacterSaveId::kLength));
   record.SetId(id);
   record.SetSaveName(id);
   PlayerCharacterDataExtension::SetNewPlayerCharacterData(record, characterName, selectedDataId, selectedEntityId);
   record.SetFactionId(selectedFactionId);
+}
+
+bool UICharacterCreate::SaveCreatingPlayerCharacter(const std::string& characterName) {
+  PlayerCharacterData record;
+  MakeCreatingRecord(record, characterName);
   GameInstance* instance = GameInstance::Instance();
   if (!instance || !instance->saveSystem) {
     Engine::Log::Error("Cannot create character, there is no save system");

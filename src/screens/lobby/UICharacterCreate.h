@@ -86,6 +86,9 @@ class UICharacterCreate : public GameAssets::Scripts::Interface::ScreenBase {
   virtual void OnClickCreate();
   // False when the record could not be handed to the save system (logged): nothing was created.
   virtual bool SaveCreatingPlayerCharacter(const std::string& characterName);
+  // A new character of the chosen template, class and faction under a new 8-character id, also
+  // its save name.
+  void MakeCreatingRecord(PlayerCharacterData& record, const std::string& characterName) const;
 
   // The selection managers' listeners.
   void OnSelectCharacterEntry(UICharacter* entry);

@@ -117,8 +117,7 @@ bool UICharacterList::IsListable(const PlayerCharacterDataPtr& record) {
     Engine::Log::Warning("Character save '" + record->SaveName() + "' is not listed: its id is not a character id");
     return false;
   }
-  return GameInstance::PlayerCharacterEntities().ContainsKey(record->EntityId()) &&
-         GameInstance::PlayerCharacters().ContainsKey(record->DataId());
+  return IsRegisteredCharacter(record);
 }
 
 void UICharacterList::ForgetShownRecords() {
@@ -129,31 +128,41 @@ void UICharacterList::ForgetShownRecords() {
   if (UICharacterSkills* skills = characterSkills.Get()) skills->UpdateData(nullptr);
 }
 
-void UICharacterList::LoadCharacters() {
-  UICharacterSelectionManager* selection = CacheCharacterSelectionManager();
-  selection->Clear();
-  UIList* list = CacheCharacterList();
-  list->HideAll();
+void UICharacterList::ClearShownCharacters() {
+  CacheCharacterSelectionManager()->Clear();
+  CacheCharacterList()->HideAll();
   SetButtonsShown(false);
   if (Engine::GameObject* details = uiCharacterData.Get()) details->SetActive(false);
   GenericUtils::RemoveChildren(characterModelContainer.Get());
   ForgetShownRecords();
   characterModelById_.clear();
   playerCharacterDataById_.clear();
+}
 
+void UICharacterList::LoadCharacters() {
+  ClearShownCharacters();
   GameInstance* instance = GameInstance::Instance();
   std::vector<PlayerCharacterDataPtr> records;
   if (instance && instance->saveSystem) records = instance->saveSystem->LoadCharacters();
   records.erase(std::remove_if(records.begin(), records.end(), [](const auto& r) { return !IsListable(r); }),
                 records.end());
+  ShowCharacters(std::move(records), true);
+}
 
+bool UICharacterList::IsRegisteredCharacter(const PlayerCharacterDataPtr& record) {
+  return record && GameInstance::PlayerCharacterEntities().ContainsKey(record->EntityId()) &&
+         GameInstance::PlayerCharacters().ContainsKey(record->DataId());
+}
+
+void UICharacterList::ShowCharacters(std::vector<PlayerCharacterDataPtr> records, bool resetNetworkSelection) {
+  GameInstance* instance = GameInstance::Instance();
   const uint8_t limit = instance ? instance->maxCharacterSaves : 5;
   if (limit > 0 && records.size() >= limit) eventOnNotAbleToCreateCharacter.Invoke();
   else eventOnAbleToCreateCharacter.Invoke();
 
   selectedPlayerCharacterData_ = nullptr;
   selectedModel_ = nullptr;
-  SetNetworkSelection(nullptr);
+  if (resetNetworkSelection) SetNetworkSelection(nullptr);
   if (records.empty()) {
     eventOnNoCharacter.Invoke();
     return;
@@ -162,7 +171,8 @@ void UICharacterList::LoadCharacters() {
   comparer.Desc();
   std::stable_sort(records.begin(), records.end(), comparer);
 
-  list->Generate<PlayerCharacterDataPtr>(
+  UICharacterSelectionManager* selection = CacheCharacterSelectionManager();
+  CacheCharacterList()->Generate<PlayerCharacterDataPtr>(
       records, FilterCategory::None, [&](int32_t, const PlayerCharacterDataPtr& record, Engine::GameObject* row) {
         playerCharacterDataById_[record->Id()] = record;
         auto* entry = row ? row->GetComponent<UICharacter>() : nullptr;

@@ -94,16 +94,27 @@ class UICharacterList : public GameAssets::Scripts::Interface::ScreenBase {
 
   // Whether a loaded record may be listed.
   static bool IsListable(const PlayerCharacterDataPtr& record);
+  // Whether the record's template and class are registered.
+  static bool IsRegisteredCharacter(const PlayerCharacterDataPtr& record);
+
+  // Empties the list: the selection, the rows, the buttons, the details panel, the previews and
+  // both maps.
+  void ClearShownCharacters();
+  // Lists the records (already filtered): the able or not-able event by the game's limit, no
+  // chosen record, the no-character event when there are none, else the rows newest first with
+  // their previews; the first row is selected. `resetNetworkSelection` also clears the network
+  // manager's chosen character.
+  void ShowCharacters(std::vector<PlayerCharacterDataPtr> records, bool resetNetworkSelection);
+  void SetButtonsShown(bool shown);
+
+  Engine::Ref<BaseCharacterModel> selectedModel_;
+  PlayerCharacterDataPtr selectedPlayerCharacterData_;
 
  private:
-  void SetButtonsShown(bool shown);
   void SetNetworkSelection(PlayerCharacterDataPtr record);
   // The rows and the details panel hold the records by address: they let go of them before the
   // records are dropped, so a row shown again never reads a freed one.
   void ForgetShownRecords();
-
-  Engine::Ref<BaseCharacterModel> selectedModel_;
-  PlayerCharacterDataPtr selectedPlayerCharacterData_;
   Engine::Ref<UIList> characterList_;
   Engine::Ref<UICharacterSelectionManager> characterSelection_;
   Engine::Event<>::Handle startHandle_ = 0;

@@ -12,4 +12,6 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetSessionRulesTest.cpp
   net/NetSessionTest.cpp
   net/NetWireTest.cpp
+  net/StreamFramesTest.cpp
+  net/TlsTransportTest.cpp
 )

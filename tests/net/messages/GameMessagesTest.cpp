@@ -9,29 +9,18 @@
 #include "engine/net/NetWriter.h"
 #include "net/messages/GameMessages.h"
 #include "net/messages/MsgTypes.h"
+#include "support/WireBytes.h"
 
 namespace Varkendel {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using TestSupport::WireBytes::Bytes;
+using TestSupport::WireBytes::Cat;
+using TestSupport::WireBytes::I16;
+using TestSupport::WireBytes::I32;
+using TestSupport::WireBytes::Of;
+using TestSupport::WireBytes::Text;
 using Type = GameMessage::Type;
-
-Bytes Of(const Engine::NetWriter& w) { return {w.Data(), w.Data() + w.Length()}; }
-Bytes Text(const std::string& s) {
-  Bytes b = {static_cast<uint8_t>(s.size()), 0, 0, 0};
-  b.insert(b.end(), s.begin(), s.end());
-  return b;
-}
-Bytes I32(int32_t v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-          static_cast<uint8_t>(v >> 24)};
-}
-Bytes I16(int16_t v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 
 // One frame of the table: the id, how the record writes it, and how a payload is read back
 // whole and written again.

@@ -14,29 +14,17 @@
 #include "net/social/OnlineCharacterTimes.h"
 #include "net/social/PartyData.h"
 #include "support/GameInstanceBuilder.h"
+#include "support/WireBytes.h"
 
 namespace Varkendel {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using TestSupport::WireBytes::Bytes;
+using TestSupport::WireBytes::Cat;
+using TestSupport::WireBytes::I32;
+using TestSupport::WireBytes::Of;
+using TestSupport::WireBytes::Text;
 
-Bytes Of(const Engine::NetWriter& w) { return {w.Data(), w.Data() + w.Length()}; }
-
-// Byte pieces of expected forms.
-Bytes Text(const std::string& s) {
-  Bytes b = {static_cast<uint8_t>(s.size()), 0, 0, 0};
-  b.insert(b.end(), s.begin(), s.end());
-  return b;
-}
-Bytes I32(int32_t v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-          static_cast<uint8_t>(v >> 24)};
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 // A member entry that holds only its id: key, id, empty name, data id, level and four numbers.
 Bytes BareMember(const std::string& id) { return Cat({Text(id), Text(id), Text(""), Bytes(4 + 2 + 16, 0)}); }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mmo/messages/MmoAppServerMessages.h"
+#include "mmo/messages/MmoPeerRecords.h"
+
+namespace Varkendel::MMO {
+
+// The app servers registered at the central server, by peer type and extra (a map server's map
+// id). A registration counts only when its hash is the deployment's signature of what it
+// registers (AppServerRegisterHmac), its time is within the window of the central server's own
+// time value, and the same signature has not been seen before.
+class AppServerRegistry {
+ public:
+  using TimeNow = std::function<int32_t()>;  // the registration time value (AppServerRegisterTimeNow)
+
+  // `secret` empty refuses every registration.
+  AppServerRegistry(std::string secret, int32_t windowMilliseconds, TimeNow timeNow);
+
+  using Error = ResponseAppServerRegisterMessage::Error;
+  // Registers the peer of `connection`; the message's `peerInfo.connectionId` is replaced by it.
+  Error Register(int64_t connection, const RequestAppServerRegisterMessage& request);
+  // Forgets every registration of `connection` (it went away).
+  void Remove(int64_t connection);
+  std::optional<CentralServerPeerInfo> Find(CentralServerPeerType type, const std::string& extra) const;
+  bool IsRegistered(int64_t connection) const;
+  size_t Count() const { return peers_.size(); }
+
+ private:
+  using Key = std::pair<uint8_t, std::string>;
+  void ForgetOldSignatures(int32_t now);
+
+  std::string secret_;
+  int32_t windowMilliseconds_;
+  TimeNow timeNow_;
+  std::map<Key, CentralServerPeerInfo> peers_;
+  std::map<std::string, int32_t> seenSignatures_;  // signature -> its time value
+};
+
+}  // namespace Varkendel::MMO

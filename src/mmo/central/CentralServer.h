@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/net/NetGameManager.h"
+#include "mmo/central/CentralServerSettings.h"
+
+namespace Varkendel::MMO {
+
+class AccountService;
+class AccountStore;
+class AppServerRegistry;
+struct RequestAppServerAddressMessage;
+struct RequestAppServerRegisterMessage;
+struct RequestCreateCharacterMessage;
+struct RequestDeleteCharacterMessage;
+struct RequestSelectCharacterMessage;
+struct RequestUserLoginMessage;
+struct RequestUserRegisterMessage;
+struct RequestValidateAccessTokenMessage;
+
+// The central server: answers the clients' login, register, logout and token requests, their
+// character list, creation, deletion and selection, and the app servers' registration and
+// address requests (ids 0 to 21), over the account service and the store. It listens over TLS
+// only. Password hashes run on the account service's workers, polled every frame. A request that
+// cannot be read is dropped and logged by the network layer; every other is checked here against
+// the connection's login (characters only through their owner).
+class CentralServer : public Engine::NetGameManager {
+ public:
+  using RegisterTimeNow = std::function<int32_t()>;
+
+  CentralServer();
+  ~CentralServer() override;
+
+  // Before Listen: the store (kept by the caller, outliving the server), the settings, and
+  // optionally the clocks of the accounts (seconds) and of registrations' time values.
+  void Configure(AccountStore& store, CentralServerSettings settings, AccountService::Clock clock = {},
+                 RegisterTimeNow registerTimeNow = {});
+  // Starts listening; refused (false, with a log line) without TLS settings or a configuration.
+  bool Listen();
+
+  AccountService* Accounts() { return accounts_.get(); }
+  const AppServerRegistry* Registry() const { return registry_.get(); }
+  // The user logged in on `connection`, empty when none.
+  std::string UserOf(Engine::ConnectionId connection) const;
+
+  void OnAfterFrame() override;
+
+ protected:
+  void RegisterServerMessages() override;
+  void OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) override;
+
+ private:
+  struct Session {
+    std::string userId;
+    std::string selectedCharacterId;
+  };
+  template <class Request, class Method>
+  void On(uint16_t id, Method method);
+  template <class Response>
+  void Answer(Engine::ConnectionId connection, uint16_t id, uint32_t ackId, const Response& response, bool ok);
+
+  void HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId, const RequestAppServerRegisterMessage& m);
+  void HandleAppServerAddress(Engine::ConnectionId c, uint32_t ackId, const RequestAppServerAddressMessage& m);
+  void HandleLogin(Engine::ConnectionId c, uint32_t ackId, const RequestUserLoginMessage& m);
+  void HandleRegister(Engine::ConnectionId c, uint32_t ackId, const RequestUserRegisterMessage& m);
+  void HandleLogout(Engine::ConnectionId c, uint32_t ackId);
+  void HandleValidateToken(Engine::ConnectionId c, uint32_t ackId, const RequestValidateAccessTokenMessage& m);
+  void HandleCharacters(Engine::ConnectionId c, uint32_t ackId);
+  void HandleCreateCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestCreateCharacterMessage& m);
+  void HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestDeleteCharacterMessage& m);
+  void HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSelectCharacterMessage& m);
+  bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
+
+  AccountStore* store_ = nullptr;
+  CentralServerSettings settings_;
+  std::unique_ptr<AccountService> accounts_;
+  std::unique_ptr<AppServerRegistry> registry_;
+  std::unordered_map<Engine::ConnectionId, Session> sessions_;
+};
+
+}  // namespace Varkendel::MMO

@@ -1,0 +1,5 @@
+# Sources of src/mmo/central.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AppServerRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CentralServer.cpp
+)

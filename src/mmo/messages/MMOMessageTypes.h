@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Varkendel::MMO {
+
+// The message ids of the multi-server layer (central server, app servers, map and chat servers,
+// clients). 24 and 25 are reserved and 28 is not assigned.
+struct MMOMessageTypes {
+  static constexpr uint16_t RequestAppServerRegister = 0;
+  static constexpr uint16_t ResponseAppServerRegister = 1;
+  static constexpr uint16_t RequestAppServerAddress = 2;
+  static constexpr uint16_t ResponseAppServerAddress = 3;
+  static constexpr uint16_t RequestUserLogin = 4;
+  static constexpr uint16_t ResponseUserLogin = 5;
+  static constexpr uint16_t RequestUserRegister = 6;
+  static constexpr uint16_t ResponseUserRegister = 7;
+  static constexpr uint16_t RequestUserLogout = 8;
+  static constexpr uint16_t ResponseUserLogout = 9;
+  static constexpr uint16_t RequestCharacters = 10;
+  static constexpr uint16_t ResponseCharacters = 11;
+  static constexpr uint16_t RequestCreateCharacter = 12;
+  static constexpr uint16_t ResponseCreateCharacter = 13;
+  static constexpr uint16_t RequestDeleteCharacter = 14;
+  static constexpr uint16_t ResponseDeleteCharacter = 15;
+  static constexpr uint16_t RequestSelectCharacter = 16;
+  static constexpr uint16_t ResponseSelectCharacter = 17;
+  static constexpr uint16_t RequestSpawnMap = 18;
+  static constexpr uint16_t ResponseSpawnMap = 19;
+  static constexpr uint16_t RequestValidateAccessToken = 20;
+  static constexpr uint16_t ResponseValidateAccessToken = 21;
+  static constexpr uint16_t UpdateMapUser = 22;
+  static constexpr uint16_t Chat = 23;
+  static constexpr uint16_t RequestFacebookLogin = 24;    // reserved
+  static constexpr uint16_t RequestGooglePlayLogin = 25;  // reserved
+  static constexpr uint16_t UpdatePartyMember = 26;
+  static constexpr uint16_t UpdateParty = 27;
+  static constexpr uint16_t UpdateGuildMember = 29;
+  static constexpr uint16_t UpdateGuild = 30;
+};
+
+}  // namespace Varkendel::MMO

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Varkendel::MMO {
+
+// Registers the multi-server windows and the client's kinds by name, once per process.
+void RegisterMmoComponentKinds();
+
+}  // namespace Varkendel::MMO
