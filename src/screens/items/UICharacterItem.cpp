@@ -235,6 +235,8 @@ void UICharacterItem::OnClickSetEnhanceSocketItem() {
 // ---- drawing ----
 
 void UICharacterItem::UpdateData() {
+  // A card inside a hidden window is filled before its Awake: its parts are found on first use.
+  BindParts();
   (data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Invoke();
   if (InventoryType() == InventoryType::StorageItems) {
     onSetStorageItemData.Invoke();

@@ -171,7 +171,10 @@ class NpcStorageSessionTest : public ::testing::Test {
       worlds.host.gameInstance->playerStorage.slotLimit = 4;  // the storage shows empty slots
     }
     dialogs.push_back(std::make_unique<SessionDialogs>(worlds.host));
-    worlds.preparePeer = [this](SessionPeer& peer) { dialogs.push_back(std::make_unique<SessionDialogs>(peer)); };
+    worlds.preparePeer = [this](SessionPeer& peer) {
+      dialogs.push_back(std::make_unique<SessionDialogs>(peer));
+      peer.ore->entityName = "Iron ore";
+    };
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
     auto record = worlds.host.Record("ann-1", "Ann");
     record->gold = 100;
@@ -364,6 +367,11 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
   ASSERT_FALSE(goods.empty());
   ASSERT_TRUE(Click(goods));
   ASSERT_TRUE(Active(kDialog + "/SellItemDialog"));
+  {
+    // The detail card, filled while it was still hidden, names the goods beside its icon.
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(Ui().ReadText(kDialog + "/SellItemDialog/Card/Title"), "Iron ore");
+  }
   ASSERT_TRUE(Click(kDialog + "/SellItemDialog/Buy"));
   EnterAmount("5");
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return Carried(p, *worlds.host.ore) == 10; }));
