@@ -235,6 +235,8 @@ void UICharacterItem::OnClickSetEnhanceSocketItem() {
 // ---- drawing ----
 
 void UICharacterItem::UpdateData() {
+  // A card inside a hidden window is filled before its Awake: its parts are found on first use.
+  BindParts();
   (data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Invoke();
   if (InventoryType() == InventoryType::StorageItems) {
     onSetStorageItemData.Invoke();
@@ -281,17 +283,20 @@ void UICharacterItem::UpdateTexts() {
   const IEquipmentItem* equipment = EquipmentItem();
   const CharacterItem* record = GetCharacterItem();
   const int16_t level = data_.targetLevel;
+  // An empty slot is a blank card; the unknown item's texts are for a record naming no item.
+  const bool empty = IsEmptySlot();
+  const std::string unknownTitle = empty ? std::string() : UiTexts::UnknownTitle();
   if (TextWrapper* t = uiTextTitle.Get()) {
-    std::string name = item ? UiTexts::Translate(item->EntityName()) : UiTexts::UnknownTitle();
+    std::string name = item ? UiTexts::Translate(item->EntityName()) : unknownTitle;
     if (item && equipment && !dontAppendRefineLevelToTitle && level >= 2)
       t->SetText(UiTexts::Format("{0} +{1}", {name, UiTexts::Number(level - 1)}));
     else t->SetText(UiTexts::Format("{0}", name));
   }
   if (TextWrapper* t = uiTextDescription.Get())
-    t->SetText(item ? UiTexts::Translate(item->EntityDescription()) : UiTexts::UnknownDescription());
+    t->SetText(item ? UiTexts::Translate(item->EntityDescription())
+                    : (empty ? std::string() : UiTexts::UnknownDescription()));
   if (TextWrapper* t = uiTextRarity.Get())
-    t->SetText(item ? UiTexts::Format(FormatOf("_Rarity:", 1), UiTexts::Translate(item->RarityTitle()))
-                    : UiTexts::UnknownTitle());
+    t->SetText(item ? UiTexts::Format(FormatOf("_Rarity:", 1), UiTexts::Translate(item->RarityTitle())) : unknownTitle);
   if (TextWrapper* t = uiTextLevel.Get()) {
     if (equipment) {
       SetShown(t, true,

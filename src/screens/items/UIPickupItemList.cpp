@@ -22,6 +22,9 @@ UICharacterItemSelectionManager* UIPickupItemList::CacheItemSelectionManager() {
 }
 
 UIList* UIPickupItemList::CacheItemList() {
+  // The manager fills the list while it is still hidden, before this window's Awake: the rows'
+  // parent is found here, ahead of the first rebuild, or the pooled rows would have none.
+  BindItemCardContainer(GetGameObject(), uiCharacterItemContainer);
   return CacheItemCardList(GetGameObject(), cacheItemList_, uiCharacterItemPrefab, uiCharacterItemContainer);
 }
 

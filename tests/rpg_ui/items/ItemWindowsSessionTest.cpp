@@ -98,6 +98,7 @@ class ItemWindowsSessionTest : public ::testing::Test {
       drop.RegisterWith(*peer.manager);
       Engine::World::Scope scope(peer.world);
       peer.gameInstance->pickUpItemDistance = 4;
+      peer.ore->entityName = "Iron ore";
     };
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
     auto record = worlds.host.Record("ann-1", "Ann");
@@ -237,6 +238,18 @@ TEST_F(ItemWindowsSessionTest, TheInventoryEquipsThrowsOutAndRefusesAWrongSlotAs
     Engine::World::Scope scope(ann->World());
     return Ui().IsActive(pickup);
   }));
+  {
+    // Filled before it was first shown, the list still lays its rows in its container: one row
+    // for the one stack, with the ore's name and the two thrown.
+    Engine::World::Scope scope(ann->World());
+    std::vector<std::string> rows;
+    for (Engine::Transform* child : Ui().Find(pickup + "/Container").GetTransform().Children()) {
+      if (!child->GetGameObject().ActiveSelf()) continue;
+      const std::string path = pickup + "/Container/" + child->GetGameObject().Name();
+      rows.push_back(Ui().ReadText(path + "/Title") + " " + Ui().ReadText(path + "/Stack"));
+    }
+    EXPECT_EQ(rows, std::vector<std::string>{"Iron ore 2/20"});
+  }
   ASSERT_TRUE(Click(pickup + "/PickUpAll"));
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return Amount(p, *worlds.host.ore) == 5; }));
   ASSERT_TRUE(worlds.clock.StepUntil([&] {

@@ -168,9 +168,13 @@ class NpcStorageSessionTest : public ::testing::Test {
     {
       Engine::World::Scope scope(worlds.host.world);
       worlds.host.gameInstance->gameplayRule = &rule;
+      worlds.host.gameInstance->playerStorage.slotLimit = 4;  // the storage shows empty slots
     }
     dialogs.push_back(std::make_unique<SessionDialogs>(worlds.host));
-    worlds.preparePeer = [this](SessionPeer& peer) { dialogs.push_back(std::make_unique<SessionDialogs>(peer)); };
+    worlds.preparePeer = [this](SessionPeer& peer) {
+      dialogs.push_back(std::make_unique<SessionDialogs>(peer));
+      peer.ore->entityName = "Iron ore";
+    };
     worlds.StartHost(GameStartType::Host, worlds.host.Record("hero-1", "Hero"));
     auto record = worlds.host.Record("ann-1", "Ann");
     record->gold = 100;
@@ -363,6 +367,11 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
   ASSERT_FALSE(goods.empty());
   ASSERT_TRUE(Click(goods));
   ASSERT_TRUE(Active(kDialog + "/SellItemDialog"));
+  {
+    // The detail card, filled while it was still hidden, names the goods beside its icon.
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(Ui().ReadText(kDialog + "/SellItemDialog/Card/Title"), "Iron ore");
+  }
   ASSERT_TRUE(Click(kDialog + "/SellItemDialog/Buy"));
   EnterAmount("5");
   ASSERT_TRUE(OnHostUntil([&](Varkendel::PlayerCharacterEntity& p) { return Carried(p, *worlds.host.ore) == 10; }));
@@ -388,6 +397,15 @@ TEST_F(NpcStorageSessionTest, TheDialogLeadsToTheShopAndTheStorageAndTheStorageC
   ASSERT_TRUE(Click(kInventory + "/Close"));
   ASSERT_FALSE(Active(kInventory));
   ASSERT_TRUE(worlds.clock.StepUntil([&] { return !CardRow(kStorage, *client.ore).empty(); }));
+  {
+    // The slots beyond the ore's are empty cards: no title, no stack, never the unknown item's.
+    const std::string empty =
+        NamedRow<Varkendel::UICharacterItem>(Rows(kStorage), [](const auto& card) { return card.IsEmptySlot(); });
+    ASSERT_FALSE(empty.empty());
+    Engine::World::Scope scope(ann->World());
+    EXPECT_EQ(Ui().ReadText(empty + "/Title"), "");
+    EXPECT_FALSE(Ui().IsActive(empty + "/Stack"));
+  }
   ASSERT_TRUE(Click(CardRow(kStorage, *client.ore)));
   ASSERT_TRUE(Active(kStorage + "/Dialog"));
   ASSERT_TRUE(Click(kStorage + "/Dialog/Buttons/MoveFromStorage"));
