@@ -29,6 +29,7 @@ class ScreenSceneHome : public ScreenHistory {
   // Joins the host selected in the LAN window; with none selected nothing is set or opened and
   // the player is told to choose one.
   void OnClickJoinDiscovery();
+  // The exit button on the home screen does nothing: quitting is the window's own close.
   void OnClickExit() {}
 
  protected:

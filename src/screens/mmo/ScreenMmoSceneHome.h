@@ -26,6 +26,7 @@ class ScreenMmoSceneHome : public ScreenHistory {
 
   void OnClickLogout();
   void OnClickDisconnect();
+  // The exit button on the home screen does nothing: quitting is the window's own close.
   void OnClickExit() {}
 
   void OnCentralServerConnected();
