@@ -7,4 +7,5 @@ list(APPEND GAME_TEST_SOURCES
   mmo/messages/AppServerRegisterHashTest.cpp
   mmo/client/MMOClientInstanceTest.cpp
   mmo/screens/MmoScreensTest.cpp
+  mmo/servers/CentralAppServerRegisterTest.cpp
 )

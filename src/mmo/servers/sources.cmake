@@ -1,0 +1,4 @@
+# Sources of src/mmo/servers.
+list(APPEND FOLDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CentralAppServerRegister.cpp
+)
