@@ -18,9 +18,9 @@ constexpr int kCountdownSeconds = 5;
 }  // namespace
 
 CentralAppServerRegister& CentralAppServerRegister::Create(Engine::GameObject& object, IAppServer& appServer) {
-  auto& reg = object.AddComponent<CentralAppServerRegister>();
-  reg.appServer_ = &appServer;
-  return reg;
+  auto* reg = object.AddComponent<CentralAppServerRegister>();
+  reg->appServer_ = &appServer;
+  return *reg;
 }
 
 std::string CentralAppServerRegister::Tag() const { return "[" + PeerTypeName(appServer_->PeerType()) + "]"; }
@@ -61,6 +61,8 @@ void CentralAppServerRegister::Pump() { CentralNetworkManager::OnAfterFrame(); }
 void CentralAppServerRegister::OnClientConnected() {
   CentralNetworkManager::OnClientConnected();
   RegisterLog().Info("OnPeerConnected.");
+  // The central server reads requests from ready connections only: say so before registering.
+  SendClientReady();
   OnCentralServerConnected();
 }
 
