@@ -7,5 +7,6 @@ list(APPEND GAME_TEST_SOURCES
   mmo/messages/AppServerRegisterHashTest.cpp
   mmo/client/MMOClientInstanceTest.cpp
   mmo/screens/MmoScreensTest.cpp
+  mmo/screens/MmoScreensRealCentralTest.cpp
   mmo/servers/CentralAppServerRegisterTest.cpp
 )

@@ -73,6 +73,8 @@ class AccountService {
   static const char* Describe(RegisterResult result);
   static const char* Describe(LoginResult result);
   const Settings& Current() const { return settings_; }
+  // The service's clock, in seconds.
+  double Now() const { return clock_(); }
   LoginLimiter& Limiter() { return limiter_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "mmo/central/CentralServer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -268,6 +269,8 @@ void CentralServer::HandleCreateCharacter(Engine::ConnectionId c, uint32_t ackId
   record.entityId = m.entityId;
   record.dataId = m.dataId;
   record.factionId = m.factionId;
+  // The character list shows the newest first by this time.
+  record.createdAt = static_cast<int64_t>(std::floor(accounts_->Now()));
   const auto character = ToCharacter(record, settings_.startMapName);
   Engine::NetWriter form;
   PlayerCharacterDataNetForm::SerializeCharacterData(*character, form);

@@ -21,6 +21,7 @@
 #include "screens/mmo/UIMmoLogin.h"
 #include "screens/mmo/UIMmoRegister.h"
 #include "support/LobbyWorlds.h"
+#include "support/MmoLobbyDriver.h"
 #include "support/StandInCentralWorld.h"
 #include "support/TestClock.h"
 
@@ -29,29 +30,25 @@ namespace {
 
 using Types = MMOMessageTypes;
 
-constexpr const char* kRoot = "MmoLobby/";
-constexpr const char* kDialog = "GlobalDialog/MessageDialog/Window/";
+constexpr const char* kDialog = TestSupport::MmoLobbyDriver::kDialog;
 
-std::string At(const std::string& path) { return kRoot + path; }
+std::string At(const std::string& path) { return TestSupport::MmoLobbyDriver::At(path); }
 
 class MmoScreensTest : public ::testing::Test {
  protected:
   TestSupport::TestClock clock;
   TestSupport::StandInCentralWorld servers;
-  std::unique_ptr<TestSupport::LobbyPeer> peer;
-  std::unique_ptr<Engine::World::Scope> scope;
+  std::unique_ptr<TestSupport::MmoLobbyDriver> lobby;
+  TestSupport::LobbyPeer* peer = nullptr;
   MMOClientInstance* client = nullptr;
 
   void SetUp() override {
-    MMOClientInstance::ClearClientData();
     servers.central->accounts["ann"] = {"secret", "user-ann"};
-    peer = std::make_unique<TestSupport::LobbyPeer>("MmoClient", "MmoLobby",
-                                                    std::vector<std::string>{"data/settings/LocalCentralServer.json"});
     clock.Add(servers.serverWorld);
-    clock.Add(peer->World());
-    scope = std::make_unique<Engine::World::Scope>(peer->World());
+    lobby = std::make_unique<TestSupport::MmoLobbyDriver>(clock);
+    peer = lobby->peer.get();
     ASSERT_TRUE(peer->report.Clean()) << peer->report.issues.front().message;
-    client = MMOClientInstance::Singleton();
+    client = lobby->client;
     ASSERT_NE(client, nullptr);
     ASSERT_EQ(client->networkSettings.size(), 1u);
     ASSERT_NE(client->CentralNetworkManagerRef(), nullptr);
@@ -59,77 +56,34 @@ class MmoScreensTest : public ::testing::Test {
     UseSecureConnection(true);
     Step();
   }
-  void TearDown() override { scope.reset(); }
+  void TearDown() override { lobby.reset(); }
 
   // The offered server is the stand-in: over TLS trusting the test authority, or over plain ENet.
   void UseSecureConnection(bool secure) {
-    client->networkSettings[0]->networkPort = secure ? servers.SecurePort() : servers.CentralPort();
-    client->networkSettings[0]->certificateAuthorityFile = servers.certificates.authorityFile;
-    client->CentralNetworkManagerRef()->tls.enabled = secure;
+    Engine::TlsSettings tls = servers.ClientTls();
+    tls.enabled = secure;
+    lobby->OfferServer(secure ? servers.SecurePort() : servers.CentralPort(), tls);
   }
 
-  void Step(int frames = 1) { clock.StepFrames(frames); }
-  bool StepUntil(const std::function<bool()>& done) { return clock.StepUntil(done, 1200); }
-  void Click(const std::string& path) {
-    EXPECT_TRUE(peer->ui.Click(path)) << path;
-    Step();
-  }
-  void Type(const std::string& path, const std::string& text) {
-    auto* field = peer->ui.Find(path).GetComponent<InputFieldWrapper>();
-    ASSERT_NE(field, nullptr) << path;
-    field->SetText("");
-    peer->ui.Type(path, text);
-  }
-  bool Visible(const std::string& path) {
-    auto* screen = peer->ui.Find(path).GetComponent<GameAssets::Scripts::Interface::ScreenBase>();
-    return screen && screen->IsVisible();
-  }
-  bool Settled() { return client->CentralNetworkManagerRef()->PendingRequestCount() == 0; }
-  // The dialog's text, then closes it with the given button.
-  std::string DialogText(const std::string& button = "Okay") {
-    if (!peer->MessageDialogOpen()) return "(no dialog)";
-    std::string text = peer->MessageText();
-    Click(kDialog + button);
-    return text;
-  }
-
+  void Step(int frames = 1) { lobby->Step(frames); }
+  bool StepUntil(const std::function<bool()>& done) { return lobby->StepUntil(done); }
+  void Click(const std::string& path) { EXPECT_TRUE(lobby->Click(path)) << path; }
+  void Type(const std::string& path, const std::string& text) { ASSERT_TRUE(lobby->Type(path, text)) << path; }
+  bool Visible(const std::string& path) { return lobby->Visible(path); }
+  bool Settled() { return lobby->Settled(); }
+  std::string DialogText(const std::string& button = "Okay") { return lobby->DialogText(button); }
   void ConnectAndLogIn(const std::string& name, const std::string& password) {
-    Click(At("ServerList/Window/Connect"));
-    ASSERT_TRUE(StepUntil([&] { return Visible(At("Login")); }));
-    Type(At("Login/Window/Username"), name);
-    Type(At("Login/Window/Password"), password);
-    Click(At("Login/Window/Login"));
-    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
-    Step();
+    ASSERT_TRUE(lobby->ConnectAndLogIn(name, password));
   }
-  void Create(const std::string& name) {
-    Click(At("CharacterList/Window/Create"));
-    ASSERT_TRUE(Visible(At("CharacterCreate")));
-    Type(At("CharacterCreate/Window/Name"), name);
-    Click(At("CharacterCreate/Window/Create"));
-    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
-    Step();
-  }
-  std::vector<std::string> Listed() {
-    std::vector<std::string> names;
-    for (Engine::GameObject* row : peer->Rows(At("CharacterList/Window/Characters")))
-      if (auto* entry = row->GetComponent<UICharacter>(); entry && entry->Data())
-        names.push_back(entry->Data()->CharacterName());
-    return names;
-  }
-  void ClickListed(const std::string& name) {
-    peer->NameRows(At("CharacterList/Window/Characters"));
-    const std::vector<std::string> names = Listed();
-    for (size_t i = 0; i < names.size(); ++i)
-      if (names[i] == name) return Click(At("CharacterList/Window/Characters/Row" + std::to_string(i)));
-    ADD_FAILURE() << "no row " << name;
-  }
+  void Create(const std::string& name) { ASSERT_TRUE(lobby->Create(name)) << name; }
+  std::vector<std::string> Listed() { return lobby->Listed(); }
+  void ClickListed(const std::string& name) { EXPECT_TRUE(lobby->ClickListed(name)) << "no row " << name; }
   int Received(uint16_t id) const {
     int n = 0;
     for (uint16_t r : servers.central->received) n += r == id ? 1 : 0;
     return n;
   }
-  Engine::PreferenceStore& Preferences() { return peer->World().Service<Engine::StorageService>().Preferences(); }
+  Engine::PreferenceStore& Preferences() { return lobby->Preferences(); }
 };
 
 TEST_F(MmoScreensTest, RegisterLogInCreateTwoDeleteOneAndStartOnTheMapServer) {
