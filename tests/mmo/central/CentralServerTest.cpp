@@ -10,13 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/storage/TempFolder.h"
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/central/CentralServer.h"
 #include "mmo/client/CentralNetworkManager.h"
 #include "mmo/messages/AppServerRegisterHash.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/store/SqliteAccountStore.h"
+#include "support/RealCentralWorld.h"
 #include "support/TestCertificates.h"
 #include "support/TestClock.h"
 
@@ -24,41 +24,29 @@ namespace Varkendel::MMO {
 namespace {
 
 using Code = Engine::AckResponseCode;
-constexpr const char* kSecret = "test-deployment-secret";
+constexpr const char* kSecret = TestSupport::RealCentralWorld::kSecret;
 
 // The real central server on 127.0.0.1 over TLS with a temporary SQLite file, and clients of
 // the central-server manager trusting the test authority. One clock steps every world.
 class CentralServerTest : public ::testing::Test {
  protected:
-  TestSupport::TestCertificates certificates;
-  TempFolder folder;
-  std::unique_ptr<SqliteAccountStore> store;
+  TestSupport::RealCentralWorld central;
+  TestSupport::TestCertificates& certificates = central.certificates;
   TestSupport::TestClock clock;
-  Engine::World serverWorld;
+  Engine::World& serverWorld = central.world;
   std::vector<std::unique_ptr<Engine::World>> clientWorlds;
   CentralServer* server = nullptr;
-  double accountsNow = 1000;
-  CentralServerSettings settings;
+  SqliteAccountStore* store = nullptr;
+  double& accountsNow = central.accountsNow;
+  CentralServerSettings& settings = central.settings;
+
+  CentralServerTest() { settings.accounts.rules.maxCharactersPerUser = 3; }
 
   void SetUp() override {
-    std::string error;
-    store = SqliteAccountStore::Open((folder.Path() / "central.sqlite").string(), error);
-    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(central.Start());
+    server = central.server;
+    store = central.store.get();
     clock.Add(serverWorld);
-    Engine::World::Scope scope(serverWorld);
-    server = Engine::GameObject::Create(serverWorld, "Central")->AddComponent<CentralServer>();
-    server->networkPort = 0;
-    server->serverBindAddress = "127.0.0.1";
-    server->maxConnections = 300;
-    server->tls.enabled = true;
-    server->tls.certificateFile = certificates.server.certificateFile;
-    server->tls.privateKeyFile = certificates.server.keyFile;
-    settings.accounts.hashing = {1, 1024, 1};
-    settings.accounts.rules.maxCharactersPerUser = 3;
-    settings.registerSecret = kSecret;
-    settings.startMapName = "Meadow";
-    server->Configure(*store, settings, [this] { return accountsNow; });
-    ASSERT_TRUE(server->Listen());
   }
 
   // A client in a world of its own, or (`world` given) beside others in that one.
