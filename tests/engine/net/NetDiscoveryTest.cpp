@@ -80,7 +80,11 @@ TEST(NetDiscovery, AnswersOnlyAcceptedSourcesAndEachAtItsRate) {
       host.world.Step(0.02f);
     }
   };
-  // About twenty probes within 0.4 s (loopback answers arrive by the next frame); one answer.
+  // Loopback datagrams usually arrive by the next frame, but a loaded machine may hold them back
+  // a while: wait for the first answer (bounded), then about twenty more probes within 0.4 s
+  // still get no second one (the host answers a source every half second at most).
+  for (int i = 0; i < 2000 && answers == 0; ++i) run(0.02f);
+  ASSERT_EQ(answers, 1);
   run(0.4f);
   EXPECT_EQ(answers, 1);
 
@@ -92,6 +96,7 @@ TEST(NetDiscovery, AnswersOnlyAcceptedSourcesAndEachAtItsRate) {
   };
   answers = 0;
   run(1.0f);
+  for (int i = 0; i < 2000 && asked.empty(); ++i) run(0.02f);
   EXPECT_EQ(answers, 0);
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked[0], "127.0.0.1");
