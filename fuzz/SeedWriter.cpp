@@ -317,6 +317,17 @@ void NetMessages() {
           [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(full, w); });
   Message("ready-new-character", 0, kClientReady,
           [&](Engine::NetWriter& w) { PlayerCharacterDataNetForm::SerializeCharacterData(PlayerCharacterData(), w); });
+  // Two calls' worth of fields in one pack, as a frame of small messages travels.
+  Message("pack-two-fields", 0, kPack, [&](Engine::NetWriter& w) {
+    for (float speed : {3.0f, 4.5f}) {
+      Engine::NetWriter frame;
+      frame.WritePackedUInt(kSyncField);
+      header(frame, Actor::kSpeed);
+      frame.WriteFloat(speed);
+      w.WritePackedUInt(frame.Length());
+      w.WriteBytes(frame.Bytes());
+    }
+  });
   Message("field-aim", 0, kSyncField, [&](Engine::NetWriter& w) {
     header(w, Actor::kAim);
     w.Write(Engine::Vector3{1, 2, 3});

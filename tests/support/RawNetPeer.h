@@ -11,6 +11,7 @@
 #include "engine/net/EnetTransport.h"
 #include "engine/net/LoopbackTransport.h"
 #include "engine/net/NetGameManager.h"
+#include "engine/net/NetMessageIds.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 
@@ -24,6 +25,7 @@ class RawNetPeer {
   struct Message {
     uint16_t id = 0;
     std::vector<uint8_t> payload;
+    Delivery delivery = Delivery::ReliableOrdered;  // of the packet it came in
   };
 
   explicit RawNetPeer(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
@@ -44,16 +46,30 @@ class RawNetPeer {
           reason = ev.reason;
           break;
         case TransportEvent::Type::Data: {
-          NetReader r(std::span<const uint8_t>(bytes).subspan(ev.offset, ev.size));
-          Message m;
-          m.id = static_cast<uint16_t>(r.ReadPackedUInt());
-          const auto rest = r.RemainingBytes();
-          m.payload.assign(rest.begin(), rest.end());
-          messages.push_back(std::move(m));
+          const auto packet = std::span<const uint8_t>(bytes).subspan(ev.offset, ev.size);
+          NetReader r(packet);
+          packetSizes.push_back(packet.size());
+          if (r.ReadPackedUInt() == NetMessageIds::kPack) {
+            ++packs;
+            while (!r.AtEnd()) Keep(r.ReadBytes(r.ReadPackedUInt()), ev.delivery);
+          } else {
+            Keep(packet, ev.delivery);
+          }
           break;
         }
       }
     }
+  }
+
+  // One message as it arrived, alone or in a pack.
+  void Keep(std::span<const uint8_t> frame, Delivery delivery) {
+    NetReader r(frame);
+    Message m;
+    m.delivery = delivery;
+    m.id = static_cast<uint16_t>(r.ReadPackedUInt());
+    const auto rest = r.RemainingBytes();
+    m.payload.assign(rest.begin(), rest.end());
+    messages.push_back(std::move(m));
   }
 
   // Sends one message: the packed id, then what `write` writes.
@@ -77,6 +93,8 @@ class RawNetPeer {
   DisconnectReason reason = DisconnectReason::None;
   int64_t peer = 0;  // the far end as this transport numbers it
   std::vector<Message> messages;
+  size_t packs = 0;  // packets that held several messages
+  std::vector<size_t> packetSizes;
 
  private:
   std::unique_ptr<Transport> transport_;

@@ -253,7 +253,12 @@ bool NetGameManager::StartOfflineHost() {
 
 void NetGameManager::StopClient() {
   if (!clientRunning_) return;
-  if (clientTransport_) clientTransport_->Stop();
+  if (clientTransport_) {
+    FlushOutbox(clientOutbox_, *clientTransport_, 0);
+    clientTransport_->Flush();
+    clientTransport_->Stop();
+  }
+  clientOutbox_ = Outbox{};
   clientTransport_.reset();
   clientRunning_ = false;
   clientConnectionId_ = kNoConnection;
@@ -266,7 +271,11 @@ void NetGameManager::StopClient() {
 
 void NetGameManager::StopServer() {
   if (!serverRunning_) return;
-  for (auto& t : serverTransports_) t->Stop();
+  FlushOutboxes();
+  for (auto& t : serverTransports_) {
+    t->Flush();
+    t->Stop();
+  }
   for (auto& [id, c] : connections_) requests_.FailPeer(id);
   connections_.clear();
   peerIndex_.clear();
@@ -290,7 +299,7 @@ bool NetGameManager::ServerChangeScene(const std::string& sceneName) {
   NetWriter& w = Begin(NetMessageIds::kSceneChange);
   w.WriteString(sceneName);
   for (auto& [cid, c] : connections_)
-    if (!c.local) c.transport->Send(c.peer, Delivery::ReliableOrdered, w.Bytes());
+    if (!c.local) Enqueue(c.outbox, *c.transport, c.peer, Delivery::ReliableOrdered, w.Bytes());
   ReleaseServerObjects();
   const double now = Now();
   for (auto& [cid, c] : connections_) {

@@ -64,6 +64,10 @@ class NetGameManager : public Behaviour {
   std::string offlineScene;
   bool clientReadyOnConnect = true;  // send the ready message as soon as the server accepted us
   size_t maxMessageSize = 4u << 20;
+  // The messages due to one peer on one delivery travel together, in packs of up to this many
+  // bytes (about what one datagram carries); a message that does not fit goes alone. The host's
+  // own client is sent to at once, unpacked.
+  size_t packBytes = 1200;
   int32_t maxMalformedMessages = 5;  // within malformedWindowSeconds; more disconnects the peer
   float malformedWindowSeconds = 10.0f;
   // Server: a remote client that has not sent its ready message this many seconds of unscaled
@@ -242,6 +246,15 @@ class NetGameManager : public Behaviour {
   friend class NetworkBehaviour;
   friend class NetworkIdentity;
 
+  // The messages queued for one peer this frame, all of one delivery: a pack being written.
+  struct Outbox {
+    Delivery delivery = Delivery::ReliableOrdered;
+    NetWriter pack;
+    uint32_t frames = 0;
+    size_t firstAt = 0;  // where the first message's bytes start, and how many
+    size_t firstSize = 0;
+  };
+
   struct Connection {
     ConnectionId id = kNoConnection;
     Transport* transport = nullptr;
@@ -255,6 +268,7 @@ class NetGameManager : public Behaviour {
     // dropped quietly rather than counted as malformed.
     bool changingScene = false;
     std::vector<double> malformedAt;
+    Outbox outbox;
   };
   struct Handler {
     MessageHandler fn;
@@ -294,6 +308,14 @@ class NetGameManager : public Behaviour {
   void Refuse(ConnectionId connection, RefusalCode code, const std::string& text, DisconnectReason reason);
   void ClientRefused(RefusalCode code, std::string text, DisconnectReason reason);
   void DropLateConnections();
+  // Packs (NetGameManagerPack.cpp)
+  void Enqueue(Outbox& box, Transport& transport, int64_t peer, Delivery delivery, std::span<const uint8_t> frame);
+  void FlushOutbox(Outbox& box, Transport& transport, int64_t peer);
+  void FlushConnection(ConnectionId connection);
+  void FlushOutboxes();
+  // Sends a frame to a connection now, after what is queued for it (the welcome, the ready).
+  bool SendFrameNow(ConnectionId to, const NetWriter& frame);
+  void DispatchPack(bool serverSide, ConnectionId from, Delivery delivery, NetReader& reader);
   // Admission (NetGameManagerAdmission.cpp)
   ConnectAdmission::Limits AdmissionLimits() const;
   // False when the new connection was turned away (it then never becomes a connection).
@@ -367,6 +389,9 @@ class NetGameManager : public Behaviour {
   Transport* hostLoopback_ = nullptr;  // the server end of a host's own client
 
   std::unique_ptr<Transport> clientTransport_;
+  Outbox clientOutbox_;
+  bool inPack_ = false;  // dispatching the messages of a pack
+  std::vector<std::span<const uint8_t>> packFrames_;
   ConnectionId clientConnectionId_ = kNoConnection;
   std::string clientOnlineScene_;
   bool readySent_ = false;

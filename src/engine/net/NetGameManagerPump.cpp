@@ -32,6 +32,7 @@ void NetGameManager::OnAfterFrame() {
   if (serverRunning_) ProcessPendingDestroys();
   if (serverRunning_ || clientRunning_) SendDirtyFields();
   requests_.Update(Now());
+  FlushOutboxes();
   FlushTransports();
 }
 
@@ -108,7 +109,8 @@ void NetGameManager::HandleServerEvent(Transport& transport, const TransportEven
       w.WriteInt64(c.id);
       w.WriteString(onlineScene);
       w.WritePackedUInt(NetMessageIds::kProtocolVersion);
-      SendFrame(c.id, Delivery::ReliableOrdered, w);
+      // Alone and first: a peer of another protocol still reads it, and refuses with the reason.
+      SendFrameNow(c.id, w);
       Guarded(this, "OnPeerConnected", [&] { OnPeerConnected(c.id); });
       break;
     }
@@ -156,6 +158,10 @@ void NetGameManager::Dispatch(bool serverSide, ConnectionId from, Delivery deliv
   try {
     id = reader.ReadPackedULong();
     if (id > 0xFFFF) throw DecodeError("message id " + std::to_string(id) + " is not 16-bit");
+    if (id == NetMessageIds::kPack) {
+      DispatchPack(serverSide, from, delivery, reader);
+      return;
+    }
     auto& handlers = serverSide ? serverHandlers_ : clientHandlers_;
     auto it = handlers.find(static_cast<uint16_t>(id));
     if (it == handlers.end() || !it->second.fn) {
@@ -253,6 +259,8 @@ void NetGameManager::NoteMalformed(bool serverSide, ConnectionId from) {
 void NetGameManager::Disconnect(ConnectionId connection, DisconnectReason reason) {
   auto it = connections_.find(connection);
   if (it == connections_.end()) return;
+  // What was queued for it goes first (a refusal's reason among it).
+  FlushOutbox(it->second.outbox, *it->second.transport, it->second.peer);
   it->second.transport->Disconnect(it->second.peer, reason);
   PeerGone(connection, reason);
 }
@@ -305,12 +313,18 @@ bool NetGameManager::FitsMessageSize(const NetWriter& frame) {
 bool NetGameManager::SendFrame(ConnectionId to, Delivery delivery, const NetWriter& frame) {
   auto it = connections_.find(to);
   if (it == connections_.end() || !FitsMessageSize(frame)) return false;
-  return it->second.transport->Send(it->second.peer, delivery, frame.Bytes());
+  Connection& c = it->second;
+  if (c.local) return c.transport->Send(c.peer, delivery, frame.Bytes());
+  Enqueue(c.outbox, *c.transport, c.peer, delivery, frame.Bytes());
+  return true;
 }
 
 bool NetGameManager::SendFrameToServer(Delivery delivery, const NetWriter& frame) {
   if (!clientTransport_ || clientConnectionId_ == kNoConnection || !FitsMessageSize(frame)) return false;
-  return clientTransport_->Send(0, delivery, frame.Bytes());
+  // A host's own client talks to its server in this process: nothing to pack.
+  if (serverRunning_) return clientTransport_->Send(0, delivery, frame.Bytes());
+  Enqueue(clientOutbox_, *clientTransport_, 0, delivery, frame.Bytes());
+  return true;
 }
 
 void NetGameManager::FlushTransports() {
@@ -330,7 +344,10 @@ void NetGameManager::ServerSendMessageToAll(uint16_t id, Delivery delivery, cons
   NetWriter& w = Begin(id);
   if (write) write(w);
   if (!FitsMessageSize(w)) return;
-  for (auto& [cid, c] : connections_) c.transport->Send(c.peer, delivery, w.Bytes());
+  for (auto& [cid, c] : connections_) {
+    if (c.local) c.transport->Send(c.peer, delivery, w.Bytes());
+    else Enqueue(c.outbox, *c.transport, c.peer, delivery, w.Bytes());
+  }
 }
 
 bool NetGameManager::ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write) {
@@ -456,6 +473,8 @@ void NetGameManager::SendClientReady() {
     // The game's extra data is its own; a throw there sends the ready without it.
     if (!Guarded(this, "SerializeClientReadyExtra", [&] { SerializeClientReadyExtra(w); })) w.Truncate(before);
   });
+  // Out at once, alone unless something came first: a server of another protocol still reads it.
+  if (clientTransport_) FlushOutbox(clientOutbox_, *clientTransport_, 0);
 }
 
 void NetGameManager::HandleClientReady(NetMessage& m) {

@@ -240,7 +240,10 @@ void NetGameManager::HandleRemoteCallAtServer(NetMessage& m) {
   }
   for (ConnectionId c : identity->subscribers_) {
     auto it = connections_.find(c);
-    if (it != connections_.end()) it->second.transport->Send(it->second.peer, entry->delivery, frame);
+    if (it == connections_.end()) continue;
+    Connection& to = it->second;
+    if (to.local) to.transport->Send(to.peer, entry->delivery, frame);
+    else Enqueue(to.outbox, *to.transport, to.peer, entry->delivery, frame);
   }
   if (!clientRunning_) entry->invoke(r);
 }

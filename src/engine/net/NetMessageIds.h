@@ -12,7 +12,7 @@ inline constexpr uint16_t kLastReserved = 63;
 
 // The form of the engine's messages. Raise it whenever one of them changes form: peers of another
 // protocol are refused with a reason rather than misread.
-inline constexpr uint32_t kProtocolVersion = 2;
+inline constexpr uint32_t kProtocolVersion = 3;
 
 inline constexpr uint16_t kWelcome = 32;      // server -> client: connection id, online scene, protocol
 inline constexpr uint16_t kClientReady = 33;  // client -> server: protocol, then extra data of the game
@@ -25,6 +25,9 @@ inline constexpr uint16_t kRemoteCall = 39;   // both ways: object, behaviour, c
 inline constexpr uint16_t kObjectState = 40;  // server -> client: whole state again (a new owner)
 inline constexpr uint16_t kRefused = 41;      // server -> client: refusal code, text; the server then closes
 inline constexpr uint16_t kSceneChange = 42;  // server -> client: the new online scene; the client readies again
+// Both ways: several messages in one transport packet, each as its packed length and its bytes.
+// Its messages are taken one by one, each by its own rule; a pack never holds a pack.
+inline constexpr uint16_t kPack = 43;
 
 inline constexpr bool IsReserved(uint16_t id) { return id >= kFirstReserved && id <= kLastReserved; }
 
@@ -60,6 +63,8 @@ inline constexpr Rule kRules[] = {
     {kObjectState, "ObjectState", Sender::Server, SessionState::Welcomed, SessionState::Ready},
     {kRefused, "Refused", Sender::Server, SessionState::Connected, SessionState::Ready},
     {kSceneChange, "SceneChange", Sender::Server, SessionState::Welcomed, SessionState::Ready},
+    {kPack, "Pack", Sender::Server, SessionState::Connected, SessionState::Ready},
+    {kPack, "Pack", Sender::Client, SessionState::Connected, SessionState::Ready},
 };
 
 // The rule of an engine message from `sender`; null when that side never sends it.

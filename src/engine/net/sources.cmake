@@ -8,6 +8,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerPack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerPump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetGameManagerSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetPumpService.cpp

@@ -236,6 +236,112 @@ TEST_P(NetSessionRules, AHandlerThatThrowsIsLoggedAndCountedAndThePumpGoesOn) {
   EXPECT_EQ(raw->reason, DisconnectReason::MalformedData);
 }
 
+// The messages of one frame to one peer travel packed, split at the size limit, one delivery per
+// packet, and arrive in the order they were sent; one too big for a pack goes alone in its place.
+TEST_P(NetSessionRules, AFramesMessagesTravelPackedInOrderAndSplitAtTheLimit) {
+  Start();
+  auto raw = RawClient();
+  MakeReady(*raw);
+  const ConnectionId to = server.manager->ConnectionIds().back();
+  raw->messages.clear();
+  raw->packetSizes.clear();
+  constexpr int kSmall = 300;
+  const auto send = [&](int32_t index, size_t padding, Delivery delivery) {
+    server.manager->ServerSendMessage(to, kGameMessage, delivery, [&](NetWriter& w) {
+      w.WriteInt32(index);
+      for (size_t i = 0; i < padding; ++i) w.WriteByte(7);
+    });
+  };
+  for (int32_t i = 0; i < kSmall; ++i) {
+    send(i, 12, i % 50 == 49 ? Delivery::Sequenced : Delivery::ReliableOrdered);
+    if (i == 150) send(1000, 5000, Delivery::ReliableOrdered);  // bigger than a pack
+  }
+  // Sequenced messages may be lost on the way; every reliable one arrives.
+  const size_t reliable = kSmall - kSmall / 50 + 1;
+  const auto reliableCount = [&] {
+    size_t n = 0;
+    for (const RawNetPeer::Message& m : raw->messages) n += m.delivery == Delivery::ReliableOrdered ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return reliableCount() >= reliable; }, 600));
+  std::vector<int32_t> order;
+  for (const RawNetPeer::Message& m : raw->messages) {
+    ASSERT_EQ(m.id, kGameMessage);
+    NetReader r(m.payload);
+    const int32_t index = r.ReadInt32();
+    // Every message came in a packet of its own delivery.
+    EXPECT_EQ(m.delivery, index % 50 == 49 && index < 1000 ? Delivery::Sequenced : Delivery::ReliableOrdered) << index;
+    if (m.delivery == Delivery::ReliableOrdered) order.push_back(index);
+  }
+  std::vector<int32_t> expected;
+  for (int32_t i = 0; i < kSmall; ++i) {
+    if (i % 50 != 49) expected.push_back(i);
+    if (i == 150) expected.push_back(1000);
+  }
+  EXPECT_EQ(order, expected);
+  EXPECT_GT(raw->packs, 0u);
+  EXPECT_LT(raw->packetSizes.size(), static_cast<size_t>(kSmall) / 4);
+  size_t over = 0;
+  for (size_t size : raw->packetSizes) over += size > server.manager->packBytes ? 1 : 0;
+  EXPECT_EQ(over, 1u);  // the big one, alone
+}
+
+// A pack is read whole before any of it is taken: a cut one, one with an empty message or a
+// single one is dropped whole and counts against its sender; a pack inside a pack is refused
+// alone; a sound pack's messages are each taken.
+TEST_P(NetSessionRules, PacksThatCannotBeReadAreDroppedWholeAndCountAgainstTheSender) {
+  Start();
+  server.manager->maxMalformedMessages = 10;
+  auto raw = RawClient();
+  MakeReady(*raw);
+  const ConnectionId from = server.manager->ConnectionIds().back();
+  const auto frame = [](uint16_t id, size_t bytes) {
+    NetWriter w;
+    w.WritePackedUInt(id);
+    for (size_t i = 0; i < bytes; ++i) w.WriteByte(1);
+    return std::vector<uint8_t>(w.Data(), w.Data() + w.Length());
+  };
+  const auto pack = [](const std::vector<std::vector<uint8_t>>& frames, size_t cutLast = 0) {
+    NetWriter w;
+    w.WritePackedUInt(Ids::kPack);
+    for (const auto& f : frames) {
+      w.WritePackedUInt(f.size());
+      w.WriteBytes(f);
+    }
+    std::vector<uint8_t> out(w.Data(), w.Data() + w.Length());
+    out.resize(out.size() - cutLast);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> packet;
+    std::vector<size_t> taken;  // payload sizes the game handler sees
+    int32_t malformed;
+  };
+  const std::vector<uint8_t> innerPack = pack({frame(kGameMessage, 1), frame(kGameMessage, 2)});
+  const std::vector<Case> cases = {
+      {"sound", pack({frame(kGameMessage, 3), frame(kGameMessage, 4), frame(kGameMessage, 5)}), {3, 4, 5}, 0},
+      {"cut", pack({frame(kGameMessage, 3), frame(kGameMessage, 4)}, 2), {}, 1},
+      {"empty message", pack({frame(kGameMessage, 3), {}}), {}, 1},
+      {"one message", pack({frame(kGameMessage, 3)}), {}, 1},
+      {"pack in a pack", pack({frame(kGameMessage, 6), innerPack}), {6}, 1},
+  };
+  int32_t counted = 0;
+  for (const Case& c : cases) {
+    gameMessages.clear();
+    LogCapture log;
+    raw->GetTransport().Send(raw->peer, Delivery::ReliableOrdered, c.packet);
+    for (int i = 0; i < 5; ++i) Round();
+    counted += c.malformed;
+    EXPECT_EQ(gameMessages, c.taken) << c.name;
+    EXPECT_EQ(server.manager->MalformedCount(from), counted) << c.name;
+    if (c.malformed > 0) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped")) << c.name;
+    }
+  }
+  EXPECT_TRUE(server.manager->IsConnected(from));
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, NetSessionRules, ::testing::Values(Link::Loopback, Link::Enet),
                          [](const ::testing::TestParamInfo<Link>& info) {
                            return info.param == Link::Loopback ? std::string("Loopback") : std::string("Enet");
