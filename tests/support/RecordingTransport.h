@@ -54,6 +54,7 @@ class RecordingTransport : public Engine::Transport {
     inner_->Poll(events, payload);
   }
   void Flush() override { inner_->Flush(); }
+  bool DeliversAtOnce() const override { return inner_->DeliversAtOnce(); }
   void Stop() override { inner_->Stop(); }
 
   void Note(Engine::Delivery delivery, std::span<const uint8_t> frame, size_t packetBytes) {

@@ -28,6 +28,7 @@ class LoopbackTransport : public Transport {
   void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) override;
   std::string PeerAddress(int64_t peer) const override;
   void Stop() override;
+  bool DeliversAtOnce() const override { return true; }
 
   LoopbackTransport(std::shared_ptr<Link> link, bool serverSide);
 

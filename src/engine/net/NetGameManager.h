@@ -65,8 +65,8 @@ class NetGameManager : public Behaviour {
   bool clientReadyOnConnect = true;  // send the ready message as soon as the server accepted us
   size_t maxMessageSize = 4u << 20;
   // The messages due to one peer on one delivery travel together, in packs of up to this many
-  // bytes (about what one datagram carries); a message that does not fit goes alone. The host's
-  // own client is sent to at once, unpacked.
+  // bytes (about what one datagram carries); a message that does not fit goes alone. Over an
+  // in-process pair (the offline host, a host's own client) every message goes at once, unpacked.
   size_t packBytes = 1200;
   int32_t maxMalformedMessages = 5;  // within malformedWindowSeconds; more disconnects the peer
   float malformedWindowSeconds = 10.0f;

@@ -1,5 +1,6 @@
 // Packs: the messages due to one peer in one frame, on one delivery, written into one transport
-// packet up to `packBytes`, and read back one by one in the order they were sent.
+// packet up to `packBytes`, and read back one by one in the order they were sent. A transport
+// that delivers in memory at once gets every message as it comes.
 #include <string>
 
 #include "engine/net/DecodeError.h"
@@ -16,6 +17,10 @@ constexpr size_t kLengthBytes = 5;  // the most a packed length of a message tak
 
 void NetGameManager::Enqueue(Outbox& box, Transport& transport, int64_t peer, Delivery delivery,
                              std::span<const uint8_t> frame) {
+  if (transport.DeliversAtOnce()) {
+    transport.Send(peer, delivery, frame);
+    return;
+  }
   // Another delivery, or no room left: what is queued goes first, so every message keeps its place.
   if (box.frames > 0 && (box.delivery != delivery || box.pack.Length() + kLengthBytes + frame.size() > packBytes))
     FlushOutbox(box, transport, peer);

@@ -42,6 +42,10 @@ class Transport {
   virtual std::string PeerAddress(int64_t /*peer*/) const { return {}; }
   // Pushes queued messages out now.
   virtual void Flush() {}
+  // Whether a sent message reaches the other end's next poll at once (in memory): the network
+  // manager then sends each message as it comes, since packing a frame's messages together would
+  // only hold them back. Over sockets it packs them.
+  virtual bool DeliversAtOnce() const { return false; }
   // Closes every connection (peers hear ServerStopped or DisconnectPeerCalled) and stops.
   virtual void Stop() = 0;
 };

@@ -236,8 +236,9 @@ TEST_P(NetSessionRules, AHandlerThatThrowsIsLoggedAndCountedAndThePumpGoesOn) {
   EXPECT_EQ(raw->reason, DisconnectReason::MalformedData);
 }
 
-// The messages of one frame to one peer travel packed, split at the size limit, one delivery per
-// packet, and arrive in the order they were sent; one too big for a pack goes alone in its place.
+// The messages of one frame to one peer travel packed over sockets, split at the size limit, one
+// delivery per packet, and arrive in the order they were sent; one too big for a pack goes alone
+// in its place. Over an in-process pair they go one by one.
 TEST_P(NetSessionRules, AFramesMessagesTravelPackedInOrderAndSplitAtTheLimit) {
   Start();
   auto raw = RawClient();
@@ -279,6 +280,10 @@ TEST_P(NetSessionRules, AFramesMessagesTravelPackedInOrderAndSplitAtTheLimit) {
     if (i == 150) expected.push_back(1000);
   }
   EXPECT_EQ(order, expected);
+  if (GetParam() == Link::Loopback) {
+    EXPECT_EQ(raw->packs, 0u);  // in memory every message goes as it comes
+    return;
+  }
   EXPECT_GT(raw->packs, 0u);
   EXPECT_LT(raw->packetSizes.size(), static_cast<size_t>(kSmall) / 4);
   size_t over = 0;
