@@ -8,4 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/client/MMOClientInstanceTest.cpp
   mmo/screens/MmoScreensTest.cpp
   mmo/servers/CentralAppServerRegisterTest.cpp
+  mmo/servers/ConfigReaderTest.cpp
+  mmo/servers/MMOServerInstanceTest.cpp
+  mmo/servers/ServerStartOptionsTest.cpp
 )
