@@ -143,7 +143,7 @@ struct Refusal {
   const char* what;
   const char* settings;
   Args flags;
-  const char* message;  // a part of the error
+  const char* message;  // text the error holds
 };
 
 class ServerOptionsRefused : public ::testing::TestWithParam<Refusal> {};
