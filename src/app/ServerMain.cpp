@@ -121,11 +121,10 @@ int main(int argc, char** argv) {
   }
 
   // A secret in the --config file is kept from the machine's other users too.
-  if (const CLI::Option* config = app.get_config_ptr();
-      config != nullptr && config->count() > 0 &&
-      (!central.registerSecret.empty() || Roadhaven::WithoutPassword(central.postgres) != central.postgres)) {
-    if (const std::optional<std::string> refusal = Varkendel::MMO::SecretFileRefusal(config->as<std::string>())) {
-      std::cerr << "roadhaven-server: the settings file holds a secret: " << *refusal << "\n";
+  if (const CLI::Option* config = app.get_config_ptr(); config != nullptr && config->count() > 0) {
+    if (const std::optional<std::string> refusal =
+            Roadhaven::ConfigFileSecretRefusal(config->as<std::string>(), central)) {
+      std::cerr << "roadhaven-server: " << *refusal << "\n";
       return 2;
     }
   }

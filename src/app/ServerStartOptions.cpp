@@ -225,6 +225,13 @@ std::optional<std::string> SecretOnCommandLine(const std::vector<std::string>& a
   return std::nullopt;
 }
 
+std::optional<std::string> ConfigFileSecretRefusal(const std::string& path, const CentralRoleSettings& central) {
+  if (central.registerSecret.empty() && WithoutPassword(central.postgres) == central.postgres) return std::nullopt;
+  if (std::optional<std::string> refusal = Varkendel::MMO::SecretFileRefusal(path))
+    return "the settings file holds a secret: " + *refusal;
+  return std::nullopt;
+}
+
 void ValidateServerOptions(const ServerStartOptions& options) {
   CheckPort(Names::CONFIG_CENTRAL_PORT, options.centralPort);
   CheckPort(Names::CONFIG_MAP_SPAWN_PORT, options.mapSpawnPort);

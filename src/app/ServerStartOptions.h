@@ -91,6 +91,10 @@ void ReadServerEnvironment(const Varkendel::MMO::EnvironmentLookup& environment,
 // names none.
 std::optional<std::string> SecretOnCommandLine(const std::vector<std::string>& args);
 
+// Why the --config file `path` cannot give the central role's secrets: it holds the registration
+// secret or a store password but others may read it. Nothing when it holds none or is protected.
+std::optional<std::string> ConfigFileSecretRefusal(const std::string& path, const CentralRoleSettings& central);
+
 // Throws ConfigError for a port outside 1 to 65535 or a connection limit below 1.
 void ValidateServerOptions(const ServerStartOptions& options);
 

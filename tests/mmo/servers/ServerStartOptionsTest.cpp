@@ -263,6 +263,26 @@ TEST(ServerOptions, ASecretComesFromAProtectedFileOrTheEnvironmentAndIsNeverLogg
     EXPECT_EQ(entry.message.find(kSecret), std::string::npos) << entry.message;
 }
 
+// The older --config file is held to the same rule once it gives the central role a secret.
+TEST(ServerOptions, AConfigFileWithASecretMustBeProtected) {
+  TempFolder folder;
+  const std::string shared = WriteFile(folder, "central.ini", "role = central\n", 0644);
+  const std::string own = WriteFile(folder, "own.ini", "role = central\n", 0600);
+  CentralRoleSettings central;
+  EXPECT_EQ(ConfigFileSecretRefusal(shared, central), std::nullopt);
+  central.postgres = "host=db user=roadhaven";
+  EXPECT_EQ(ConfigFileSecretRefusal(shared, central), std::nullopt);
+  central.postgres = "host=db user=roadhaven password=pg";
+  EXPECT_TRUE(ConfigFileSecretRefusal(shared, central).has_value());
+  central.postgres.clear();
+  central.registerSecret = kSecret;
+  const std::optional<std::string> refusal = ConfigFileSecretRefusal(shared, central);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_NE(refusal->find("central.ini' is readable by its group or by others"), std::string::npos) << *refusal;
+  EXPECT_EQ(refusal->find(kSecret), std::string::npos);
+  EXPECT_EQ(ConfigFileSecretRefusal(own, central), std::nullopt);
+}
+
 TEST(ServerOptions, RolesComeFromTheRoleOptionAndTheStartNames) {
   ServerStartOptions o;
   using Roles = std::vector<std::string>;
