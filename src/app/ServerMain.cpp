@@ -2,16 +2,21 @@
 
 #include <csignal>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CentralServerRole.h"
 #include "app/GameVersion.h"
 #include "app/LanHostServer.h"
+#include "app/ServerStartOptions.h"
 #include "app/SettingsRefusal.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
+#include "mmo/servers/ConfigReader.h"
+#include "mmo/servers/ProtectedSecret.h"
 
 namespace {
 
@@ -20,11 +25,58 @@ volatile std::sig_atomic_t stopSignal = 0;
 // SIGTERM and SIGINT only ask the frame loop to stop: the save and the stop run on the main loop.
 extern "C" void RequestStop(int signal) { stopSignal = signal; }
 
+constexpr const char* kHelpFooter =
+    "Roles: lan-host (a LAN game's host, the default), central (logins and characters), map-spawner (starts a\n"
+    "map server per map), map (serves one map), chat (relays chat between map servers). --role picks one; the\n"
+    "settings \"startCentralServer\", \"startMapSpawnServer\", \"startMapServer\", \"startChatServer\" and\n"
+    "\"startDatabaseServer\" (true in the --settings file, or the flags -startCentralServer ...) add more.\n"
+    "The --settings file is a JSON object of the back-end settings (content/server/roadhaven-server.json.sample);\n"
+    "single-dash flags of the same names (-centralPort 6000, -spawnMaps \"Meadow|Harbor\") override it. The\n"
+    "registration secret comes from that file (readable by its owner only) or ROADHAVEN_REGISTER_SECRET, never\n"
+    "from the command line.";
+
+// The back-end settings: the double-dash options first, for the role they name.
+Roadhaven::ServerStartOptions SeededOptions(const CLI::App& app, const std::string& role,
+                                            const Roadhaven::CentralRoleSettings& central,
+                                            const GameAssets::Scripts::Data::LanHostSettings& host) {
+  Roadhaven::ServerStartOptions options;
+  options.centralPort = central.port;
+  options.centralMaxConnections = central.maxConnections;
+  options.bindAddress = central.bindAddress;
+  options.certificateFile = central.certificateFile;
+  options.privateKeyFile = central.privateKeyFile;
+  options.storeSqlite = central.sqlitePath;
+  options.storePostgres = central.postgres;
+  options.registerSecret = central.registerSecret;
+  options.startMap = central.startMap;
+  int32_t* port = nullptr;
+  int32_t* connections = nullptr;
+  if (role == "central") port = &options.centralPort, connections = &options.centralMaxConnections;
+  if (role == "map") port = &options.mapPort, connections = &options.mapMaxConnections;
+  if (role == "chat") port = &options.chatPort, connections = &options.chatMaxConnections;
+  if (role == "map-spawner") port = &options.mapSpawnPort, connections = &options.mapSpawnMaxConnections;
+  if (port && app.get_option("--port")->count() > 0) *port = host.port;
+  if (connections && app.get_option("--max-connections")->count() > 0) *connections = host.maxConnections;
+  return options;
+}
+
+int RunUntilSignal(const std::function<int(const std::function<bool()>&)>& run) {
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
+  const int code = run([] { return stopSignal != 0; });
+  if (stopSignal != 0)
+    Engine::Log::Info(std::string("roadhaven-server: stopped by ") + (stopSignal == SIGTERM ? "SIGTERM" : "SIGINT"));
+  return code;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
 int main(int argc, char** argv) {
   CLI::App app{"Roadhaven server: a headless LAN host or a back-end role"};
+  app.footer(kHelpFooter);
+  // The single-dash flags of the back-end settings pass through to their reader.
+  app.allow_extras();
   app.set_version_flag("--version", Roadhaven::GameVersion());
   std::string role = "lan-host";
   GameAssets::Scripts::Data::LanHostSettings host;
@@ -58,37 +110,71 @@ int main(int argc, char** argv) {
   app.add_option("--register-secret", central.registerSecret,
                  "central: the secret app servers sign their registration with (keep it in the settings file)");
   app.add_option("--start-map", central.startMap, "central: the map new characters start on");
+  std::string settingsFile;
+  app.add_option("--settings", settingsFile,
+                 "JSON settings file of the back-end roles (every role's settings; single-dash flags override it)")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
   if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
     std::cerr << "roadhaven-server: " << *refusal << "\n";
     return 2;
   }
 
+  // A secret in the --config file is kept from the machine's other users too.
+  if (const CLI::Option* config = app.get_config_ptr(); config != nullptr && config->count() > 0) {
+    if (const std::optional<std::string> refusal =
+            Roadhaven::ConfigFileSecretRefusal(config->as<std::string>(), central)) {
+      std::cerr << "roadhaven-server: " << *refusal << "\n";
+      return 2;
+    }
+  }
+  const std::vector<std::string> commandLine(argv + 1, argv + argc);
+  if (const std::optional<std::string> refusal = Roadhaven::SecretOnCommandLine(commandLine)) {
+    std::cerr << "roadhaven-server: " << *refusal << "\n";
+    return 2;
+  }
+  const std::vector<std::string> flags = app.remaining();
+  for (const std::string& flag : flags) {
+    if (flag.rfind("--", 0) != 0) continue;
+    std::cerr << "roadhaven-server: there is no option " << flag << "\nRun with --help for more information.\n";
+    return 2;
+  }
+  Roadhaven::ServerStartOptions options = SeededOptions(app, role, central, host);
+  std::vector<std::string> roles;
+  std::vector<std::string> warnings;
   try {
-    if (role == "lan-host") {
-      std::signal(SIGTERM, RequestStop);
-      std::signal(SIGINT, RequestStop);
-      const int code = GameAssets::Scripts::Data::LanHostServer::Run(host, [] { return stopSignal != 0; });
-      if (stopSignal != 0)
-        Engine::Log::Info(std::string("roadhaven-server: stopped by ") +
-                          (stopSignal == SIGTERM ? "SIGTERM" : "SIGINT"));
-      return code;
+    if (!settingsFile.empty()) Roadhaven::ReadServerSettingsFile(settingsFile, options, warnings);
+    Roadhaven::ReadServerFlags(flags, options, warnings);
+    Roadhaven::ReadServerEnvironment(Varkendel::MMO::EnvironmentOfProcess(), options);
+    Roadhaven::ValidateServerOptions(options);
+    const bool roleGiven = app.get_option("--role")->count() > 0;
+    roles = Roadhaven::ChosenRoles(options, roleGiven ? std::optional<std::string>(role) : std::nullopt);
+  } catch (const Varkendel::MMO::ConfigError& e) {
+    std::cerr << "roadhaven-server: " << e.what() << "\n";
+    return 2;
+  }
+  for (const std::string& warning : warnings) Engine::Log::Warning("roadhaven-server: " + warning);
+
+  try {
+    if (roles == std::vector<std::string>{"lan-host"}) {
+      return RunUntilSignal([&host](const std::function<bool()>& stop) {
+        return GameAssets::Scripts::Data::LanHostServer::Run(host, stop);
+      });
     }
-    if (role == "central") {
-      std::signal(SIGTERM, RequestStop);
-      std::signal(SIGINT, RequestStop);
-      if (app.get_option("--port")->count() > 0) central.port = host.port;
-      if (app.get_option("--max-connections")->count() > 0) central.maxConnections = host.maxConnections;
-      const int code = Roadhaven::RunCentralServer(central, [] { return stopSignal != 0; });
-      if (stopSignal != 0)
-        Engine::Log::Info(std::string("roadhaven-server: stopped by ") +
-                          (stopSignal == SIGTERM ? "SIGTERM" : "SIGINT"));
-      return code;
+    Engine::Log::Info("roadhaven-server: " + Roadhaven::DescribeServerOptions(options));
+    // The roles still to be built are refused with a non-zero exit before any starts, so a script
+    // or a service manager never takes the server for running.
+    for (const std::string& chosen : roles) {
+      if (chosen == "central") continue;
+      Engine::Log::Error("roadhaven-server: the '" + chosen + "' role is not built yet (port " +
+                         std::to_string(Roadhaven::RolePort(options, chosen)) + ", " +
+                         std::to_string(Roadhaven::RoleMaxConnections(options, chosen)) + " connections asked for)");
+      return 1;
     }
-    // The other back-end roles are refused with a non-zero exit, so a script or a service manager never
-    // takes the server for running.
-    Engine::Log::Error("roadhaven-server: the '" + role + "' role is not built yet (port " + std::to_string(host.port) +
-                       ", " + std::to_string(host.maxConnections) + " connections asked for)");
+    const Roadhaven::CentralRoleSettings centralSettings = Roadhaven::CentralSettingsOf(options);
+    return RunUntilSignal([&centralSettings](const std::function<bool()>& stop) {
+      return Roadhaven::RunCentralServer(centralSettings, stop);
+    });
   } catch (const std::exception& e) {
     std::cerr << "roadhaven-server: cannot start: " << e.what() << "\n";
   }

@@ -9,4 +9,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/screens/MmoScreensTest.cpp
   mmo/screens/MmoScreensRealCentralTest.cpp
   mmo/servers/CentralAppServerRegisterTest.cpp
+  mmo/servers/ConfigReaderTest.cpp
+  mmo/servers/MMOServerInstanceTest.cpp
+  mmo/servers/ServerStartOptionsTest.cpp
 )

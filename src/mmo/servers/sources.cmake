@@ -1,4 +1,9 @@
 # Sources of src/mmo/servers.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CentralAppServerRegister.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DatabaseNetworkManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Databases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MMOServerInstance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProtectedSecret.cpp
 )
