@@ -10,9 +10,11 @@
 #include "mmo/accounts/AccessTokens.h"
 #include "mmo/accounts/AccountService.h"
 #include "mmo/central/AppServerRegistry.h"
+#include "mmo/central/ChatTicketBook.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "mmo/store/AccountStore.h"
 
@@ -52,6 +54,7 @@ void CentralServer::Configure(AccountStore& store, CentralServerSettings setting
                               RegisterTimeNow registerTimeNow) {
   store_ = &store;
   settings_ = std::move(settings);
+  ConfigureChatTickets(clock);
   accounts_ = std::make_unique<AccountService>(store, settings_.accounts, std::move(clock));
   registry_ = std::make_unique<AppServerRegistry>(settings_.registerSecret, settings_.registerWindowMilliseconds,
                                                   std::move(registerTimeNow));
@@ -89,6 +92,7 @@ void CentralServer::OnAfterFrame() {
 void CentralServer::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   sessions_.erase(connection);
   if (registry_) registry_->Remove(connection);
+  if (chatTickets_) chatTickets_->ForgetConnection(connection);
   NetGameManager::OnPeerDisconnected(connection, info);
 }
 
@@ -128,6 +132,8 @@ void CentralServer::RegisterServerMessages() {
   On<RequestDeleteCharacterMessage>(Types::RequestDeleteCharacter, &CentralServer::HandleDeleteCharacter);
   On<RequestSelectCharacterMessage>(Types::RequestSelectCharacter, &CentralServer::HandleSelectCharacter);
   On<RequestValidateAccessTokenMessage>(Types::RequestValidateAccessToken, &CentralServer::HandleValidateToken);
+  On<RequestChatTicketMessage>(Types::RequestChatTicket, &CentralServer::HandleChatTicket);
+  On<RequestCheckChatTicketMessage>(Types::RequestCheckChatTicket, &CentralServer::HandleCheckChatTicket);
   // The map-spawn servers' answers to the central server's own requests.
   RegisterServerResponse(Types::ResponseSpawnMap);
 }

@@ -37,6 +37,13 @@ struct MMOMessageTypes {
   static constexpr uint16_t UpdateParty = 27;
   static constexpr uint16_t UpdateGuildMember = 29;
   static constexpr uint16_t UpdateGuild = 30;
+  // The chat tickets (MmoChatTicketMessages.h).
+  static constexpr uint16_t RequestChatTicket = 35;
+  static constexpr uint16_t ResponseChatTicket = 36;
+  static constexpr uint16_t RequestChatLink = 37;
+  static constexpr uint16_t ResponseChatLink = 38;
+  static constexpr uint16_t RequestCheckChatTicket = 39;
+  static constexpr uint16_t ResponseCheckChatTicket = 40;
 };
 
 }  // namespace Varkendel::MMO
