@@ -8,4 +8,6 @@ list(APPEND GAME_TEST_SOURCES
   mmo/client/MMOClientInstanceTest.cpp
   mmo/screens/MmoScreensTest.cpp
   mmo/servers/CentralAppServerRegisterTest.cpp
+  mmo/servers/ChatRelayTablesTest.cpp
+  mmo/servers/ChatRelayTest.cpp
 )
