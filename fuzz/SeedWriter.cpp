@@ -41,6 +41,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
@@ -659,6 +660,10 @@ void MmoMessages() {
   online.data = {"c1", "u1", "Hero", 4, 7, 2, 3, 10, 20, 30, 40};
   seed("user-online", MMOMessageTypes::UpdateMapUser, online);
   seed("warp", 24, MMOWarpMessage{"127.0.0.1", 8002});
+  seed("chat-ticket-answer", MMOMessageTypes::ResponseChatTicket, ResponseChatTicketMessage{{}, {}, "0a1b2c3d"});
+  seed("chat-link", MMOMessageTypes::RequestChatLink, RequestChatLinkMessage{{}, "0a1b2c3d"});
+  seed("chat-ticket-check-answer", MMOMessageTypes::ResponseCheckChatTicket,
+       ResponseCheckChatTicketMessage{{}, {}, {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"}});
 }
 
 }  // namespace
