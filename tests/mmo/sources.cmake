@@ -11,4 +11,5 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/CentralAppServerRegisterTest.cpp
   mmo/servers/ChatRelayTablesTest.cpp
   mmo/servers/ChatRelayTest.cpp
+  mmo/servers/ChatRoleTest.cpp
 )

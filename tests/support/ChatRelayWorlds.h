@@ -52,10 +52,14 @@ class ChatRelayWorlds {
   std::vector<std::unique_ptr<MapServer>> maps;
 
   // Starts the central and chat servers and waits for the chat server's registration.
-  bool Start() {
+  bool Start() { return StartCentral() && StartChat(); }
+  bool StartCentral() {
     if (!central.Start()) return false;
     clock.Add(central.world);
     clock.Add(chatWorld);
+    return true;
+  }
+  bool StartChat() {
     Engine::World::Scope scope(chatWorld);
     chat = Engine::GameObject::Create(chatWorld, "ChatServer")->AddComponent<Varkendel::MMO::ChatNetworkManager>();
     chat->networkPort = 0;
@@ -67,7 +71,10 @@ class ChatRelayWorlds {
     chat->centralNetworkPort = central.Port();
     chat->CentralRegister().tls = central.ClientTls();
     chat->CentralRegister().registerSecret = RealCentralWorld::kSecret;
-    if (!chat->StartChatServer()) return false;
+    return chat->StartChatServer() && ChatRegistered();
+  }
+  // Waits for the chat server (`chat`, however it was started) to be registered.
+  bool ChatRegistered() {
     return StepUntil([&] { return chat->CentralRegister().IsRegisteredToCentralServer(); });
   }
 
