@@ -1,5 +1,6 @@
 #include "mmo/servers/ChatNetworkManager.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ const char* ChannelName(ChatChannel channel) {
 template <class T>
 Engine::NetGameManager::WriteFn Writes(const T& message) {
   return [&message](Engine::NetWriter& writer) { message.Serialize(writer); };
+}
+
+// A relayed message goes on as it came: its bytes, once they were read whole.
+Engine::NetGameManager::WriteFn Copies(std::span<const uint8_t> received) {
+  return [received](Engine::NetWriter& writer) { writer.WriteBytes(received); };
 }
 
 }  // namespace
@@ -83,9 +89,10 @@ void ChatNetworkManager::RegisterServerMessages() {
 template <class T>
 void ChatNetworkManager::RelayToOthers(uint16_t id) {
   RegisterServerMessage(id, [this, id](Engine::NetMessage& m) {
-    const T update = ReadWholeMessage<T>(m.reader);  // a malformed one throws: dropped and counted
+    const std::span<const uint8_t> received = m.reader.RemainingBytes();
+    ReadWholeMessage<T>(m.reader);  // a malformed one throws: dropped and counted
     if (!FromMapServer(m.connection, id)) return;
-    for (ConnectionId to : tables_.OthersThan(m.connection)) ServerSendMessage(to, id, kReliable, Writes(update));
+    for (ConnectionId to : tables_.OthersThan(m.connection)) ServerSendMessage(to, id, kReliable, Copies(received));
   });
 }
 
@@ -102,12 +109,14 @@ bool ChatNetworkManager::FromMapServer(ConnectionId connection, uint16_t id) {
 }
 
 void ChatNetworkManager::HandleChat(Engine::NetMessage& message) {
+  const std::span<const uint8_t> received = message.reader.RemainingBytes();
   const ChatMessage chat = ReadWholeMessage<ChatMessage>(message.reader);
   if (!FromMapServer(message.connection, Types::Chat)) return;
   // The body is the players' own: it is never logged.
-  LogInfo(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + chat.sender +
-          " receiver: " + chat.receiver);
-  for (ConnectionId to : tables_.ChatTargets(chat)) ServerSendMessage(to, Types::Chat, kReliable, Writes(chat));
+  if (logInfo)
+    log.Info(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + chat.sender +
+             " receiver: " + chat.receiver);
+  for (ConnectionId to : tables_.ChatTargets(chat)) ServerSendMessage(to, Types::Chat, kReliable, Copies(received));
 }
 
 void ChatNetworkManager::HandleMapUser(Engine::NetMessage& message) {
