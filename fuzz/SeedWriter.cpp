@@ -660,10 +660,15 @@ void MmoMessages() {
   online.data = {"c1", "u1", "Hero", 4, 7, 2, 3, 10, 20, 30, 40};
   seed("user-online", MMOMessageTypes::UpdateMapUser, online);
   seed("warp", 24, MMOWarpMessage{"127.0.0.1", 8002});
-  seed("chat-ticket-answer", MMOMessageTypes::ResponseChatTicket, ResponseChatTicketMessage{{}, {}, "0a1b2c3d"});
-  seed("chat-link", MMOMessageTypes::RequestChatLink, RequestChatLinkMessage{{}, "0a1b2c3d"});
-  seed("chat-ticket-check-answer", MMOMessageTypes::ResponseCheckChatTicket,
-       ResponseCheckChatTicketMessage{{}, {}, {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"}});
+  ResponseChatTicketMessage ticket;
+  ticket.ticket = "0a1b2c3d";
+  seed("chat-ticket-answer", MMOMessageTypes::ResponseChatTicket, ticket);
+  RequestChatLinkMessage link;
+  link.ticket = ticket.ticket;
+  seed("chat-link", MMOMessageTypes::RequestChatLink, link);
+  ResponseCheckChatTicketMessage checked;
+  checked.mapServer = {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"};
+  seed("chat-ticket-check-answer", MMOMessageTypes::ResponseCheckChatTicket, checked);
 }
 
 }  // namespace
