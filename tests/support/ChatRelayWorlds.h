@@ -80,7 +80,9 @@ class ChatRelayWorlds {
 
   // A map server of `mapId`, registered at the central server (not yet linked to the chat server
   // unless `link`).
-  MapServer& AddMapServer(const std::string& mapId, bool link = true) {
+  MapServer& AddMapServer(
+      const std::string& mapId, bool link = true,
+      Varkendel::MMO::CentralServerPeerType type = Varkendel::MMO::CentralServerPeerType::MapServer) {
     auto map = std::make_unique<MapServer>();
     MapServer& m = *map;
     maps.push_back(std::move(map));
@@ -88,6 +90,7 @@ class ChatRelayWorlds {
     m.app.centralPort = central.Port();
     m.app.appPort = 8000 + static_cast<int32_t>(maps.size());
     m.app.mapId = mapId;
+    m.app.type = type;
     {
       Engine::World::Scope scope(m.world);
       m.reg = &Varkendel::MMO::CentralAppServerRegister::Create(*Engine::GameObject::Create(m.world, mapId), m.app);

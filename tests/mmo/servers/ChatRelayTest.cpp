@@ -352,6 +352,9 @@ TEST_F(ChatRelayRefusalTest, TicketsGoToMapServersAndOnlyTheChatServerSpendsThem
   rogue.Present(ticket);
   ASSERT_TRUE(worlds.StepUntil([&] { return rogue.answered; }));
   EXPECT_EQ(rogue.linkAnswer, Code::Success);
+  // An instance map server gets its tickets as a map server does.
+  auto& instance = worlds.AddMapServer("instance-7", true, CentralServerPeerType::InstanceMapServer);
+  EXPECT_TRUE(instance.chat->IsLinked());
 }
 
 TEST_F(ChatRelayTest, NoChatBodyOrTicketIsLoggedAtInformationOrAbove) {
