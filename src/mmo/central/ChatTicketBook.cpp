@@ -1,5 +1,6 @@
 #include "mmo/central/ChatTicketBook.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -22,6 +23,10 @@ std::string ChatTicketBook::Issue(const CentralServerPeerInfo& mapServer) {
   const double now = clock_();
   ForgetExpired(now);
   if (tickets_.size() >= kMaxOutstanding) return {};
+  const auto ofServer = std::count_if(tickets_.begin(), tickets_.end(), [&](const auto& item) {
+    return item.second.mapServer.connectionId == mapServer.connectionId;
+  });
+  if (static_cast<size_t>(ofServer) >= kMaxOutstandingPerServer) return {};
   std::string ticket = AccessTokens::NewToken();
   if (ticket.empty()) return {};
   tickets_[AccessTokens::HashOf(ticket)] = Entry{mapServer, now + lifetimeSeconds_};

@@ -18,10 +18,12 @@ class ChatTicketBook {
  public:
   using Clock = std::function<double()>;  // seconds
   static constexpr size_t kMaxOutstanding = 4096;
+  // Per map server connection: one that asks for more cannot crowd the others out.
+  static constexpr size_t kMaxOutstandingPerServer = 16;
 
   ChatTicketBook(double lifetimeSeconds, Clock clock);
 
-  // A new ticket for `mapServer`; empty when the generator failed.
+  // A new ticket for `mapServer`; empty when the generator failed or too many are outstanding.
   std::string Issue(const CentralServerPeerInfo& mapServer);
   // Uses the ticket up: the map server it was issued to, or nothing when it is unknown, used or
   // expired.

@@ -39,13 +39,21 @@ TEST(ChatTicketBook, ATicketIsGoodOnceWithinItsLifetimeForTheServerItWasIssuedTo
 TEST(ChatTicketBook, OutstandingTicketsAreCappedAndExpiredOnesMakeRoom) {
   double now = 0;
   ChatTicketBook book(10, [&] { return now; });
-  const CentralServerPeerInfo map{1, CentralServerPeerType::MapServer, "h", 1, "M"};
   std::set<std::string> issued;
-  for (size_t i = 0; i < ChatTicketBook::kMaxOutstanding; ++i) issued.insert(book.Issue(map));
+  const auto server = [](int64_t connection) {
+    return CentralServerPeerInfo{connection, CentralServerPeerType::MapServer, "h", 1,
+                                 "M" + std::to_string(connection)};
+  };
+  // One server's share first: the others still get theirs.
+  for (size_t i = 0; i < ChatTicketBook::kMaxOutstandingPerServer; ++i) issued.insert(book.Issue(server(0)));
+  EXPECT_TRUE(book.Issue(server(0)).empty());
+  for (int64_t c = 1; issued.size() < ChatTicketBook::kMaxOutstanding; ++c)
+    for (size_t i = 0; i < ChatTicketBook::kMaxOutstandingPerServer; ++i) issued.insert(book.Issue(server(c)));
   EXPECT_EQ(issued.size(), ChatTicketBook::kMaxOutstanding);
-  EXPECT_TRUE(book.Issue(map).empty());
+  EXPECT_FALSE(issued.count(""));
+  EXPECT_TRUE(book.Issue(server(100000)).empty());  // the book is full
   now = 11;
-  EXPECT_FALSE(book.Issue(map).empty());
+  EXPECT_FALSE(book.Issue(server(0)).empty());
   EXPECT_EQ(book.Outstanding(), 1u);
 }
 
