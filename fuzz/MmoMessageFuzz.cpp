@@ -1,4 +1,4 @@
-// The multi-server messages: the first byte picks the message id (0 to 30), the rest is its
+// The multi-server messages: the first byte picks the message id (0 to 30, or a chat ticket's), the rest is its
 // payload. A payload that reads must write back to a form that reads again to the same bytes; one
 // that fails fails as a decode error and nothing else. The app servers' registration is written
 // with a new time and hash, so only the received hash's check runs on it.
@@ -15,6 +15,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 
@@ -68,6 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::World::Scope scope(world);
   const std::span<const uint8_t> payload(data + 1, size - 1);
   using Types = MMOMessageTypes;
+  switch (data[0]) {  // the requests above 30 by their own ids
+    case Types::RequestChatTicket: RoundTrip<RequestChatTicketMessage>(payload); return 0;
+    case Types::ResponseChatTicket: RoundTrip<ResponseChatTicketMessage>(payload); return 0;
+    case Types::RequestChatLink: RoundTrip<RequestChatLinkMessage>(payload); return 0;
+    case Types::ResponseChatLink: RoundTrip<ResponseChatLinkMessage>(payload); return 0;
+    case Types::RequestCheckChatTicket: RoundTrip<RequestCheckChatTicketMessage>(payload); return 0;
+    case Types::ResponseCheckChatTicket: RoundTrip<ResponseCheckChatTicketMessage>(payload); return 0;
+    default: break;
+  }
   switch (data[0] % 31) {
     case Types::RequestAppServerRegister: Registration(payload); break;
     case Types::ResponseAppServerRegister: RoundTrip<ResponseAppServerRegisterMessage>(payload); break;

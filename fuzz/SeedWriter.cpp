@@ -41,6 +41,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
@@ -670,6 +671,15 @@ void MmoMessages() {
   online.data = {"c1", "u1", "Hero", 4, 7, 2, 3, 10, 20, 30, 40};
   seed("user-online", MMOMessageTypes::UpdateMapUser, online);
   seed("warp", 24, MMOWarpMessage{"127.0.0.1", 8002});
+  ResponseChatTicketMessage ticket;
+  ticket.ticket = "0a1b2c3d";
+  seed("chat-ticket-answer", MMOMessageTypes::ResponseChatTicket, ticket);
+  RequestChatLinkMessage link;
+  link.ticket = ticket.ticket;
+  seed("chat-link", MMOMessageTypes::RequestChatLink, link);
+  ResponseCheckChatTicketMessage checked;
+  checked.mapServer = {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"};
+  seed("chat-ticket-check-answer", MMOMessageTypes::ResponseCheckChatTicket, checked);
 }
 
 }  // namespace

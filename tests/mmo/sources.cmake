@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/AccountStoreContractTest.cpp
   mmo/AccountsTest.cpp
   mmo/central/CentralServerTest.cpp
+  mmo/central/ChatTicketBookTest.cpp
   mmo/messages/MmoMessagesTest.cpp
   mmo/messages/AppServerRegisterHashTest.cpp
   mmo/client/MMOClientInstanceTest.cpp
@@ -12,4 +13,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/ConfigReaderTest.cpp
   mmo/servers/MMOServerInstanceTest.cpp
   mmo/servers/ServerStartOptionsTest.cpp
+  mmo/servers/ChatRelayTablesTest.cpp
+  mmo/servers/ChatRelayTest.cpp
+  mmo/servers/ChatRoleTest.cpp
 )

@@ -60,6 +60,13 @@ bool AppServerRegistry::IsRegistered(int64_t connection) const {
   return false;
 }
 
+std::vector<CentralServerPeerInfo> AppServerRegistry::PeersOf(int64_t connection) const {
+  std::vector<CentralServerPeerInfo> found;
+  for (const auto& [key, info] : peers_)
+    if (info.connectionId == connection) found.push_back(info);
+  return found;
+}
+
 void AppServerRegistry::ForgetOldSignatures(int32_t now) {
   // A signature outside the window is refused by its time anyway.
   std::erase_if(seenSignatures_,

@@ -30,6 +30,8 @@ class AppServerRegistry {
   void Remove(int64_t connection);
   std::optional<CentralServerPeerInfo> Find(CentralServerPeerType type, const std::string& extra) const;
   bool IsRegistered(int64_t connection) const;
+  // What `connection` registered as (empty when nothing).
+  std::vector<CentralServerPeerInfo> PeersOf(int64_t connection) const;
   size_t Count() const { return peers_.size(); }
 
  private:

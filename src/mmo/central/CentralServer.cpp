@@ -11,9 +11,11 @@
 #include "mmo/accounts/AccessTokens.h"
 #include "mmo/accounts/AccountService.h"
 #include "mmo/central/AppServerRegistry.h"
+#include "mmo/central/ChatTicketBook.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "mmo/store/AccountStore.h"
 
@@ -53,6 +55,7 @@ void CentralServer::Configure(AccountStore& store, CentralServerSettings setting
                               RegisterTimeNow registerTimeNow) {
   store_ = &store;
   settings_ = std::move(settings);
+  ConfigureChatTickets(clock);
   accounts_ = std::make_unique<AccountService>(store, settings_.accounts, std::move(clock));
   registry_ = std::make_unique<AppServerRegistry>(settings_.registerSecret, settings_.registerWindowMilliseconds,
                                                   std::move(registerTimeNow));
@@ -90,6 +93,7 @@ void CentralServer::OnAfterFrame() {
 void CentralServer::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   sessions_.erase(connection);
   if (registry_) registry_->Remove(connection);
+  if (chatTickets_) chatTickets_->ForgetConnection(connection);
   NetGameManager::OnPeerDisconnected(connection, info);
 }
 
@@ -129,6 +133,8 @@ void CentralServer::RegisterServerMessages() {
   On<RequestDeleteCharacterMessage>(Types::RequestDeleteCharacter, &CentralServer::HandleDeleteCharacter);
   On<RequestSelectCharacterMessage>(Types::RequestSelectCharacter, &CentralServer::HandleSelectCharacter);
   On<RequestValidateAccessTokenMessage>(Types::RequestValidateAccessToken, &CentralServer::HandleValidateToken);
+  On<RequestChatTicketMessage>(Types::RequestChatTicket, &CentralServer::HandleChatTicket);
+  On<RequestCheckChatTicketMessage>(Types::RequestCheckChatTicket, &CentralServer::HandleCheckChatTicket);
   // The map-spawn servers' answers to the central server's own requests.
   RegisterServerResponse(Types::ResponseSpawnMap);
 }

@@ -14,6 +14,9 @@ namespace Varkendel::MMO {
 class AccountService;
 class AccountStore;
 class AppServerRegistry;
+class ChatTicketBook;
+struct RequestChatTicketMessage;
+struct RequestCheckChatTicketMessage;
 struct RequestAppServerAddressMessage;
 struct RequestAppServerRegisterMessage;
 struct RequestCreateCharacterMessage;
@@ -75,11 +78,17 @@ class CentralServer : public Engine::NetGameManager {
   void HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestDeleteCharacterMessage& m);
   void HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSelectCharacterMessage& m);
   bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
+  // Chat tickets (CentralServerChatTickets.cpp): issued to registered map servers, checked once
+  // by a registered chat server.
+  void ConfigureChatTickets(const AccountService::Clock& clock);
+  void HandleChatTicket(Engine::ConnectionId c, uint32_t ackId, const RequestChatTicketMessage& m);
+  void HandleCheckChatTicket(Engine::ConnectionId c, uint32_t ackId, const RequestCheckChatTicketMessage& m);
 
   AccountStore* store_ = nullptr;
   CentralServerSettings settings_;
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<AppServerRegistry> registry_;
+  std::unique_ptr<ChatTicketBook> chatTickets_;
   std::unordered_map<Engine::ConnectionId, Session> sessions_;
 };
 

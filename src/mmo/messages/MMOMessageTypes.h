@@ -37,6 +37,15 @@ struct MMOMessageTypes {
   static constexpr uint16_t UpdateParty = 27;
   static constexpr uint16_t UpdateGuildMember = 29;
   static constexpr uint16_t UpdateGuild = 30;
+  // The chat tickets (MmoChatTicketMessages.h), allotted 35 to 40 among the multi-server
+  // requests above 30. Ids 32 to 63 carry the engine's own traffic, so these travel 40 higher:
+  // 75 to 80.
+  static constexpr uint16_t RequestChatTicket = 75;
+  static constexpr uint16_t ResponseChatTicket = 76;
+  static constexpr uint16_t RequestChatLink = 77;
+  static constexpr uint16_t ResponseChatLink = 78;
+  static constexpr uint16_t RequestCheckChatTicket = 79;
+  static constexpr uint16_t ResponseCheckChatTicket = 80;
 };
 
 }  // namespace Varkendel::MMO

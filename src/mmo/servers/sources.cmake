@@ -6,4 +6,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Databases.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MMOServerInstance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProtectedSecret.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatNetworkManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatNetworkManagerClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatRelayTables.cpp
 )

@@ -14,6 +14,7 @@
 #include "engine/net/NetWriter.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "support/WireBytes.h"
@@ -278,6 +279,46 @@ TEST(MmoMessages, NegativeTextCountReadsEmptyAndTakesOnlyTheCount) {
   EXPECT_TRUE(r.AtEnd());
   EXPECT_EQ(login.username, "");
   EXPECT_EQ(login.password, "pw");
+}
+
+TEST(MmoMessages, ChatTicketMessagesCarryTheTicketAndTheMapServerOnlyWithoutAnError) {
+  ResponseChatTicketMessage issued;
+  issued.ticket = "t1";
+  ResponseChatTicketMessage refused;
+  refused.error = ResponseChatTicketMessage::Error::NotMapServer;
+  refused.ticket = "never sent";
+  RequestChatLinkMessage link;
+  link.ticket = "t1";
+  ResponseChatLinkMessage linkRefused;
+  linkRefused.error = ResponseChatLinkMessage::Error::InvalidTicket;
+  RequestCheckChatTicketMessage check;
+  check.ticket = "t1";
+  ResponseCheckChatTicketMessage checked;
+  checked.mapServer = {99, CentralServerPeerType::InstanceMapServer, "h", 8001, "i-1"};
+  ResponseCheckChatTicketMessage unknown;
+  unknown.error = static_cast<ResponseCheckChatTicketMessage::Error>(200);  // carried unchanged
+  const auto request = Engine::AckResponseCode::Default;
+  const auto error = Engine::AckResponseCode::Error;
+  ExpectRows({
+      Make("ticket", Acked(RequestChatTicketMessage{}, request), Head(0)),
+      Make("ticket answer", Acked(issued), Cat({Head(1), {0}, Text("t1")})),
+      Make("ticket refused", Acked(refused, error), Cat({Head(3), {1}})),
+      Make("link", Acked(link, request), Cat({Head(0), Text("t1")})),
+      Make("link refused", Acked(linkRefused, error), Cat({Head(3), {1}})),
+      Make("check", Acked(check, request), Cat({Head(0), Text("t1")})),
+      // The central server's connection id of the map server stays in memory.
+      Make("check answer", Acked(checked), Cat({Head(1), {0}, {2}, Text("h"), I32(8001), Text("i-1")})),
+      Make("check refused", Acked(unknown, error), Cat({Head(3), {200}})),
+  });
+  // A ticket over the text cap is a malformed message.
+  Engine::NetWriter w;
+  w.WriteUInt32(7);
+  w.WriteByte(0);
+  w.WriteString(std::string(2000, 'x'));
+  const Bytes bytes = Of(w);
+  Engine::NetReader r(bytes);
+  RequestChatLinkMessage tooLong;
+  EXPECT_THROW(tooLong.Deserialize(r), Engine::DecodeError);
 }
 
 }  // namespace
