@@ -1,4 +1,7 @@
 # Sources of src/mmo/servers.
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CentralAppServerRegister.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapSpawnArguments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PosixMapProcessLauncher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapSpawnNetworkManager.cpp
 )
