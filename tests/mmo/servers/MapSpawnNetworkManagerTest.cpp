@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -322,6 +325,14 @@ class MapSpawnRealLauncherTest : public ::testing::Test {
     Engine::World::Scope scope(w.world);
     w.spawner->Clean();
   }
+  static std::vector<std::string> OpenDescriptors(int32_t pid) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   static std::vector<std::string> CommandLine(int32_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
     const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -353,16 +364,26 @@ TEST_F(MapSpawnRealLauncherTest, ItStartsItsChildWithTheArgumentsAndKillsAndReap
   for (const std::string& item : MapSpawnArgumentVector(target, "Sleeper", nullptr)) expected.push_back(item);
   EXPECT_EQ(CommandLine(pid), expected);
   EXPECT_EQ(::getpgid(pid), pid);
+  EXPECT_EQ(OpenDescriptors(pid), (std::vector<std::string>{"0", "1", "2"}));  // none of the spawner's sockets
 
-  Clean();
-  ASSERT_TRUE(StepUntil([&] { return Processes().empty() && Count("killed.") == 1; }));
+  // Killed from outside, it is reaped and started again on its port.
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  ASSERT_TRUE(StepUntil([&] { return Count("Process started. Id: ") == 2 && Count("killed.") == 1; }));
   EXPECT_TRUE(log.Contains("Process spawn id: " + std::to_string(pid) + " killed."));
   int status = 0;
   EXPECT_EQ(::waitpid(pid, &status, WNOHANG), -1);  // reaped already: no zombie left
   EXPECT_EQ(errno, ECHILD);
+  const std::vector<int32_t> again = Processes();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(CommandLine(again.front()), expected);  // the same port among the rest
+
+  Clean();
+  ASSERT_TRUE(StepUntil([&] { return Processes().empty() && Count("killed.") == 2; }));
+  EXPECT_EQ(::waitpid(again.front(), &status, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
   w.Step(60 * 5);
   EXPECT_TRUE(Processes().empty());
-  EXPECT_EQ(Count("Process started. Id: "), 1u);  // not started again
+  EXPECT_EQ(Count("Process started. Id: "), 2u);  // what Clean ended is not started again
 }
 
 TEST_F(MapSpawnRealLauncherTest, AChildThatEndsByItselfIsStartedAgain) {

@@ -42,7 +42,14 @@ TEST_F(MapSpawnRoleTest, ItServesItsMapsAndStoppingItEndsEveryOneWithNoStartAgai
   ASSERT_NE(role, nullptr);
   clock.Add(role->World());
   const auto processes = [&] { return role->Spawner().Launcher().Processes(); };
-  ASSERT_TRUE(clock.StepUntil([&] { return processes().size() == 2; }, 200000));
+  const auto started = [&] {
+    size_t n = 0;
+    for (const auto& e : log.Entries())
+      if (e.message.find("Process started. Id: ") != std::string::npos) ++n;
+    return n;
+  };
+  // Both running, and both starts taken in on the main loop.
+  ASSERT_TRUE(clock.StepUntil([&] { return processes().size() == 2 && started() == 2; }, 200000));
   const std::vector<int32_t> pids = processes();
 
   role->Stop();
@@ -54,12 +61,9 @@ TEST_F(MapSpawnRoleTest, ItServesItsMapsAndStoppingItEndsEveryOneWithNoStartAgai
   }
   clock.StepFrames(60 * 5);
   EXPECT_TRUE(role->ChildrenGone());
-  size_t started = 0;
-  for (const auto& e : log.Entries()) {
-    if (e.message.find("Process started. Id: ") != std::string::npos) ++started;
+  EXPECT_EQ(started(), 2u);
+  for (const auto& e : log.Entries())
     EXPECT_EQ(e.message.find(settings.registerSecret), std::string::npos) << e.message;
-  }
-  EXPECT_EQ(started, 2u);
 }
 
 TEST_F(MapSpawnRoleTest, SettingsThatCannotServeAreRefusedWithTheReason) {
