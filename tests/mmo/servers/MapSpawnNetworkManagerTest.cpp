@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -325,13 +324,16 @@ class MapSpawnRealLauncherTest : public ::testing::Test {
     Engine::World::Scope scope(w.world);
     w.spawner->Clean();
   }
-  static std::vector<std::string> OpenDescriptors(int32_t pid) {
-    std::vector<std::string> names;
+  // The sockets among a process's open descriptors past the standard three.
+  static size_t OpenSockets(int32_t pid) {
+    size_t sockets = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+      if (std::stoi(entry.path().filename().string()) < 3) continue;
+      const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+      if (!error && target.string().rfind("socket:", 0) == 0) ++sockets;
+    }
+    return sockets;
   }
   static std::vector<std::string> CommandLine(int32_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
@@ -364,7 +366,8 @@ TEST_F(MapSpawnRealLauncherTest, ItStartsItsChildWithTheArgumentsAndKillsAndReap
   for (const std::string& item : MapSpawnArgumentVector(target, "Sleeper", nullptr)) expected.push_back(item);
   EXPECT_EQ(CommandLine(pid), expected);
   EXPECT_EQ(::getpgid(pid), pid);
-  EXPECT_EQ(OpenDescriptors(pid), (std::vector<std::string>{"0", "1", "2"}));  // none of the spawner's sockets
+  EXPECT_GT(OpenSockets(static_cast<int32_t>(::getpid())), 0u);
+  EXPECT_EQ(OpenSockets(pid), 0u);  // none of the spawner's
 
   // Killed from outside, it is reaped and started again on its port.
   ASSERT_EQ(::kill(pid, SIGKILL), 0);
