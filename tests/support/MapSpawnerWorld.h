@@ -5,10 +5,6 @@
 // starts the stand-in map server built for the tests (ROADHAVEN_FAKE_MAP_SERVER) unless a test
 // gives it a fake launcher.
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,26 +22,11 @@
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
 #include "support/FakeMapProcessLauncher.h"
+#include "support/FreeUdpPort.h"
 #include "support/RealCentralWorld.h"
 #include "support/TestClock.h"
 
 namespace TestSupport {
-
-// A TCP port on 127.0.0.1 that nothing listens on now (0 when none could be found).
-inline int32_t FreeLoopbackPort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (s < 0) return 0;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  int32_t port = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(s);
-  return port;
-}
 
 class MapSpawnerWorld {
  public:
@@ -74,7 +55,7 @@ class MapSpawnerWorld {
     spawner->centralNetworkPort = central.Port();
     spawner->centralTls = central.ClientTls();
     spawner->registerSecret = RealCentralWorld::kSecret;
-    spawner->startPort = FreeLoopbackPort();
+    spawner->startPort = FreeTcpPort();
     spawner->exePath = ROADHAVEN_FAKE_MAP_SERVER;
     if (fakeLauncher) {
       auto launcher = std::make_unique<FakeMapProcessLauncher>();

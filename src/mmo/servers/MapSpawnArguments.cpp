@@ -35,22 +35,18 @@ void ForEachItem(const MapSpawnTarget& target, const std::string& mapId, const R
   if (instance) {
     add("-instanceId");
     add(instance->instanceId);
-    const Engine::Vector3& p = instance->instanceWarpPosition;
-    add("-instancePositionX");
-    add(Coordinate(p.x));
-    add("-instancePositionY");
-    add(Coordinate(p.y));
-    add("-instancePositionZ");
-    add(Coordinate(p.z));
+    const auto addVector = [&add](const std::string& flag, const Engine::Vector3& v) {
+      add(flag + "X");
+      add(Coordinate(v.x));
+      add(flag + "Y");
+      add(Coordinate(v.y));
+      add(flag + "Z");
+      add(Coordinate(v.z));
+    };
+    addVector("-instancePosition", instance->instanceWarpPosition);
     // A flag without a value; when it is off the line keeps its place empty (two spaces).
     add(instance->instanceWarpOverrideRotation ? std::string("-instanceOverrideRotation") : std::string());
-    const Engine::Vector3& r = instance->instanceWarpRotation;
-    add("-instanceRotationX");
-    add(Coordinate(r.x));
-    add("-instanceRotationY");
-    add(Coordinate(r.y));
-    add("-instanceRotationZ");
-    add(Coordinate(r.z));
+    addVector("-instanceRotation", instance->instanceWarpRotation);
   }
   add("-centralAddress");
   add(target.centralAddress);

@@ -364,6 +364,8 @@ TEST_F(MapSpawnRealLauncherTest, ItStartsItsChildWithTheArgumentsAndKillsAndReap
   std::vector<std::string> expected = {ROADHAVEN_FAKE_MAP_SERVER, "--role", "map"};
   const MapSpawnTarget target{"127.0.0.1", w.central.Port(), "127.0.0.1", w.spawner->startPort, false};
   for (const std::string& item : MapSpawnArgumentVector(target, "Sleeper", nullptr)) expected.push_back(item);
+  // Its arguments show once its exec finished setting them up.
+  ASSERT_TRUE(StepUntil([&] { return !CommandLine(pid).empty(); }));
   EXPECT_EQ(CommandLine(pid), expected);
   EXPECT_EQ(::getpgid(pid), pid);
   EXPECT_GT(OpenSockets(static_cast<int32_t>(::getpid())), 0u);
@@ -378,6 +380,7 @@ TEST_F(MapSpawnRealLauncherTest, ItStartsItsChildWithTheArgumentsAndKillsAndReap
   EXPECT_EQ(errno, ECHILD);
   const std::vector<int32_t> again = Processes();
   ASSERT_EQ(again.size(), 1u);
+  ASSERT_TRUE(StepUntil([&] { return !CommandLine(again.front()).empty(); }));
   EXPECT_EQ(CommandLine(again.front()), expected);  // the same port among the rest
 
   Clean();

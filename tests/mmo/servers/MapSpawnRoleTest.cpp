@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "mmo/servers/IMapProcessLauncher.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
-#include "support/MapSpawnerWorld.h"
+#include "support/FreeUdpPort.h"
 #include "support/RealCentralWorld.h"
 #include "support/TestClock.h"
 
@@ -31,7 +31,7 @@ class MapSpawnRoleTest : public ::testing::Test {
     settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
     settings.port = 0;
     settings.exePath = ROADHAVEN_FAKE_MAP_SERVER;
-    settings.startPort = TestSupport::FreeLoopbackPort();
+    settings.startPort = TestSupport::FreeTcpPort();
     settings.maps = {"Sleeper", "Dozer"};
   }
 };
