@@ -34,8 +34,9 @@ class IMapProcessLauncher;
 // (the POSIX one unless a test gives another) on a thread that waits for it; everything the
 // thread learns comes back here as an action, run on the main loop after each frame.
 //
-// Ports: a freed port first, else the next one counted from `startPort`; an ended process gives
-// its port back, and a map started again takes its own port back when nothing took it since.
+// Ports: a freed port first, else the next one counted from `startPort`. An ended process gives
+// its port back before its map is queued to start again, so a map started again gets its own
+// port back unless an older freed port is waiting.
 // A process that Clean ended (a stop of the server, the manager's end) is not started again, and
 // nothing it reports afterwards frees a port or answers a request. A map whose executable cannot
 // be started, or whose process ends within kHealthyRunSeconds, waits before its next start:
