@@ -17,3 +17,15 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/ChatRelayTest.cpp
   mmo/servers/ChatRoleTest.cpp
 )
+
+# The map spawner's tests start real children: a stand-in map server of their own and the
+# project's server, found by the paths the build gives them.
+list(APPEND GAME_TEST_SOURCES
+  mmo/servers/MapSpawnArgumentsTest.cpp
+  mmo/servers/MapSpawnNetworkManagerTest.cpp
+  mmo/servers/MapSpawnRoleTest.cpp
+)
+add_executable(fake-map-server mmo/servers/FakeMapServerMain.cpp)
+set_source_files_properties(mmo/servers/MapSpawnNetworkManagerTest.cpp mmo/servers/MapSpawnRoleTest.cpp
+  mmo/servers/MapSpawnArgumentsTest.cpp PROPERTIES COMPILE_DEFINITIONS
+  "ROADHAVEN_FAKE_MAP_SERVER=\"$<TARGET_FILE:fake-map-server>\";ROADHAVEN_SERVER_EXE=\"$<TARGET_FILE:roadhaven-server>\"")

@@ -9,4 +9,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ChatNetworkManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatNetworkManagerClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatRelayTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapSpawnArguments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PosixMapProcessLauncher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapSpawnNetworkManager.cpp
 )
