@@ -13,6 +13,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "mmo/store/AccountStore.h"
 
@@ -88,6 +89,7 @@ void CentralServer::OnAfterFrame() {
 
 void CentralServer::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   sessions_.erase(connection);
+  ForgetMapServer(connection);
   if (registry_) registry_->Remove(connection);
   NetGameManager::OnPeerDisconnected(connection, info);
 }
@@ -130,6 +132,8 @@ void CentralServer::RegisterServerMessages() {
   On<RequestValidateAccessTokenMessage>(Types::RequestValidateAccessToken, &CentralServer::HandleValidateToken);
   // The map-spawn servers' answers to the central server's own requests.
   RegisterServerResponse(Types::ResponseSpawnMap);
+  On<RequestValidateMapPlayerMessage>(Types::RequestValidateMapPlayer, &CentralServer::HandleValidateMapPlayer);
+  On<RequestSaveMapCharacterMessage>(Types::RequestSaveMapCharacter, &CentralServer::HandleSaveMapCharacter);
 }
 
 void CentralServer::HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId,
@@ -176,6 +180,7 @@ void CentralServer::HandleLogin(Engine::ConnectionId c, uint32_t ackId, const Re
           // connection's login forgotten), so whoever holds the password must log in again.
           answer.error = ResponseUserLoginMessage::Error::AlreadyLogin;
           accounts_->Logout(o.userId);
+          ForgetSelection(o.userId);
           for (auto& [connection, session] : sessions_)
             if (session.userId == o.userId) session = {};
           Answer(c, Types::ResponseUserLogin, ackId, answer, false);
@@ -218,6 +223,7 @@ void CentralServer::HandleRegister(Engine::ConnectionId c, uint32_t ackId, const
 void CentralServer::HandleLogout(Engine::ConnectionId c, uint32_t ackId) {
   const std::string userId = UserOf(c);
   if (!userId.empty()) accounts_->Logout(userId);
+  ForgetSelection(userId);
   sessions_.erase(c);
   Answer(c, Types::ResponseUserLogout, ackId, ResponseUserLogoutMessage{}, true);
 }
@@ -313,6 +319,7 @@ void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId
     return;
   }
   session->second.selectedCharacterId = record->characterId;
+  RememberSelection(session->second.userId, record->characterId, map->extra);
   answer.sceneName = map->extra;
   answer.networkAddress = map->networkAddress;
   answer.networkPort = map->networkPort;

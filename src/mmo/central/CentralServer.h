@@ -18,10 +18,12 @@ struct RequestAppServerAddressMessage;
 struct RequestAppServerRegisterMessage;
 struct RequestCreateCharacterMessage;
 struct RequestDeleteCharacterMessage;
+struct RequestSaveMapCharacterMessage;
 struct RequestSelectCharacterMessage;
 struct RequestUserLoginMessage;
 struct RequestUserRegisterMessage;
 struct RequestValidateAccessTokenMessage;
+struct RequestValidateMapPlayerMessage;
 
 // The central server: answers the clients' login, register, logout and token requests, their
 // character list, creation, deletion and selection, and the app servers' registration and
@@ -76,11 +78,28 @@ class CentralServer : public Engine::NetGameManager {
   void HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSelectCharacterMessage& m);
   bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
 
+  // Map servers' players (CentralServerMapPlayers.cpp): a user's selected character, the map it
+  // was selected for and, once a map server confirmed it (which spends the selection), that map
+  // server's connection, the only one its saves are taken from.
+  struct Selection {
+    std::string characterId;
+    std::string mapId;
+    bool confirmed = false;
+    Engine::ConnectionId confirmedOn = Engine::kNoConnection;
+  };
+  void RememberSelection(const std::string& userId, const std::string& characterId, const std::string& mapId);
+  void ForgetSelection(const std::string& userId);
+  void ForgetMapServer(Engine::ConnectionId connection);
+  bool IsMapServerOf(Engine::ConnectionId c, const std::string& mapId) const;
+  void HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ackId, const RequestValidateMapPlayerMessage& m);
+  void HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSaveMapCharacterMessage& m);
+
   AccountStore* store_ = nullptr;
   CentralServerSettings settings_;
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<AppServerRegistry> registry_;
   std::unordered_map<Engine::ConnectionId, Session> sessions_;
+  std::unordered_map<std::string, Selection> selections_;  // by user id
 };
 
 }  // namespace Varkendel::MMO

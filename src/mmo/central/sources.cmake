@@ -2,4 +2,5 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AppServerRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CentralServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CentralServerMapPlayers.cpp
 )

@@ -37,6 +37,10 @@ struct MMOMessageTypes {
   static constexpr uint16_t UpdateParty = 27;
   static constexpr uint16_t UpdateGuildMember = 29;
   static constexpr uint16_t UpdateGuild = 30;
+  static constexpr uint16_t RequestValidateMapPlayer = 31;
+  static constexpr uint16_t ResponseValidateMapPlayer = 32;
+  static constexpr uint16_t RequestSaveMapCharacter = 33;
+  static constexpr uint16_t ResponseSaveMapCharacter = 34;
 };
 
 }  // namespace Varkendel::MMO
