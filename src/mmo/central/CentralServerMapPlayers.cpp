@@ -1,5 +1,5 @@
 // The central server's side of the map servers' players: the check of a player who joined a map
-// server (31, 32) and the save of a character back from it (33, 34).
+// server (64, 65) and the save of a character back from it (66, 67).
 
 #include <exception>
 #include <utility>

@@ -37,10 +37,11 @@ struct MMOMessageTypes {
   static constexpr uint16_t UpdateParty = 27;
   static constexpr uint16_t UpdateGuildMember = 29;
   static constexpr uint16_t UpdateGuild = 30;
-  static constexpr uint16_t RequestValidateMapPlayer = 31;
-  static constexpr uint16_t ResponseValidateMapPlayer = 32;
-  static constexpr uint16_t RequestSaveMapCharacter = 33;
-  static constexpr uint16_t ResponseSaveMapCharacter = 34;
+  // 32 to 63 are the engine's own (Engine::NetMessageIds): the ids above 30 go on from 64.
+  static constexpr uint16_t RequestValidateMapPlayer = 64;
+  static constexpr uint16_t ResponseValidateMapPlayer = 65;
+  static constexpr uint16_t RequestSaveMapCharacter = 66;
+  static constexpr uint16_t ResponseSaveMapCharacter = 67;
 };
 
 }  // namespace Varkendel::MMO

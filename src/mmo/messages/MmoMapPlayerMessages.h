@@ -1,8 +1,8 @@
 #pragma once
 
 // A map server's messages with the central server about its players: the check of a player who
-// joined (31, 32: user, token, character and the asking map, answered with the whole character)
-// and the save of a character back (33, 34). Both travel on the map server's registration
+// joined (64, 65: user, token, character and the asking map, answered with the whole character)
+// and the save of a character back (66, 67). Both travel on the map server's registration
 // connection. Every answer's error enumeration is its nested Error; a value outside it is
 // carried unchanged.
 
