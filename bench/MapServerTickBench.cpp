@@ -146,13 +146,7 @@ void BM_MapServerTick(benchmark::State& state) {
     state.SkipWithError("the map server did not come up");
     return;
   }
-  double total = 0;
-  for (auto _ : state) {
-    const double ns = server.Tick();
-    state.SetIterationTime(ns * 1e-9);
-    total += ns;
-  }
-  const double ns = total / static_cast<double>(state.iterations());
+  const double ns = MapTickWorld::TimeTicks(state, [&] { return server.Tick(); });
   const int entities = players + kMonsters;
   tickNs[{players, networked}] = ns;
   state.counters["ms_per_tick"] = ns * 1e-6;

@@ -33,13 +33,7 @@ void BM_MapTick(benchmark::State& state) {
     state.SkipWithError("the world did not come up");
     return;
   }
-  double total = 0;
-  for (auto _ : state) {
-    const double ns = map.TimedTick();
-    state.SetIterationTime(ns * 1e-9);
-    total += ns;
-  }
-  const double ns = total / static_cast<double>(state.iterations());
+  const double ns = MapTickWorld::TimeTicks(state, [&] { return map.TimedTick(); });
   const int entities = playerCount + monsterCount;
   tickNs[{entities, withClient}] = ns;
   state.counters["cpu_ms_per_tick"] = ns * 1e-6;

@@ -4,6 +4,8 @@
 // script and aggressive monsters (half of them given a player to chase, the rest searching), and
 // optionally a client over loopback that observes everything (MapTickBench, MapServerTickBench).
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -119,5 +121,17 @@ struct MapWorld {
     return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
   }
 };
+
+// Runs `tick` once per iteration of the benchmark's loop, reporting each tick's own time
+// (nanoseconds) as the iteration's; their mean.
+inline double TimeTicks(benchmark::State& state, const std::function<double()>& tick) {
+  double total = 0;
+  for (auto _ : state) {
+    const double ns = tick();
+    state.SetIterationTime(ns * 1e-9);
+    total += ns;
+  }
+  return total / static_cast<double>(state.iterations());
+}
 
 }  // namespace MapTickWorld

@@ -21,12 +21,13 @@ namespace Varkendel::MMO {
 
 namespace {
 
-using Types = MMOMessageTypes;
-using Code = Engine::AckResponseCode;
-
 const Engine::Logger& MapPlayersLog() {
   static const Engine::Logger log{"CentralServer"};
   return log;
+}
+
+Engine::AckResponseCode CodeOf(bool ok) {
+  return ok ? Engine::AckResponseCode::Success : Engine::AckResponseCode::Error;
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ack
     selection->second.confirmedOn = c;
     MapPlayersLog().Info("map \"" + m.mapId + "\" admits user " + m.userId + "'s character " + m.characterId);
   }
-  ServerSendResponse(c, Types::ResponseValidateMapPlayer, ackId, answer.error == E::None ? Code::Success : Code::Error,
+  ServerSendResponse(c, MMOMessageTypes::ResponseValidateMapPlayer, ackId, CodeOf(answer.error == E::None),
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
 }
 
@@ -126,7 +127,7 @@ void CentralServer::HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackI
   if (answer.error == E::NotConfirmedHere)
     MapPlayersLog().Warning("a save of character \"" + characterId + "\" from " + ConnectionAddress(c) +
                             " was refused: it was not confirmed there");
-  ServerSendResponse(c, Types::ResponseSaveMapCharacter, ackId, answer.error == E::None ? Code::Success : Code::Error,
+  ServerSendResponse(c, MMOMessageTypes::ResponseSaveMapCharacter, ackId, CodeOf(answer.error == E::None),
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -202,18 +203,17 @@ TEST(MmoMessages, MapPlayerMessagesCarryTheIdentityAndTheWholeCharacter) {
     EXPECT_EQ(read->CharacterName(), "Hero");
     EXPECT_EQ(read->Level(), 7);
   };
-  const Bytes answerBytes = Write(confirmed);
-  Engine::NetReader answerReader(answerBytes);
-  ResponseValidateMapPlayerMessage readAnswer;
-  readAnswer.Deserialize(answerReader);
-  EXPECT_TRUE(answerReader.AtEnd());
-  expectHero(readAnswer.character);
-  const Bytes saveBytes = Write(save);
-  Engine::NetReader saveReader(saveBytes);
-  RequestSaveMapCharacterMessage readSave;
-  readSave.Deserialize(saveReader);
-  EXPECT_TRUE(saveReader.AtEnd());
-  expectHero(readSave.character);
+  // Read whole, to the last byte.
+  const auto readBack = [](const auto& written) {
+    const Bytes bytes = Write(written);
+    Engine::NetReader r(bytes);
+    std::decay_t<decltype(written)> read;
+    read.Deserialize(r);
+    EXPECT_TRUE(r.AtEnd());
+    return read.character;
+  };
+  expectHero(readBack(confirmed));
+  expectHero(readBack(save));
 
   // Cut short anywhere, or with a text over its cap, they fail as decode errors and keep nothing.
   const Bytes whole = Write(confirmed);
