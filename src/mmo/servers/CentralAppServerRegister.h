@@ -41,8 +41,8 @@ class CentralAppServerRegister : public CentralNetworkManager {
   // Whether the five-second countdown is running.
   bool IsWaitingToReconnect() const { return countdown_.has_value(); }
 
-  void OnStartServer();  // the owner started serving
-  void OnStopServer();   // the owner stopped serving
+  void OnStartServer() override;  // the owner started serving
+  void OnStopServer() override;   // the owner stopped serving
   void ConnectToCentralServer();
   void DisconnectFromCentralServer();
   // Polls the connection and dispatches its events and messages.

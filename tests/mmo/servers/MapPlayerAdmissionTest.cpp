@@ -257,7 +257,7 @@ const RefusalCase kRefusals[] = {
      false, false, Reason::NotSelectedForThisMap},
     {"AReplayOfAnAdmittedIdentity",
      [](auto& t, auto& ann, auto&) {
-       const MapLoginIdentity id{ann.userId, ann.accessToken, ann.characterId};
+       MapLoginIdentity id{ann.userId, ann.accessToken, ann.characterId};
        t.Meadow().Admit(201, id);
        EXPECT_TRUE(t.Wait([&] { return t.Meadow().Heard(); }));
        EXPECT_EQ(t.Meadow().spawned.size(), 1u);
