@@ -89,7 +89,6 @@ void CentralServer::OnAfterFrame() {
 
 void CentralServer::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   sessions_.erase(connection);
-  ForgetMapServer(connection);
   if (registry_) registry_->Remove(connection);
   NetGameManager::OnPeerDisconnected(connection, info);
 }

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/net/NetGameManager.h"
 #include "mmo/central/CentralServerSettings.h"
+#include "mmo/messages/MmoPeerRecords.h"
 
 namespace Varkendel::MMO {
 
@@ -79,18 +81,17 @@ class CentralServer : public Engine::NetGameManager {
   bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
 
   // Map servers' players (CentralServerMapPlayers.cpp): a user's selected character, the map it
-  // was selected for and, once a map server confirmed it (which spends the selection), that map
-  // server's connection, the only one its saves are taken from.
+  // was selected for and whether a map server confirmed it (which spends the selection). Its saves
+  // are taken from the server registered for that map as the kind that confirmed it, across that
+  // server's reconnects.
   struct Selection {
     std::string characterId;
     std::string mapId;
-    bool confirmed = false;
-    Engine::ConnectionId confirmedOn = Engine::kNoConnection;
+    std::optional<CentralServerPeerType> confirmedBy;
   };
   void RememberSelection(const std::string& userId, const std::string& characterId, const std::string& mapId);
   void ForgetSelection(const std::string& userId);
-  void ForgetMapServer(Engine::ConnectionId connection);
-  bool IsMapServerOf(Engine::ConnectionId c, const std::string& mapId) const;
+  std::optional<CentralServerPeerType> MapServerKindOf(Engine::ConnectionId c, const std::string& mapId) const;
   void HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ackId, const RequestValidateMapPlayerMessage& m);
   void HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSaveMapCharacterMessage& m);
 

@@ -36,30 +36,27 @@ void CentralServer::RememberSelection(const std::string& userId, const std::stri
                                       const std::string& mapId) {
   // A new selection replaces the last one, and with it the right of the map server that
   // confirmed the last one to save it.
-  selections_[userId] = Selection{characterId, mapId, false, Engine::kNoConnection};
+  selections_[userId] = Selection{characterId, mapId, std::nullopt};
 }
 
 void CentralServer::ForgetSelection(const std::string& userId) { selections_.erase(userId); }
 
-void CentralServer::ForgetMapServer(Engine::ConnectionId connection) {
-  for (auto& [userId, selection] : selections_)
-    if (selection.confirmedOn == connection) selection.confirmedOn = Engine::kNoConnection;
-}
-
-bool CentralServer::IsMapServerOf(Engine::ConnectionId c, const std::string& mapId) const {
+std::optional<CentralServerPeerType> CentralServer::MapServerKindOf(Engine::ConnectionId c,
+                                                                    const std::string& mapId) const {
   for (const CentralServerPeerType type :
        {CentralServerPeerType::MapServer, CentralServerPeerType::InstanceMapServer}) {
     const auto found = registry_->Find(type, mapId);
-    if (found && found->connectionId == c) return true;
+    if (found && found->connectionId == c) return type;
   }
-  return false;
+  return std::nullopt;
 }
 
 void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ackId,
                                             const RequestValidateMapPlayerMessage& m) {
   using E = ResponseValidateMapPlayerMessage::Error;
   // Only the map server registered for the map it names hears anything about a player.
-  if (m.mapId.empty() || !IsMapServerOf(c, m.mapId)) {
+  const std::optional<CentralServerPeerType> kind = m.mapId.empty() ? std::nullopt : MapServerKindOf(c, m.mapId);
+  if (!kind) {
     MapPlayersLog().Warning("a player check from " + ConnectionAddress(c) +
                             " was dropped: it is no map server registered for \"" + m.mapId + "\"");
     return;
@@ -75,7 +72,7 @@ void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ack
     answer.error = selected ? E::NoSuchCharacter : E::NotOwner;
   else if (!selected || selection->second.mapId != m.mapId) answer.error = E::NotSelectedForThisMap;
   // The token lets a player in once per selection: the same ready data again is a replay.
-  else if (selection->second.confirmed) answer.error = E::InvalidAccessToken;
+  else if (selection->second.confirmedBy) answer.error = E::InvalidAccessToken;
   if (answer.error == E::None) {
     try {
       Engine::NetReader reader(record->data);
@@ -89,8 +86,7 @@ void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ack
     MapPlayersLog().Warning("map \"" + m.mapId + "\" was refused user " + m.userId + "'s character " + m.characterId +
                             " (error " + std::to_string(static_cast<int>(answer.error)) + ")");
   } else {
-    selection->second.confirmed = true;
-    selection->second.confirmedOn = c;
+    selection->second.confirmedBy = kind;
     MapPlayersLog().Info("map \"" + m.mapId + "\" admits user " + m.userId + "'s character " + m.characterId);
   }
   ServerSendResponse(c, MMOMessageTypes::ResponseValidateMapPlayer, ackId, CodeOf(answer.error == E::None),
@@ -102,11 +98,12 @@ void CentralServer::HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackI
   using E = ResponseSaveMapCharacterMessage::Error;
   ResponseSaveMapCharacterMessage answer;
   const std::string characterId = m.character ? m.character->Id() : std::string();
-  // Saved only by the map server the character was confirmed on, while that selection holds.
+  // Saved only by the map server the character was confirmed on (the one registered for its map
+  // as that kind, after a reconnect too), while that selection holds.
   const std::string* owner = nullptr;
   for (const auto& [userId, selection] : selections_)
-    if (!characterId.empty() && selection.characterId == characterId && selection.confirmed &&
-        selection.confirmedOn == c)
+    if (!characterId.empty() && selection.characterId == characterId && selection.confirmedBy &&
+        MapServerKindOf(c, selection.mapId) == selection.confirmedBy)
       owner = &userId;
   std::optional<CharacterRecord> record;
   if (!owner || !(record = store_->FindCharacter(*owner, characterId))) answer.error = E::NotConfirmedHere;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/NetReader.h"
+#include "mmo/central/AppServerRegistry.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
@@ -356,7 +357,15 @@ TEST_F(MapPlayerAdmissionTest, ASaveFromTheConfirmingServerIsWhatTheNextSelectio
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "refused the save of character " + ann.characterId));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "refused the save of character " + bo.characterId));
 
-  // The confirming server's save lands, renamed back if it tried.
+  // The confirming server's save lands, after its link to the central server dropped and came
+  // back too, renamed back if it tried.
+  {
+    Engine::World::Scope scope(central.world);
+    central.server->Disconnect(
+        central.server->Registry()->Find(CentralServerPeerType::MapServer, "Meadow")->connectionId);
+  }
+  ASSERT_TRUE(Until([&] { return !meadow.reg->IsRegisteredToCentralServer(); }));
+  ASSERT_TRUE(Until([&] { return meadow.reg->IsRegisteredToCentralServer(); }, 60 * 8));
   played->SetLevel(9);
   played->SetCharacterName("Impostor");
   meadow.Save(*played);
