@@ -1,8 +1,10 @@
 // One map server's tick with its players on the network: the map tick's world (MapTickWorld: players,
-// 2,000 aggressive monsters searching and chasing, their activity, interest and combat upkeep) with
-// every player owned by a scripted client over loopback that sends its movement each frame, at 10,
-// 100 and 1,000 players. Each size runs against the same entities stepped with no network (the
-// players moved directly, nobody remote to send to), in the same run.
+// 2,000 aggressive monsters searching and chasing, their activity and combat upkeep) with interest
+// by distance (every entity carries the grid's visibility checker, the host the grid manager: a
+// client receives what lies within 10 units of its player) and every player owned by a scripted
+// client over loopback that sends its movement each frame, at 10, 100 and 1,000 players. Each size
+// runs against the same entities stepped with no network (the players moved directly, nobody
+// remote to send to), in the same run.
 //
 // Timed: the processor time of the map server's frame (`World::Step`: the clients' movement
 // messages read and applied, the entities' updates, the sends to every client). The clients' own
@@ -23,6 +25,9 @@
 
 #include "MapTickWorld.h"
 #include "engine/net/NetMessageIds.h"
+#include "net/interest/GridManager.h"
+#include "net/interest/GridVisibleChecker.h"
+#include "support/FakeNetworkAssets.h"
 #include "support/RawNetPeer.h"
 
 namespace {
@@ -34,6 +39,20 @@ constexpr int kMonsters = 2000;
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 // The scripted clients' movement message: the bench's own id, clear of the engine's and the game's.
 constexpr uint16_t kScriptedMove = 200;
+
+// Interest by distance, as a map server runs it: a checker on every entity, the grid on the host.
+void AddInterest(MonsterTest::MonsterWorlds& w) {
+  w.configureMonster = [](MonsterTest::MonsterCharacterEntity& monster) {
+    monster.GetGameObject().AddComponent<Porvane::GridVisibleChecker>()->range = 10;
+  };
+  w.configurePlayer = [](MonsterTest::BasePlayerCharacterEntity& player) {
+    player.GetGameObject().AddComponent<Porvane::GridVisibleChecker>()->range = 10;
+  };
+  Engine::World::Scope scope(w.worlds.host.world);
+  Engine::GameObject& managerObject = w.worlds.host.manager->GetGameObject();
+  managerObject.AddComponent<TestSupport::FakeNetworkAssets>()->InitializeOnServerStart(*w.worlds.host.manager);
+  managerObject.AddComponent<Porvane::GridManager>();
+}
 
 // The players' clients: each a raw peer over loopback that joined as a real client would
 // (welcome, then ready) and owns one player.
@@ -107,7 +126,7 @@ struct MapServer {
   MapServer(int players, bool withNetwork) : networked(withNetwork) {
     MapWorld::JoinOwners join;
     if (networked) join = [this, players](MonsterTest::MonsterWorlds& w) { return clients.Join(w, players); };
-    map = std::make_unique<MapWorld>(players, kMonsters, false, join);
+    map = std::make_unique<MapWorld>(players, kMonsters, false, join, AddInterest);
     if (!map->ready || (networked && clients.peers.size() != static_cast<size_t>(players))) return;
     if (networked) {
       // The server moves a player where its own client says, and only that one.
@@ -128,11 +147,12 @@ struct MapServer {
   double Tick() {
     if (!networked) return map->TimedTick();
     const double ns = map->TimedTick([this] { clients.SendMovement(*map); });
-    clients.Drain();
+    received += clients.Drain();
     return ns;
   }
 
   bool ready = false;
+  size_t received = 0;  // messages the clients read, for the printout
 };
 
 // Nanoseconds per tick by players and network, for the ratios.
@@ -153,6 +173,9 @@ void BM_MapServerTick(benchmark::State& state) {
   state.counters["ns_per_entity"] = ns / entities;
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
   if (!networked) return;
+  state.counters["messages_per_client_tick"] =
+      static_cast<double>(server.received) /
+      (static_cast<double>(players) * static_cast<double>(state.iterations() + 30));
   const auto bare = tickNs.find({players, false});
   if (bare != tickNs.end() && bare->second > 0) state.counters["ratio_to_bare"] = ns / bare->second;
   const auto smallest = tickNs.find({10, true});

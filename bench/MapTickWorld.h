@@ -39,7 +39,13 @@ struct MapWorld {
   // (players past its end, or all without it, are owned by nobody).
   using JoinOwners = std::function<std::vector<Engine::ConnectionId>(MonsterWorlds&)>;
 
-  MapWorld(int playerCount, int monsterCount, bool withClient, const JoinOwners& joinOwners = {}) : client(withClient) {
+  // Sets the peers up before they start (interest components, the host's settings).
+  using BeforeStart = std::function<void(MonsterWorlds&)>;
+
+  MapWorld(int playerCount, int monsterCount, bool withClient, const JoinOwners& joinOwners = {},
+           const BeforeStart& beforeStart = {})
+      : client(withClient) {
+    if (beforeStart) beforeStart(w);
     if (!w.Start()) return;
     if (!client) {
       Engine::World::Scope scope(w.worlds.client.world);
