@@ -112,14 +112,16 @@ void MapPlayerAdmission::Admit(Engine::ConnectionId connection, const MapLoginId
   const std::weak_ptr<bool> alive = alive_;
   register_.ClientSendRequest(
       Types::RequestValidateMapPlayer, [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
-      [this, alive, connection, check, identity](Code code, Engine::NetReader* reader) {
+      // The token stays out of the closure: it went with the request and is needed no more.
+      [this, alive, connection, check, userId = identity.userId, characterId = identity.characterId](
+          Code code, Engine::NetReader* reader) {
         if (alive.expired()) return;
         const auto answer = ReadAnswer<ResponseValidateMapPlayerMessage>(code, reader);
         const auto found = waiting_.find(connection);
         if (found == waiting_.end() || found->second != check) return;  // the player left meanwhile
         waiting_.erase(found);
-        const std::string who = "user " + identity.userId + "'s character " + identity.characterId;
-        if (code == Code::Success && answer.character && answer.character->Id() == identity.characterId) {
+        const std::string who = "user " + userId + "'s character " + characterId;
+        if (code == Code::Success && answer.character && answer.character->Id() == characterId) {
           AdmissionLog().Info("the central server confirmed " + who);
           admitted_.insert(connection);
           if (onSpawn) onSpawn(connection, answer.character);
