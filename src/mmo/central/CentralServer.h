@@ -29,7 +29,8 @@ struct RequestValidateMapPlayerMessage;
 
 // The central server: answers the clients' login, register, logout and token requests, their
 // character list, creation, deletion and selection, and the app servers' registration and
-// address requests (ids 0 to 21), over the account service and the store. It listens over TLS
+// address requests (ids 0 to 21), and its map servers' checks of their players and saves of
+// their characters (64 to 67), over the account service and the store. It listens over TLS
 // only. Password hashes run on the account service's workers, polled every frame. A request that
 // cannot be read is dropped and logged by the network layer; every other is checked here against
 // the connection's login (characters only through their owner).
