@@ -1,4 +1,4 @@
-// The multi-server messages: the first byte picks the message id (0 to 30, or a chat ticket's), the rest is its
+// The multi-server messages: the first byte picks the message id (0 to 30, 64 to 67, or a chat ticket's), the rest is its
 // payload. A payload that reads must write back to a form that reads again to the same bytes; one
 // that fails fails as a decode error and nothing else. The app servers' registration is written
 // with a new time and hash, so only the received hash's check runs on it.
@@ -16,6 +16,7 @@
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoChatTicketMessages.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case Types::ResponseCheckChatTicket: RoundTrip<ResponseCheckChatTicketMessage>(payload); return 0;
     default: break;
   }
-  switch (data[0] % 31) {
+  switch (data[0] % 68) {
     case Types::RequestAppServerRegister: Registration(payload); break;
     case Types::ResponseAppServerRegister: RoundTrip<ResponseAppServerRegisterMessage>(payload); break;
     case Types::RequestAppServerAddress: RoundTrip<RequestAppServerAddressMessage>(payload); break;
@@ -102,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case Types::RequestValidateAccessToken: RoundTrip<RequestValidateAccessTokenMessage>(payload); break;
     case Types::ResponseValidateAccessToken: RoundTrip<ResponseValidateAccessTokenMessage>(payload); break;
     case Types::UpdateMapUser: RoundTrip<UpdateUserCharacterMessage>(payload); break;
+    case Types::RequestValidateMapPlayer: RoundTrip<RequestValidateMapPlayerMessage>(payload); break;
+    case Types::ResponseValidateMapPlayer: RoundTrip<ResponseValidateMapPlayerMessage>(payload); break;
+    case Types::RequestSaveMapCharacter: RoundTrip<RequestSaveMapCharacterMessage>(payload); break;
+    case Types::ResponseSaveMapCharacter: RoundTrip<ResponseSaveMapCharacterMessage>(payload); break;
     default: RoundTrip<MMOWarpMessage>(payload); break;  // the warp rides on the others' ids
   }
   return 0;

@@ -42,6 +42,7 @@
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoChatTicketMessages.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
@@ -662,6 +663,19 @@ void MmoMessages() {
   selected.networkAddress = "127.0.0.1";
   selected.networkPort = 8000;
   seed("select-answer", MMOMessageTypes::ResponseSelectCharacter, selected);
+  RequestValidateMapPlayerMessage check;
+  check.userId = "u1";
+  check.accessToken = "token";
+  check.characterId = "id000001";
+  check.mapId = "Meadow";
+  seed("map-player-check", MMOMessageTypes::RequestValidateMapPlayer, check);
+  ResponseValidateMapPlayerMessage confirmed;
+  confirmed.character = full;
+  seed("map-player-answer", MMOMessageTypes::ResponseValidateMapPlayer, confirmed);
+  RequestSaveMapCharacterMessage save;
+  save.character = full;
+  seed("map-character-save", MMOMessageTypes::RequestSaveMapCharacter, save);
+  seed("map-character-saved", MMOMessageTypes::ResponseSaveMapCharacter, ResponseSaveMapCharacterMessage{});
   RequestSpawnMapMessage spawn;
   spawn.mapId = "Meadow";
   spawn.instanceWarpOverrideRotation = true;

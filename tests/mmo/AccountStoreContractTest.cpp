@@ -181,6 +181,47 @@ TEST_P(AccountStoreContract, CharacterNamesAreUniqueAndTheLimitHolds) {
   EXPECT_EQ(store->ListCharacters("u2").size(), 1u);
 }
 
+TEST_P(AccountStoreContract, ASaveReplacesOnlyTheOwnersCharacterForm) {
+  ASSERT_EQ(store->CreateUser(User("u1", "Alice")), StoreResult::Ok);
+  ASSERT_EQ(store->CreateUser(User("u2", "Bob")), StoreResult::Ok);
+  ASSERT_EQ(store->CreateCharacter(Character("c1", "u1", "Ranger"), 3), StoreResult::Ok);
+  ASSERT_EQ(store->CreateCharacter(Character("c2", "u2", "Knight"), 3), StoreResult::Ok);
+  const std::vector<uint8_t> original = Character("", "", "").data;
+  struct Case {
+    const char* what;
+    std::string userId;
+    std::string characterId;
+    std::vector<uint8_t> data;
+    StoreResult expected;
+  };
+  // Each case saves over what the cases before it left.
+  const std::vector<Case> cases = {
+      {"the owner's save", "u1", "c1", {9, 8, 7, 0, 39, 255}, StoreResult::Ok},
+      {"another user's character", "u2", "c1", {1, 1, 1}, StoreResult::NotFound},
+      {"an unknown character", "u1", "c9", {2, 2}, StoreResult::NotFound},
+      {"an unknown user", "nobody", "c1", {3}, StoreResult::NotFound},
+      {"a hostile id", "u1", "c1' OR '1'='1", {4}, StoreResult::NotFound},
+      {"a longer form", "u1", "c1", std::vector<uint8_t>(70000, 0x5a), StoreResult::Ok},
+  };
+  std::vector<uint8_t> expectedC1 = original;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(store->SaveCharacterData(c.userId, c.characterId, c.data), c.expected);
+    if (c.expected == StoreResult::Ok) expectedC1 = c.data;
+    const auto c1 = store->FindCharacter("u1", "c1");
+    ASSERT_TRUE(c1);
+    EXPECT_EQ(c1->data, expectedC1);
+    EXPECT_EQ(c1->characterName, "Ranger");  // the list's columns stay as they were
+    EXPECT_EQ(c1->dataId, 1001);
+    EXPECT_EQ(c1->createdAt, 200);
+    EXPECT_EQ(store->FindCharacter("u2", "c2")->data, original);  // nobody else's changes
+  }
+  store.reset();  // and it lasts
+  store = Open();
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->FindCharacter("u1", "c1")->data, expectedC1);
+}
+
 TEST_P(AccountStoreContract, WhatIsStoredIsThereWhenOpenedAgain) {
   ASSERT_EQ(store->CreateUser(User("u1", "Alice")), StoreResult::Ok);
   ASSERT_EQ(store->CreateCharacter(Character("c1", "u1", "Ranger"), 3), StoreResult::Ok);

@@ -16,6 +16,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/ChatRelayTablesTest.cpp
   mmo/servers/ChatRelayTest.cpp
   mmo/servers/ChatRoleTest.cpp
+  mmo/servers/MapPlayerAdmissionTest.cpp
 )
 
 # The map spawner's tests start real children: a stand-in map server of their own and the

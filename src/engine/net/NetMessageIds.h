@@ -6,7 +6,7 @@
 namespace Engine::NetMessageIds {
 
 // Ids 32 to 63 carry the engine's own traffic; a game registering one of them is a fault.
-// (The game layer uses 99 to 116 and the multi-server layer 0 to 30.)
+// (The game layer uses 99 to 116 and the multi-server layer 0 to 30 and from 64 on.)
 inline constexpr uint16_t kFirstReserved = 32;
 inline constexpr uint16_t kLastReserved = 63;
 

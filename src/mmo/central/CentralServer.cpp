@@ -16,6 +16,7 @@
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoChatTicketMessages.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "mmo/store/AccountStore.h"
 
@@ -137,6 +138,8 @@ void CentralServer::RegisterServerMessages() {
   On<RequestCheckChatTicketMessage>(Types::RequestCheckChatTicket, &CentralServer::HandleCheckChatTicket);
   // The map-spawn servers' answers to the central server's own requests.
   RegisterServerResponse(Types::ResponseSpawnMap);
+  On<RequestValidateMapPlayerMessage>(Types::RequestValidateMapPlayer, &CentralServer::HandleValidateMapPlayer);
+  On<RequestSaveMapCharacterMessage>(Types::RequestSaveMapCharacter, &CentralServer::HandleSaveMapCharacter);
 }
 
 void CentralServer::HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId,
@@ -183,6 +186,7 @@ void CentralServer::HandleLogin(Engine::ConnectionId c, uint32_t ackId, const Re
           // connection's login forgotten), so whoever holds the password must log in again.
           answer.error = ResponseUserLoginMessage::Error::AlreadyLogin;
           accounts_->Logout(o.userId);
+          ForgetSelection(o.userId);
           for (auto& [connection, session] : sessions_)
             if (session.userId == o.userId) session = {};
           Answer(c, Types::ResponseUserLogin, ackId, answer, false);
@@ -225,6 +229,7 @@ void CentralServer::HandleRegister(Engine::ConnectionId c, uint32_t ackId, const
 void CentralServer::HandleLogout(Engine::ConnectionId c, uint32_t ackId) {
   const std::string userId = UserOf(c);
   if (!userId.empty()) accounts_->Logout(userId);
+  ForgetSelection(userId);
   sessions_.erase(c);
   Answer(c, Types::ResponseUserLogout, ackId, ResponseUserLogoutMessage{}, true);
 }
@@ -322,6 +327,7 @@ void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId
     return;
   }
   session->second.selectedCharacterId = record->characterId;
+  RememberSelection(session->second.userId, record->characterId, map->extra);
   answer.sceneName = map->extra;
   answer.networkAddress = map->networkAddress;
   answer.networkPort = map->networkPort;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/net/NetGameManager.h"
 #include "mmo/central/CentralServerSettings.h"
+#include "mmo/messages/MmoPeerRecords.h"
 
 namespace Varkendel::MMO {
 
@@ -21,14 +23,17 @@ struct RequestAppServerAddressMessage;
 struct RequestAppServerRegisterMessage;
 struct RequestCreateCharacterMessage;
 struct RequestDeleteCharacterMessage;
+struct RequestSaveMapCharacterMessage;
 struct RequestSelectCharacterMessage;
 struct RequestUserLoginMessage;
 struct RequestUserRegisterMessage;
 struct RequestValidateAccessTokenMessage;
+struct RequestValidateMapPlayerMessage;
 
 // The central server: answers the clients' login, register, logout and token requests, their
 // character list, creation, deletion and selection, and the app servers' registration and
-// address requests (ids 0 to 21), over the account service and the store. It listens over TLS
+// address requests (ids 0 to 21), and its map servers' checks of their players and saves of
+// their characters (64 to 67), over the account service and the store. It listens over TLS
 // only. Password hashes run on the account service's workers, polled every frame. A request that
 // cannot be read is dropped and logged by the network layer; every other is checked here against
 // the connection's login (characters only through their owner).
@@ -84,12 +89,28 @@ class CentralServer : public Engine::NetGameManager {
   void HandleChatTicket(Engine::ConnectionId c, uint32_t ackId, const RequestChatTicketMessage& m);
   void HandleCheckChatTicket(Engine::ConnectionId c, uint32_t ackId, const RequestCheckChatTicketMessage& m);
 
+  // Map servers' players (CentralServerMapPlayers.cpp): a user's selected character, the map it
+  // was selected for and whether a map server confirmed it (which spends the selection). Its saves
+  // are taken from the server registered for that map as the kind that confirmed it, across that
+  // server's reconnects.
+  struct Selection {
+    std::string characterId;
+    std::string mapId;
+    std::optional<CentralServerPeerType> confirmedBy;
+  };
+  void RememberSelection(const std::string& userId, const std::string& characterId, const std::string& mapId);
+  void ForgetSelection(const std::string& userId);
+  std::optional<CentralServerPeerType> MapServerKindOf(Engine::ConnectionId c, const std::string& mapId) const;
+  void HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ackId, const RequestValidateMapPlayerMessage& m);
+  void HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSaveMapCharacterMessage& m);
+
   AccountStore* store_ = nullptr;
   CentralServerSettings settings_;
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<AppServerRegistry> registry_;
   std::unique_ptr<ChatTicketBook> chatTickets_;
   std::unordered_map<Engine::ConnectionId, Session> sessions_;
+  std::unordered_map<std::string, Selection> selections_;  // by user id
 };
 
 }  // namespace Varkendel::MMO

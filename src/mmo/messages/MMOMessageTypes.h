@@ -37,6 +37,11 @@ struct MMOMessageTypes {
   static constexpr uint16_t UpdateParty = 27;
   static constexpr uint16_t UpdateGuildMember = 29;
   static constexpr uint16_t UpdateGuild = 30;
+  // 32 to 63 are the engine's own (Engine::NetMessageIds): the ids above 30 go on from 64.
+  static constexpr uint16_t RequestValidateMapPlayer = 64;
+  static constexpr uint16_t ResponseValidateMapPlayer = 65;
+  static constexpr uint16_t RequestSaveMapCharacter = 66;
+  static constexpr uint16_t ResponseSaveMapCharacter = 67;
   // The chat tickets (MmoChatTicketMessages.h), allotted 35 to 40 among the multi-server
   // requests above 30. Ids 32 to 63 carry the engine's own traffic, so these travel 40 higher:
   // 75 to 80.

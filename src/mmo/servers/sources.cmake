@@ -12,4 +12,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapSpawnArguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PosixMapProcessLauncher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapSpawnNetworkManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapPlayerAdmission.cpp
 )

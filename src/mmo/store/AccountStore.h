@@ -29,6 +29,10 @@ class AccountStore {
   virtual std::vector<CharacterRecord> ListCharacters(const std::string& userId) = 0;
   virtual std::optional<CharacterRecord> FindCharacter(const std::string& userId, const std::string& characterId) = 0;
   virtual StoreResult DeleteCharacter(const std::string& userId, const std::string& characterId) = 0;
+  // Replaces the whole-character form of the user's character (its list columns stay as they
+  // were); NotFound when the user has no such character.
+  virtual StoreResult SaveCharacterData(const std::string& userId, const std::string& characterId,
+                                        const std::vector<uint8_t>& data) = 0;
 };
 
 }  // namespace Varkendel::MMO

@@ -40,6 +40,7 @@ void Prepare(pqxx::connection& c) {
   c.prepare("list_characters", "SELECT " + characters + " FROM characters WHERE user_id = $1 ORDER BY position");
   c.prepare("find_character", "SELECT " + characters + " FROM characters WHERE user_id = $1 AND character_id = $2");
   c.prepare("delete_character", "DELETE FROM characters WHERE user_id = $1 AND character_id = $2");
+  c.prepare("save_character", "UPDATE characters SET data = $3 WHERE user_id = $1 AND character_id = $2");
 }
 
 CharacterRecord ReadCharacter(const pqxx::row& r) {
@@ -193,6 +194,18 @@ StoreResult PostgresAccountStore::DeleteCharacter(const std::string& userId, con
     return r.affected_rows() > 0 ? StoreResult::Ok : StoreResult::NotFound;
   } catch (const std::exception& e) {
     return Failed("delete a character", e);
+  }
+}
+
+StoreResult PostgresAccountStore::SaveCharacterData(const std::string& userId, const std::string& characterId,
+                                                    const std::vector<uint8_t>& data) {
+  try {
+    pqxx::work w(session_->connection);
+    const pqxx::result r = w.exec_prepared("save_character", userId, characterId, Bytes(data));
+    w.commit();
+    return r.affected_rows() > 0 ? StoreResult::Ok : StoreResult::NotFound;
+  } catch (const std::exception& e) {
+    return Failed("save a character", e);
   }
 }
 

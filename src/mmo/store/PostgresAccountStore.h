@@ -27,6 +27,8 @@ class PostgresAccountStore : public AccountStore {
   std::vector<CharacterRecord> ListCharacters(const std::string& userId) override;
   std::optional<CharacterRecord> FindCharacter(const std::string& userId, const std::string& characterId) override;
   StoreResult DeleteCharacter(const std::string& userId, const std::string& characterId) override;
+  StoreResult SaveCharacterData(const std::string& userId, const std::string& characterId,
+                                const std::vector<uint8_t>& data) override;
 
  private:
   struct Session;

@@ -248,4 +248,12 @@ StoreResult SqliteAccountStore::DeleteCharacter(const std::string& userId, const
   return sqlite3_changes(db_) > 0 ? StoreResult::Ok : StoreResult::NotFound;
 }
 
+StoreResult SqliteAccountStore::SaveCharacterData(const std::string& userId, const std::string& characterId,
+                                                  const std::vector<uint8_t>& data) {
+  Statement s(db_, "UPDATE characters SET data = ?3 WHERE user_id = ?1 AND character_id = ?2");
+  s.Bind(1, userId).Bind(2, characterId).Bind(3, data);
+  if (s.Step() != SQLITE_DONE) return Failed("save a character", s);
+  return sqlite3_changes(db_) > 0 ? StoreResult::Ok : StoreResult::NotFound;
+}
+
 }  // namespace Varkendel::MMO

@@ -28,6 +28,8 @@ class SqliteAccountStore : public AccountStore {
   std::vector<CharacterRecord> ListCharacters(const std::string& userId) override;
   std::optional<CharacterRecord> FindCharacter(const std::string& userId, const std::string& characterId) override;
   StoreResult DeleteCharacter(const std::string& userId, const std::string& characterId) override;
+  StoreResult SaveCharacterData(const std::string& userId, const std::string& characterId,
+                                const std::vector<uint8_t>& data) override;
 
   // The version its schema is at.
   static constexpr int kSchemaVersion = 1;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -15,6 +16,7 @@
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoChatTicketMessages.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "support/WireBytes.h"
@@ -164,6 +166,70 @@ TEST(MmoMessages, CharacterListCarriesWholeCharactersAndSkipsEmptySlots) {
   ASSERT_EQ(read.characters.size(), 2u);
   EXPECT_EQ(read.characters[0]->Id(), "c1");
   EXPECT_EQ(read.characters[1]->CharacterName(), "Bo");
+}
+
+TEST(MmoMessages, MapPlayerMessagesCarryTheIdentityAndTheWholeCharacter) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  RequestValidateMapPlayerMessage check;
+  check.userId = "u1";
+  check.accessToken = "tok";
+  check.characterId = "c1";
+  check.mapId = "Meadow";
+  ResponseValidateMapPlayerMessage refused;
+  refused.error = ResponseValidateMapPlayerMessage::Error::NotSelectedForThisMap;
+  ResponseSaveMapCharacterMessage saveRefused;
+  saveRefused.error = ResponseSaveMapCharacterMessage::Error::NotConfirmedHere;
+  const auto request = Engine::AckResponseCode::Default;
+  const auto error = Engine::AckResponseCode::Error;
+  ExpectRows({
+      Make("check", Acked(check, request), Cat({Head(0), Text("u1"), Text("tok"), Text("c1"), Text("Meadow")})),
+      Make("refused check", Acked(refused, error), Cat({Head(3), {3}, {0}})),
+      Make("save without a character", Acked(RequestSaveMapCharacterMessage{}, request), Cat({Head(0), {0}})),
+      Make("save refused", Acked(saveRefused, error), Cat({Head(3), {1}})),
+  });
+
+  // The confirmed character and the save travel whole and read back.
+  auto hero = std::make_shared<PlayerCharacterData>();
+  hero->SetId("c1");
+  hero->SetCharacterName("Hero");
+  hero->SetLevel(7);
+  ResponseValidateMapPlayerMessage confirmed;
+  confirmed.character = hero;
+  RequestSaveMapCharacterMessage save;
+  save.character = hero;
+  const auto expectHero = [](const std::shared_ptr<PlayerCharacterData>& read) {
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Id(), "c1");
+    EXPECT_EQ(read->CharacterName(), "Hero");
+    EXPECT_EQ(read->Level(), 7);
+  };
+  // Read whole, to the last byte.
+  const auto readBack = [](const auto& written) {
+    const Bytes bytes = Write(written);
+    Engine::NetReader r(bytes);
+    std::decay_t<decltype(written)> read;
+    read.Deserialize(r);
+    EXPECT_TRUE(r.AtEnd());
+    return read.character;
+  };
+  expectHero(readBack(confirmed));
+  expectHero(readBack(save));
+
+  // Cut short anywhere, or with a text over its cap, they fail as decode errors and keep nothing.
+  const Bytes whole = Write(confirmed);
+  for (size_t cut = 5; cut < whole.size(); cut += 3) {
+    const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+    Engine::NetReader r(part);
+    ResponseValidateMapPlayerMessage m;
+    EXPECT_THROW(m.Deserialize(r), Engine::DecodeError) << cut;
+    EXPECT_FALSE(m.character) << cut;
+  }
+  const Bytes overCapBytes = Cat({Head(0), I32(2000), Bytes(2000, 'a')});
+  Engine::NetReader overCap(overCapBytes);
+  RequestValidateMapPlayerMessage m;
+  EXPECT_THROW(m.Deserialize(overCap), Engine::DecodeError);
+  EXPECT_TRUE(m.userId.empty());
 }
 
 TEST(MmoMessages, AppServerMessagesWriteTheirFieldsInOrderAndReadBack) {

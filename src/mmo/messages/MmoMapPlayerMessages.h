@@ -1,0 +1,69 @@
+#pragma once
+
+// A map server's messages with the central server about its players: the check of a player who
+// joined (64, 65: user, token, character and the asking map, answered with the whole character)
+// and the save of a character back (66, 67). Both travel on the map server's registration
+// connection. Every answer's error enumeration is its nested Error; a value outside it is
+// carried unchanged.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/messages/GameMessages.h"
+
+class PlayerCharacterData;
+
+namespace Varkendel::MMO {
+
+struct RequestValidateMapPlayerMessage : BaseAckMessage {
+  std::string userId;
+  std::string accessToken;
+  std::string characterId;
+  // The map id (or instance id) the asking map server registered with.
+  std::string mapId;
+
+  void SerializeData(Engine::NetWriter& writer) const override;
+  void DeserializeData(Engine::NetReader& reader) override;
+};
+
+// The error, then a flag and the whole character in its network form
+// (PlayerCharacterDataNetForm) when there is one; the reader repairs it against the registered
+// game data.
+struct ResponseValidateMapPlayerMessage : BaseAckMessage {
+  enum class Error : uint8_t {
+    None = 0,
+    InvalidAccessToken = 1,
+    NotOwner = 2,
+    NotSelectedForThisMap = 3,
+    NoSuchCharacter = 4,
+  };
+  Error error = Error::None;
+  std::shared_ptr<PlayerCharacterData> character;
+
+  void SerializeData(Engine::NetWriter& writer) const override;
+  void DeserializeData(Engine::NetReader& reader) override;
+};
+
+// The whole character as the map server holds it.
+struct RequestSaveMapCharacterMessage : BaseAckMessage {
+  std::shared_ptr<PlayerCharacterData> character;
+
+  void SerializeData(Engine::NetWriter& writer) const override;
+  void DeserializeData(Engine::NetReader& reader) override;
+};
+
+struct ResponseSaveMapCharacterMessage : BaseAckMessage {
+  enum class Error : uint8_t {
+    None = 0,
+    // The character was not confirmed on the map server that saves it.
+    NotConfirmedHere = 1,
+    SaveFailed = 2,
+  };
+  Error error = Error::None;
+
+  void SerializeData(Engine::NetWriter& writer) const override { writer.WriteByte(static_cast<uint8_t>(error)); }
+  void DeserializeData(Engine::NetReader& reader) override { error = static_cast<Error>(reader.ReadByte()); }
+};
+
+}  // namespace Varkendel::MMO
