@@ -64,6 +64,7 @@ std::unique_ptr<MapSpawnRole> MapSpawnRole::Start(const MapSpawnRoleSettings& se
   spawner->startPort = settings.startPort;
   spawner->spawningMaps = settings.maps;
   spawner->notSpawnInBatchMode = settings.notSpawnInBatchMode;
+  spawner->mapServerArguments = settings.mapServerArguments;
   // Nobody but the central server needs to know of it; it takes no connections from elsewhere.
   spawner->networkPort = settings.port;
   spawner->serverBindAddress = "127.0.0.1";

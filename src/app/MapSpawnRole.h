@@ -28,6 +28,7 @@ struct MapSpawnRoleSettings {
   int32_t startPort = 8000;                  // the first map server's port
   std::vector<std::string> maps;             // the map ids to serve
   bool notSpawnInBatchMode = false;
+  std::vector<std::string> mapServerArguments;  // after "--role map": the map servers' settings file
 };
 
 // The map spawner's pieces: a world with the spawner in it, serving and registering at the

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/CentralServerRole.h"
+#include "app/ChatRole.h"
 #include "app/GameVersion.h"
 #include "app/LanHostServer.h"
+#include "app/MapSpawnRole.h"
 #include "app/ServerStartOptions.h"
 #include "app/SettingsRefusal.h"
 #include "engine/core/BuildPaths.h"
@@ -162,19 +164,31 @@ int main(int argc, char** argv) {
       });
     }
     Engine::Log::Info("roadhaven-server: " + Roadhaven::DescribeServerOptions(options));
-    // The roles still to be built are refused with a non-zero exit before any starts, so a script
-    // or a service manager never takes the server for running.
-    for (const std::string& chosen : roles) {
-      if (chosen == "central") continue;
-      Engine::Log::Error("roadhaven-server: the '" + chosen + "' role is not built yet (port " +
-                         std::to_string(Roadhaven::RolePort(options, chosen)) + ", " +
-                         std::to_string(Roadhaven::RoleMaxConnections(options, chosen)) + " connections asked for)");
+    // One role per process, each with its own frame loop; a role not built yet is refused with a
+    // non-zero exit before anything starts, so a script or a service manager never takes the
+    // server for running.
+    if (roles.size() > 1) {
+      Engine::Log::Error(
+          "roadhaven-server: one role per process: start each of the chosen roles in a process of its own");
       return 1;
     }
-    const Roadhaven::CentralRoleSettings centralSettings = Roadhaven::CentralSettingsOf(options);
-    return RunUntilSignal([&centralSettings](const std::function<bool()>& stop) {
-      return Roadhaven::RunCentralServer(centralSettings, stop);
-    });
+    const std::string& chosen = roles.front();
+    if (chosen == "central") {
+      const Roadhaven::CentralRoleSettings settings = Roadhaven::CentralSettingsOf(options);
+      return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunCentralServer(settings, stop); });
+    }
+    if (chosen == "chat") {
+      const Roadhaven::ChatRoleSettings settings = Roadhaven::ChatSettingsOf(options);
+      return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunChatServer(settings, stop); });
+    }
+    if (chosen == "map-spawner") {
+      const Roadhaven::MapSpawnRoleSettings settings = Roadhaven::MapSpawnSettingsOf(options, settingsFile);
+      return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunMapSpawner(settings, stop); });
+    }
+    Engine::Log::Error("roadhaven-server: the '" + chosen + "' role is not built yet (port " +
+                       std::to_string(Roadhaven::RolePort(options, chosen)) + ", " +
+                       std::to_string(Roadhaven::RoleMaxConnections(options, chosen)) + " connections asked for)");
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "roadhaven-server: cannot start: " << e.what() << "\n";
   }

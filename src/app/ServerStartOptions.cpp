@@ -1,5 +1,7 @@
 #include "app/ServerStartOptions.h"
 
+#include <filesystem>
+
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <variant>
 
 #include "app/CentralServerRole.h"
+#include "app/ChatRole.h"
+#include "app/MapSpawnRole.h"
 #include "mmo/servers/ConfigReader.h"
 #include "mmo/servers/MMOServerConfigNames.h"
 
@@ -277,6 +281,39 @@ CentralRoleSettings CentralSettingsOf(const ServerStartOptions& options) {
   central.registerSecret = options.registerSecret;
   central.startMap = options.startMap;
   return central;
+}
+
+ChatRoleSettings ChatSettingsOf(const ServerStartOptions& options) {
+  ChatRoleSettings chat;
+  chat.port = static_cast<uint16_t>(options.chatPort);
+  chat.bindAddress = options.bindAddress;
+  chat.maxConnections = options.chatMaxConnections;
+  chat.certificateFile = options.certificateFile;
+  chat.privateKeyFile = options.privateKeyFile;
+  chat.centralAuthorityFile = options.certificateAuthorityFile;
+  chat.centralAddress = options.centralAddress;
+  chat.centralPort = static_cast<uint16_t>(options.centralPort);
+  chat.registerSecret = options.registerSecret;
+  chat.machineAddress = options.machineAddress;
+  return chat;
+}
+
+MapSpawnRoleSettings MapSpawnSettingsOf(const ServerStartOptions& options, const std::string& settingsFile) {
+  MapSpawnRoleSettings spawn;
+  spawn.centralAddress = options.centralAddress;
+  spawn.centralPort = static_cast<uint16_t>(options.centralPort);
+  spawn.authorityFile = options.certificateAuthorityFile;
+  spawn.registerSecret = options.registerSecret;
+  spawn.machineAddress = options.machineAddress;
+  spawn.port = static_cast<uint16_t>(options.mapSpawnPort);
+  spawn.exePath = options.spawnExePath;
+  spawn.startPort = options.spawnStartPort;
+  spawn.maps = options.spawnMaps;
+  spawn.notSpawnInBatchMode = options.notSpawnInBatchMode;
+  // The map servers start in the spawner's folder; the path is made whole for them anyway.
+  if (!settingsFile.empty())
+    spawn.mapServerArguments = {"--settings", std::filesystem::absolute(settingsFile).string()};
+  return spawn;
 }
 
 int32_t RolePort(const ServerStartOptions& options, const std::string& role) {

@@ -12,6 +12,8 @@
 namespace Roadhaven {
 
 struct CentralRoleSettings;
+struct ChatRoleSettings;
+struct MapSpawnRoleSettings;
 
 // Everything roadhaven-server's back-end roles start with: one field per settings name of
 // MMOServerConfigNames (the key in the JSON settings file and the single-dash flag), and the
@@ -105,6 +107,10 @@ std::vector<std::string> ChosenRoles(const ServerStartOptions& options, const st
 
 // The central role's settings.
 CentralRoleSettings CentralSettingsOf(const ServerStartOptions& options);
+// The chat role's settings.
+ChatRoleSettings ChatSettingsOf(const ServerStartOptions& options);
+// The map spawner's settings; the map servers it starts read `settingsFile` (when given) too.
+MapSpawnRoleSettings MapSpawnSettingsOf(const ServerStartOptions& options, const std::string& settingsFile);
 // The port and connection limit of `role` ("central", "map", ...).
 int32_t RolePort(const ServerStartOptions& options, const std::string& role);
 int32_t RoleMaxConnections(const ServerStartOptions& options, const std::string& role);

@@ -222,6 +222,7 @@ void MapSpawnNetworkManager::SpawnMap(const std::string& mapId, bool autoRestart
   MapSpawnTarget target{centralNetworkAddress, centralNetworkPort, machineAddress, spawn->port, notSpawnInBatchMode};
   SpawnLog().Info("Starting process with args: " + MapSpawnArgumentString(target, mapId, message));
   MapProcessStart start{spawn->path, {"--role", "map"}};
+  start.arguments.insert(start.arguments.end(), mapServerArguments.begin(), mapServerArguments.end());
   for (std::string& item : MapSpawnArgumentVector(target, mapId, message)) start.arguments.push_back(std::move(item));
 
   if (autoRestart) {

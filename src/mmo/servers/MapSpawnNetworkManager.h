@@ -55,6 +55,9 @@ class MapSpawnNetworkManager : public Engine::NetGameManager, public IAppServer 
   // The map-server executable; empty: the roadhaven-server beside this process's executable. It
   // is started with "--role map" before the map's arguments.
   std::string exePath;
+  // Arguments every map server gets after "--role map" and before the map's flags: where its
+  // settings are (its TLS files and secret never travel as flags).
+  std::vector<std::string> mapServerArguments;
   bool notSpawnInBatchMode = false;
   int32_t startPort = 8000;
   std::vector<std::string> spawningMaps;  // map ids
