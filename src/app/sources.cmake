@@ -17,6 +17,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanHostServer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CentralServerRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapServerRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessLobby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp
