@@ -8,4 +8,5 @@ list(APPEND GAME_TEST_SOURCES
   mmo/client/MMOClientInstanceTest.cpp
   mmo/screens/MmoScreensTest.cpp
   mmo/servers/CentralAppServerRegisterTest.cpp
+  mmo/servers/MapNetworkManagerTest.cpp
 )
