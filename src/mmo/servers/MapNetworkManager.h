@@ -185,6 +185,17 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   static void RegisterOwnHooks();
   // The reconnect a warp asked for, made after the frame's messages.
   void WarpToMapServer(const PendingWarp& warp);
+  // What a relayed Add or Remove of a member does: to the member when it plays here, and to the
+  // group's members here.
+  struct RelayedMemberSteps {
+    std::function<void(INetPlayerCharacter&)> leave;
+    std::function<void()> tellRemoved;
+    std::function<void(INetPlayerCharacter&)> join;
+    std::function<void()> tellAdded;
+  };
+  void ApplyRelayedMember(SocialGroupData* group, const UpdateSocialMemberMessage& message,
+                          const RelayedMemberSteps& steps);
+  void ForEachLocalMember(const SocialGroupData& group, const std::function<void(INetPlayerCharacter&)>& act);
   // Refreshes the guild role of the character when it plays on this server.
   void RefreshGuildRole(GuildData& guild, const std::string& characterId);
 

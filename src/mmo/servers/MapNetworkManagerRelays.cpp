@@ -1,6 +1,8 @@
 // What other map servers change in parties and guilds, relayed by the chat server: applied to
 // this server's registries and told to this server's players.
 
+#include <functional>
+
 #include "definitions/character/IPlayerCharacterData.h"
 #include "mmo/servers/MapNetworkManager.h"
 #include "net/ISocialPlayerCharacter.h"
@@ -16,64 +18,77 @@ void MapNetworkManager::OnChatMessageReceive(const ChatMessage& /*message*/) {}
 
 void MapNetworkManager::OnUpdateMapUser(const UpdateUserCharacterMessage& /*message*/) {}
 
+void MapNetworkManager::ForEachLocalMember(const SocialGroupData& group,
+                                           const std::function<void(INetPlayerCharacter&)>& act) {
+  for (const std::string& memberId : group.GetMemberIds()) {
+    INetPlayerCharacter* member = nullptr;
+    if (TryGetPlayerCharacterById(memberId, member) && member) act(*member);
+  }
+}
+
+void MapNetworkManager::ApplyRelayedMember(SocialGroupData* group, const UpdateSocialMemberMessage& message,
+                                           const RelayedMemberSteps& steps) {
+  if (!group || !UpdateSocialGroupMember(group, message)) return;
+  INetPlayerCharacter* local = nullptr;
+  const bool isLocal = TryGetPlayerCharacterById(message.data.id, local) && local;
+  if (message.type == MemberType::Remove) {
+    if (isLocal) steps.leave(*local);
+    steps.tellRemoved();
+  } else if (message.type == MemberType::Add) {
+    if (isLocal) steps.join(*local);
+    steps.tellAdded();
+  }
+}
+
 void MapNetworkManager::OnUpdatePartyMember(const UpdateSocialMemberMessage& message) {
   PartyData* party = nullptr;
   if (!TryGetParty(message.id, party) || !party) return;
-  if (!UpdateSocialGroupMember(party, message)) return;
-  const std::string& memberId = message.data.id;
-  INetPlayerCharacter* local = nullptr;
-  const bool isLocal = TryGetPlayerCharacterById(memberId, local) && local;
-  switch (message.type) {
-    case MemberType::Remove:
-      if (isLocal) {
-        ClearParty(*local);
-        SendPartyTerminateToClient(ConnectionOf(*local), party->id);
-      }
-      SendRemovePartyMemberToClients(party, memberId);
-      break;
-    case MemberType::Add:
-      if (isLocal) {
-        if (IPlayerCharacterData* record = CharacterRecordOf(*local)) record->SetPartyId(party->id);
-        const Engine::ConnectionId connection = ConnectionOf(*local);
-        SendCreatePartyToClient(connection, *party);
-        SendAddPartyMembersToClient(connection, *party);
-      }
-      SendAddPartyMemberToClients(party, memberId, message.data.characterName, message.data.dataId, message.data.level);
-      break;
-    default: break;
-  }
+  const SocialCharacterData& member = message.data;
+  ApplyRelayedMember(
+      party, message,
+      {.leave =
+           [&](INetPlayerCharacter& character) {
+             ClearParty(character);
+             SendPartyTerminateToClient(ConnectionOf(character), party->id);
+           },
+       .tellRemoved = [&] { SendRemovePartyMemberToClients(party, member.id); },
+       .join =
+           [&](INetPlayerCharacter& character) {
+             if (IPlayerCharacterData* record = CharacterRecordOf(character)) record->SetPartyId(party->id);
+             const Engine::ConnectionId connection = ConnectionOf(character);
+             SendCreatePartyToClient(connection, *party);
+             SendAddPartyMembersToClient(connection, *party);
+           },
+       .tellAdded =
+           [&] { SendAddPartyMemberToClients(party, member.id, member.characterName, member.dataId, member.level); }});
 }
 
 void MapNetworkManager::OnUpdateGuildMember(const UpdateSocialMemberMessage& message) {
   GuildData* guild = nullptr;
   if (!TryGetGuild(message.id, guild) || !guild) return;
-  if (!UpdateSocialGroupMember(guild, message)) return;
-  const std::string& memberId = message.data.id;
-  INetPlayerCharacter* local = nullptr;
-  const bool isLocal = TryGetPlayerCharacterById(memberId, local) && local;
-  switch (message.type) {
-    case MemberType::Remove:
-      if (isLocal) {
-        ClearGuild(*local);
-        SendGuildTerminateToClient(ConnectionOf(*local), guild->id);
-      }
-      SendRemoveGuildMemberToClients(guild, memberId);
-      break;
-    case MemberType::Add:
-      if (isLocal) {
-        if (IPlayerCharacterData* record = CharacterRecordOf(*local)) {
-          record->SetGuildId(guild->id);
-          record->SetGuildRole(guild->GetMemberRole(memberId));
-        }
-        if (ISocialPlayerCharacter* social = SocialCharacterOf(*local)) social->SetGuildName(guild->guildName());
-        const Engine::ConnectionId connection = ConnectionOf(*local);
-        SendCreateGuildToClient(connection, *guild);
-        SendAddGuildMembersToClient(connection, *guild);
-      }
-      SendAddGuildMemberToClients(guild, memberId, message.data.characterName, message.data.dataId, message.data.level);
-      break;
-    default: break;
-  }
+  const SocialCharacterData& member = message.data;
+  ApplyRelayedMember(
+      guild, message,
+      {.leave =
+           [&](INetPlayerCharacter& character) {
+             ClearGuild(character);
+             SendGuildTerminateToClient(ConnectionOf(character), guild->id);
+           },
+       .tellRemoved = [&] { SendRemoveGuildMemberToClients(guild, member.id); },
+       .join =
+           [&](INetPlayerCharacter& character) {
+             if (IPlayerCharacterData* record = CharacterRecordOf(character)) {
+               record->SetGuildId(guild->id);
+               record->SetGuildRole(guild->GetMemberRole(member.id));
+             }
+             if (ISocialPlayerCharacter* social = SocialCharacterOf(character))
+               social->SetGuildName(guild->guildName());
+             const Engine::ConnectionId connection = ConnectionOf(character);
+             SendCreateGuildToClient(connection, *guild);
+             SendAddGuildMembersToClient(connection, *guild);
+           },
+       .tellAdded =
+           [&] { SendAddGuildMemberToClients(guild, member.id, member.characterName, member.dataId, member.level); }});
 }
 
 void MapNetworkManager::OnUpdateParty(const UpdatePartyMessage& message) {
@@ -91,12 +106,10 @@ void MapNetworkManager::OnUpdateParty(const UpdatePartyMessage& message) {
       SendPartySettingToClients(party);
       break;
     case Type::Terminate:
-      for (const std::string& memberId : party->GetMemberIds()) {
-        INetPlayerCharacter* member = nullptr;
-        if (!TryGetPlayerCharacterById(memberId, member) || !member) continue;
-        ClearParty(*member);
-        SendPartyTerminateToClient(ConnectionOf(*member), message.id);
-      }
+      ForEachLocalMember(*party, [&](INetPlayerCharacter& member) {
+        ClearParty(member);
+        SendPartyTerminateToClient(ConnectionOf(member), message.id);
+      });
       State().parties.erase(message.id);
       break;
     default: break;
@@ -148,12 +161,10 @@ void MapNetworkManager::OnUpdateGuild(const UpdateGuildMessage& message) {
       SendGuildLevelExpSkillPointToClients(guild);
       break;
     case Type::Terminate:
-      for (const std::string& memberId : guild->GetMemberIds()) {
-        INetPlayerCharacter* member = nullptr;
-        if (!TryGetPlayerCharacterById(memberId, member) || !member) continue;
-        ClearGuild(*member);
-        SendGuildTerminateToClient(ConnectionOf(*member), message.id);
-      }
+      ForEachLocalMember(*guild, [&](INetPlayerCharacter& member) {
+        ClearGuild(member);
+        SendGuildTerminateToClient(ConnectionOf(member), message.id);
+      });
       State().guilds.erase(message.id);
       break;
     case Type::SetGold:
