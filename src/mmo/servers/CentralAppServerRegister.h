@@ -41,8 +41,10 @@ class CentralAppServerRegister : public CentralNetworkManager {
   // Whether the five-second countdown is running.
   bool IsWaitingToReconnect() const { return countdown_.has_value(); }
 
-  void OnStartServer();  // the owner started serving
-  void OnStopServer();   // the owner stopped serving
+  // The owner started or stopped serving (the register itself never serves: these take the
+  // network layer's own server hooks).
+  void OnStartServer() override;
+  void OnStopServer() override;
   void ConnectToCentralServer();
   void DisconnectFromCentralServer();
   // Polls the connection and dispatches its events and messages.
