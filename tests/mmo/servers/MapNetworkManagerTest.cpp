@@ -16,6 +16,7 @@
 #include "engine/net/NetWriter.h"
 #include "engine/storage/TempFolder.h"
 #include "mmo/central/AppServerRegistry.h"
+#include "mmo/client/MMOClientInstance.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapNetworkManager.h"
@@ -698,7 +699,33 @@ TEST(MapServerRole, TheShippedMapIsServedOverTlsAndRegistered) {
   const auto found = central.server->Registry()->Find(CentralServerPeerType::MapServer, "OpenWorld");
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->networkPort, manager->ServerPort());
+
+  // A player's client reaches it over TLS, checking its certificate; with no check of players
+  // with the central server wired yet, the player is refused.
+  MapServerWorlds::SetIdentity("user-ann", "token-of-ann", "ann-1");
+  MapSessionPeer player("Player");
+  player.manager->centralNetworkPort = 0;
+  player.manager->tls.enabled = true;
+  player.manager->tls.authorityFile = central.certificates.authorityFile;
+  bool secure = false;
+  bool dropped = false;
+  player.manager->onClientConnected.Add([&] { secure = player.manager->IsClientConnectionSecure(); });
+  player.manager->onClientDisconnected.Add([&](const Engine::DisconnectInfo&) { dropped = true; });
+  {
+    Engine::World::Scope scope(player.world);
+    ASSERT_TRUE(player.manager->StartClient("127.0.0.1", manager->ServerPort()));
+  }
+  for (int frame = 0; frame < 1200 && !dropped; ++frame) {
+    host.Step();
+    Engine::World::Scope scope(player.world);
+    player.world.Step(GameAssets::Scripts::Data::LanHostServer::kFrameSeconds);
+  }
+  EXPECT_TRUE(secure);
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(Logged(log, "a map server spawns nobody the central server has not confirmed"));
   EXPECT_FALSE(Logged(log, TestSupport::RealCentralWorld::kSecret));
+  EXPECT_FALSE(Logged(log, "token-of-ann"));
+  MMOClientInstance::ClearClientData();
   host.Stop();
 }
 
