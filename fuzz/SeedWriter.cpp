@@ -41,6 +41,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
@@ -659,6 +660,9 @@ void MmoMessages() {
   online.data = {"c1", "u1", "Hero", 4, 7, 2, 3, 10, 20, 30, 40};
   seed("user-online", MMOMessageTypes::UpdateMapUser, online);
   seed("warp", 24, MMOWarpMessage{"127.0.0.1", 8002});
+  Engine::NetWriter identity;
+  MapLoginIdentity{"u1", "token", "c1"}.Serialize(identity);
+  Seed("map_login_identity", "identity", Of(identity));
 }
 
 }  // namespace

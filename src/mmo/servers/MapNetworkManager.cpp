@@ -91,18 +91,12 @@ void MapNetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connect
   };
   MapLoginIdentity identity;
   try {
-    identity.userId = reader.ReadString(kMaxUserIdBytes);
-    identity.accessToken = reader.ReadString(kMaxAccessTokenBytes);
-    identity.characterId = reader.ReadString(kMaxCharacterIdBytes);
+    identity.Deserialize(reader);
   } catch (const std::exception&) {
     refuse("its ready message carries no readable login identity");
     return;
   }
-  if (!reader.AtEnd()) {
-    refuse("its ready message carries more than a login identity");
-    return;
-  }
-  if (identity.userId.empty() || identity.accessToken.empty() || identity.characterId.empty()) {
+  if (!identity.IsComplete()) {
     refuse("its ready message names no user, token or character");
     return;
   }

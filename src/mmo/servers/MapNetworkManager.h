@@ -7,6 +7,7 @@
 
 #include "engine/core/math/Vector3.h"
 #include "engine/net/NetTypes.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/IAppServer.h"
 #include "net/lan/NetworkManager.h"
 
@@ -24,14 +25,6 @@ namespace Varkendel::MMO {
 class CentralAppServerRegister;
 struct UpdateUserCharacterMessage;
 
-// Who a player's client says it is in its ready message. The token is a secret: it is never
-// logged.
-struct MapLoginIdentity {
-  std::string userId;
-  std::string accessToken;
-  std::string characterId;
-};
-
 // The network game manager of the multi-server mode. A player's client uses it for its link to
 // a map server: its ready message carries the login identity, and a warp the server sends
 // reconnects it to the named map server with the same online scene. A map-server process runs it
@@ -48,10 +41,6 @@ struct MapLoginIdentity {
 class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager, public IAppServer {
  public:
   static constexpr const char* kLogTag = "[MapNetworkManager] ";
-  // Caps of the ready message's identity texts, in bytes.
-  static constexpr size_t kMaxUserIdBytes = 128;
-  static constexpr size_t kMaxAccessTokenBytes = 512;
-  static constexpr size_t kMaxCharacterIdBytes = 128;
   // The longest host name a warp may name.
   static constexpr size_t kMaxWarpAddressBytes = 253;
 

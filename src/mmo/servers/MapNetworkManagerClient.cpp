@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "engine/net/NetReader.h"
-#include "engine/net/NetWriter.h"
 #include "mmo/client/MMOClientInstance.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/servers/MapNetworkManager.h"
@@ -55,9 +54,8 @@ std::string MapNetworkManager::WarpTargetProblem(const std::string& address, int
 }
 
 void MapNetworkManager::SerializeClientReadyExtra(Engine::NetWriter& writer) {
-  writer.WriteString(MMOClientInstance::UserId);
-  writer.WriteString(MMOClientInstance::AccessToken);
-  writer.WriteString(MMOClientInstance::SelectCharacterId);
+  MapLoginIdentity{MMOClientInstance::UserId, MMOClientInstance::AccessToken, MMOClientInstance::SelectCharacterId}
+      .Serialize(writer);
 }
 
 void MapNetworkManager::HandleWarpAtClient(Engine::NetMessage& message) {

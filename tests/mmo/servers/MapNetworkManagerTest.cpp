@@ -161,8 +161,8 @@ TEST_F(MapNetworkManagerTest, AReadyMessageWithNoOrAMalformedIdentityIsRefused) 
       {"an empty token", strings({"user-ann", "", "ann-1"})},
       {"an empty user", strings({"", "token-ann", "ann-1"})},
       {"a token over its cap",
-       strings({"user-ann", std::string(MapNetworkManager::kMaxAccessTokenBytes + 1, 't'), "ann-1"})},
-      {"a user id over its cap", strings({std::string(MapNetworkManager::kMaxUserIdBytes + 1, 'u'), "t", "ann-1"})},
+       strings({"user-ann", std::string(MapLoginIdentity::kMaxAccessTokenBytes + 1, 't'), "ann-1"})},
+      {"a user id over its cap", strings({std::string(MapLoginIdentity::kMaxUserIdBytes + 1, 'u'), "t", "ann-1"})},
       {"more than the identity", strings({"user-ann", "token-ann", "ann-1", "extra"})},
       {"a length past the end", [](Engine::NetWriter& w) { w.WriteUInt32(0xFFFFFFF0u); }},
   };
