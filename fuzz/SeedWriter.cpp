@@ -43,6 +43,7 @@
 #include "mmo/messages/MmoCharacterMessages.h"
 #include "mmo/messages/MmoChatTicketMessages.h"
 #include "mmo/messages/MmoMapPlayerMessages.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
 #include "net/messages/GameMessages.h"
@@ -694,6 +695,9 @@ void MmoMessages() {
   ResponseCheckChatTicketMessage checked;
   checked.mapServer = {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"};
   seed("chat-ticket-check-answer", MMOMessageTypes::ResponseCheckChatTicket, checked);
+  Engine::NetWriter identity;
+  MapLoginIdentity{"u1", "token", "c1"}.Serialize(identity);
+  Seed("map_login_identity", "identity", Of(identity));
 }
 
 }  // namespace

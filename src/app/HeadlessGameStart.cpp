@@ -187,11 +187,12 @@ void HeadlessGameStart::CreateControls(Engine::World& world) {
   keep(*CreateFromTemplate<Audio::AudioManager>(world, "AudioManager"));
 }
 
-std::unique_ptr<SinglePlayerGameSession> HeadlessGameStart::CreateSession(Engine::World& world) {
+std::unique_ptr<SinglePlayerGameSession> HeadlessGameStart::CreateSession(Engine::World& world,
+                                                                          const ManagerFactory& createManager) {
   Engine::World::Scope scope(world);
   using Avatar::LanGame::Networking::NetworkManager;
   using Avatar::LanGame::Networking::PlayerSpawnRoutines;
-  auto* manager = CreateFromTemplate<NetworkManager>(world, "NetworkManager");
+  auto* manager = createManager ? createManager(world) : CreateFromTemplate<NetworkManager>(world, "NetworkManager");
   Engine::GameObject& object = manager->GetGameObject();
   world.DontDestroyOnLoad(object);
   if (!object.GetComponent<PlayerSpawnRoutines>()) object.AddComponent<PlayerSpawnRoutines>();

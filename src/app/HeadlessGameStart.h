@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ class World;
 }
 namespace Varkendel {
 class GameInstance;
+}
+
+namespace GameAssets::Scripts::Avatar::LanGame::Networking {
+class NetworkManager;
 }
 
 namespace GameAssets::Scripts::Data {
@@ -47,8 +52,11 @@ class HeadlessGameStart {
   // The network session of the scene switching: the network manager from its template, kept
   // across scene loads, with the player's spawn routines, and the session that plays a copy of the
   // player manager's current character record on arrival in the open world. The caller keeps the
-  // session while the world lives.
-  static std::unique_ptr<SinglePlayerGameSession> CreateSession(Engine::World& world);
+  // session while the world lives. `createManager`, when set, makes the manager instead of the
+  // template (a server of another kind).
+  using ManagerFactory = std::function<Avatar::LanGame::Networking::NetworkManager*(Engine::World&)>;
+  static std::unique_ptr<SinglePlayerGameSession> CreateSession(Engine::World& world,
+                                                                const ManagerFactory& createManager = {});
 
   // Creates the persistent screens from their templates: the interface manager, the toasts, the
   // stats bar, the store, the links screen, the help screen, the vehicle evacuation screen, the

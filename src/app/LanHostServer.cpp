@@ -84,8 +84,10 @@ bool LoadMapScene(Engine::World& world, const std::string& scene) {
 
 }  // namespace
 
-LanHostServer::LanHostServer(LanHostSettings settings)
-    : settings_(std::move(settings)), world_(std::make_unique<Engine::World>()) {}
+LanHostServer::LanHostServer(LanHostSettings settings, ManagerFactory createManager)
+    : settings_(std::move(settings)),
+      createManager_(std::move(createManager)),
+      world_(std::make_unique<Engine::World>()) {}
 
 LanHostServer::~LanHostServer() {
   Engine::World::Scope scope(*world_);
@@ -111,7 +113,7 @@ bool LanHostServer::Start() {
   device_ = std::make_unique<NullGraphicsDevice>(world);
   Varkendel::GameInstance* gameInstance = HeadlessGameStart::CreateManagers(world);
   HeadlessGameStart::CreatePlayerManager(world);
-  session_ = HeadlessGameStart::CreateSession(world);
+  session_ = HeadlessGameStart::CreateSession(world, createManager_);
   world.Step(kFrameSeconds);  // the managers start; the game data loads
   HeadlessGameStart::LoadProfile(world, settings.worldName);
 
@@ -181,13 +183,17 @@ void LanHostServer::Stop() {
 
 int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool()>& stopRequested) {
   LanHostServer host(settings);
-  if (!host.Start()) return 1;
+  return host.Serve(stopRequested);
+}
+
+int LanHostServer::Serve(const std::function<bool()>& stopRequested) {
+  if (!Start()) return 1;
   FramePacer pacer;
   while (!stopRequested()) {
-    host.Step();
+    Step();
     pacer.Wait();
   }
-  host.Stop();
+  Stop();
   return 0;
 }
 

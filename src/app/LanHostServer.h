@@ -41,7 +41,10 @@ class LanHostServer {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-  explicit LanHostServer(LanHostSettings settings);
+  // Makes the host's network manager; unset, the LAN manager from its template.
+  using ManagerFactory = std::function<Avatar::LanGame::Networking::NetworkManager*(Engine::World&)>;
+
+  explicit LanHostServer(LanHostSettings settings, ManagerFactory createManager = {});
   ~LanHostServer();
   LanHostServer(const LanHostServer&) = delete;
   LanHostServer& operator=(const LanHostServer&) = delete;
@@ -59,9 +62,12 @@ class LanHostServer {
   // Runs a host on real time until `stopRequested` holds. Returns the process's exit code: 0
   // after a clean stop, 1 when the host could not start.
   static int Run(const LanHostSettings& settings, const std::function<bool()>& stopRequested);
+  // Starts, steps on real time until `stopRequested` holds and stops; the exit code as Run's.
+  int Serve(const std::function<bool()>& stopRequested);
 
  private:
   LanHostSettings settings_;
+  ManagerFactory createManager_;
   std::unique_ptr<Engine::World> world_;
   std::unique_ptr<NullGraphicsDevice> device_;
   std::unique_ptr<SinglePlayerGameSession> session_;

@@ -448,6 +448,10 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
   void OnClientDisconnected(const Engine::DisconnectInfo& info) override;
   void OnClientOnlineSceneLoaded() override;
 
+  // Takes the character out of its party or guild (its record's ids, role and guild name).
+  void ClearParty(INetPlayerCharacter& character);
+  void ClearGuild(INetPlayerCharacter& character);
+
  private:
   void AddSpawnable(Engine::GameObject* prefab, std::vector<Engine::GameObject*>& list) const;
   void RegisterSpawnables();
@@ -465,8 +469,6 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
                                                           const std::string& skipCharacterId = {}) const;
   // Sends the notice to the character's connection and answers false.
   bool Refuse(INetPlayerCharacter& character, GameMessage::Type type);
-  void ClearParty(INetPlayerCharacter& character);
-  void ClearGuild(INetPlayerCharacter& character);
 
   uint64_t spawnRun_ = 0;
   bool spawningEntities_ = false;

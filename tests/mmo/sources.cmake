@@ -17,6 +17,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/ChatRelayTest.cpp
   mmo/servers/ChatRoleTest.cpp
   mmo/servers/MapPlayerAdmissionTest.cpp
+  mmo/servers/MapNetworkManagerTest.cpp
 )
 
 # The map spawner's tests start real children: a stand-in map server of their own and the

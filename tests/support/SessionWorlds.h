@@ -35,9 +35,11 @@
 
 namespace TestSupport {
 
-// The session manager, counting the map-information messages its client received and keeping
-// the party, guild and member updates it received, in arrival order.
-class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager {
+// A session manager (the LAN one, or one derived from it), counting the map-information messages
+// its client received and keeping the party, guild and member updates it received, in arrival
+// order.
+template <class Base>
+class RecordingSessionManager : public Base {
  public:
   int mapInfoMessages = 0;
   // Presence questions its server received.
@@ -65,46 +67,46 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
  protected:
   void HandleUpdateMapInfoAtClient(Engine::NetMessage& message) override {
     ++mapInfoMessages;
-    NetworkManager::HandleUpdateMapInfoAtClient(message);
+    Base::HandleUpdateMapInfoAtClient(message);
   }
   void HandleRequestOnlineCharacter(Engine::NetMessage& message) override {
     ++onlineRequests;
-    NetworkManager::HandleRequestOnlineCharacter(message);
+    Base::HandleRequestOnlineCharacter(message);
   }
   void HandleRequestCashShopBuy(Engine::NetMessage& message) override {
     if (!holdCashShopPurchases) {
-      NetworkManager::HandleRequestCashShopBuy(message);
+      Base::HandleRequestCashShopBuy(message);
       return;
     }
     Varkendel::ReadWholeMessage<Varkendel::RequestCashShopBuyMessage>(message.reader);
   }
   void HandleResponseCashShopInfo(Engine::NetMessage& message) override {
     cashShopAnswers.emplace_back(message.id, Bytes(message));
-    NetworkManager::HandleResponseCashShopInfo(message);
+    Base::HandleResponseCashShopInfo(message);
   }
   void HandleResponseCashShopBuy(Engine::NetMessage& message) override {
     cashShopAnswers.emplace_back(message.id, Bytes(message));
-    NetworkManager::HandleResponseCashShopBuy(message);
+    Base::HandleResponseCashShopBuy(message);
   }
   void HandleUpdatePartyAtClient(Engine::NetMessage& message) override {
     partyUpdates.push_back(Peek<Varkendel::UpdatePartyMessage>(message));
     Log(message.id, partyUpdates.back().type);
-    NetworkManager::HandleUpdatePartyAtClient(message);
+    Base::HandleUpdatePartyAtClient(message);
   }
   void HandleUpdateGuildAtClient(Engine::NetMessage& message) override {
     guildUpdates.push_back(Peek<Varkendel::UpdateGuildMessage>(message));
     Log(message.id, guildUpdates.back().type);
-    NetworkManager::HandleUpdateGuildAtClient(message);
+    Base::HandleUpdateGuildAtClient(message);
   }
   void HandleUpdatePartyMemberAtClient(Engine::NetMessage& message) override {
     memberUpdates.emplace_back(message.id, Peek<Varkendel::UpdateSocialMemberMessage>(message));
     Log(message.id, memberUpdates.back().second.type);
-    NetworkManager::HandleUpdatePartyMemberAtClient(message);
+    Base::HandleUpdatePartyMemberAtClient(message);
   }
   void HandleUpdateGuildMemberAtClient(Engine::NetMessage& message) override {
     memberUpdates.emplace_back(message.id, Peek<Varkendel::UpdateSocialMemberMessage>(message));
     Log(message.id, memberUpdates.back().second.type);
-    NetworkManager::HandleUpdateGuildMemberAtClient(message);
+    Base::HandleUpdateGuildMemberAtClient(message);
   }
 
  private:
@@ -124,9 +126,13 @@ class SessionNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Netwo
   }
 };
 
-class SessionPeer {
+using SessionNetworkManager = RecordingSessionManager<GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager>;
+
+// One peer's world; its manager is a RecordingSessionManager (SessionPeer: of the LAN manager).
+template <class Manager>
+class BasicSessionPeer {
  public:
-  using NetworkManager = SessionNetworkManager;
+  using NetworkManager = Manager;
   static constexpr const char* kBuildingAsset = "TestBuilding";
   static constexpr const char* kStorageAsset = "TestStorage";
 
@@ -144,7 +150,7 @@ class SessionPeer {
   TestBuildingEntity* buildingTemplate = nullptr;
   TestStorageEntity* storageTemplate = nullptr;
 
-  explicit SessionPeer(const std::string& name) {
+  explicit BasicSessionPeer(const std::string& name) {
     Engine::World::Scope scope(world);
     world.Service<Engine::StorageService>().SetRoot(saves.Path());
     Varkendel::DefaultGameSaveSystem::RegisterKind();
@@ -222,6 +228,8 @@ class SessionPeer {
     return entity;
   }
 };
+
+using SessionPeer = BasicSessionPeer<SessionNetworkManager>;
 
 // A session host and its clients on one clock.
 class SessionWorlds {

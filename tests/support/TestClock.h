@@ -14,6 +14,8 @@ class TestClock {
   float frameSeconds = 1.0f / 60.0f;
 
   void Add(Engine::World& world) { worlds_.push_back(&world); }
+  // Before a world that was added goes away.
+  void Remove(Engine::World& world) { std::erase(worlds_, &world); }
 
   void Step() { Step(frameSeconds); }
   void Step(float realDt) {

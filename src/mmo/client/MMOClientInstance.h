@@ -44,8 +44,9 @@ class MMOClientInstance : public Engine::Behaviour {
   static std::string SelectCharacterId;
 
   Engine::Ref<CentralNetworkManager> centralNetworkManager;  // unset: the one on this object
-  // The map server's connection; unset, the running game's session manager. (Its ready message
-  // does not carry the user id, access token and selected character id yet.)
+  // The map server's connection, a MapNetworkManager (src/mmo/servers), whose ready message
+  // carries the user id, access token and selected character id; unset, the running game's
+  // session manager, whose ready message does not.
   Engine::Ref<Engine::NetGameManager> mapNetworkManager;
   // A web-socket transport is not built: a manager set to use one logs and keeps its own.
   bool useWebSocket = false;

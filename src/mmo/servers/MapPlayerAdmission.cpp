@@ -11,7 +11,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
-#include "mmo/servers/MapLoginIdentity.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 
 namespace Varkendel::MMO {
 

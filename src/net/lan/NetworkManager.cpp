@@ -220,7 +220,7 @@ void NetworkManager::OnPeerDisconnected(Engine::ConnectionId connection, const E
     Varkendel::ISessionPlayerCharacter* session = SessionCharacterOf(*leaving);
     if (session) {
       const IPlayerCharacterData& record = session->CharacterRecord();
-      if (BaseGameSaveSystem* save = SaveSystem(); save && dedicatedServer) save->SaveCharacter(record);
+      if (dedicatedServer) SaveDedicatedCharacter(record);
       onPlayerLeft.Invoke(connection, record.CharacterName());
     }
   }
@@ -229,6 +229,10 @@ void NetworkManager::OnPeerDisconnected(Engine::ConnectionId connection, const E
   std::erase_if(pendingSpawnPlayerCharacters,
                 [connection](const PendingSpawnPlayerCharacter& p) { return p.connectionId == connection; });
   BaseGameNetworkManager::OnPeerDisconnected(connection, info);
+}
+
+void NetworkManager::SaveDedicatedCharacter(const IPlayerCharacterData& record) {
+  if (BaseGameSaveSystem* save = SaveSystem()) save->SaveCharacter(record);
 }
 
 void NetworkManager::OnStartServer() {

@@ -148,6 +148,11 @@ class NetworkManager : public Varkendel::BaseGameNetworkManager {
   void SerializeClientReadyExtra(Engine::NetWriter& writer) override;
   void DeserializeClientReadyExtra(Engine::ConnectionId connection, Engine::NetReader& reader) override;
   Engine::Task<> PreSpawnEntities() override;
+  // Where a dedicated server keeps a player's character as it leaves and at SaveGame: its own
+  // save files here; a server of another kind keeps it elsewhere.
+  virtual void SaveDedicatedCharacter(const IPlayerCharacterData& record);
+  // Whether a dedicated server writes the world's buildings and storages to its own files.
+  virtual bool SavesWorldLocally() const { return true; }
   void HandleRequestCashShopInfo(Engine::NetMessage& message) override;
   void HandleRequestCashShopBuy(Engine::NetMessage& message) override;
 

@@ -84,11 +84,11 @@ void NetworkManager::WarpCharacter(INetPlayerCharacter& character, const std::st
 
 void NetworkManager::SaveGame() {
   if (dedicatedServer && IsServer()) {
-    BaseGameSaveSystem* save = SaveSystem();
-    if (!save || !selectedCharacter) return;
     for (INetPlayerCharacter* player : GetPlayerCharacters())
       if (Varkendel::ISessionPlayerCharacter* session = player ? SessionCharacterOf(*player) : nullptr)
-        save->SaveCharacter(session->CharacterRecord());
+        SaveDedicatedCharacter(session->CharacterRecord());
+    BaseGameSaveSystem* save = SaveSystem();
+    if (!save || !selectedCharacter || !SavesWorldLocally()) return;
     save->SaveWorld(selectedCharacter.get(), State().buildingEntities);
     save->SaveStorage(selectedCharacter.get(), storageItems);
     return;

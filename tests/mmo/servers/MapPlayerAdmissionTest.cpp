@@ -17,7 +17,7 @@
 #include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/IAppServer.h"
-#include "mmo/servers/MapLoginIdentity.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/MapPlayerAdmission.h"
 #include "support/RealCentralPlayer.h"
 #include "support/RealCentralWorld.h"

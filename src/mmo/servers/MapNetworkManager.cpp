@@ -1,0 +1,118 @@
+#include "mmo/servers/MapNetworkManager.h"
+
+#include <exception>
+#include <mutex>
+#include <utility>
+
+#include "base/utils/DevExtUtils.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
+#include "definitions/world/BaseMapInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/net/NetReader.h"
+#include "mmo/servers/CentralAppServerRegister.h"
+#include "net/messages/GameMessages.h"
+
+namespace Varkendel::MMO {
+
+MapNetworkManager::MapNetworkManager() { RegisterOwnHooks(); }
+
+void MapNetworkManager::RegisterOwnHooks() {
+  static std::once_flag once;
+  // The "RegisterClientMessages", "RegisterServerMessages", "Init", "OnClientOnlineSceneLoaded"
+  // and "OnServerOnlineSceneLoaded" lines are the LAN manager's, inherited.
+  std::call_once(once, [] { DevExtUtils::DeclareBase<MapNetworkManager, NetworkManager>(); });
+}
+
+void MapNetworkManager::Awake() {
+  NetworkManager::Awake();
+  dedicatedServer = true;
+  register_ = &CentralAppServerRegister::Create(GetGameObject(), *this);
+  DevExtUtils::InvokeInstanceDevExtMethods(this, "OnInitCentralAppServerRegister");
+}
+
+// ---- what the central server is told -------------------------------------------------------------
+
+int32_t MapNetworkManager::AppPort() const { return IsServer() ? ServerPort() : networkPort; }
+
+std::string MapNetworkManager::AppExtra() const {
+  if (!MapInstanceId.empty()) return MapInstanceId;
+  const ::BaseMapInfo* map = CurrentMapInfo();
+  return map ? map->Id() : std::string();
+}
+
+CentralServerPeerType MapNetworkManager::PeerType() const {
+  return MapInstanceId.empty() ? CentralServerPeerType::MapServer : CentralServerPeerType::InstanceMapServer;
+}
+
+// ---- serving ---------------------------------------------------------------------------------------
+
+void MapNetworkManager::OnStartServer() {
+  NetworkManager::OnStartServer();
+  if (register_) register_->OnStartServer();
+}
+
+void MapNetworkManager::OnStopServer() {
+  if (register_) register_->OnStopServer();
+  NetworkManager::OnStopServer();
+}
+
+void MapNetworkManager::OnAfterFrame() {
+  NetworkManager::OnAfterFrame();
+  if (register_ && IsServer()) register_->Pump();
+  if (pendingWarps_.empty()) return;
+  // Only the last warp counts: the client is reconnected once.
+  const PendingWarp warp = pendingWarps_.back();
+  pendingWarps_.clear();
+  WarpToMapServer(warp);
+}
+
+// A map server has no world files of its own: it starts with no saved buildings or storages.
+Engine::Task<> MapNetworkManager::PreSpawnEntities() { co_await Engine::NextFrame(); }
+
+void MapNetworkManager::SaveDedicatedCharacter(const IPlayerCharacterData& record) {
+  if (!onSaveCharacter) {
+    log.Error(std::string(kLogTag) + "Character '" + record.CharacterName() +
+              "' could not be saved: this map server has no way to the central server's store");
+    return;
+  }
+  PlayerCharacterData copy;
+  PlayerCharacterDataExtension::CloneTo(record, copy);
+  onSaveCharacter(copy);
+}
+
+// ---- the ready message -----------------------------------------------------------------------------
+
+void MapNetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connection, Engine::NetReader& reader) {
+  const auto refuse = [&](const std::string& why) {
+    log.Warning(std::string(kLogTag) + "Refused connection " + std::to_string(connection) + ": " + why);
+    Disconnect(connection, Engine::DisconnectReason::ConnectionRejected);
+  };
+  MapLoginIdentity identity;
+  try {
+    identity.Deserialize(reader);
+  } catch (const std::exception&) {
+    refuse("its ready message carries no readable login identity");
+    return;
+  }
+  if (!identity.IsComplete()) {
+    refuse("its ready message names no user, token or character");
+    return;
+  }
+  if (!onLoginIdentity) {
+    refuse("a map server spawns nobody the central server has not confirmed");
+    return;
+  }
+  onLoginIdentity(connection, identity);
+}
+
+// ---- chat ------------------------------------------------------------------------------------------
+
+void MapNetworkManager::ReadChatMessage(const ChatMessage& chatMessage) {
+  // One Global line reaches the players once: from the relay while linked, at once otherwise.
+  if (chatMessage.channel == ChatChannel::Global && relayGlobalChat && relayGlobalChat(chatMessage)) return;
+  NetworkManager::ReadChatMessage(chatMessage);
+}
+
+}  // namespace Varkendel::MMO
