@@ -1,10 +1,17 @@
 #include "app/MapServerRole.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "definitions/character/PlayerCharacterData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapNetworkManager.h"
+#include "mmo/servers/MapPlayerAdmission.h"
 
 namespace Roadhaven {
 
@@ -42,6 +49,32 @@ GameAssets::Scripts::Data::LanHostSettings MapHostSettings(const MapServerRoleSe
   return host;
 }
 
+// Every player who joins is checked with the central server on the register's connection and
+// spawned with the character it keeps; characters are saved back the same way. The check lives as
+// long as the manager's seams that hold it.
+void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string& registeredMap) {
+  using Varkendel::MMO::MapPlayerAdmission;
+  auto admission = std::make_shared<MapPlayerAdmission>(*manager.CentralRegister(), registeredMap);
+  Varkendel::MMO::MapNetworkManager* served = &manager;
+  admission->onSpawn = [served](Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> character) {
+    if (served->IsConnected(connection)) served->SpawnPlayerCharacter(connection, std::move(character));
+  };
+  admission->onRefuse = [served](Engine::ConnectionId connection, MapPlayerAdmission::RefuseReason reason) {
+    RoleLog().Warning("Refused the player on connection " + std::to_string(connection) + ": " +
+                      MapPlayerAdmission::ReasonName(reason));
+    served->Disconnect(connection, Engine::DisconnectReason::ConnectionRejected);
+  };
+  manager.onLoginIdentity = [admission](Engine::ConnectionId connection,
+                                        const Varkendel::MMO::MapLoginIdentity& identity) {
+    admission->Admit(connection, identity);
+  };
+  manager.onSaveCharacter = [admission](const PlayerCharacterData& record) { admission->Save(record); };
+  std::weak_ptr<MapPlayerAdmission> weak = admission;
+  manager.onPeerDisconnected.Add([weak](Engine::ConnectionId connection, const Engine::DisconnectInfo&) {
+    if (auto alive = weak.lock()) alive->PlayerLeft(connection);
+  });
+}
+
 GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const MapServerRoleSettings& settings) {
   return [settings](Engine::World& world) -> GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager* {
     auto* manager =
@@ -65,6 +98,7 @@ GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const
       if (code == Engine::AckResponseCode::Success) RoleLog().Info("Registered at the central server");
       else RoleLog().Error("The central server refused the registration");
     };
+    WireAdmission(*manager, settings.instanceId.empty() ? settings.mapId : settings.instanceId);
     return manager;
   };
 }

@@ -7,6 +7,10 @@
 #include "app/LanHostServer.h"
 #include "engine/core/math/Vector3.h"
 
+namespace Varkendel::MMO {
+class MapNetworkManager;
+}
+
 namespace Roadhaven {
 
 // What `roadhaven-server --role map` runs with (the settings file's options and the spawner's
@@ -42,6 +46,9 @@ GameAssets::Scripts::Data::LanHostSettings MapHostSettings(const MapServerRoleSe
 // way to the central server, the instance.
 GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const MapServerRoleSettings& settings);
 
+// Checks each player who joins `manager` with the central server (the map or instance it
+// registered as), spawns the confirmed character, refuses the rest, and saves characters back.
+void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string& registeredMap);
 // Serves the map until `stopRequested`, registered at the central server; the process's exit
 // code (1 when it cannot start, with a log line that says why).
 int RunMapServer(const MapServerRoleSettings& settings, const std::function<bool()>& stopRequested);

@@ -12,6 +12,7 @@
 #include "app/ChatRole.h"
 #include "app/GameVersion.h"
 #include "app/LanHostServer.h"
+#include "app/MapServerRole.h"
 #include "app/MapSpawnRole.h"
 #include "app/ServerStartOptions.h"
 #include "app/SettingsRefusal.h"
@@ -181,10 +182,15 @@ int main(int argc, char** argv) {
       const Roadhaven::ChatRoleSettings settings = Roadhaven::ChatSettingsOf(options);
       return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunChatServer(settings, stop); });
     }
+    if (chosen == "map") {
+      const Roadhaven::MapServerRoleSettings settings = Roadhaven::MapServerSettingsOf(options, host.contentDir);
+      return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunMapServer(settings, stop); });
+    }
     if (chosen == "map-spawner") {
       const Roadhaven::MapSpawnRoleSettings settings = Roadhaven::MapSpawnSettingsOf(options, settingsFile);
       return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunMapSpawner(settings, stop); });
     }
+    // The database role holds settings only: there is nothing to serve.
     Engine::Log::Error("roadhaven-server: the '" + chosen + "' role is not built yet (port " +
                        std::to_string(Roadhaven::RolePort(options, chosen)) + ", " +
                        std::to_string(Roadhaven::RoleMaxConnections(options, chosen)) + " connections asked for)");

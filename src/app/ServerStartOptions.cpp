@@ -12,6 +12,7 @@
 
 #include "app/CentralServerRole.h"
 #include "app/ChatRole.h"
+#include "app/MapServerRole.h"
 #include "app/MapSpawnRole.h"
 #include "mmo/servers/ConfigReader.h"
 #include "mmo/servers/MMOServerConfigNames.h"
@@ -296,6 +297,29 @@ ChatRoleSettings ChatSettingsOf(const ServerStartOptions& options) {
   chat.registerSecret = options.registerSecret;
   chat.machineAddress = options.machineAddress;
   return chat;
+}
+
+MapServerRoleSettings MapServerSettingsOf(const ServerStartOptions& options, const std::string& contentDir) {
+  MapServerRoleSettings map;
+  map.mapId = options.mapId;
+  map.port = static_cast<uint16_t>(options.mapPort);
+  map.bindAddress = options.bindAddress;
+  map.maxConnections = options.mapMaxConnections;
+  map.contentDir = contentDir;
+  map.certificateFile = options.certificateFile;
+  map.privateKeyFile = options.privateKeyFile;
+  map.centralAuthorityFile = options.certificateAuthorityFile;
+  map.centralAddress = options.centralAddress;
+  map.centralPort = options.centralPort;
+  map.registerSecret = options.registerSecret;
+  map.machineAddress = options.machineAddress;
+  map.instanceId = options.instanceId;
+  map.instancePosition = {options.instancePositionX, options.instancePositionY, options.instancePositionZ};
+  map.instanceOverrideRotation = options.instanceOverrideRotation;
+  map.instanceRotation = {options.instanceRotationX, options.instanceRotationY, options.instanceRotationZ};
+  // Each map server of a machine keeps its engine state apart from the others'.
+  map.dataDir = "roadhaven-map-" + (map.instanceId.empty() ? map.mapId : map.instanceId);
+  return map;
 }
 
 MapSpawnRoleSettings MapSpawnSettingsOf(const ServerStartOptions& options, const std::string& settingsFile) {

@@ -13,6 +13,7 @@ namespace Roadhaven {
 
 struct CentralRoleSettings;
 struct ChatRoleSettings;
+struct MapServerRoleSettings;
 struct MapSpawnRoleSettings;
 
 // Everything roadhaven-server's back-end roles start with: one field per settings name of
@@ -109,6 +110,8 @@ std::vector<std::string> ChosenRoles(const ServerStartOptions& options, const st
 CentralRoleSettings CentralSettingsOf(const ServerStartOptions& options);
 // The chat role's settings.
 ChatRoleSettings ChatSettingsOf(const ServerStartOptions& options);
+// The map server's settings, its world's content read from `contentDir`.
+MapServerRoleSettings MapServerSettingsOf(const ServerStartOptions& options, const std::string& contentDir);
 // The map spawner's settings; the map servers it starts read `settingsFile` (when given) too.
 MapSpawnRoleSettings MapSpawnSettingsOf(const ServerStartOptions& options, const std::string& settingsFile);
 // The port and connection limit of `role` ("central", "map", ...).

@@ -25,6 +25,7 @@
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
 #include "support/MapServerWorlds.h"
+#include "support/RealCentralPlayer.h"
 #include "support/RealCentralWorld.h"
 #include "support/TestCertificates.h"
 
@@ -664,8 +665,9 @@ TEST(MapServerRegistration, TheMapServerRegistersAtTheRealCentralServerWithItsPo
 
 // The role's pieces on the shipped content: the map's world as the dedicated host builds it,
 // with the map manager serving TLS to its players and registering at the central server.
-TEST(MapServerRole, TheShippedMapIsServedOverTlsAndRegistered) {
+TEST(MapServerRole, TheShippedMapIsServedOverTlsRegisteredAndSpawnsOnlyConfirmedPlayers) {
   TestSupport::RealCentralWorld central;
+  central.settings.startMapName = "OpenWorld";
   ASSERT_TRUE(central.Start());
   TempFolder data;
   Roadhaven::MapServerRoleSettings settings;
@@ -700,8 +702,8 @@ TEST(MapServerRole, TheShippedMapIsServedOverTlsAndRegistered) {
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->networkPort, manager->ServerPort());
 
-  // A player's client reaches it over TLS, checking its certificate; with no check of players
-  // with the central server wired yet, the player is refused.
+  // A player's client reaches it over TLS, checking its certificate; an identity the central
+  // server never gave is refused.
   MapServerWorlds::SetIdentity("user-ann", "token-of-ann", "ann-1");
   MapSessionPeer player("Player");
   player.manager->centralNetworkPort = 0;
@@ -717,14 +719,53 @@ TEST(MapServerRole, TheShippedMapIsServedOverTlsAndRegistered) {
   }
   for (int frame = 0; frame < 1200 && !dropped; ++frame) {
     host.Step();
+    {
+      Engine::World::Scope scope(central.world);
+      central.world.Step(GameAssets::Scripts::Data::LanHostServer::kFrameSeconds);
+    }
     Engine::World::Scope scope(player.world);
     player.world.Step(GameAssets::Scripts::Data::LanHostServer::kFrameSeconds);
   }
   EXPECT_TRUE(secure);
   EXPECT_TRUE(dropped);
-  EXPECT_TRUE(Logged(log, "a map server spawns nobody the central server has not confirmed"));
+  EXPECT_TRUE(Logged(log, "Refused the player on connection"));
+
+  // A player who logged in and selected a character for this map is spawned with the character
+  // the central server keeps, once the central server confirmed it.
+  std::vector<std::string> spawned;
+  manager->onCharacterSpawnStarted.Add(
+      [&](Engine::ConnectionId, const PlayerCharacterData& record) { spawned.push_back(record.CharacterName()); });
+  Engine::World* playerWorld = nullptr;
+  const auto step = [&] {
+    host.Step();
+    {
+      Engine::World::Scope scope(central.world);
+      central.world.Step(GameAssets::Scripts::Data::LanHostServer::kFrameSeconds);
+    }
+    if (playerWorld) {
+      Engine::World::Scope scope(*playerWorld);
+      playerWorld->Step(GameAssets::Scripts::Data::LanHostServer::kFrameSeconds);
+    }
+  };
+  TestSupport::RealCentralPlayer bo(central, step);
+  playerWorld = &bo.world;
+  ASSERT_TRUE(bo.SignUpWith("bo", "Hero"));
+  ASSERT_EQ(bo.Select(), Engine::AckResponseCode::Success);
+  MapServerWorlds::SetIdentity(bo.userId, bo.accessToken, bo.characterId);
+  MapSessionPeer second("Second");
+  second.manager->centralNetworkPort = 0;
+  second.manager->tls.enabled = true;
+  second.manager->tls.authorityFile = central.certificates.authorityFile;
+  {
+    Engine::World::Scope scope(second.world);
+    ASSERT_TRUE(second.manager->StartClient("127.0.0.1", manager->ServerPort()));
+  }
+  playerWorld = &second.world;
+  for (int frame = 0; frame < 1200 && spawned.empty(); ++frame) step();
+  EXPECT_EQ(spawned, std::vector<std::string>{"Hero"});
   EXPECT_FALSE(Logged(log, TestSupport::RealCentralWorld::kSecret));
   EXPECT_FALSE(Logged(log, "token-of-ann"));
+  EXPECT_FALSE(Logged(log, bo.accessToken));
   MMOClientInstance::ClearClientData();
   host.Stop();
 }
