@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/CentralAppServerRegister.h"
+#include "mmo/servers/MapChatLink.h"
 #include "mmo/servers/MapNetworkManager.h"
 #include "mmo/servers/MapPlayerAdmission.h"
 
@@ -99,6 +100,10 @@ GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const
       else RoleLog().Error("The central server refused the registration");
     };
     WireAdmission(*manager, settings.instanceId.empty() ? settings.mapId : settings.instanceId);
+    // The chat server's certificate is the deployment's, checked against the same authorities.
+    Engine::TlsSettings chatTls;
+    chatTls.authorityFile = settings.centralAuthorityFile;
+    Varkendel::MMO::MapChatLink::Create(*manager, chatTls);
     return manager;
   };
 }

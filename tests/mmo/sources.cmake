@@ -17,6 +17,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/ChatRelayTest.cpp
   mmo/servers/ChatRoleTest.cpp
   mmo/servers/MapPlayerAdmissionTest.cpp
+  mmo/servers/MapChatLinkTest.cpp
   mmo/servers/MapNetworkManagerTest.cpp
 )
 

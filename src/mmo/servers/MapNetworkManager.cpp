@@ -110,8 +110,11 @@ void MapNetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connect
 // ---- chat ------------------------------------------------------------------------------------------
 
 void MapNetworkManager::ReadChatMessage(const ChatMessage& chatMessage) {
-  // One Global line reaches the players once: from the relay while linked, at once otherwise.
-  if (chatMessage.channel == ChatChannel::Global && relayGlobalChat && relayGlobalChat(chatMessage)) return;
+  // A line for players elsewhere too reaches them once: from the relay while linked (the relay
+  // sends it back here for this server's players), at once otherwise.
+  const bool crosses = chatMessage.channel == ChatChannel::Global || chatMessage.channel == ChatChannel::Whisper ||
+                       chatMessage.channel == ChatChannel::Party || chatMessage.channel == ChatChannel::Guild;
+  if (crosses && relayChat && relayChat(chatMessage)) return;
   NetworkManager::ReadChatMessage(chatMessage);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/net/NetTypes.h"
 #include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/IAppServer.h"
+#include "mmo/servers/IChatRelayReceiver.h"
 #include "net/lan/NetworkManager.h"
 
 class IPlayerCharacterData;
@@ -38,7 +39,9 @@ struct UpdateUserCharacterMessage;
 //
 // The relayed updates are in MapNetworkManagerRelays.cpp, the operations without effect in
 // MapNetworkManagerOperations.cpp, the client's side in MapNetworkManagerClient.cpp.
-class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager, public IAppServer {
+class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager,
+                          public IAppServer,
+                          public IChatRelayReceiver {
  public:
   static constexpr const char* kLogTag = "[MapNetworkManager] ";
   // The longest host name a warp may name.
@@ -61,10 +64,11 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   std::function<void(Engine::ConnectionId connection, const MapLoginIdentity& identity)> onLoginIdentity;
   // Server: a player's character to keep, as it leaves and when the game is saved.
   std::function<void(const PlayerCharacterData& record)> onSaveCharacter;
-  // Server: a Global chat line of a player. While linked to the chat server the link sends the
-  // line on (true) and it reaches this server's players from the relay; otherwise (unset, or
-  // false) they get it at once.
-  std::function<bool(const ChatMessage& message)> relayGlobalChat;
+  // Server: a player's chat line of a channel that reaches beyond this server (Global, Whisper,
+  // Party, Guild). While linked to the chat server the link sends the line on (true) and it
+  // reaches this server's players from the relay (OnChatMessageReceive); otherwise (unset, or
+  // false) they get it at once. Local and System lines stay here.
+  std::function<bool(const ChatMessage& message)> relayChat;
 
   MapNetworkManager();
 
@@ -94,13 +98,13 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   static std::string WarpTargetProblem(const std::string& address, int32_t port);
 
   // ---- what the chat server relays (the chat client calls these) ----
-  void OnChatServerConnected();
-  void OnChatMessageReceive(const ChatMessage& message);
-  void OnUpdateMapUser(const UpdateUserCharacterMessage& message);
-  void OnUpdatePartyMember(const UpdateSocialMemberMessage& message);
-  void OnUpdateParty(const UpdatePartyMessage& message);
-  void OnUpdateGuildMember(const UpdateSocialMemberMessage& message);
-  void OnUpdateGuild(const UpdateGuildMessage& message);
+  void OnChatServerConnected() override;
+  void OnChatMessageReceive(const ChatMessage& message) override;
+  void OnUpdateMapUser(const UpdateUserCharacterMessage& message) override;
+  void OnUpdatePartyMember(const UpdateSocialMemberMessage& message) override;
+  void OnUpdateParty(const UpdatePartyMessage& message) override;
+  void OnUpdateGuildMember(const UpdateSocialMemberMessage& message) override;
+  void OnUpdateGuild(const UpdateGuildMessage& message) override;
 
   // ---- operations without effect on a map server ----
   using NetworkManager::CreateGuild;

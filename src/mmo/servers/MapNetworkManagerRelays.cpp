@@ -14,7 +14,13 @@ using MemberType = UpdateSocialMemberMessage::UpdateType;
 
 void MapNetworkManager::OnChatServerConnected() {}
 
-void MapNetworkManager::OnChatMessageReceive(const ChatMessage& /*message*/) {}
+// A relayed line goes to this server's players it is for, as a line of their own server would:
+// every player for Global, the sender and the receiver of a whisper who play here, the members
+// here of the party or guild. Local and System lines never come from the relay.
+void MapNetworkManager::OnChatMessageReceive(const ChatMessage& message) {
+  if (message.channel == ChatChannel::Local || message.channel == ChatChannel::System) return;
+  NetworkManager::ReadChatMessage(message);
+}
 
 void MapNetworkManager::OnUpdateMapUser(const UpdateUserCharacterMessage& /*message*/) {}
 

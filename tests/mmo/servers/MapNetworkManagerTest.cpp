@@ -219,7 +219,7 @@ TEST_F(MapNetworkManagerTest, AGlobalLineReachesThePlayersOnceFromTheRelayWhileL
   bob.manager->onClientReceiveChat.Add([&](const ChatMessage& line) { heard.push_back(line.message); });
   std::vector<std::string> relayed;
   bool linked = true;
-  server.manager->relayGlobalChat = [&](const ChatMessage& line) {
+  server.manager->relayChat = [&](const ChatMessage& line) {
     if (linked) relayed.push_back(line.message);
     return linked;
   };
