@@ -34,7 +34,7 @@ constexpr const char* kHelpFooter =
     "settings \"startCentralServer\", \"startMapSpawnServer\", \"startMapServer\", \"startChatServer\" and\n"
     "\"startDatabaseServer\" (true in the --settings file, or the flags -startCentralServer ...) add more.\n"
     "The --settings file is a JSON object of the back-end settings (content/server/roadhaven-server.json.sample);\n"
-    "single-dash flags of the same names (-centralPort 6000, -spawnMaps \"Meadow|Harbor\") override it. The\n"
+    "single-dash flags of the same names (-centralPort 6000, -spawnMaps \"Meadow|Highlands\") override it. The\n"
     "registration secret comes from that file (readable by its owner only) or ROADHAVEN_REGISTER_SECRET, never\n"
     "from the command line.";
 
