@@ -1,7 +1,7 @@
-// The multi-server messages: the first byte picks the message id (0 to 30, 64 to 67, or a chat ticket's), the rest is its
-// payload. A payload that reads must write back to a form that reads again to the same bytes; one
-// that fails fails as a decode error and nothing else. The app servers' registration is written
-// with a new time and hash, so only the received hash's check runs on it.
+// The multi-server messages: the first byte picks the message id (0 to 30, 64 to 67, or a chat ticket's), the rest is
+// its payload. A payload that reads must write back to a form that reads again to the same bytes; one that fails fails
+// as a decode error and nothing else. The app servers' registration is written with a new time and hash, so only the
+// received hash's check runs on it.
 
 #include <cstdlib>
 #include <functional>

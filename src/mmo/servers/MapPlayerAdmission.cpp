@@ -9,9 +9,9 @@
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
 #include "mmo/messages/MMOMessageTypes.h"
+#include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
-#include "mmo/messages/MmoLoginIdentity.h"
 
 namespace Varkendel::MMO {
 
