@@ -27,8 +27,9 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/MapSpawnArgumentsTest.cpp
   mmo/servers/MapSpawnNetworkManagerTest.cpp
   mmo/servers/MapSpawnRoleTest.cpp
+  mmo/servers/BackEndProcessesTest.cpp
 )
 add_executable(fake-map-server mmo/servers/FakeMapServerMain.cpp)
 set_source_files_properties(mmo/servers/MapSpawnNetworkManagerTest.cpp mmo/servers/MapSpawnRoleTest.cpp
-  mmo/servers/MapSpawnArgumentsTest.cpp PROPERTIES COMPILE_DEFINITIONS
+  mmo/servers/MapSpawnArgumentsTest.cpp mmo/servers/BackEndProcessesTest.cpp PROPERTIES COMPILE_DEFINITIONS
   "ROADHAVEN_FAKE_MAP_SERVER=\"$<TARGET_FILE:fake-map-server>\";ROADHAVEN_SERVER_EXE=\"$<TARGET_FILE:roadhaven-server>\"")

@@ -24,8 +24,8 @@ const Engine::Logger& LinkLog() {
 MapChatLink& MapChatLink::Create(MapNetworkManager& map, const Engine::TlsSettings& tls) {
   auto* link = map.GetGameObject().AddComponent<MapChatLink>();
   link->map_ = &map;
-  Engine::GameObject* object = Engine::GameObject::Create(map.GetWorld(), map.GetGameObject().Name() + "Chat");
-  link->chat_ = object->AddComponent<ChatNetworkManager>();
+  // On the map manager's own object: it lives as long, across the map's scene loads.
+  link->chat_ = map.GetGameObject().AddComponent<ChatNetworkManager>();
   link->chat_->tls = tls;
   link->chat_->tls.enabled = true;
   link->chat_->ticketIssuer = map.CentralRegister();

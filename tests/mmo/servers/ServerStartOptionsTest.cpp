@@ -216,7 +216,7 @@ TEST(ServerOptions, TheSampleSettingsFileParsesWithNoWarning) {
   ReadServerSettingsFile(sample, o, warnings);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   EXPECT_EQ(o.centralPort, 6000);
-  EXPECT_EQ(o.spawnMaps, (std::vector<std::string>{"Meadow", "Harbor"}));
+  EXPECT_EQ(o.spawnMaps, (std::vector<std::string>{"Meadow", "Highlands"}));
   EXPECT_EQ(o.spawnStartPort, 8000);
   EXPECT_EQ(o.chatPort, 6002);
   EXPECT_FALSE(o.storePostgres.empty());
