@@ -199,6 +199,8 @@ void ReadServerFlags(const std::vector<std::string>& args, ServerStartOptions& o
       if (TakesValue(*setting)) ++i;
       continue;
     }
+    // The headless flags a map spawner writes first: this server never opens a window anyway.
+    if (args[i] == "-batchmode" || args[i] == "-nographics") continue;
     if (LooksLikeFlag(args[i])) warnings.push_back("there is no flag " + args[i] + " (ignored)");
     else warnings.push_back("the argument '" + args[i] + "' follows no flag (ignored)");
   }
