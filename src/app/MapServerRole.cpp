@@ -97,7 +97,8 @@ GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const
     reg.onAppServerRegistered = [](Engine::AckResponseCode code,
                                    const Varkendel::MMO::ResponseAppServerRegisterMessage&) {
       if (code == Engine::AckResponseCode::Success) RoleLog().Info("Registered at the central server");
-      else RoleLog().Error("The central server refused the registration");
+      else if (code == Engine::AckResponseCode::Error) RoleLog().Error("The central server refused the registration");
+      else RoleLog().Warning("The registration got no answer from the central server");
     };
     WireAdmission(*manager, settings.instanceId.empty() ? settings.mapId : settings.instanceId);
     // The chat server's certificate is the deployment's, checked against the same authorities.
