@@ -91,10 +91,7 @@ int RunCentralServer(const CentralRoleSettings& settings, const std::function<bo
   server->Configure(*store, central);
   if (!server->Listen()) return 1;
   GameAssets::Scripts::Data::FramePacer pacer(kFrameSeconds);
-  while (!stopRequested()) {
-    world.Step(kFrameSeconds);
-    pacer.Wait();
-  }
+  pacer.RunUntil(stopRequested, [&world] { world.Step(kFrameSeconds); });
   server->StopServer();
   world.Step(kFrameSeconds);
   RoleLog().Info("the central server stopped");

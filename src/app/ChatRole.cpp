@@ -54,10 +54,7 @@ int RunChatServer(const ChatRoleSettings& settings, const std::function<bool()>&
   if (!chat) return 1;
   Engine::World::Scope scope(world);
   GameAssets::Scripts::Data::FramePacer pacer(kFrameSeconds);
-  while (!stopRequested()) {
-    world.Step(kFrameSeconds);
-    pacer.Wait();
-  }
+  pacer.RunUntil(stopRequested, [&world] { world.Step(kFrameSeconds); });
   chat->StopServer();
   world.Step(kFrameSeconds);
   RoleLog().Info("the chat server stopped");

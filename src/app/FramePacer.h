@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 namespace GameAssets::Scripts::Data {
@@ -12,6 +13,13 @@ class FramePacer {
  public:
   explicit FramePacer(float frameSeconds = 1.0f / 60.0f)
       : frame_(std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f))) {}
+  // Runs `step` once a frame until `stopRequested` holds.
+  void RunUntil(const std::function<bool()>& stopRequested, const std::function<void()>& step) {
+    while (!stopRequested()) {
+      step();
+      Wait();
+    }
+  }
   void Wait() {
     next_ += frame_;
     const auto now = std::chrono::steady_clock::now();

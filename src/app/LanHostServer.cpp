@@ -189,10 +189,7 @@ int LanHostServer::Run(const LanHostSettings& settings, const std::function<bool
 int LanHostServer::Serve(const std::function<bool()>& stopRequested) {
   if (!Start()) return 1;
   FramePacer pacer;
-  while (!stopRequested()) {
-    Step();
-    pacer.Wait();
-  }
+  pacer.RunUntil(stopRequested, [this] { Step(); });
   Stop();
   return 0;
 }

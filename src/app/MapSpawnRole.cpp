@@ -97,10 +97,7 @@ int RunMapSpawner(const MapSpawnRoleSettings& settings, const std::function<bool
   std::unique_ptr<MapSpawnRole> role = MapSpawnRole::Start(settings);
   if (!role) return 1;
   GameAssets::Scripts::Data::FramePacer pacer(kFrameSeconds);
-  while (!stopRequested()) {
-    role->Step(kFrameSeconds);
-    pacer.Wait();
-  }
+  pacer.RunUntil(stopRequested, [&role] { role->Step(kFrameSeconds); });
   role->Stop();
   for (int frame = 0; frame < kStopFrames && !role->ChildrenGone(); ++frame) {
     role->Step(kFrameSeconds);

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ChatRole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/ChatNetworkManager.h"
 #include "mmo/servers/IAppServer.h"
+#include "support/FakeAppServer.h"
 #include "support/RealCentralWorld.h"
 #include "support/RecordingChatRelayReceiver.h"
 #include "support/TestClock.h"
@@ -25,18 +27,8 @@ namespace TestSupport {
 
 class ChatRelayWorlds {
  public:
-  struct MapApp : Varkendel::MMO::IAppServer {
-    int32_t centralPort = 0;
-    int32_t appPort = 0;
-    std::string mapId;
-    Varkendel::MMO::CentralServerPeerType type = Varkendel::MMO::CentralServerPeerType::MapServer;
-    std::string CentralNetworkAddress() const override { return "127.0.0.1"; }
-    int32_t CentralNetworkPort() const override { return centralPort; }
-    std::string AppAddress() const override { return "127.0.0.1"; }
-    int32_t AppPort() const override { return appPort; }
-    std::string AppExtra() const override { return mapId; }
-    Varkendel::MMO::CentralServerPeerType PeerType() const override { return type; }
-  };
+  using MapApp = FakeAppServer;
+
   struct MapServer {
     Engine::World world;
     MapApp app;
@@ -60,18 +52,22 @@ class ChatRelayWorlds {
     return true;
   }
   bool StartChat() {
-    Engine::World::Scope scope(chatWorld);
-    chat = Engine::GameObject::Create(chatWorld, "ChatServer")->AddComponent<Varkendel::MMO::ChatNetworkManager>();
-    chat->networkPort = 0;
-    chat->serverBindAddress = "127.0.0.1";
-    chat->maxConnections = 16;
-    chat->tls.enabled = true;
-    chat->tls.certificateFile = central.certificates.server.certificateFile;
-    chat->tls.privateKeyFile = central.certificates.server.keyFile;
-    chat->centralNetworkPort = central.Port();
-    chat->CentralRegister().tls = central.ClientTls();
-    chat->CentralRegister().registerSecret = RealCentralWorld::kSecret;
-    return chat->StartChatServer() && ChatRegistered();
+    chat = Roadhaven::StartChatRole(chatWorld, RoleSettings(central));
+    return chat != nullptr && ChatRegistered();
+  }
+  // The chat role's settings against `central`: a free 127.0.0.1 port, the test certificates and
+  // the deployment's secret.
+  static Roadhaven::ChatRoleSettings RoleSettings(const RealCentralWorld& central) {
+    Roadhaven::ChatRoleSettings settings;
+    settings.port = 0;
+    settings.bindAddress = "127.0.0.1";
+    settings.maxConnections = 16;
+    settings.certificateFile = central.certificates.server.certificateFile;
+    settings.privateKeyFile = central.certificates.server.keyFile;
+    settings.centralAuthorityFile = central.certificates.authorityFile;
+    settings.centralPort = central.Port();
+    settings.registerSecret = RealCentralWorld::kSecret;
+    return settings;
   }
   // Waits for the chat server (`chat`, however it was started) to be registered.
   bool ChatRegistered() {

@@ -314,15 +314,12 @@ bool NetGameManager::SendFrame(ConnectionId to, Delivery delivery, const NetWrit
   auto it = connections_.find(to);
   if (it == connections_.end() || !FitsMessageSize(frame)) return false;
   Connection& c = it->second;
-  if (c.local) return c.transport->Send(c.peer, delivery, frame.Bytes());
   Enqueue(c.outbox, *c.transport, c.peer, delivery, frame.Bytes());
   return true;
 }
 
 bool NetGameManager::SendFrameToServer(Delivery delivery, const NetWriter& frame) {
   if (!clientTransport_ || clientConnectionId_ == kNoConnection || !FitsMessageSize(frame)) return false;
-  // A host's own client talks to its server in this process: nothing to pack.
-  if (serverRunning_) return clientTransport_->Send(0, delivery, frame.Bytes());
   Enqueue(clientOutbox_, *clientTransport_, 0, delivery, frame.Bytes());
   return true;
 }
@@ -344,10 +341,7 @@ void NetGameManager::ServerSendMessageToAll(uint16_t id, Delivery delivery, cons
   NetWriter& w = Begin(id);
   if (write) write(w);
   if (!FitsMessageSize(w)) return;
-  for (auto& [cid, c] : connections_) {
-    if (c.local) c.transport->Send(c.peer, delivery, w.Bytes());
-    else Enqueue(c.outbox, *c.transport, c.peer, delivery, w.Bytes());
-  }
+  for (auto& [cid, c] : connections_) Enqueue(c.outbox, *c.transport, c.peer, delivery, w.Bytes());
 }
 
 bool NetGameManager::ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write) {

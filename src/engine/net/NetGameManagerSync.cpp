@@ -242,8 +242,7 @@ void NetGameManager::HandleRemoteCallAtServer(NetMessage& m) {
     auto it = connections_.find(c);
     if (it == connections_.end()) continue;
     Connection& to = it->second;
-    if (to.local) to.transport->Send(to.peer, entry->delivery, frame);
-    else Enqueue(to.outbox, *to.transport, to.peer, entry->delivery, frame);
+    Enqueue(to.outbox, *to.transport, to.peer, entry->delivery, frame);
   }
   if (!clientRunning_) entry->invoke(r);
 }

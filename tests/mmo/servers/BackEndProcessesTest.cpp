@@ -28,6 +28,7 @@
 #include "mmo/servers/ChatNetworkManager.h"
 #include "mmo/servers/IMapProcessLauncher.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
+#include "support/ChatRelayWorlds.h"
 #include "support/MapSpawnerWorld.h"
 #include "support/RealCentralPlayer.h"
 
@@ -59,15 +60,7 @@ class BackEndProcessesTest : public ::testing::Test {
     w.spawner->mapServerArguments = {"--settings", settings};
     w.spawner->spawningMaps = {"Meadow", "Highlands"};
 
-    Roadhaven::ChatRoleSettings chat;
-    chat.port = 0;
-    chat.bindAddress = "127.0.0.1";
-    chat.certificateFile = w.central.certificates.server.certificateFile;
-    chat.privateKeyFile = w.central.certificates.server.keyFile;
-    chat.centralAuthorityFile = w.central.certificates.authorityFile;
-    chat.centralPort = w.central.Port();
-    chat.registerSecret = TestSupport::RealCentralWorld::kSecret;
-    ASSERT_NE(Roadhaven::StartChatRole(chatWorld, chat), nullptr);
+    ASSERT_NE(Roadhaven::StartChatRole(chatWorld, TestSupport::ChatRelayWorlds::RoleSettings(w.central)), nullptr);
     w.clock.Add(chatWorld);
   }
   void TearDown() override {

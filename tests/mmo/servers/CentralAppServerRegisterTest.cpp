@@ -9,6 +9,7 @@
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/IAppServer.h"
+#include "support/FakeAppServer.h"
 #include "support/RealCentralWorld.h"
 #include "support/TestClock.h"
 
@@ -17,16 +18,6 @@ namespace {
 
 using Code = Engine::AckResponseCode;
 
-struct FakeAppServer : IAppServer {
-  int32_t centralPort = 0;
-  std::string CentralNetworkAddress() const override { return "127.0.0.1"; }
-  int32_t CentralNetworkPort() const override { return centralPort; }
-  std::string AppAddress() const override { return "127.0.0.1"; }
-  int32_t AppPort() const override { return 8123; }
-  std::string AppExtra() const override { return "Meadow"; }
-  CentralServerPeerType PeerType() const override { return CentralServerPeerType::MapServer; }
-};
-
 // The register of a fake map server in a world of its own, pumped every frame as its owner
 // would while serving, against the real central server.
 class CentralAppServerRegisterTest : public ::testing::Test {
@@ -34,7 +25,7 @@ class CentralAppServerRegisterTest : public ::testing::Test {
   TestSupport::RealCentralWorld central;
   TestSupport::TestClock clock;
   Engine::World appWorld;
-  FakeAppServer app;
+  TestSupport::FakeAppServer app;
   CentralAppServerRegister* reg = nullptr;
   std::vector<Code> answers;
   bool pumping = true;
@@ -42,6 +33,8 @@ class CentralAppServerRegisterTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(central.Start());
     app.centralPort = central.Port();
+    app.appPort = 8123;
+    app.mapId = "Meadow";
     clock.Add(central.world);
     clock.Add(appWorld);
     Engine::World::Scope scope(appWorld);

@@ -21,14 +21,7 @@ class ChatRoleTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(worlds.StartCentral());
-    settings.port = 0;
-    settings.bindAddress = "127.0.0.1";
-    settings.certificateFile = worlds.central.certificates.server.certificateFile;
-    settings.privateKeyFile = worlds.central.certificates.server.keyFile;
-    settings.centralAuthorityFile = worlds.central.certificates.authorityFile;
-    settings.centralPort = worlds.central.Port();
-    settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
-    settings.machineAddress = "127.0.0.1";
+    settings = TestSupport::ChatRelayWorlds::RoleSettings(worlds.central);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/IAppServer.h"
 #include "mmo/servers/MapPlayerAdmission.h"
+#include "support/FakeAppServer.h"
 #include "support/RealCentralPlayer.h"
 #include "support/RealCentralWorld.h"
 #include "support/TestClock.h"
@@ -29,22 +30,11 @@ namespace {
 using Code = Engine::AckResponseCode;
 using Reason = MapPlayerAdmission::RefuseReason;
 
-struct FakeMapServer : IAppServer {
-  int32_t centralPort = 0;
-  std::string mapId;
-  std::string CentralNetworkAddress() const override { return "127.0.0.1"; }
-  int32_t CentralNetworkPort() const override { return centralPort; }
-  std::string AppAddress() const override { return "127.0.0.1"; }
-  int32_t AppPort() const override { return 8200; }
-  std::string AppExtra() const override { return mapId; }
-  CentralServerPeerType PeerType() const override { return CentralServerPeerType::MapServer; }
-};
-
 // One map server as its manager would hold the admission: its register, pumped every frame, and
 // what the admission told it.
 struct MapServerSide {
   Engine::World world;
-  FakeMapServer app;
+  TestSupport::FakeAppServer app;
   CentralAppServerRegister* reg = nullptr;
   std::unique_ptr<MapPlayerAdmission> admission;
   std::vector<std::pair<Engine::ConnectionId, std::shared_ptr<PlayerCharacterData>>> spawned;
@@ -54,6 +44,7 @@ struct MapServerSide {
               const std::string& admitsFor) {
     Engine::World::Scope scope(world);
     app.centralPort = central.Port();
+    app.appPort = 8200;
     app.mapId = mapId;
     reg = &CentralAppServerRegister::Create(*Engine::GameObject::Create(world, "MapServer"), app);
     reg->tls = central.ClientTls();
