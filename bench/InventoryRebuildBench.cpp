@@ -6,7 +6,7 @@
 // changed since it last showed them, so the other rows keep theirs while the plain loop writes
 // every row. Both run in each iteration, timed on the thread's processor clock; the counter
 // rebuild_x_plain is the window's rebuild over the plain loop (goal: within 2; a release build
-// pinned to one core shows about 1.6).
+// pinned to one core shows about 1.5).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -58,6 +58,12 @@ void SetShown(TextWrapper* text, bool shown, const std::string& value = {}) {
 
 std::string EntityTitle(const BaseGameEntity* entity) { return entity ? entity->Title() : std::string(); }
 
+// Most cards of a list have nobody listening (the buttons sit on the detail card); an event's call
+// tidies its listener list, which a rebuild of hundreds of cards would pay for.
+void RaiseIfListened(Engine::Event<>& event) {
+  if (!event.Empty()) event.Invoke();
+}
+
 // A line shown with what `make` returns, or hidden without making it.
 template <class Make>
 void SetShownMade(TextWrapper* text, bool shown, Make&& make) {
@@ -258,17 +264,18 @@ void UICharacterItem::OnClickSetEnhanceSocketItem() {
 void UICharacterItem::UpdateData() {
   // A card inside a hidden window is filled before its Awake: its parts are found on first use.
   BindParts();
-  (data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Invoke();
+  RaiseIfListened(data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData);
   if (InventoryType() == InventoryType::StorageItems) {
-    onSetStorageItemData.Invoke();
+    RaiseIfListened(onSetStorageItemData);
   } else if (EquipmentItem()) {
-    (InventoryType() != InventoryType::NonEquipItems ? onSetEquippedData : onSetUnEquippedData).Invoke();
+    RaiseIfListened(InventoryType() != InventoryType::NonEquipItems ? onSetEquippedData : onSetUnEquippedData);
   } else {
-    onSetUnEquippableData.Invoke();
-    if (UsableItem()) onSetUsableData.Invoke();
+    RaiseIfListened(onSetUnEquippableData);
+    if (UsableItem()) RaiseIfListened(onSetUsableData);
   }
-  UpdatePotionTexts();
-  UpdateTexts();
+  const uint64_t translations = UiTexts::TranslationsRevision();
+  UpdatePotionTexts(translations);
+  UpdateTexts(translations);
   UpdateEquipmentViews();
   for (const auto& clone : clones)
     if (UICharacterItem* c = clone.Get(); c && c != this) c->SetData(data_);
@@ -286,10 +293,9 @@ void UICharacterItem::UpdateData() {
   UpdateContexts(true);
 }
 
-void UICharacterItem::UpdatePotionTexts() {
+void UICharacterItem::UpdatePotionTexts(uint64_t translations) {
   const IPotionItem* potion = PotionItem();
   const Buff* buff = potion ? &potion->GetBuff() : nullptr;
-  const uint64_t translations = UiTexts::TranslationsRevision();
   auto show = [buff, translations](TextWrapper* text, CardTextMemo& memo, const IncrementalInt Buff::*field,
                                    std::string_view term) {
     const int32_t amount = buff ? (buff->*field).baseAmount : 0;
@@ -302,7 +308,7 @@ void UICharacterItem::UpdatePotionTexts() {
   show(uiWater.Get(), memos_.water, &Buff::recoveryWater, "_Thirst recovery:");
 }
 
-void UICharacterItem::UpdateTexts() {
+void UICharacterItem::UpdateTexts(uint64_t translations) {
   // An empty slot is a blank card; the unknown item's texts are for a record naming no item.
   const bool empty = IsEmptySlot();
   const CharacterItem* record = GetCharacterItem();
@@ -310,7 +316,6 @@ void UICharacterItem::UpdateTexts() {
   const IEquipmentItem* equipment = empty ? nullptr : record->GetEquipmentItem();
   const IPetItem* petItem = empty ? nullptr : record->GetPetItem();
   const int16_t level = data_.targetLevel;
-  const uint64_t translations = UiTexts::TranslationsRevision();
   // The key of a text made from the item definition alone (definitions do not change in play).
   const CardTextKey ofItem{.source = item, .flags = empty ? 1u : 0u, .translations = translations};
   auto unknownTitle = [empty] { return empty ? std::string() : UiTexts::UnknownTitle(); };
@@ -526,10 +531,7 @@ void UICharacterItem::UpdateContexts(bool initData) {
   auto pair = [initData](bool condition, bool& flag, Engine::Event<>& appear, Engine::Event<>& disappear) {
     if (!initData && condition == flag) return;
     flag = condition;
-    // Most cards of a list have nobody listening (the buttons sit on the detail card); an
-    // event's call tidies its listener list, which a rebuild of hundreds of cards would pay for.
-    Engine::Event<>& changed = condition ? appear : disappear;
-    if (!changed.Empty()) changed.Invoke();
+    RaiseIfListened(condition ? appear : disappear);
   };
   pair(owning && nonEquip && root->IsShopDialogVisible(), isSellItemDialogAppeared_, onNpcSellItemDialogAppear,
        onNpcSellItemDialogDisappear);

@@ -178,8 +178,9 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   void DeselectInManager();
   bool IsNonEquipOwning() const;
   bool DismantleFilterAccepts() const;
-  void UpdateTexts();
-  void UpdatePotionTexts();
+  // The texts, made from translations of the revision `translations`.
+  void UpdateTexts(uint64_t translations);
+  void UpdatePotionTexts(uint64_t translations);
   // The equipment's requirement, set effects and sockets, each hidden when it has none.
   void UpdateEquipmentViews();
   void UpdateComparing();
