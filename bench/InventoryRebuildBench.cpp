@@ -1,9 +1,12 @@
 // The inventory's rebuild as on every change of the owner's items: 500 items listed in the pooled
 // item cards of the shipped row's parts (title, level, stack), the selected card found again by
 // its record's id, against a plain loop writing the same texts (a stack's title and amount; its
-// level stays hidden) into the same rows' texts. Both
-// run in each iteration, timed on the thread's processor clock; the counter rebuild_x_plain is
-// the window's rebuild over the plain loop (goal: within 2).
+// level stays hidden) into the same rows' texts. Before each iteration one record's amount
+// changes, as the change the rebuild answers; a card makes again only the texts whose values
+// changed since it last showed them, so the other rows keep theirs while the plain loop writes
+// every row. Both run in each iteration, timed on the thread's processor clock; the counter
+// rebuild_x_plain is the window's rebuild over the plain loop (goal: within 2; a release build
+// pinned to one core shows about 1.5).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -103,13 +106,22 @@ void BM_InventoryRebuild(benchmark::State& state) {
   const std::string selectedId = inventory.data.nonEquipItems[kSelected]->id;
   using Clock = BenchTiming::ThreadCpuClock;
   Clock::duration windowTime{}, plainTime{};
-  bool kept = true;
+  bool kept = true, shown = true;
+  int changed = 0;
   for (auto _ : state) {
+    // The list change: one stack grows or shrinks by one, never leaving 1 to its most.
+    const int changedIndex = changed;
+    CharacterItem& changedRecord = *inventory.data.nonEquipItems[changedIndex];
+    changedRecord.amount =
+        static_cast<int16_t>(changedRecord.amount < 40 ? changedRecord.amount + 1 : changedRecord.amount - 1);
+    changed = (changed + 7) % kItems;
+
     auto start = Clock::now();
     inventory.window->UpdateData(&inventory.data);
     windowTime += Clock::now() - start;
     UICharacterItem* selected = inventory.window->CacheItemSelectionManager()->SelectedUI();
     kept = kept && selected && selected->GetCharacterItem()->id == selectedId;
+    shown = shown && rows[changedIndex].stack->Text() == Varkendel::UiTexts::Number(changedRecord.amount) + "/50";
 
     start = Clock::now();
     for (int i = 0; i < kItems; ++i) {
@@ -123,6 +135,7 @@ void BM_InventoryRebuild(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   if (!kept) state.SkipWithError("the selection was not restored");
+  if (!shown) state.SkipWithError("a changed amount was not shown");
   const double n = static_cast<double>(state.iterations());
   const double windowNs = std::chrono::duration<double, std::nano>(windowTime).count() / n;
   const double plainNs = std::chrono::duration<double, std::nano>(plainTime).count() / n;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,9 @@ class TermLookup : public WorldService {
  public:
   using Lookup = std::function<std::optional<std::string>(std::string_view term)>;
 
-  explicit TermLookup(World&) {}
+  explicit TermLookup(World&) {
+    languageChanged.Add([this] { ++revision_; });
+  }
   static TermLookup& Of(World& world) { return world.Service<TermLookup>(); }
 
   void SetLookup(Lookup lookup) {
@@ -30,9 +33,13 @@ class TermLookup : public WorldService {
   }
   // Raise after the current language changed: every localised text rewrites itself.
   Event<> languageChanged;
+  // Counts the changes of language (and of lookup), so a text made from translations can tell
+  // whether it is still current.
+  uint64_t Revision() const { return revision_; }
 
  private:
   Lookup lookup_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "screens/items/UICharacterItem.h"
 
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -56,6 +57,32 @@ void SetShown(TextWrapper* text, bool shown, const std::string& value = {}) {
 }
 
 std::string EntityTitle(const BaseGameEntity* entity) { return entity ? entity->Title() : std::string(); }
+
+// Most cards of a list have nobody listening (the buttons sit on the detail card); an event's call
+// tidies its listener list, which a rebuild of hundreds of cards would pay for.
+void RaiseIfListened(Engine::Event<>& event) {
+  if (!event.Empty()) event.Invoke();
+}
+
+// A line shown with what `make` returns, or hidden without making it.
+template <class Make>
+void SetShownMade(TextWrapper* text, bool shown, Make&& make) {
+  if (shown) SetShown(text, true, make());
+  else SetShown(text, false);
+}
+
+// Writes `make()` into `text` only when `key` differs from what the memo last wrote it from.
+template <class Make>
+void WriteIfChanged(TextWrapper* text, CardTextMemo& memo, const CardTextKey& key, Make&& make) {
+  if (text && memo.Changed(text, key)) text->SetText(make());
+}
+
+// As SetShownMade, only when the line's key or its shown state changed since the memo's last write.
+template <class Make>
+void ShowIfChanged(TextWrapper* text, CardTextMemo& memo, CardTextKey key, bool shown, Make&& make) {
+  key.flags |= shown ? 0x80000000u : 0u;
+  if (text && memo.Changed(text, key)) SetShownMade(text, shown, make);
+}
 
 }  // namespace
 
@@ -237,17 +264,18 @@ void UICharacterItem::OnClickSetEnhanceSocketItem() {
 void UICharacterItem::UpdateData() {
   // A card inside a hidden window is filled before its Awake: its parts are found on first use.
   BindParts();
-  (data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Invoke();
+  RaiseIfListened(data_.targetLevel < 1 ? onSetLevelZeroData : onSetNonLevelZeroData);
   if (InventoryType() == InventoryType::StorageItems) {
-    onSetStorageItemData.Invoke();
+    RaiseIfListened(onSetStorageItemData);
   } else if (EquipmentItem()) {
-    (InventoryType() != InventoryType::NonEquipItems ? onSetEquippedData : onSetUnEquippedData).Invoke();
+    RaiseIfListened(InventoryType() != InventoryType::NonEquipItems ? onSetEquippedData : onSetUnEquippedData);
   } else {
-    onSetUnEquippableData.Invoke();
-    if (UsableItem()) onSetUsableData.Invoke();
+    RaiseIfListened(onSetUnEquippableData);
+    if (UsableItem()) RaiseIfListened(onSetUsableData);
   }
-  UpdatePotionTexts();
-  UpdateTexts();
+  const uint64_t translations = UiTexts::TranslationsRevision();
+  UpdatePotionTexts(translations);
+  UpdateTexts(translations);
   UpdateEquipmentViews();
   for (const auto& clone : clones)
     if (UICharacterItem* c = clone.Get(); c && c != this) c->SetData(data_);
@@ -265,69 +293,97 @@ void UICharacterItem::UpdateData() {
   UpdateContexts(true);
 }
 
-void UICharacterItem::UpdatePotionTexts() {
+void UICharacterItem::UpdatePotionTexts(uint64_t translations) {
   const IPotionItem* potion = PotionItem();
   const Buff* buff = potion ? &potion->GetBuff() : nullptr;
-  auto show = [](TextWrapper* text, const Buff* b, const IncrementalInt Buff::*field, std::string_view term) {
-    const int32_t amount = b ? (b->*field).baseAmount : 0;
-    SetShown(text, amount >= 1, amount >= 1 ? UiTexts::Format(FormatOf(term, 1), UiTexts::Number(amount)) : "");
+  auto show = [buff, translations](TextWrapper* text, CardTextMemo& memo, const IncrementalInt Buff::*field,
+                                   std::string_view term) {
+    const int32_t amount = buff ? (buff->*field).baseAmount : 0;
+    ShowIfChanged(text, memo, {.a = amount, .translations = translations}, amount >= 1,
+                  [&] { return UiTexts::Format(FormatOf(term, 1), UiTexts::Number(amount)); });
   };
-  show(uiHealth.Get(), buff, &Buff::recoveryHp, "_Health recovery:");
-  show(uiEnergy.Get(), buff, &Buff::recoveryMp, "_Energy recovery:");
-  show(uiFood.Get(), buff, &Buff::recoveryFood, "_Hunger recovery:");
-  show(uiWater.Get(), buff, &Buff::recoveryWater, "_Thirst recovery:");
+  show(uiHealth.Get(), memos_.health, &Buff::recoveryHp, "_Health recovery:");
+  show(uiEnergy.Get(), memos_.energy, &Buff::recoveryMp, "_Energy recovery:");
+  show(uiFood.Get(), memos_.food, &Buff::recoveryFood, "_Hunger recovery:");
+  show(uiWater.Get(), memos_.water, &Buff::recoveryWater, "_Thirst recovery:");
 }
 
-void UICharacterItem::UpdateTexts() {
-  const BaseItem* item = Item();
-  const IEquipmentItem* equipment = EquipmentItem();
-  const CharacterItem* record = GetCharacterItem();
-  const int16_t level = data_.targetLevel;
+void UICharacterItem::UpdateTexts(uint64_t translations) {
   // An empty slot is a blank card; the unknown item's texts are for a record naming no item.
   const bool empty = IsEmptySlot();
-  const std::string unknownTitle = empty ? std::string() : UiTexts::UnknownTitle();
+  const CharacterItem* record = GetCharacterItem();
+  const BaseItem* item = empty ? nullptr : record->GetItem();
+  const IEquipmentItem* equipment = empty ? nullptr : record->GetEquipmentItem();
+  const IPetItem* petItem = empty ? nullptr : record->GetPetItem();
+  const int16_t level = data_.targetLevel;
+  // The key of a text made from the item definition alone (definitions do not change in play).
+  const CardTextKey ofItem{.source = item, .flags = empty ? 1u : 0u, .translations = translations};
+  auto unknownTitle = [empty] { return empty ? std::string() : UiTexts::UnknownTitle(); };
   if (TextWrapper* t = uiTextTitle.Get()) {
-    std::string name = item ? UiTexts::Translate(item->EntityName()) : unknownTitle;
-    if (item && equipment && !dontAppendRefineLevelToTitle && level >= 2)
-      t->SetText(UiTexts::Format("{0} +{1}", {name, UiTexts::Number(level - 1)}));
-    else t->SetText(UiTexts::Format("{0}", name));
+    const bool refined = item && equipment && !dontAppendRefineLevelToTitle && level >= 2;
+    WriteIfChanged(t, memos_.title,
+                   {.source = item,
+                    .a = refined ? level : 0,
+                    .flags = (empty ? 1u : 0u) | (refined ? 2u : 0u),
+                    .translations = translations},
+                   [&] {
+                     std::string name = item ? UiTexts::Translate(item->EntityName()) : unknownTitle();
+                     return refined ? UiTexts::Format("{0} +{1}", {name, UiTexts::Number(level - 1)})
+                                    : UiTexts::Format("{0}", name);
+                   });
   }
   if (TextWrapper* t = uiTextDescription.Get())
-    t->SetText(item ? UiTexts::Translate(item->EntityDescription())
-                    : (empty ? std::string() : UiTexts::UnknownDescription()));
+    WriteIfChanged(t, memos_.description, ofItem, [&] {
+      return item ? UiTexts::Translate(item->EntityDescription())
+                  : (empty ? std::string() : UiTexts::UnknownDescription());
+    });
   if (TextWrapper* t = uiTextRarity.Get())
-    t->SetText(item ? UiTexts::Format(FormatOf("_Rarity:", 1), UiTexts::Translate(item->RarityTitle())) : unknownTitle);
+    WriteIfChanged(t, memos_.rarity, ofItem, [&] {
+      return item ? UiTexts::Format(FormatOf("_Rarity:", 1), UiTexts::Translate(item->RarityTitle())) : unknownTitle();
+    });
   if (TextWrapper* t = uiTextLevel.Get()) {
-    if (equipment) {
-      SetShown(t, true,
-               showLevelAsDefault ? UiTexts::Format(FormatOf("_Level:", 1), UiTexts::Number(level))
-                                  : UiTexts::Format("+{0}", UiTexts::Number(level - 1)));
-    } else if (PetItem()) {
-      SetShown(t, true, UiTexts::Format(FormatOf("_Level:", 1), UiTexts::Number(level)));
-    } else {
-      SetShown(t, false);
-    }
+    // An equipment item shows its level as "+N" (or "Level: N" by default), a pet its level.
+    const bool asLevel = equipment ? showLevelAsDefault : true;
+    ShowIfChanged(t, memos_.level,
+                  {.source = item, .a = level, .flags = asLevel ? 1u : 0u, .translations = translations},
+                  equipment || petItem, [&] {
+                    return asLevel ? UiTexts::Format(FormatOf("_Level:", 1), UiTexts::Number(level))
+                                   : UiTexts::Format("+{0}", UiTexts::Number(level - 1));
+                  });
   }
   if (Engine::Image* icon = imageIcon.Get()) ViewIcons::Show(icon, item);
-  if (TextWrapper* t = uiTextSellPrice.Get())
-    t->SetText(UiTexts::Format(FormatOf("_Price:", 1), UiTexts::Number(item ? item->GetSellPrice() : 0)));
+  if (TextWrapper* t = uiTextSellPrice.Get()) {
+    const int64_t price = item ? item->GetSellPrice() : 0;
+    WriteIfChanged(t, memos_.sellPrice, {.a = price, .translations = translations},
+                   [&] { return UiTexts::Format(FormatOf("_Price:", 1), UiTexts::Number(price)); });
+  }
   if (TextWrapper* t = uiTextStack.Get()) {
-    const bool shown = !IsEmptySlot() && (showAmountWhenMaxIsOne || (item && item->GetMaxStack() > 1));
-    SetShown(t, shown,
-             UiTexts::Format("{0}/{1}", {UiTexts::Number(item ? record->amount : 0),
-                                         std::to_string(item ? item->GetMaxStack() : 0)}));
+    const int64_t amount = item ? record->amount : 0;
+    const int64_t maxStack = item ? item->GetMaxStack() : 0;
+    ShowIfChanged(t, memos_.stack, {.a = amount, .b = maxStack}, !empty && (showAmountWhenMaxIsOne || maxStack > 1),
+                  [&] {
+                    return UiTexts::Format("{0}/{1}", {UiTexts::Number(amount), std::to_string(maxStack)});
+                  });
   }
   const float maxDurability = equipment ? equipment->GetMaxDurability() : 0;
   if (Engine::GameObject* gage = durabilityGageObj.Get()) {
     gage->SetActive(equipment != nullptr);
     if (equipment) durabilityGage.Update(record->durability, maxDurability);
   }
-  if (TextWrapper* t = uiTextDurability.Get())
-    SetShown(t, equipment && maxDurability > 0,
-             UiTexts::Format(FormatOf("_Durability:", 2), {UiTexts::N0(std::round(record ? record->durability : 0.f)),
-                                                           UiTexts::N0(std::round(maxDurability))}));
-  if (TextWrapper* t = uiTextWeight.Get())
-    t->SetText(UiTexts::Format(FormatOf("_Weight:", 1), UiTexts::N2(item ? item->GetWeight() : 0.f)));
+  if (TextWrapper* t = uiTextDurability.Get()) {
+    const float current = std::round(record ? record->durability : 0.f), most = std::round(maxDurability);
+    ShowIfChanged(
+        t, memos_.durability,
+        {.a = std::bit_cast<int32_t>(current), .b = std::bit_cast<int32_t>(most), .translations = translations},
+        equipment && maxDurability > 0, [&] {
+          return UiTexts::Format(FormatOf("_Durability:", 2), {UiTexts::N0(current), UiTexts::N0(most)});
+        });
+  }
+  if (TextWrapper* t = uiTextWeight.Get()) {
+    const float weight = item ? item->GetWeight() : 0.f;
+    WriteIfChanged(t, memos_.weight, {.a = std::bit_cast<int32_t>(weight), .translations = translations},
+                   [&] { return UiTexts::Format(FormatOf("_Weight:", 1), UiTexts::N2(weight)); });
+  }
   // Stat bonuses at the shown level (an equipment item), or what a socket enhancer adds.
   auto showStats = [&](UICharacterStats* view, bool rate) {
     if (!view) return;
@@ -349,9 +405,9 @@ void UICharacterItem::UpdateTexts() {
   showStats(uiIncreaseStats.Get(), false);
   showStats(uiIncreaseStatsRate.Get(), true);
   if (TextWrapper* t = uiTextExp.Get()) {
-    const IPetItem* pet = PetItem();
+    const bool hasPet = petItem && petItem->GetPetEntity();
     int32_t current = 0, next = 0;
-    if (pet && pet->GetPetEntity()) {
+    if (hasPet) {
       const int32_t nextLevelExp = record->GetNextLevelExp();
       const std::vector<int32_t>& tree = GameInstance::Instance()->ExpTree();
       if (nextLevelExp >= 1) {
@@ -361,28 +417,29 @@ void UICharacterItem::UpdateTexts() {
         current = next = tree[static_cast<size_t>(level - 2)];
       }
     }
-    SetShown(t, pet && pet->GetPetEntity(),
-             UiTexts::Format(FormatOf("_Experience:", 2), {UiTexts::Number(current), UiTexts::Number(next)}));
+    ShowIfChanged(t, memos_.exp, {.a = current, .b = next, .translations = translations}, hasPet, [&] {
+      return UiTexts::Format(FormatOf("_Experience:", 2), {UiTexts::Number(current), UiTexts::Number(next)});
+    });
   }
+  // The entities' titles are theirs to change, so these lines are made on every redraw they show.
   const IBuildingItem* building = BuildingItem();
   if (TextWrapper* t = uiTextBuilding.Get())
-    SetShown(t, building && building->GetBuildingEntity(),
-             UiTexts::Format(FormatOf("_Build", 1), building ? EntityTitle(building->GetBuildingEntity()) : ""));
-  const IPetItem* pet = PetItem();
+    SetShownMade(t, building && building->GetBuildingEntity(),
+                 [&] { return UiTexts::Format(FormatOf("_Build", 1), EntityTitle(building->GetBuildingEntity())); });
   if (TextWrapper* t = uiTextPet.Get())
-    SetShown(t, pet && pet->GetPetEntity(),
-             UiTexts::Format(FormatOf("_Summon", 1), pet ? EntityTitle(pet->GetPetEntity()) : ""));
+    SetShownMade(t, petItem && petItem->GetPetEntity(),
+                 [&] { return UiTexts::Format(FormatOf("_Summon", 1), EntityTitle(petItem->GetPetEntity())); });
   const IMountItem* mount = MountItem();
   if (TextWrapper* t = uiTextMount.Get())
-    SetShown(t, mount && mount->GetMountEntity(),
-             UiTexts::Format(FormatOf("_Vehicle", 1), mount ? EntityTitle(mount->GetMountEntity()) : ""));
+    SetShownMade(t, mount && mount->GetMountEntity(),
+                 [&] { return UiTexts::Format(FormatOf("_Vehicle", 1), EntityTitle(mount->GetMountEntity())); });
   const ISkillItem* skill = SkillItem();
   if (TextWrapper* t = uiTextSkill.Get()) {
     const BaseSkill* using_ = skill ? skill->GetUsingSkill() : nullptr;
-    SetShown(t, using_ != nullptr,
-             using_ ? UiTexts::Format(FormatOf("_Use skill level", 2),
-                                      {using_->EntityName(), std::to_string(skill->GetUsingSkillLevel())})
-                    : "");
+    SetShownMade(t, using_ != nullptr, [&] {
+      return UiTexts::Format(FormatOf("_Use skill level", 2),
+                             {using_->EntityName(), std::to_string(skill->GetUsingSkillLevel())});
+    });
   }
 }
 
@@ -474,16 +531,13 @@ void UICharacterItem::UpdateContexts(bool initData) {
   auto pair = [initData](bool condition, bool& flag, Engine::Event<>& appear, Engine::Event<>& disappear) {
     if (!initData && condition == flag) return;
     flag = condition;
-    // Most cards of a list have nobody listening (the buttons sit on the detail card); an
-    // event's call tidies its listener list, which a rebuild of hundreds of cards would pay for.
-    Engine::Event<>& changed = condition ? appear : disappear;
-    if (!changed.Empty()) changed.Invoke();
+    RaiseIfListened(condition ? appear : disappear);
   };
   pair(owning && nonEquip && root->IsShopDialogVisible(), isSellItemDialogAppeared_, onNpcSellItemDialogAppear,
        onNpcSellItemDialogDisappear);
   pair(owning && equipmentOutOfStorage && root->IsRefineItemDialogVisible(), isRefineItemDialogAppeared_,
        onRefineItemDialogAppear, onRefineItemDialogDisappear);
-  pair(owning && nonEquip && DismantleFilterAccepts() && root->IsDismantleItemDialogVisible(),
+  pair(owning && nonEquip && root->IsDismantleItemDialogVisible() && DismantleFilterAccepts(),
        isDismantleItemDialogAppeared_, onDismantleItemDialogAppear, onDismantleItemDialogDisappear);
   pair(owning && equipmentOutOfStorage && root->IsRepairItemDialogVisible(), isRepairItemDialogAppeared_,
        onRepairItemDialogAppear, onRepairItemDialogDisappear);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "screens/items/CardTextMemo.h"
 #include "ui/kit/UIDataForCharacter.h"
 #include "ui/kit/UIDataRecords.h"
 #include "ui/kit/UIGageValue.h"
@@ -177,8 +178,9 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   void DeselectInManager();
   bool IsNonEquipOwning() const;
   bool DismantleFilterAccepts() const;
-  void UpdateTexts();
-  void UpdatePotionTexts();
+  // The texts, made from translations of the revision `translations`.
+  void UpdateTexts(uint64_t translations);
+  void UpdatePotionTexts(uint64_t translations);
   // The equipment's requirement, set effects and sockets, each hidden when it has none.
   void UpdateEquipmentViews();
   void UpdateComparing();
@@ -200,6 +202,12 @@ class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
   std::string equipPosition_;
   uint8_t equipSlotIndex_ = 0;
   bool partsBound_ = false;
+  // The texts a redraw makes again only when what they show changed.
+  struct TextMemos {
+    CardTextMemo title, description, rarity, level, sellPrice, stack, durability, weight, exp, health, energy, food,
+        water;
+  };
+  TextMemos memos_;
 };
 
 }  // namespace Varkendel

@@ -99,7 +99,9 @@ void UINonEquipItems::UpdateData(const ICharacterData* character) {
   CacheItemList()->Generate<CharacterItemPtr>(
       items, filterCategory,
       [this, manager, &selectedId](int32_t index, const CharacterItemPtr& record, Engine::GameObject* row) {
-        UICharacterItem* card = row ? row->GetComponent<UICharacterItem>() : nullptr;
+        if (!row) return;
+        const RowParts& parts = PartsOf(static_cast<size_t>(index), *row);
+        UICharacterItem* card = parts.card.Get();
         if (!card) return;
         const BaseItem* item = record ? record->GetItem() : nullptr;
         // The list builder reuses pooled rows whatever the element, so the category is checked here.
@@ -111,19 +113,23 @@ void UINonEquipItems::UpdateData(const ICharacterData* character) {
         }
         card->Setup(UICharacterItemData(record, InventoryType::NonEquipItems), character_, index);
         card->Show();
-        if (UICharacterItemDragHandler* drag = DragHandlerOf(*row)) drag->SetupForNonEquipItems(card);
+        if (UICharacterItemDragHandler* drag = parts.drag.Get()) drag->SetupForNonEquipItems(card);
         manager->Add(card);
         if (!selectedId.empty() && record->id == selectedId) card->OnClickSelect();
       });
 }
 
-UICharacterItemDragHandler* UINonEquipItems::DragHandlerOf(Engine::GameObject& row) {
-  RowDrag& cached = rowDrags_[&row];
-  if (cached.row.Get() == &row && (cached.drag || !cached.found)) return cached.drag.Get();
-  auto* drag = row.GetComponentInChildren<UICharacterItemDragHandler>(true);
-  cached =
-      RowDrag{Engine::Ref<Engine::GameObject>(&row), Engine::Ref<UICharacterItemDragHandler>(drag), drag != nullptr};
-  return drag;
+const UINonEquipItems::RowParts& UINonEquipItems::PartsOf(size_t index, Engine::GameObject& row) {
+  if (index >= rowParts_.size()) rowParts_.resize(index + 1);
+  RowParts& parts = rowParts_[index];
+  // A part destroyed meanwhile is looked for again.
+  if (parts.row.Get() != &row || !parts.card || (parts.hadDrag && !parts.drag)) {
+    parts.row = &row;
+    parts.card = row.GetComponent<UICharacterItem>();
+    parts.drag = row.GetComponentInChildren<UICharacterItemDragHandler>(true);
+    parts.hadDrag = parts.drag.Get() != nullptr;
+  }
+  return parts;
 }
 
 void UINonEquipItems::OnSelectCharacterItem(UICharacterItem* ui) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/records/FilterCategory.h"
@@ -66,8 +65,14 @@ class UINonEquipItems : public UiPanelBase {
 
  private:
   void HideDetail();
-  // The drag handler in a pooled row's children, looked up once per row.
-  UICharacterItemDragHandler* DragHandlerOf(Engine::GameObject& row);
+  // A pooled row's card and the drag handler in its children, looked up once per row.
+  struct RowParts {
+    Engine::Ref<Engine::GameObject> row;  // the row the parts are of while it lives: another row looks again
+    Engine::Ref<UICharacterItem> card;
+    Engine::Ref<UICharacterItemDragHandler> drag;
+    bool hadDrag = false;
+  };
+  const RowParts& PartsOf(size_t index, Engine::GameObject& row);
   void Subscribe();
   void Unsubscribe();
 
@@ -78,12 +83,7 @@ class UINonEquipItems : public UiPanelBase {
   Engine::Event<>::Handle dialogHideHandle_ = 0;
   Engine::Ref<CharacterEntity> subscribed_;
   uint64_t itemsHandle_ = 0;
-  struct RowDrag {
-    Engine::Ref<Engine::GameObject> row;  // the key's row while it lives: a new row at its address looks again
-    Engine::Ref<UICharacterItemDragHandler> drag;
-    bool found = false;
-  };
-  std::unordered_map<const Engine::GameObject*, RowDrag> rowDrags_;
+  std::vector<RowParts> rowParts_;  // by the row's place in the pool
 };
 
 }  // namespace Varkendel

@@ -54,8 +54,13 @@ std::string UiTexts::Translate(std::string_view term) {
   return world ? Engine::TermLookup::Of(*world).Translate(term) : std::string(term);
 }
 
+uint64_t UiTexts::TranslationsRevision() {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  return world ? Engine::TermLookup::Of(*world).Revision() : 0;
+}
+
 std::string UiTexts::Format(std::string_view format, std::span<const std::string_view> args) {
-  if (std::optional<std::string> filled = Fill(format, args)) return *filled;
+  if (std::optional<std::string> filled = Fill(format, args)) return std::move(*filled);
   kLog.Warning("The format \"" + std::string(format) + "\" does not read with " + std::to_string(args.size()) +
                " argument(s); it is shown as it stands");
   return std::string(format);

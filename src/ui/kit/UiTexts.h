@@ -15,6 +15,9 @@ class UiTexts {
  public:
   // The term's translation in the current world (the term itself when there is none).
   static std::string Translate(std::string_view term);
+  // Changes whenever the current world's translations may have: a text made from translations
+  // of an older revision is made again.
+  static uint64_t TranslationsRevision();
 
   // Fills a composite format: "{0}" to "{4}" become the arguments, "{{" and "}}" are braces. A
   // format that does not read (a stray brace, an argument it names but is not given) comes back

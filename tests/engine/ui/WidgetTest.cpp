@@ -237,16 +237,21 @@ TEST(LocalizedText, WritesTheTermsTranslationAndFollowsLanguageChanges) {
   auto* loc = go->AddComponent<LocalizedText>();
   loc->SetTerm("UI_PLAY");
   EXPECT_EQ(text->text, "UI_PLAY");  // no translation yet
+  const uint64_t untranslated = TermLookup::Of(world).Revision();
   std::string language = "en";
   TermLookup::Of(world).SetLookup([&](std::string_view term) -> std::optional<std::string> {
     if (term != "UI_PLAY") return std::nullopt;
     return language == "en" ? "Play" : "Spielen";
   });
   EXPECT_EQ(text->text, "Play");
+  const uint64_t english = TermLookup::Of(world).Revision();
   language = "de";
   TermLookup::Of(world).languageChanged.Invoke();
   EXPECT_EQ(text->text, "Spielen");
   EXPECT_EQ(loc->Term(), "UI_PLAY");
+  // A text made from translations tells by the revision that it must be made again.
+  EXPECT_NE(english, untranslated);
+  EXPECT_NE(TermLookup::Of(world).Revision(), english);
 }
 
 TEST(Text, StripsOnlyKnownTags) {

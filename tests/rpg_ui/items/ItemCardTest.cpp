@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,14 @@
 #include "definitions/world/NpcDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/services/Localization.h"
 #include "engine/storage/StorageService.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TermLookup.h"
+#include "engine/ui/Text.h"
 #include "entities/drops/ItemDropEntity.h"
 #include "screens/character/NamedChildren.h"
 #include "screens/character/UINpcDialog.h"
@@ -28,11 +34,13 @@
 #include "screens/items/ItemsComponentKinds.h"
 #include "screens/items/UICharacterItem.h"
 #include "screens/items/UICharacterItemDragHandler.h"
+#include "screens/items/UICharacterItemSelectionManager.h"
 #include "screens/items/UINonEquipItems.h"
 #include "screens/items/UIPickupItemList.h"
 #include "support/RecordingItemRequests.h"
 #include "support/SharedDialogs.h"
 #include "ui/kit/InputDialog.h"
+#include "ui/kit/TextWrapper.h"
 
 namespace {
 
@@ -47,6 +55,23 @@ class ItemCardTest : public ItemWindowsTesting::ItemWindowsTest {
     gameInstance->canDismantleItemByPlayer = true;
     gameInstance->canRefineItemByPlayer = true;
     gameInstance->canRepairItemByPlayer = true;
+  }
+
+  // The items' names, and the windows' terms translated through the game's tables as the running
+  // game looks them up, with `own` first.
+  void NameItemsAndTranslate() {
+    for (BaseItem* item : std::vector<BaseItem*>{ore.get(), sword.get(), potion.get()}) item->entityName = item->Id();
+    Translate({});
+  }
+  void Translate(std::map<std::string, std::string, std::less<>> own) {
+    Engine::Localization* texts = &world.Service<Engine::Localization>();
+    Engine::TermLookup::Of(world).SetLookup(
+        [texts, own = std::move(own)](std::string_view term) -> std::optional<std::string> {
+          if (auto it = own.find(term); it != own.end()) return it->second;
+          std::string out;
+          if (texts->TryGetTranslation(term, out)) return out;
+          return std::nullopt;
+        });
   }
 
   // A card of `amount` pieces of `item` at index 3 of the list `type`, of the owning character
@@ -436,6 +461,161 @@ TEST_F(ItemCardTest, TheInventoryListsOnlyItsCategoryAndItemTypes) {
       if (card && child->GetGameObject().ActiveSelf() && card->Item()) shown.push_back(card->Item()->Id());
     }
     EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// What a card with title, level, stack and durability lines reads, line by line ("-" for a hidden
+// line).
+std::vector<std::string> Lines(const UICharacterItem& card) {
+  std::vector<std::string> lines;
+  for (const TextWrapper* text :
+       {card.uiTextTitle.Get(), card.uiTextLevel.Get(), card.uiTextStack.Get(), card.uiTextDurability.Get()}) {
+    auto* self = const_cast<TextWrapper*>(text);
+    lines.push_back(self->GetGameObject().ActiveSelf() ? self->Text() : "-");
+  }
+  return lines;
+}
+
+// One card redrawn again and again, as a pooled row is on every rebuild: each line follows what
+// its record holds now, whether the record changed in place, another record took the row or the
+// language changed.
+TEST_F(ItemCardTest, ARedrawnCardShowsWhatItsRecordHoldsNow) {
+  NameItemsAndTranslate();
+  controller.record = &data;
+  Engine::GameObject* go = Child("Card");
+  for (const char* name : {"Title", "Level", "Stack", "Durability"}) Label(name, go);
+  auto* card = go->AddComponent<UICharacterItem>();
+  const CharacterItemPtr stack = CharacterItem::Create(*ore, 1, 3);
+  const CharacterItemPtr blade = CharacterItem::Create(*sword, 1, 1);
+  auto show = [&](const CharacterItemPtr& record) {
+    card->Setup(UICharacterItemData(record, InventoryType::NonEquipItems), &data, 0);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> lines;  // title, level, stack, durability
+  };
+  const std::vector<Step> steps = {
+      {"a stack", [&] { show(stack); }, {"Ore", "-", "3/10", "-"}},
+      {"drawn again unchanged", [&] { show(stack); }, {"Ore", "-", "3/10", "-"}},
+      {"its amount changed in place",
+       [&] {
+         stack->amount = 7;
+         show(stack);
+       },
+       {"Ore", "-", "7/10", "-"}},
+      {"a sword takes the row", [&] { show(blade); }, {"Sword", "+0", "-", "Durability: 100/100"}},
+      {"worn in place",
+       [&] {
+         blade->durability = 19.6f;
+         show(blade);
+       },
+       {"Sword", "+0", "-", "Durability: 20/100"}},
+      {"refined in place",
+       [&] {
+         blade->level = 3;
+         show(blade);
+       },
+       {"Sword +2", "+2", "-", "Durability: 20/100"}},
+      {"the stack back", [&] { show(stack); }, {"Ore", "-", "7/10", "-"}},
+      {"its definition stacks no more",
+       [&] {
+         ore->maxStack = 1;
+         show(stack);
+       },
+       {"Ore", "-", "-", "-"}},
+      {"a card showing single amounts",
+       [&] {
+         card->showAmountWhenMaxIsOne = true;
+         show(stack);
+       },
+       {"Ore", "-", "7/1", "-"}},
+      {"another language",
+       [&] {
+         Engine::TermLookup::Of(world).SetLookup([](std::string_view term) -> std::optional<std::string> {
+           if (term == "Ore") return std::string("Erz");
+           return std::nullopt;
+         });
+         show(stack);
+       },
+       {"Erz", "-", "7/1", "-"}},
+      {"an empty slot", [&] { show(nullptr); }, {"", "-", "-", "-"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(Lines(*card), step.lines);
+  }
+}
+
+// The rows of the inventory after the owner's list changed: a row taken by another record shows
+// that record, a stack changed in place shows its new amount, and the selection follows the
+// record it was on.
+TEST_F(ItemCardTest, TheInventoryRowsFollowTheListAcrossRebuilds) {
+  NameItemsAndTranslate();
+  controller.record = &data;
+  data.nonEquipItems.Clear();
+  const CharacterItemPtr stack = CharacterItem::Create(*ore, 1, 3);
+  const CharacterItemPtr blade = CharacterItem::Create(*sword, 1, 1);
+  const CharacterItemPtr drink = CharacterItem::Create(*potion, 1, 2);
+  for (const CharacterItemPtr& record : {stack, blade, drink}) data.nonEquipItems.Add(record);
+  Engine::GameObject* window = Child("Inventory");
+  window->SetActive(false);
+  Engine::GameObject* container = Child("Container", window);
+  Engine::GameObject* row = Child("Row");
+  for (const char* name : {"Title", "Level", "Stack", "Durability"}) Label(name, row);
+  auto* prefab = row->AddComponent<UICharacterItem>();
+  row->SetActive(false);
+  auto* inventory = window->AddComponent<UINonEquipItems>();
+  inventory->uiCharacterItemPrefab = prefab;
+  window->SetActive(true);  // opening it lists the owner's items
+  UICharacterItemSelectionManager* manager = inventory->CacheItemSelectionManager();
+  manager->Get(1)->OnClickSelect();
+
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> rows;  // each shown row's lines joined by "|"
+    std::string selected;           // the selected row's title
+  };
+  const std::vector<Step> steps = {
+      {"nothing changed", [] {}, {"Ore|-|3/10|-", "Sword|+0|-|Durability: 100/100", "Potion|-|2/10|-"}, "Sword"},
+      {"the first record gone",
+       [&] { data.nonEquipItems.RemoveAt(0); },
+       {"Sword|+0|-|Durability: 100/100", "Potion|-|2/10|-"},
+       "Sword"},
+      {"a stack changed in place",
+       [&] { drink->amount = 9; },
+       {"Sword|+0|-|Durability: 100/100", "Potion|-|9/10|-"},
+       "Sword"},
+      {"the records swapped",
+       [&] {
+         data.nonEquipItems.Set(0, drink);
+         data.nonEquipItems.Set(1, blade);
+       },
+       {"Potion|-|9/10|-", "Sword|+0|-|Durability: 100/100"},
+       "Sword"},
+      {"the first record back",
+       [&] { data.nonEquipItems.Insert(0, stack); },
+       {"Ore|-|3/10|-", "Potion|-|9/10|-", "Sword|+0|-|Durability: 100/100"},
+       "Sword"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    inventory->UpdateData(&data);
+    std::vector<std::string> rows;
+    for (Engine::Transform* child : container->GetTransform().Children()) {
+      if (!child->GetGameObject().ActiveSelf()) continue;
+      std::string joined;
+      for (const std::string& line : Lines(*child->GetGameObject().GetComponent<UICharacterItem>()))
+        joined += (joined.empty() ? "" : "|") + line;
+      rows.push_back(joined);
+    }
+    EXPECT_EQ(rows, step.rows);
+    UICharacterItem* selected = manager->SelectedUI();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->uiTextTitle->Text(), step.selected);
   }
 }
 
