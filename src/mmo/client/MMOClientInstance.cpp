@@ -115,6 +115,12 @@ void MMOClientInstance::StartMapClient(const std::string& sceneName, const std::
     return;
   }
   mapNetworkManager->onlineScene = sceneName;
+  // A map client that speaks TLS trusts the authorities of the central server chosen, and checks
+  // that the certificate names the map server's address.
+  Engine::TlsSettings& tls = mapNetworkManager->tls;
+  if (tls.enabled && centralNetworkManager && !centralNetworkManager->tls.authorityFile.empty())
+    tls.authorityFile = centralNetworkManager->tls.authorityFile;
+  if (tls.enabled) tls.hostName = address;
   mapNetworkManager->StartClient(address, static_cast<uint16_t>(port));
 }
 

@@ -72,6 +72,9 @@ void MapNetworkManager::OnAfterFrame() {
 Engine::Task<> MapNetworkManager::PreSpawnEntities() { co_await Engine::NextFrame(); }
 
 void MapNetworkManager::SaveDedicatedCharacter(const IPlayerCharacterData& record) {
+  // A character warped to another map was stored there by the central server.
+  for (const auto& [connection, characterId] : warpedAway_)
+    if (characterId == record.Id()) return;
   if (!onSaveCharacter) {
     log.Error(std::string(kLogTag) + "Character '" + record.CharacterName() +
               "' could not be saved: this map server has no way to the central server's store");
