@@ -73,6 +73,9 @@ void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string
   admission->onSpawn = [served](Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> character) {
     if (served->IsConnected(connection)) served->SpawnPlayerCharacter(connection, std::move(character));
   };
+  admission->onWarpArrival = [served](Engine::ConnectionId connection, const PlayerCharacterData& character) {
+    served->PlaceOnArrival(connection, character.CurrentPosition(), character.CurrentRotation());
+  };
   admission->onRefuse = [served](Engine::ConnectionId connection, MapPlayerAdmission::RefuseReason reason) {
     RoleLog().Warning("Refused the player on connection " + std::to_string(connection) + ": " +
                       MapPlayerAdmission::ReasonName(reason));

@@ -100,6 +100,8 @@ class CentralServer : public Engine::NetGameManager {
     std::string characterId;
     std::string mapId;
     std::optional<CentralServerPeerType> confirmedBy;
+    // Selected by a warp: the character arrives at its stored place.
+    bool byWarp = false;
   };
   void RememberSelection(const std::string& userId, const std::string& characterId, const std::string& mapId);
   void ForgetSelection(const std::string& userId);

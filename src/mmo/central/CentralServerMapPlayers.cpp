@@ -88,6 +88,7 @@ void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ack
                             " (error " + std::to_string(static_cast<int>(answer.error)) + ")");
   } else {
     selection->second.confirmedBy = kind;
+    answer.warpArrival = selection->second.byWarp;
     MapPlayersLog().Info("map \"" + m.mapId + "\" admits user " + m.userId + "'s character " + m.characterId);
   }
   ServerSendResponse(c, MMOMessageTypes::ResponseValidateMapPlayer, ackId, CodeOf(answer.error == E::None),
@@ -161,6 +162,7 @@ void CentralServer::HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackI
     // may no longer save it.
     const std::string userId = *owner;
     RememberSelection(userId, characterId, m.mapName);
+    selections_[userId].byWarp = true;
     answer.networkAddress = target->networkAddress;
     answer.networkPort = target->networkPort;
     MapPlayersLog().Info("user " + userId + "'s character " + characterId + " warps to map \"" + m.mapName + "\"");

@@ -121,7 +121,10 @@ void MMOClientInstance::StartMapClient(const std::string& sceneName, const std::
   if (tls.enabled && centralNetworkManager && !centralNetworkManager->tls.authorityFile.empty())
     tls.authorityFile = centralNetworkManager->tls.authorityFile;
   if (tls.enabled) tls.hostName = address;
-  mapNetworkManager->StartClient(address, static_cast<uint16_t>(port));
+  // The game's manager first registers what its server may spawn (its own StartClient).
+  if (auto* game = dynamic_cast<BaseGameNetworkManager*>(mapNetworkManager.Get()))
+    game->StartClient(address, static_cast<uint16_t>(port));
+  else mapNetworkManager->StartClient(address, static_cast<uint16_t>(port));
 }
 
 void MMOClientInstance::StopMapClient() {

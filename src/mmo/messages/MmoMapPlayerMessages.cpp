@@ -44,13 +44,16 @@ void RequestValidateMapPlayerMessage::DeserializeData(Engine::NetReader& reader)
 void ResponseValidateMapPlayerMessage::SerializeData(Engine::NetWriter& writer) const {
   writer.WriteByte(static_cast<uint8_t>(error));
   WriteCharacter(character, writer);
+  writer.WriteBool(warpArrival);
 }
 
 void ResponseValidateMapPlayerMessage::DeserializeData(Engine::NetReader& reader) {
   const auto readError = static_cast<Error>(reader.ReadByte());
   auto readCharacter = ReadCharacter(reader);
+  const bool readArrival = reader.ReadBool();
   error = readError;
   character = std::move(readCharacter);
+  warpArrival = readArrival;
 }
 
 void RequestSaveMapCharacterMessage::SerializeData(Engine::NetWriter& writer) const {

@@ -30,8 +30,8 @@ struct RequestValidateMapPlayerMessage : BaseAckMessage {
 };
 
 // The error, then a flag and the whole character in its network form
-// (PlayerCharacterDataNetForm) when there is one; the reader repairs it against the registered
-// game data.
+// (PlayerCharacterDataNetForm) when there is one (the reader repairs it against the registered
+// game data), then whether it arrives by a warp: at its stored place, not the map's spawn point.
 struct ResponseValidateMapPlayerMessage : BaseAckMessage {
   enum class Error : uint8_t {
     None = 0,
@@ -42,6 +42,7 @@ struct ResponseValidateMapPlayerMessage : BaseAckMessage {
   };
   Error error = Error::None;
   std::shared_ptr<PlayerCharacterData> character;
+  bool warpArrival = false;
 
   void SerializeData(Engine::NetWriter& writer) const override;
   void DeserializeData(Engine::NetReader& reader) override;

@@ -122,6 +122,11 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // Server: the warp of the player on `connection` did not go through; it plays on here.
   void WarpRefused(Engine::ConnectionId connection, const std::string& why);
   bool IsWarpingAway(Engine::ConnectionId connection) const { return warping_.count(connection) > 0; }
+  // Server: the character of the player on `connection` arrives by a warp: once spawned it is put
+  // at this position and rotation instead of the map's spawn point.
+  void PlaceOnArrival(Engine::ConnectionId connection, const Engine::Vector3& position,
+                      const Engine::Vector3& rotation);
+  void RegisterPlayerCharacter(INetPlayerCharacter* character) override;
 
   // ---- what the chat server relays (the chat client calls these) ----
   void OnChatServerConnected() override;
@@ -226,6 +231,11 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // connection) it moved to another map's server.
   std::unordered_set<Engine::ConnectionId> warping_;
   std::unordered_map<Engine::ConnectionId, std::string> warpedAway_;
+  struct Arrival {
+    Engine::Vector3 position;
+    Engine::Vector3 rotation;
+  };
+  std::unordered_map<Engine::ConnectionId, Arrival> arrivals_;
 };
 
 }  // namespace Varkendel::MMO

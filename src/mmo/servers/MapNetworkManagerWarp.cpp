@@ -9,9 +9,13 @@
 #include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/world/BaseMapInfo.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/net/NetWriter.h"
+#include "engine/net/NetworkBehaviour.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/servers/MapNetworkManager.h"
+#include "net/ISessionPlayerCharacter.h"
 #include "net/messages/MsgTypes.h"
 
 namespace Varkendel::MMO {
@@ -74,10 +78,32 @@ void MapNetworkManager::WarpRefused(Engine::ConnectionId connection, const std::
   log.Warning(std::string(kLogTag) + "The warp of " + who + " did not go through (" + why + "); it stays here");
 }
 
+void MapNetworkManager::PlaceOnArrival(Engine::ConnectionId connection, const Engine::Vector3& position,
+                                       const Engine::Vector3& rotation) {
+  arrivals_[connection] = Arrival{position, rotation};
+}
+
+void MapNetworkManager::RegisterPlayerCharacter(INetPlayerCharacter* character) {
+  NetworkManager::RegisterPlayerCharacter(character);
+  if (!character) return;
+  const auto arrival = arrivals_.find(character->NetworkEntity().OwnerConnectionId());
+  if (arrival == arrivals_.end()) return;
+  const Arrival place = arrival->second;
+  arrivals_.erase(arrival);
+  ISessionPlayerCharacter* session = SessionCharacterOf(*character);
+  if (!session) return;
+  IPlayerCharacterData& record = session->CharacterRecord();
+  record.SetCurrentPosition(place.position);
+  record.SetCurrentRotation(place.rotation);
+  session->Teleport(place.position);
+  character->NetworkEntity().GetTransform().SetRotation(Engine::Quaternion::Euler(place.rotation));
+}
+
 void MapNetworkManager::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   NetworkManager::OnPeerDisconnected(connection, info);
   warping_.erase(connection);
   warpedAway_.erase(connection);
+  arrivals_.erase(connection);
 }
 
 }  // namespace Varkendel::MMO

@@ -125,6 +125,7 @@ void MapPlayerAdmission::Admit(Engine::ConnectionId connection, const MapLoginId
         if (code == Code::Success && answer.character && answer.character->Id() == characterId) {
           AdmissionLog().Info("the central server confirmed " + who);
           admitted_.insert(connection);
+          if (answer.warpArrival && onWarpArrival) onWarpArrival(connection, *answer.character);
           if (onSpawn) onSpawn(connection, answer.character);
           return;
         }

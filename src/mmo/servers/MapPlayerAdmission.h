@@ -53,6 +53,9 @@ class MapPlayerAdmission {
   SpawnCallback onSpawn;
   // Called for a refused player; the owner disconnects it.
   RefuseCallback onRefuse;
+  // Called before onSpawn for a player who arrives by a warp: it is placed where its character
+  // is stored, not at the map's spawn point.
+  std::function<void(Engine::ConnectionId connection, const PlayerCharacterData& character)> onWarpArrival;
 
   // Asks the central server about the player on `connection`.
   void Admit(Engine::ConnectionId connection, const MapLoginIdentity& identity);

@@ -1,0 +1,292 @@
+// The multi-server road through the real roles in one process: the central server, the map
+// server roles of Meadow and Highlands as roadhaven-server builds them, and a game client as
+// the running game starts it in the multi-server mode (its session's manager the map client).
+// The client logs in and selects through its client instance, reaches Meadow's server over TLS,
+// is spawned there once the central server confirmed it, and is warped to Highlands' server,
+// where it arrives at the warp's place. Warps that cannot go leave the player where it is.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LanHostServer.h"
+#include "app/MapServerRole.h"
+#include "app/MmoMapClient.h"
+#include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/net/PlayerCharacterDataNetForm.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/NetReader.h"
+#include "engine/storage/TempFolder.h"
+#include "mmo/client/CentralNetworkManager.h"
+#include "mmo/client/MMOClientInstance.h"
+#include "mmo/messages/MmoCharacterMessages.h"
+#include "mmo/messages/MmoUserMessages.h"
+#include "mmo/servers/MapNetworkManager.h"
+#include "net/ISessionPlayerCharacter.h"
+#include "support/CapturedLog.h"
+#include "support/HeadlessGameWorld.h"
+#include "support/RealCentralWorld.h"
+
+namespace Varkendel::MMO {
+namespace {
+
+using Code = Engine::AckResponseCode;
+using GameAssets::Scripts::Data::LanHostServer;
+
+class MapWarpRolesTest : public ::testing::Test {
+ protected:
+  TestSupport::RealCentralWorld central;
+  TempFolder dataA;
+  TempFolder dataB;
+  std::unique_ptr<LanHostServer> meadow;
+  std::unique_ptr<LanHostServer> highlands;
+  std::unique_ptr<TestSupport::HeadlessGameWorld> game;
+  MMOClientInstance* client = nullptr;
+
+  void SetUp() override {
+    MMOClientInstance::ClearClientData();
+    ASSERT_TRUE(central.Start());
+    meadow = StartMap("Meadow", dataA);
+    highlands = StartMap("Highlands", dataB);
+    ASSERT_TRUE(meadow && highlands);
+    ASSERT_TRUE(Until([&] {
+      return Served(*meadow)->CentralRegister()->IsRegisteredToCentralServer() &&
+             Served(*highlands)->CentralRegister()->IsRegisteredToCentralServer();
+    }));
+
+    game = std::make_unique<TestSupport::HeadlessGameWorld>(Roadhaven::MmoMapClientFactory());
+    Engine::World::Scope scope(game->world);
+    Engine::GameObject* root = Engine::GameObject::Create(game->world, "MmoClient");
+    root->SetActive(false);
+    auto* centralClient = root->AddComponent<CentralNetworkManager>();
+    centralClient->tls = central.ClientTls();
+    client = root->AddComponent<MMOClientInstance>();
+    client->centralNetworkManager = centralClient;
+    root->SetActive(true);
+  }
+  void TearDown() override {
+    if (game) {
+      Engine::World::Scope scope(game->world);
+      if (client) client->StopMapClient();
+    }
+    game.reset();
+    if (highlands) highlands->Stop();
+    if (meadow) meadow->Stop();
+    MMOClientInstance::ClearClientData();
+  }
+
+  std::unique_ptr<LanHostServer> StartMap(const std::string& map, const TempFolder& data) {
+    Roadhaven::MapServerRoleSettings settings;
+    settings.mapId = map;
+    settings.port = 0;
+    settings.bindAddress = "127.0.0.1";
+    settings.contentDir = Engine::BuildContentDir();
+    settings.dataDir = data.Path().string();
+    settings.certificateFile = central.certificates.server.certificateFile;
+    settings.privateKeyFile = central.certificates.server.keyFile;
+    settings.centralAuthorityFile = central.certificates.authorityFile;
+    settings.centralPort = central.Port();
+    settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
+    auto host =
+        std::make_unique<LanHostServer>(Roadhaven::MapHostSettings(settings), Roadhaven::MapManagerFactory(settings));
+    if (!host->Start()) return nullptr;
+    return host;
+  }
+  static MapNetworkManager* Served(LanHostServer& host) { return dynamic_cast<MapNetworkManager*>(host.Manager()); }
+  MapNetworkManager* MapClient() const { return dynamic_cast<MapNetworkManager*>(client->MapNetworkManagerRef()); }
+
+  // One frame of every world: the two map servers, the central server and the game.
+  void Step() {
+    meadow->Step();
+    highlands->Step();
+    {
+      Engine::World::Scope scope(central.world);
+      central.world.Step(LanHostServer::kFrameSeconds);
+    }
+    if (game) {
+      Engine::World::Scope scope(game->world);
+      game->world.Step(LanHostServer::kFrameSeconds);
+    }
+  }
+  bool Until(const std::function<bool()>& done, int frames = 1800) {
+    for (int frame = 0; frame < frames && !done(); ++frame) Step();
+    return done();
+  }
+
+  // Sends one request of the client instance (given the answer callback) and waits for its answer.
+  template <class TAnswer, class Send>
+  Code Ask(Send send, TAnswer* answer = nullptr) {
+    bool heard = false;
+    Code code = Code::Default;
+    {
+      Engine::World::Scope scope(game->world);
+      send([&](Code c, const TAnswer& a) {
+        heard = true;
+        code = c;
+        if (answer) *answer = a;
+      });
+    }
+    return Until([&] { return heard; }) ? code : Code::Timeout;
+  }
+
+  // Registers, logs in and creates the character `name` through the client instance; its id.
+  std::string SignUp(const std::string& user, const std::string& name) {
+    {
+      Engine::World::Scope scope(game->world);
+      client->StartCentralClient("127.0.0.1", central.Port());
+    }
+    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return {};
+    if (Ask<ResponseUserRegisterMessage>(
+            [&](auto done) { client->RequestUserRegister(user, "correct horse", done); }) != Code::Success)
+      return {};
+    if (Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) !=
+        Code::Success)
+      return {};
+    PlayerCharacterData record;
+    record.SetCharacterName(name);
+    record.SetEntityId(1);
+    record.SetDataId(2);
+    if (Ask<ResponseCreateCharacterMessage>([&](auto done) { client->RequestCreateCharacter(record, done); }) !=
+        Code::Success)
+      return {};
+    ResponseCharactersMessage list;
+    if (Ask<ResponseCharactersMessage>([&](auto done) { client->RequestCharacters(done); }, &list) != Code::Success ||
+        list.characters.empty())
+      return {};
+    return list.characters.back()->Id();
+  }
+
+  // Selects the character and starts the map client where the central server sends it, as the
+  // character list does.
+  bool SelectAndGo(const std::string& characterId) {
+    ResponseSelectCharacterMessage selected;
+    if (Ask<ResponseSelectCharacterMessage>(
+            [&](auto done) {
+              client->RequestSelectCharacter(
+                  characterId, [this, done](Code code, const ResponseSelectCharacterMessage& answer) {
+                    done(code, answer);
+                    if (code == Code::Success)
+                      client->StartMapClient(answer.sceneName, answer.networkAddress, answer.networkPort);
+                  });
+            },
+            &selected) != Code::Success)
+      return false;
+    return true;
+  }
+
+  static INetPlayerCharacter* On(LanHostServer& host, const std::string& characterId) {
+    INetPlayerCharacter* character = nullptr;
+    return host.Manager()->TryGetPlayerCharacterById(characterId, character) ? character : nullptr;
+  }
+  // The character as the central server stores it.
+  std::shared_ptr<PlayerCharacterData> Stored(const std::string& characterId) {
+    const auto record = central.store->FindCharacter(MMOClientInstance::UserId, characterId);
+    if (!record) return nullptr;
+    Engine::World::Scope scope(central.world);
+    Engine::NetReader reader(record->data);
+    return PlayerCharacterDataNetForm::DeserializeCharacterData(reader);
+  }
+  void Warp(LanHostServer& host, INetPlayerCharacter& character, const std::string& map,
+            const Engine::Vector3& position) {
+    Engine::World::Scope scope(host.World());
+    host.Manager()->WarpCharacter(character, map, position, true, Engine::Vector3{0, 90, 0});
+  }
+};
+
+TEST_F(MapWarpRolesTest, TheGameReachesItsMapServerIsSpawnedAfterTheCheckAndWarpsToTheOtherMap) {
+  TestSupport::CapturedLog log;
+  const std::string characterId = SignUp("ann", "Ann");
+  ASSERT_FALSE(characterId.empty());
+  MapNetworkManager* mapClient = MapClient();
+  ASSERT_NE(mapClient, nullptr) << "the game's session manager is the map client";
+  ASSERT_TRUE(SelectAndGo(characterId));
+
+  // Meadow's server checks the identity with the central server and spawns the character it keeps.
+  ASSERT_TRUE(Until([&] { return On(*meadow, characterId) != nullptr; })) << "not spawned on Meadow";
+  EXPECT_TRUE(log.Has("map \"Meadow\" admits user"));
+  EXPECT_TRUE(mapClient->IsClientConnectionSecure());
+  EXPECT_FALSE(client->IsConnectedToCentralServer());
+  // The game plays it: its own client owns the character.
+  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr; }));
+  EXPECT_EQ(mapClient->HostCharacter()->CharacterName(), "Ann");
+
+  // A warp portal on Meadow sends it to Highlands.
+  Warp(*meadow, *On(*meadow, characterId), "Highlands", Engine::Vector3{5, 1, 7});
+  ASSERT_TRUE(Until([&] { return On(*highlands, characterId) != nullptr; })) << "not spawned on Highlands";
+  EXPECT_TRUE(Until([&] { return On(*meadow, characterId) == nullptr; }));
+  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr && mapClient->IsClientConnected(); }));
+  EXPECT_EQ(mapClient->HostCharacter()->CharacterName(), "Ann");
+  EXPECT_EQ(mapClient->onlineScene, "Meadow");  // the same online scene, as the warp keeps it
+  EXPECT_TRUE(mapClient->IsClientConnectionSecure());
+  // It arrived at the warp's place, as the central server stored it.
+  ISessionPlayerCharacter* arrived = BaseGameNetworkManager::SessionCharacterOf(*On(*highlands, characterId));
+  ASSERT_NE(arrived, nullptr);
+  EXPECT_FLOAT_EQ(arrived->CharacterRecord().CurrentPosition().x, 5);
+  EXPECT_FLOAT_EQ(arrived->CharacterRecord().CurrentPosition().z, 7);
+  EXPECT_FLOAT_EQ(arrived->CharacterRecord().CurrentRotation().y, 90);
+  const auto stored = Stored(characterId);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->CurrentMapName(), "Highlands");
+  EXPECT_FLOAT_EQ(stored->CurrentPosition().x, 5);
+  // Meadow's save of the character it let go did not put it back there.
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_EQ(Stored(characterId)->CurrentMapName(), "Highlands");
+  EXPECT_FALSE(log.Has("refused the save"));
+  EXPECT_FALSE(log.Has(MMOClientInstance::AccessToken));
+}
+
+TEST_F(MapWarpRolesTest, AWarpThatCannotGoLeavesThePlayerWhereItIs) {
+  const std::string characterId = SignUp("bo", "Bo");
+  ASSERT_FALSE(characterId.empty());
+  ASSERT_TRUE(SelectAndGo(characterId));
+  ASSERT_TRUE(Until([&] { return On(*meadow, characterId) != nullptr; }));
+  MapNetworkManager* mapClient = MapClient();
+  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr; }));
+
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"a map this game has not", [&] { Warp(*meadow, *On(*meadow, characterId), "Nowhere", {}); },
+       "this game has no such map"},
+      {"a map nobody serves", [&] { Warp(*meadow, *On(*meadow, characterId), "OpenWorld", {}); }, "MapNotServed"},
+      // Highlands' server asks to move a character it does not play.
+      {"a map server the character is not on",
+       [&] {
+         Engine::World::Scope scope(highlands->World());
+         auto record = std::make_shared<PlayerCharacterData>();
+         record->SetId(characterId);
+         Served(*highlands)->onWarpCharacter(1, record, MapNetworkManager::MapWarpRequest{"Meadow", {}, false, {}});
+       },
+       "NotOnThisMapServer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSupport::CapturedLog log;
+    c.ask();
+    EXPECT_TRUE(Until([&] { return log.Has(c.logged); }, 600));
+    for (int frame = 0; frame < 30; ++frame) Step();
+    EXPECT_NE(On(*meadow, characterId), nullptr);
+    EXPECT_TRUE(mapClient->IsClientConnected());
+    EXPECT_EQ(On(*highlands, characterId), nullptr);
+    EXPECT_EQ(Stored(characterId)->CurrentMapName(), "Meadow");
+  }
+
+  // With the central server gone the warp gets no answer: the player plays on.
+  central.Stop();
+  ASSERT_TRUE(Until([&] { return !Served(*meadow)->CentralRegister()->IsRegisteredToCentralServer(); }));
+  TestSupport::CapturedLog log;
+  Warp(*meadow, *On(*meadow, characterId), "Highlands", {});
+  EXPECT_TRUE(Until([&] { return log.Has("did not answer"); }, 600));
+  EXPECT_NE(On(*meadow, characterId), nullptr);
+  EXPECT_TRUE(mapClient->IsClientConnected());
+}
+
+}  // namespace
+}  // namespace Varkendel::MMO
