@@ -14,27 +14,22 @@
 
 #include "app/LanHostServer.h"
 #include "app/MapServerRole.h"
-#include "app/MmoMapClient.h"
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "engine/core/BuildPaths.h"
-#include "engine/core/GameObject.h"
 #include "engine/net/NetReader.h"
 #include "engine/storage/TempFolder.h"
-#include "mmo/client/CentralNetworkManager.h"
+#include "entities/npc/GameNpcEntity.h"
 #include "mmo/client/MMOClientInstance.h"
-#include "mmo/messages/MmoCharacterMessages.h"
-#include "mmo/messages/MmoUserMessages.h"
 #include "mmo/servers/MapNetworkManager.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "support/CapturedLog.h"
-#include "support/HeadlessGameWorld.h"
+#include "support/MmoGameClient.h"
 #include "support/RealCentralWorld.h"
 
 namespace Varkendel::MMO {
 namespace {
 
-using Code = Engine::AckResponseCode;
 using GameAssets::Scripts::Data::LanHostServer;
 
 class MapWarpRolesTest : public ::testing::Test {
@@ -44,39 +39,23 @@ class MapWarpRolesTest : public ::testing::Test {
   TempFolder dataB;
   std::unique_ptr<LanHostServer> meadow;
   std::unique_ptr<LanHostServer> highlands;
-  std::unique_ptr<TestSupport::HeadlessGameWorld> game;
-  MMOClientInstance* client = nullptr;
+  std::unique_ptr<TestSupport::MmoGameClient> player;
 
   void SetUp() override {
-    MMOClientInstance::ClearClientData();
     ASSERT_TRUE(central.Start());
     meadow = StartMap("Meadow", dataA);
     highlands = StartMap("Highlands", dataB);
     ASSERT_TRUE(meadow && highlands);
+    player = std::make_unique<TestSupport::MmoGameClient>(central, [this] { Step(); });
     ASSERT_TRUE(Until([&] {
       return Served(*meadow)->CentralRegister()->IsRegisteredToCentralServer() &&
              Served(*highlands)->CentralRegister()->IsRegisteredToCentralServer();
     }));
-
-    game = std::make_unique<TestSupport::HeadlessGameWorld>(Roadhaven::MmoMapClientFactory());
-    Engine::World::Scope scope(game->world);
-    Engine::GameObject* root = Engine::GameObject::Create(game->world, "MmoClient");
-    root->SetActive(false);
-    auto* centralClient = root->AddComponent<CentralNetworkManager>();
-    centralClient->tls = central.ClientTls();
-    client = root->AddComponent<MMOClientInstance>();
-    client->centralNetworkManager = centralClient;
-    root->SetActive(true);
   }
   void TearDown() override {
-    if (game) {
-      Engine::World::Scope scope(game->world);
-      if (client) client->StopMapClient();
-    }
-    game.reset();
+    player.reset();
     if (highlands) highlands->Stop();
     if (meadow) meadow->Stop();
-    MMOClientInstance::ClearClientData();
   }
 
   std::unique_ptr<LanHostServer> StartMap(const std::string& map, const TempFolder& data) {
@@ -97,7 +76,6 @@ class MapWarpRolesTest : public ::testing::Test {
     return host;
   }
   static MapNetworkManager* Served(LanHostServer& host) { return dynamic_cast<MapNetworkManager*>(host.Manager()); }
-  MapNetworkManager* MapClient() const { return dynamic_cast<MapNetworkManager*>(client->MapNetworkManagerRef()); }
 
   // One frame of every world: the two map servers, the central server and the game.
   void Step() {
@@ -107,75 +85,14 @@ class MapWarpRolesTest : public ::testing::Test {
       Engine::World::Scope scope(central.world);
       central.world.Step(LanHostServer::kFrameSeconds);
     }
-    if (game) {
-      Engine::World::Scope scope(game->world);
-      game->world.Step(LanHostServer::kFrameSeconds);
+    if (player) {
+      Engine::World::Scope scope(player->World());
+      player->World().Step(LanHostServer::kFrameSeconds);
     }
   }
   bool Until(const std::function<bool()>& done, int frames = 1800) {
     for (int frame = 0; frame < frames && !done(); ++frame) Step();
     return done();
-  }
-
-  // Sends one request of the client instance (given the answer callback) and waits for its answer.
-  template <class TAnswer, class Send>
-  Code Ask(Send send, TAnswer* answer = nullptr) {
-    bool heard = false;
-    Code code = Code::Default;
-    {
-      Engine::World::Scope scope(game->world);
-      send([&](Code c, const TAnswer& a) {
-        heard = true;
-        code = c;
-        if (answer) *answer = a;
-      });
-    }
-    return Until([&] { return heard; }) ? code : Code::Timeout;
-  }
-
-  // Registers, logs in and creates the character `name` through the client instance; its id.
-  std::string SignUp(const std::string& user, const std::string& name) {
-    {
-      Engine::World::Scope scope(game->world);
-      client->StartCentralClient("127.0.0.1", central.Port());
-    }
-    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return {};
-    if (Ask<ResponseUserRegisterMessage>(
-            [&](auto done) { client->RequestUserRegister(user, "correct horse", done); }) != Code::Success)
-      return {};
-    if (Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) !=
-        Code::Success)
-      return {};
-    PlayerCharacterData record;
-    record.SetCharacterName(name);
-    record.SetEntityId(1);
-    record.SetDataId(2);
-    if (Ask<ResponseCreateCharacterMessage>([&](auto done) { client->RequestCreateCharacter(record, done); }) !=
-        Code::Success)
-      return {};
-    ResponseCharactersMessage list;
-    if (Ask<ResponseCharactersMessage>([&](auto done) { client->RequestCharacters(done); }, &list) != Code::Success ||
-        list.characters.empty())
-      return {};
-    return list.characters.back()->Id();
-  }
-
-  // Selects the character and starts the map client where the central server sends it, as the
-  // character list does.
-  bool SelectAndGo(const std::string& characterId) {
-    ResponseSelectCharacterMessage selected;
-    if (Ask<ResponseSelectCharacterMessage>(
-            [&](auto done) {
-              client->RequestSelectCharacter(
-                  characterId, [this, done](Code code, const ResponseSelectCharacterMessage& answer) {
-                    done(code, answer);
-                    if (code == Code::Success)
-                      client->StartMapClient(answer.sceneName, answer.networkAddress, answer.networkPort);
-                  });
-            },
-            &selected) != Code::Success)
-      return false;
-    return true;
   }
 
   static INetPlayerCharacter* On(LanHostServer& host, const std::string& characterId) {
@@ -199,26 +116,27 @@ class MapWarpRolesTest : public ::testing::Test {
 
 TEST_F(MapWarpRolesTest, TheGameReachesItsMapServerIsSpawnedAfterTheCheckAndWarpsToTheOtherMap) {
   TestSupport::CapturedLog log;
-  const std::string characterId = SignUp("ann", "Ann");
+  const std::string characterId = player->SignUp("ann", "Ann");
   ASSERT_FALSE(characterId.empty());
-  MapNetworkManager* mapClient = MapClient();
+  MapNetworkManager* mapClient = player->MapClient();
   ASSERT_NE(mapClient, nullptr) << "the game's session manager is the map client";
-  ASSERT_TRUE(SelectAndGo(characterId));
+  ASSERT_TRUE(player->SelectAndGo(characterId));
 
   // Meadow's server checks the identity with the central server and spawns the character it keeps.
   ASSERT_TRUE(Until([&] { return On(*meadow, characterId) != nullptr; })) << "not spawned on Meadow";
   EXPECT_TRUE(log.Has("map \"Meadow\" admits user"));
   EXPECT_TRUE(mapClient->IsClientConnectionSecure());
-  EXPECT_FALSE(client->IsConnectedToCentralServer());
-  // The game plays it: its own client owns the character.
-  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr; }));
+  EXPECT_FALSE(player->client->IsConnectedToCentralServer());
+  // The game plays it: its own client owns the character, and sees the map's NPC.
+  ASSERT_TRUE(Until([&] { return player->Plays(); }));
   EXPECT_EQ(mapClient->HostCharacter()->CharacterName(), "Ann");
+  EXPECT_FALSE(player->World().FindObjectsOfType<GameNpcEntity>().empty());
 
   // A warp portal on Meadow sends it to Highlands.
   Warp(*meadow, *On(*meadow, characterId), "Highlands", Engine::Vector3{5, 1, 7});
   ASSERT_TRUE(Until([&] { return On(*highlands, characterId) != nullptr; })) << "not spawned on Highlands";
   EXPECT_TRUE(Until([&] { return On(*meadow, characterId) == nullptr; }));
-  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr && mapClient->IsClientConnected(); }));
+  ASSERT_TRUE(Until([&] { return player->Plays(); }));
   EXPECT_EQ(mapClient->HostCharacter()->CharacterName(), "Ann");
   EXPECT_EQ(mapClient->onlineScene, "Meadow");  // the same online scene, as the warp keeps it
   EXPECT_TRUE(mapClient->IsClientConnectionSecure());
@@ -240,12 +158,12 @@ TEST_F(MapWarpRolesTest, TheGameReachesItsMapServerIsSpawnedAfterTheCheckAndWarp
 }
 
 TEST_F(MapWarpRolesTest, AWarpThatCannotGoLeavesThePlayerWhereItIs) {
-  const std::string characterId = SignUp("bo", "Bo");
+  const std::string characterId = player->SignUp("bo", "Bo");
   ASSERT_FALSE(characterId.empty());
-  ASSERT_TRUE(SelectAndGo(characterId));
+  ASSERT_TRUE(player->SelectAndGo(characterId));
   ASSERT_TRUE(Until([&] { return On(*meadow, characterId) != nullptr; }));
-  MapNetworkManager* mapClient = MapClient();
-  ASSERT_TRUE(Until([&] { return mapClient->HostCharacter() != nullptr; }));
+  MapNetworkManager* mapClient = player->MapClient();
+  ASSERT_TRUE(Until([&] { return player->Plays(); }));
 
   struct Case {
     const char* what;
