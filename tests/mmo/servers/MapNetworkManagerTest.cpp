@@ -11,7 +11,6 @@
 
 #include "app/LanHostServer.h"
 #include "app/MapServerRole.h"
-#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetWriter.h"
 #include "engine/storage/TempFolder.h"
@@ -24,6 +23,7 @@
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
+#include "support/MapRoleSettings.h"
 #include "support/MapServerWorlds.h"
 #include "support/RealCentralPlayer.h"
 #include "support/RealCentralWorld.h"
@@ -748,17 +748,8 @@ TEST(MapServerRole, TheShippedMapIsServedOverTlsRegisteredAndSpawnsOnlyConfirmed
   central.settings.startMapName = "OpenWorld";
   ASSERT_TRUE(central.Start());
   TempFolder data;
-  Roadhaven::MapServerRoleSettings settings;
-  settings.mapId = "OpenWorld";
-  settings.port = 0;
-  settings.bindAddress = "127.0.0.1";
-  settings.contentDir = Engine::BuildContentDir();
-  settings.dataDir = data.Path().string();
-  settings.certificateFile = central.certificates.server.certificateFile;
-  settings.privateKeyFile = central.certificates.server.keyFile;
-  settings.centralAuthorityFile = central.certificates.authorityFile;
-  settings.centralPort = central.Port();
-  settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
+  const Roadhaven::MapServerRoleSettings settings =
+      TestSupport::MapRoleSettings(central, "OpenWorld", data.Path().string());
   ASSERT_EQ(Roadhaven::MapServerSettingsProblem(settings), "");
 
   Engine::LogCapture log;

@@ -16,7 +16,6 @@
 #include "app/MapServerRole.h"
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
-#include "engine/core/BuildPaths.h"
 #include "engine/net/NetReader.h"
 #include "engine/storage/TempFolder.h"
 #include "entities/npc/GameNpcEntity.h"
@@ -24,6 +23,7 @@
 #include "mmo/servers/MapNetworkManager.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "support/CapturedLog.h"
+#include "support/MapRoleSettings.h"
 #include "support/MmoGameClient.h"
 #include "support/RealCentralWorld.h"
 
@@ -59,17 +59,7 @@ class MapWarpRolesTest : public ::testing::Test {
   }
 
   std::unique_ptr<LanHostServer> StartMap(const std::string& map, const TempFolder& data) {
-    Roadhaven::MapServerRoleSettings settings;
-    settings.mapId = map;
-    settings.port = 0;
-    settings.bindAddress = "127.0.0.1";
-    settings.contentDir = Engine::BuildContentDir();
-    settings.dataDir = data.Path().string();
-    settings.certificateFile = central.certificates.server.certificateFile;
-    settings.privateKeyFile = central.certificates.server.keyFile;
-    settings.centralAuthorityFile = central.certificates.authorityFile;
-    settings.centralPort = central.Port();
-    settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
+    const Roadhaven::MapServerRoleSettings settings = TestSupport::MapRoleSettings(central, map, data.Path().string());
     auto host =
         std::make_unique<LanHostServer>(Roadhaven::MapHostSettings(settings), Roadhaven::MapManagerFactory(settings));
     if (!host->Start()) return nullptr;
