@@ -20,6 +20,7 @@
 #include "engine/storage/TempFolder.h"
 #include "entities/npc/GameNpcEntity.h"
 #include "mmo/client/MMOClientInstance.h"
+#include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapNetworkManager.h"
 #include "net/ISessionPlayerCharacter.h"
 #include "support/CapturedLog.h"
