@@ -61,6 +61,7 @@ void MapNetworkManager::OnStopServer() {
 void MapNetworkManager::OnAfterFrame() {
   NetworkManager::OnAfterFrame();
   if (register_ && IsServer()) register_->Pump();
+  if (IsServer()) LetWarpedPlayersGo();
   if (pendingWarps_.empty()) return;
   // Only the last warp counts: the client is reconnected once.
   const PendingWarp warp = pendingWarps_.back();

@@ -51,6 +51,8 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   static constexpr const char* kLogTag = "[MapNetworkManager] ";
   // The longest host name a warp may name.
   static constexpr size_t kMaxWarpAddressBytes = 253;
+  // How long a player sent to another map server may stay connected here before it is let go.
+  static constexpr double kWarpLeaveSeconds = 10;
 
   // Settings.
   std::string centralNetworkAddress = "127.0.0.1";
@@ -117,7 +119,8 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
 
   // Server: sends the player on `connection` to the map server at `address`:`port` (the warp
   // message; the client reconnects there with its identity) and saves it here no more: the
-  // central server stored it on its new map. An address or port that cannot be one is refused.
+  // central server stored it on its new map. A client still here kWarpLeaveSeconds later is
+  // disconnected. An address or port that cannot be one is refused.
   void MoveToMapServer(Engine::ConnectionId connection, const std::string& address, int32_t port);
   // Server: the warp of the player on `connection` did not go through; it plays on here.
   void WarpRefused(Engine::ConnectionId connection, const std::string& why);
@@ -231,6 +234,9 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // connection) it moved to another map's server.
   std::unordered_set<Engine::ConnectionId> warping_;
   std::unordered_map<Engine::ConnectionId, std::string> warpedAway_;
+  // When each player sent on is let go (the world's real seconds).
+  std::unordered_map<Engine::ConnectionId, double> leaveBy_;
+  void LetWarpedPlayersGo();
   struct Arrival {
     Engine::Vector3 position;
     Engine::Vector3 rotation;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/character/PlayerCharacterDataExtension.h"
@@ -62,6 +63,7 @@ void MapNetworkManager::MoveToMapServer(Engine::ConnectionId connection, const s
     return;
   }
   warpedAway_[connection] = character->Id();
+  leaveBy_[connection] = GetWorld().GetTime().realtimeSinceStartup + kWarpLeaveSeconds;
   const MMOWarpMessage warp{address, port};
   ServerSendMessage(connection, MsgTypes::Warp, Engine::Delivery::ReliableOrdered,
                     [&warp](Engine::NetWriter& writer) { warp.Serialize(writer); });
@@ -99,11 +101,26 @@ void MapNetworkManager::RegisterPlayerCharacter(INetPlayerCharacter* character) 
   character->NetworkEntity().GetTransform().SetRotation(Engine::Quaternion::Euler(place.rotation));
 }
 
+void MapNetworkManager::LetWarpedPlayersGo() {
+  if (leaveBy_.empty()) return;
+  const double now = GetWorld().GetTime().realtimeSinceStartup;
+  std::vector<Engine::ConnectionId> due;
+  for (const auto& [connection, at] : leaveBy_)
+    if (at <= now) due.push_back(connection);
+  for (const Engine::ConnectionId connection : due) {
+    leaveBy_.erase(connection);
+    log.Info(std::string(kLogTag) + "Letting go of connection " + std::to_string(connection) +
+             ", whose player was sent to another map server");
+    Disconnect(connection, Engine::DisconnectReason::DisconnectPeerCalled);
+  }
+}
+
 void MapNetworkManager::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   NetworkManager::OnPeerDisconnected(connection, info);
   warping_.erase(connection);
   warpedAway_.erase(connection);
   arrivals_.erase(connection);
+  leaveBy_.erase(connection);
 }
 
 }  // namespace Varkendel::MMO

@@ -346,6 +346,9 @@ TEST_F(MapNetworkManagerTest, AWarpToAnotherMapAsksTheCentralServerAndItsAnswerS
     m.SaveGame();
   }
   EXPECT_FALSE(Logged(saves, "Character 'Ann' could not be saved"));
+  // A client that stays is let go.
+  EXPECT_TRUE(worlds.clock.StepUntil([&] { return !annClient.manager->IsClientConnected(); },
+                                     static_cast<int>(MapNetworkManager::kWarpLeaveSeconds * 60) + 120));
 }
 
 TEST_F(MapNetworkManagerTest, TheExtensionHookLinesAreWrittenOnlyWhenAsked) {
