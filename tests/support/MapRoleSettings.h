@@ -20,11 +20,7 @@ inline Roadhaven::MapServerRoleSettings MapRoleSettings(const RealCentralWorld& 
   settings.bindAddress = "127.0.0.1";
   settings.contentDir = Engine::BuildContentDir();
   settings.dataDir = dataDir;
-  settings.certificateFile = central.certificates.server.certificateFile;
-  settings.privateKeyFile = central.certificates.server.keyFile;
-  settings.centralAuthorityFile = central.certificates.authorityFile;
-  settings.centralPort = central.Port();
-  settings.registerSecret = RealCentralWorld::kSecret;
+  central.PointRoleHere(settings);
   return settings;
 }
 
