@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case Types::ResponseChatLink: RoundTrip<ResponseChatLinkMessage>(payload); return 0;
     case Types::RequestCheckChatTicket: RoundTrip<RequestCheckChatTicketMessage>(payload); return 0;
     case Types::ResponseCheckChatTicket: RoundTrip<ResponseCheckChatTicketMessage>(payload); return 0;
+    case Types::RequestWarpMapCharacter: RoundTrip<RequestWarpMapCharacterMessage>(payload); return 0;
+    case Types::ResponseWarpMapCharacter: RoundTrip<ResponseWarpMapCharacterMessage>(payload); return 0;
     default: break;
   }
   switch (data[0] % 68) {

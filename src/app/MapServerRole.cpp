@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "mmo/messages/MmoLoginIdentity.h"
+#include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapChatLink.h"
 #include "mmo/servers/MapNetworkManager.h"
@@ -21,6 +22,17 @@ namespace {
 const Engine::Logger& RoleLog() {
   static const Engine::Logger log{"MapServer"};
   return log;
+}
+
+const char* WarpErrorName(Varkendel::MMO::ResponseWarpMapCharacterMessage::Error error) {
+  using E = Varkendel::MMO::ResponseWarpMapCharacterMessage::Error;
+  switch (error) {
+    case E::None: return "None";
+    case E::NotOnThisMapServer: return "NotOnThisMapServer";
+    case E::MapNotServed: return "MapNotServed";
+    case E::SaveFailed: return "SaveFailed";
+  }
+  return "Unknown";
 }
 
 }  // namespace
@@ -51,7 +63,8 @@ GameAssets::Scripts::Data::LanHostSettings MapHostSettings(const MapServerRoleSe
 }
 
 // Every player who joins is checked with the central server on the register's connection and
-// spawned with the character it keeps; characters are saved back the same way. The check lives as
+// spawned with the character it keeps; characters are saved back, and warped to other maps'
+// servers, the same way. The check lives as
 // long as the manager's seams that hold it.
 void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string& registeredMap) {
   using Varkendel::MMO::MapPlayerAdmission;
@@ -59,6 +72,9 @@ void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string
   Varkendel::MMO::MapNetworkManager* served = &manager;
   admission->onSpawn = [served](Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> character) {
     if (served->IsConnected(connection)) served->SpawnPlayerCharacter(connection, std::move(character));
+  };
+  admission->onWarpArrival = [served](Engine::ConnectionId connection, const PlayerCharacterData& character) {
+    served->PlaceOnArrival(connection, character.CurrentPosition(), character.CurrentRotation());
   };
   admission->onRefuse = [served](Engine::ConnectionId connection, MapPlayerAdmission::RefuseReason reason) {
     RoleLog().Warning("Refused the player on connection " + std::to_string(connection) + ": " +
@@ -70,6 +86,24 @@ void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string
     admission->Admit(connection, identity);
   };
   manager.onSaveCharacter = [admission](const PlayerCharacterData& record) { admission->Save(record); };
+  manager.onWarpCharacter = [admission, served](Engine::ConnectionId connection,
+                                                std::shared_ptr<PlayerCharacterData> record,
+                                                const Varkendel::MMO::MapNetworkManager::MapWarpRequest& warp) {
+    Varkendel::MMO::RequestWarpMapCharacterMessage request;
+    request.mapName = warp.mapName;
+    request.position = warp.position;
+    request.overrideRotation = warp.overrideRotation;
+    request.rotation = warp.rotation;
+    request.character = std::move(record);
+    admission->Warp(request, [served, connection](const Varkendel::MMO::ResponseWarpMapCharacterMessage& answer) {
+      using Code = Engine::AckResponseCode;
+      if (answer.responseCode == Code::Success)
+        served->MoveToMapServer(connection, answer.networkAddress, answer.networkPort);
+      else if (answer.responseCode == Code::Error)
+        served->WarpRefused(connection, std::string("the central server refused it: ") + WarpErrorName(answer.error));
+      else served->WarpRefused(connection, "the central server did not answer");
+    });
+  };
   std::weak_ptr<MapPlayerAdmission> weak = admission;
   manager.onPeerDisconnected.Add([weak](Engine::ConnectionId connection, const Engine::DisconnectInfo&) {
     if (auto alive = weak.lock()) alive->PlayerLeft(connection);

@@ -21,6 +21,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ChatRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapSpawnRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapServerRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MmoMapClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessLobby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp

@@ -4,6 +4,7 @@
 
 #include "base/utils/DevExtUtils.h"
 #include "definitions/core/GameInstance.h"
+#include "definitions/core/NpcDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
@@ -174,6 +175,16 @@ void BaseGameNetworkManager::Init() {
   AddTemplatesOf(GameInstance::VehicleEntities(), candidates);
   AddTemplatesOf(GameInstance::WarpPortalEntities(), candidates);
   AddTemplatesOf(GameInstance::NpcEntities(), candidates);
+  // The NPCs the NPC database places on maps, named after their templates (as the player manager
+  // names the avatars) so that a client spawns the ones its server does.
+  for (const auto& [mapId, npcs] : GameInstance::MapNpcs())
+    for (const Npc& npc : npcs) {
+      if (!npc.entityPrefab) continue;
+      Engine::GameObject& prefab = npc.entityPrefab->GetGameObject();
+      auto* identity = prefab.GetComponent<Engine::NetworkIdentity>();
+      if (identity && identity->AssetId() == 0) identity->SetAssetId(prefab.Name());
+      candidates.push_back(&prefab);
+    }
   AddTemplatesOf(GameInstance::BuildingEntities(), candidates);
   std::vector<Engine::GameObject*> spawnables;
   for (Engine::GameObject* prefab : candidates) AddSpawnable(prefab, spawnables);

@@ -19,6 +19,7 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/MapPlayerAdmissionTest.cpp
   mmo/servers/MapChatLinkTest.cpp
   mmo/servers/MapNetworkManagerTest.cpp
+  mmo/servers/MapWarpRolesTest.cpp
 )
 
 # The map spawner's tests start real children: a stand-in map server of their own and the

@@ -62,11 +62,7 @@ class ChatRelayWorlds {
     settings.port = 0;
     settings.bindAddress = "127.0.0.1";
     settings.maxConnections = 16;
-    settings.certificateFile = central.certificates.server.certificateFile;
-    settings.privateKeyFile = central.certificates.server.keyFile;
-    settings.centralAuthorityFile = central.certificates.authorityFile;
-    settings.centralPort = central.Port();
-    settings.registerSecret = RealCentralWorld::kSecret;
+    central.PointRoleHere(settings);
     return settings;
   }
   // Waits for the chat server (`chat`, however it was started) to be registered.

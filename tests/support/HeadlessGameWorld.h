@@ -33,7 +33,9 @@ struct HeadlessGameWorld {
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
   std::vector<std::string> lines;  // what the road printed
 
-  HeadlessGameWorld() {
+  // `createManager`, when set, makes the session's network manager (the multi-server mode's map
+  // client, say) as HeadlessGameStart::CreateSession takes it.
+  explicit HeadlessGameWorld(const GameAssets::Scripts::Data::HeadlessGameStart::ManagerFactory& createManager = {}) {
     using GameAssets::Scripts::Data::HeadlessGameStart;
     const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
@@ -41,7 +43,7 @@ struct HeadlessGameWorld {
     HeadlessGameStart::CreateManagers(world);
     HeadlessGameStart::CreatePlayerManager(world);
     HeadlessGameStart::CreateControls(world);
-    session = HeadlessGameStart::CreateSession(world);
+    session = HeadlessGameStart::CreateSession(world, createManager);
     HeadlessGameStart::CreateScreens(world);
     world.Step(1.0f / 60);
     HeadlessGameStart::LoadProfile(world, kProfile);

@@ -59,6 +59,17 @@ class RealCentralWorld {
   }
   uint16_t Port() const { return server ? server->ServerPort() : 0; }
 
+  // Points an app-server role's settings at this server: the test certificate it serves with, the
+  // authority it checks the central server by, the port and the deployment's secret.
+  template <class RoleSettings>
+  void PointRoleHere(RoleSettings& settings) const {
+    settings.certificateFile = certificates.server.certificateFile;
+    settings.privateKeyFile = certificates.server.keyFile;
+    settings.centralAuthorityFile = certificates.authorityFile;
+    settings.centralPort = Port();
+    settings.registerSecret = kSecret;
+  }
+
   // The TLS settings a client of this server uses.
   Engine::TlsSettings ClientTls() const {
     Engine::TlsSettings tls;

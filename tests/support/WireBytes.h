@@ -2,6 +2,7 @@
 
 // Byte pieces of expected network forms, little-endian as the wire writes them.
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -24,6 +25,7 @@ inline Bytes I32(int32_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
           static_cast<uint8_t>(v >> 24)};
 }
+inline Bytes F32(float v) { return I32(std::bit_cast<int32_t>(v)); }
 inline Bytes I16(int16_t v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
 inline Bytes Cat(std::initializer_list<Bytes> parts) {
   Bytes all;

@@ -27,6 +27,7 @@
 #include "app/HeadlessWorldParts.h"
 #include "app/JoinAddress.h"
 #include "app/JoinMessage.h"
+#include "app/MmoMapClient.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "definitions/core/GameInstance.h"
@@ -119,10 +120,11 @@ std::vector<InputMapBinding> KeysOf(const std::vector<std::string>& texts) {
 // Loads the content into the world, points the preference store, analytics and ads at the data
 // folder, creates the managers, the player manager, the controls and sound (with the player's own
 // `keys` over the input map's), the network session (kept in `session`) and the screens, runs
-// their first frame and opens the profile. False (logged) when the content has errors.
+// their first frame and opens the profile. False (logged) when the content has errors. In the
+// multi-server mode (`mmo`) the session's manager is the map servers' client.
 bool StartGame(Engine::World& world, const std::string& contentDir, const std::filesystem::path& data,
                const std::string& profile, const std::vector<InputMapBinding>& keys,
-               std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession>& session) {
+               std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession>& session, bool mmo = false) {
   using GameAssets::Scripts::Data::HeadlessGameStart;
   const Engine::ContentReport report = HeadlessGameStart::LoadContent(world, contentDir);
   if (!report.Ok()) {
@@ -155,7 +157,8 @@ bool StartGame(Engine::World& world, const std::string& contentDir, const std::f
       line += (line.empty() ? "" : ", ") + key.action + " " + (key.scale < 0 ? "-" : "") + key.control;
     Engine::Log::Info("Keys of the settings: " + line);
   }
-  session = HeadlessGameStart::CreateSession(world);
+  session = HeadlessGameStart::CreateSession(
+      world, mmo ? Roadhaven::MmoMapClientFactory() : HeadlessGameStart::ManagerFactory());
   HeadlessGameStart::CreateScreens(world);
   // The overlay is up from the start: the loading screen covers the boot and every streaming wait.
   if (Engine::GameObject* overlay = Engine::Resources::Load(world, "OverlayScreen")) Engine::Instantiate(*overlay);
@@ -295,7 +298,7 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
   Engine::World::Scope scope(world);
   Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting in a window");
   std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
-  if (!StartGame(world, contentDir, data, profile, settings.keys, session)) return 1;
+  if (!StartGame(world, contentDir, data, profile, settings.keys, session, settings.mmo)) return 1;
   // From the lobby the player types the address (the port is the one given); else the open world
   // joins it.
   if (join && lobby) SetJoinPort(world, *join);

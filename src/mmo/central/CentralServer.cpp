@@ -140,6 +140,7 @@ void CentralServer::RegisterServerMessages() {
   RegisterServerResponse(Types::ResponseSpawnMap);
   On<RequestValidateMapPlayerMessage>(Types::RequestValidateMapPlayer, &CentralServer::HandleValidateMapPlayer);
   On<RequestSaveMapCharacterMessage>(Types::RequestSaveMapCharacter, &CentralServer::HandleSaveMapCharacter);
+  On<RequestWarpMapCharacterMessage>(Types::RequestWarpMapCharacter, &CentralServer::HandleWarpMapCharacter);
 }
 
 void CentralServer::HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId,

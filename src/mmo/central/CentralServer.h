@@ -11,6 +11,8 @@
 #include "mmo/central/CentralServerSettings.h"
 #include "mmo/messages/MmoPeerRecords.h"
 
+class PlayerCharacterData;
+
 namespace Varkendel::MMO {
 
 class AccountService;
@@ -29,11 +31,12 @@ struct RequestUserLoginMessage;
 struct RequestUserRegisterMessage;
 struct RequestValidateAccessTokenMessage;
 struct RequestValidateMapPlayerMessage;
+struct RequestWarpMapCharacterMessage;
 
 // The central server: answers the clients' login, register, logout and token requests, their
 // character list, creation, deletion and selection, and the app servers' registration and
-// address requests (ids 0 to 21), and its map servers' checks of their players and saves of
-// their characters (64 to 67), over the account service and the store. It listens over TLS
+// address requests (ids 0 to 21), and its map servers' checks of their players, saves of their
+// characters and warps between maps (64 to 69), over the account service and the store. It listens over TLS
 // only. Password hashes run on the account service's workers, polled every frame. A request that
 // cannot be read is dropped and logged by the network layer; every other is checked here against
 // the connection's login (characters only through their owner).
@@ -97,12 +100,21 @@ class CentralServer : public Engine::NetGameManager {
     std::string characterId;
     std::string mapId;
     std::optional<CentralServerPeerType> confirmedBy;
+    // Selected by a warp: the character arrives at its stored place.
+    bool byWarp = false;
   };
   void RememberSelection(const std::string& userId, const std::string& characterId, const std::string& mapId);
   void ForgetSelection(const std::string& userId);
   std::optional<CentralServerPeerType> MapServerKindOf(Engine::ConnectionId c, const std::string& mapId) const;
   void HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ackId, const RequestValidateMapPlayerMessage& m);
   void HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSaveMapCharacterMessage& m);
+  // Moves a character the asking map server plays to the server of another map: stored there at
+  // the warp's place, selected for that map, answered with that server's address.
+  void HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestWarpMapCharacterMessage& m);
+  // The user whose selected character `characterId` was confirmed on the map server on `c`.
+  const std::string* ConfirmedOwnerOf(Engine::ConnectionId c, const std::string& characterId) const;
+  // Writes a character a map server played into the user's store (keeping its stored name).
+  bool StoreMapCharacter(const std::string& userId, PlayerCharacterData& character);
 
   AccountStore* store_ = nullptr;
   CentralServerSettings settings_;

@@ -1,5 +1,6 @@
 // The central server's side of the map servers' players: the check of a player who joined a map
-// server (64, 65) and the save of a character back from it (66, 67).
+// server (64, 65), the save of a character back from it (66, 67) and its warp to another map's
+// server (68, 69).
 
 #include <exception>
 #include <utility>
@@ -87,10 +88,38 @@ void CentralServer::HandleValidateMapPlayer(Engine::ConnectionId c, uint32_t ack
                             " (error " + std::to_string(static_cast<int>(answer.error)) + ")");
   } else {
     selection->second.confirmedBy = kind;
+    answer.warpArrival = selection->second.byWarp;
     MapPlayersLog().Info("map \"" + m.mapId + "\" admits user " + m.userId + "'s character " + m.characterId);
   }
   ServerSendResponse(c, MMOMessageTypes::ResponseValidateMapPlayer, ackId, CodeOf(answer.error == E::None),
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
+}
+
+const std::string* CentralServer::ConfirmedOwnerOf(Engine::ConnectionId c, const std::string& characterId) const {
+  // Played only on the map server the character was confirmed on (the one registered for its map
+  // as that kind, after a reconnect too), while that selection holds.
+  if (characterId.empty()) return nullptr;
+  for (const auto& [userId, selection] : selections_)
+    if (selection.characterId == characterId && selection.confirmedBy &&
+        MapServerKindOf(c, selection.mapId) == selection.confirmedBy)
+      return &userId;
+  return nullptr;
+}
+
+bool CentralServer::StoreMapCharacter(const std::string& userId, PlayerCharacterData& character) {
+  const std::optional<CharacterRecord> record = store_->FindCharacter(userId, character.Id());
+  if (!record) return false;
+  // A map server plays the character; it does not rename it.
+  character.SetCharacterName(record->characterName);
+  Engine::NetWriter form;
+  try {
+    PlayerCharacterDataNetForm::SerializeCharacterData(character, form);
+  } catch (const std::exception& e) {
+    MapPlayersLog().Error("character " + character.Id() + " cannot be written for its save: " + e.what());
+    return false;
+  }
+  return store_->SaveCharacterData(userId, character.Id(), {form.Data(), form.Data() + form.Length()}) ==
+         StoreResult::Ok;
 }
 
 void CentralServer::HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackId,
@@ -98,33 +127,47 @@ void CentralServer::HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackI
   using E = ResponseSaveMapCharacterMessage::Error;
   ResponseSaveMapCharacterMessage answer;
   const std::string characterId = m.character ? m.character->Id() : std::string();
-  // Saved only by the map server the character was confirmed on (the one registered for its map
-  // as that kind, after a reconnect too), while that selection holds.
-  const std::string* owner = nullptr;
-  for (const auto& [userId, selection] : selections_)
-    if (!characterId.empty() && selection.characterId == characterId && selection.confirmedBy &&
-        MapServerKindOf(c, selection.mapId) == selection.confirmedBy)
-      owner = &userId;
-  std::optional<CharacterRecord> record;
-  if (!owner || !(record = store_->FindCharacter(*owner, characterId))) answer.error = E::NotConfirmedHere;
-  if (answer.error == E::None) {
-    // A map server plays the character; it does not rename it.
-    m.character->SetCharacterName(record->characterName);
-    Engine::NetWriter form;
-    try {
-      PlayerCharacterDataNetForm::SerializeCharacterData(*m.character, form);
-    } catch (const std::exception& e) {
-      MapPlayersLog().Error("character " + characterId + " cannot be written for its save: " + e.what());
-      answer.error = E::SaveFailed;
-    }
-    if (answer.error == E::None &&
-        store_->SaveCharacterData(*owner, characterId, {form.Data(), form.Data() + form.Length()}) != StoreResult::Ok)
-      answer.error = E::SaveFailed;
-  }
+  const std::string* owner = ConfirmedOwnerOf(c, characterId);
+  if (!owner || !store_->FindCharacter(*owner, characterId)) answer.error = E::NotConfirmedHere;
+  else if (!StoreMapCharacter(*owner, *m.character)) answer.error = E::SaveFailed;
   if (answer.error == E::NotConfirmedHere)
     MapPlayersLog().Warning("a save of character \"" + characterId + "\" from " + ConnectionAddress(c) +
                             " was refused: it was not confirmed there");
   ServerSendResponse(c, MMOMessageTypes::ResponseSaveMapCharacter, ackId, CodeOf(answer.error == E::None),
+                     [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
+}
+
+void CentralServer::HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackId,
+                                           const RequestWarpMapCharacterMessage& m) {
+  using E = ResponseWarpMapCharacterMessage::Error;
+  ResponseWarpMapCharacterMessage answer;
+  const std::string characterId = m.character ? m.character->Id() : std::string();
+  const std::string* owner = ConfirmedOwnerOf(c, characterId);
+  const auto target = m.mapName.empty() ? std::nullopt : registry_->Find(CentralServerPeerType::MapServer, m.mapName);
+  if (!owner || !store_->FindCharacter(*owner, characterId)) answer.error = E::NotOnThisMapServer;
+  else if (!target) answer.error = E::MapNotServed;
+  else {
+    // Stored on the new map at the warp's place, so the next server spawns it there.
+    m.character->SetCurrentMapName(m.mapName);
+    m.character->SetCurrentPosition(m.position);
+    if (m.overrideRotation) m.character->SetCurrentRotation(m.rotation);
+    if (!StoreMapCharacter(*owner, *m.character)) answer.error = E::SaveFailed;
+  }
+  if (answer.error != E::None) {
+    MapPlayersLog().Warning("a warp of character \"" + characterId + "\" to map \"" + m.mapName + "\" from " +
+                            ConnectionAddress(c) + " was refused (error " +
+                            std::to_string(static_cast<int>(answer.error)) + ")");
+  } else {
+    // The new map's server lets the character in once, as after a selection; the one it leaves
+    // may no longer save it.
+    const std::string userId = *owner;
+    RememberSelection(userId, characterId, m.mapName);
+    selections_[userId].byWarp = true;
+    answer.networkAddress = target->networkAddress;
+    answer.networkPort = target->networkPort;
+    MapPlayersLog().Info("user " + userId + "'s character " + characterId + " warps to map \"" + m.mapName + "\"");
+  }
+  ServerSendResponse(c, MMOMessageTypes::ResponseWarpMapCharacter, ackId, CodeOf(answer.error == E::None),
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
 }
 

@@ -115,7 +115,16 @@ void MMOClientInstance::StartMapClient(const std::string& sceneName, const std::
     return;
   }
   mapNetworkManager->onlineScene = sceneName;
-  mapNetworkManager->StartClient(address, static_cast<uint16_t>(port));
+  // A map client that speaks TLS trusts the authorities of the central server chosen, and checks
+  // that the certificate names the map server's address.
+  Engine::TlsSettings& tls = mapNetworkManager->tls;
+  if (tls.enabled && centralNetworkManager && !centralNetworkManager->tls.authorityFile.empty())
+    tls.authorityFile = centralNetworkManager->tls.authorityFile;
+  if (tls.enabled) tls.hostName = address;
+  // The game's manager first registers what its server may spawn (its own StartClient).
+  if (auto* game = dynamic_cast<BaseGameNetworkManager*>(mapNetworkManager.Get()))
+    game->StartClient(address, static_cast<uint16_t>(port));
+  else mapNetworkManager->StartClient(address, static_cast<uint16_t>(port));
 }
 
 void MMOClientInstance::StopMapClient() {

@@ -46,7 +46,8 @@ class MMOClientInstance : public Engine::Behaviour {
   Engine::Ref<CentralNetworkManager> centralNetworkManager;  // unset: the one on this object
   // The map server's connection, a MapNetworkManager (src/mmo/servers), whose ready message
   // carries the user id, access token and selected character id; unset, the running game's
-  // session manager, whose ready message does not.
+  // session manager (a MapNetworkManager when the game starts in the multi-server mode). One set
+  // to TLS takes the chosen central server's authorities when it starts.
   Engine::Ref<Engine::NetGameManager> mapNetworkManager;
   // A web-socket transport is not built: a manager set to use one logs and keeps its own.
   bool useWebSocket = false;

@@ -2,26 +2,9 @@
 
 #include "mmo/messages/AppServerRegisterHash.h"
 #include "mmo/messages/MmoReadLimits.h"
+#include "mmo/messages/MmoVectorForm.h"
 
 namespace Varkendel::MMO {
-
-namespace {
-
-void WriteVector(Engine::NetWriter& writer, const Engine::Vector3& v) {
-  writer.WriteFloat(v.x);
-  writer.WriteFloat(v.y);
-  writer.WriteFloat(v.z);
-}
-
-Engine::Vector3 ReadVector(Engine::NetReader& reader) {
-  Engine::Vector3 v;
-  v.x = reader.ReadFloat();
-  v.y = reader.ReadFloat();
-  v.z = reader.ReadFloat();
-  return v;
-}
-
-}  // namespace
 
 void RequestAppServerRegisterMessage::SerializeData(Engine::NetWriter& writer) const {
   time = AppServerRegisterTimeNow();

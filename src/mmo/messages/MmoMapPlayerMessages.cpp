@@ -5,6 +5,7 @@
 #include "definitions/character/PlayerCharacterData.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
 #include "mmo/messages/MmoReadLimits.h"
+#include "mmo/messages/MmoVectorForm.h"
 
 namespace Varkendel::MMO {
 
@@ -43,13 +44,16 @@ void RequestValidateMapPlayerMessage::DeserializeData(Engine::NetReader& reader)
 void ResponseValidateMapPlayerMessage::SerializeData(Engine::NetWriter& writer) const {
   writer.WriteByte(static_cast<uint8_t>(error));
   WriteCharacter(character, writer);
+  writer.WriteBool(warpArrival);
 }
 
 void ResponseValidateMapPlayerMessage::DeserializeData(Engine::NetReader& reader) {
   const auto readError = static_cast<Error>(reader.ReadByte());
   auto readCharacter = ReadCharacter(reader);
+  const bool readArrival = reader.ReadBool();
   error = readError;
   character = std::move(readCharacter);
+  warpArrival = readArrival;
 }
 
 void RequestSaveMapCharacterMessage::SerializeData(Engine::NetWriter& writer) const {
@@ -57,5 +61,41 @@ void RequestSaveMapCharacterMessage::SerializeData(Engine::NetWriter& writer) co
 }
 
 void RequestSaveMapCharacterMessage::DeserializeData(Engine::NetReader& reader) { character = ReadCharacter(reader); }
+
+void RequestWarpMapCharacterMessage::SerializeData(Engine::NetWriter& writer) const {
+  writer.WriteString(mapName);
+  WriteVector(writer, position);
+  writer.WriteBool(overrideRotation);
+  WriteVector(writer, rotation);
+  WriteCharacter(character, writer);
+}
+
+void RequestWarpMapCharacterMessage::DeserializeData(Engine::NetReader& reader) {
+  std::string readMap = reader.ReadString(MmoReadLimits::kMaxTextBytes);
+  const Engine::Vector3 readPosition = ReadVector(reader);
+  const bool readOverride = reader.ReadBool();
+  const Engine::Vector3 readRotation = ReadVector(reader);
+  auto readCharacter = ReadCharacter(reader);
+  mapName = std::move(readMap);
+  position = readPosition;
+  overrideRotation = readOverride;
+  rotation = readRotation;
+  character = std::move(readCharacter);
+}
+
+void ResponseWarpMapCharacterMessage::SerializeData(Engine::NetWriter& writer) const {
+  writer.WriteByte(static_cast<uint8_t>(error));
+  writer.WriteString(networkAddress);
+  writer.WriteInt32(networkPort);
+}
+
+void ResponseWarpMapCharacterMessage::DeserializeData(Engine::NetReader& reader) {
+  const auto readError = static_cast<Error>(reader.ReadByte());
+  std::string readAddress = reader.ReadString(MmoReadLimits::kMaxTextBytes);
+  const int32_t readPort = reader.ReadInt32();
+  error = readError;
+  networkAddress = std::move(readAddress);
+  networkPort = readPort;
+}
 
 }  // namespace Varkendel::MMO

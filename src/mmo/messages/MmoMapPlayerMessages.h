@@ -2,7 +2,8 @@
 
 // A map server's messages with the central server about its players: the check of a player who
 // joined (64, 65: user, token, character and the asking map, answered with the whole character)
-// and the save of a character back (66, 67). Both travel on the map server's registration
+// and the save of a character back (66, 67), and the warp of a player to another map's server
+// (68, 69). All travel on the map server's registration
 // connection. Every answer's error enumeration is its nested Error; a value outside it is
 // carried unchanged.
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Vector3.h"
 #include "net/messages/GameMessages.h"
 
 class PlayerCharacterData;
@@ -28,8 +30,8 @@ struct RequestValidateMapPlayerMessage : BaseAckMessage {
 };
 
 // The error, then a flag and the whole character in its network form
-// (PlayerCharacterDataNetForm) when there is one; the reader repairs it against the registered
-// game data.
+// (PlayerCharacterDataNetForm) when there is one (the reader repairs it against the registered
+// game data), then whether it arrives by a warp: at its stored place, not the map's spawn point.
 struct ResponseValidateMapPlayerMessage : BaseAckMessage {
   enum class Error : uint8_t {
     None = 0,
@@ -40,6 +42,7 @@ struct ResponseValidateMapPlayerMessage : BaseAckMessage {
   };
   Error error = Error::None;
   std::shared_ptr<PlayerCharacterData> character;
+  bool warpArrival = false;
 
   void SerializeData(Engine::NetWriter& writer) const override;
   void DeserializeData(Engine::NetReader& reader) override;
@@ -64,6 +67,38 @@ struct ResponseSaveMapCharacterMessage : BaseAckMessage {
 
   void SerializeData(Engine::NetWriter& writer) const override { writer.WriteByte(static_cast<uint8_t>(error)); }
   void DeserializeData(Engine::NetReader& reader) override { error = static_cast<Error>(reader.ReadByte()); }
+};
+
+// A map server moves a player it plays to the server of `mapName`: the character as it holds it,
+// to be stored on that map at the warp's position (and rotation, when overridden).
+struct RequestWarpMapCharacterMessage : BaseAckMessage {
+  std::string mapName;
+  Engine::Vector3 position;
+  bool overrideRotation = false;
+  Engine::Vector3 rotation;
+  std::shared_ptr<PlayerCharacterData> character;
+
+  void SerializeData(Engine::NetWriter& writer) const override;
+  void DeserializeData(Engine::NetReader& reader) override;
+};
+
+// The error, then the address and port of the map server the player goes to (empty and 0 when
+// refused).
+struct ResponseWarpMapCharacterMessage : BaseAckMessage {
+  enum class Error : uint8_t {
+    None = 0,
+    // The character is not played on the asking map server.
+    NotOnThisMapServer = 1,
+    // No map server serves the map.
+    MapNotServed = 2,
+    SaveFailed = 3,
+  };
+  Error error = Error::None;
+  std::string networkAddress;
+  int32_t networkPort = 0;
+
+  void SerializeData(Engine::NetWriter& writer) const override;
+  void DeserializeData(Engine::NetReader& reader) override;
 };
 
 }  // namespace Varkendel::MMO

@@ -61,6 +61,7 @@ void MapNetworkManager::OnStopServer() {
 void MapNetworkManager::OnAfterFrame() {
   NetworkManager::OnAfterFrame();
   if (register_ && IsServer()) register_->Pump();
+  if (IsServer()) LetWarpedPlayersGo();
   if (pendingWarps_.empty()) return;
   // Only the last warp counts: the client is reconnected once.
   const PendingWarp warp = pendingWarps_.back();
@@ -72,6 +73,9 @@ void MapNetworkManager::OnAfterFrame() {
 Engine::Task<> MapNetworkManager::PreSpawnEntities() { co_await Engine::NextFrame(); }
 
 void MapNetworkManager::SaveDedicatedCharacter(const IPlayerCharacterData& record) {
+  // A character warped to another map was stored there by the central server.
+  for (const auto& [connection, characterId] : warpedAway_)
+    if (characterId == record.Id()) return;
   if (!onSaveCharacter) {
     log.Error(std::string(kLogTag) + "Character '" + record.CharacterName() +
               "' could not be saved: this map server has no way to the central server's store");

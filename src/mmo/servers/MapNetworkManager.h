@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/math/Vector3.h"
@@ -34,11 +37,13 @@ struct UpdateUserCharacterMessage;
 // its register, made at creation and pumped after each frame while serving; it spawns only
 // players the central server confirmed (onLoginIdentity), keeps no character files of its own
 // (onSaveCharacter), and applies the party and guild changes other map servers relay through the
-// chat server. Its players' party, guild, storage, gold, friend, search and warp requests have
-// no effect.
+// chat server. A warp to another map goes through the central server (onWarpCharacter), which
+// names the map server the player reconnects to. Its players' party, guild, storage, gold,
+// friend, search and instance-warp requests have no effect.
 //
 // The relayed updates are in MapNetworkManagerRelays.cpp, the operations without effect in
-// MapNetworkManagerOperations.cpp, the client's side in MapNetworkManagerClient.cpp.
+// MapNetworkManagerOperations.cpp, the client's side in MapNetworkManagerClient.cpp, the warps
+// between map servers in MapNetworkManagerWarp.cpp.
 class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networking::NetworkManager,
                           public IAppServer,
                           public IChatRelayReceiver {
@@ -46,6 +51,8 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   static constexpr const char* kLogTag = "[MapNetworkManager] ";
   // The longest host name a warp may name.
   static constexpr size_t kMaxWarpAddressBytes = 253;
+  // How long a player sent to another map server may stay connected here before it is let go.
+  static constexpr double kWarpLeaveSeconds = 10;
 
   // Settings.
   std::string centralNetworkAddress = "127.0.0.1";
@@ -69,6 +76,19 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // reaches this server's players from the relay (OnChatMessageReceive); otherwise (unset, or
   // false) they get it at once. Local and System lines stay here.
   std::function<bool(const ChatMessage& message)> relayChat;
+  // Server: where a warp to another map takes a player, and at which place.
+  struct MapWarpRequest {
+    std::string mapName;
+    Engine::Vector3 position;
+    bool overrideRotation = false;
+    Engine::Vector3 rotation;
+  };
+  // Server: asks the central server to move the player on `connection` (its character as played
+  // here) to the server of another map; the answer comes back as MoveToMapServer or WarpRefused.
+  // Unset, such warps are refused.
+  std::function<void(Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> record,
+                     const MapWarpRequest& warp)>
+      onWarpCharacter;
 
   MapNetworkManager();
 
@@ -96,6 +116,20 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // Whether a warp may go to this address and port: a host name or an IP literal of printable
   // characters within the cap, and a port 1 to 65535. Empty when it may, else why not.
   static std::string WarpTargetProblem(const std::string& address, int32_t port);
+
+  // Server: sends the player on `connection` to the map server at `address`:`port` (the warp
+  // message; the client reconnects there with its identity) and saves it here no more: the
+  // central server stored it on its new map. A client still here kWarpLeaveSeconds later is
+  // disconnected. An address or port that cannot be one is refused.
+  void MoveToMapServer(Engine::ConnectionId connection, const std::string& address, int32_t port);
+  // Server: the warp of the player on `connection` did not go through; it plays on here.
+  void WarpRefused(Engine::ConnectionId connection, const std::string& why);
+  bool IsWarpingAway(Engine::ConnectionId connection) const { return warping_.count(connection) > 0; }
+  // Server: the character of the player on `connection` arrives by a warp: once spawned it is put
+  // at this position and rotation instead of the map's spawn point.
+  void PlaceOnArrival(Engine::ConnectionId connection, const Engine::Vector3& position,
+                      const Engine::Vector3& rotation);
+  void RegisterPlayerCharacter(INetPlayerCharacter* character) override;
 
   // ---- what the chat server relays (the chat client calls these) ----
   void OnChatServerConnected() override;
@@ -168,6 +202,7 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   void HandleWarpAtClient(Engine::NetMessage& message) override;
   Engine::Task<> PreSpawnEntities() override;
   void SaveDedicatedCharacter(const IPlayerCharacterData& record) override;
+  void OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) override;
   bool SavesWorldLocally() const override { return false; }
 
  private:
@@ -195,6 +230,18 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   CentralAppServerRegister* register_ = nullptr;
   std::vector<CharacterItemPtr> noItems_;
   std::vector<PendingWarp> pendingWarps_;
+  // Server: the players whose warp the central server is asked about, and the characters (by
+  // connection) it moved to another map's server.
+  std::unordered_set<Engine::ConnectionId> warping_;
+  std::unordered_map<Engine::ConnectionId, std::string> warpedAway_;
+  // When each player sent on is let go (the world's real seconds).
+  std::unordered_map<Engine::ConnectionId, double> leaveBy_;
+  void LetWarpedPlayersGo();
+  struct Arrival {
+    Engine::Vector3 position;
+    Engine::Vector3 rotation;
+  };
+  std::unordered_map<Engine::ConnectionId, Arrival> arrivals_;
 };
 
 }  // namespace Varkendel::MMO

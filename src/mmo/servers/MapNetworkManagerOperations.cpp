@@ -1,5 +1,5 @@
 // The players' requests that have no effect on a map server: parties, guilds, storages, gold,
-// friends, the character search and warps between maps.
+// friends, the character search and warps to an instance.
 
 #include "mmo/servers/MapNetworkManager.h"
 
@@ -63,9 +63,6 @@ void MapNetworkManager::AddFriend(INetPlayerCharacter& /*character*/, const std:
 void MapNetworkManager::RemoveFriend(INetPlayerCharacter& /*character*/, const std::string& /*friendCharacterId*/) {}
 void MapNetworkManager::GetFriends(INetPlayerCharacter& /*character*/) {}
 
-void MapNetworkManager::WarpCharacter(INetPlayerCharacter& /*character*/, const std::string& /*mapName*/,
-                                      const Engine::Vector3& /*position*/, bool /*overrideRotation*/,
-                                      const Engine::Vector3& /*rotation*/) {}
 void MapNetworkManager::WarpCharacterToInstance(INetPlayerCharacter& /*character*/, const std::string& /*mapName*/,
                                                 const Engine::Vector3& /*position*/, bool /*overrideRotation*/,
                                                 const Engine::Vector3& /*rotation*/) {}

@@ -77,6 +77,7 @@ MapPlayerAdmission::MapPlayerAdmission(CentralAppServerRegister& reg, std::strin
     : register_(reg), mapId_(std::move(mapId)), alive_(std::make_shared<bool>(true)) {
   RegisterAnswer<ResponseValidateMapPlayerMessage>(register_, Types::ResponseValidateMapPlayer);
   RegisterAnswer<ResponseSaveMapCharacterMessage>(register_, Types::ResponseSaveMapCharacter);
+  RegisterAnswer<ResponseWarpMapCharacterMessage>(register_, Types::ResponseWarpMapCharacter);
 }
 
 MapPlayerAdmission::~MapPlayerAdmission() { *alive_ = false; }
@@ -124,6 +125,7 @@ void MapPlayerAdmission::Admit(Engine::ConnectionId connection, const MapLoginId
         if (code == Code::Success && answer.character && answer.character->Id() == characterId) {
           AdmissionLog().Info("the central server confirmed " + who);
           admitted_.insert(connection);
+          if (answer.warpArrival && onWarpArrival) onWarpArrival(connection, *answer.character);
           if (onSpawn) onSpawn(connection, answer.character);
           return;
         }
@@ -169,6 +171,22 @@ void MapPlayerAdmission::Save(const IPlayerCharacterData& character) {
           AdmissionLog().Error("the central server refused the save of character " + id + " (error " +
                                std::to_string(static_cast<int>(answer.error)) + ")");
         else AdmissionLog().Error("the save of character " + id + " got no answer from the central server");
+      });
+}
+
+void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done) {
+  if (!register_.IsRegisteredToCentralServer()) {
+    ResponseWarpMapCharacterMessage none;
+    none.responseCode = Code::Timeout;
+    if (done) done(none);
+    return;
+  }
+  const std::weak_ptr<bool> alive = alive_;
+  register_.ClientSendRequest(
+      Types::RequestWarpMapCharacter, [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
+      [alive, done = std::move(done)](Code code, Engine::NetReader* reader) {
+        if (alive.expired() || !done) return;
+        done(ReadAnswer<ResponseWarpMapCharacterMessage>(code, reader));
       });
 }
 

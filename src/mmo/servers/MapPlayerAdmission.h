@@ -16,12 +16,14 @@ namespace Varkendel::MMO {
 
 class CentralAppServerRegister;
 struct MapLoginIdentity;
+struct RequestWarpMapCharacterMessage;
+struct ResponseWarpMapCharacterMessage;
 
 // A map server's admission of its players and the save of their characters, over its
 // registration connection to the central server. A player who joined with its identity (user,
 // token, selected character) is spawned only once the central server confirmed that identity for
 // this map, with the character the central server keeps; every other outcome refuses the player.
-// Saves go back the same way. Runs on the main loop; answers arrive when the owner pumps the
+// Saves and warps to other maps go the same way. Runs on the main loop; answers arrive when the owner pumps the
 // register.
 class MapPlayerAdmission {
  public:
@@ -51,6 +53,9 @@ class MapPlayerAdmission {
   SpawnCallback onSpawn;
   // Called for a refused player; the owner disconnects it.
   RefuseCallback onRefuse;
+  // Called before onSpawn for a player who arrives by a warp: it is placed where its character
+  // is stored, not at the map's spawn point.
+  std::function<void(Engine::ConnectionId connection, const PlayerCharacterData& character)> onWarpArrival;
 
   // Asks the central server about the player on `connection`.
   void Admit(Engine::ConnectionId connection, const MapLoginIdentity& identity);
@@ -58,6 +63,10 @@ class MapPlayerAdmission {
   void PlayerLeft(Engine::ConnectionId connection);
   // Sends the character back to the central server's store; a refusal or failure is logged.
   void Save(const IPlayerCharacterData& character);
+  // Asks the central server to move the request's character to the server of its map; `done`
+  // gets the answer (its responseCode Success, Error, or Timeout when none came).
+  using WarpCallback = std::function<void(const ResponseWarpMapCharacterMessage& answer)>;
+  void Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done);
 
   bool IsWaiting(Engine::ConnectionId connection) const { return waiting_.count(connection) > 0; }
   size_t SavesWaiting() const { return savesWaiting_; }

@@ -18,4 +18,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerOperations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerRelays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerWarp.cpp
 )

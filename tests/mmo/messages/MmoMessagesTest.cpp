@@ -26,6 +26,7 @@ namespace {
 
 using TestSupport::WireBytes::Bytes;
 using TestSupport::WireBytes::Cat;
+using TestSupport::WireBytes::F32;
 using TestSupport::WireBytes::I16;
 using TestSupport::WireBytes::I32;
 using TestSupport::WireBytes::Of;
@@ -178,15 +179,32 @@ TEST(MmoMessages, MapPlayerMessagesCarryTheIdentityAndTheWholeCharacter) {
   check.mapId = "Meadow";
   ResponseValidateMapPlayerMessage refused;
   refused.error = ResponseValidateMapPlayerMessage::Error::NotSelectedForThisMap;
+  ResponseValidateMapPlayerMessage warpedIn;
+  warpedIn.warpArrival = true;
   ResponseSaveMapCharacterMessage saveRefused;
   saveRefused.error = ResponseSaveMapCharacterMessage::Error::NotConfirmedHere;
+  RequestWarpMapCharacterMessage warp;
+  warp.mapName = "Highlands";
+  warp.position = {1, 2, 3};
+  warp.overrideRotation = true;
+  warp.rotation = {0, 90, 0};
+  ResponseWarpMapCharacterMessage warpRefused;
+  warpRefused.error = ResponseWarpMapCharacterMessage::Error::MapNotServed;
+  ResponseWarpMapCharacterMessage warpGoes;
+  warpGoes.networkAddress = "127.0.0.1";
+  warpGoes.networkPort = 8001;
   const auto request = Engine::AckResponseCode::Default;
   const auto error = Engine::AckResponseCode::Error;
   ExpectRows({
       Make("check", Acked(check, request), Cat({Head(0), Text("u1"), Text("tok"), Text("c1"), Text("Meadow")})),
-      Make("refused check", Acked(refused, error), Cat({Head(3), {3}, {0}})),
+      Make("refused check", Acked(refused, error), Cat({Head(3), {3}, {0}, {0}})),
+      Make("arrival by a warp", Acked(warpedIn), Cat({Head(1), {0}, {0}, {1}})),
       Make("save without a character", Acked(RequestSaveMapCharacterMessage{}, request), Cat({Head(0), {0}})),
       Make("save refused", Acked(saveRefused, error), Cat({Head(3), {1}})),
+      Make("warp without a character", Acked(warp, request),
+           Cat({Head(0), Text("Highlands"), F32(1), F32(2), F32(3), {1}, F32(0), F32(90), F32(0), {0}})),
+      Make("warp refused", Acked(warpRefused, error), Cat({Head(3), {2}, Text(""), I32(0)})),
+      Make("warp answered", Acked(warpGoes), Cat({Head(1), {0}, Text("127.0.0.1"), I32(8001)})),
   });
 
   // The confirmed character and the save travel whole and read back.

@@ -2,8 +2,9 @@
 // server, the chat server and a map spawner in this process, and the two map servers the spawner
 // starts as children of the project's own roadhaven-server (`--role map`, its settings file), on
 // two loopback ports from its start port. Both register at the central server; a character
-// selected there is sent to its map server's port; a map server killed from outside starts again
-// on its port and registers again; stopping the spawner ends both and starts neither again.
+// selected there is sent to its map server's port, where the game's client plays it once the
+// child checked it with the central server; a map server killed from outside starts again on its
+// port and registers again; stopping the spawner ends both and starts neither again.
 //
 // The children run on their own clocks, so this process's worlds are stepped as real time goes
 // by (the loop never sleeps; it yields between frames) and every wait is bounded in frames and
@@ -28,8 +29,10 @@
 #include "mmo/servers/ChatNetworkManager.h"
 #include "mmo/servers/IMapProcessLauncher.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
+#include "support/CapturedLog.h"
 #include "support/ChatRelayWorlds.h"
 #include "support/MapSpawnerWorld.h"
+#include "support/MmoGameClient.h"
 #include "support/RealCentralPlayer.h"
 
 namespace Varkendel::MMO {
@@ -131,6 +134,25 @@ TEST_F(BackEndProcessesTest, TheSpawnersMapServersServeRestartOnTheirPortsAndEnd
   for (int frame = 0; frame < 120; ++frame) Step();
   EXPECT_TRUE(Children().empty());
   EXPECT_FALSE(MapServer("Meadow").has_value());
+}
+
+// A player of the game as `roadhaven --mmo` starts it logs in and selects on the central server
+// and plays on Meadow's child once that child checked its identity with the central server.
+TEST_F(BackEndProcessesTest, AGameClientPlaysOnTheMapServerChildOnlyAfterItsTokenCheck) {
+  ASSERT_TRUE(w.Serve());
+  ASSERT_TRUE(Until([&] { return MapServer("Meadow") && MapServer("Highlands"); }))
+      << "the map servers did not register";
+  TestSupport::CapturedLog log;
+  TestSupport::MmoGameClient cy(w.central, [this] { Step(); });
+  w.clock.Add(cy.World());
+  const std::string characterId = cy.SignUp("cy", "Cy");
+  ASSERT_FALSE(characterId.empty());
+  ASSERT_TRUE(cy.SelectAndGo(characterId));
+  ASSERT_TRUE(Until([&] { return cy.Plays(); }, 60)) << "the game does not play on Meadow's child";
+  EXPECT_EQ(cy.MapClient()->networkPort, w.spawner->startPort);
+  EXPECT_EQ(cy.MapClient()->HostCharacter()->CharacterName(), "Cy");
+  EXPECT_TRUE(cy.MapClient()->IsClientConnectionSecure());
+  EXPECT_TRUE(log.Has("map \"Meadow\" admits user " + MMOClientInstance::UserId + "'s character " + characterId));
 }
 
 }  // namespace

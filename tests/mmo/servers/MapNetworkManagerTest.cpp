@@ -11,7 +11,6 @@
 
 #include "app/LanHostServer.h"
 #include "app/MapServerRole.h"
-#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetWriter.h"
 #include "engine/storage/TempFolder.h"
@@ -24,6 +23,7 @@
 #include "net/messages/MsgTypes.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
+#include "support/MapRoleSettings.h"
 #include "support/MapServerWorlds.h"
 #include "support/RealCentralPlayer.h"
 #include "support/RealCentralWorld.h"
@@ -239,7 +239,7 @@ TEST_F(MapNetworkManagerTest, AGlobalLineReachesThePlayersOnceFromTheRelayWhileL
 
 // ---- operations without effect ------------------------------------------------------------------
 
-TEST_F(MapNetworkManagerTest, PartyGuildStorageGoldAndWarpRequestsHaveNoEffect) {
+TEST_F(MapNetworkManagerTest, PartyGuildStorageAndGoldRequestsHaveNoEffect) {
   Join("ann-1", "Ann");
   Join("bob-1", "Bob");
   Engine::World::Scope scope(server.world);
@@ -253,8 +253,7 @@ TEST_F(MapNetworkManagerTest, PartyGuildStorageGoldAndWarpRequestsHaveNoEffect) 
   m.CreateGuild(ann, "Wayfarers");
   m.DepositGold(ann, 100);
   m.OpenStorage(ann);
-  m.WarpCharacter(ann, "", {40, 0, 40}, false, {});
-  m.WarpCharacter(ann, "Highlands", {1, 0, 1}, false, {});
+  m.WarpCharacterToInstance(ann, "Highlands", {1, 0, 1}, false, {});
   bool called = false;
   m.IncreaseStorageItems(StorageId{}, CharacterItem{}, [&](bool) { called = true; });
   EXPECT_TRUE(m.State().parties.empty());
@@ -268,6 +267,88 @@ TEST_F(MapNetworkManagerTest, PartyGuildStorageGoldAndWarpRequestsHaveNoEffect) 
   EXPECT_TRUE(m.GetStorageEntityItems(nullptr).empty());
   EXPECT_EQ(m.GetCurrentMapId(ann), "");
   EXPECT_EQ(m.GetCurrentPosition(ann), Engine::Vector3{});
+}
+
+// A warp within the map moves the character here; one to another map asks the central server
+// (onWarpCharacter) once, and its answer either sends the client away, after which the character
+// is no longer saved here (the central server stored it on its new map), or leaves it playing.
+TEST_F(MapNetworkManagerTest, AWarpToAnotherMapAsksTheCentralServerAndItsAnswerSendsThePlayerOrKeepsIt) {
+  MapSessionPeer& annClient = Join("ann-1", "Ann");
+  MapNetworkManager& m = *server.manager;
+  TestSupport::TestSessionCharacter& ann = *worlds.OnServer("ann-1");
+  const Engine::ConnectionId connection = ann.OwnerConnectionId();
+  Engine::LogCapture log;
+  {
+    Engine::World::Scope scope(server.world);
+    m.WarpCharacter(ann, "", {40, 0, 40}, false, {});
+  }
+  EXPECT_EQ(ann.GetTransform().Position(), (Engine::Vector3{40, 0, 40}));
+
+  struct Asked {
+    Engine::ConnectionId connection;
+    std::string characterId;
+    MapNetworkManager::MapWarpRequest warp;
+  };
+  std::vector<Asked> asked;
+  const auto warp = [&](const std::string& map) {
+    Engine::World::Scope scope(server.world);
+    m.WarpCharacter(ann, map, {1, 0, 2}, true, {0, 90, 0});
+  };
+  warp("Highlands");
+  EXPECT_TRUE(Logged(log, "this map server has no way to the central server"));
+  m.onWarpCharacter = [&](Engine::ConnectionId c, std::shared_ptr<PlayerCharacterData> record,
+                          const MapNetworkManager::MapWarpRequest& request) {
+    asked.push_back({c, record ? record->Id() : "", request});
+  };
+  warp("Nowhere");
+  EXPECT_TRUE(Logged(log, "this game has no such map"));
+  EXPECT_TRUE(asked.empty());
+  warp("Highlands");
+  warp("Highlands");  // one question at a time
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].connection, connection);
+  EXPECT_EQ(asked[0].characterId, "ann-1");
+  EXPECT_EQ(asked[0].warp.mapName, "Highlands");
+  EXPECT_EQ(asked[0].warp.position, (Engine::Vector3{1, 0, 2}));
+  EXPECT_TRUE(asked[0].warp.overrideRotation);
+  EXPECT_TRUE(m.IsWarpingAway(connection));
+
+  // Refused: the player plays on and may ask again.
+  {
+    Engine::World::Scope scope(server.world);
+    m.WarpRefused(connection, "MapNotServed");
+  }
+  EXPECT_TRUE(Logged(log, "The warp of 'Ann' did not go through (MapNotServed)"));
+  EXPECT_FALSE(m.IsWarpingAway(connection));
+  warp("Highlands");
+  ASSERT_EQ(asked.size(), 2u);
+
+  // An answer naming no usable address sends nobody; a good one sends the warp message.
+  Engine::LogCapture clientLog;
+  {
+    Engine::World::Scope scope(server.world);
+    m.MoveToMapServer(connection, "127.0.0.1 evil", 8001);
+  }
+  EXPECT_TRUE(Logged(log, "did not go through (the address holds spaces"));
+  warp("Highlands");
+  {
+    Engine::World::Scope scope(server.world);
+    m.MoveToMapServer(connection, "127.0.0.1", 8001);
+  }
+  worlds.Settle();
+  // The client heard it (it has no authority to check a map server with, so it stays).
+  EXPECT_TRUE(Logged(clientLog, "A warp to 127.0.0.1:8001 was ignored"));
+  EXPECT_TRUE(annClient.manager->IsClientConnected());
+  // Saved here no more.
+  Engine::LogCapture saves;
+  {
+    Engine::World::Scope scope(server.world);
+    m.SaveGame();
+  }
+  EXPECT_FALSE(Logged(saves, "Character 'Ann' could not be saved"));
+  // A client that stays is let go.
+  EXPECT_TRUE(worlds.clock.StepUntil([&] { return !annClient.manager->IsClientConnected(); },
+                                     static_cast<int>(MapNetworkManager::kWarpLeaveSeconds * 60) + 120));
 }
 
 TEST_F(MapNetworkManagerTest, TheExtensionHookLinesAreWrittenOnlyWhenAsked) {
@@ -670,17 +751,8 @@ TEST(MapServerRole, TheShippedMapIsServedOverTlsRegisteredAndSpawnsOnlyConfirmed
   central.settings.startMapName = "OpenWorld";
   ASSERT_TRUE(central.Start());
   TempFolder data;
-  Roadhaven::MapServerRoleSettings settings;
-  settings.mapId = "OpenWorld";
-  settings.port = 0;
-  settings.bindAddress = "127.0.0.1";
-  settings.contentDir = Engine::BuildContentDir();
-  settings.dataDir = data.Path().string();
-  settings.certificateFile = central.certificates.server.certificateFile;
-  settings.privateKeyFile = central.certificates.server.keyFile;
-  settings.centralAuthorityFile = central.certificates.authorityFile;
-  settings.centralPort = central.Port();
-  settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
+  const Roadhaven::MapServerRoleSettings settings =
+      TestSupport::MapRoleSettings(central, "OpenWorld", data.Path().string());
   ASSERT_EQ(Roadhaven::MapServerSettingsProblem(settings), "");
 
   Engine::LogCapture log;
