@@ -10,7 +10,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefetch.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSink.h"
@@ -333,12 +332,12 @@ void RayTestObject(const btTransform& fromT, const btTransform& toT, btCollision
 }
 
 // Starts loading what walking `node` reads: its children's boxes, or a leaf's proxy.
-void PrefetchNode(const btDbvtNode* node) {
+void Prefetch(const btDbvtNode* node) {
   if (node->isinternal()) {
-    Prefetch(node->childs[0]);
-    Prefetch(node->childs[1]);
+    __builtin_prefetch(node->childs[0]);
+    __builtin_prefetch(node->childs[1]);
   } else {
-    Prefetch(node->data);
+    __builtin_prefetch(node->data);
   }
 }
 
@@ -397,11 +396,11 @@ void RayWalk(const btDbvtBroadphase& broadphase, const btVector3& from, const bt
     // The nearer child is pushed last so it is walked first. The walk waits on memory more than
     // on arithmetic: what a pushed node will read when it is walked is fetched now.
     if (tb >= 0) {
-      PrefetchNode(b);
+      Prefetch(b);
       stack.push_back({b, tb});
     }
     if (ta >= 0) {
-      PrefetchNode(a);
+      Prefetch(a);
       stack.push_back({a, ta});
     }
   }
