@@ -70,9 +70,11 @@ CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& charact
     it->second.cache->MarkToMakeCaches();
   }
   CharacterDataCache* cache = it->second.cache.get();
+  // A cache that is not rebuilt reads nothing and marks nothing: its count stands as read.
+  const bool rebuilds = cache->IsRecaching();
   cache->MakeCache(characterData);
   if (marks == 0) KeepAliveMark(characterData);
-  it->second.seenMarks = marks_->MarkCount(characterData);
+  it->second.seenMarks = rebuilds || marks == 0 ? marks_->MarkCount(characterData) : marks;
   return cache;
 }
 

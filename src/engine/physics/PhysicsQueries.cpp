@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereTouch.h"
+#include "engine/physics/VolumeTouch.h"
 
 namespace Engine {
 
@@ -168,21 +169,20 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   detail::ColliderSink<Collider> sink;
 };
 
-// A sphere overlap on the broadphase: the candidates come in the order the contact test would
-// visit them, lone spheres, boxes and capsules are decided in closed form, and only other shapes
-// (bodies' compounds, meshes, terrain) go through the narrow phase, pair by pair.
-struct SphereOverlapCollector : btBroadphaseAabbCallback {
-  SphereOverlapCollector(btCollisionWorld& world, OverlapCollector& pairs, btCollisionObject& probe,
-                         const btVector3& center, float radius)
-      : world(world), pairs(pairs), probe(probe), center(center), radius(radius) {}
+// An overlap on the broadphase: the candidates come in the order the contact test would visit
+// them, lone spheres, boxes and capsules are decided in closed form by `touch`, and only other
+// shapes (bodies' compounds, meshes, terrain) go through the narrow phase, pair by pair.
+template <class Touch>
+struct IndexedOverlapCollector : btBroadphaseAabbCallback {
+  IndexedOverlapCollector(btCollisionWorld& world, OverlapCollector& pairs, btCollisionObject& probe, Touch touch)
+      : world(world), pairs(pairs), probe(probe), touch(touch) {}
 
   bool process(const btBroadphaseProxy* proxy) override {
     if (pairs.sink.Full()) return false;
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!pairs.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
     const bool single = o->getUserIndex() == static_cast<int>(ObjectKind::Collider);
-    const std::optional<bool> touches =
-        single ? detail::SphereTouchesPrimitive(*o, center, radius) : std::optional<bool>{};
+    const std::optional<bool> touches = single ? touch(*o) : std::optional<bool>{};
     if (!touches) world.contactPairTest(&probe, o, pairs);
     else if (*touches) pairs.sink.Add(static_cast<Collider*>(o->getUserPointer()));
     return true;
@@ -191,9 +191,24 @@ struct SphereOverlapCollector : btBroadphaseAabbCallback {
   btCollisionWorld& world;
   OverlapCollector& pairs;
   btCollisionObject& probe;
-  btVector3 center;
-  float radius;
+  Touch touch;
 };
+
+// The colliders `shape` at `pose` touches, through the broadphase and `touch`.
+template <class Touch>
+size_t IndexedOverlaps(PhysicsWorld& physics, btCollisionWorld& world, btCollisionObject& probe,
+                       btCollisionShape& shape, const btTransform& pose, std::span<Collider*> results,
+                       int32_t layerMask, QueryTriggerInteraction triggers, Touch touch) {
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(pose);
+  OverlapCollector pairs(physics, {&physics, layerMask, triggers}, &probe, results);
+  IndexedOverlapCollector<Touch> candidates(world, pairs, probe, touch);
+  btVector3 aabbMin, aabbMax;
+  shape.getAabb(pose, aabbMin, aabbMax);
+  world.getBroadphase()->aabbTest(aabbMin, aabbMax, candidates);
+  probe.setCollisionShape(nullptr);
+  return pairs.sink.count;
+}
 
 // Where a ray from `from` to `to` (in the shape's frame) first meets a box of half extents
 // `half` or a sphere, as a fraction of the ray, with the outward normal there. A ray starting
@@ -316,6 +331,16 @@ void RayTestObject(const btTransform& fromT, const btTransform& toT, btCollision
   cb.addSingleResult(r, true);
 }
 
+// Starts loading what walking `node` reads: its children's boxes, or a leaf's proxy.
+void Prefetch(const btDbvtNode* node) {
+  if (node->isinternal()) {
+    __builtin_prefetch(node->childs[0]);
+    __builtin_prefetch(node->childs[1]);
+  } else {
+    __builtin_prefetch(node->data);
+  }
+}
+
 // Walks the broadphase trees nearest node first; once a callback that keeps only the closest hit
 // has one, every node starting beyond it is skipped (Bullet's own walk tests each object whose
 // box the whole ray touches).
@@ -368,9 +393,16 @@ void RayWalk(const btDbvtBroadphase& broadphase, const btVector3& from, const bt
       std::swap(a, b);
       std::swap(ta, tb);
     }
-    // The nearer child is pushed last so it is walked first.
-    if (tb >= 0) stack.push_back({b, tb});
-    if (ta >= 0) stack.push_back({a, ta});
+    // The nearer child is pushed last so it is walked first. The walk waits on memory more than
+    // on arithmetic: what a pushed node will read when it is walked is fetched now.
+    if (tb >= 0) {
+      Prefetch(b);
+      stack.push_back({b, tb});
+    }
+    if (ta >= 0) {
+      Prefetch(a);
+      stack.push_back({a, ta});
+    }
   }
 }
 
@@ -476,20 +508,16 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius
   else SyncDirty();
   btSphereShape sphere(std::max(radius, 1e-4f));
   const btTransform pose(btQuaternion::getIdentity(), ToBt(position));
-  queryObject_->setCollisionShape(&sphere);
-  queryObject_->setWorldTransform(pose);
-  OverlapCollector pairs(*this, {this, layerMask, triggers}, queryObject_.get(), results);
-  SphereOverlapCollector candidates(*dynamics_, pairs, *queryObject_, pose.getOrigin(), sphere.getRadius());
-  btVector3 aabbMin, aabbMax;
-  sphere.getAabb(pose, aabbMin, aabbMax);
-  dynamics_->getBroadphase()->aabbTest(aabbMin, aabbMax, candidates);
-  queryObject_->setCollisionShape(nullptr);
-  return pairs.sink.count;
+  const btScalar r = sphere.getRadius();
+  return IndexedOverlaps(
+      *this, *dynamics_, *queryObject_, sphere, pose, results, layerMask, triggers,
+      [&](const btCollisionObject& o) { return detail::SphereTouchesPrimitive(o, pose.getOrigin(), r); });
 }
 
 size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
                                         const Quaternion& orientation, int32_t layerMask,
                                         QueryTriggerInteraction triggers) {
+  if (results.empty()) return 0;
   if (autoSyncTransforms) SyncAll();
   else SyncDirty();
   const Vector3 half =
@@ -497,19 +525,26 @@ size_t PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& ha
                    Vector3{1e-4f, 1e-4f, 1e-4f});
   btBoxShape box(ToBt(half));
   box.setMargin(std::min({0.04f, half.x * 0.5f, half.y * 0.5f, half.z * 0.5f}));
-  return CollectOverlaps(box, ToBt(center, orientation.normalized()), results, layerMask, triggers);
+  const btTransform pose = ToBt(center, orientation.normalized());
+  return IndexedOverlaps(*this, *dynamics_, *queryObject_, box, pose, results, layerMask, triggers,
+                         [&](const btCollisionObject& o) { return detail::BoxTouchesPrimitive(o, box, pose); });
 }
 
 size_t PhysicsWorld::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                             std::span<Collider*> results, int32_t layerMask,
                                             QueryTriggerInteraction triggers) {
-  if (!(radius > 0)) return 0;
+  if (!(radius > 0) || results.empty()) return 0;
   if (autoSyncTransforms) SyncAll();
   else SyncDirty();
   const Vector3 axis = point1 - point0;
   btCapsuleShape capsule(radius, axis.magnitude());
   const Quaternion turn = axis == Vector3::zero ? Quaternion::identity : Quaternion::FromToRotation(Vector3::up, axis);
-  return CollectOverlaps(capsule, ToBt((point0 + point1) * 0.5f, turn), results, layerMask, triggers);
+  const btTransform pose = ToBt((point0 + point1) * 0.5f, turn);
+  // The core segment as the shape has it (its height along the turned up axis).
+  const btVector3 tip = pose.getBasis() * btVector3(0, capsule.getHalfHeight(), 0);
+  const btVector3 a = pose.getOrigin() - tip, b = pose.getOrigin() + tip;
+  return IndexedOverlaps(*this, *dynamics_, *queryObject_, capsule, pose, results, layerMask, triggers,
+                         [&](const btCollisionObject& o) { return detail::CapsuleTouchesPrimitive(o, a, b, radius); });
 }
 
 bool PhysicsWorld::CheckSphere(const Vector3& position, float radius, int32_t layerMask,

@@ -24,4 +24,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Rigidbody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rigidbody2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TerrainCollider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VolumeTouch.cpp
 )

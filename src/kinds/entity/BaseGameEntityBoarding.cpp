@@ -9,6 +9,7 @@
 #include "kinds/entity/BaseGameEntity.h"
 #include "kinds/entity/IDrivingEventState.h"
 #include "kinds/models/ModelCapabilities.h"
+#include "kinds/models/ModelCapability.h"
 
 namespace Varkendel {
 
@@ -60,7 +61,7 @@ bool BaseGameEntity::CanEnterVehicleSeat(IVehicleEntity* vehicle, uint8_t seatIn
 
 void BaseGameEntity::UpdateCarMounting() {
   IVehicleEntity* vehicle = PassengingVehicleEntity();
-  auto* drive = dynamic_cast<IDriveModel*>(model);
+  IDriveModel* drive = CapabilityOf<IDriveModel>(model);
   // The server and the owning client ask for the steps; other peers only play them.
   const bool requests = IsServer() || IsOwnerClient();
   if (PlayerMountingStatus() == 10 && !vehicle) {

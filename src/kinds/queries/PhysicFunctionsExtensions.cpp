@@ -23,9 +23,10 @@ bool PhysicFunctionsExtensions::IsGameEntityInDistance(IPhysicFunctions& functio
   const int32_t count = functions.OverlapObjects(position, distance, layerMask, false);
   for (int32_t i = 0; i < count; ++i) {
     Engine::GameObject* object = functions.GetOverlapObject(i);
-    if (!object) continue;
-    if (!includeUnHittable && object->GetComponent<IUnHittable>()) continue;
-    if (EntityOf(object) == target) return true;
+    // Whose object it is first: most of what the sphere finds is someone else's, and those need
+    // no further look.
+    if (!object || EntityOf(object) != target) continue;
+    if (includeUnHittable || !object->GetComponent<IUnHittable>()) return true;
   }
   return false;
 }

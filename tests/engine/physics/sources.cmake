@@ -5,5 +5,6 @@ list(APPEND ENGINE_TEST_SOURCES
   physics/PhysicsContactTest.cpp
   physics/PhysicsQueryTest.cpp
   physics/PhysicsSphereOverlapTest.cpp
+  physics/PhysicsVolumeOverlapTest.cpp
   physics/PhysicsRayAgreementTest.cpp
 )
