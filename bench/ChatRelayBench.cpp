@@ -17,6 +17,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "net/messages/GameMessages.h"
 #include "support/ChatRelayWorlds.h"
+#include "support/RecordingChatRelayReceiver.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ using Varkendel::ChatMessage;
 using Type = Varkendel::MMO::UpdateUserCharacterMessage::UpdateType;
 
 constexpr int kMaxFrames = 20000;  // bounds every wait
+
+// Lets a receiver's record go between batches (keeping its room, as a live one would).
+void Forget(TestSupport::RecordingChatRelayReceiver& receiver) {
+  receiver.chats.clear();
+  receiver.order.clear();
+}
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -41,7 +48,8 @@ struct DirectPeers {
   Engine::World serverWorld, clientWorld;
   Engine::NetGameManager* server = nullptr;
   Engine::NetGameManager* client = nullptr;
-  int received = 0;
+  // What arrives is handed on as a map server's chat link hands on a relayed line.
+  TestSupport::RecordingChatRelayReceiver receiver;
 
   bool Start(const TestSupport::RealCentralWorld& tlsFiles) {
     {
@@ -54,8 +62,7 @@ struct DirectPeers {
       server->tls.privateKeyFile = tlsFiles.certificates.server.keyFile;
       if (!server->StartServer()) return false;
       server->RegisterServerMessage(Varkendel::MMO::MMOMessageTypes::Chat, [this](Engine::NetMessage& m) {
-        benchmark::DoNotOptimize(Varkendel::ReadWholeMessage<ChatMessage>(m.reader));
-        ++received;
+        receiver.OnChatMessageReceive(Varkendel::ReadWholeMessage<ChatMessage>(m.reader));
       });
     }
     Engine::World::Scope scope(clientWorld);
@@ -107,7 +114,7 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
   double straight = 0;
   int64_t lost = 0;
   for (auto _ : state) {
-    direct.received = 0;
+    Forget(direct.receiver);
     auto start = std::chrono::steady_clock::now();
     {
       Engine::World::Scope scope(direct.clientWorld);
@@ -115,12 +122,12 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
         direct.client->ClientSendMessage(Varkendel::MMO::MMOMessageTypes::Chat, Engine::Delivery::ReliableOrdered,
                                          [&](Engine::NetWriter& w) { whisper.Serialize(w); });
     }
-    for (int f = 0; f < kMaxFrames && direct.received < batch; ++f) direct.Step();
+    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) direct.Step();
     straight += Seconds(std::chrono::steady_clock::now() - start);
-    lost += batch - direct.received;
+    lost += batch - static_cast<int64_t>(direct.receiver.chats.size());
 
-    meadow.receiver.chats.clear();
-    harbor.receiver.chats.clear();
+    Forget(meadow.receiver);
+    Forget(harbor.receiver);
     start = std::chrono::steady_clock::now();
     {
       Engine::World::Scope scope(meadow.world);
