@@ -102,6 +102,10 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
     Engine::World::Scope scope(harbor.world);
     harbor.chat->SendMapUser(Type::Add, Player("c", "Cy"));
   }
+  // Each map server takes the whispers for its own player; the copy back to the sender's server
+  // is let go unread, as a map server does (its sender saw the line at once).
+  meadow.receiver.players = {"Ann"};
+  harbor.receiver.players = {"Cy"};
   worlds.StepUntil([&] { return worlds.chat->Tables().MapUsersById().size() == 2; });
   DirectPeers direct;
   if (!direct.Start(worlds.central)) {
