@@ -296,6 +296,10 @@ void BM_MapServerTick(benchmark::State& state) {
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
+  // The same growth of the world without network, beside the networked one.
+  const auto smallestOfKind = tickNs.find({10, networked});
+  if (players > 10 && smallestOfKind != tickNs.end() && smallestOfKind->second > 0 && !networked)
+    state.counters["bare_per_entity_growth_from_10"] = (ns / entities) / (smallestOfKind->second / (10 + kMonsters));
   if (!networked) return;
   state.counters["messages_per_client_tick"] =
       static_cast<double>(server.received) /
