@@ -24,7 +24,10 @@
 // per entity from 10 to 1,000 players, and the tick in milliseconds beside the 33 ms of a 30 Hz
 // frame.
 //
-// Release figures (one core, `taskset`, three runs): see README.md ("What does not work yet").
+// Release, one core (`taskset -c 6`), three runs on a loaded shared machine (networked tick,
+// ratio to bare): 10 players 1.66-2.07 ms, 1.24-1.55x; 100 players 2.49-2.94 ms, 1.23-1.56x;
+// 1,000 players 7.29-14.0 ms, 1.25-2.59x. The networked cost per entity grows 2.54-4.53x from 10
+// to 1,000 players, the bare world's by itself 2.53-3.78x: the growth is the world's own tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
