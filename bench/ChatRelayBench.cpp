@@ -1,10 +1,17 @@
 // Whispers between two map servers through the chat server (TLS both hops, the chat server's
 // tables and routing, the receiving map server's hand-on), against the same chat messages sent
-// straight over the same TLS transport from one peer to another, in the same run. The figure is
-// relay_x_direct: the relayed batch's time over the direct batch's (target: within 2x). A whisper
-// between two servers makes three transfers where the direct message makes one (map server to chat
-// server, then a copy to the receiver's server and one back to the sender's), so
+// straight over the same TLS transport from one peer to another, in the same run; both receiving
+// ends hand each line on to the same recording receiver. The figure is relay_x_direct: the relayed
+// batch's time over the direct batch's (target: within 2x). A whisper between two servers makes
+// three transfers where the direct message makes one (map server to chat server, then a copy to
+// the receiver's server and one back to the sender's, which the relay sends as it must): the
+// chat server routes by the names read in place and sends the received bytes on, and the
+// sender's server lets its copy go unread (its player saw the line at once), so
 // per_transfer_x_direct shows what the relay costs beyond its hops.
+//
+// Release, one core (`taskset -c 5`), three runs: relay_x_direct 1.82-1.99 for batches of 64 and
+// 2.03-2.16 for 512 (0.72-0.85 us a whisper against 0.32-0.40 us a direct message; before the
+// in-place routing and the unread copy back: 2.19 and 3.35).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +24,7 @@
 #include "mmo/messages/MMOMessageTypes.h"
 #include "net/messages/GameMessages.h"
 #include "support/ChatRelayWorlds.h"
+#include "support/RecordingChatRelayReceiver.h"
 
 namespace {
 
@@ -25,6 +33,12 @@ using Varkendel::ChatMessage;
 using Type = Varkendel::MMO::UpdateUserCharacterMessage::UpdateType;
 
 constexpr int kMaxFrames = 20000;  // bounds every wait
+
+// Lets a receiver's record go between batches (keeping its room, as a live one would).
+void Forget(TestSupport::RecordingChatRelayReceiver& receiver) {
+  receiver.chats.clear();
+  receiver.order.clear();
+}
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -41,7 +55,8 @@ struct DirectPeers {
   Engine::World serverWorld, clientWorld;
   Engine::NetGameManager* server = nullptr;
   Engine::NetGameManager* client = nullptr;
-  int received = 0;
+  // What arrives is handed on as a map server's chat link hands on a relayed line.
+  TestSupport::RecordingChatRelayReceiver receiver;
 
   bool Start(const TestSupport::RealCentralWorld& tlsFiles) {
     {
@@ -54,8 +69,7 @@ struct DirectPeers {
       server->tls.privateKeyFile = tlsFiles.certificates.server.keyFile;
       if (!server->StartServer()) return false;
       server->RegisterServerMessage(Varkendel::MMO::MMOMessageTypes::Chat, [this](Engine::NetMessage& m) {
-        benchmark::DoNotOptimize(Varkendel::ReadWholeMessage<ChatMessage>(m.reader));
-        ++received;
+        receiver.OnChatMessageReceive(Varkendel::ReadWholeMessage<ChatMessage>(m.reader));
       });
     }
     Engine::World::Scope scope(clientWorld);
@@ -95,6 +109,10 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
     Engine::World::Scope scope(harbor.world);
     harbor.chat->SendMapUser(Type::Add, Player("c", "Cy"));
   }
+  // Each map server takes the whispers for its own player; the copy back to the sender's server
+  // is let go unread, as a map server does (its sender saw the line at once).
+  meadow.receiver.players = {"Ann"};
+  harbor.receiver.players = {"Cy"};
   worlds.StepUntil([&] { return worlds.chat->Tables().MapUsersById().size() == 2; });
   DirectPeers direct;
   if (!direct.Start(worlds.central)) {
@@ -107,7 +125,7 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
   double straight = 0;
   int64_t lost = 0;
   for (auto _ : state) {
-    direct.received = 0;
+    Forget(direct.receiver);
     auto start = std::chrono::steady_clock::now();
     {
       Engine::World::Scope scope(direct.clientWorld);
@@ -115,12 +133,12 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
         direct.client->ClientSendMessage(Varkendel::MMO::MMOMessageTypes::Chat, Engine::Delivery::ReliableOrdered,
                                          [&](Engine::NetWriter& w) { whisper.Serialize(w); });
     }
-    for (int f = 0; f < kMaxFrames && direct.received < batch; ++f) direct.Step();
+    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) direct.Step();
     straight += Seconds(std::chrono::steady_clock::now() - start);
-    lost += batch - direct.received;
+    lost += batch - static_cast<int64_t>(direct.receiver.chats.size());
 
-    meadow.receiver.chats.clear();
-    harbor.receiver.chats.clear();
+    Forget(meadow.receiver);
+    Forget(harbor.receiver);
     start = std::chrono::steady_clock::now();
     {
       Engine::World::Scope scope(meadow.world);

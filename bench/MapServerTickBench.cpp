@@ -1,96 +1,187 @@
 // One map server's tick with its players on the network: the map tick's world (MapTickWorld: players,
-// 2,000 aggressive monsters searching and chasing, their activity and combat upkeep) with interest
-// by distance (every entity carries the grid's visibility checker, the host the grid manager: a
-// client receives what lies within 10 units of its player) and every player owned by a scripted
-// client over loopback that sends its movement each frame, at 10, 100 and 1,000 players. Each size
-// runs against the same entities stepped with no network (the players moved directly, nobody
-// remote to send to), in the same run.
+// 2,000 aggressive monsters searching and chasing, their activity and combat upkeep) served by a
+// real MapNetworkManager as the map server role makes and wires it (MapManagerFactory: TLS for its
+// listener, the registration at the central server, the admission of WireAdmission, the chat
+// link), at 10, 100 and 1,000 players. The central server is the real one in process
+// (RealCentralWorld): every player signs up, logs in, creates and selects its character there, and
+// the map server spawns it only once the central server confirmed the identity its client's ready
+// message carries. Each player's client is a scripted raw peer that joined as a client does
+// (welcome, then the ready message with its identity) and sends its movement each frame; it is
+// joined over the engine transport's in-process pair, so the bench's process holds no thousand
+// sockets (the bytes go through the same packing, dispatch and sends as a TLS connection's, less
+// the encryption). The one stand-in: the character spawn routine, which the game fills from the
+// content's records, gives each confirmed player the map tick world's fighter. Interest is by
+// distance (every entity carries the grid's visibility checker, the manager the grid: a client
+// receives what lies within 10 units of its player).
+//
+// Each size runs against the same entities stepped with no network (the engine's game manager,
+// the players moved directly, nobody remote to send to), in the same run.
 //
 // Timed: the processor time of the map server's frame (`World::Step`: the clients' movement
 // messages read and applied, the entities' updates, the sends to every client). The clients' own
-// work (writing their movement, reading what arrives) runs outside the timing. Printed: the
-// networked tick's ratio to the bare one, the growth of the networked cost per entity from 10 to
-// 1,000 players, and the tick in milliseconds beside the 33 ms of a 30 Hz frame.
+// work (writing their movement, reading what arrives) and the central server run outside the
+// timing. Printed: the networked tick's ratio to the bare one, the growth of the networked cost
+// per entity from 10 to 1,000 players, and the tick in milliseconds beside the 33 ms of a 30 Hz
+// frame.
 //
-// The map server here is the map tick world's host, the engine's game manager as MapTickBench runs
-// it; the dedicated map server's manager (MapNetworkManager) replaces it in MapTickWorld's host
-// peer once it is there.
+// Release, one core (`taskset -c 6`), three runs on a loaded shared machine (networked tick,
+// ratio to bare): 10 players 1.66-2.07 ms, 1.24-1.55x; 100 players 2.49-2.94 ms, 1.23-1.56x;
+// 1,000 players 7.29-14.0 ms, 1.25-2.59x. The networked cost per entity grows 2.54-4.53x from 10
+// to 1,000 players, the bare world's by itself 2.53-3.78x: the growth is the world's own tick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "MapTickWorld.h"
+#include "app/MapServerRole.h"
+#include "engine/core/Log.h"
 #include "engine/net/NetMessageIds.h"
+#include "mmo/messages/MmoLoginIdentity.h"
+#include "mmo/servers/CentralAppServerRegister.h"
+#include "mmo/servers/MapNetworkManager.h"
+#include "net/GameNetworkState.h"
 #include "net/interest/GridManager.h"
 #include "net/interest/GridVisibleChecker.h"
+#include "net/lan/IPlayerSpawnRoutines.h"
 #include "support/FakeNetworkAssets.h"
 #include "support/RawNetPeer.h"
+#include "support/RealCentralPlayer.h"
+#include "support/RealCentralWorld.h"
 
 namespace {
 
 using Engine::TestSupport::RawNetPeer;
 using MapTickWorld::MapWorld;
+using Varkendel::MMO::MapNetworkManager;
 
 constexpr int kMonsters = 2000;
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 // The scripted clients' movement message: the bench's own id, clear of the engine's and the game's.
 constexpr uint16_t kScriptedMove = 200;
+constexpr int kMaxFrames = 600;  // bounds every wait
 
-// Interest by distance, as a map server runs it: a checker on every entity, the grid on the host.
-void AddInterest(MonsterTest::MonsterWorlds& w) {
+// Every entity carries the grid's visibility checker.
+void AddCheckers(MonsterTest::MonsterWorlds& w) {
   w.configureMonster = [](MonsterTest::MonsterCharacterEntity& monster) {
     monster.GetGameObject().AddComponent<Porvane::GridVisibleChecker>()->range = 10;
   };
   w.configurePlayer = [](MonsterTest::BasePlayerCharacterEntity& player) {
     player.GetGameObject().AddComponent<Porvane::GridVisibleChecker>()->range = 10;
   };
+}
+
+// The bare world's interest: the checkers, the grid on the engine's manager and its template
+// registry's stand-in (a map server's manager has both of its own).
+void AddBareInterest(MonsterTest::MonsterWorlds& w) {
+  AddCheckers(w);
   Engine::World::Scope scope(w.worlds.host.world);
   Engine::GameObject& managerObject = w.worlds.host.manager->GetGameObject();
   managerObject.AddComponent<TestSupport::FakeNetworkAssets>()->InitializeOnServerStart(*w.worlds.host.manager);
   managerObject.AddComponent<Porvane::GridManager>();
 }
 
-// The players' clients: each a raw peer over loopback that joined as a real client would
-// (welcome, then ready) and owns one player.
+// The character spawn routine's stand-in: the confirmed players, in order, each to be given the
+// map tick world's fighter.
+class ConfirmedPlayers : public GameAssets::Scripts::Avatar::LanGame::Networking::IPlayerSpawnRoutines {
+ public:
+  std::vector<Engine::ConnectionId> confirmed;
+  void SpawnPlayerCharacter(Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData>) override {
+    confirmed.push_back(connection);
+  }
+  void SpawnPlayerVehicle() override {}
+};
+
+// The real central server and the map server role's settings against it.
+struct Deployment {
+  TestSupport::RealCentralWorld central;
+  Roadhaven::MapServerRoleSettings settings;
+
+  bool Start(int players) {
+    // Every player logs in from this one address.
+    central.settings.accounts.limiter.maxAttempts = players + 8;
+    if (!central.Start()) return false;
+    // Every player signs up from this one address within the minute.
+    central.server->maxConnectsPerMinute = 0;
+    central.server->maxWaitingPerAddress = 0;
+    settings.mapId = "Meadow";  // the central server's start map: every new character is selected for it
+    settings.port = 0;
+    settings.bindAddress = "127.0.0.1";
+    settings.maxConnections = players + 8;
+    settings.certificateFile = central.certificates.server.certificateFile;
+    settings.privateKeyFile = central.certificates.server.keyFile;
+    settings.centralAuthorityFile = central.certificates.authorityFile;
+    settings.centralPort = central.Port();
+    settings.registerSecret = TestSupport::RealCentralWorld::kSecret;
+    return Roadhaven::MapServerSettingsProblem(settings).empty();
+  }
+  void StepCentral() {
+    Engine::World::Scope scope(central.world);
+    central.world.Step(MapTickWorld::kFrame);
+  }
+};
+
+// The players' clients: each a raw peer that joined as a real client would (welcome, then the
+// ready message with the identity the central server gave it) and owns one player.
 struct ScriptedClients {
   std::vector<std::unique_ptr<RawNetPeer>> peers;
-  std::vector<Engine::ConnectionId> connections;  // as the map server numbers them
   std::unordered_map<Engine::ConnectionId, size_t> indexOf;
 
-  std::vector<Engine::ConnectionId> Join(MonsterTest::MonsterWorlds& w, int count) {
-    Engine::NetGameManager& server = *w.worlds.host.manager;
-    server.maxConnections = count + 8;
-    server.waitingRoomSlots = count + 8;
-    server.maxWaitingPerAddress = 0;
-    server.maxConnectsPerMinute = 0;
+  // Signs every player up at the central server, joins its client to the map server and waits
+  // for the central server's confirmation; the owners in order (empty when one did not come).
+  std::vector<Engine::ConnectionId> Join(MonsterTest::MonsterWorlds& w, Deployment& deployment,
+                                         ConfirmedPlayers& spawns, int count) {
+    auto& server = static_cast<MapNetworkManager&>(*w.worlds.host.manager);
+    Engine::World& host = w.worlds.host.world;
+    Engine::World* playerWorld = nullptr;
+    const auto step = [&] {
+      host.Step(MapTickWorld::kFrame);
+      deployment.StepCentral();
+      if (playerWorld) {
+        Engine::World::Scope scope(*playerWorld);
+        playerWorld->Step(MapTickWorld::kFrame);
+      }
+    };
+    for (int frame = 0; frame < kMaxFrames && !server.CentralRegister()->IsRegisteredToCentralServer(); ++frame) step();
+    if (!server.CentralRegister()->IsRegisteredToCentralServer()) return {};
+    std::vector<Engine::ConnectionId> owners;
     for (int i = 0; i < count; ++i) {
-      const std::vector<Engine::ConnectionId> before = server.ConnectionIds();
+      TestSupport::RealCentralPlayer account(deployment.central, step);
+      playerWorld = &account.world;
+      const std::string name = "p" + std::to_string(i);
+      if (!account.SignUpWith(name, "P" + std::to_string(i)) || account.Select() != Engine::AckResponseCode::Success)
+        return {};
+      account.Disconnect();
+      step();
+      playerWorld = nullptr;
+      const Varkendel::MMO::MapLoginIdentity identity{account.userId, account.accessToken, account.characterId};
+
       auto peer = Engine::TestSupport::RawClientOverLoopback(server);
       if (!peer) return {};
-      Engine::ConnectionId joined = Engine::kNoConnection;
-      for (int frame = 0; frame < 60 && joined == Engine::kNoConnection; ++frame) {
-        w.worlds.host.world.Step(MapTickWorld::kFrame);
+      const size_t before = spawns.confirmed.size();
+      bool readySent = false;
+      for (int frame = 0; frame < kMaxFrames && spawns.confirmed.size() == before; ++frame) {
+        step();
         peer->Poll();
-        if (!peer->Find(Engine::NetMessageIds::kWelcome)) continue;
-        for (Engine::ConnectionId c : server.ConnectionIds())
-          if (std::find(before.begin(), before.end(), c) == before.end()) joined = c;
+        if (readySent || !peer->Find(Engine::NetMessageIds::kWelcome)) continue;
+        peer->Send(Engine::NetMessageIds::kClientReady, [&](Engine::NetWriter& writer) {
+          writer.WritePackedUInt(Engine::NetMessageIds::kProtocolVersion);
+          identity.Serialize(writer);
+        });
+        readySent = true;
       }
-      if (joined == Engine::kNoConnection) return {};
-      peer->Send(Engine::NetMessageIds::kClientReady,
-                 [](Engine::NetWriter& writer) { writer.WritePackedUInt(Engine::NetMessageIds::kProtocolVersion); });
-      for (int frame = 0; frame < 60 && !server.IsReady(joined); ++frame)
-        w.worlds.host.world.Step(MapTickWorld::kFrame);
-      if (!server.IsReady(joined)) return {};
+      if (spawns.confirmed.size() == before) return {};
       peer->messages.clear();
-      indexOf[joined] = peers.size();
-      connections.push_back(joined);
+      indexOf[spawns.confirmed.back()] = peers.size();
+      owners.push_back(spawns.confirmed.back());
       peers.push_back(std::move(peer));
     }
-    return connections;
+    return owners;
   }
 
   // Every client sends where its player walks this frame: the small circle round its home.
@@ -119,35 +210,70 @@ struct ScriptedClients {
 
 // A map server with `players` players and the bench's monsters, networked or bare.
 struct MapServer {
+  std::unique_ptr<Deployment> deployment;
+  ConfirmedPlayers spawns;
   ScriptedClients clients;
   std::unique_ptr<MapWorld> map;
   bool networked;
 
   MapServer(int players, bool withNetwork) : networked(withNetwork) {
-    MapWorld::JoinOwners join;
-    if (networked) join = [this, players](MonsterTest::MonsterWorlds& w) { return clients.Join(w, players); };
-    map = std::make_unique<MapWorld>(players, kMonsters, false, join, AddInterest);
-    if (!map->ready || (networked && clients.peers.size() != static_cast<size_t>(players))) return;
-    if (networked) {
-      // The server moves a player where its own client says, and only that one.
-      Engine::NetGameManager& server = *map->w.worlds.host.manager;
-      server.RegisterServerMessage(kScriptedMove, [this](Engine::NetMessage& message) {
-        const auto found = clients.indexOf.find(message.connection);
-        if (found == clients.indexOf.end()) return;
-        const float x = message.reader.ReadFloat();
-        const float z = message.reader.ReadFloat();
-        map->players[found->second]->GetTransform().SetPosition({x, 0, z});
-      });
+    if (!networked) {
+      map = std::make_unique<MapWorld>(players, kMonsters, false, MapWorld::JoinOwners{}, AddBareInterest);
+      if (!map->ready) return;
+    } else if (!StartNetworked(players)) {
+      return;
     }
     // Settle: every spawn delivered and read before the timing starts.
     for (int i = 0; i < 30; ++i) Tick();
     ready = true;
   }
 
+  bool StartNetworked(int players) {
+    deployment = std::make_unique<Deployment>();
+    if (!deployment->Start(players)) return false;
+    const auto makeManager = Roadhaven::MapManagerFactory(deployment->settings);
+    const TestSupport::GamePeer::ManagerFactory makeHost = [&](Engine::World& world) -> Engine::NetGameManager* {
+      auto* manager = static_cast<MapNetworkManager*>(makeManager(world));
+      manager->networkPort = deployment->settings.port;
+      manager->serverBindAddress = deployment->settings.bindAddress;
+      manager->maxConnections = deployment->settings.maxConnections;
+      manager->waitingRoomSlots = players + 8;
+      manager->maxWaitingPerAddress = 0;
+      manager->maxConnectsPerMinute = 0;
+      world.RegisterSingle<GameAssets::Scripts::Avatar::LanGame::Networking::IPlayerSpawnRoutines>(&spawns);
+      return manager;
+    };
+    const MapWorld::Start startDedicated = [](MonsterTest::MonsterWorlds& w) {
+      w.map.SetName("Meadow");
+      return w.StartDedicated([&w](Engine::NetGameManager& manager) {
+        if (!static_cast<MapNetworkManager&>(manager).StartServer()) return false;
+        // The map the server plays, as its scene would set it: the one it registers as.
+        Varkendel::GameNetworkState::Of(w.worlds.host.world).currentMapInfo = &w.map;
+        return true;
+      });
+    };
+    const MapWorld::JoinOwners join = [this, players](MonsterTest::MonsterWorlds& w) {
+      return clients.Join(w, *deployment, spawns, players);
+    };
+    map = std::make_unique<MapWorld>(players, kMonsters, false, join, AddCheckers, startDedicated, makeHost);
+    if (!map->ready || clients.peers.size() != static_cast<size_t>(players)) return false;
+    // The server moves a player where its own client says, and only that one.
+    map->w.worlds.host.manager->RegisterServerMessage(kScriptedMove, [this](Engine::NetMessage& message) {
+      const auto found = clients.indexOf.find(message.connection);
+      if (found == clients.indexOf.end()) return;
+      const float x = message.reader.ReadFloat();
+      const float z = message.reader.ReadFloat();
+      map->players[found->second]->GetTransform().SetPosition({x, 0, z});
+    });
+    return true;
+  }
+
   double Tick() {
     if (!networked) return map->TimedTick();
     const double ns = map->TimedTick([this] { clients.SendMovement(*map); });
     received += clients.Drain();
+    // The registration's keep-alive answers, outside the timing.
+    deployment->StepCentral();
     return ns;
   }
 
@@ -161,6 +287,7 @@ std::map<std::pair<int, bool>, double> tickNs;
 void BM_MapServerTick(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
   const bool networked = state.range(1) != 0;
+  Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
   MapServer server(players, networked);
   if (!server.ready) {
     state.SkipWithError("the map server did not come up");
@@ -172,6 +299,10 @@ void BM_MapServerTick(benchmark::State& state) {
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
+  // The same growth of the world without network, beside the networked one.
+  const auto smallestOfKind = tickNs.find({10, networked});
+  if (players > 10 && smallestOfKind != tickNs.end() && smallestOfKind->second > 0 && !networked)
+    state.counters["bare_per_entity_growth_from_10"] = (ns / entities) / (smallestOfKind->second / (10 + kMonsters));
   if (!networked) return;
   state.counters["messages_per_client_tick"] =
       static_cast<double>(server.received) /

@@ -42,11 +42,16 @@ struct MapWorld {
   // Sets the peers up before they start (interest components, the host's settings).
   using BeforeStart = std::function<void(MonsterWorlds&)>;
 
+  // Starts the peers instead of MonsterWorlds::Start (a dedicated server's own start).
+  using Start = std::function<bool(MonsterWorlds&)>;
+
+  // `makeHost` (when set) makes the host's manager (TestSupport::GamePeer).
   MapWorld(int playerCount, int monsterCount, bool withClient, const JoinOwners& joinOwners = {},
-           const BeforeStart& beforeStart = {})
-      : client(withClient) {
+           const BeforeStart& beforeStart = {}, const Start& start = {},
+           const TestSupport::GamePeer::ManagerFactory& makeHost = {})
+      : w(makeHost), client(withClient) {
     if (beforeStart) beforeStart(w);
-    if (!w.Start()) return;
+    if (!(start ? start(w) : w.Start())) return;
     if (!client) {
       Engine::World::Scope scope(w.worlds.client.world);
       w.worlds.client.manager->StopClient();

@@ -1,7 +1,8 @@
 // The multi-server messages: the first byte picks the message id (0 to 30, 64 to 67, or a chat ticket's), the rest is
-// its payload. A payload that reads must write back to a form that reads again to the same bytes; one that fails fails
-// as a decode error and nothing else. The app servers' registration is written with a new time and hash, so only the
-// received hash's check runs on it.
+// its payload; a chat line (23) is read as the chat server routes it, which must agree with its whole reader. A payload
+// that reads must write back to a form that reads again to the same bytes; one that fails fails as a decode error and
+// nothing else. The app servers' registration is written with a new time and hash, so only the received hash's check
+// runs on it.
 
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "mmo/messages/MmoMapPlayerMessages.h"
 #include "mmo/messages/MmoRelayMessages.h"
 #include "mmo/messages/MmoUserMessages.h"
+#include "mmo/servers/ChatRelayTables.h"
+#include "net/messages/GameMessages.h"
 
 namespace {
 
@@ -47,6 +50,28 @@ void RoundTrip(std::span<const uint8_t> payload) {
   Engine::NetReader again(written);
   second.Deserialize(again);
   if (!again.AtEnd() || Write(second) != written) std::abort();
+}
+
+// A chat line as the chat server routes it, read in place: it must read exactly when the whole
+// line reads, with the same channel and names.
+void ChatLine(std::span<const uint8_t> payload) {
+  Engine::NetReader whole(payload);
+  Varkendel::ChatMessage line;
+  bool wholeReads = true;
+  try {
+    line.Deserialize(whole);
+    whole.ExpectEnd();
+  } catch (const Engine::DecodeError&) {
+    wholeReads = false;
+  }
+  Engine::NetReader inPlace(payload);
+  try {
+    const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(inPlace);
+    if (!wholeReads || route.channel != line.channel || route.sender != line.sender || route.receiver != line.receiver)
+      std::abort();
+  } catch (const Engine::DecodeError&) {
+    if (wholeReads) std::abort();
+  }
 }
 
 void Registration(std::span<const uint8_t> payload) {
@@ -105,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case Types::RequestValidateAccessToken: RoundTrip<RequestValidateAccessTokenMessage>(payload); break;
     case Types::ResponseValidateAccessToken: RoundTrip<ResponseValidateAccessTokenMessage>(payload); break;
     case Types::UpdateMapUser: RoundTrip<UpdateUserCharacterMessage>(payload); break;
+    case Types::Chat: ChatLine(payload); break;
     case Types::RequestValidateMapPlayer: RoundTrip<RequestValidateMapPlayerMessage>(payload); break;
     case Types::ResponseValidateMapPlayer: RoundTrip<ResponseValidateMapPlayerMessage>(payload); break;
     case Types::RequestSaveMapCharacter: RoundTrip<RequestSaveMapCharacterMessage>(payload); break;

@@ -626,6 +626,8 @@ void MmoMessages() {
     message.Serialize(w);
     Seed("mmo_message", name, Of(w));
   };
+  seed("relayed-whisper", MMOMessageTypes::Chat,
+       Varkendel::ChatMessage{Varkendel::ChatChannel::Whisper, "see you at the harbour", "Ann", "Cy", 0});
   RequestAppServerRegisterMessage registration;
   registration.peerInfo = {0, CentralServerPeerType::MapServer, "127.0.0.1", 8000, "Meadow"};
   seed("register", MMOMessageTypes::RequestAppServerRegister, registration);

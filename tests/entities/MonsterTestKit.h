@@ -87,7 +87,9 @@ class MonsterWorlds {
   std::unique_ptr<TestSupport::FakeMonsterRewardGroups> groups;
   Engine::ScriptedRandom* random = nullptr;
 
-  MonsterWorlds() {
+  // `makeHost` (when set) makes the host's manager (GamePeer).
+  explicit MonsterWorlds(const TestSupport::GamePeer::ManagerFactory& makeHost = {})
+      : worlds{{monsterTemplate, playerTemplate, dropTemplate}, makeHost} {
     Varkendel::RegisterGameDataKinds();
     Varkendel::RegisterPlayerEntityKinds();
     Varkendel::RegisterItemDropKinds();
@@ -130,10 +132,23 @@ class MonsterWorlds {
 
   bool Start() {
     if (!worlds.Start()) return false;
+    SetDropPrefab();
+    return true;
+  }
+  // The host alone as a dedicated server, as its manager starts one (no client of its own, no
+  // client world joined): `start` starts it.
+  bool StartDedicated(const std::function<bool(Engine::NetGameManager&)>& start) {
+    {
+      Engine::World::Scope scope(worlds.host.world);
+      if (!start(*worlds.host.manager)) return false;
+    }
+    SetDropPrefab();
+    return true;
+  }
+  void SetDropPrefab() {
     Engine::World::Scope scope(worlds.host.world);
     Engine::GameObject* prefab = dropTemplate.BuildPrototype(worlds.host.world);
     worlds.host.gameInstance->itemDropEntityPrefab = prefab->GetComponent<Varkendel::ItemDropEntity>();
-    return true;
   }
 
   // A wolf at `position`, owned by nobody, on both peers (the host's copy returned).

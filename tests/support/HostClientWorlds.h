@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,15 +21,21 @@ namespace TestSupport {
 // One peer of a game: its own world with a game instance, a network manager on a persistent
 // object and the game network manager's stand-in.
 struct GamePeer {
+  // Makes the peer's manager in its world instead of a bare NetGameManager: a game network
+  // manager made so answers for the game itself, and the stand-in is then not registered.
+  using ManagerFactory = std::function<Engine::NetGameManager*(Engine::World&)>;
+
   Engine::World world;
   Engine::NetGameManager* manager = nullptr;
   Varkendel::GameInstance* gameInstance = nullptr;
   std::unique_ptr<FakeGameNetworkManager> gameManager;
 
-  explicit GamePeer(const std::string& name, const GameInstanceBuilder& instance = {}) {
+  explicit GamePeer(const std::string& name, const GameInstanceBuilder& instance = {},
+                    const ManagerFactory& makeManager = {}) {
     Engine::World::Scope scope(world);
     gameInstance = instance.Build(world);
-    manager = Engine::GameObject::Create(world, name)->AddComponent<Engine::NetGameManager>();
+    manager = makeManager ? makeManager(world)
+                          : Engine::GameObject::Create(world, name)->AddComponent<Engine::NetGameManager>();
     gameManager = std::make_unique<FakeGameNetworkManager>(world);
   }
 
@@ -47,7 +54,10 @@ class HostClientWorlds {
   GamePeer client{"ClientManager"};
   TestClock clock;
 
-  explicit HostClientWorlds(const std::vector<EntityTemplate>& templates = {}) {
+  // `makeHost` (when set) makes the host's manager (GamePeer).
+  explicit HostClientWorlds(const std::vector<EntityTemplate>& templates = {},
+                            const GamePeer::ManagerFactory& makeHost = {})
+      : host{"HostManager", {}, makeHost} {
     clock.Add(host.world);
     clock.Add(client.world);
     for (const EntityTemplate& t : templates) Register(t);

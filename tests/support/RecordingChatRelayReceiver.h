@@ -3,7 +3,9 @@
 // A map server's side of the chat relay for tests: records what its chat client hands on, in
 // order, as the map-server manager would receive it.
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mmo/messages/MmoRelayMessages.h"
@@ -22,6 +24,13 @@ class RecordingChatRelayReceiver : public Varkendel::MMO::IChatRelayReceiver {
   std::vector<Varkendel::UpdateGuildMessage> guilds;
   // Every call's name in order: "chat", "user", "partyMember", "party", "guildMember", "guild".
   std::vector<std::string> order;
+  // The players of this map server, as a map server answers for a relayed whisper (none: every
+  // whisper is taken).
+  std::set<std::string, std::less<>> players;
+
+  bool TakesRelayedWhisperFor(std::string_view receiver) const override {
+    return players.empty() || players.count(receiver) > 0;
+  }
 
   void OnChatServerConnected() override { ++connected; }
   void OnChatMessageReceive(const Varkendel::ChatMessage& m) override { Note("chat", chats, m); }

@@ -110,13 +110,16 @@ bool ChatNetworkManager::FromMapServer(ConnectionId connection, uint16_t id) {
 
 void ChatNetworkManager::HandleChat(Engine::NetMessage& message) {
   const std::span<const uint8_t> received = message.reader.RemainingBytes();
-  const ChatMessage chat = ReadWholeMessage<ChatMessage>(message.reader);
+  // Read in place: a relayed line is routed by its names and goes on as its bytes, so none of its
+  // texts is copied here. A malformed one throws: dropped and counted.
+  const ChatRelayTables::ChatRoute chat = ChatRelayTables::ReadChatRoute(message.reader);
   if (!FromMapServer(message.connection, Types::Chat)) return;
   // The body is the players' own: it is never logged.
   if (logInfo)
-    log.Info(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + chat.sender +
-             " receiver: " + chat.receiver);
-  for (ConnectionId to : tables_.ChatTargets(chat)) ServerSendMessage(to, Types::Chat, kReliable, Copies(received));
+    log.Info(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + std::string(chat.sender) +
+             " receiver: " + std::string(chat.receiver));
+  tables_.ChatTargets(chat, chatTargets_);
+  for (ConnectionId to : chatTargets_) ServerSendMessage(to, Types::Chat, kReliable, Copies(received));
 }
 
 void ChatNetworkManager::HandleMapUser(Engine::NetMessage& message) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/net/NetGameManager.h"
 #include "mmo/messages/MmoRelayMessages.h"
@@ -122,6 +123,7 @@ class ChatNetworkManager : public Engine::NetGameManager, public IAppServer {
 
   CentralAppServerRegister* register_ = nullptr;
   ChatRelayTables tables_;
+  std::vector<ConnectionId> chatTargets_;  // one chat line's, kept for its room
   std::map<ConnectionId, Unlinked> unlinked_;
   IChatRelayReceiver* receiver_ = nullptr;
   bool linked_ = false;

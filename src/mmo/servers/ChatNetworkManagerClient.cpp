@@ -57,7 +57,14 @@ void ChatNetworkManager::RegisterClientMessages() {
   DevExtUtils::InvokeInstanceDevExtMethods(this, "RegisterClientMessages");
   NetGameManager::RegisterClientMessages();
   using R = IChatRelayReceiver;
-  HandOn<ChatMessage>(Types::Chat, [](R& r, const ChatMessage& m) { r.OnChatMessageReceive(m); });
+  RegisterClientMessage(Types::Chat, [this](Engine::NetMessage& m) {
+    // A whisper for nobody here is checked whole but not copied out (a malformed one throws).
+    Engine::NetReader peek = m.reader;
+    const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(peek);
+    if (!receiver_ || !linked_) return;
+    if (route.channel == ChatChannel::Whisper && !receiver_->TakesRelayedWhisperFor(route.receiver)) return;
+    receiver_->OnChatMessageReceive(ReadWholeMessage<ChatMessage>(m.reader));
+  });
   HandOn<UpdateUserCharacterMessage>(Types::UpdateMapUser,
                                      [](R& r, const UpdateUserCharacterMessage& m) { r.OnUpdateMapUser(m); });
   HandOn<UpdateSocialMemberMessage>(Types::UpdatePartyMember,

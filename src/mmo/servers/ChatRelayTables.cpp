@@ -1,5 +1,10 @@
 #include "mmo/servers/ChatRelayTables.h"
 
+#include <span>
+#include <string>
+
+#include "engine/net/DecodeError.h"
+#include "engine/net/NetReader.h"
 #include "net/messages/GameMessages.h"
 
 namespace Varkendel::MMO {
@@ -72,7 +77,35 @@ ChatRelayTables::PresenceOutcome ChatRelayTables::ApplyPresence(ConnectionId fro
   return outcome;
 }
 
-std::optional<ChatRelayTables::ConnectionId> ChatRelayTables::ServerOfName(const std::string& characterName) const {
+namespace {
+
+// A text of ChatMessage's layout (an int32 count, then the bytes), as a view of the message.
+std::string_view ReadTextView(Engine::NetReader& reader) {
+  const int32_t count = reader.ReadInt32();
+  if (count <= 0) return {};
+  const auto n = static_cast<size_t>(count);
+  if (n > Engine::NetReader::kDefaultMaxString)
+    throw Engine::DecodeError("a chat text of " + std::to_string(n) + " bytes is over the cap");
+  const std::span<const uint8_t> bytes = reader.ReadBytes(n);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+// ChatMessage::Serialize's layout: channel, body, sender, receiver, then the channel id of a
+// party or guild line.
+ChatRelayTables::ChatRoute ChatRelayTables::ReadChatRoute(Engine::NetReader& reader) {
+  ChatRoute route;
+  route.channel = static_cast<ChatChannel>(reader.ReadByte());
+  ReadTextView(reader);
+  route.sender = ReadTextView(reader);
+  route.receiver = ReadTextView(reader);
+  if (ChatMessage::HasChannelId(route.channel)) reader.ReadInt32();
+  reader.ExpectEnd();
+  return route;
+}
+
+std::optional<ChatRelayTables::ConnectionId> ChatRelayTables::ServerOfName(std::string_view characterName) const {
   if (characterName.empty()) return std::nullopt;
   const auto found = connectionIdsByCharacterName_.find(characterName);
   if (found == connectionIdsByCharacterName_.end()) return std::nullopt;
@@ -80,22 +113,27 @@ std::optional<ChatRelayTables::ConnectionId> ChatRelayTables::ServerOfName(const
 }
 
 std::vector<ChatRelayTables::ConnectionId> ChatRelayTables::ChatTargets(const ChatMessage& message) const {
-  switch (message.channel) {
+  std::vector<ConnectionId> targets;
+  ChatTargets(ChatRoute{message.channel, message.sender, message.receiver}, targets);
+  return targets;
+}
+
+void ChatRelayTables::ChatTargets(const ChatRoute& route, std::vector<ConnectionId>& targets) const {
+  targets.clear();
+  switch (route.channel) {
     case ChatChannel::Global:
     case ChatChannel::Party:
-    case ChatChannel::Guild: return {mapServerConnectionIds_.begin(), mapServerConnectionIds_.end()};
+    case ChatChannel::Guild: targets.assign(mapServerConnectionIds_.begin(), mapServerConnectionIds_.end()); return;
     case ChatChannel::Whisper: {
-      std::vector<ConnectionId> targets;
-      const auto sender = ServerOfName(message.sender);
-      const auto receiver = ServerOfName(message.receiver);
+      const auto sender = ServerOfName(route.sender);
+      const auto receiver = ServerOfName(route.receiver);
       if (sender) targets.push_back(*sender);
       if (receiver && receiver != sender) targets.push_back(*receiver);
-      return targets;
+      return;
     }
     case ChatChannel::Local:
-    case ChatChannel::System: break;
+    case ChatChannel::System: return;
   }
-  return {};
 }
 
 std::vector<ChatRelayTables::ConnectionId> ChatRelayTables::OthersThan(ConnectionId except) const {

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/NetTypes.h"
 #include "mmo/messages/MmoRelayMessages.h"
-
-namespace Varkendel {
-struct ChatMessage;
-}
+#include "net/messages/GameMessages.h"
 
 namespace Varkendel::MMO {
 
@@ -45,6 +44,16 @@ class ChatRelayTables {
   // too), Whisper to the sender's and the receiver's servers (one copy when the same), Local and
   // System nowhere.
   std::vector<ConnectionId> ChatTargets(const ChatMessage& message) const;
+  // A chat line as the relay routes it, read in place: the names are views of the message's
+  // bytes, the body is skipped, and the whole message must read (a malformed one throws).
+  struct ChatRoute {
+    ChatChannel channel = ChatChannel::Local;
+    std::string_view sender;
+    std::string_view receiver;
+  };
+  static ChatRoute ReadChatRoute(Engine::NetReader& reader);
+  // The same targets into `targets` (emptied first): no allocation once it has room.
+  void ChatTargets(const ChatRoute& route, std::vector<ConnectionId>& targets) const;
   // Every map server but `except` (party and guild updates, presence relays).
   std::vector<ConnectionId> OthersThan(ConnectionId except) const;
 
@@ -53,18 +62,18 @@ class ChatRelayTables {
   const std::set<ConnectionId>& MapServerConnectionIds() const { return mapServerConnectionIds_; }
   const std::map<std::string, UserCharacterData>& MapUsersById() const { return mapUsersById_; }
   const std::map<std::string, ConnectionId>& ConnectionIdsByCharacterId() const { return connectionIdsByCharacterId_; }
-  const std::map<std::string, ConnectionId>& ConnectionIdsByCharacterName() const {
-    return connectionIdsByCharacterName_;
-  }
+  // Keyed by name, found by a view of one too (a relayed line's names are read in place).
+  using ConnectionsByName = std::map<std::string, ConnectionId, std::less<>>;
+  const ConnectionsByName& ConnectionIdsByCharacterName() const { return connectionIdsByCharacterName_; }
 
  private:
-  std::optional<ConnectionId> ServerOfName(const std::string& characterName) const;
+  std::optional<ConnectionId> ServerOfName(std::string_view characterName) const;
   void Forget(const std::string& characterId);
 
   std::set<ConnectionId> mapServerConnectionIds_;
   std::map<std::string, UserCharacterData> mapUsersById_;
   std::map<std::string, ConnectionId> connectionIdsByCharacterId_;
-  std::map<std::string, ConnectionId> connectionIdsByCharacterName_;
+  ConnectionsByName connectionIdsByCharacterName_;
 };
 
 }  // namespace Varkendel::MMO

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Varkendel {
 struct ChatMessage;
 struct UpdateGuildMessage;
@@ -19,6 +21,9 @@ class IChatRelayReceiver {
   virtual ~IChatRelayReceiver() = default;
   virtual void OnChatServerConnected() = 0;
   virtual void OnChatMessageReceive(const ChatMessage& message) = 0;
+  // Whether a relayed whisper to `receiver` is for a player here. One that is not (the copy of a
+  // whisper this server sent, whose sender saw it at once) is let go unread.
+  virtual bool TakesRelayedWhisperFor(std::string_view /*receiver*/) const { return true; }
   virtual void OnUpdateMapUser(const UpdateUserCharacterMessage& message) = 0;
   virtual void OnUpdatePartyMember(const UpdateSocialMemberMessage& message) = 0;
   virtual void OnUpdateParty(const UpdatePartyMessage& message) = 0;

@@ -114,12 +114,34 @@ void MapNetworkManager::DeserializeClientReadyExtra(Engine::ConnectionId connect
 // ---- chat ------------------------------------------------------------------------------------------
 
 void MapNetworkManager::ReadChatMessage(const ChatMessage& chatMessage) {
+  const bool whisper = chatMessage.channel == ChatChannel::Whisper;
+  // A whisper between two players here is this server's alone.
+  if (whisper && TakesRelayedWhisperFor(chatMessage.receiver)) {
+    NetworkManager::ReadChatMessage(chatMessage);
+    return;
+  }
   // A line for players elsewhere too reaches them once: from the relay while linked (the relay
-  // sends it back here for this server's players), at once otherwise.
-  const bool crosses = chatMessage.channel == ChatChannel::Global || chatMessage.channel == ChatChannel::Whisper ||
+  // sends Global, Party and Guild lines back here for this server's players), at once otherwise.
+  // The sender of a whisper sees it at once; the relay's copy back is let go (OnChatMessageReceive).
+  const bool crosses = whisper || chatMessage.channel == ChatChannel::Global ||
                        chatMessage.channel == ChatChannel::Party || chatMessage.channel == ChatChannel::Guild;
-  if (crosses && relayChat && relayChat(chatMessage)) return;
+  if (crosses && relayChat && relayChat(chatMessage)) {
+    if (whisper) SendChatToPlayerHere(chatMessage.sender, chatMessage);
+    return;
+  }
   NetworkManager::ReadChatMessage(chatMessage);
+}
+
+bool MapNetworkManager::TakesRelayedWhisperFor(std::string_view receiver) const {
+  return !receiver.empty() && State().connectionIdsByCharacterName.count(std::string(receiver)) > 0;
+}
+
+void MapNetworkManager::SendChatToPlayerHere(const std::string& name, const ChatMessage& line) {
+  const auto& names = State().connectionIdsByCharacterName;
+  const auto found = name.empty() ? names.end() : names.find(name);
+  if (found == names.end()) return;
+  ServerSendMessage(found->second, MsgTypes::Chat, Engine::Delivery::ReliableOrdered,
+                    [&line](Engine::NetWriter& writer) { line.Serialize(writer); });
 }
 
 }  // namespace Varkendel::MMO

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -74,7 +75,9 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // Server: a player's chat line of a channel that reaches beyond this server (Global, Whisper,
   // Party, Guild). While linked to the chat server the link sends the line on (true) and it
   // reaches this server's players from the relay (OnChatMessageReceive); otherwise (unset, or
-  // false) they get it at once. Local and System lines stay here.
+  // false) they get it at once. Local and System lines stay here, and so does a whisper to a
+  // player here; the sender of a whisper sent on sees it at once, and the copy the relay sends
+  // back is not handed on again.
   std::function<bool(const ChatMessage& message)> relayChat;
   // Server: where a warp to another map takes a player, and at which place.
   struct MapWarpRequest {
@@ -134,6 +137,7 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   // ---- what the chat server relays (the chat client calls these) ----
   void OnChatServerConnected() override;
   void OnChatMessageReceive(const ChatMessage& message) override;
+  bool TakesRelayedWhisperFor(std::string_view receiver) const override;
   void OnUpdateMapUser(const UpdateUserCharacterMessage& message) override;
   void OnUpdatePartyMember(const UpdateSocialMemberMessage& message) override;
   void OnUpdateParty(const UpdatePartyMessage& message) override;
@@ -211,6 +215,8 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
     uint16_t port = 0;
   };
   static void RegisterOwnHooks();
+  // A chat line to the player of that name, when it plays here.
+  void SendChatToPlayerHere(const std::string& name, const ChatMessage& line);
   // The reconnect a warp asked for, made after the frame's messages.
   void WarpToMapServer(const PendingWarp& warp);
   // What a relayed Add or Remove of a member does: to the member when it plays here, and to the

@@ -15,10 +15,15 @@ using MemberType = UpdateSocialMemberMessage::UpdateType;
 void MapNetworkManager::OnChatServerConnected() {}
 
 // A relayed line goes to this server's players it is for, as a line of their own server would:
-// every player for Global, the sender and the receiver of a whisper who play here, the members
-// here of the party or guild. Local and System lines never come from the relay.
+// every player for Global, the members here of the party or guild, the receiver of a whisper
+// when it plays here (its sender saw it at once on its own server). Local and System lines never
+// come from the relay.
 void MapNetworkManager::OnChatMessageReceive(const ChatMessage& message) {
   if (message.channel == ChatChannel::Local || message.channel == ChatChannel::System) return;
+  if (message.channel == ChatChannel::Whisper) {
+    SendChatToPlayerHere(message.receiver, message);
+    return;
+  }
   NetworkManager::ReadChatMessage(message);
 }
 

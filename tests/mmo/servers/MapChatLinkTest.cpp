@@ -95,5 +95,35 @@ TEST_F(MapChatLinkTest, AWhisperAndAGlobalLineCrossToThePlayerOnTheOtherMapServe
   EXPECT_TRUE(Until([&] { return !Announced("Bob"); }));
 }
 
+// The sender of a whisper sees it at once and once; a whisper between two players of one server
+// stays there, and one to a player online nowhere reaches only its sender.
+TEST_F(MapChatLinkTest, EachWhisperReachesItsSenderAndItsReceiverOnceWhereverTheyPlay) {
+  MapSessionPeer& ann = a.Join("user-ann", "token-ann", "ann-1", "Ann");
+  MapSessionPeer& cy = a.Join("user-cy", "token-cy", "cy-1", "Cy");
+  MapSessionPeer& bob = b.Join("user-bob", "token-bob", "bob-1", "Bob");
+  ASSERT_TRUE(Until([&] { return Announced("Ann") && Announced("Cy") && Announced("Bob"); }));
+  std::vector<std::string> annHeard, cyHeard, bobHeard;
+  ann.manager->onClientReceiveChat.Add([&](const ChatMessage& line) { annHeard.push_back(line.message); });
+  cy.manager->onClientReceiveChat.Add([&](const ChatMessage& line) { cyHeard.push_back(line.message); });
+  bob.manager->onClientReceiveChat.Add([&](const ChatMessage& line) { bobHeard.push_back(line.message); });
+
+  {
+    Engine::World::Scope scope(ann.world);
+    ann.manager->EnterChat(ChatChannel::Whisper, "to cy", "Ann", "Cy");
+    ann.manager->EnterChat(ChatChannel::Whisper, "to bob", "Ann", "Bob");
+    ann.manager->EnterChat(ChatChannel::Whisper, "to nobody", "Ann", "Dee");
+  }
+  ASSERT_TRUE(Until([&] { return annHeard.size() == 3 && !cyHeard.empty() && !bobHeard.empty(); }));
+  {
+    Engine::World::Scope scope(bob.world);
+    bob.manager->EnterChat(ChatChannel::Whisper, "back to ann", "Bob", "Ann");
+  }
+  ASSERT_TRUE(Until([&] { return annHeard.size() == 4 && bobHeard.size() == 2; }));
+  for (int i = 0; i < 30; ++i) Step();  // nothing more arrives
+  EXPECT_EQ(annHeard, (std::vector<std::string>{"to cy", "to bob", "to nobody", "back to ann"}));
+  EXPECT_EQ(cyHeard, (std::vector<std::string>{"to cy"}));
+  EXPECT_EQ(bobHeard, (std::vector<std::string>{"to bob", "back to ann"}));
+}
+
 }  // namespace
 }  // namespace Varkendel::MMO
