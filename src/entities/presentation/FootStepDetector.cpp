@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "entities/presentation/IFootstepClips.h"
 #include "kinds/types/IGroundEntity.h"
 
@@ -35,10 +36,17 @@ const std::vector<Engine::AudioClipPtr>* ClipsOf(const IFootstepClips& clips, in
 void FootStepDetector::Awake() {
   if (!footstepAudioSource) footstepAudioSource = GetGameObject().GetComponent<Engine::AudioSource>();
   GetGameObject().SetLayer(kDetectorLayer);
+  if (GetGameObject().GetComponent<Engine::Collider>()) return;
+  auto* sphere = GetGameObject().AddComponent<Engine::SphereCollider>();
+  sphere->SetRadius(triggerRadius);
+  sphere->SetIsTrigger(true);
 }
 
 void FootStepDetector::Step(Engine::Collider& other) {
   if (characterUnderWater || soundPlaying || footStepSoundDisabled) return;
+  // A foot steps on the ground, not into a trigger volume or onto its own character.
+  const Engine::Transform& root = GetTransform().Root();
+  if (other.IsTrigger() || &other.GetTransform() == &root || other.GetTransform().IsChildOf(root)) return;
   collisionDetected = true;
   currentSurfaceId = 0;
   if (auto* ground = other.GetGameObject().GetComponent<IGroundEntity>()) {
