@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -18,7 +19,8 @@ namespace Varkendel {
 // surface there (the ground record of its ground entity), in water with the water steps. One
 // step sounds at a time per foot, and the foot is ready again 0.05 s of game time after it.
 // Nothing sounds under water or while the footstep component disables it (riding). Without a
-// collider of its own it makes a trigger sphere on its object. Trigger volumes and the colliders of
+// collider of its own it makes a trigger sphere on its object, which is off while the footsteps
+// are disabled (riding). Trigger volumes and the colliders of
 // its own character are no ground to step on.
 class FootStepDetector : public Engine::Behaviour {
  public:
@@ -57,7 +59,12 @@ class FootStepDetector : public Engine::Behaviour {
   void OnTriggerEnter(Engine::Collider& other) override { Step(other); }
 
  private:
+  // The foot's own collider, off while the footsteps are disabled.
+  Engine::Ref<Engine::Collider> trigger_;
   Engine::Ref<Engine::GameObject> currentSurface_;
+  // The steps' clip, pitch and volume draws: a stream of their own, so that a step's sound never
+  // moves the game's random sequence (the same world plays the same on every run, feet or not).
+  std::minstd_rand random_;
   Engine::AudioClipPtr lastClip_;
   float rearmRemaining_ = 0;
 };
