@@ -50,6 +50,9 @@ def ground(cx, cz, centres):
             {"type": "ClusterTerrain", "samples": SAMPLES, "size": [CLUSTER, 0, CLUSTER],
              "heights": cluster_heights(cx, cz, centres)},
             {"type": "Renderer", "color": "#FFFFFF", "texture": "textures/Grass.png", "isStatic": True},
+            # The surface the feet step on (the grass ground record).
+            {"type": "ObjectGroundEntity", "groundConfig": "GroundGrass"},
+            {"type": "SurfaceType", "surfaceType": "Default"},
         ],
     }
 

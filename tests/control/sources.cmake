@@ -22,6 +22,7 @@ list(APPEND GAME_TEST_SOURCES
   control/movement/MovementRulesTest.cpp
   control/movement/MovementSyncTest.cpp
   control/movement/Movement2DTest.cpp
+  control/movement/NavMeshContentTest.cpp
   control/movement/NavMeshMovementTest.cpp
   control/controller/CrosshairHudTest.cpp
 )

@@ -21,6 +21,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/SkillSummonTest.cpp
   entities/PresentationSensorsTest.cpp
   entities/PresentationCharacterTest.cpp
+  entities/PresentationContentTest.cpp
   entities/HarvestableEntityTest.cpp
   entities/PlayerCharacterEntityTest.cpp
   entities/PlayerItemRequestsTest.cpp

@@ -7,4 +7,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCapture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteQuad.cpp
 )

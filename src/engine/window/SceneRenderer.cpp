@@ -14,6 +14,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteQuad.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/window/LineRibbon.h"
 
 namespace Engine {
@@ -53,12 +55,13 @@ uniform vec3 uCameraPosition;
 uniform int uFogMode;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
+uniform int uUnlit;       // sprites show their picture as it is
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 lit = uUnlit == 1 ? base.rgb : base.rgb * (uAmbient + uLightColor * diffuse);
   float d = length(vWorld - uCameraPosition);
   float f = 1.0;
   if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
@@ -69,7 +72,13 @@ void main() {
 }
 )";
 
-Material MaterialOf(const Renderer& renderer) { return renderer.DrawnMaterial(); }
+// A sprite's material shows its picture; every other renderer draws the material it names.
+Material MaterialOf(const Renderer& renderer) {
+  Material material = renderer.DrawnMaterial();
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
+    material.SetTexture("_MainTex", sprite->sprite);
+  return material;
+}
 
 bool Transparent(const Material& m) { return m.RenderQueue() > kTransparentAbove; }
 
@@ -106,11 +115,12 @@ void SceneRenderer::Render(World& world) {
   std::vector<StaticBatches::Source> statics;
   for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (!r->IsActiveAndEnabled() || r->forceRenderingOff) continue;
-    std::shared_ptr<const Mesh> mesh = meshes_.Resolve(r->GetGameObject());
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
+    std::shared_ptr<const Mesh> mesh = sprite ? SpriteQuad::Of(*sprite) : meshes_.Resolve(r->GetGameObject());
     if (!mesh || mesh->triangles.empty()) continue;
     const Transform& t = r->GetTransform();
-    Item item{r, mesh, Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()), 0};
-    if (r->isStatic) statics.push_back({r, mesh, item.model});
+    Item item{r, mesh, Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()), 0, sprite != nullptr};
+    if (r->isStatic && !sprite) statics.push_back({r, mesh, item.model});
     items.push_back(std::move(item));
   }
   batches_.Update(statics);
@@ -157,16 +167,24 @@ void SceneRenderer::SetFrameUniforms(World& world, const Camera& camera, const M
   glUniform3f(program_.Uniform("uFogParams"), fog.density, fog.startDistance, fog.endDistance);
 }
 
-void SceneRenderer::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material) {
+void SceneRenderer::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit) {
   static const Material plain;
   const Material& m = material ? *material : plain;
   glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, model.m);
   glUniform4f(program_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform1i(program_.Uniform("uUnlit"), unlit ? 1 : 0);
   const uint32_t texture = textures_.Named(m.GetTexture("_MainTex"));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.White());
   mesh.Draw();
   ++drawCalls_;
+}
+
+void SceneRenderer::DrawSprite(const GpuMesh& mesh, const Matrix4x4& model, const Material& material) {
+  // A flat picture is seen from either side, unlit.
+  glDisable(GL_CULL_FACE);
+  DrawMesh(mesh, model, &material, true);
+  glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
@@ -218,7 +236,8 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
     if (distance > camera.CullDistanceForLayer(layer)) continue;
     Item copy = item;
     copy.distance = offset.magnitude();
-    (Transparent(MaterialOf(*item.renderer)) ? transparent : opaque).push_back(std::move(copy));
+    // Sprites blend their pictures' edges over what lies behind them.
+    (item.sprite || Transparent(MaterialOf(*item.renderer)) ? transparent : opaque).push_back(std::move(copy));
   }
 
   glDisable(GL_BLEND);
@@ -243,6 +262,10 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
   for (const Item& item : transparent) {
     const Material look = MaterialOf(*item.renderer);
+    if (item.sprite) {
+      DrawSprite(meshes_.Upload(item.mesh), item.model, look);
+      continue;
+    }
     DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
   }
   glDepthMask(GL_TRUE);

@@ -45,10 +45,12 @@ class SceneRenderer {
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 model;
     float distance;
+    bool sprite;  // a sprite's quad: drawn unlit from either side, blended
   };
   void RenderCamera(World& world, Camera& camera, const std::vector<Item>& items);
   void SetFrameUniforms(World& world, const Camera& camera, const Matrix4x4& viewProjection);
-  void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material);
+  void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit = false);
+  void DrawSprite(const GpuMesh& mesh, const Matrix4x4& model, const Material& material);
   void DrawLines(const Camera& camera, bool transparent);
 
   MeshLibrary& meshes_;

@@ -14,6 +14,7 @@
 #include "entities/movers/MovementColliderAdjustment.h"
 #include "entities/movers/MovementColliderAdjustmentCustom.h"
 #include "entities/movers/MovementTransformAdjustment.h"
+#include "entities/movers/NavMeshBakeArea.h"
 #include "entities/movers/NavMeshEntityMovement.h"
 #include "entities/movers/ObstacleDetector.h"
 #include "entities/movers/ObstacleSensor.h"
@@ -42,6 +43,7 @@ void RegisterMovementComponentKinds() {
     RegisterOnce<RigidBodyEntityMovement>("RigidBodyEntityMovement");
     RegisterOnce<RigidBodyEntityMovement2D>("RigidBodyEntityMovement2D");
     RegisterOnce<NavMeshEntityMovement>("NavMeshEntityMovement");
+    RegisterOnce<NavMeshBakeArea>("NavMeshBakeArea");
     RegisterOnce<MovementColliderAdjustment>("MovementColliderAdjustment");
     RegisterOnce<MovementColliderAdjustmentCustom>("MovementColliderAdjustmentCustom");
     RegisterOnce<MovementTransformAdjustment>("MovementTransformAdjustment");

@@ -5,6 +5,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MovementColliderAdjustmentCustom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovementComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovementTransformAdjustment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavMeshBakeArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavMeshEntityMovement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObstacleDetector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObstacleSensor.cpp

@@ -1,5 +1,7 @@
 #include "entities/presentation/CharacterAllianceIndicator.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,7 +12,16 @@
 
 namespace Varkendel {
 
-void CharacterAllianceIndicator::Awake() { character_ = GetGameObject().GetComponentInParent<CharacterEntity>(true); }
+void CharacterAllianceIndicator::Awake() {
+  character_ = GetGameObject().GetComponentInParent<CharacterEntity>(true);
+  // A template cannot point at its own children: the markers it leaves unset are the children of
+  // these names.
+  for (auto [indicator, name] :
+       {std::pair{&owningIndicator, "OwningIndicator"}, std::pair{&allyIndicator, "AllyIndicator"},
+        std::pair{&enemyIndicator, "EnemyIndicator"}, std::pair{&neutralIndicator, "NeutralIndicator"}})
+    if (!*indicator)
+      if (Engine::Transform* child = GetTransform().Find(name)) *indicator = &child->GetGameObject();
+}
 
 bool CharacterAllianceIndicator::Switch(const Engine::Ref<Engine::GameObject>& indicator, bool show) {
   Engine::GameObject* object = indicator.Get();

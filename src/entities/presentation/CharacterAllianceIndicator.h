@@ -17,6 +17,8 @@ class CharacterEntity;
 // character, every marker is hidden.
 class CharacterAllianceIndicator : public Engine::Behaviour {
  public:
+  // Unset markers are taken from the children "OwningIndicator", "AllyIndicator",
+  // "EnemyIndicator" and "NeutralIndicator" when the indicator is created.
   Engine::Ref<Engine::GameObject> owningIndicator;
   Engine::Ref<Engine::GameObject> allyIndicator;
   Engine::Ref<Engine::GameObject> enemyIndicator;

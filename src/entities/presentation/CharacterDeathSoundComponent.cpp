@@ -1,8 +1,16 @@
 #include "entities/presentation/CharacterDeathSoundComponent.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 namespace Varkendel {
+
+void CharacterDeathSoundComponent::EntityAwake() {
+  if (!audioSource) audioSource = GetGameObject().GetComponent<Engine::AudioSource>();
+  if (soundData.randomAudioClips.empty())
+    for (const NamedSoundClip& clip : deathClips)
+      if (!clip.name.empty()) soundData.randomAudioClips.push_back(Engine::MakeAudioClip(clip.name, clip.length));
+}
 
 void CharacterDeathSoundComponent::EntityUpdate() {
   CharacterEntity* character = CacheEntity();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "entities/character/CharacterEntity.h"
 #include "entities/presentation/DeathSoundData.h"
@@ -19,12 +21,17 @@ class CharacterDeathSoundComponent : public BaseGameEntityComponent<CharacterEnt
   DeathSoundData soundData;
   float volume = 1;
   bool dirtyIsDead = false;
+  // The clips a template names; they fill `soundData` when it has none of its own.
+  std::vector<NamedSoundClip> deathClips;
 
   template <class V>
   void Fields(V& v) {
     v("volume", volume);
+    v("deathClips", deathClips);
   }
 
+  // Without an audio source of its own it takes the one on its object.
+  void EntityAwake() override;
   void EntityUpdate() override;
   // A random clip at the volume; nothing without an audio source.
   void PlaySound();

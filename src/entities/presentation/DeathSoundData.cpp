@@ -1,12 +1,14 @@
 #include "entities/presentation/DeathSoundData.h"
 
-#include "engine/core/Random.h"
+#include <random>
 
 namespace Varkendel {
 
 Engine::AudioClipPtr DeathSoundData::GetRandomedAudioClip() const {
   if (randomAudioClips.empty()) return nullptr;
-  return randomAudioClips[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(randomAudioClips.size())))];
+  // A stream of its own: a death's sound never moves the game's random sequence.
+  thread_local std::minstd_rand random;
+  return randomAudioClips[std::uniform_int_distribution<size_t>(0, randomAudioClips.size() - 1)(random)];
 }
 
 }  // namespace Varkendel

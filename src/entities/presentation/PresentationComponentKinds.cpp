@@ -12,6 +12,7 @@
 #include "entities/presentation/CharacterFootstepSoundComponent.h"
 #include "entities/presentation/CharacterPitchIK.h"
 #include "entities/presentation/FootStepDetector.h"
+#include "entities/presentation/ObjectGroundEntity.h"
 #include "entities/presentation/SoundEffect.h"
 #include "entities/presentation/SurfaceType.h"
 #include "entities/presentation/WaterDetector.h"
@@ -30,6 +31,7 @@ void RegisterPresentationComponentKinds() {
     Content::RegisterComponent<FootStepDetector>("FootStepDetector");
     Content::RegisterComponent<WaterDetector>("WaterDetector");
     Content::RegisterComponent<SurfaceType>("SurfaceType");
+    Content::RegisterComponent<ObjectGroundEntity>("ObjectGroundEntity");
     Content::RegisterComponent<EffectCollision>("EffectCollision");
     Content::RegisterComponent<UnderWaterEffect>("UnderWaterEffect");
     Content::RegisterComponent<SoundEffect>("SoundEffect");

@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -188,6 +189,51 @@ TEST_F(SceneDrawTest, LinesDrawAsRibbonsOfTheirWidth) {
   line->positions.resize(1);
   w.Frame();
   EXPECT_GT(w.Pixel(160, 120).r, 10) << "a single point draws nothing";
+}
+
+// A sprite 2 units square 3 units ahead, in front of the box: its picture's quarters (red, green
+// over blue, yellow) stand upright where they are drawn, mirrored by each flip, unlit.
+TEST_F(SceneDrawTest, ASpriteDrawsItsPictureOnAQuadMirroredByItsFlips) {
+  camera->backgroundColor = {0, 0, 0, 1};
+  GameObject* go = GameObject::Create(w.World(), "Wolf2D");
+  go->GetTransform().SetPosition({0, 0, 3});
+  go->GetTransform().SetLocalScale({2, 2, 1});
+  auto* sprite = go->AddComponent<SpriteRenderer>();
+  sprite->sprite = "sprites/quarters.png";
+  struct Colour {
+    bool r, g, b;
+  };
+  // The view's quarters around the centre: upper left, upper right, lower left, lower right.
+  const int xs[] = {130, 190, 130, 190};
+  const int ys[] = {150, 150, 90, 90};
+  const Colour red{true, false, false}, green{false, true, false}, blue{false, false, true}, yellow{true, true, false};
+  struct Row {
+    const char* what;
+    bool flipX, flipY;
+    Colour seen[4];
+  };
+  for (const Row& row : {Row{"as drawn", false, false, {red, green, blue, yellow}},
+                         Row{"flipped across", true, false, {green, red, yellow, blue}},
+                         Row{"flipped upside down", false, true, {blue, yellow, red, green}},
+                         Row{"both", true, true, {yellow, blue, green, red}}}) {
+    SCOPED_TRACE(row.what);
+    sprite->flipX = row.flipX;
+    sprite->flipY = row.flipY;
+    w.Frame();
+    for (int i = 0; i < 4; ++i) {
+      const auto p = w.Pixel(xs[i], ys[i]);
+      SCOPED_TRACE("quarter " + std::to_string(i));
+      EXPECT_EQ(p.r > 200, row.seen[i].r);
+      EXPECT_EQ(p.g > 200, row.seen[i].g);
+      EXPECT_EQ(p.b > 200, row.seen[i].b);
+    }
+  }
+  EXPECT_EQ(w.Pixel(20, 120).r, 0) << "beside the quad the background shows";
+
+  sprite->sprite.clear();
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).r, 10) << "a renderer of no sprite draws nothing: the box shows";
+  EXPECT_LE(w.Pixel(160, 120).g, 2);
 }
 
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
