@@ -121,7 +121,8 @@ TEST_F(MapWarpRolesTest, TheGameReachesItsMapServerIsSpawnedAfterTheCheckAndWarp
   // The game plays it: its own client owns the character, and sees the map's NPC.
   ASSERT_TRUE(Until([&] { return player->Plays(); }));
   EXPECT_EQ(mapClient->HostCharacter()->CharacterName(), "Ann");
-  EXPECT_FALSE(player->World().FindObjectsOfType<GameNpcEntity>().empty());
+  EXPECT_TRUE(Until([&] { return !player->World().FindObjectsOfType<GameNpcEntity>().empty(); }))
+      << "the map's NPC never reached the client";
 
   // A warp portal on Meadow sends it to Highlands.
   Warp(*meadow, *On(*meadow, characterId), "Highlands", Engine::Vector3{5, 1, 7});
