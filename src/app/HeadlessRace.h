@@ -55,6 +55,7 @@ class HeadlessRace {
     int32_t prize = 0;
     int32_t bestPosition = 0;
     float bestTime = 0;
+    float playerMovedMetres = 0;  // the furthest the player's car got from where the race released it
   };
 
   struct Options {
@@ -62,6 +63,9 @@ class HeadlessRace {
     // When not negative the player leaves the event this long after crossing the line, before
     // the result view could open.
     float leaveAfterFinishSeconds = -1;
+    // The scripted player's pace; at 0 the player's car stays where the race released it, its
+    // handbrake on.
+    float playerSpeedKmh = kPlayerSpeedKmh;
   };
 
   // The ids of the races of the content, in record order.
@@ -70,6 +74,8 @@ class HeadlessRace {
   // Runs the race record `raceId` for at most `maxSeconds` of game time after the start; `print`
   // hears each step as it happens.
   static Result Run(Engine::World& world, const std::string& raceId, float maxSeconds = 240,
+                    const std::function<void(const std::string&)>& print = {});
+  static Result Run(Engine::World& world, const std::string& raceId, const Options& options,
                     const std::function<void(const std::string&)>& print = {});
 
   // The race as a player in the running open world reaches it: the session's character boards the
