@@ -50,6 +50,12 @@ void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai, fl
     }
     in.steer =
         std::clamp(a->calculatedSteering, -AutoPilot::AiCommands::kMaxSteering, AutoPilot::AiCommands::kMaxSteering);
+    if (speedKmh >= HeadlessRace::kRacingPace) {
+      // At racing pace: the throttle and brake its race controller works out, as an AI car's.
+      in.throttle = a->calculatedThrottle;
+      in.brake = a->calculatedBrake;
+      return in;
+    }
     in.throttle = car.Speed() < speedKmh ? 0.6f : 0.0f;
     return in;
   };

@@ -23,6 +23,7 @@ class HeadlessRace {
  public:
   static constexpr float kStep = 1.0f / 50.0f;     // one physics step per frame
   static constexpr float kPlayerSpeedKmh = 50;     // the scripted player's pace
+  static constexpr float kRacingPace = 1000;       // a pace that stands for "as the AI drives"
   static constexpr int32_t kMaxSetUpFrames = 600;  // to open the start view
 
   struct Racer {
@@ -64,7 +65,8 @@ class HeadlessRace {
     // the result view could open.
     float leaveAfterFinishSeconds = -1;
     // The scripted player's pace; at 0 the player's car stays where the race released it, its
-    // handbrake on.
+    // handbrake on; at kRacingPace it takes its race controller's throttle and brake too, and
+    // drives as the AI cars do.
     float playerSpeedKmh = kPlayerSpeedKmh;
   };
 
