@@ -36,17 +36,27 @@ namespace {
 
 using AutoPilot::AiCarController;
 
-// Keeps to the racing line at a modest pace: the steering its own race controller works out,
-// the throttle by speed.
-void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai) {
-  Input::ScriptedCarInput::Of(controller).script = [race = Engine::Ref<AiCarController>(&ai)](
-                                                       const Engine::VehicleController& car) {
+// Keeps to the racing line at `speedKmh`: the steering its own race controller works out, the
+// throttle by speed; at 0 it stands with the handbrake on.
+void ScriptPlayer(Engine::VehicleController& controller, AiCarController& ai, float speedKmh) {
+  Input::ScriptedCarInput::Of(controller).script = [race = Engine::Ref<AiCarController>(&ai),
+                                                    speedKmh](const Engine::VehicleController& car) {
     Engine::VehicleInputs in;
     const AiCarController* a = race.Get();
     if (!a) return in;
+    if (speedKmh <= 0) {
+      in.handbrake = 1;
+      return in;
+    }
     in.steer =
         std::clamp(a->calculatedSteering, -AutoPilot::AiCommands::kMaxSteering, AutoPilot::AiCommands::kMaxSteering);
-    in.throttle = car.Speed() < HeadlessRace::kPlayerSpeedKmh ? 0.6f : 0.0f;
+    if (speedKmh >= HeadlessRace::kRacingPace) {
+      // At racing pace: the throttle and brake its race controller works out, as an AI car's.
+      in.throttle = a->calculatedThrottle;
+      in.brake = a->calculatedBrake;
+      return in;
+    }
+    in.throttle = car.Speed() < speedKmh ? 0.6f : 0.0f;
     return in;
   };
 }
@@ -132,7 +142,7 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
   Racing::RaceStatistics* statistics = event->pelkManager->pelkStatistics.Get();
   AiCarController* playerAi = event->playerData.vehicleAi.Get();
   Engine::VehicleController* controller = car ? car->carController.Get() : nullptr;
-  if (controller) ScriptPlayer(*controller, *playerAi);
+  if (controller) ScriptPlayer(*controller, *playerAi, options.playerSpeedKmh);
   bool released = false;
   const auto countListener = statistics->onInitialCounting.Add(
       [&](int32_t count, int32_t total) { run.Step("Countdown: " + std::to_string(total - count + 1)); });
@@ -150,6 +160,7 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
   const auto maxFrames = static_cast<int32_t>(std::lround(options.maxSeconds / HeadlessRace::kStep));
   const auto leaveFrames = static_cast<int32_t>(std::lround(options.leaveAfterFinishSeconds / HeadlessRace::kStep));
   int32_t raceFrames = 0;
+  Engine::Vector3 releasedAt;
   int32_t finishedFrames = 0;
   bool loading = true;
   bool left = false;
@@ -159,7 +170,7 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
   };
   for (; raceFrames < maxFrames && result.frames < maxFrames + HeadlessRace::kMaxSetUpFrames; ++result.frames) {
     // The player's car takes its input from the scripted driver, whatever enabled its own since.
-    if (controller) ScriptPlayer(*controller, *playerAi);
+    if (controller) ScriptPlayer(*controller, *playerAi, options.playerSpeedKmh);
     world.Step(HeadlessRace::kStep);
     if (locations->currentRacingEvent.Get() != event) {
       ended = true;
@@ -188,7 +199,9 @@ void FromStartView(RunSteps& run, RaceData& race, const HeadlessRace::Options& o
           aheadOfPlayer[i] = ai->racePosition < playerAi->racePosition;
       continue;
     }
-    ++raceFrames;
+    if (raceFrames++ == 0) releasedAt = playerAi->GetTransform().Position();
+    result.playerMovedMetres =
+        std::max(result.playerMovedMetres, Engine::Vector3::Distance(releasedAt, playerAi->GetTransform().Position()));
     bool allFinished = playerAi->endRace;
     for (size_t i = 0; i < racers.size(); ++i) {
       const AiCarController* ai = racers[i].vehicleAi.Get();
@@ -291,6 +304,13 @@ void EndEvent(Engine::World& world) {
 
 HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& raceId, float maxSeconds,
                                        const std::function<void(const std::string&)>& print) {
+  Options options;
+  options.maxSeconds = maxSeconds;
+  return Run(world, raceId, options, print);
+}
+
+HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& raceId, const Options& options,
+                                       const std::function<void(const std::string&)>& print) {
   Engine::World::Scope scope(world);
   Result result;
   RunSteps run(world, result, print);
@@ -342,8 +362,6 @@ HeadlessRace::Result HeadlessRace::Run(Engine::World& world, const std::string& 
     leave();
     return result;
   }
-  Options options;
-  options.maxSeconds = maxSeconds;
   FromStartView(run, *race, options, leave);
   return result;
 }

@@ -23,6 +23,7 @@ class HeadlessRace {
  public:
   static constexpr float kStep = 1.0f / 50.0f;     // one physics step per frame
   static constexpr float kPlayerSpeedKmh = 50;     // the scripted player's pace
+  static constexpr float kRacingPace = 1000;       // a pace that stands for "as the AI drives"
   static constexpr int32_t kMaxSetUpFrames = 600;  // to open the start view
 
   struct Racer {
@@ -55,6 +56,7 @@ class HeadlessRace {
     int32_t prize = 0;
     int32_t bestPosition = 0;
     float bestTime = 0;
+    float playerMovedMetres = 0;  // the furthest the player's car got from where the race released it
   };
 
   struct Options {
@@ -62,6 +64,10 @@ class HeadlessRace {
     // When not negative the player leaves the event this long after crossing the line, before
     // the result view could open.
     float leaveAfterFinishSeconds = -1;
+    // The scripted player's pace; at 0 the player's car stays where the race released it, its
+    // handbrake on; at kRacingPace it takes its race controller's throttle and brake too, and
+    // drives as the AI cars do.
+    float playerSpeedKmh = kPlayerSpeedKmh;
   };
 
   // The ids of the races of the content, in record order.
@@ -70,6 +76,8 @@ class HeadlessRace {
   // Runs the race record `raceId` for at most `maxSeconds` of game time after the start; `print`
   // hears each step as it happens.
   static Result Run(Engine::World& world, const std::string& raceId, float maxSeconds = 240,
+                    const std::function<void(const std::string&)>& print = {});
+  static Result Run(Engine::World& world, const std::string& raceId, const Options& options,
                     const std::function<void(const std::string&)>& print = {});
 
   // The race as a player in the running open world reaches it: the session's character boards the

@@ -29,7 +29,10 @@ TEST(RaceProgressRoad, ARaceWonInTheOpenWorldRaisesTheScoreOfTheBigMapAndTheProg
   HeadlessRace::Result race;
   ASSERT_TRUE(g.Play([&] {
     before = HeadlessProgress::Read(g.world);
-    race = HeadlessRace::RunFromOpenWorld(g.world);
+    // Driven as the AI cars drive, to place against AI cars that no longer run into each other.
+    HeadlessRace::Options options;
+    options.playerSpeedKmh = HeadlessRace::kRacingPace;
+    race = HeadlessRace::RunFromOpenWorld(g.world, options);
     if (!race.finished) return false;
     after = HeadlessProgress::Read(g.world);
     return true;

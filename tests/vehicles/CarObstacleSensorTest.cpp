@@ -70,6 +70,10 @@ TEST(CarObstacleSensor, CarsWithinTheOvertakeDistanceAreAvoidedOnTheClearSide) {
       // passes the first on its right, the side left clear.
       {{{0, kHeight, 8}, {-3, kHeight, 8}}, 0, {2.35f, kHeight, 10.35f}},
       {{}, -1, {0, 0, 0}},
+      // Two on the path: the nearer is in the way, whatever order the query returns them in and
+      // though the farther lies beyond the overtake distance.
+      {{{0, kHeight, 12}, {0, kHeight, 8}}, 1, {-2.35f, kHeight, 10.35f}},
+      {{{0, kHeight, 8}, {0, kHeight, 12}}, 0, {-2.35f, kHeight, 10.35f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cars.size());
@@ -104,6 +108,31 @@ TEST(CarObstacleSensor, HitsOnOtherCollidersAndTheOwnBoxAreNotCounted) {
   scene.Detect();
   EXPECT_FALSE(scene.sensor->currentObstacle);
   EXPECT_FALSE(scene.sensor->obstacleBlockedOnLeft || scene.sensor->obstacleBlockedOnRight);
+}
+
+TEST(CarObstacleSensor, ACarOffToOneSideOfTheCarAheadPassesItOnThatSideUntilItIsBehind) {
+  SensorScene scene;
+  // The car ahead 1.2 m to the left of the own car's centre line, on the path to its target.
+  scene.controller->steeringWaypointTarget = {-1.2f, kHeight, 30};
+  Obstacle* car = scene.Car({-1.2f, kHeight, 8});
+  scene.Detect();
+  ASSERT_EQ(scene.sensor->currentObstacle.Get(), car);
+  // On its right, the side the own car is on: not across its nose to the left.
+  Engine::Vector3 p = scene.sensor->avoidanceDirection;
+  EXPECT_NEAR(p.x, 1.15f, 1e-3);
+  EXPECT_NEAR(p.z, 10.35f, 1e-3);
+  // Drawn level with it, the path ray no longer finds it: it is still the car being passed.
+  car->GetTransform().Root().SetPosition({-2.5f, kHeight, 1});
+  scene.Detect();
+  EXPECT_EQ(scene.sensor->currentObstacle.Get(), car);
+  p = scene.sensor->avoidanceDirection;
+  EXPECT_NEAR(p.x, -0.15f, 1e-3);
+  EXPECT_NEAR(p.z, 3.35f, 1e-3);
+  // Once its front is behind the own car's rear, the way is clear.
+  car->GetTransform().Root().SetPosition({-2.5f, kHeight, -5});
+  scene.Detect();
+  EXPECT_FALSE(scene.sensor->currentObstacle);
+  EXPECT_EQ(scene.sensor->avoidanceDirection, Engine::Vector3::zero);
 }
 
 }  // namespace

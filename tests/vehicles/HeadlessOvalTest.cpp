@@ -87,6 +87,28 @@ TEST(HeadlessOval, AiCarsOvertakeTheScriptedPlayerAndFinishInTheOrderOfTheStandi
   EXPECT_EQ(race.aiRacers, 3);
 }
 
+// The player's car stands where the race released it, at the head of the grid on the racing
+// line: every AI car sees it through its obstacle sensor and passes it without touching it (a
+// touch would move the braked car).
+TEST(HeadlessOval, AiCarsPassThePlayersCarStoppedOnTheLineWithoutTouchingIt) {
+  HeadlessWorld w;
+  HeadlessRace::Options options;
+  options.playerSpeedKmh = 0;
+  options.maxSeconds = 30;
+  const HeadlessRace::Result race = HeadlessRace::Run(w.world, "GearUpSprint", options);
+  std::string steps;
+  for (const std::string& step : race.steps) steps += step + "\n";
+  for (const HeadlessRace::Overtake& o : race.overtakes)
+    steps += "Overtake: " + o.by + " at " + std::to_string(o.atDistance) + " m\n";
+  SCOPED_TRACE(steps + "the player's car moved " + std::to_string(race.playerMovedMetres) + " m");
+  EXPECT_EQ(race.aiRacers, 3);
+  EXPECT_FALSE(race.finished);
+  // All three went by.
+  ASSERT_EQ(race.overtakes.size(), 3u);
+  for (const HeadlessRace::Overtake& o : race.overtakes) EXPECT_GT(o.atDistance, 0) << o.by;
+  EXPECT_LT(race.playerMovedMetres, 0.25f);
+}
+
 TEST(HeadlessOval, TheShippedArraysMatchTheLinesTheyWereMadeFrom) {
   HeadlessWorld w;
   const Engine::GameObject* track = Engine::Resources::Load(w.world, "OvalTrack");

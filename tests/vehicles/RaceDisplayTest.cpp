@@ -6,12 +6,17 @@
 
 #include "definitions/driving/ReferenceManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "support/RaceTestWorld.h"
 #include "systems/racing/RaceCountDownTimer.h"
 #include "systems/racing/RaceLineRenderer.h"
+#include "systems/racing/RaceRoad.h"
 
 namespace GameAssets::Scripts::Racing::test {
 namespace {
@@ -138,6 +143,9 @@ TEST(RaceLineRenderer, DrawsTheRoadLineAndTheMapLineOnlyWhenAskedAndRemovesThem)
     EXPECT_FLOAT_EQ(road->startWidth, 0.65f);
     EXPECT_FLOAT_EQ(road->endWidth, 0.65f);
     EXPECT_EQ(road->textureMode, Engine::LineTextureMode::RepeatPerSegment);
+    // It lies flat on the road, facing up.
+    EXPECT_EQ(road->alignment, Engine::LineAlignment::TransformZ);
+    EXPECT_NEAR(road->GetTransform().Forward().y, 1, 1e-5f);
     ASSERT_EQ(road->positions.size(), 6u);
     EXPECT_FLOAT_EQ(road->positions[5].y, 0.1f);
     EXPECT_FLOAT_EQ(road->positions[5].z, 50);
@@ -174,6 +182,8 @@ TEST(RaceLineRenderer, TheColourBlendsTowardTheWrongSpeedColourInHalfASecond) {
   EXPECT_EQ(line->LerpValue(), 1);
   EXPECT_EQ(line->RoadLine()->material.GetColor(RaceLineRenderer::kBaseColor), scene.refs->wrongSpeedColor);
   EXPECT_EQ(line->RoadLine()->material.GetColor(RaceLineRenderer::kEmissionColor), scene.refs->wrongSpeedColor);
+  // The window draws the line in its material's own colour: the blend reaches the pixels.
+  EXPECT_EQ(line->RoadLine()->material.color, scene.refs->wrongSpeedColor);
   // Toggled every frame the blend stays where it was, inside [0, 1].
   for (int i = 0; i < 50; ++i) {
     line->wrongSpeed = i % 2 == 0;
@@ -194,6 +204,64 @@ TEST(RaceLineRenderer, ThePlayersCarMarksAWrongSpeedAndAiCarsDoNot) {
     scene.race.Frames(2);
     EXPECT_EQ(line->wrongSpeed, player);
   }
+}
+
+// Which way a triangle of a mesh faces: the vertical part of its edges' cross product.
+float Facing(const Engine::Mesh& mesh, size_t triangle) {
+  const Engine::Vector3& a = mesh.vertices[mesh.triangles[3 * triangle]];
+  const Engine::Vector3& b = mesh.vertices[mesh.triangles[3 * triangle + 1]];
+  const Engine::Vector3& c = mesh.vertices[mesh.triangles[3 * triangle + 2]];
+  return Engine::Vector3::Cross(b - a, c - a).y;
+}
+
+TEST(RaceRoad, TheRoadLiesBetweenTheLimitsFacingUpWithTheFinishBandAcrossIt) {
+  // A straight track of 6 points 10 m apart, its limits 10 m either side of the racing line.
+  TestSupport::RaceTestWorld race{6};
+  Engine::GameObject& root = race.manager->GetGameObject();
+  auto* road = root.AddComponent<RaceRoad>();
+  race.Frames(1);
+  ASSERT_NE(road->Surface(), nullptr);
+  EXPECT_EQ(road->Surface()->Layer(), 19);
+  EXPECT_EQ(road->Surface()->GetComponent<Engine::Renderer>()->texture, RaceRoad::kRoadTexture);
+  const Engine::Mesh& surface = *road->Surface()->GetComponent<Engine::MeshFilter>()->sharedMesh;
+  ASSERT_EQ(surface.vertices.size(), 12u);
+  ASSERT_EQ(surface.triangles.size(), 5u * 6u);
+  for (size_t k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(surface.vertices[2 * k], Engine::Vector3(-10, RaceRoad::kSurfaceRise, 10.0f * static_cast<float>(k)));
+    EXPECT_EQ(surface.vertices[2 * k + 1], Engine::Vector3(10, RaceRoad::kSurfaceRise, 10.0f * static_cast<float>(k)));
+    // Its markings across (edges at u 0 and 1, the centre at 0.5), repeating every 20 m along.
+    EXPECT_FLOAT_EQ(surface.uv[2 * k].x, 0);
+    EXPECT_FLOAT_EQ(surface.uv[2 * k + 1].x, 1);
+    EXPECT_FLOAT_EQ(surface.uv[2 * k].y, 0.5f * static_cast<float>(k));
+  }
+  // Every triangle faces the sky as the ground plane's do (back faces are not drawn).
+  const std::shared_ptr<const Engine::Mesh> plane = Engine::PrimitiveMesh::Plane(1);
+  ASSERT_GT(Facing(*plane, 0), 0);
+  for (size_t t = 0; t < surface.triangles.size() / 3; ++t) EXPECT_GT(Facing(surface, t), 0) << t;
+  // The finish band: across the whole road at the second-to-last racing-line point, 2 m deep,
+  // above the surface.
+  ASSERT_NE(road->Finish(), nullptr);
+  const Engine::Mesh& band = *road->Finish()->GetComponent<Engine::MeshFilter>()->sharedMesh;
+  ASSERT_EQ(band.vertices.size(), 4u);
+  EXPECT_EQ(band.vertices[0], Engine::Vector3(-10, RaceRoad::kFinishRise, 39));
+  EXPECT_EQ(band.vertices[3], Engine::Vector3(10, RaceRoad::kFinishRise, 41));
+  EXPECT_GT(Facing(band, 0), 0);
+  // Both go with the race template.
+  const Engine::Ref<Engine::GameObject> surfaceObject(road->Surface()), finishObject(road->Finish());
+  Engine::Destroy(&root);
+  race.Frames(1);
+  EXPECT_FALSE(surfaceObject);
+  EXPECT_FALSE(finishObject);
+}
+
+TEST(RaceRoad, LinesOfFewerThanTwoPairsGiveNoRoad) {
+  EXPECT_EQ(RaceRoad::Strip({}, {}, 20), nullptr);
+  EXPECT_EQ(RaceRoad::Strip({{0, 0, 0}}, {{1, 0, 0}, {1, 0, 1}}, 20), nullptr);
+  const auto strip = RaceRoad::Strip({{0, 0, 0}, {0, 0, 5}, {0, 0, 9}}, {{4, 0, 0}, {4, 0, 5}}, 0);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->vertices.size(), 4u);  // the shorter line decides
+  EXPECT_FLOAT_EQ(strip->uv[3].y, 0);     // no tiling asked: v stays 0
 }
 
 }  // namespace

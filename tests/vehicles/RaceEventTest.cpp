@@ -10,8 +10,11 @@
 #include "base/text/TranslationManager.h"
 #include "definitions/driving/ParkingData.h"
 #include "definitions/driving/RaceData.h"
+#include "definitions/driving/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/Resources.h"
 #include "engine/util/NumberText.h"
 #include "engine/vehicle/TrafficSystem.h"
@@ -24,8 +27,11 @@
 #include "systems/events/RaceEvent.h"
 #include "systems/events/RaceInformationHud.h"
 #include "systems/events/RaceStandings.h"
+#include "systems/racing/RaceLineRenderer.h"
 #include "systems/racing/RaceManager.h"
+#include "systems/racing/RaceRoad.h"
 #include "systems/racing/RaceStatistics.h"
+#include "systems/racing/WayPointsManager.h"
 
 namespace GameAssets::Scripts::Racing {
 namespace {
@@ -130,6 +136,33 @@ TEST(RaceEvent, FromTheLocationToTheResultViewThatPaysTheFirstPlaceAndSaves) {
   EXPECT_FALSE(r.w.input->blockInput);
   EXPECT_FALSE(hud._isActive);
   EXPECT_TRUE(RaceStandings::Instance()->racers.empty());
+}
+
+// The start view loads the shipped race with what the window draws of it: the road between the
+// track's limits with the finish band, and the race line along the racing line in the right-speed
+// colour.
+TEST(RaceEvent, TheShippedRaceLoadsWithItsRoadFinishAndRaceLineToDraw) {
+  for (const char* id : {"GearUpSprint", "PrimeCoastRun"}) {
+    SCOPED_TRACE(id);
+    RaceRun r;
+    r.race = Engine::Resources::Load<Data::RaceData>(r.w.world, id);
+    r.Enter();
+    r.w.Frames(2);
+    const auto* road = r.event->GetGameObject().GetComponent<RaceRoad>();
+    ASSERT_NE(road, nullptr);
+    const WayPointsManager& track = *r.event->pelkManager->pelkwpManager;
+    ASSERT_NE(road->Surface(), nullptr);
+    ASSERT_NE(road->Finish(), nullptr);
+    const auto& surface = *road->Surface()->GetComponent<Engine::MeshFilter>()->sharedMesh;
+    EXPECT_EQ(surface.vertices.size(), 2 * track.waypoints.size());
+    EXPECT_TRUE(road->Surface()->ActiveInHierarchy());
+    auto* line = dynamic_cast<RaceLineRenderer*>(r.event->raceLineRenderer.Get());
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->RoadLine(), nullptr);
+    EXPECT_EQ(line->RoadLine()->positions.size(), track.waypoints.size());
+    EXPECT_TRUE(line->RoadLine()->IsActiveAndEnabled());
+    EXPECT_EQ(line->RoadLine()->material.color, Managers::ReferenceManager::Instance()->rightSpeedColor);
+  }
 }
 
 TEST(RaceEvent, AResetWithinTheSixSecondsShowsNoResultAndRestoresTheCapturedTrafficDensity) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ std::shared_ptr<Mesh> LineRibbon::Build(const LineRenderer& line, const Vector3&
   for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (points[i] - points[i - 1]).magnitude();
   const float length = along.back();
 
+  const bool flat = line.alignment == LineAlignment::TransformZ;
+  const Vector3 facing = flat ? line.GetTransform().Forward().normalized() : Vector3::zero;
   auto mesh = std::make_shared<Mesh>();
   mesh->vertices.reserve(n * 2);
   for (size_t i = 0; i < n; ++i) {
@@ -22,7 +25,7 @@ std::shared_ptr<Mesh> LineRibbon::Build(const LineRenderer& line, const Vector3&
     Vector3 tangent = (after - before).normalized();
     if (tangent.sqrMagnitude() == 0) tangent = Vector3::forward;
     const Vector3 toEye = (eye - points[i]).normalized();
-    Vector3 side = Vector3::Cross(tangent, toEye);
+    Vector3 side = Vector3::Cross(tangent, flat ? facing : toEye);
     // Looking straight along the line: spread it sideways on the ground.
     if (side.sqrMagnitude() < 1e-8f) side = Vector3::Cross(tangent, Vector3::up);
     if (side.sqrMagnitude() < 1e-8f) side = Vector3::right;

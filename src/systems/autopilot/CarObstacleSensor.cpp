@@ -1,5 +1,7 @@
 #include "systems/autopilot/CarObstacleSensor.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -52,6 +54,21 @@ Obstacle* CarObstacleSensor::Counted(size_t hit, const Obstacle& own) const {
   return collider->GetGameObject().GetComponent<Obstacle>();
 }
 
+Obstacle* CarObstacleSensor::StillBeside(const Obstacle& own, float overtakeDistance) {
+  Obstacle* passing = _passing.Get();
+  if (!passing || passing == &own || !passing->IsActiveAndEnabled()) return nullptr;
+  const float d = (own.GetTransform().Position() - passing->GetTransform().Position()).magnitude();
+  if (d > overtakeDistance) return nullptr;
+  // Where the other car stands in the own car's frame: passed once its front is behind the own rear.
+  const Engine::Transform& frame = own.Center();
+  const Engine::Vector3 offset = passing->Center().Position() - frame.Position();
+  const bool behind = Engine::Vector3::Dot(offset, frame.Forward()) < -(own.halfDepth + passing->halfDepth);
+  const bool besideLanes = std::fabs(Engine::Vector3::Dot(offset, frame.Right())) < own.width + passing->width;
+  if (behind || !besideLanes) return nullptr;
+  dist = d;
+  return passing;
+}
+
 void CarObstacleSensor::Detect() {
   Clear();
   const Obstacle* own = properties.Get();
@@ -68,10 +85,14 @@ void CarObstacleSensor::Detect() {
   // What currentObstacle holds, read without going through the reference each time.
   Obstacle* current = nullptr;
   size_t hits = Cast(from, direction, length + own->halfDepth, mask);
+  // The nearest car on the path is the one in the way: a farther one the same ray finds (the
+  // query returns its hits in no order) must not hide it.
   for (size_t i = 0; i < hits; ++i) {
     Obstacle* obstacle = Counted(i, *own);
     if (!obstacle) continue;
-    dist = (own->GetTransform().Position() - obstacle->GetTransform().Position()).magnitude();
+    const float d = (own->GetTransform().Position() - obstacle->GetTransform().Position()).magnitude();
+    if (current && d >= dist) continue;
+    dist = d;
     objectDetected = &obstacle->GetGameObject();
     currentObstacle = current = obstacle;
   }
@@ -79,8 +100,16 @@ void CarObstacleSensor::Detect() {
     Clear();
     current = nullptr;
   }
-  if (!current) return;
+  if (!current && (current = StillBeside(*own, ai.overtakeDistance))) {
+    objectDetected = &current->GetGameObject();
+    currentObstacle = current;
+  }
+  if (!current) {
+    _passing = nullptr;
+    return;
+  }
 
+  Obstacle* const inWay = current;
   const float sideReach = own->width + current->halfDepth + ai.overtakeMargin;
   hits = Cast(current->Center().Position(), -current->Frame().Right(), sideReach, mask);
   for (size_t i = 0; i < hits; ++i) {
@@ -99,10 +128,23 @@ void CarObstacleSensor::Detect() {
     }
   }
 
-  _overtakeOffset = current->halfDepth + ai.overtakeMargin;
   const Engine::Transform& ownFrame = own->Center();
-  const Engine::Vector3 side = obstacleBlockedOnRight ? ownFrame.Right() : -ownFrame.Right();
+  bool passRight = obstacleBlockedOnRight;
+  // A car already off to one side of the car in its way passes it on that side while that side is
+  // clear, rather than cutting across it toward the other.
+  const float lateral = Engine::Vector3::Dot(ownFrame.Position() - inWay->Center().Position(), ownFrame.Right());
+  if (std::fabs(lateral) >= own->halfWidth) {
+    const bool ownSideRight = lateral > 0;
+    if (!(ownSideRight ? obstacleBlockedOnRight : obstacleBlockedOnLeft)) {
+      passRight = ownSideRight;
+      currentObstacle = current = inWay;
+      objectDetected = &inWay->GetGameObject();
+    }
+  }
+  _overtakeOffset = current->halfDepth + ai.overtakeMargin;
+  const Engine::Vector3 side = passRight ? ownFrame.Right() : -ownFrame.Right();
   avoidanceDirection = current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
+  _passing = current;
 }
 
 }  // namespace GameAssets::Scripts::AutoPilot

@@ -49,8 +49,12 @@ class CarObstacleSensor : public Engine::Behaviour {
   size_t Cast(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance, int32_t mask);
   // The obstacle behind a hit, none for the own box (`own`) or anything that is no obstacle.
   Obstacle* Counted(size_t hit, const Obstacle& own) const;
+  // The car being passed, while the own car is still beside it: the path ray no longer finds a
+  // car it has drawn level with, and turning back to the line then would run into its side.
+  Obstacle* StillBeside(const Obstacle& own, float overtakeDistance);
 
   float _overtakeOffset = 0;
+  Engine::Ref<Obstacle> _passing;
   std::array<Engine::RaycastHit, kHitBufferSize> _ray{};
 };
 

@@ -23,6 +23,7 @@
 #include "systems/events/EventSteps.h"
 #include "systems/events/ParkingEvent.h"
 #include "systems/events/RaceEvent.h"
+#include "systems/racing/RaceLineRenderer.h"
 #include "systems/vehicles/VehicleHandler.h"
 #include "ui/framework/ChildBinding.h"
 #include "ui/framework/FirstScreen.h"
@@ -168,6 +169,13 @@ Engine::Routine VehicleEventScreen::ShowVehicleEventScreen(Data::VehicleEventDat
     if (raceEvent) {
       locations->currentRacingEvent = raceEvent;
       loaded->SetActive(true);
+      // The template came in active, before it was the current race: its race line is enabled
+      // again now that it is, so the line is drawn.
+      if (auto* line = loaded->GetComponentInChildren<Racing::RaceLineRenderer>();
+          line && line->Enabled() && !line->RoadLine()) {
+        line->SetEnabled(false);
+        line->SetEnabled(true);
+      }
     } else {
       Engine::Log::Error("ERROR! Couldn't load the race template '" + data->entityPrefabName + "'");
     }

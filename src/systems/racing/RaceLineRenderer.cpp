@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/render/LineRenderer.h"
 #include "progress/map/LocationsManager.h"
 #include "systems/racing/RaceManager.h"
@@ -54,6 +55,9 @@ void RaceLineRenderer::OnEnable() {
   }
   _raceLineRenderer =
       MakeLine(GetTransform(), "RaceLineRenderer", kTerrainLayer, raceLineMaterial, kRoadLineWidth, std::move(road));
+  // The road line lies flat on the road, facing up, however the camera sees it.
+  _raceLineRenderer->alignment = Engine::LineAlignment::TransformZ;
+  _raceLineRenderer->GetTransform().SetRotation(Engine::Quaternion::Euler(-90, 0, 0));
   _raceLine = &_raceLineRenderer->GetGameObject();
   if (showMapLine)
     _mapLine = &MakeLine(GetTransform(), "MapLineRenderer", kMapLayer, mapLineMaterial, kMapLineWidth, std::move(map))
@@ -78,6 +82,8 @@ void RaceLineRenderer::Update() {
   if (Engine::LineRenderer* line = _raceLineRenderer.Get()) {
     line->material.SetColor(kBaseColor, _lerpedColor);
     line->material.SetColor(kEmissionColor, _lerpedColor);
+    // The window draws a line in its material's own colour.
+    line->material.color = _lerpedColor;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "systems/racing/RaceLineRenderer.h"
 #include "systems/racing/RaceManager.h"
 #include "systems/racing/RacePlaceCars.h"
+#include "systems/racing/RaceRoad.h"
 #include "systems/racing/RaceStatistics.h"
 #include "systems/racing/WayPoint.h"
 #include "systems/racing/WayPointsManager.h"
@@ -34,6 +35,7 @@ void RegisterRacingComponentKinds() {
     Content::RegisterComponent<RaceStatistics>("RaceStatistics");
     Content::RegisterComponent<RaceCountDownTimer>("RaceCountDownTimer");
     Content::RegisterComponent<RaceLineRenderer>("RaceLineRenderer");
+    Content::RegisterComponent<RaceRoad>("RaceRoad");
     Content::RegisterComponent<RaceSettings>("RaceSettings");
     Content::RegisterComponent<PlayerSettings>("PlayerSettings");
     Content::RegisterComponent<ControlAssignment>("ControlAssignment");

@@ -236,6 +236,29 @@ TEST_F(SceneDrawTest, ASpriteDrawsItsPictureOnAQuadMirroredByItsFlips) {
   EXPECT_LE(w.Pixel(160, 120).g, 2);
 }
 
+TEST_F(SceneDrawTest, ALineAlignedToItsTransformLiesFlatAndTheSunLightsIt) {
+  // A green line across the view on the ground 3 units ahead, 1 wide, its transform's forward
+  // axis up: lying flat it faces the sun above and covers the ground from 2.5 to 3.5 ahead.
+  GameObject* go = GameObject::Create(w.World(), "RoadLine");
+  go->GetTransform().SetRotation(Quaternion::Euler(-90, 0, 0));
+  auto* line = go->AddComponent<LineRenderer>();
+  line->positions = {{-3, -0.95f, 3}, {3, -0.95f, 3}};
+  line->material.color = {0, 1, 0, 1};
+  line->alignment = LineAlignment::TransformZ;
+  w.Frame();
+  for (const int row : {45, 54, 62}) {
+    EXPECT_GT(w.Pixel(160, row).g, 200) << row;
+    EXPECT_LE(w.Pixel(160, row).r, 2) << row;
+  }
+  EXPECT_LT(w.Pixel(160, 80).g, 50) << "a flat line does not rise toward the horizon";
+  // Facing the eye the same line stands up across the horizon, lit by less than the sun.
+  line->alignment = LineAlignment::View;
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 80).g, 60);
+  EXPECT_LT(w.Pixel(160, 80).g, 200);
+  EXPECT_GT(w.Pixel(160, 45).r, 100) << "the grey ground shows below the standing line";
+}
+
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "roadhaven-window-shot.png";
   std::filesystem::remove(file);
