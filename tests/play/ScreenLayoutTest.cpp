@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGameStart.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/window/TextRaster.h"
+#include "play/ScreenLayoutCheck.h"
+#include "screens/ScreenWorld.h"
+#include "support/FakeAudioManager.h"
+#include "ui/framework/ScreenBase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// One screen as a person sees it: the roots of one template or of one scene's objects, shown
+// together, with the windows a player opens on them and those that close meanwhile.
+struct LayoutCase {
+  std::string name;
+  std::string source;               // a template's name, or "scene:" and a scene's name
+  std::vector<std::string> roots;   // a scene's root objects shown together (all of a template)
+  std::vector<std::string> open;    // paths from a root, made active with their parents
+  std::vector<std::string> closed;  // paths from a root, made inactive
+};
+
+// GamePlayUi's windows each open on their own over the world (the HUD closes behind none of
+// them, but a window is laid out for the whole view). The entity panels follow the entity they
+// name, placed in the world each frame, and the HUD's shelves hold rows made at run time.
+const std::set<std::string> kFollowEntities{"TargetCharacter", "TargetNpc",      "TargetItemDrop",
+                                            "TargetVehicle",   "TargetBuilding", "TargetHarvestable"};
+
+std::vector<LayoutCase> GamePlayWindows() {
+  std::vector<LayoutCase> cases;
+  std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/hud/GamePlayUi.json");
+  const json doc = json::parse(in);
+  for (const json& child : doc["children"]) {
+    const std::string name = child.value("name", "");
+    if (child.value("active", true) || kFollowEntities.count(name)) continue;
+    cases.push_back({"GamePlayUi " + name, "GamePlayUi", {}, {"GamePlayUi/" + name}, {"GamePlayUi/Hud"}});
+  }
+  return cases;
+}
+
+// Every screen and window of content/, as a player meets them.
+std::vector<LayoutCase> Screens() {
+  std::vector<LayoutCase> cases{
+      {"main menu", "scene:MainMenu", {"MainMenuScreen"}, {}, {}},
+      {"profiles", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/Window"}, {}},
+      {"new profile", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/ExtraWindow"}, {}},
+      {"rating prompt", "scene:MainMenu", {"ReviewRequestScreen"}, {"ReviewRequestScreen/Window"}, {}},
+      {"lobby", "scene:Lobby", {}, {}, {}},
+      {"multi-server lobby", "scene:MmoLobby", {}, {}, {}},
+      {"HUD with the chat", "GamePlayUi", {}, {}, {}},
+      {"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}},
+      {"notifications", "Notifications", {}, {}, {}},
+      {"loading", "OverlayScreen", {}, {}, {}},
+      {"race HUD", "RaceInformationHud", {}, {}, {}},
+      {"race standings", "RaceStandings", {}, {}, {}},
+      {"race lap times", "RaceLapTimes", {}, {}, {}},
+      {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
+      {"big map", "MapManager", {}, {}, {}},
+      {"screen marker", "ScreenMarker", {}, {}, {}},
+      {"dialog", "GlobalDialog", {}, {}, {}},
+      {"cash shop", "CashShop", {}, {}, {}},
+      {"player bank", "PlayerBank", {}, {}, {}},
+      {"guild bank", "GuildBank", {}, {}, {}},
+      {"cross promotion", "CrossPromoScreen", {}, {}, {}},
+      {"progress", "ProgressScreen", {}, {}, {}},
+      {"photo mode", "PhotoModeScreen", {}, {}, {}},
+      {"pause", "PauseScreen", {}, {}, {}},
+      {"store", "StoreScreen", {}, {}, {}},
+      {"how to play", "HowToPlayScreen", {}, {}, {}},
+      {"race start", "VehicleEventScreen", {}, {}, {}},
+      {"refuel", "RefuelVehicleScreen", {}, {}, {}},
+      {"repair", "RepairVehicleScreen", {}, {}, {}},
+      {"car evacuation", "VehicleEvacuationScreen", {}, {}, {}},
+      {"medical evacuation", "MedicalEvacuationScreen", {}, {}, {}},
+      {"options", "OptionsScreen", {}, {}, {}},
+      {"screen template", "ScreenTemplate", {}, {}, {}},
+      {"garage vinyls", "VehicleVinylScreen", {}, {}, {}},
+      {"garage customisation", "VehicleCustomizationMenu", {}, {}, {}},
+      {"garage selection", "VehicleSelectionMenu", {}, {}, {}},
+      {"garage engine", "VehicleEngineScreen", {}, {}, {}},
+      {"garage turbo", "VehicleTurboScreen", {}, {}, {}},
+      {"garage wheels", "VehicleWheelsScreen", {}, {}, {}},
+      {"garage paint", "VehiclePaintScreen", {}, {}, {}},
+      {"garage car data", "VehicleDataUi", {}, {}, {}},
+      {"property purchase", "PropertyPurchaseScreen", {}, {}, {}},
+      {"property customisation", "PropertyCustomizationScreen", {}, {}, {}},
+      {"avatar select", "AvatarSelectScreen", {}, {}, {}},
+      {"avatar selection", "AvatarSelectionMenu", {}, {}, {}},
+  };
+  for (LayoutCase& c : GamePlayWindows()) cases.push_back(std::move(c));
+  return cases;
+}
+
+struct Size {
+  int32_t width;
+  int32_t height;
+};
+constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}};
+
+// The shipped content loaded as the game loads it, with the interface manager and a silent
+// audio manager the screens call on when they open.
+struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
+  Engine::TextRaster raster;
+  LayoutWorld(Size size) {
+    Persistent<FakeAudioManager>("AudioManager");
+    const Engine::ContentReport report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
+    EXPECT_TRUE(report.Clean()) << report.ToString();
+    manager = Persistent<GameAssets::Scripts::Interface::InterfaceManager>("InterfaceManager");
+    Engine::Screen::Of(world).SetResolution(size.width, size.height, false);
+  }
+
+  Engine::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    Engine::GameObject* go = nullptr;
+    for (Engine::GameObject* root : roots)
+      if (root->Name() == path.substr(0, slash)) go = root;
+    if (!go || slash == std::string::npos) return go;
+    std::string rest = path.substr(slash + 1);
+    while (go && !rest.empty()) {
+      const size_t next = rest.find('/');
+      const std::string part = rest.substr(0, next);
+      Engine::GameObject* found = nullptr;
+      for (size_t i = 0; i < go->GetTransform().ChildCount(); ++i)
+        if (go->GetTransform().GetChild(i)->GetGameObject().Name() == part)
+          found = &go->GetTransform().GetChild(i)->GetGameObject();
+      go = found;
+      rest = next == std::string::npos ? "" : rest.substr(next + 1);
+    }
+    return go;
+  }
+
+  bool Alive(const Engine::GameObject* go) const {
+    for (const auto& scene : world.Scenes())
+      for (const Engine::GameObject* root : scene->RootObjects())
+        if (root == go) return true;
+    return false;
+  }
+
+  // Makes the case's roots, opens its screens and windows and lets a few frames lay them out.
+  void Open(const LayoutCase& c) {
+    auto& store = world.Service<Engine::ContentStore>();
+    if (c.source.rfind("scene:", 0) == 0) {
+      const Engine::SceneAsset* scene = store.FindScene(c.source.substr(6));
+      ASSERT_NE(scene, nullptr) << c.source;
+      const std::vector<Engine::GameObject*> before = world.ActiveScene().RootObjects();
+      scene->Populate(world.ActiveScene());
+      for (Engine::GameObject* go : world.ActiveScene().RootObjects()) {
+        if (std::find(before.begin(), before.end(), go) != before.end()) continue;
+        made.push_back(go);
+        if (c.roots.empty() || std::find(c.roots.begin(), c.roots.end(), go->Name()) != c.roots.end())
+          roots.push_back(go);
+      }
+    } else {
+      Engine::Template* t = store.FindTemplate(c.source);
+      ASSERT_NE(t, nullptr) << c.source;
+      Engine::GameObject* go = t->Instantiate();
+      go->SetName(c.source);
+      roots.push_back(go);
+      made.push_back(go);
+    }
+    world.StepFrames(2, 1.0f / 60);
+    // A second copy of a kept manager takes itself away as it wakes.
+    std::erase_if(roots, [&](Engine::GameObject* go) { return !Alive(go); });
+    std::erase_if(made, [&](Engine::GameObject* go) { return !Alive(go); });
+    for (Engine::GameObject* root : roots)
+      if (auto* screen = root->GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) screen->Show();
+    for (const std::string& path : c.open) {
+      Engine::GameObject* go = Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      for (Engine::Transform* t = &go->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+    }
+    for (const std::string& path : c.closed) {
+      Engine::GameObject* go = Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      go->SetActive(false);
+    }
+    world.StepFrames(3, 1.0f / 60);
+  }
+
+  // Closes the case's screens and takes its objects away, for the next case in the same world.
+  void Close() {
+    for (Engine::GameObject* root : made) {
+      if (auto* screen = root->GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) screen->Hide();
+      world.Destroy(root);
+    }
+    roots.clear();
+    made.clear();
+    world.StepFrames(2, 1.0f / 60);
+  }
+
+  std::vector<Engine::GameObject*> roots;  // the case's screens
+  std::vector<Engine::GameObject*> made;   // everything the case made
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Size> {};
+
+// Every screen and window of the shipped content, at both window sizes the game is laid out for.
+TEST_P(ScreenLayoutTest, EveryScreenReads) {
+  LayoutWorld w(GetParam());
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  for (const LayoutCase& c : Screens()) {
+    SCOPED_TRACE(c.name + " at " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height));
+    w.Open(c);
+    std::string all;
+    int count = 0;
+    for (const std::string& f : check.Faults(w.roots)) {
+      all += "\n  " + f;
+      ++count;
+    }
+    EXPECT_EQ(count, 0) << c.name << ":" << all;
+    w.Close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The table names every template and scene whose root is a canvas: a new screen is checked too.
+TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
+  std::set<std::string> listed;
+  for (const LayoutCase& c : Screens()) listed.insert(c.source);
+  for (const auto& entry : fs::recursive_directory_iterator(ROADHAVEN_CONTENT)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const json doc = json::parse(in, nullptr, false);
+    if (!doc.is_object()) continue;
+    auto hasCanvas = [](const json& node) {
+      for (const json& c : node.value("components", json::array()))
+        if (c.value("type", "") == "Canvas") return true;
+      return false;
+    };
+    bool screen = false;
+    if (doc.value("type", "") == "Template") {
+      screen = hasCanvas(doc);
+      for (const json& child : doc.value("children", json::array())) screen = screen || hasCanvas(child);
+    }
+    if (doc.value("type", "") == "Scene")
+      for (const json& object : doc.value("objects", json::array())) screen = screen || hasCanvas(object);
+    if (!screen) continue;
+    const std::string name = (doc.value("type", "") == "Scene" ? "scene:" : "") + entry.path().stem().string();
+    EXPECT_TRUE(listed.count(name)) << entry.path() << " is a screen the layout check does not open";
+  }
+}
+
+// A small layout with two buttons laid over each other, a label too long for its box, a
+// picture that does not exist and a panel hanging off the right edge: each is told.
+TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "Seeded.json";
+  std::ofstream(file) << R"({
+  "type": "Template",
+  "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+  "children": [
+    {"name": "Play", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [200, 50]},
+      {"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "components": [
+       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"type": "Text", "text": "Play", "fontSize": 20}]}]},
+    {"name": "Quit", "components": [
+      {"type": "RectTransform", "anchoredPosition": [40, 20], "sizeDelta": [200, 50]},
+      {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Long", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [60, 20]},
+      {"type": "Text", "text": "A label far too long for its box", "fontSize": 20}]},
+    {"name": "Missing", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [40, 40]},
+      {"type": "Image", "sprite": "icons/noSuchPicture"}]},
+    {"name": "Off", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 100]},
+      {"type": "Image"}]}
+  ]
+})";
+  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
+  Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
+  auto& store = w.world.Service<Engine::ContentStore>();
+  const Engine::ContentReport report = store.LoadFile(file, folder.Path());
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  Engine::GameObject* root = store.FindTemplate("Seeded")->Instantiate();
+  root->SetName("Seeded");
+  w.world.StepFrames(2, 1.0f / 60);
+  Engine::TextRaster raster;
+  Testing::ScreenLayoutCheck check(w.world, raster, ROADHAVEN_CONTENT);
+  const std::vector<std::string> faults = check.Faults({root});
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_EQ(faults.size(), 4u) << all;
+  auto told = [&](const std::string& start) {
+    for (const std::string& f : faults)
+      if (f.rfind(start, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(told("overlap: Seeded/Play")) << all;
+  EXPECT_TRUE(told("text does not fit: Seeded/Long")) << all;
+  EXPECT_TRUE(told("no picture: Seeded/Missing")) << all;
+  EXPECT_TRUE(told("outside the view: Seeded/Off")) << all;
+
+  // Apart, the two buttons are fine, and a button's own label lies within it.
+  w.ui.Find("Seeded/Quit").GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -100});
+  for (const std::string& f : check.Faults({root})) EXPECT_EQ(f.rfind("overlap", 0), std::string::npos) << f;
+}
+
+}  // namespace
