@@ -25,6 +25,8 @@ using Engine::Rect;
 
 // Half a pixel either way is rounding, not a fault.
 constexpr float kSlack = 0.5f;
+// Below this many pixels a label is hard to read on a screen at arm's length.
+constexpr int32_t kSmallestReadable = 12;
 
 struct Element {
   GameObject* go = nullptr;
@@ -147,6 +149,11 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
   for (const Element& e : walk.texts) {
     auto* text = e.go->GetComponent<Engine::Text>();
     const auto pixelSize = static_cast<int32_t>(std::lround(static_cast<float>(text->fontSize) * e.scale));
+    if (pixelSize < kSmallestReadable) {
+      faults.push_back("text too small: " + PathOf(*e.go) + " '" + text->PlainText() + "' at " +
+                       std::to_string(pixelSize) + " px");
+      continue;
+    }
     Engine::TextBitmap bitmap;
     Engine::Color base = text->color;
     base.a = 1;
