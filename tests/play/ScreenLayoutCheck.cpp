@@ -59,6 +59,14 @@ struct Walk {
   std::vector<Element> graphics;
   std::vector<Element> interactive;
   std::vector<Element> texts;
+  std::vector<GameObject*> unplaced;
+
+  // Centred on its parent at the size a new rectangle gets: nobody laid it out.
+  static bool LeftAtTheDefault(Engine::RectTransform& r) {
+    const Engine::Vector2 centre{0.5f, 0.5f};
+    return r.AnchorMin() == centre && r.AnchorMax() == centre && r.SizeDelta() == Engine::Vector2(100, 100) &&
+           r.AnchoredPosition() == Engine::Vector2::zero;
+  }
 
   void Visit(GameObject& go, std::optional<Rect> clip) {
     if (!go.ActiveInHierarchy()) return;
@@ -88,6 +96,7 @@ struct Walk {
           if (text) texts.push_back({&go, rect->ScreenRect(), scale});
         }
         if (drawn) graphics.push_back({&go, shown, scale});
+        if ((drawn || go.GetComponent<Engine::Selectable>()) && LeftAtTheDefault(*rect)) unplaced.push_back(&go);
         if (auto* s = go.GetComponent<Engine::Selectable>(); s && s->IsActiveAndEnabled())
           interactive.push_back({&go, shown, scale});
       }
@@ -130,6 +139,8 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
         faults.push_back("overlap: " + PathOf(*a.go) + " " + Describe(a.rect) + " and " + PathOf(*b.go) + " " +
                          Describe(b.rect));
     }
+
+  for (GameObject* go : walk.unplaced) faults.push_back("not laid out: " + PathOf(*go) + " keeps the default place and size");
 
   for (const Element& e : walk.graphics) {
     const Rect& r = e.rect;

@@ -73,7 +73,7 @@ std::vector<LayoutCase> Screens() {
       {"race standings", "RaceStandings", {}, {}, {}},
       {"race lap times", "RaceLapTimes", {}, {}, {}},
       {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
-      {"big map", "MapManager", {}, {}, {}},
+      {"big map", "MapManager", {}, {"MapManager/BigMap/Window"}, {}},
       {"screen marker", "ScreenMarker", {}, {}, {}},
       {"dialog", "GlobalDialog", {}, {}, {}},
       {"cash shop", "CashShop", {}, {}, {}},
@@ -197,6 +197,12 @@ struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
       Engine::GameObject* go = Find(path);
       ASSERT_NE(go, nullptr) << path;
       for (Engine::Transform* t = &go->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+      // A window inside a screen opens as the screen shows.
+      for (Engine::Transform* t = &go->GetTransform(); t; t = t->Parent())
+        if (auto* screen = t->GetGameObject().GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) {
+          screen->Show();
+          break;
+        }
     }
     for (const std::string& path : c.closed) {
       Engine::GameObject* go = Find(path);
