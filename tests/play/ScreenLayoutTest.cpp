@@ -15,7 +15,10 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/PngFile.h"
 #include "engine/window/TextRaster.h"
+#include "engine/window/WindowRenderer.h"
 #include "play/ScreenLayoutCheck.h"
 #include "screens/ScreenWorld.h"
 #include "support/FakeAudioManager.h"
@@ -61,6 +64,7 @@ std::vector<LayoutCase> Screens() {
       {"profiles", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/Window"}, {}},
       {"new profile", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/ExtraWindow"}, {}},
       {"rating prompt", "scene:MainMenu", {"ReviewRequestScreen"}, {"ReviewRequestScreen/Window"}, {}},
+      {"quit confirmation", "scene:MainMenu", {"QuitConfirmScreen"}, {"QuitConfirmScreen/Window"}, {}},
       {"lobby", "scene:Lobby", {}, {}, {}},
       {"multi-server lobby", "scene:MmoLobby", {}, {}, {}},
       {"HUD with the chat", "GamePlayUi", {}, {}, {}},
@@ -251,6 +255,33 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSiz
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// Each screen of the table drawn in a 1280 x 720 window, as a picture beside the test's build
+// folder (screens/<name>.png), for docs/screens and for a person to look at.
+TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
+  Engine::WindowOptions options;
+  options.title = "Roadhaven screens";
+  options.width = 1280;
+  options.height = 720;
+  options.vSync = false;
+  Engine::GameWindow window(options);
+  LayoutWorld w({1280, 720});
+  Engine::WindowRenderer renderer(ROADHAVEN_CONTENT);
+  const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
+  fs::create_directories(folder);
+  for (const LayoutCase& c : Screens()) {
+    SCOPED_TRACE(c.name);
+    w.Open(c);
+    renderer.RenderFrame(w.world);
+    const Engine::Vector2Int size = window.DrawableSize();
+    std::vector<uint8_t> pixels = Engine::WindowRenderer::ReadPixels(size.x, size.y);
+    window.SwapBuffers();
+    std::string file = c.name;
+    std::replace_if(file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ','; }, '-');
+    EXPECT_TRUE(Engine::PngFile::Write(folder / (file + ".png"), size.x, size.y, pixels));
+    w.Close();
+  }
+}
 
 // The table names every template and scene whose root is a canvas: a new screen is checked too.
 TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {

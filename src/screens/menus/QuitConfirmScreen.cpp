@@ -2,7 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/ChildBinding.h"
 
 namespace GameAssets::Scripts::Interface {
 
@@ -17,9 +21,30 @@ void QuitConfirmScreen::Awake() {
   InitializeWindow();
 }
 
+void QuitConfirmScreen::Start() {
+  if (!registered_) return;
+  for (const auto& [name, action] : {std::pair<const char*, void (QuitConfirmScreen::*)()>{"Window/Yes", &QuitConfirmScreen::Button_Yes},
+                                     {"Window/No", &QuitConfirmScreen::Button_No}}) {
+    Engine::GameObject* object = ChildBinding::Find(GetGameObject(), name);
+    if (auto* button = object ? object->GetComponent<Engine::Button>() : nullptr)
+      button->onClick.Add([this, action] { (this->*action)(); });
+  }
+}
+
+void QuitConfirmScreen::Update() {
+  if (IsVisible() && shownFrame_ != GetWorld().GetTime().frameCount &&
+      Engine::Input::Of(GetWorld()).GetKeyDown(Engine::KeyCode::Escape))
+    Button_No();
+}
+
+void QuitConfirmScreen::Button_Yes() {
+  Engine::QuitRequest::Of(GetWorld()).Request();
+  Hide();
+}
+
 void QuitConfirmScreen::OnEnable() {
   if (!registered_) return;
-  openHandle_ = OnOpenCallback.Add([] {});
+  openHandle_ = OnOpenCallback.Add([this] { shownFrame_ = GetWorld().GetTime().frameCount; });
   closeHandle_ = OnCloseCallback.Add([] {});
 }
 
@@ -32,6 +57,20 @@ void QuitConfirmScreen::OnDestroy() {
   if (!registered_) return;
   ScreenBase::OnDestroy();
   GetWorld().UnregisterSingle(this);
+}
+
+void QuitGameTriggers::Start() {
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add([this] { Button_Quit(); });
+}
+
+void QuitGameTriggers::Update() {
+  auto* button = GetComponent<Engine::Button>();
+  if (button && button->IsInteractable() && Engine::Input::Of(GetWorld()).GetKeyDown(Engine::KeyCode::Escape))
+    Button_Quit();
+}
+
+void QuitGameTriggers::Button_Quit() {
+  if (QuitConfirmScreen* confirm = QuitConfirmScreen::Instance()) confirm->Show();
 }
 
 }  // namespace GameAssets::Scripts::Interface
