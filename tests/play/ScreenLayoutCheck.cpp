@@ -140,7 +140,8 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
                          Describe(b.rect));
     }
 
-  for (GameObject* go : walk.unplaced) faults.push_back("not laid out: " + PathOf(*go) + " keeps the default place and size");
+  for (GameObject* go : walk.unplaced)
+    faults.push_back("not laid out: " + PathOf(*go) + " keeps the default place and size");
 
   for (const Element& e : walk.graphics) {
     const Rect& r = e.rect;
@@ -179,8 +180,8 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
     const float needHeight = std::min(static_cast<float>(bitmap.height), lines * static_cast<float>(pixelSize));
     if (static_cast<float>(bitmap.width) > e.rect.width + 1 || needHeight > e.rect.height + 1)
       faults.push_back("text does not fit: " + PathOf(*e.go) + " '" + text->PlainText() + "' needs " +
-                       std::to_string(bitmap.width) + " x " + std::to_string(static_cast<int>(needHeight)) +
-                       " in " + Describe(e.rect));
+                       std::to_string(bitmap.width) + " x " + std::to_string(static_cast<int>(needHeight)) + " in " +
+                       Describe(e.rect));
   }
   return faults;
 }

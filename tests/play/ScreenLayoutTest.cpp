@@ -136,7 +136,8 @@ struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
   Engine::TextRaster raster;
   LayoutWorld(Size size) {
     Persistent<FakeAudioManager>("AudioManager");
-    const Engine::ContentReport report = GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
+    const Engine::ContentReport report =
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
     EXPECT_TRUE(report.Clean()) << report.ToString();
     manager = Persistent<GameAssets::Scripts::Interface::InterfaceManager>("InterfaceManager");
     Engine::Screen::Of(world).SetResolution(size.width, size.height, false);
@@ -162,11 +163,15 @@ struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
     return go;
   }
 
-  bool Alive(const Engine::GameObject* go) const {
+  std::vector<Engine::GameObject*> AllRoots() const {
+    std::vector<Engine::GameObject*> roots;
     for (const auto& scene : world.Scenes())
-      for (const Engine::GameObject* root : scene->RootObjects())
-        if (root == go) return true;
-    return false;
+      for (Engine::GameObject* root : scene->RootObjects()) roots.push_back(root);
+    return roots;
+  }
+  bool Alive(const Engine::GameObject* go) const {
+    const std::vector<Engine::GameObject*> all = AllRoots();
+    return std::find(all.begin(), all.end(), go) != all.end();
   }
 
   // Makes the case's roots, opens its screens and windows and lets a few frames lay them out.
@@ -175,9 +180,11 @@ struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
     if (c.source.rfind("scene:", 0) == 0) {
       const Engine::SceneAsset* scene = store.FindScene(c.source.substr(6));
       ASSERT_NE(scene, nullptr) << c.source;
-      const std::vector<Engine::GameObject*> before = world.ActiveScene().RootObjects();
+      const std::vector<Engine::GameObject*> before = AllRoots();
       scene->Populate(world.ActiveScene());
-      for (Engine::GameObject* go : world.ActiveScene().RootObjects()) {
+      // The screens kept across scene loads move to the kept scene as they wake.
+      world.StepFrames(1, 1.0f / 60);
+      for (Engine::GameObject* go : AllRoots()) {
         if (std::find(before.begin(), before.end(), go) != before.end()) continue;
         made.push_back(go);
         if (c.roots.empty() || std::find(c.roots.begin(), c.roots.end(), go->Name()) != c.roots.end())
@@ -251,10 +258,9 @@ TEST_P(ScreenLayoutTest, EveryScreenReads) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 // Each screen of the table drawn in a 1280 x 720 window, as a picture beside the test's build
 // folder (screens/<name>.png), for docs/screens and for a person to look at.
@@ -277,7 +283,8 @@ TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
     std::vector<uint8_t> pixels = Engine::WindowRenderer::ReadPixels(size.x, size.y);
     window.SwapBuffers();
     std::string file = c.name;
-    std::replace_if(file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ','; }, '-');
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ','; }, '-');
     EXPECT_TRUE(Engine::PngFile::Write(folder / (file + ".png"), size.x, size.y, pixels));
     w.Close();
   }

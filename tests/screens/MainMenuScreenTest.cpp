@@ -104,20 +104,17 @@ TEST(MainMenuScreenTest, TheGarageReleasesThePreviewsAndClosingItSpawnsThemAgain
 TEST(MainMenuScreenTest, QuittingFromTheMenuAsksFirst) {
   Testing::ScreenWorld w;
   w.Start();
-  auto* quit = w.MakeScreen<QuitConfirmScreen>("Quit", false, false, true);
-  Engine::GameObject& window = Testing::Child(quit->GetGameObject(), "Window");
-  Engine::RectTransform::Ensure(window);
-  window.AddComponent<Engine::CanvasGroup>();
+  auto* quit = w.MakeScreen<QuitConfirmScreen>("Quit", false);
+  float x = -300;
   for (const char* name : {"Yes", "No"}) {
-    Engine::GameObject& b = Testing::Child(window, name);
-    Engine::RectTransform::Ensure(b);
+    Engine::GameObject& b = Testing::Child(w.ui.Find("Quit/Window"), name);
+    Engine::RectTransform::Ensure(b).SetAnchoredPosition({x += 200, 200});
     b.AddComponent<Engine::Image>();
     b.AddComponent<Engine::Button>();
   }
-  quit->screenObject = &window;
-  window.SetActive(false);
   ScreenBase* menu = w.MakeScreen("Menu", false);
-  Engine::GameObject& quitButton = Testing::Child(menu->GetGameObject().GetTransform().GetChild(0)->GetGameObject(), "Quit");
+  Engine::GameObject& quitButton =
+      Testing::Child(menu->GetGameObject().GetTransform().GetChild(0)->GetGameObject(), "Quit");
   Engine::RectTransform::Ensure(quitButton);
   quitButton.AddComponent<Engine::Image>();
   quitButton.AddComponent<Engine::Button>();
@@ -144,7 +141,9 @@ TEST(MainMenuScreenTest, QuittingFromTheMenuAsksFirst) {
   EXPECT_FALSE(quit->IsVisible());
   EXPECT_FALSE(Engine::QuitRequest::Of(w.world).Requested());
 
+  w.world.Step(1.0f / 60);
   w.ui.Click("Menu/Window/Quit");
+  ASSERT_TRUE(quit->IsVisible());
   w.ui.Click("Quit/Window/Yes");
   EXPECT_FALSE(quit->IsVisible());
   EXPECT_TRUE(Engine::QuitRequest::Of(w.world).Requested());

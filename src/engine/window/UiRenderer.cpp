@@ -351,9 +351,10 @@ void UiRenderer::DrawText(World& world, Text& text) {
   const Rect placed = PlaceText(rect, entry.width, entry.height, static_cast<uint8_t>(text.alignment),
                                 TextRaster::StartsRightToLeft(text.PlainText()), unit);
   Quad(placed, {0, 0, 1, 1}, {1, 1, 1, color.a}, entry.texture);
-  DrawCaret(world, text, pixelSize, placed.x - PlaceText(rect, 0, entry.height, static_cast<uint8_t>(text.alignment),
-                                                         TextRaster::StartsRightToLeft(text.PlainText()), unit)
-                                                   .x);
+  DrawCaret(world, text, pixelSize,
+            placed.x - PlaceText(rect, 0, entry.height, static_cast<uint8_t>(text.alignment),
+                                 TextRaster::StartsRightToLeft(text.PlainText()), unit)
+                           .x);
 }
 
 void UiRenderer::DrawCaret(World& world, Text& text, int32_t pixelSize, float textStart) {
@@ -362,7 +363,8 @@ void UiRenderer::DrawCaret(World& world, Text& text, int32_t pixelSize, float te
   if (!field || !field->IsFocused() || field->ShownText() != &text) return;
   // Shown for the first half of every second of real time, from the moment of focus on.
   if (std::fmod(world.GetTime().unscaledTime - field->FocusedAt(), 1.0) >= 0.5) return;
-  const std::u16string before = Utf8ToUtf16(field->DisplayText()).substr(0, static_cast<size_t>(field->CaretPosition()));
+  const std::u16string before =
+      Utf8ToUtf16(field->DisplayText()).substr(0, static_cast<size_t>(field->CaretPosition()));
   float offset = 0;
   if (!before.empty()) {
     TextBitmap bitmap;

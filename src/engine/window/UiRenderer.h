@@ -28,8 +28,8 @@ class World;
 // sprite picture under the content folder; filled ones cut to their fill amount along their axis
 // or swept round their origin), raw images, and text labels through FreeType and HarfBuzz with
 // their colour tags. Colours carry the canvas groups' alpha; on the screen a scroll view's
-// viewport clips its content. A focused text field shows its caret. A label whose text reads right to left starts from the right edge.
-// The GUI overlay's pictures come last, on top.
+// viewport clips its content. A focused text field shows its caret. A label whose text reads right to left starts from
+// the right edge. The GUI overlay's pictures come last, on top.
 class UiRenderer {
  public:
   UiRenderer(TextureCache& textures, ContentFiles files);

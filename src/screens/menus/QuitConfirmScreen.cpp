@@ -23,18 +23,13 @@ void QuitConfirmScreen::Awake() {
 
 void QuitConfirmScreen::Start() {
   if (!registered_) return;
-  for (const auto& [name, action] : {std::pair<const char*, void (QuitConfirmScreen::*)()>{"Window/Yes", &QuitConfirmScreen::Button_Yes},
-                                     {"Window/No", &QuitConfirmScreen::Button_No}}) {
+  for (const auto& [name, action] :
+       {std::pair<const char*, void (QuitConfirmScreen::*)()>{"Window/Yes", &QuitConfirmScreen::Button_Yes},
+        {"Window/No", &QuitConfirmScreen::Button_No}}) {
     Engine::GameObject* object = ChildBinding::Find(GetGameObject(), name);
     if (auto* button = object ? object->GetComponent<Engine::Button>() : nullptr)
       button->onClick.Add([this, action] { (this->*action)(); });
   }
-}
-
-void QuitConfirmScreen::Update() {
-  if (IsVisible() && shownFrame_ != GetWorld().GetTime().frameCount &&
-      Engine::Input::Of(GetWorld()).GetKeyDown(Engine::KeyCode::Escape))
-    Button_No();
 }
 
 void QuitConfirmScreen::Button_Yes() {
@@ -44,7 +39,7 @@ void QuitConfirmScreen::Button_Yes() {
 
 void QuitConfirmScreen::OnEnable() {
   if (!registered_) return;
-  openHandle_ = OnOpenCallback.Add([this] { shownFrame_ = GetWorld().GetTime().frameCount; });
+  openHandle_ = OnOpenCallback.Add([] {});
   closeHandle_ = OnCloseCallback.Add([] {});
 }
 
@@ -64,9 +59,12 @@ void QuitGameTriggers::Start() {
 }
 
 void QuitGameTriggers::Update() {
+  if (!Engine::Input::Of(GetWorld()).GetKeyDown(Engine::KeyCode::Escape)) return;
+  // One Escape answers the open question, another asks it again.
+  QuitConfirmScreen* confirm = QuitConfirmScreen::Instance();
   auto* button = GetComponent<Engine::Button>();
-  if (button && button->IsInteractable() && Engine::Input::Of(GetWorld()).GetKeyDown(Engine::KeyCode::Escape))
-    Button_Quit();
+  if (confirm && confirm->IsVisible()) confirm->Button_No();
+  else if (button && button->IsInteractable()) Button_Quit();
 }
 
 void QuitGameTriggers::Button_Quit() {

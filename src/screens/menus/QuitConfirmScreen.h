@@ -22,20 +22,18 @@ class QuitConfirmScreen : public ScreenBase {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   bool registered_ = false;
-  int64_t shownFrame_ = -1;  // the Escape that opened it does not close it again
   Engine::Event<>::Handle openHandle_ = 0;
   Engine::Event<>::Handle closeHandle_ = 0;
 };
 
 // A quit control: its button, or Escape while the button can be pressed (no screen over it),
-// opens the quit confirmation.
+// opens the quit confirmation; Escape while the confirmation is open answers no.
 class QuitGameTriggers : public Engine::Behaviour {
  public:
   void Button_Quit();
