@@ -55,6 +55,20 @@ class UiDrawTest : public ::testing::Test {
     return go;
   }
 
+  // A left click's press and release at a window pixel (rows from the top), for the next frame.
+  bool PushClick(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event click{};
+      click.type = type;
+      click.button.button = SDL_BUTTON_LEFT;
+      click.button.x = x;
+      click.button.y = y;
+      click.button.windowID = w.Window().Id();
+      if (SDL_PushEvent(&click) != 1) return false;
+    }
+    return true;
+  }
+
   // Pixels of the label's white text within x0..x1 on the rows of the button.
   int WhitePixels(int x0, int x1) {
     int n = 0;
@@ -183,15 +197,7 @@ TEST_F(UiDrawTest, SyntheticEventsReachInputAndTheEventSystem) {
   EXPECT_TRUE(input.GetButton("Accelerate"));
 
   // A click at the button's centre: window pixels run from the top.
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event click{};
-    click.type = type;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 160;
-    click.button.y = 240 - 120;
-    click.button.windowID = w.Window().Id();
-    ASSERT_EQ(SDL_PushEvent(&click), 1);
-  }
+  ASSERT_TRUE(PushClick(160, 240 - 120));
   w.Frame();
   EXPECT_EQ(clicked, 1);
 
@@ -264,15 +270,7 @@ TEST_F(UiDrawTest, TypedTextIsDrawnInItsFieldWithItsCaret) {
   w.Frame();
   EXPECT_EQ(light(60, 260), 0) << "an empty field is its grey alone";
 
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event click{};
-    click.type = type;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 160;
-    click.button.y = 240 - 60;
-    click.button.windowID = w.Window().Id();
-    ASSERT_EQ(SDL_PushEvent(&click), 1);
-  }
+  ASSERT_TRUE(PushClick(160, 240 - 60));
   w.Frame();
   ASSERT_TRUE(field->IsFocused());
   EXPECT_GT(light(68, 74), 0) << "the caret stands where the text will start";
