@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/TextRaster.h"
@@ -202,6 +203,10 @@ struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
     // A second copy of a kept manager takes itself away as it wakes.
     std::erase_if(roots, [&](Engine::GameObject* go) { return !Alive(go); });
     std::erase_if(made, [&](Engine::GameObject* go) { return !Alive(go); });
+    // The scene's other screens are not this case's: they are checked and drawn in their own.
+    for (Engine::GameObject* go : made)
+      if (std::find(roots.begin(), roots.end(), go) == roots.end() && go->GetComponent<Engine::Canvas>())
+        go->SetActive(false);
     for (Engine::GameObject* root : roots)
       if (auto* screen = root->GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) screen->Show();
     for (const std::string& path : c.open) {
