@@ -23,6 +23,7 @@
 #include "play/ScreenLayoutCheck.h"
 #include "screens/ScreenWorld.h"
 #include "support/FakeAudioManager.h"
+#include "support/WindowTestWorld.h"
 #include "ui/framework/ScreenBase.h"
 
 namespace {
@@ -80,7 +81,9 @@ std::vector<LayoutCase> Screens() {
       {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
       {"big map", "MapManager", {}, {"MapManager/BigMap/Window"}, {}},
       {"screen marker", "ScreenMarker", {}, {}, {}},
-      {"dialog", "GlobalDialog", {}, {}, {}},
+      {"message dialog", "GlobalDialog", {}, {"GlobalDialog/MessageDialog/Window"}, {}},
+      {"input dialog", "GlobalDialog", {}, {"GlobalDialog/InputDialog/Window"}, {}},
+      {"PIN dialog", "GlobalDialog", {}, {"GlobalDialog/PinDialog/Window"}, {}},
       {"cash shop", "CashShop", {}, {}, {}},
       {"player bank", "PlayerBank", {}, {}, {}},
       {"guild bank", "GuildBank", {}, {}, {}},
@@ -270,14 +273,11 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSiz
 // Each screen of the table drawn in a 1280 x 720 window, as a picture beside the test's build
 // folder (screens/<name>.png), for docs/screens and for a person to look at.
 TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
-  Engine::WindowOptions options;
-  options.title = "Roadhaven screens";
-  options.width = 1280;
-  options.height = 720;
-  options.vSync = false;
-  Engine::GameWindow window(options);
+  // The window test's own world stays empty; the screens' world is drawn in its window.
+  TestSupport::WindowTestWorld display(1280, 720, ROADHAVEN_CONTENT);
+  Engine::GameWindow& window = display.Window();
+  Engine::WindowRenderer& renderer = display.Renderer();
   LayoutWorld w({1280, 720});
-  Engine::WindowRenderer renderer(ROADHAVEN_CONTENT);
   const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
   fs::create_directories(folder);
   for (const LayoutCase& c : Screens()) {
