@@ -306,8 +306,8 @@ constexpr int32_t kMenuCentreX = 230;                            // the middle o
 constexpr int32_t kProgressCloseX = 1136, kProgressCloseY = 84;  // the progress window's close button
 constexpr int32_t kSlotX = 450, kSlotY = 165, kSecondSlotY = 241;
 constexpr int32_t kNewProfileX = 450, kNewProfileY = 470;
-constexpr int32_t kNameX = 460, kNameY = 300;
-constexpr int32_t kCreateX = 530, kCreateY = 390;
+constexpr int32_t kNameX = 460, kNameY = 574;  // the profile form, under the slot list
+constexpr int32_t kCreateX = 530, kCreateY = 644;
 // The inventory window's top strip, clear of its parts.
 constexpr int32_t kInventoryX = 890, kInventoryY = 68;
 // The inventory's bulk-sell button, the bulk window's top strip and its close button, and the
@@ -364,10 +364,10 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   Click(kNewProfileX, kNewProfileY);
   ASSERT_TRUE(Reach("4-new-profile", 120, [&] { return Shows(kNameX, kNameY, kNameField); })) << "no name field";
   Click(kNameX, kNameY);
-  // The field is plain before anything is typed; the typed name is drawn into it.
-  EXPECT_LT(PixelsOtherThan(440, 280, 840, 320, kNameField), 20);
+  // The field shows no more than its caret before anything is typed; the typed name is drawn into it.
+  EXPECT_LT(PixelsOtherThan(440, 556, 840, 596, kNameField), 80);
   Type("Racer");
-  EXPECT_TRUE(Reach("4a-name-typed", 30, [&] { return PixelsOtherThan(440, 280, 840, 320, kNameField) > 100; }))
+  EXPECT_TRUE(Reach("4a-name-typed", 30, [&] { return PixelsOtherThan(440, 556, 840, 596, kNameField) > 100; }))
       << "the typed name is not drawn in the field";
   Click(kCreateX, kCreateY);
   // The new profile takes the next free slot of the list; choosing it opens the menu with it.

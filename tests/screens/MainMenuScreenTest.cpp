@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/QuitRequest.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
 #include "screens/ScreenWorld.h"
 #include "screens/menus/MainMenuScreen.h"
 #include "screens/menus/QuitConfirmScreen.h"
@@ -96,17 +99,54 @@ TEST(MainMenuScreenTest, TheGarageReleasesThePreviewsAndClosingItSpawnsThemAgain
   EXPECT_TRUE(w.menu->canvasGroup->interactable);
 }
 
-TEST(MainMenuScreenTest, TheQuitConfirmationsAnswersOnlyCloseIt) {
+// The menu's quit control opens the confirmation, by its button or by Escape; "No" and Escape
+// close it and the game goes on, "Yes" ends it after the frame.
+TEST(MainMenuScreenTest, QuittingFromTheMenuAsksFirst) {
   Testing::ScreenWorld w;
   w.Start();
   auto* quit = w.MakeScreen<QuitConfirmScreen>("Quit", false);
-  for (const bool yes : {true, false}) {
-    quit->Show();
-    ASSERT_TRUE(quit->IsVisible());
-    yes ? quit->Button_Yes() : quit->Button_No();
-    EXPECT_FALSE(quit->IsVisible());
+  float x = -300;
+  for (const char* name : {"Yes", "No"}) {
+    Engine::GameObject& b = Testing::Child(w.ui.Find("Quit/Window"), name);
+    Engine::RectTransform::Ensure(b).SetAnchoredPosition({x += 200, 200});
+    b.AddComponent<Engine::Image>();
+    b.AddComponent<Engine::Button>();
   }
-  w.Persistent<QuitGameTriggers>("QuitTrigger")->Button_Quit();  // does nothing
+  ScreenBase* menu = w.MakeScreen("Menu", false);
+  Engine::GameObject& quitButton =
+      Testing::Child(menu->GetGameObject().GetTransform().GetChild(0)->GetGameObject(), "Quit");
+  Engine::RectTransform::Ensure(quitButton);
+  quitButton.AddComponent<Engine::Image>();
+  quitButton.AddComponent<Engine::Button>();
+  quitButton.AddComponent<QuitGameTriggers>();
+  auto& keys = Engine::Input::Of(w.world).AddSource<Engine::KeyboardDevice>();
+  const auto escape = [&] {
+    keys.SetKey(Engine::KeyCode::Escape, true);
+    w.world.Step(1.0f / 60);
+    keys.SetKey(Engine::KeyCode::Escape, false);
+    w.world.Step(1.0f / 60);
+  };
+  w.world.Step(1.0f / 60);
+  menu->Show();
+  w.world.Step(1.0f / 60);
+
+  escape();
+  EXPECT_TRUE(quit->IsVisible()) << "Escape on the menu asks";
+  escape();
+  EXPECT_FALSE(quit->IsVisible()) << "Escape again takes the question back";
+  w.ui.Click("Menu/Window/Quit");
+  ASSERT_TRUE(quit->IsVisible());
+  EXPECT_FALSE(w.ui.IsInteractable("Menu/Window/Quit")) << "the menu waits under the question";
+  w.ui.Click("Quit/Window/No");
+  EXPECT_FALSE(quit->IsVisible());
+  EXPECT_FALSE(Engine::QuitRequest::Of(w.world).Requested());
+
+  w.world.Step(1.0f / 60);
+  w.ui.Click("Menu/Window/Quit");
+  ASSERT_TRUE(quit->IsVisible());
+  w.ui.Click("Quit/Window/Yes");
+  EXPECT_FALSE(quit->IsVisible());
+  EXPECT_TRUE(Engine::QuitRequest::Of(w.world).Requested());
 }
 
 }  // namespace

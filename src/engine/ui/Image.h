@@ -26,7 +26,7 @@ class Image : public Graphic {
   template <class V>
   void Fields(V& v) {
     v("sprite", sprite);
-    v("type", type);
+    v("imageType", type);
     v("fillMethod", fillMethod);
     v("fillOrigin", fillOrigin);
     v("fillAmount", fillAmount_);

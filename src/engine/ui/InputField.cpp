@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
+#include "engine/core/World.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -27,10 +28,14 @@ std::string InputField::DisplayText() const {
   return Utf16ToUtf8(text_);
 }
 
-void InputField::UpdateLabel() {
+Text* InputField::ShownText() {
   // A field laid out with its text as a child shows the text there unless told otherwise.
   if (!textComponent.Get()) textComponent = GetGameObject().GetComponentInChildren<Text>(true);
-  if (Text* t = textComponent.Get()) t->text = DisplayText();
+  return textComponent.Get();
+}
+
+void InputField::UpdateLabel() {
+  if (Text* t = ShownText()) t->text = DisplayText();
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
 
@@ -140,6 +145,7 @@ void InputField::SetCharacterValidation(CharacterValidation v) {
 void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
+  focusedAt_ = GetWorld().GetTime().unscaledTime;
   wasCanceled_ = false;
   textAtActivation_ = text_;
   caret_ = Length();

@@ -70,6 +70,8 @@ class InputField : public Selectable,
   void SetTextWithoutNotify(std::string_view utf8);
   // What the text component shows: masked for passwords and PINs.
   std::string DisplayText() const;
+  // The text component, found among the children when unset.
+  Text* ShownText();
 
   int32_t CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int32_t limit);  // 0 is no limit; cuts the current text
@@ -85,6 +87,8 @@ class InputField : public Selectable,
   bool MultiLine() const { return lineType_ != InputLineType::SingleLine; }
 
   bool IsFocused() const { return focused_; }
+  // The world's real time in seconds when the field last took the focus (its caret blinks from then).
+  double FocusedAt() const { return focusedAt_; }
   void ActivateInputField();
   void DeactivateInputField();
   bool WasCanceled() const { return wasCanceled_; }
@@ -135,6 +139,7 @@ class InputField : public Selectable,
   int32_t caret_ = 0;
   int32_t anchor_ = 0;
   bool focused_ = false;
+  double focusedAt_ = 0;
   bool wasCanceled_ = false;
 };
 

@@ -3,11 +3,24 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+void Slider::OnEnable() {
+  Selectable::OnEnable();
+  // A slider laid out with its bar as a child named "Fill" shows its value there unless told otherwise.
+  if (!fillRect.Get()) {
+    Transform& t = GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i)
+      if (GameObject& child = t.GetChild(i)->GetGameObject(); child.Name() == "Fill")
+        fillRect = child.GetComponent<RectTransform>();
+  }
+  UpdateVisuals();
+}
 
 float Slider::Clamp(float v) const {
   float c = Mathf::Clamp(v, minValue_, maxValue_);

@@ -18,7 +18,7 @@ enum class SliderDirection : uint8_t { LeftToRight = 0, RightToLeft, BottomToTop
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
   SliderDirection direction = SliderDirection::LeftToRight;
-  Ref<RectTransform> fillRect;  // stretched to the value, when set
+  Ref<RectTransform> fillRect;  // stretched to the value; unset, the child named "Fill" when there is one
   Event<float> onValueChanged;
 
   template <class V>
@@ -47,6 +47,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override;
+
+ protected:
+  void OnEnable() override;
 
  private:
   float Clamp(float v) const;

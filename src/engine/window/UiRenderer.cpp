@@ -8,11 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf.h"
 #include "engine/core/World.h"
 #include "engine/render/GuiOverlay.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RadialFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -306,10 +308,13 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
 
 void UiRenderer::DrawText(World& world, Text& text) {
   const std::string shown = text.text;
-  if (shown.empty()) return;
   Canvas* canvas = text.GetCanvas();
   const float scale = canvas && canvas->RootCanvas() ? canvas->RootCanvas()->scaleFactor : 1.0f;
   const auto pixelSize = static_cast<int32_t>(std::lround(static_cast<float>(text.fontSize) * scale));
+  if (shown.empty()) {
+    DrawCaret(world, text, pixelSize, 0);
+    return;
+  }
   const Color color = text.DrawnColor();
   const std::string key = shown + '\x1f' + std::to_string(pixelSize) + '\x1f' + text.font + '\x1f' +
                           Color::ToHtmlRGBA(text.color) + (text.richText ? "r" : "p");
@@ -346,6 +351,31 @@ void UiRenderer::DrawText(World& world, Text& text) {
   const Rect placed = PlaceText(rect, entry.width, entry.height, static_cast<uint8_t>(text.alignment),
                                 TextRaster::StartsRightToLeft(text.PlainText()), unit);
   Quad(placed, {0, 0, 1, 1}, {1, 1, 1, color.a}, entry.texture);
+  DrawCaret(world, text, pixelSize,
+            placed.x - PlaceText(rect, 0, entry.height, static_cast<uint8_t>(text.alignment),
+                                 TextRaster::StartsRightToLeft(text.PlainText()), unit)
+                           .x);
+}
+
+void UiRenderer::DrawCaret(World& world, Text& text, int32_t pixelSize, float textStart) {
+  if (place_.worldSpace) return;
+  auto* field = text.GetGameObject().GetComponentInParent<InputField>();
+  if (!field || !field->IsFocused() || field->ShownText() != &text) return;
+  // Shown for the first half of every second of real time, from the moment of focus on.
+  if (std::fmod(world.GetTime().unscaledTime - field->FocusedAt(), 1.0) >= 0.5) return;
+  const std::u16string before =
+      Utf8ToUtf16(field->DisplayText()).substr(0, static_cast<size_t>(field->CaretPosition()));
+  float offset = 0;
+  if (!before.empty()) {
+    TextBitmap bitmap;
+    if (raster_.Draw(FaceFile(text.font), pixelSize, {{Utf16ToUtf8(before), text.color}}, bitmap))
+      offset = static_cast<float>(bitmap.width);
+  }
+  const Rect rect = Frame(text.GetRectTransform());
+  const float width = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 12.0f));
+  const Rect line = PlaceText(rect, 0, pixelSize, static_cast<uint8_t>(text.alignment), false);
+  Color color = text.DrawnColor();
+  Quad({std::round(line.x + textStart + offset), line.y, width, static_cast<float>(pixelSize)}, {0, 0, 1, 1}, color, 0);
 }
 
 }  // namespace Engine

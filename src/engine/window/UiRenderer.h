@@ -28,8 +28,8 @@ class World;
 // sprite picture under the content folder; filled ones cut to their fill amount along their axis
 // or swept round their origin), raw images, and text labels through FreeType and HarfBuzz with
 // their colour tags. Colours carry the canvas groups' alpha; on the screen a scroll view's
-// viewport clips its content. A label whose text reads right to left starts from the right edge.
-// The GUI overlay's pictures come last, on top.
+// viewport clips its content. A focused text field shows its caret. A label whose text reads right to left starts from
+// the right edge. The GUI overlay's pictures come last, on top.
 class UiRenderer {
  public:
   UiRenderer(TextureCache& textures, ContentFiles files);
@@ -75,6 +75,9 @@ class UiRenderer {
   void DrawTree(World& world, GameObject& go, const Rect* clip);
   void DrawGraphic(World& world, Graphic& graphic);
   void DrawText(World& world, Text& text);
+  // A focused text field's caret, a bar after the characters before it, blinking; `textStart`
+  // is how far the drawn text begins right of where an empty text would.
+  void DrawCaret(World& world, Text& text, int32_t pixelSize, float textStart);
   void Quad(const Rect& rect, const Rect& uv, const Color& color, uint32_t texture);
   // A radial fill's fan (centre first) over `rect`, the picture mapped across the whole rectangle.
   void Fan(const std::vector<Vector2>& fan, const Rect& rect, const Color& color, uint32_t texture);

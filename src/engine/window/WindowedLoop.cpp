@@ -1,5 +1,7 @@
 #include "engine/window/WindowedLoop.h"
 
+#include "engine/core/QuitRequest.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ WindowedLoop::WindowedLoop(World& world, GameWindow& window, const std::filesyst
 WindowedLoop::~WindowedLoop() = default;
 
 bool WindowedLoop::Frame() {
-  if (!events_->Pump()) return false;
+  if (QuitRequest::Of(world_).Requested() || !events_->Pump()) return false;
   Screen& screen = Screen::Of(world_);
   GraphicsSettings& settings = GraphicsSettings::Of(world_);
   // The window's own changes are in the screen now; what the game changes in its step goes to

@@ -6,8 +6,9 @@
 
 namespace GameAssets::Scripts::Interface {
 
-// The quit confirmation: both answers only close it; no code opens it (a control bound to its
-// Show can). One per process, kept across scene loads (the first one wins).
+// The quit confirmation: yes ends the game after this frame, no (or Escape) closes it; the
+// menu's quit control opens it. Its buttons are the window's "Yes" and "No". One per process,
+// kept across scene loads (the first one wins).
 class QuitConfirmScreen : public ScreenBase {
  public:
   static QuitConfirmScreen* Instance() {
@@ -15,11 +16,12 @@ class QuitConfirmScreen : public ScreenBase {
     return w ? w->Single<QuitConfirmScreen>() : nullptr;
   }
 
-  void Button_Yes() { Hide(); }
+  void Button_Yes();
   void Button_No() { Hide(); }
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -30,10 +32,15 @@ class QuitConfirmScreen : public ScreenBase {
   Engine::Event<>::Handle closeHandle_ = 0;
 };
 
-// A quit control's handler; quitting is not offered, so it does nothing.
+// A quit control: its button, or Escape while the button can be pressed (no screen over it),
+// opens the quit confirmation; Escape while the confirmation is open answers no.
 class QuitGameTriggers : public Engine::Behaviour {
  public:
-  void Button_Quit() {}
+  void Button_Quit();
+
+ protected:
+  void Start() override;
+  void Update() override;
 };
 
 }  // namespace GameAssets::Scripts::Interface

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -51,6 +53,20 @@ class UiDrawTest : public ::testing::Test {
     r.SetSizeDelta(size);
     r.SetAnchoredPosition(pos);
     return go;
+  }
+
+  // A left click's press and release at a window pixel (rows from the top), for the next frame.
+  bool PushClick(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event click{};
+      click.type = type;
+      click.button.button = SDL_BUTTON_LEFT;
+      click.button.x = x;
+      click.button.y = y;
+      click.button.windowID = w.Window().Id();
+      if (SDL_PushEvent(&click) != 1) return false;
+    }
+    return true;
   }
 
   // Pixels of the label's white text within x0..x1 on the rows of the button.
@@ -181,15 +197,7 @@ TEST_F(UiDrawTest, SyntheticEventsReachInputAndTheEventSystem) {
   EXPECT_TRUE(input.GetButton("Accelerate"));
 
   // A click at the button's centre: window pixels run from the top.
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event click{};
-    click.type = type;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 160;
-    click.button.y = 240 - 120;
-    click.button.windowID = w.Window().Id();
-    ASSERT_EQ(SDL_PushEvent(&click), 1);
-  }
+  ASSERT_TRUE(PushClick(160, 240 - 120));
   w.Frame();
   EXPECT_EQ(clicked, 1);
 
@@ -236,6 +244,67 @@ TEST_F(UiDrawTest, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
   w.Frame();
   EXPECT_EQ(w.Pixel(210, 105).r, 255);
   EXPECT_EQ(w.Pixel(210, 105).b, 0);
+}
+
+// A name typed as a keyboard types it (each key down, its character, key up) into a grey field
+// reaches the field once and is drawn in it, with a blinking caret after the last letter.
+TEST_F(UiDrawTest, TypedTextIsDrawnInItsFieldWithItsCaret) {
+  button->SetActive(false);
+  GameObject* fieldObject = Element("Name", canvas, {0, -60}, {200, 40});
+  fieldObject->AddComponent<Image>()->color = {0.5f, 0.5f, 0.5f, 1};
+  auto* field = fieldObject->AddComponent<InputField>();
+  GameObject* textObject = Element("Text", fieldObject, {0, 0}, {180, 40});
+  auto* shown = textObject->AddComponent<Text>();
+  shown->fontSize = 24;
+  shown->color = {1, 1, 1, 1};
+  shown->alignment = TextAnchor::MiddleLeft;
+  shown->raycastTarget = false;
+  // The field spans x 60..260 and y 40..80 from the bottom; its text starts at x 70.
+  auto light = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 42; y < 78; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (w.Pixel(x, y).r > 200) ++n;
+    return n;
+  };
+  w.Frame();
+  EXPECT_EQ(light(60, 260), 0) << "an empty field is its grey alone";
+
+  ASSERT_TRUE(PushClick(160, 240 - 60));
+  w.Frame();
+  ASSERT_TRUE(field->IsFocused());
+  EXPECT_GT(light(68, 74), 0) << "the caret stands where the text will start";
+
+  const std::pair<SDL_Keycode, const char*> keys[] = {
+      {SDLK_r, "R"}, {SDLK_a, "a"}, {SDLK_c, "c"}, {SDLK_e, "e"}, {SDLK_r, "r"}};
+  for (const auto& [sym, letter] : keys) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = sym;
+    down.key.windowID = w.Window().Id();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.windowID = w.Window().Id();
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", letter);
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    for (SDL_Event* e : {&down, &typed, &up}) ASSERT_EQ(SDL_PushEvent(e), 1);
+    w.Frame();
+  }
+  EXPECT_EQ(field->GetText(), "Racer");
+  EXPECT_EQ(shown->text, "Racer");
+  const int withCaret = light(60, 260);
+  EXPECT_GT(withCaret, 60) << "the letters are drawn over the grey";
+  int caretColumn = 0;
+  for (int x = 259; x > 60 && !caretColumn; --x)
+    if (w.Pixel(x, 60).r > 200 && w.Pixel(x, 50).r > 200 && w.Pixel(x, 70).r > 200) caretColumn = x;
+  EXPECT_GT(caretColumn, 120) << "a bar the height of the line stands after the last letter";
+
+  // Half a second on the caret is hidden; the letters stay.
+  for (int i = 0; i < 30; ++i) w.Frame();
+  const int withoutCaret = light(60, 260);
+  EXPECT_LT(withoutCaret, withCaret);
+  EXPECT_GT(withoutCaret, 60);
 }
 
 TEST(UiPictureTest, RawImagesShowPicturesFromTheContentFolder) {

@@ -1,0 +1,189 @@
+#include "play/ScreenLayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/window/TextRaster.h"
+
+namespace Testing {
+namespace {
+
+using Engine::GameObject;
+using Engine::Rect;
+
+// Half a pixel either way is rounding, not a fault.
+constexpr float kSlack = 0.5f;
+// Below this many pixels a label is hard to read on a screen at arm's length.
+constexpr int32_t kSmallestReadable = 12;
+
+struct Element {
+  GameObject* go = nullptr;
+  Rect rect;  // on the screen, cut by the scroll views that hold it
+  float scale = 1;
+};
+
+std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  if (x1 - x0 <= kSlack || y1 - y0 <= kSlack) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Holds(const GameObject& outer, const GameObject& inner) {
+  for (const Engine::Transform* t = &inner.GetTransform(); t; t = t->Parent())
+    if (&t->GetGameObject() == &outer) return true;
+  return false;
+}
+
+std::string Describe(const Rect& r) {
+  std::ostringstream out;
+  out << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.width) << " x "
+      << std::lround(r.height) << ")";
+  return out.str();
+}
+
+// The objects to look at: drawn screen-space canvases, their visible groups, their scroll clips.
+struct Walk {
+  std::vector<Element> graphics;
+  std::vector<Element> interactive;
+  std::vector<Element> texts;
+  std::vector<GameObject*> unplaced;
+
+  // Centred on its parent at the size a new rectangle gets: nobody laid it out.
+  static bool LeftAtTheDefault(Engine::RectTransform& r) {
+    const Engine::Vector2 centre{0.5f, 0.5f};
+    return r.AnchorMin() == centre && r.AnchorMax() == centre && r.SizeDelta() == Engine::Vector2(100, 100) &&
+           r.AnchoredPosition() == Engine::Vector2::zero;
+  }
+
+  void Visit(GameObject& go, std::optional<Rect> clip) {
+    if (!go.ActiveInHierarchy()) return;
+    if (auto* canvas = go.GetComponent<Engine::Canvas>()) {
+      if (!canvas->IsDrawn() || canvas->renderMode == Engine::CanvasRenderMode::WorldSpace) return;
+    }
+    if (Engine::CanvasGroup::EffectiveAlpha(go) <= 0) return;
+    auto* rect = go.GetComponent<Engine::RectTransform>();
+    if (rect) {
+      const Engine::Canvas* canvas = Engine::Canvas::Of(go);
+      Engine::Canvas* root = canvas ? const_cast<Engine::Canvas*>(canvas)->RootCanvas() : nullptr;
+      const float scale = root ? root->scaleFactor : 1.0f;
+      Rect shown = rect->ScreenRect();
+      bool hidden = false;
+      if (clip) {
+        const std::optional<Rect> cut = Intersect(shown, *clip);
+        hidden = !cut;
+        if (cut) shown = *cut;
+      }
+      if (!hidden) {
+        bool drawn = false;
+        for (Engine::Graphic* g : go.GetComponents<Engine::Graphic>()) {
+          if (!g->IsDrawn() || g->DrawnColor().a <= 0) continue;
+          auto* text = dynamic_cast<Engine::Text*>(g);
+          if (text && text->PlainText().empty()) continue;
+          drawn = true;
+          if (text) texts.push_back({&go, rect->ScreenRect(), scale});
+        }
+        if (drawn) graphics.push_back({&go, shown, scale});
+        if ((drawn || go.GetComponent<Engine::Selectable>()) && LeftAtTheDefault(*rect)) unplaced.push_back(&go);
+        if (auto* s = go.GetComponent<Engine::Selectable>(); s && s->IsActiveAndEnabled())
+          interactive.push_back({&go, shown, scale});
+      }
+      if (auto* scroll = go.GetComponent<Engine::ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+        Engine::RectTransform* view = scroll->viewport.Get();
+        const Rect viewRect = view ? view->ScreenRect() : rect->ScreenRect();
+        clip = clip ? Intersect(*clip, viewRect).value_or(Rect{viewRect.x, viewRect.y, 0, 0}) : viewRect;
+      }
+    }
+    for (size_t i = 0; i < go.GetTransform().ChildCount(); ++i)
+      Visit(go.GetTransform().GetChild(i)->GetGameObject(), clip);
+  }
+};
+
+}  // namespace
+
+std::string PathOf(const GameObject& go) {
+  std::string path = go.Name();
+  for (const Engine::Transform* t = go.GetTransform().Parent(); t; t = t->Parent())
+    path = t->GetGameObject().Name() + "/" + path;
+  return path;
+}
+
+ScreenLayoutCheck::ScreenLayoutCheck(Engine::World& world, Engine::TextRaster& raster, std::filesystem::path content)
+    : world_(world), raster_(raster), content_(std::move(content)) {}
+
+std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*>& roots) {
+  Walk walk;
+  for (GameObject* root : roots) walk.Visit(*root, std::nullopt);
+  std::vector<std::string> faults;
+  const Engine::Screen& screen = Engine::Screen::Of(world_);
+  const Rect view{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+
+  for (size_t i = 0; i < walk.interactive.size(); ++i)
+    for (size_t j = i + 1; j < walk.interactive.size(); ++j) {
+      const Element& a = walk.interactive[i];
+      const Element& b = walk.interactive[j];
+      if (Holds(*a.go, *b.go) || Holds(*b.go, *a.go)) continue;
+      if (Intersect(a.rect, b.rect))
+        faults.push_back("overlap: " + PathOf(*a.go) + " " + Describe(a.rect) + " and " + PathOf(*b.go) + " " +
+                         Describe(b.rect));
+    }
+
+  for (GameObject* go : walk.unplaced)
+    faults.push_back("not laid out: " + PathOf(*go) + " keeps the default place and size");
+
+  for (const Element& e : walk.graphics) {
+    const Rect& r = e.rect;
+    if (r.x < view.x - kSlack || r.y < view.y - kSlack || r.xMax() > view.xMax() + kSlack ||
+        r.yMax() > view.yMax() + kSlack)
+      faults.push_back("outside the view: " + PathOf(*e.go) + " " + Describe(r));
+    for (auto* image : e.go->GetComponents<Engine::Image>()) {
+      if (image->sprite.empty()) continue;
+      const std::filesystem::path file = std::filesystem::path(image->sprite).has_extension()
+                                             ? content_ / image->sprite
+                                             : content_ / "sprites" / (image->sprite + ".png");
+      if (!std::filesystem::is_regular_file(file))
+        faults.push_back("no picture: " + PathOf(*e.go) + " names sprite '" + image->sprite + "'");
+    }
+  }
+
+  for (const Element& e : walk.texts) {
+    auto* text = e.go->GetComponent<Engine::Text>();
+    const auto pixelSize = static_cast<int32_t>(std::lround(static_cast<float>(text->fontSize) * e.scale));
+    if (pixelSize < kSmallestReadable) {
+      faults.push_back("text too small: " + PathOf(*e.go) + " '" + text->PlainText() + "' at " +
+                       std::to_string(pixelSize) + " px");
+      continue;
+    }
+    Engine::TextBitmap bitmap;
+    Engine::Color base = text->color;
+    base.a = 1;
+    if (!raster_.Draw(Engine::TextRaster::DefaultFace(), pixelSize,
+                      Engine::TextRaster::ParseColorTags(text->text, base, text->richText), bitmap)) {
+      faults.push_back("text not drawn: " + PathOf(*e.go));
+      continue;
+    }
+    // The raster's line box carries the face's descent below the letters; a box as high as the
+    // font size holds a line.
+    const float lines = static_cast<float>(std::count(text->text.begin(), text->text.end(), '\n') + 1);
+    const float needHeight = std::min(static_cast<float>(bitmap.height), lines * static_cast<float>(pixelSize));
+    if (static_cast<float>(bitmap.width) > e.rect.width + 1 || needHeight > e.rect.height + 1)
+      faults.push_back("text does not fit: " + PathOf(*e.go) + " '" + text->PlainText() + "' needs " +
+                       std::to_string(bitmap.width) + " x " + std::to_string(static_cast<int>(needHeight)) + " in " +
+                       Describe(e.rect));
+  }
+  return faults;
+}
+
+}  // namespace Testing

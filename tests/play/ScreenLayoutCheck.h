@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class TextRaster;
+class World;
+}  // namespace Engine
+
+namespace Testing {
+
+// What a person would see wrong on the screen as it stands: two visible interactive elements
+// overlapping where neither holds the other, a text wider or taller than its box at its font
+// size (as the window's text raster draws it) or drawn smaller than a person reads, a drawn element outside the view or
+// left at a new rectangle's place and size, or an image naming a sprite with no picture under the content folder.
+// Scroll views clip what they hold, as the renderer does; world-space canvases are not looked at.
+class ScreenLayoutCheck {
+ public:
+  ScreenLayoutCheck(Engine::World& world, Engine::TextRaster& raster, std::filesystem::path content);
+
+  // Every fault under `roots`, checked together, one line each ("overlap: A and B", ...).
+  std::vector<std::string> Faults(const std::vector<Engine::GameObject*>& roots);
+
+ private:
+  Engine::World& world_;
+  Engine::TextRaster& raster_;
+  std::filesystem::path content_;
+};
+
+// The path of `go` from its root, as the UI driver names objects ("Root/Window/Close").
+std::string PathOf(const Engine::GameObject& go);
+
+}  // namespace Testing

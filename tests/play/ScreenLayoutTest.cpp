@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGameStart.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/PngFile.h"
+#include "engine/window/TextRaster.h"
+#include "engine/window/WindowRenderer.h"
+#include "play/ScreenLayoutCheck.h"
+#include "screens/ScreenWorld.h"
+#include "support/FakeAudioManager.h"
+#include "support/WindowTestWorld.h"
+#include "ui/framework/ScreenBase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// One screen as a person sees it: the roots of one template or of one scene's objects, shown
+// together, with the windows a player opens on them and those that close meanwhile.
+struct LayoutCase {
+  std::string name;
+  std::string source;               // a template's name, or "scene:" and a scene's name
+  std::vector<std::string> roots;   // a scene's root objects shown together (all of a template)
+  std::vector<std::string> open;    // paths from a root, made active with their parents
+  std::vector<std::string> closed;  // paths from a root, made inactive
+};
+
+// GamePlayUi's windows each open on their own over the world (the HUD closes behind none of
+// them, but a window is laid out for the whole view). The entity panels follow the entity they
+// name, placed in the world each frame, and the HUD's shelves hold rows made at run time.
+const std::set<std::string> kFollowEntities{"TargetCharacter", "TargetNpc",      "TargetItemDrop",
+                                            "TargetVehicle",   "TargetBuilding", "TargetHarvestable"};
+
+std::vector<LayoutCase> GamePlayWindows() {
+  std::vector<LayoutCase> cases;
+  std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/hud/GamePlayUi.json");
+  const json doc = json::parse(in);
+  for (const json& child : doc["children"]) {
+    const std::string name = child.value("name", "");
+    if (child.value("active", true) || kFollowEntities.count(name)) continue;
+    cases.push_back({"GamePlayUi " + name, "GamePlayUi", {}, {"GamePlayUi/" + name}, {"GamePlayUi/Hud"}});
+  }
+  return cases;
+}
+
+// Every screen and window of content/, as a player meets them.
+std::vector<LayoutCase> Screens() {
+  std::vector<LayoutCase> cases{
+      {"main menu", "scene:MainMenu", {"MainMenuScreen"}, {}, {}},
+      {"profiles", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/Window"}, {}},
+      {"new profile", "scene:MainMenu", {"UserProfileScreen"}, {"UserProfileScreen/ExtraWindow"}, {}},
+      {"rating prompt", "scene:MainMenu", {"ReviewRequestScreen"}, {"ReviewRequestScreen/Window"}, {}},
+      {"quit confirmation", "scene:MainMenu", {"QuitConfirmScreen"}, {"QuitConfirmScreen/Window"}, {}},
+      {"lobby", "scene:Lobby", {}, {}, {}},
+      {"multi-server lobby", "scene:MmoLobby", {}, {}, {}},
+      {"HUD with the chat", "GamePlayUi", {}, {}, {}},
+      {"HUD in the car", "GamePlayUi", {}, {"GamePlayUi/Hud/VehicleControls"}, {"GamePlayUi/Hud/AvatarControls"}},
+      {"HUD when dead", "GamePlayUi", {}, {"GamePlayUi/Hud/DeadControls"}, {"GamePlayUi/Hud/AvatarControls"}},
+      {"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}},
+      {"notifications", "Notifications", {}, {}, {}},
+      {"loading", "OverlayScreen", {}, {}, {}},
+      {"race HUD", "RaceInformationHud", {}, {}, {}},
+      {"race standings", "RaceStandings", {}, {}, {}},
+      {"race lap times", "RaceLapTimes", {}, {}, {}},
+      {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
+      {"big map", "MapManager", {}, {"MapManager/BigMap/Window"}, {}},
+      {"screen marker", "ScreenMarker", {}, {}, {}},
+      {"message dialog", "GlobalDialog", {}, {"GlobalDialog/MessageDialog/Window"}, {}},
+      {"input dialog", "GlobalDialog", {}, {"GlobalDialog/InputDialog/Window"}, {}},
+      {"PIN dialog", "GlobalDialog", {}, {"GlobalDialog/PinDialog/Window"}, {}},
+      {"cash shop", "CashShop", {}, {}, {}},
+      {"player bank", "PlayerBank", {}, {}, {}},
+      {"guild bank", "GuildBank", {}, {}, {}},
+      {"cross promotion", "CrossPromoScreen", {}, {}, {}},
+      {"progress", "ProgressScreen", {}, {}, {}},
+      {"photo mode", "PhotoModeScreen", {}, {}, {}},
+      {"pause", "PauseScreen", {}, {}, {}},
+      {"store", "StoreScreen", {}, {}, {}},
+      {"how to play", "HowToPlayScreen", {}, {}, {}},
+      {"race start",
+       "VehicleEventScreen",
+       {},
+       {},
+       {"VehicleEventScreen/Window/Complete", "VehicleEventScreen/Window/Start/UnlockButton",
+        "VehicleEventScreen/Window/Start/Locked"}},
+      {"race start, locked",
+       "VehicleEventScreen",
+       {},
+       {},
+       {"VehicleEventScreen/Window/Complete", "VehicleEventScreen/Window/Start/StartButton"}},
+      {"race result", "VehicleEventScreen", {}, {}, {"VehicleEventScreen/Window/Start"}},
+      {"refuel", "RefuelVehicleScreen", {}, {}, {}},
+      {"repair", "RepairVehicleScreen", {}, {}, {}},
+      {"car evacuation", "VehicleEvacuationScreen", {}, {}, {}},
+      {"medical evacuation", "MedicalEvacuationScreen", {}, {}, {}},
+      {"options", "OptionsScreen", {}, {}, {}},
+      {"screen template", "ScreenTemplate", {}, {}, {}},
+      {"garage vinyls", "VehicleVinylScreen", {}, {}, {}},
+      {"garage customisation", "VehicleCustomizationMenu", {}, {}, {}},
+      {"garage selection", "VehicleSelectionMenu", {}, {}, {}},
+      {"garage engine", "VehicleEngineScreen", {}, {}, {}},
+      {"garage turbo", "VehicleTurboScreen", {}, {}, {}},
+      {"garage wheels", "VehicleWheelsScreen", {}, {}, {}},
+      {"garage paint", "VehiclePaintScreen", {}, {}, {}},
+      {"garage car data", "VehicleDataUi", {}, {}, {}},
+      {"property purchase", "PropertyPurchaseScreen", {}, {}, {}},
+      {"property customisation", "PropertyCustomizationScreen", {}, {}, {}},
+      {"avatar select", "AvatarSelectScreen", {}, {}, {}},
+      {"avatar selection", "AvatarSelectionMenu", {}, {}, {}},
+  };
+  for (LayoutCase& c : GamePlayWindows()) cases.push_back(std::move(c));
+  return cases;
+}
+
+struct Size {
+  int32_t width;
+  int32_t height;
+};
+constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}};
+
+// The shipped content loaded as the game loads it, with the interface manager and a silent
+// audio manager the screens call on when they open.
+struct LayoutWorld : GameAssets::Scripts::Interface::Testing::ScreenWorld {
+  Engine::TextRaster raster;
+  LayoutWorld(Size size) {
+    Persistent<FakeAudioManager>("AudioManager");
+    const Engine::ContentReport report =
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
+    EXPECT_TRUE(report.Clean()) << report.ToString();
+    manager = Persistent<GameAssets::Scripts::Interface::InterfaceManager>("InterfaceManager");
+    Engine::Screen::Of(world).SetResolution(size.width, size.height, false);
+  }
+
+  Engine::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    Engine::GameObject* go = nullptr;
+    for (Engine::GameObject* root : roots)
+      if (root->Name() == path.substr(0, slash)) go = root;
+    if (!go || slash == std::string::npos) return go;
+    std::string rest = path.substr(slash + 1);
+    while (go && !rest.empty()) {
+      const size_t next = rest.find('/');
+      const std::string part = rest.substr(0, next);
+      Engine::GameObject* found = nullptr;
+      for (size_t i = 0; i < go->GetTransform().ChildCount(); ++i)
+        if (go->GetTransform().GetChild(i)->GetGameObject().Name() == part)
+          found = &go->GetTransform().GetChild(i)->GetGameObject();
+      go = found;
+      rest = next == std::string::npos ? "" : rest.substr(next + 1);
+    }
+    return go;
+  }
+
+  std::vector<Engine::GameObject*> AllRoots() const {
+    std::vector<Engine::GameObject*> roots;
+    for (const auto& scene : world.Scenes())
+      for (Engine::GameObject* root : scene->RootObjects()) roots.push_back(root);
+    return roots;
+  }
+  bool Alive(const Engine::GameObject* go) const {
+    const std::vector<Engine::GameObject*> all = AllRoots();
+    return std::find(all.begin(), all.end(), go) != all.end();
+  }
+
+  // Makes the case's roots, opens its screens and windows and lets a few frames lay them out.
+  void Open(const LayoutCase& c) {
+    auto& store = world.Service<Engine::ContentStore>();
+    if (c.source.rfind("scene:", 0) == 0) {
+      const Engine::SceneAsset* scene = store.FindScene(c.source.substr(6));
+      ASSERT_NE(scene, nullptr) << c.source;
+      const std::vector<Engine::GameObject*> before = AllRoots();
+      scene->Populate(world.ActiveScene());
+      // The screens kept across scene loads move to the kept scene as they wake.
+      world.StepFrames(1, 1.0f / 60);
+      for (Engine::GameObject* go : AllRoots()) {
+        if (std::find(before.begin(), before.end(), go) != before.end()) continue;
+        made.push_back(go);
+        if (c.roots.empty() || std::find(c.roots.begin(), c.roots.end(), go->Name()) != c.roots.end())
+          roots.push_back(go);
+      }
+    } else {
+      Engine::Template* t = store.FindTemplate(c.source);
+      ASSERT_NE(t, nullptr) << c.source;
+      Engine::GameObject* go = t->Instantiate();
+      go->SetName(c.source);
+      roots.push_back(go);
+      made.push_back(go);
+    }
+    world.StepFrames(2, 1.0f / 60);
+    // A second copy of a kept manager takes itself away as it wakes.
+    std::erase_if(roots, [&](Engine::GameObject* go) { return !Alive(go); });
+    std::erase_if(made, [&](Engine::GameObject* go) { return !Alive(go); });
+    // The scene's other screens are not this case's: they are checked and drawn in their own.
+    for (Engine::GameObject* go : made)
+      if (std::find(roots.begin(), roots.end(), go) == roots.end() && go->GetComponent<Engine::Canvas>())
+        go->SetActive(false);
+    for (Engine::GameObject* root : roots)
+      if (auto* screen = root->GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) screen->Show();
+    for (const std::string& path : c.open) {
+      Engine::GameObject* go = Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      for (Engine::Transform* t = &go->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+      // A window inside a screen opens as the screen shows.
+      for (Engine::Transform* t = &go->GetTransform(); t; t = t->Parent())
+        if (auto* screen = t->GetGameObject().GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) {
+          screen->Show();
+          break;
+        }
+    }
+    for (const std::string& path : c.closed) {
+      Engine::GameObject* go = Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      go->SetActive(false);
+    }
+    world.StepFrames(3, 1.0f / 60);
+  }
+
+  // Closes the case's screens and takes its objects away, for the next case in the same world.
+  void Close() {
+    for (Engine::GameObject* root : made) {
+      if (auto* screen = root->GetComponent<GameAssets::Scripts::Interface::ScreenBase>()) screen->Hide();
+      world.Destroy(root);
+    }
+    roots.clear();
+    made.clear();
+    world.StepFrames(2, 1.0f / 60);
+  }
+
+  std::vector<Engine::GameObject*> roots;  // the case's screens
+  std::vector<Engine::GameObject*> made;   // everything the case made
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Size> {};
+
+// Every screen and window of the shipped content, at both window sizes the game is laid out for.
+TEST_P(ScreenLayoutTest, EveryScreenReads) {
+  LayoutWorld w(GetParam());
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  for (const LayoutCase& c : Screens()) {
+    SCOPED_TRACE(c.name + " at " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height));
+    w.Open(c);
+    std::string all;
+    int count = 0;
+    for (const std::string& f : check.Faults(w.roots)) {
+      all += "\n  " + f;
+      ++count;
+    }
+    EXPECT_EQ(count, 0) << c.name << ":" << all;
+    w.Close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
+
+// Each screen of the table drawn in a 1280 x 720 window, as a picture beside the test's build
+// folder (screens/<name>.png), for docs/screens and for a person to look at.
+TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
+  // The window test's own world stays empty; the screens' world is drawn in its window.
+  TestSupport::WindowTestWorld display(1280, 720, ROADHAVEN_CONTENT);
+  Engine::GameWindow& window = display.Window();
+  Engine::WindowRenderer& renderer = display.Renderer();
+  LayoutWorld w({1280, 720});
+  const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
+  fs::create_directories(folder);
+  for (const LayoutCase& c : Screens()) {
+    SCOPED_TRACE(c.name);
+    w.Open(c);
+    renderer.RenderFrame(w.world);
+    const Engine::Vector2Int size = window.DrawableSize();
+    std::vector<uint8_t> pixels = Engine::WindowRenderer::ReadPixels(size.x, size.y);
+    window.SwapBuffers();
+    std::string file = c.name;
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ','; }, '-');
+    EXPECT_TRUE(Engine::PngFile::Write(folder / (file + ".png"), size.x, size.y, pixels));
+    w.Close();
+  }
+}
+
+// The table names every template and scene whose root is a canvas: a new screen is checked too.
+TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
+  std::set<std::string> listed;
+  for (const LayoutCase& c : Screens()) listed.insert(c.source);
+  for (const auto& entry : fs::recursive_directory_iterator(ROADHAVEN_CONTENT)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const json doc = json::parse(in, nullptr, false);
+    if (!doc.is_object()) continue;
+    auto hasCanvas = [](const json& node) {
+      for (const json& c : node.value("components", json::array()))
+        if (c.value("type", "") == "Canvas") return true;
+      return false;
+    };
+    bool screen = false;
+    if (doc.value("type", "") == "Template") {
+      screen = hasCanvas(doc);
+      for (const json& child : doc.value("children", json::array())) screen = screen || hasCanvas(child);
+    }
+    if (doc.value("type", "") == "Scene")
+      for (const json& object : doc.value("objects", json::array())) screen = screen || hasCanvas(object);
+    if (!screen) continue;
+    const std::string name = (doc.value("type", "") == "Scene" ? "scene:" : "") + entry.path().stem().string();
+    EXPECT_TRUE(listed.count(name)) << entry.path() << " is a screen the layout check does not open";
+  }
+}
+
+// A small layout with two buttons laid over each other, a label too long for its box, a
+// picture that does not exist and a panel hanging off the right edge: each is told.
+TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "Seeded.json";
+  std::ofstream(file) << R"({
+  "type": "Template",
+  "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+  "children": [
+    {"name": "Play", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [200, 50]},
+      {"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "components": [
+       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"type": "Text", "text": "Play", "fontSize": 20}]}]},
+    {"name": "Quit", "components": [
+      {"type": "RectTransform", "anchoredPosition": [40, 20], "sizeDelta": [200, 50]},
+      {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Long", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [60, 20]},
+      {"type": "Text", "text": "A label far too long for its box", "fontSize": 20}]},
+    {"name": "Missing", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [40, 40]},
+      {"type": "Image", "sprite": "icons/noSuchPicture"}]},
+    {"name": "Off", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 100]},
+      {"type": "Image"}]}
+  ]
+})";
+  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
+  Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
+  auto& store = w.world.Service<Engine::ContentStore>();
+  const Engine::ContentReport report = store.LoadFile(file, folder.Path());
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  Engine::GameObject* root = store.FindTemplate("Seeded")->Instantiate();
+  root->SetName("Seeded");
+  w.world.StepFrames(2, 1.0f / 60);
+  Engine::TextRaster raster;
+  Testing::ScreenLayoutCheck check(w.world, raster, ROADHAVEN_CONTENT);
+  const std::vector<std::string> faults = check.Faults({root});
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_EQ(faults.size(), 4u) << all;
+  auto told = [&](const std::string& start) {
+    for (const std::string& f : faults)
+      if (f.rfind(start, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(told("overlap: Seeded/Play")) << all;
+  EXPECT_TRUE(told("text does not fit: Seeded/Long")) << all;
+  EXPECT_TRUE(told("no picture: Seeded/Missing")) << all;
+  EXPECT_TRUE(told("outside the view: Seeded/Off")) << all;
+
+  // Apart, the two buttons are fine, and a button's own label lies within it.
+  w.ui.Find("Seeded/Quit").GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -100});
+  for (const std::string& f : check.Faults({root})) EXPECT_EQ(f.rfind("overlap", 0), std::string::npos) << f;
+}
+
+}  // namespace
