@@ -110,9 +110,13 @@ void BaseGameNetworkManager::ReadChatMessage(const ChatMessage& chatMessage) {
       if (!chatMessage.sender.empty()) sendToAll();
       return;
     case ChatChannel::Whisper: {
-      Engine::ConnectionId connection = Engine::kNoConnection;
-      if (!chatMessage.sender.empty() && connectionOfName(chatMessage.sender, connection)) send(connection);
-      if (!chatMessage.receiver.empty() && connectionOfName(chatMessage.receiver, connection)) send(connection);
+      // A whisper to oneself is one line on one connection, not two.
+      Engine::ConnectionId senderConnection = Engine::kNoConnection;
+      Engine::ConnectionId receiverConnection = Engine::kNoConnection;
+      if (!chatMessage.sender.empty() && connectionOfName(chatMessage.sender, senderConnection)) send(senderConnection);
+      if (!chatMessage.receiver.empty() && connectionOfName(chatMessage.receiver, receiverConnection) &&
+          receiverConnection != senderConnection)
+        send(receiverConnection);
       return;
     }
     case ChatChannel::Party:

@@ -201,6 +201,7 @@ TEST_F(SocialSessionTest, ChatRefusalsAndRoutingUseOnlyWhatTheServerKnows) {
        "Zed",
        0,
        {"Ann Ann: hi"}},
+      {"a whisper to oneself reaches its sender once", kAnn, ChatChannel::Whisper, "note", "Ann", 0, {"Ann Ann: note"}},
       {"a local line with nobody in range reaches its sender once",
        kAnn,
        ChatChannel::Local,
