@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -260,8 +261,8 @@ TEST_F(SceneDrawTest, ALineAlignedToItsTransformLiesFlatAndTheSunLightsIt) {
 }
 
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "roadhaven-window-shot.png";
-  std::filesystem::remove(file);
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "shot.png";
   ScreenCapture::Of(w.World()).CaptureToFile(file.string());
   w.Frame();
   int width = 0, height = 0, channels = 0;
@@ -274,7 +275,6 @@ TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
   const size_t bottom = (static_cast<size_t>(height - 1) * static_cast<size_t>(width) + 160) * 4;
   EXPECT_NEAR(pixels[bottom], 0.55 * 255, 4);
   stbi_image_free(pixels);
-  std::filesystem::remove(file);
 }
 
 }  // namespace

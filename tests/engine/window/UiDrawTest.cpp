@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -308,7 +309,8 @@ TEST_F(UiDrawTest, TypedTextIsDrawnInItsFieldWithItsCaret) {
 }
 
 TEST(UiPictureTest, RawImagesShowPicturesFromTheContentFolder) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "roadhaven-window-pictures";
+  const TempFolder folder;
+  const std::filesystem::path& root = folder.Path();
   std::filesystem::create_directories(root / "pictures");
   // Two by one: green on the left, white on the right.
   ASSERT_TRUE(PngFile::Write(root / "pictures" / "flag.png", 2, 1, {0, 255, 0, 255, 255, 255, 255, 255}));
@@ -328,10 +330,9 @@ TEST(UiPictureTest, RawImagesShowPicturesFromTheContentFolder) {
   EXPECT_EQ(w.Pixel(20, 120).g, 0) << "nothing outside the picture's rectangle";
 
   // A name that leaves the content folder is refused and draws plain white.
-  picture->texture = "../roadhaven-window-pictures/pictures/flag.png";
+  picture->texture = "../" + root.filename().string() + "/pictures/flag.png";
   w.Frame();
   EXPECT_EQ(w.Pixel(110, 120).r, 255);
-  std::filesystem::remove_all(root);
 }
 
 TEST(WindowEventsTest, CloseRequestEndsThePump) {
