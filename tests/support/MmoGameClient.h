@@ -13,6 +13,7 @@
 
 #include "app/MmoMapClient.h"
 #include "definitions/character/PlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mmo/client/CentralNetworkManager.h"
@@ -101,8 +102,7 @@ class MmoGameClient {
       return {};
     PlayerCharacterData record;
     record.SetCharacterName(name);
-    record.SetEntityId(1);
-    record.SetDataId(2);
+    ChooseClass(record);
     if (Ask<ResponseCreateCharacterMessage>([&](auto done) { client->RequestCreateCharacter(record, done); }) !=
         Code::Success)
       return {};
@@ -134,6 +134,16 @@ class MmoGameClient {
   }
 
  private:
+  // The game's first class and figure, as the creation window offers them first (a class the
+  // game does not have leaves the character without stats, standing still).
+  void ChooseClass(PlayerCharacterData& record) {
+    Engine::World::Scope scope(game->world);
+    const auto& classes = Varkendel::GameInstance::PlayerCharacters();
+    const auto& figures = Varkendel::GameInstance::PlayerCharacterEntities();
+    record.SetDataId(classes.Empty() ? 2 : classes.begin()->first);
+    record.SetEntityId(figures.Empty() ? 1 : figures.begin()->first);
+  }
+
   uint16_t centralPort_ = 0;
   std::function<void()> step_;
 };

@@ -37,6 +37,12 @@ class MapPlayerAdmission {
     NoAnswer,  // the central server did not answer in time, or the link dropped
   };
   static const char* ReasonName(RefuseReason reason);
+  // The central server keeps a new character as it was made: name, class, figure and faction.
+  // Before its first spawn it gets what a new character starts with (attributes, skills,
+  // equipment, start items, full vitals, start gold), staying where the central server put it.
+  // A record holding anything of that, or of a class this game has not, is left as it is.
+  // Whether it was set up.
+  static bool SetUpIfNeverPlayed(PlayerCharacterData& character);
 
   using SpawnCallback =
       std::function<void(Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> character)>;

@@ -14,17 +14,23 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/ChatRole.h"
+#include "definitions/core/GameInstance.h"
+#include "definitions/world/NpcDialog.h"
 #include "engine/core/World.h"
 #include "engine/storage/TempFolder.h"
+#include "entities/npc/GameNpcEntity.h"
+#include "entities/player/BasePlayerCharacterEntity.h"
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/servers/ChatNetworkManager.h"
 #include "mmo/servers/IMapProcessLauncher.h"
@@ -86,6 +92,70 @@ class BackEndProcessesTest : public ::testing::Test {
     return w.central.server->Registry()->Find(CentralServerPeerType::MapServer, map);
   }
   std::vector<int32_t> Children() const { return w.spawner->Launcher().Processes(); }
+
+  static BasePlayerCharacterEntity* Own(TestSupport::MmoGameClient& player) {
+    return dynamic_cast<BasePlayerCharacterEntity*>(player.MapClient()->HostCharacter());
+  }
+  // The game's own character walks up to the Warden, talks, chooses the greeting's warp entry and
+  // confirms it, each step as the dialog window would send it; whether every step went through.
+  bool TakeTheWardensWarp(TestSupport::MmoGameClient& player) {
+    Engine::World& world = player.World();
+    GameNpcEntity* warden = nullptr;
+    const auto findWarden = [&] {
+      Engine::World::Scope scope(world);
+      for (GameNpcEntity* npc : world.FindObjectsOfType<GameNpcEntity>())
+        if (npc->Title() == "Warden") warden = npc;
+      return warden != nullptr;
+    };
+    if (!Until(findWarden, 30)) return Failed("the Warden never reached the client");
+    BasePlayerCharacterEntity* own = Own(player);
+    if (!own) return Failed("the game has no character of its own");
+    const auto away = [&] {
+      Engine::World::Scope scope(world);
+      Engine::Vector3 d = warden->GetTransform().Position() - own->GetTransform().Position();
+      d.y = 0;
+      return d;
+    };
+    const auto walk = [&] {
+      if (away().magnitude() <= 1.5f) return true;
+      Engine::World::Scope scope(world);
+      own->KeyMovement(away().normalized(), MovementState::Forward);
+      return false;
+    };
+    if (!Until(walk, 30)) return Failed("the character did not reach the Warden");
+    {
+      Engine::World::Scope scope(world);
+      own->StopMove();
+    }
+    // The entity outlives this call until the warp: its listener shares the list.
+    auto shown = std::make_shared<std::vector<int32_t>>();
+    own->onShowNpcDialog.Add([shown](int32_t id) { shown->push_back(id); });
+    const auto answered = [&](size_t count) { return Until([&] { return shown->size() >= count; }, 10); };
+    {
+      Engine::World::Scope scope(world);
+      if (!own->CallServerNpcActivate(warden->ObjectId())) return Failed("the talk was not sent");
+    }
+    if (!answered(1)) return Failed("the Warden did not answer");
+    std::optional<uint8_t> warpEntry;
+    {
+      Engine::World::Scope scope(world);
+      auto* greeting = dynamic_cast<NpcDialog*>(GameInstance::NpcDialogs().Find(shown->back()));
+      if (!greeting) return Failed("the Warden's first dialog is unknown to the game");
+      for (size_t i = 0; i < greeting->menus.size(); ++i) {
+        auto* next = dynamic_cast<NpcDialog*>(greeting->menus[i].dialog);
+        if (next && next->type == NpcDialogType::Warp) warpEntry = static_cast<uint8_t>(i);
+      }
+      if (!warpEntry) return Failed("the Warden's greeting offers no warp");
+      own->CallServerSelectNpcDialogMenu(*warpEntry);
+    }
+    if (!answered(2)) return Failed("choosing the warp showed nothing");
+    Engine::World::Scope scope(world);
+    return own->CallServerSelectNpcDialogMenu(NpcDialog::CONFIRM_MENU_INDEX) || Failed("the confirmation was not sent");
+  }
+  static bool Failed(const std::string& why) {
+    ADD_FAILURE() << why;
+    return false;
+  }
 };
 
 TEST_F(BackEndProcessesTest, TheSpawnersMapServersServeRestartOnTheirPortsAndEndWithIt) {
@@ -136,9 +206,11 @@ TEST_F(BackEndProcessesTest, TheSpawnersMapServersServeRestartOnTheirPortsAndEnd
   EXPECT_FALSE(MapServer("Meadow").has_value());
 }
 
-// A player of the game as `roadhaven --mmo` starts it logs in and selects on the central server
-// and plays on Meadow's child once that child checked its identity with the central server.
-TEST_F(BackEndProcessesTest, AGameClientPlaysOnTheMapServerChildOnlyAfterItsTokenCheck) {
+// Players of the game as `roadhaven --mmo` starts it log in and select on the central server and
+// play on Meadow's child once that child checked their identity with the central server. One
+// walks up to the Warden and takes its warp to Highlands' child, where it stands on the ground;
+// a whisper from the other, still on Meadow, reaches it through the chat relay, and back.
+TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAndWhisperAcrossThem) {
   ASSERT_TRUE(w.Serve());
   ASSERT_TRUE(Until([&] { return MapServer("Meadow") && MapServer("Highlands"); }))
       << "the map servers did not register";
@@ -153,6 +225,58 @@ TEST_F(BackEndProcessesTest, AGameClientPlaysOnTheMapServerChildOnlyAfterItsToke
   EXPECT_EQ(cy.MapClient()->HostCharacter()->CharacterName(), "Cy");
   EXPECT_TRUE(cy.MapClient()->IsClientConnectionSecure());
   EXPECT_TRUE(log.Has("map \"Meadow\" admits user " + MMOClientInstance::UserId + "'s character " + characterId));
+
+  // The Warden's warp: walk up, talk, choose the warp and confirm it.
+  ASSERT_TRUE(TakeTheWardensWarp(cy));
+  ASSERT_TRUE(Until([&] { return cy.MapClient()->networkPort == w.spawner->startPort + 1 && cy.Plays(); }, 60))
+      << "the warp did not bring the game to Highlands' child";
+  EXPECT_TRUE(cy.MapClient()->IsClientConnectionSecure());
+  EXPECT_TRUE(log.Has("character " + characterId + " warps to map \"Highlands\""));
+  // It arrived at the warp's place and stays on Highlands' ground.
+  for (int frame = 0; frame < 90; ++frame) Step();
+  {
+    Engine::World::Scope scope(cy.World());
+    ASSERT_NE(cy.MapClient()->HostCharacter(), nullptr);
+    EXPECT_EQ(cy.World().ActiveScene().Name(), "Highlands");
+    const Engine::Vector3 at = Own(cy)->GetTransform().Position();
+    EXPECT_NEAR(at.x, 25, 1);
+    EXPECT_NEAR(at.z, 35, 1);
+    // Its middle a metre above the floor's top (11): a second and a half of falling would be 11 m.
+    EXPECT_NEAR(at.y, 12, 0.5) << "the character does not stand on Highlands' floor";
+  }
+
+  // A second player on Meadow whispers to Cy on Highlands, and Cy answers.
+  TestSupport::MmoGameClient dee(w.central, [this] { Step(); });
+  w.clock.Add(dee.World());
+  const std::string deeId = dee.SignUp("dee", "Dee");
+  ASSERT_FALSE(deeId.empty());
+  ASSERT_TRUE(dee.SelectAndGo(deeId));
+  ASSERT_TRUE(Until([&] { return dee.Plays(); }, 60));
+  EXPECT_EQ(dee.MapClient()->networkPort, w.spawner->startPort);
+  std::vector<std::string> cyHeard;
+  std::vector<std::string> deeHeard;
+  cy.MapClient()->onClientReceiveChat.Add(
+      [&](const ChatMessage& line) { cyHeard.push_back(line.sender + ": " + line.message); });
+  dee.MapClient()->onClientReceiveChat.Add(
+      [&](const ChatMessage& line) { deeHeard.push_back(line.sender + ": " + line.message); });
+  const auto whisper = [](TestSupport::MmoGameClient& from, const std::string& body, const std::string& sender,
+                          const std::string& receiver) {
+    Engine::World::Scope scope(from.World());
+    from.MapClient()->EnterChat(ChatChannel::Whisper, body, sender, receiver);
+  };
+  // The Highlands child announces Cy to the chat server as it spawns it; a whisper before that
+  // finds nobody, so it is sent again until one arrives (bounded).
+  const auto heard = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  for (int attempt = 0; attempt < 10 && !heard(cyHeard, "Dee: over the river"); ++attempt) {
+    whisper(dee, "over the river", "Dee", "Cy");
+    Until([&] { return heard(cyHeard, "Dee: over the river"); }, 3);
+  }
+  ASSERT_TRUE(heard(cyHeard, "Dee: over the river")) << "the whisper did not cross the relay";
+  whisper(cy, "and back", "Cy", "Dee");
+  EXPECT_TRUE(Until([&] { return heard(deeHeard, "Cy: and back"); }, 10));
+  EXPECT_FALSE(log.Has("over the river"));  // chat bodies stay out of the logs
 }
 
 }  // namespace
