@@ -88,6 +88,7 @@ std::string CentralServer::UserOf(Engine::ConnectionId connection) const {
 
 void CentralServer::OnAfterFrame() {
   if (accounts_) accounts_->Poll();
+  ExpireInstanceWarps();
   NetGameManager::OnAfterFrame();
 }
 
@@ -141,16 +142,19 @@ void CentralServer::RegisterServerMessages() {
   On<RequestValidateMapPlayerMessage>(Types::RequestValidateMapPlayer, &CentralServer::HandleValidateMapPlayer);
   On<RequestSaveMapCharacterMessage>(Types::RequestSaveMapCharacter, &CentralServer::HandleSaveMapCharacter);
   On<RequestWarpMapCharacterMessage>(Types::RequestWarpMapCharacter, &CentralServer::HandleWarpMapCharacter);
+  On<RequestWarpMapCharacterMessage>(Types::RequestWarpMapCharacterToInstance,
+                                     &CentralServer::HandleWarpMapCharacterToInstance);
 }
 
 void CentralServer::HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId,
                                             const RequestAppServerRegisterMessage& m) {
   ResponseAppServerRegisterMessage answer;
   answer.error = registry_->Register(c, m);
-  if (answer.error == ResponseAppServerRegisterMessage::Error::None)
+  if (answer.error == ResponseAppServerRegisterMessage::Error::None) {
     CentralLog().Info("an app server registered: " + PeerTypeName(m.peerInfo.peerType) + " \"" + m.peerInfo.extra +
                       "\" at " + m.peerInfo.networkAddress + ":" + std::to_string(m.peerInfo.networkPort));
-  else CentralLog().Warning("an app server's registration from " + ConnectionAddress(c) + " was refused");
+    if (m.peerInfo.peerType == CentralServerPeerType::InstanceMapServer) InstanceRegistered(m.peerInfo.extra);
+  } else CentralLog().Warning("an app server's registration from " + ConnectionAddress(c) + " was refused");
   Answer(c, Types::ResponseAppServerRegister, ackId, answer,
          answer.error == ResponseAppServerRegisterMessage::Error::None);
 }

@@ -92,6 +92,8 @@ struct ResponseWarpMapCharacterMessage : BaseAckMessage {
     // No map server serves the map.
     MapNotServed = 2,
     SaveFailed = 3,
+    // No map spawner started the instance, or it did not register in time.
+    InstanceNotStarted = 4,
   };
   Error error = Error::None;
   std::string networkAddress;

@@ -83,6 +83,7 @@ MapPlayerAdmission::MapPlayerAdmission(CentralAppServerRegister& reg, std::strin
   RegisterAnswer<ResponseValidateMapPlayerMessage>(register_, Types::ResponseValidateMapPlayer);
   RegisterAnswer<ResponseSaveMapCharacterMessage>(register_, Types::ResponseSaveMapCharacter);
   RegisterAnswer<ResponseWarpMapCharacterMessage>(register_, Types::ResponseWarpMapCharacter);
+  RegisterAnswer<ResponseWarpMapCharacterMessage>(register_, Types::ResponseWarpMapCharacterToInstance);
 }
 
 MapPlayerAdmission::~MapPlayerAdmission() { *alive_ = false; }
@@ -212,7 +213,7 @@ void MapPlayerAdmission::Save(const IPlayerCharacterData& character) {
       });
 }
 
-void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done) {
+void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, bool toInstance, WarpCallback done) {
   if (!register_.IsRegisteredToCentralServer()) {
     ResponseWarpMapCharacterMessage none;
     none.responseCode = Code::Timeout;
@@ -221,7 +222,8 @@ void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, War
   }
   const std::weak_ptr<bool> alive = alive_;
   register_.ClientSendRequest(
-      Types::RequestWarpMapCharacter, [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
+      toInstance ? Types::RequestWarpMapCharacterToInstance : Types::RequestWarpMapCharacter,
+      [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
       [alive, done = std::move(done)](Code code, Engine::NetReader* reader) {
         if (alive.expired() || !done) return;
         done(ReadAnswer<ResponseWarpMapCharacterMessage>(code, reader));

@@ -69,10 +69,11 @@ class MapPlayerAdmission {
   void PlayerLeft(Engine::ConnectionId connection);
   // Sends the character back to the central server's store; a refusal or failure is logged.
   void Save(const IPlayerCharacterData& character);
-  // Asks the central server to move the request's character to the server of its map; `done`
-  // gets the answer (its responseCode Success, Error, or Timeout when none came).
+  // Asks the central server to move the request's character to the server of its map, or with
+  // `toInstance` to a new instance of it that a map spawner starts; `done` gets the answer (its
+  // responseCode Success, Error, or Timeout when none came).
   using WarpCallback = std::function<void(const ResponseWarpMapCharacterMessage& answer)>;
-  void Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done);
+  void Warp(const RequestWarpMapCharacterMessage& request, bool toInstance, WarpCallback done);
 
   bool IsWaiting(Engine::ConnectionId connection) const { return waiting_.count(connection) > 0; }
   size_t SavesWaiting() const { return savesWaiting_; }

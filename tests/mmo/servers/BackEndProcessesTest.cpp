@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "app/ChatRole.h"
+#include "app/LanHostServer.h"
+#include "app/MapServerRole.h"
+#include "definitions/character/PlayerCharacterData.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/world/NpcDialog.h"
 #include "engine/core/World.h"
@@ -37,6 +40,7 @@
 #include "mmo/servers/MapSpawnNetworkManager.h"
 #include "support/CapturedLog.h"
 #include "support/ChatRelayWorlds.h"
+#include "support/MapRoleSettings.h"
 #include "support/MapSpawnerWorld.h"
 #include "support/MmoGameClient.h"
 #include "support/RealCentralPlayer.h"
@@ -52,6 +56,7 @@ class BackEndProcessesTest : public ::testing::Test {
   Engine::World chatWorld;
   TempFolder folder;
   Clock::time_point lastStep = Clock::now();
+  std::unique_ptr<GameAssets::Scripts::Data::LanHostServer> inProcessMap;  // a map role in this process, if any
 
   void SetUp() override {
     ASSERT_TRUE(w.Create(false));
@@ -73,8 +78,11 @@ class BackEndProcessesTest : public ::testing::Test {
     w.clock.Add(chatWorld);
   }
   void TearDown() override {
-    Engine::World::Scope scope(w.world);
-    w.spawner->StopServer();
+    {
+      Engine::World::Scope scope(w.world);
+      w.spawner->StopServer();
+    }
+    if (inProcessMap) inProcessMap->Stop();
   }
 
   // One frame of this process's worlds once a frame's worth of real time has gone by.
@@ -82,6 +90,7 @@ class BackEndProcessesTest : public ::testing::Test {
     while (Clock::now() - lastStep < std::chrono::milliseconds(16)) std::this_thread::yield();
     lastStep = Clock::now();
     w.clock.Step();
+    if (inProcessMap) inProcessMap->Step();
   }
   bool Until(const std::function<bool()>& done, int seconds = 120) {
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
@@ -277,6 +286,80 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
   whisper(cy, "and back", "Cy", "Dee");
   EXPECT_TRUE(Until([&] { return heard(deeHeard, "Cy: and back"); }, 10));
   EXPECT_FALSE(log.Has("over the river"));  // chat bodies stay out of the logs
+}
+
+// A warp to an instance: the map server asks the central server, which has the spawner start a
+// new instance of the map as a child process; the instance registers under its own id and the
+// player plays there, stored on that map at the warp's place. A map id that cannot become an
+// instance id is refused before any spawner hears of it.
+TEST_F(BackEndProcessesTest, AWarpToAnInstanceHasTheSpawnerStartItAndThePlayerPlaysThere) {
+  // Meadow's map server runs in this process, so the test can start the warps; the spawner
+  // serves Highlands.
+  w.spawner->spawningMaps = {"Highlands"};
+  ASSERT_TRUE(w.Serve());
+  TempFolder meadowData;
+  const Roadhaven::MapServerRoleSettings settings =
+      TestSupport::MapRoleSettings(w.central, "Meadow", meadowData.Path().string());
+  inProcessMap = std::make_unique<GameAssets::Scripts::Data::LanHostServer>(Roadhaven::MapHostSettings(settings),
+                                                                            Roadhaven::MapManagerFactory(settings));
+  ASSERT_TRUE(inProcessMap->Start());
+  ASSERT_TRUE(Until([&] { return MapServer("Meadow") && MapServer("Highlands"); }));
+  EXPECT_EQ(Children().size(), 1u);
+
+  TestSupport::CapturedLog log;
+  TestSupport::MmoGameClient eve(w.central, [this] { Step(); });
+  w.clock.Add(eve.World());
+  const std::string characterId = eve.SignUp("eve", "Eve");
+  ASSERT_FALSE(characterId.empty());
+  ASSERT_TRUE(eve.SelectAndGo(characterId));
+  ASSERT_TRUE(Until([&] { return eve.Plays(); }, 60));
+  auto* meadow = dynamic_cast<MapNetworkManager*>(inProcessMap->Manager());
+  ASSERT_NE(meadow, nullptr);
+  INetPlayerCharacter* played = nullptr;
+  ASSERT_TRUE(Until([&] { return meadow->TryGetPlayerCharacterById(characterId, played); }, 10));
+
+  // Refused: map ids that would inject into the instance id (and so the process's arguments).
+  for (const std::string& injected :
+       std::vector<std::string>{"Highlands -exePath /bin/sh", "../Highlands", std::string(80, 'H')}) {
+    SCOPED_TRACE(injected);
+    TestSupport::CapturedLog refusal;
+    auto record = std::make_shared<PlayerCharacterData>();
+    record->SetId(characterId);
+    {
+      Engine::World::Scope scope(inProcessMap->World());
+      meadow->onWarpCharacter(played->NetworkEntity().OwnerConnectionId(), record,
+                              MapNetworkManager::MapWarpRequest{injected, {}, false, {}, true});
+    }
+    EXPECT_TRUE(Until([&] { return refusal.Has("to an instance from") && refusal.Has("was refused"); }, 10));
+    EXPECT_FALSE(refusal.Has("start instance"));
+  }
+  EXPECT_EQ(Children().size(), 1u);
+  EXPECT_TRUE(eve.Plays());
+
+  // The Warden's kind of warp, to an instance of Highlands.
+  {
+    Engine::World::Scope scope(inProcessMap->World());
+    meadow->WarpCharacterToInstance(*played, "Highlands", Engine::Vector3{27, 12, 33}, false, {});
+  }
+  ASSERT_TRUE(Until([&] { return log.Has("to start instance \"Highlands-"); }, 10));
+  EXPECT_TRUE(Until([&] { return Children().size() == 2; }, 10)) << "the spawner started no instance";
+  ASSERT_TRUE(Until(
+      [&] {
+        return log.Has("warps to instance \"Highlands-") && eve.Plays() &&
+               eve.MapClient()->networkPort != settings.port && !meadow->TryGetPlayerCharacterById(characterId, played);
+      },
+      60))
+      << "the player did not arrive on the instance";
+  EXPECT_NE(eve.MapClient()->networkPort, MapServer("Highlands")->networkPort);
+  EXPECT_TRUE(eve.MapClient()->IsClientConnectionSecure());
+  const auto stored = w.central.store->FindCharacter(MMOClientInstance::UserId, characterId);
+  ASSERT_TRUE(stored.has_value());
+  for (int frame = 0; frame < 60; ++frame) Step();
+  Engine::World::Scope scope(eve.World());
+  EXPECT_EQ(eve.World().ActiveScene().Name(), "Highlands");
+  const Engine::Vector3 at = Own(eve)->GetTransform().Position();
+  EXPECT_NEAR(at.x, 27, 1);
+  EXPECT_NEAR(at.z, 33, 1);
 }
 
 }  // namespace
