@@ -102,6 +102,20 @@ class BackEndProcessesTest : public ::testing::Test {
   }
   std::vector<int32_t> Children() const { return w.spawner->Launcher().Processes(); }
 
+  // Signs `user` up with the character `name`, selects it and steps until the game plays it on the
+  // map server the central server named; the character's id, or empty (with a failure) when a
+  // step did not go through.
+  std::string SignUpAndPlay(TestSupport::MmoGameClient& player, const std::string& user, const std::string& name) {
+    w.clock.Add(player.World());
+    const std::string characterId = player.SignUp(user, name);
+    const char* failed = characterId.empty()                          ? "could not sign up"
+                         : !player.SelectAndGo(characterId)           ? "was not selected"
+                         : !Until([&] { return player.Plays(); }, 60) ? "does not play on its map server"
+                                                                      : nullptr;
+    if (!failed) return characterId;
+    ADD_FAILURE() << name << " " << failed;
+    return {};
+  }
   static BasePlayerCharacterEntity* Own(TestSupport::MmoGameClient& player) {
     return dynamic_cast<BasePlayerCharacterEntity*>(player.MapClient()->HostCharacter());
   }
@@ -225,11 +239,8 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
       << "the map servers did not register";
   TestSupport::CapturedLog log;
   TestSupport::MmoGameClient cy(w.central, [this] { Step(); });
-  w.clock.Add(cy.World());
-  const std::string characterId = cy.SignUp("cy", "Cy");
+  const std::string characterId = SignUpAndPlay(cy, "cy", "Cy");
   ASSERT_FALSE(characterId.empty());
-  ASSERT_TRUE(cy.SelectAndGo(characterId));
-  ASSERT_TRUE(Until([&] { return cy.Plays(); }, 60)) << "the game does not play on Meadow's child";
   EXPECT_EQ(cy.MapClient()->networkPort, w.spawner->startPort);
   EXPECT_EQ(cy.MapClient()->HostCharacter()->CharacterName(), "Cy");
   EXPECT_TRUE(cy.MapClient()->IsClientConnectionSecure());
@@ -256,11 +267,7 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
 
   // A second player on Meadow whispers to Cy on Highlands, and Cy answers.
   TestSupport::MmoGameClient dee(w.central, [this] { Step(); });
-  w.clock.Add(dee.World());
-  const std::string deeId = dee.SignUp("dee", "Dee");
-  ASSERT_FALSE(deeId.empty());
-  ASSERT_TRUE(dee.SelectAndGo(deeId));
-  ASSERT_TRUE(Until([&] { return dee.Plays(); }, 60));
+  ASSERT_FALSE(SignUpAndPlay(dee, "dee", "Dee").empty());
   EXPECT_EQ(dee.MapClient()->networkPort, w.spawner->startPort);
   std::vector<std::string> cyHeard;
   std::vector<std::string> deeHeard;
@@ -308,11 +315,8 @@ TEST_F(BackEndProcessesTest, AWarpToAnInstanceHasTheSpawnerStartItAndThePlayerPl
 
   TestSupport::CapturedLog log;
   TestSupport::MmoGameClient eve(w.central, [this] { Step(); });
-  w.clock.Add(eve.World());
-  const std::string characterId = eve.SignUp("eve", "Eve");
+  const std::string characterId = SignUpAndPlay(eve, "eve", "Eve");
   ASSERT_FALSE(characterId.empty());
-  ASSERT_TRUE(eve.SelectAndGo(characterId));
-  ASSERT_TRUE(Until([&] { return eve.Plays(); }, 60));
   auto* meadow = dynamic_cast<MapNetworkManager*>(inProcessMap->Manager());
   ASSERT_NE(meadow, nullptr);
   INetPlayerCharacter* played = nullptr;
