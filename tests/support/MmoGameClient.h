@@ -86,20 +86,27 @@ class MmoGameClient {
     return Until([&] { return heard; }) ? code : Code::Timeout;
   }
 
-  // Registers `user`, logs in and creates the character `name`; its id (empty when a step failed).
-  std::string SignUp(const std::string& user, const std::string& name) {
+  // Connects to the central server and, with `registerFirst`, registers `user`; then logs in.
+  // Whether every step went through.
+  bool LogIn(const std::string& user, bool registerFirst = false) {
     using namespace Varkendel::MMO;
     {
       Engine::World::Scope scope(game->world);
       client->StartCentralClient("127.0.0.1", centralPort_);
     }
-    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return {};
-    if (Ask<ResponseUserRegisterMessage>(
-            [&](auto done) { client->RequestUserRegister(user, "correct horse", done); }) != Code::Success)
-      return {};
-    if (Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) !=
-        Code::Success)
-      return {};
+    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return false;
+    if (registerFirst && Ask<ResponseUserRegisterMessage>([&](auto done) {
+                           client->RequestUserRegister(user, "correct horse", done);
+                         }) != Code::Success)
+      return false;
+    return Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) ==
+           Code::Success;
+  }
+
+  // Registers `user`, logs in and creates the character `name`; its id (empty when a step failed).
+  std::string SignUp(const std::string& user, const std::string& name) {
+    using namespace Varkendel::MMO;
+    if (!LogIn(user, true)) return {};
     PlayerCharacterData record;
     record.SetCharacterName(name);
     ChooseClass(record);

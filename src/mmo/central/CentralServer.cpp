@@ -1,6 +1,7 @@
 #include "mmo/central/CentralServer.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -314,6 +315,16 @@ void CentralServer::HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId
   Answer(c, Types::ResponseDeleteCharacter, ackId, answer, ok);
 }
 
+std::string CentralServer::StoredMapOf(const CharacterRecord& record) {
+  try {
+    Engine::NetReader reader(record.data);
+    const auto character = PlayerCharacterDataNetForm::DeserializeCharacterData(reader);
+    return character ? character->CurrentMapName() : std::string();
+  } catch (const std::exception&) {
+    return {};  // a stored form that does not read starts on the start map
+  }
+}
+
 void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId,
                                           const RequestSelectCharacterMessage& m) {
   using E = ResponseSelectCharacterMessage::Error;
@@ -325,7 +336,8 @@ void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId
   else if (!session->second.selectedCharacterId.empty()) answer.error = E::AlreadySelectCharacter;
   else if (!(record = store_->FindCharacter(session->second.userId, m.characterId)))
     answer.error = E::InvalidCharacterData;
-  else if (!(map = registry_->Find(CentralServerPeerType::MapServer, settings_.startMapName)))
+  else if (!(map = registry_->Find(CentralServerPeerType::MapServer, StoredMapOf(*record))) &&
+           !(map = registry_->Find(CentralServerPeerType::MapServer, settings_.startMapName)))
     answer.error = E::MapNotReady;
   if (answer.error != E::None) {
     Answer(c, Types::ResponseSelectCharacter, ackId, answer, false);

@@ -16,6 +16,7 @@ class PlayerCharacterData;
 namespace Varkendel::MMO {
 
 class AccountService;
+struct CharacterRecord;
 class AccountStore;
 class AppServerRegistry;
 class ChatTicketBook;
@@ -85,6 +86,9 @@ class CentralServer : public Engine::NetGameManager {
   void HandleCreateCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestCreateCharacterMessage& m);
   void HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestDeleteCharacterMessage& m);
   void HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSelectCharacterMessage& m);
+  // The map a character's stored form is on (empty when it does not read): a selection starts it
+  // there when that map is served, else on the start map.
+  static std::string StoredMapOf(const CharacterRecord& record);
   bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
   // Chat tickets (CentralServerChatTickets.cpp): issued to registered map servers, checked once
   // by a registered chat server.
