@@ -107,7 +107,7 @@ class BackEndProcessesTest : public ::testing::Test {
   // step did not go through.
   std::string SignUpAndPlay(TestSupport::MmoGameClient& player, const std::string& user, const std::string& name) {
     w.clock.Add(player.World());
-    const std::string characterId = player.SignUp(user, name);
+    std::string characterId = player.SignUp(user, name);
     const char* failed = characterId.empty()                          ? "could not sign up"
                          : !player.SelectAndGo(characterId)           ? "was not selected"
                          : !Until([&] { return player.Plays(); }, 60) ? "does not play on its map server"
