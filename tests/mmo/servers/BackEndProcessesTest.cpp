@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -58,7 +59,12 @@ class BackEndProcessesTest : public ::testing::Test {
   Clock::time_point lastStep = Clock::now();
   std::unique_ptr<GameAssets::Scripts::Data::LanHostServer> inProcessMap;  // a map role in this process, if any
 
+  std::filesystem::path startFolder = std::filesystem::current_path();
+
   void SetUp() override {
+    // The map servers keep their engine state in folders named after their maps in the folder
+    // they start in: this test's own, so that tests running side by side do not share them.
+    std::filesystem::current_path(folder.Path());
     ASSERT_TRUE(w.Create(false));
     // The map servers' settings: the deployment's TLS files and secret, readable by us alone.
     const std::string settings = (folder.Path() / "back-end.json").string();
@@ -83,6 +89,7 @@ class BackEndProcessesTest : public ::testing::Test {
       w.spawner->StopServer();
     }
     if (inProcessMap) inProcessMap->Stop();
+    std::filesystem::current_path(startFolder);
   }
 
   // One frame of this process's worlds once a frame's worth of real time has gone by.
