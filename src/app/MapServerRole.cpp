@@ -31,6 +31,7 @@ const char* WarpErrorName(Varkendel::MMO::ResponseWarpMapCharacterMessage::Error
     case E::NotOnThisMapServer: return "NotOnThisMapServer";
     case E::MapNotServed: return "MapNotServed";
     case E::SaveFailed: return "SaveFailed";
+    case E::InstanceNotStarted: return "InstanceNotStarted";
   }
   return "Unknown";
 }
@@ -95,14 +96,16 @@ void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string
     request.overrideRotation = warp.overrideRotation;
     request.rotation = warp.rotation;
     request.character = std::move(record);
-    admission->Warp(request, [served, connection](const Varkendel::MMO::ResponseWarpMapCharacterMessage& answer) {
-      using Code = Engine::AckResponseCode;
-      if (answer.responseCode == Code::Success)
-        served->MoveToMapServer(connection, answer.networkAddress, answer.networkPort);
-      else if (answer.responseCode == Code::Error)
-        served->WarpRefused(connection, std::string("the central server refused it: ") + WarpErrorName(answer.error));
-      else served->WarpRefused(connection, "the central server did not answer");
-    });
+    admission->Warp(request, warp.toInstance,
+                    [served, connection](const Varkendel::MMO::ResponseWarpMapCharacterMessage& answer) {
+                      using Code = Engine::AckResponseCode;
+                      if (answer.responseCode == Code::Success)
+                        served->MoveToMapServer(connection, answer.networkAddress, answer.networkPort);
+                      else if (answer.responseCode == Code::Error)
+                        served->WarpRefused(
+                            connection, std::string("the central server refused it: ") + WarpErrorName(answer.error));
+                      else served->WarpRefused(connection, "the central server did not answer");
+                    });
   };
   std::weak_ptr<MapPlayerAdmission> weak = admission;
   manager.onPeerDisconnected.Add([weak](Engine::ConnectionId connection, const Engine::DisconnectInfo&) {

@@ -13,6 +13,7 @@
 
 #include "app/MmoMapClient.h"
 #include "definitions/character/PlayerCharacterData.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mmo/client/CentralNetworkManager.h"
@@ -85,24 +86,30 @@ class MmoGameClient {
     return Until([&] { return heard; }) ? code : Code::Timeout;
   }
 
-  // Registers `user`, logs in and creates the character `name`; its id (empty when a step failed).
-  std::string SignUp(const std::string& user, const std::string& name) {
+  // Connects to the central server and, with `registerFirst`, registers `user`; then logs in.
+  // Whether every step went through.
+  bool LogIn(const std::string& user, bool registerFirst = false) {
     using namespace Varkendel::MMO;
     {
       Engine::World::Scope scope(game->world);
       client->StartCentralClient("127.0.0.1", centralPort_);
     }
-    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return {};
-    if (Ask<ResponseUserRegisterMessage>(
-            [&](auto done) { client->RequestUserRegister(user, "correct horse", done); }) != Code::Success)
-      return {};
-    if (Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) !=
-        Code::Success)
-      return {};
+    if (!Until([&] { return client->IsConnectedToCentralServer(); })) return false;
+    if (registerFirst && Ask<ResponseUserRegisterMessage>([&](auto done) {
+                           client->RequestUserRegister(user, "correct horse", done);
+                         }) != Code::Success)
+      return false;
+    return Ask<ResponseUserLoginMessage>([&](auto done) { client->RequestUserLogin(user, "correct horse", done); }) ==
+           Code::Success;
+  }
+
+  // Registers `user`, logs in and creates the character `name`; its id (empty when a step failed).
+  std::string SignUp(const std::string& user, const std::string& name) {
+    using namespace Varkendel::MMO;
+    if (!LogIn(user, true)) return {};
     PlayerCharacterData record;
     record.SetCharacterName(name);
-    record.SetEntityId(1);
-    record.SetDataId(2);
+    ChooseClass(record);
     if (Ask<ResponseCreateCharacterMessage>([&](auto done) { client->RequestCreateCharacter(record, done); }) !=
         Code::Success)
       return {};
@@ -134,6 +141,16 @@ class MmoGameClient {
   }
 
  private:
+  // The game's first class and figure, as the creation window offers them first (a class the
+  // game does not have leaves the character without stats, standing still).
+  void ChooseClass(PlayerCharacterData& record) {
+    Engine::World::Scope scope(game->world);
+    const auto& classes = Varkendel::GameInstance::PlayerCharacters();
+    const auto& figures = Varkendel::GameInstance::PlayerCharacterEntities();
+    record.SetDataId(classes.Empty() ? 2 : classes.begin()->first);
+    record.SetEntityId(figures.Empty() ? 1 : figures.begin()->first);
+  }
+
   uint16_t centralPort_ = 0;
   std::function<void()> step_;
 };

@@ -1,6 +1,7 @@
 #include "mmo/central/CentralServer.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "definitions/character/PlayerCharacterData.h"
@@ -88,6 +89,7 @@ std::string CentralServer::UserOf(Engine::ConnectionId connection) const {
 
 void CentralServer::OnAfterFrame() {
   if (accounts_) accounts_->Poll();
+  ExpireInstanceWarps();
   NetGameManager::OnAfterFrame();
 }
 
@@ -141,16 +143,19 @@ void CentralServer::RegisterServerMessages() {
   On<RequestValidateMapPlayerMessage>(Types::RequestValidateMapPlayer, &CentralServer::HandleValidateMapPlayer);
   On<RequestSaveMapCharacterMessage>(Types::RequestSaveMapCharacter, &CentralServer::HandleSaveMapCharacter);
   On<RequestWarpMapCharacterMessage>(Types::RequestWarpMapCharacter, &CentralServer::HandleWarpMapCharacter);
+  On<RequestWarpMapCharacterMessage>(Types::RequestWarpMapCharacterToInstance,
+                                     &CentralServer::HandleWarpMapCharacterToInstance);
 }
 
 void CentralServer::HandleRegisterAppServer(Engine::ConnectionId c, uint32_t ackId,
                                             const RequestAppServerRegisterMessage& m) {
   ResponseAppServerRegisterMessage answer;
   answer.error = registry_->Register(c, m);
-  if (answer.error == ResponseAppServerRegisterMessage::Error::None)
+  if (answer.error == ResponseAppServerRegisterMessage::Error::None) {
     CentralLog().Info("an app server registered: " + PeerTypeName(m.peerInfo.peerType) + " \"" + m.peerInfo.extra +
                       "\" at " + m.peerInfo.networkAddress + ":" + std::to_string(m.peerInfo.networkPort));
-  else CentralLog().Warning("an app server's registration from " + ConnectionAddress(c) + " was refused");
+    if (m.peerInfo.peerType == CentralServerPeerType::InstanceMapServer) InstanceRegistered(m.peerInfo.extra);
+  } else CentralLog().Warning("an app server's registration from " + ConnectionAddress(c) + " was refused");
   Answer(c, Types::ResponseAppServerRegister, ackId, answer,
          answer.error == ResponseAppServerRegisterMessage::Error::None);
 }
@@ -310,6 +315,16 @@ void CentralServer::HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId
   Answer(c, Types::ResponseDeleteCharacter, ackId, answer, ok);
 }
 
+std::string CentralServer::StoredMapOf(const CharacterRecord& record) {
+  try {
+    Engine::NetReader reader(record.data);
+    const auto character = PlayerCharacterDataNetForm::DeserializeCharacterData(reader);
+    return character ? character->CurrentMapName() : std::string();
+  } catch (const std::exception&) {
+    return {};  // a stored form that does not read starts on the start map
+  }
+}
+
 void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId,
                                           const RequestSelectCharacterMessage& m) {
   using E = ResponseSelectCharacterMessage::Error;
@@ -321,7 +336,8 @@ void CentralServer::HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId
   else if (!session->second.selectedCharacterId.empty()) answer.error = E::AlreadySelectCharacter;
   else if (!(record = store_->FindCharacter(session->second.userId, m.characterId)))
     answer.error = E::InvalidCharacterData;
-  else if (!(map = registry_->Find(CentralServerPeerType::MapServer, settings_.startMapName)))
+  else if (!(map = registry_->Find(CentralServerPeerType::MapServer, StoredMapOf(*record))) &&
+           !(map = registry_->Find(CentralServerPeerType::MapServer, settings_.startMapName)))
     answer.error = E::MapNotReady;
   if (answer.error != E::None) {
     Answer(c, Types::ResponseSelectCharacter, ackId, answer, false);

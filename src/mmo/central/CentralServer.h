@@ -16,6 +16,7 @@ class PlayerCharacterData;
 namespace Varkendel::MMO {
 
 class AccountService;
+struct CharacterRecord;
 class AccountStore;
 class AppServerRegistry;
 class ChatTicketBook;
@@ -85,6 +86,9 @@ class CentralServer : public Engine::NetGameManager {
   void HandleCreateCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestCreateCharacterMessage& m);
   void HandleDeleteCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestDeleteCharacterMessage& m);
   void HandleSelectCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestSelectCharacterMessage& m);
+  // The map a character's stored form is on (empty when it does not read): a selection starts it
+  // there when that map is served, else on the start map.
+  static std::string StoredMapOf(const CharacterRecord& record);
   bool LoggedInElsewhere(const std::string& userId, Engine::ConnectionId here) const;
   // Chat tickets (CentralServerChatTickets.cpp): issued to registered map servers, checked once
   // by a registered chat server.
@@ -111,6 +115,21 @@ class CentralServer : public Engine::NetGameManager {
   // Moves a character the asking map server plays to the server of another map: stored there at
   // the warp's place, selected for that map, answered with that server's address.
   void HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackId, const RequestWarpMapCharacterMessage& m);
+  // Stores the warped character at the warp's place and selects it for the server registered as
+  // `serverId` (a map or instance id); whether the store took it.
+  bool StoreWarped(const std::string& userId, const RequestWarpMapCharacterMessage& m, const std::string& serverId);
+  // Instances (CentralServerInstances.cpp): a warp to a new instance of a map asks a map spawner
+  // to start one (request 18); the asking map server is answered once the instance registered
+  // (or when it failed to start or did not register within kInstanceStartSeconds).
+  static constexpr double kInstanceStartSeconds = 20.0;
+  struct InstanceWarp;
+  void HandleWarpMapCharacterToInstance(Engine::ConnectionId c, uint32_t ackId,
+                                        const RequestWarpMapCharacterMessage& m);
+  void InstanceSpawnAnswered(const std::string& instanceId, Engine::AckResponseCode code);
+  void InstanceRegistered(const std::string& instanceId);
+  void ExpireInstanceWarps();
+  void AnswerInstanceWarp(const std::string& instanceId, const InstanceWarp& warp, uint8_t error,
+                          const CentralServerPeerInfo* server);
   // The user whose selected character `characterId` was confirmed on the map server on `c`.
   const std::string* ConfirmedOwnerOf(Engine::ConnectionId c, const std::string& characterId) const;
   // Writes a character a map server played into the user's store (keeping its stored name).
@@ -122,7 +141,8 @@ class CentralServer : public Engine::NetGameManager {
   std::unique_ptr<AppServerRegistry> registry_;
   std::unique_ptr<ChatTicketBook> chatTickets_;
   std::unordered_map<Engine::ConnectionId, Session> sessions_;
-  std::unordered_map<std::string, Selection> selections_;  // by user id
+  std::unordered_map<std::string, Selection> selections_;                         // by user id
+  std::unordered_map<std::string, std::shared_ptr<InstanceWarp>> instanceWarps_;  // by instance id
 };
 
 }  // namespace Varkendel::MMO

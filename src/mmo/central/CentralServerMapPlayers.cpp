@@ -137,6 +137,20 @@ void CentralServer::HandleSaveMapCharacter(Engine::ConnectionId c, uint32_t ackI
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });
 }
 
+bool CentralServer::StoreWarped(const std::string& userId, const RequestWarpMapCharacterMessage& m,
+                                const std::string& serverId) {
+  // Stored on the new map at the warp's place, so the next server spawns it there.
+  m.character->SetCurrentMapName(m.mapName);
+  m.character->SetCurrentPosition(m.position);
+  if (m.overrideRotation) m.character->SetCurrentRotation(m.rotation);
+  if (!StoreMapCharacter(userId, *m.character)) return false;
+  // The new map's server lets the character in once, as after a selection; the one it leaves
+  // may no longer save it.
+  RememberSelection(userId, m.character->Id(), serverId);
+  selections_[userId].byWarp = true;
+  return true;
+}
+
 void CentralServer::HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackId,
                                            const RequestWarpMapCharacterMessage& m) {
   using E = ResponseWarpMapCharacterMessage::Error;
@@ -146,26 +160,15 @@ void CentralServer::HandleWarpMapCharacter(Engine::ConnectionId c, uint32_t ackI
   const auto target = m.mapName.empty() ? std::nullopt : registry_->Find(CentralServerPeerType::MapServer, m.mapName);
   if (!owner || !store_->FindCharacter(*owner, characterId)) answer.error = E::NotOnThisMapServer;
   else if (!target) answer.error = E::MapNotServed;
-  else {
-    // Stored on the new map at the warp's place, so the next server spawns it there.
-    m.character->SetCurrentMapName(m.mapName);
-    m.character->SetCurrentPosition(m.position);
-    if (m.overrideRotation) m.character->SetCurrentRotation(m.rotation);
-    if (!StoreMapCharacter(*owner, *m.character)) answer.error = E::SaveFailed;
-  }
+  else if (!StoreWarped(*owner, m, m.mapName)) answer.error = E::SaveFailed;
   if (answer.error != E::None) {
     MapPlayersLog().Warning("a warp of character \"" + characterId + "\" to map \"" + m.mapName + "\" from " +
                             ConnectionAddress(c) + " was refused (error " +
                             std::to_string(static_cast<int>(answer.error)) + ")");
   } else {
-    // The new map's server lets the character in once, as after a selection; the one it leaves
-    // may no longer save it.
-    const std::string userId = *owner;
-    RememberSelection(userId, characterId, m.mapName);
-    selections_[userId].byWarp = true;
     answer.networkAddress = target->networkAddress;
     answer.networkPort = target->networkPort;
-    MapPlayersLog().Info("user " + userId + "'s character " + characterId + " warps to map \"" + m.mapName + "\"");
+    MapPlayersLog().Info("user " + *owner + "'s character " + characterId + " warps to map \"" + m.mapName + "\"");
   }
   ServerSendResponse(c, MMOMessageTypes::ResponseWarpMapCharacter, ackId, CodeOf(answer.error == E::None),
                      [&answer](Engine::NetWriter& writer) { answer.SerializeData(writer); });

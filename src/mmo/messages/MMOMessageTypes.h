@@ -42,9 +42,13 @@ struct MMOMessageTypes {
   static constexpr uint16_t ResponseValidateMapPlayer = 65;
   static constexpr uint16_t RequestSaveMapCharacter = 66;
   static constexpr uint16_t ResponseSaveMapCharacter = 67;
-  // A map server's warp of a player to the map server of another map (68, 69); 70 to 74 are free.
+  // A map server's warp of a player to the map server of another map (68, 69), and to a new
+  // instance of a map that a map spawner starts for it (70, 71; the same payloads); 72 to 74 are
+  // free.
   static constexpr uint16_t RequestWarpMapCharacter = 68;
   static constexpr uint16_t ResponseWarpMapCharacter = 69;
+  static constexpr uint16_t RequestWarpMapCharacterToInstance = 70;
+  static constexpr uint16_t ResponseWarpMapCharacterToInstance = 71;
   // The chat tickets (MmoChatTicketMessages.h), allotted 35 to 40 among the multi-server
   // requests above 30. Ids 32 to 63 carry the engine's own traffic, so these travel 40 higher:
   // 75 to 80.

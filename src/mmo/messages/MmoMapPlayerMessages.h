@@ -3,7 +3,7 @@
 // A map server's messages with the central server about its players: the check of a player who
 // joined (64, 65: user, token, character and the asking map, answered with the whole character)
 // and the save of a character back (66, 67), and the warp of a player to another map's server
-// (68, 69). All travel on the map server's registration
+// (68, 69) or to a new instance of a map (70, 71, the same payloads). All travel on the map server's registration
 // connection. Every answer's error enumeration is its nested Error; a value outside it is
 // carried unchanged.
 
@@ -92,6 +92,8 @@ struct ResponseWarpMapCharacterMessage : BaseAckMessage {
     // No map server serves the map.
     MapNotServed = 2,
     SaveFailed = 3,
+    // No map spawner started the instance, or it did not register in time.
+    InstanceNotStarted = 4,
   };
   Error error = Error::None;
   std::string networkAddress;

@@ -10,7 +10,9 @@
 #include "definitions/world/BaseMapInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/Transform.h"
 #include "engine/net/NetReader.h"
+#include "engine/net/NetworkBehaviour.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "net/messages/GameMessages.h"
 
@@ -83,6 +85,14 @@ void MapNetworkManager::SaveDedicatedCharacter(const IPlayerCharacterData& recor
   }
   PlayerCharacterData copy;
   PlayerCharacterDataExtension::CloneTo(record, copy);
+  // A live character's record asks this manager where it is, and a map server answers no map and
+  // the origin there (GetCurrentMapId, GetCurrentPosition): saved like that, the next selection
+  // would lose its place. The save carries this map and the entity's place instead.
+  INetPlayerCharacter* live = nullptr;
+  if (copy.CurrentMapName().empty() && CurrentMapInfo() && TryGetPlayerCharacterById(record.Id(), live) && live) {
+    copy.SetCurrentMapName(CurrentMapInfo()->Id());
+    copy.SetCurrentPosition(live->NetworkEntity().GetTransform().Position());
+  }
   onSaveCharacter(copy);
 }
 

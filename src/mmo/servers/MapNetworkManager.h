@@ -85,6 +85,7 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
     Engine::Vector3 position;
     bool overrideRotation = false;
     Engine::Vector3 rotation;
+    bool toInstance = false;  // to a new instance of the map, which a map spawner starts
   };
   // Server: asks the central server to move the player on `connection` (its character as played
   // here) to the server of another map; the answer comes back as MoveToMapServer or WarpRefused.
@@ -219,6 +220,9 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   void SendChatToPlayerHere(const std::string& name, const ChatMessage& line);
   // The reconnect a warp asked for, made after the frame's messages.
   void WarpToMapServer(const PendingWarp& warp);
+  // Hands a warp to another map's server, or to a new instance, to onWarpCharacter (once per
+  // player at a time) when this game has the map.
+  void AskToWarp(INetPlayerCharacter& character, const MapWarpRequest& warp);
   // What a relayed Add or Remove of a member does: to the member when it plays here, and to the
   // group's members here.
   struct RelayedMemberSteps {

@@ -63,8 +63,4 @@ void MapNetworkManager::AddFriend(INetPlayerCharacter& /*character*/, const std:
 void MapNetworkManager::RemoveFriend(INetPlayerCharacter& /*character*/, const std::string& /*friendCharacterId*/) {}
 void MapNetworkManager::GetFriends(INetPlayerCharacter& /*character*/) {}
 
-void MapNetworkManager::WarpCharacterToInstance(INetPlayerCharacter& /*character*/, const std::string& /*mapName*/,
-                                                const Engine::Vector3& /*position*/, bool /*overrideRotation*/,
-                                                const Engine::Vector3& /*rotation*/) {}
-
 }  // namespace Varkendel::MMO

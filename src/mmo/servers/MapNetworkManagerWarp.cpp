@@ -30,26 +30,35 @@ void MapNetworkManager::WarpCharacter(INetPlayerCharacter& character, const std:
     NetworkManager::WarpCharacter(character, mapName, position, overrideRotation, rotation);
     return;
   }
+  AskToWarp(character, MapWarpRequest{mapName, position, overrideRotation, rotation, false});
+}
+
+void MapNetworkManager::WarpCharacterToInstance(INetPlayerCharacter& character, const std::string& mapName,
+                                                const Engine::Vector3& position, bool overrideRotation,
+                                                const Engine::Vector3& rotation) {
+  AskToWarp(character, MapWarpRequest{mapName, position, overrideRotation, rotation, true});
+}
+
+void MapNetworkManager::AskToWarp(INetPlayerCharacter& character, const MapWarpRequest& warp) {
   if (!CanWarpCharacter(character)) return;
   ISessionPlayerCharacter* session = SessionCharacterOf(character);
   const Engine::ConnectionId connection = character.NetworkEntity().OwnerConnectionId();
   if (!session || warping_.count(connection) || warpedAway_.count(connection)) return;
-  const std::string who = "'" + character.CharacterName() + "'";
-  if (!GameInstance::MapInfos().Find(mapName)) {
-    log.Warning(std::string(kLogTag) + "A warp of " + who + " to map '" + mapName +
-                "' was ignored: this game has no such map");
+  const std::string what = "A warp of '" + character.CharacterName() + "' to " +
+                           (warp.toInstance ? "an instance of map '" : "map '") + warp.mapName + "'";
+  if (!GameInstance::MapInfos().Find(warp.mapName)) {
+    log.Warning(std::string(kLogTag) + what + " was ignored: this game has no such map");
     return;
   }
   if (!onWarpCharacter) {
-    log.Warning(std::string(kLogTag) + "A warp of " + who + " to map '" + mapName +
-                "' was ignored: this map server has no way to the central server");
+    log.Warning(std::string(kLogTag) + what + " was ignored: this map server has no way to the central server");
     return;
   }
   auto record = std::make_shared<PlayerCharacterData>();
   PlayerCharacterDataExtension::CloneTo(session->CharacterRecord(), *record);
   warping_.insert(connection);
-  log.Info(std::string(kLogTag) + "Asking the central server to warp " + who + " to map '" + mapName + "'");
-  onWarpCharacter(connection, std::move(record), MapWarpRequest{mapName, position, overrideRotation, rotation});
+  log.Info(std::string(kLogTag) + what + ": asking the central server");
+  onWarpCharacter(connection, std::move(record), warp);
 }
 
 void MapNetworkManager::MoveToMapServer(Engine::ConnectionId connection, const std::string& address, int32_t port) {

@@ -3,8 +3,13 @@
 #include <exception>
 #include <utility>
 
+#include "definitions/character/CharacterAttribute.h"
+#include "definitions/character/CharacterSkill.h"
+#include "definitions/character/EquipWeapons.h"
 #include "definitions/character/PlayerCharacterData.h"
+#include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/character/net/PlayerCharacterDataNetForm.h"
+#include "definitions/core/GameInstance.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetReader.h"
 #include "engine/net/NetWriter.h"
@@ -78,12 +83,44 @@ MapPlayerAdmission::MapPlayerAdmission(CentralAppServerRegister& reg, std::strin
   RegisterAnswer<ResponseValidateMapPlayerMessage>(register_, Types::ResponseValidateMapPlayer);
   RegisterAnswer<ResponseSaveMapCharacterMessage>(register_, Types::ResponseSaveMapCharacter);
   RegisterAnswer<ResponseWarpMapCharacterMessage>(register_, Types::ResponseWarpMapCharacter);
+  RegisterAnswer<ResponseWarpMapCharacterMessage>(register_, Types::ResponseWarpMapCharacterToInstance);
 }
 
 MapPlayerAdmission::~MapPlayerAdmission() { *alive_ = false; }
 
 void MapPlayerAdmission::Refuse(Engine::ConnectionId connection, RefuseReason reason) {
   if (onRefuse) onRefuse(connection, reason);
+}
+
+bool MapPlayerAdmission::SetUpIfNeverPlayed(PlayerCharacterData& character) {
+  // Reading a record fills in the game's attributes at 0 and an empty weapon set: those count as
+  // nothing.
+  bool holdsNothing = character.CurrentHp() == 0 && character.Exp() == 0 && character.Gold() == 0 &&
+                      character.Level() <= 1 && character.EquipItems().Count() == 0 &&
+                      character.NonEquipItems().Count() == 0;
+  for (size_t i = 0; holdsNothing && i < character.Attributes().Count(); ++i)
+    holdsNothing = !character.Attributes().At(i) || character.Attributes().At(i)->amount == 0;
+  for (size_t i = 0; holdsNothing && i < character.Skills().Count(); ++i)
+    holdsNothing = !character.Skills().At(i) || character.Skills().At(i)->level == 0;
+  for (size_t i = 0; holdsNothing && i < character.SelectableWeaponSets().Count(); ++i) {
+    const EquipWeaponsPtr& set = character.SelectableWeaponSets().At(i);
+    holdsNothing =
+        !set || ((!set->rightHand || set->rightHand->dataId == 0) && (!set->leftHand || set->leftHand->dataId == 0));
+  }
+  if (!holdsNothing || !GameInstance::PlayerCharacters().ContainsKey(character.DataId())) return false;
+  const std::string map = character.CurrentMapName();
+  const Engine::Vector3 position = character.CurrentPosition();
+  const Engine::Vector3 rotation = character.CurrentRotation();
+  // The set-up only adds to the lists.
+  character.Attributes().Clear();
+  character.Skills().Clear();
+  character.SelectableWeaponSets().Clear();
+  PlayerCharacterDataExtension::SetNewPlayerCharacterData(character, character.CharacterName(), character.DataId(),
+                                                          character.EntityId());
+  character.SetCurrentMapName(map);
+  character.SetCurrentPosition(position);
+  character.SetCurrentRotation(rotation);
+  return true;
 }
 
 void MapPlayerAdmission::Admit(Engine::ConnectionId connection, const MapLoginIdentity& identity) {
@@ -125,6 +162,8 @@ void MapPlayerAdmission::Admit(Engine::ConnectionId connection, const MapLoginId
         if (code == Code::Success && answer.character && answer.character->Id() == characterId) {
           AdmissionLog().Info("the central server confirmed " + who);
           admitted_.insert(connection);
+          if (SetUpIfNeverPlayed(*answer.character))
+            AdmissionLog().Info("character " + characterId + " plays for the first time: it starts as a new character");
           if (answer.warpArrival && onWarpArrival) onWarpArrival(connection, *answer.character);
           if (onSpawn) onSpawn(connection, answer.character);
           return;
@@ -174,7 +213,7 @@ void MapPlayerAdmission::Save(const IPlayerCharacterData& character) {
       });
 }
 
-void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done) {
+void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, bool toInstance, WarpCallback done) {
   if (!register_.IsRegisteredToCentralServer()) {
     ResponseWarpMapCharacterMessage none;
     none.responseCode = Code::Timeout;
@@ -183,7 +222,8 @@ void MapPlayerAdmission::Warp(const RequestWarpMapCharacterMessage& request, War
   }
   const std::weak_ptr<bool> alive = alive_;
   register_.ClientSendRequest(
-      Types::RequestWarpMapCharacter, [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
+      toInstance ? Types::RequestWarpMapCharacterToInstance : Types::RequestWarpMapCharacter,
+      [&request](Engine::NetWriter& writer) { request.SerializeData(writer); },
       [alive, done = std::move(done)](Code code, Engine::NetReader* reader) {
         if (alive.expired() || !done) return;
         done(ReadAnswer<ResponseWarpMapCharacterMessage>(code, reader));

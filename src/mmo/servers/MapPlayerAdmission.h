@@ -37,6 +37,12 @@ class MapPlayerAdmission {
     NoAnswer,  // the central server did not answer in time, or the link dropped
   };
   static const char* ReasonName(RefuseReason reason);
+  // The central server keeps a new character as it was made: name, class, figure and faction.
+  // Before its first spawn it gets what a new character starts with (attributes, skills,
+  // equipment, start items, full vitals, start gold), staying where the central server put it.
+  // A record holding anything of that, or of a class this game has not, is left as it is.
+  // Whether it was set up.
+  static bool SetUpIfNeverPlayed(PlayerCharacterData& character);
 
   using SpawnCallback =
       std::function<void(Engine::ConnectionId connection, std::shared_ptr<PlayerCharacterData> character)>;
@@ -63,10 +69,11 @@ class MapPlayerAdmission {
   void PlayerLeft(Engine::ConnectionId connection);
   // Sends the character back to the central server's store; a refusal or failure is logged.
   void Save(const IPlayerCharacterData& character);
-  // Asks the central server to move the request's character to the server of its map; `done`
-  // gets the answer (its responseCode Success, Error, or Timeout when none came).
+  // Asks the central server to move the request's character to the server of its map, or with
+  // `toInstance` to a new instance of it that a map spawner starts; `done` gets the answer (its
+  // responseCode Success, Error, or Timeout when none came).
   using WarpCallback = std::function<void(const ResponseWarpMapCharacterMessage& answer)>;
-  void Warp(const RequestWarpMapCharacterMessage& request, WarpCallback done);
+  void Warp(const RequestWarpMapCharacterMessage& request, bool toInstance, WarpCallback done);
 
   bool IsWaiting(Engine::ConnectionId connection) const { return waiting_.count(connection) > 0; }
   size_t SavesWaiting() const { return savesWaiting_; }

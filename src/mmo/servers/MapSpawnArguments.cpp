@@ -84,15 +84,6 @@ std::vector<std::string> MapSpawnArgumentVector(const MapSpawnTarget& target, co
   return arguments;
 }
 
-bool IsSafeInstanceId(const std::string& instanceId) {
-  if (instanceId.empty() || instanceId.size() > kMaxInstanceIdLength) return false;
-  for (const char c : instanceId) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!std::isalnum(u) && c != '_' && c != '-') return false;
-  }
-  return true;
-}
-
 std::optional<std::string> ExecutableRefusal(const std::string& path) {
   if (path.empty()) return std::string("no executable is set");
   std::error_code error;

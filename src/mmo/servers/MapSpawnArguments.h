@@ -20,9 +20,6 @@ struct MapSpawnTarget {
   bool notSpawnInBatchMode = false;
 };
 
-// The longest instance id a spawn request may carry.
-inline constexpr size_t kMaxInstanceIdLength = 64;
-
 // The map-server process's arguments as one line, as the spawner logs them: every item followed
 // by one space, in the fixed order (the headless flags unless switched off, the map id, a
 // request's instance items, the central address and port, the machine address, the map port and
@@ -32,9 +29,6 @@ std::string MapSpawnArgumentString(const MapSpawnTarget& target, const std::stri
 // The same items one argument each, as the process is started with them (no shell splits them).
 std::vector<std::string> MapSpawnArgumentVector(const MapSpawnTarget& target, const std::string& mapId,
                                                 const RequestSpawnMapMessage* instance);
-
-// An instance id is 1 to kMaxInstanceIdLength letters, digits, '_' or '-'.
-bool IsSafeInstanceId(const std::string& instanceId);
 
 // Why `path` is no map-server executable to start (it is missing, no regular file, not
 // executable, or a shell or command runner), or nothing when it may be started.

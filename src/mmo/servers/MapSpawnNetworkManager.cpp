@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "mmo/messages/MMOMessageTypes.h"
+#include "mmo/messages/MmoInstanceIds.h"
 #include "mmo/servers/CentralAppServerRegister.h"
 #include "mmo/servers/MapSpawnArguments.h"
 #include "mmo/servers/PosixMapProcessLauncher.h"

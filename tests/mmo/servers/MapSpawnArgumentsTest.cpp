@@ -9,6 +9,7 @@
 
 #include "engine/storage/TempFolder.h"
 #include "mmo/messages/MmoAppServerMessages.h"
+#include "mmo/messages/MmoInstanceIds.h"
 #include "mmo/servers/MapSpawnArguments.h"
 
 namespace Varkendel::MMO {

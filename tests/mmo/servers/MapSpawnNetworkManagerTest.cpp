@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "mmo/messages/MmoInstanceIds.h"
 #include "mmo/servers/IMapProcessLauncher.h"
 #include "mmo/servers/MapSpawnArguments.h"
 #include "support/MapSpawnerWorld.h"

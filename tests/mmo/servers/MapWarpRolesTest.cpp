@@ -147,6 +147,24 @@ TEST_F(MapWarpRolesTest, TheGameReachesItsMapServerIsSpawnedAfterTheCheckAndWarp
   EXPECT_EQ(Stored(characterId)->CurrentMapName(), "Highlands");
   EXPECT_FALSE(log.Has("refused the save"));
   EXPECT_FALSE(log.Has(MMOClientInstance::AccessToken));
+
+  // Played again later, the character starts where the warp left it.
+  {
+    Engine::World::Scope scope(player->World());
+    player->client->StopMapClient();
+  }
+  ASSERT_TRUE(Until([&] { return On(*highlands, characterId) == nullptr; }));
+  // Highlands saved it where it stood as it left (its answer is in well within a second).
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_TRUE(log.Has("Player 'Ann' left"));
+  EXPECT_EQ(Stored(characterId)->CurrentMapName(), "Highlands");
+  EXPECT_NEAR(Stored(characterId)->CurrentPosition().x, 5, 0.5);
+  EXPECT_NEAR(Stored(characterId)->CurrentPosition().z, 7, 0.5);
+  ASSERT_TRUE(player->LogIn("ann"));
+  ASSERT_TRUE(player->SelectAndGo(characterId));
+  ASSERT_TRUE(Until([&] { return On(*highlands, characterId) != nullptr && player->Plays(); }))
+      << "the selection did not start the character on Highlands";
+  EXPECT_EQ(On(*meadow, characterId), nullptr);
 }
 
 TEST_F(MapWarpRolesTest, AWarpThatCannotGoLeavesThePlayerWhereItIs) {
