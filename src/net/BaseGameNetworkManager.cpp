@@ -206,10 +206,7 @@ void BaseGameNetworkManager::RegisterSpawnables() {
       log.Warning("a spawnable template without a network identity cannot be spawned: " + prefab->Name());
       continue;
     }
-    Engine::Ref<Engine::GameObject> source(prefab);
-    RegisterTemplate(identity->AssetId(), [source](Engine::World& /*world*/) -> Engine::GameObject* {
-      return source ? Engine::Instantiate(*source) : nullptr;
-    });
+    RegisterSpawnableIdentity(*prefab, *identity);
   }
 }
 
@@ -225,8 +222,16 @@ void BaseGameNetworkManager::RegisterSpawnableTemplate(BaseGameEntity& asset) {
     log.Warning("a spawnable template without a network identity cannot be spawned: " + prefab->Name());
     return;
   }
-  Engine::Ref<Engine::GameObject> source(prefab);
-  RegisterTemplate(identity->AssetId(), [source](Engine::World& /*world*/) -> Engine::GameObject* {
+  RegisterSpawnableIdentity(*prefab, *identity);
+}
+
+// A template whose identity names no asset is known by its template's name, as on every peer
+// loading the same content; left at 0, every such template would share one id and a client would
+// build whichever registered last.
+void BaseGameNetworkManager::RegisterSpawnableIdentity(Engine::GameObject& prefab, Engine::NetworkIdentity& identity) {
+  if (identity.AssetId() == 0) identity.SetAssetId(prefab.Name());
+  Engine::Ref<Engine::GameObject> source(&prefab);
+  RegisterTemplate(identity.AssetId(), [source](Engine::World& /*world*/) -> Engine::GameObject* {
     return source ? Engine::Instantiate(*source) : nullptr;
   });
 }

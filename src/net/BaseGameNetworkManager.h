@@ -455,6 +455,7 @@ class BaseGameNetworkManager : public Engine::NetGameManager,
  private:
   void AddSpawnable(Engine::GameObject* prefab, std::vector<Engine::GameObject*>& list) const;
   void RegisterSpawnables();
+  void RegisterSpawnableIdentity(Engine::GameObject& prefab, Engine::NetworkIdentity& identity);
   Engine::Task<> SpawnEntitiesRun(uint64_t run);
   // Reports progress unless the run was cancelled; false when it was.
   bool SpawnRunGoesOn(uint64_t run) const { return run == spawnRun_ && IsServer(); }

@@ -8,8 +8,10 @@
 #include "base/utils/DevExtUtils.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/world/SpawnAreaEntity.h"
+#include "engine/assets/ContentStore.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/net/NetworkIdentity.h"
 #include "net/NetworkBehaviourExtensions.h"
 #include "net/interest/GridManager.h"
@@ -207,6 +209,47 @@ TEST_F(Registries, TheManagerSpawnsATemplateOwnedByTheServerOnEveryPeer) {
   EXPECT_EQ(identity->OwnerConnectionId(), Engine::kNoConnection) << "owned by the server";
   EXPECT_TRUE(worlds.clock.StepUntil(
       [&] { return worlds.client.manager->FindSpawned<BaseGameEntity>(identity->ObjectId()) != nullptr; }, 30));
+}
+
+// The shipped templates' identities name no asset: each is known by its template's name, so a
+// client builds the template its server spawned, not whichever registered last.
+TEST_F(Registries, TemplatesWhoseIdentityNamesNoAssetAreKnownApartByName) {
+  TestSupport::LoopbackSpawnNetwork::RegisterIdentityCopy();
+  if (!Engine::ComponentTypes::Find(std::type_index(typeid(BaseGameEntity))))
+    Engine::ComponentTypes::Register<BaseGameEntity>("BaseGameEntity");
+  const auto prototype = [](Engine::World& world, const std::string& name) {
+    Engine::Scene& prototypes = world.Service<Engine::ContentStore>().PrototypeScene();
+    Engine::GameObject* holder = Engine::GameObject::Create(world, "<" + name + ">", &prototypes);
+    holder->SetActive(false);
+    Engine::GameObject* go = Engine::GameObject::Create(world, name, &prototypes);
+    go->GetTransform().SetParent(&holder->GetTransform(), false);
+    go->AddComponent<Engine::NetworkIdentity>();
+    return go->AddComponent<BaseGameEntity>();
+  };
+  BaseGameEntity* wolf = nullptr;
+  for (TestSupport::GameManagerPeer* peer : {&worlds.host, &worlds.client}) {
+    Engine::World::Scope scope(peer->world);
+    BaseGameEntity* wolfTemplate = prototype(peer->world, "Wolf");
+    BaseGameEntity* benchTemplate = prototype(peer->world, "Bench");
+    peer->manager->RegisterSpawnableTemplate(*wolfTemplate);
+    peer->manager->RegisterSpawnableTemplate(*benchTemplate);
+    EXPECT_NE(wolfTemplate->GetGameObject().GetComponent<Engine::NetworkIdentity>()->AssetId(),
+              benchTemplate->GetGameObject().GetComponent<Engine::NetworkIdentity>()->AssetId());
+    if (peer == &worlds.host) wolf = wolfTemplate;
+  }
+  uint32_t id = 0;
+  {
+    Engine::World::Scope scope(worlds.host.world);
+    Engine::GameObject* made = Engine::Instantiate(wolf->GetGameObject());
+    made->SetActive(false);
+    host().SpawnOwnedByServer(*made->GetComponent<BaseGameEntity>());
+    id = made->GetComponent<Engine::NetworkIdentity>()->ObjectId();
+  }
+  ASSERT_NE(id, 0u);
+  BaseGameEntity* onClient = nullptr;
+  ASSERT_TRUE(worlds.clock.StepUntil(
+      [&] { return (onClient = worlds.client.manager->FindSpawned<BaseGameEntity>(id)) != nullptr; }, 30));
+  EXPECT_EQ(onClient->GetGameObject().Name().rfind("Wolf", 0), 0u) << onClient->GetGameObject().Name();
 }
 
 TEST(GameNetworkManagerLifecycle, HooksRunInOrderAndInitAddsNothingTwice) {
