@@ -124,6 +124,8 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
   double relayed = 0;
   double straight = 0;
   int64_t lost = 0;
+  int64_t directFrames = 0;
+  int64_t relayFrames = 0;
   for (auto _ : state) {
     Forget(direct.receiver);
     auto start = std::chrono::steady_clock::now();
@@ -133,7 +135,10 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
         direct.client->ClientSendMessage(Varkendel::MMO::MMOMessageTypes::Chat, Engine::Delivery::ReliableOrdered,
                                          [&](Engine::NetWriter& w) { whisper.Serialize(w); });
     }
-    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) direct.Step();
+    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) {
+      direct.Step();
+      ++directFrames;
+    }
     straight += Seconds(std::chrono::steady_clock::now() - start);
     lost += batch - static_cast<int64_t>(direct.receiver.chats.size());
 
@@ -149,12 +154,15 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
       worlds.chatWorld.Step(1.0f / 60.0f);
       meadow.world.Step(1.0f / 60.0f);
       harbor.world.Step(1.0f / 60.0f);
+      ++relayFrames;
     }
     relayed += Seconds(std::chrono::steady_clock::now() - start);
     lost += batch - static_cast<int64_t>(harbor.receiver.chats.size());
   }
   if (lost > 0) state.SkipWithError("messages were lost");
   state.counters["relay_x_direct"] = relayed / straight;
+  state.counters["direct_frames"] = static_cast<double>(directFrames) / static_cast<double>(state.iterations());
+  state.counters["relay_frames"] = static_cast<double>(relayFrames) / static_cast<double>(state.iterations());
   state.counters["per_transfer_x_direct"] = relayed / (3 * straight);
   state.counters["relay_us_per_whisper"] = relayed * 1e6 / (static_cast<double>(state.iterations()) * batch);
   state.counters["direct_us_per_message"] = straight * 1e6 / (static_cast<double>(state.iterations()) * batch);

@@ -319,15 +319,16 @@ BENCHMARK(BM_MapServerTick)
     ->Args({10, 1})
     ->Args({100, 0})
     ->Args({100, 1})
-    ->Iterations(30)
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// The largest: fewer ticks, so a run stays within minutes.
+// The largest: fewer ticks, so a run stays within minutes (its setup, a thousand sign-ups, is
+// most of it).
 BENCHMARK(BM_MapServerTick)
     ->ArgNames({"players", "networked"})
     ->Args({1000, 0})
     ->Args({1000, 1})
-    ->Iterations(10)
+    ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
