@@ -9,9 +9,12 @@
 // sender's server lets its copy go unread (its player saw the line at once), so
 // per_transfer_x_direct shows what the relay costs beyond its hops.
 //
-// Release, one core (`taskset -c 5`), three runs: relay_x_direct 1.82-1.99 for batches of 64 and
-// 2.03-2.16 for 512 (0.72-0.85 us a whisper against 0.32-0.40 us a direct message; before the
-// in-place routing and the unread copy back: 2.19 and 3.35).
+// Both take two frames a batch (direct_frames, relay_frames).
+//
+// Release, one core (`taskset -c 5`), three runs on a shared machine: relay_x_direct 1.84-1.96
+// for batches of 64 and 2.12-2.23 for 512 (0.68-0.93 us a whisper against 0.32-0.42 us a direct
+// message; before the in-place routing and the unread copy back: 2.19 and 3.35; before one write
+// for all of a line's targets and TLS reads of what the socket holds: 1.86-1.87 and 2.11-2.15).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
