@@ -9,9 +9,12 @@
 // sender's server lets its copy go unread (its player saw the line at once), so
 // per_transfer_x_direct shows what the relay costs beyond its hops.
 //
-// Release, one core (`taskset -c 5`), three runs: relay_x_direct 1.82-1.99 for batches of 64 and
-// 2.03-2.16 for 512 (0.72-0.85 us a whisper against 0.32-0.40 us a direct message; before the
-// in-place routing and the unread copy back: 2.19 and 3.35).
+// Both take two frames a batch (direct_frames, relay_frames).
+//
+// Release, one core (`taskset -c 5`), three runs on a shared machine: relay_x_direct 1.84-1.96
+// for batches of 64 and 2.12-2.23 for 512 (0.68-0.93 us a whisper against 0.32-0.42 us a direct
+// message; before the in-place routing and the unread copy back: 2.19 and 3.35; before one write
+// for all of a line's targets and TLS reads of what the socket holds: 1.86-1.87 and 2.11-2.15).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -124,6 +127,8 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
   double relayed = 0;
   double straight = 0;
   int64_t lost = 0;
+  int64_t directFrames = 0;
+  int64_t relayFrames = 0;
   for (auto _ : state) {
     Forget(direct.receiver);
     auto start = std::chrono::steady_clock::now();
@@ -133,7 +138,10 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
         direct.client->ClientSendMessage(Varkendel::MMO::MMOMessageTypes::Chat, Engine::Delivery::ReliableOrdered,
                                          [&](Engine::NetWriter& w) { whisper.Serialize(w); });
     }
-    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) direct.Step();
+    for (int f = 0; f < kMaxFrames && static_cast<int>(direct.receiver.chats.size()) < batch; ++f) {
+      direct.Step();
+      ++directFrames;
+    }
     straight += Seconds(std::chrono::steady_clock::now() - start);
     lost += batch - static_cast<int64_t>(direct.receiver.chats.size());
 
@@ -149,12 +157,15 @@ void BM_WhisperRelayAgainstDirect(benchmark::State& state) {
       worlds.chatWorld.Step(1.0f / 60.0f);
       meadow.world.Step(1.0f / 60.0f);
       harbor.world.Step(1.0f / 60.0f);
+      ++relayFrames;
     }
     relayed += Seconds(std::chrono::steady_clock::now() - start);
     lost += batch - static_cast<int64_t>(harbor.receiver.chats.size());
   }
   if (lost > 0) state.SkipWithError("messages were lost");
   state.counters["relay_x_direct"] = relayed / straight;
+  state.counters["direct_frames"] = static_cast<double>(directFrames) / static_cast<double>(state.iterations());
+  state.counters["relay_frames"] = static_cast<double>(relayFrames) / static_cast<double>(state.iterations());
   state.counters["per_transfer_x_direct"] = relayed / (3 * straight);
   state.counters["relay_us_per_whisper"] = relayed * 1e6 / (static_cast<double>(state.iterations()) * batch);
   state.counters["direct_us_per_message"] = straight * 1e6 / (static_cast<double>(state.iterations()) * batch);

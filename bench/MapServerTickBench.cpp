@@ -24,10 +24,17 @@
 // per entity from 10 to 1,000 players, and the tick in milliseconds beside the 33 ms of a 30 Hz
 // frame.
 //
-// Release, one core (`taskset -c 6`), three runs on a loaded shared machine (networked tick,
-// ratio to bare): 10 players 1.66-2.07 ms, 1.24-1.55x; 100 players 2.49-2.94 ms, 1.23-1.56x;
-// 1,000 players 7.29-14.0 ms, 1.25-2.59x. The networked cost per entity grows 2.54-4.53x from 10
-// to 1,000 players, the bare world's by itself 2.53-3.78x: the growth is the world's own tick.
+// 300 ticks are timed (100 at 1,000 players): the first 60 or so are the monsters' approach, the
+// rest their fight with the players near them. The bare world is not like for like there: nobody
+// receives its monsters, so their frames stop at the observer test and they never fight, while
+// the networked world's monsters within a client's view do; the ratio counts that fight as the
+// network's.
+//
+// Release, one core (`taskset -c 6`), three runs on a shared machine at a load of 15-40
+// (networked tick, ratio to bare): 10 players 1.39-2.60 ms, 1.15-2.47x; 100 players 7.08-11.5 ms,
+// 4.39-5.69x; 1,000 players 16.3-28.7 ms, 2.79-5.85x. The networked cost per entity grows
+// 7.41-7.85x from 10 to 1,000 players, the bare world's by itself 2.36-3.15x. Over the first 30
+// ticks alone (before): 100 players 1.37-2.03 ms, 1.28-1.50x; 1,000 players 4.9-9.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -319,15 +326,16 @@ BENCHMARK(BM_MapServerTick)
     ->Args({10, 1})
     ->Args({100, 0})
     ->Args({100, 1})
-    ->Iterations(30)
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// The largest: fewer ticks, so a run stays within minutes.
+// The largest: fewer ticks, so a run stays within minutes (its setup, a thousand sign-ups, is
+// most of it).
 BENCHMARK(BM_MapServerTick)
     ->ArgNames({"players", "networked"})
     ->Args({1000, 0})
     ->Args({1000, 1})
-    ->Iterations(10)
+    ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

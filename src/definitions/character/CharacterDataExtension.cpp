@@ -106,8 +106,13 @@ Engine::Transform* CharacterDataExtension::GetWeaponDamageTransform(Varkendel::B
   auto* data = dynamic_cast<ICharacterData*>(&characterEntity);
   auto* attacker = dynamic_cast<IDamageAttacker*>(&characterEntity);
   if (!data || !attacker) return nullptr;
-  const DamageInfo damageInfo = GetWeaponDamageInfo(*data, isLeftHand);
-  return damageInfo.GetDamageTransform(*attacker, isLeftHand);
+  return GetWeaponDamageTransform(*data, *attacker, isLeftHand);
+}
+
+Engine::Transform* CharacterDataExtension::GetWeaponDamageTransform(ICharacterData& data, IDamageAttacker& attacker,
+                                                                    bool& isLeftHand) {
+  const DamageInfo damageInfo = GetWeaponDamageInfo(data, isLeftHand);
+  return damageInfo.GetDamageTransform(attacker, isLeftHand);
 }
 
 int32_t CharacterDataExtension::IndexOfEquipItemByEquipPosition(const ICharacterData& data,

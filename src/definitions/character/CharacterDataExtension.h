@@ -40,6 +40,9 @@ class CharacterDataExtension {
   // for its damage transform on the entity for the hand used. Null for an entity that is not a
   // character that attacks (its record and attacker sides), or when the delivery has none.
   static Engine::Transform* GetWeaponDamageTransform(Varkendel::BaseCharacterEntity& characterEntity, bool& isLeftHand);
+  // The same for a caller that holds the character's record and attacker already (the casts to
+  // them search the entity's whole class tree).
+  static Engine::Transform* GetWeaponDamageTransform(ICharacterData& data, IDamageAttacker& attacker, bool& isLeftHand);
   // Index into EquipItems of the armor at that equip position and slot, or -1.
   static int32_t IndexOfEquipItemByEquipPosition(const ICharacterData& data, std::string_view equipPosition,
                                                  uint8_t equipSlotIndex);

@@ -1,19 +1,39 @@
 #include "engine/net/LoopbackTransport.h"
 
-#include <deque>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
+namespace {
+
+// One direction of the link: what was sent and not yet polled, in order. The events and their
+// bytes sit in two buffers that a poll empties but keeps, so a steady stream of messages makes no
+// allocation of its own.
+struct LoopbackQueue {
+  // A buffer that grew past this while a burst went through is let go once it is empty again.
+  static constexpr size_t kKeptBytes = size_t{1} << 20;
+  std::vector<TransportEvent> events;  // offsets into `bytes`; the peer is filled in by the poll
+  std::vector<uint8_t> bytes;
+
+  void Push(TransportEvent::Type type, Delivery delivery, DisconnectReason reason, std::span<const uint8_t> data) {
+    events.push_back(
+        {type, 0, delivery, reason, static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(data.size())});
+    bytes.insert(bytes.end(), data.begin(), data.end());
+  }
+  void Clear() {
+    events.clear();
+    bytes.clear();
+    if (bytes.capacity() > kKeptBytes) bytes.shrink_to_fit();
+  }
+};
+
+}  // namespace
+
 struct LoopbackTransport::Link {
-  struct Item {
-    TransportEvent::Type type;
-    Delivery delivery;
-    DisconnectReason reason;
-    std::vector<uint8_t> bytes;
-  };
-  std::deque<Item> toServer;
-  std::deque<Item> toClient;
+  LoopbackQueue toServer;
+  LoopbackQueue toClient;
   std::string peerAddress;
   bool open = true;
 };
@@ -22,8 +42,8 @@ std::pair<std::unique_ptr<LoopbackTransport>, std::unique_ptr<LoopbackTransport>
     std::string peerAddress) {
   auto link = std::make_shared<Link>();
   link->peerAddress = std::move(peerAddress);
-  link->toServer.push_back({TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {}});
-  link->toClient.push_back({TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {}});
+  link->toServer.Push(TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {});
+  link->toClient.Push(TransportEvent::Type::Connected, Delivery::ReliableOrdered, DisconnectReason::None, {});
   return {std::make_unique<LoopbackTransport>(link, true), std::make_unique<LoopbackTransport>(link, false)};
 }
 
@@ -38,34 +58,29 @@ bool LoopbackTransport::Send(int64_t peer, Delivery delivery, std::span<const ui
   if (!IsRunning()) return false;
   if (serverSide_ && peer != kClientPeer) return false;
   auto& queue = serverSide_ ? link_->toClient : link_->toServer;
-  queue.push_back({TransportEvent::Type::Data, delivery, DisconnectReason::None, {bytes.begin(), bytes.end()}});
+  queue.Push(TransportEvent::Type::Data, delivery, DisconnectReason::None, bytes);
   return true;
 }
 
 void LoopbackTransport::Disconnect(int64_t /*peer*/, DisconnectReason reason) {
   if (!IsRunning()) return;
   auto& other = serverSide_ ? link_->toClient : link_->toServer;
-  other.push_back({TransportEvent::Type::Disconnected, Delivery::ReliableOrdered, reason, {}});
+  other.Push(TransportEvent::Type::Disconnected, Delivery::ReliableOrdered, reason, {});
   link_->open = false;
-  (serverSide_ ? link_->toServer : link_->toClient).clear();
+  (serverSide_ ? link_->toServer : link_->toClient).Clear();
 }
 
 void LoopbackTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) {
   if (!link_) return;
   auto& queue = serverSide_ ? link_->toServer : link_->toClient;
-  while (!queue.empty()) {
-    Link::Item item = std::move(queue.front());
-    queue.pop_front();
-    TransportEvent ev;
-    ev.type = item.type;
+  const auto base = static_cast<uint32_t>(payload.size());
+  payload.insert(payload.end(), queue.bytes.begin(), queue.bytes.end());
+  for (TransportEvent ev : queue.events) {
     ev.peer = serverSide_ ? kClientPeer : 0;
-    ev.delivery = item.delivery;
-    ev.reason = item.reason;
-    ev.offset = static_cast<uint32_t>(payload.size());
-    ev.size = static_cast<uint32_t>(item.bytes.size());
-    payload.insert(payload.end(), item.bytes.begin(), item.bytes.end());
+    ev.offset += base;
     events.push_back(ev);
   }
+  queue.Clear();
 }
 
 std::string LoopbackTransport::PeerAddress(int64_t peer) const {

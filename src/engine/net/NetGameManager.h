@@ -150,6 +150,8 @@ class NetGameManager : public Behaviour {
 
   bool ServerSendMessage(ConnectionId to, uint16_t id, Delivery delivery, const WriteFn& write);
   void ServerSendMessageToAll(uint16_t id, Delivery delivery, const WriteFn& write);
+  // One message to each of `to`, written once (a relay's copies).
+  void ServerSendMessageTo(std::span<const ConnectionId> to, uint16_t id, Delivery delivery, const WriteFn& write);
   bool ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write);
 
   // Acknowledged requests: the payload starts with the ack id and a response code; the answer's

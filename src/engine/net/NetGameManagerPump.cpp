@@ -344,6 +344,19 @@ void NetGameManager::ServerSendMessageToAll(uint16_t id, Delivery delivery, cons
   for (auto& [cid, c] : connections_) Enqueue(c.outbox, *c.transport, c.peer, delivery, w.Bytes());
 }
 
+void NetGameManager::ServerSendMessageTo(std::span<const ConnectionId> to, uint16_t id, Delivery delivery,
+                                         const WriteFn& write) {
+  if (!serverRunning_ || to.empty()) return;
+  NetWriter& w = Begin(id);
+  if (write) write(w);
+  if (!FitsMessageSize(w)) return;
+  for (ConnectionId target : to) {
+    auto it = connections_.find(target);
+    if (it != connections_.end())
+      Enqueue(it->second.outbox, *it->second.transport, it->second.peer, delivery, w.Bytes());
+  }
+}
+
 bool NetGameManager::ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write) {
   if (!clientRunning_) return false;
   NetWriter& w = Begin(id);

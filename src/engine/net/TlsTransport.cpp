@@ -129,6 +129,9 @@ SSL_CTX* NewContext(bool server, std::string& error) {
   }
   SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
   SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  // Reads take what the socket holds at once, not each record's header and body apart: a busy
+  // link costs one system call for many records. Receive reads on until the library is empty.
+  SSL_CTX_set_read_ahead(context, 1);
   return context;
 }
 
@@ -385,8 +388,12 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
                            std::vector<uint8_t>& payload) {
   // A peer gets a share of each poll: a few capped messages' worth, then the next peer's turn.
   const size_t budget = std::max<size_t>(4 * maxMessageSize_, 1u << 20);
-  std::array<uint8_t, 16384> buffer{};
-  const std::string who = serverSide_ ? "peer " + std::to_string(number) + " (" + peer.address + ")" : peer.address;
+  // Polled every frame, mostly with nothing to read: the buffer is not cleared and the peer's
+  // name is made only for a log line.
+  std::array<uint8_t, 16384> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): SSL_read fills it
+  const auto who = [&] {
+    return serverSide_ ? "peer " + std::to_string(number) + " (" + peer.address + ")" : peer.address;
+  };
   for (size_t taken = 0; taken < budget;) {
     ERR_clear_error();
     const int n = SSL_read(peer.ssl, buffer.data(), static_cast<int>(buffer.size()));
@@ -418,10 +425,10 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
         continue;
       }
       if (result == StreamFrameReader::Result::TooLong) {
-        TlsLog().Warning("dropped " + who + ": a frame of " + std::to_string(peer.reader.RefusedSize()) +
+        TlsLog().Warning("dropped " + who() + ": a frame of " + std::to_string(peer.reader.RefusedSize()) +
                          " bytes is over the cap of " + std::to_string(maxMessageSize_));
       } else {
-        TlsLog().Warning("dropped " + who + ": it sent bytes that are not a frame");
+        TlsLog().Warning("dropped " + who() + ": it sent bytes that are not a frame");
       }
       Drop(number, peer, DisconnectReason::MalformedData, DisconnectReason::MalformedData, &events);
       return false;

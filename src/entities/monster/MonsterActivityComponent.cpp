@@ -10,6 +10,7 @@
 #include "definitions/core/GameInstance.h"
 #include "definitions/save/BuildingSaveData.h"
 #include "definitions/skills/BaseSkill.h"
+#include "definitions/stats/IDamageAttacker.h"
 #include "definitions/stats/MonsterCharacter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -231,7 +232,13 @@ Engine::Vector3 MonsterActivityComponent::GetDamagePosition() {
   if (queueSkill_) {
     transform = queueSkill_->GetApplyTransform(entity, isLeftHandAttacking_);
   } else {
-    transform = CharacterDataExtension::GetWeaponDamageTransform(*entity, isLeftHandAttacking_);
+    if (castFor_ != entity) {
+      castFor_ = entity;
+      asData_ = dynamic_cast<ICharacterData*>(entity);
+      asAttacker_ = dynamic_cast<IDamageAttacker*>(entity);
+    }
+    if (asData_ && asAttacker_)
+      transform = CharacterDataExtension::GetWeaponDamageTransform(*asData_, *asAttacker_, isLeftHandAttacking_);
   }
   return transform ? transform->Position() : entity->GetTransform().Position();
 }

@@ -10,6 +10,8 @@
 
 class BaseSkill;
 class MonsterCharacter;
+class ICharacterData;
+class IDamageAttacker;
 
 namespace Varkendel {
 
@@ -100,6 +102,11 @@ class MonsterActivityComponent : public BaseMonsterActivityComponent {
   bool alreadySetActionState_ = false;
   bool isLeftHandAttacking_ = false;
   Engine::Vector3 lastTargetPosition_{};
+  // The monster as its record and as an attacker, cast once: the casts search its whole class
+  // tree, and a fighting monster asks for its damage position every frame.
+  const BaseMonsterCharacterEntity* castFor_ = nullptr;
+  ICharacterData* asData_ = nullptr;
+  IDamageAttacker* asAttacker_ = nullptr;
 
   static std::array<Engine::RaycastHit, FIND_GROUND_RAYCAST_HIT_SIZE> findGroundRaycastHits_;
 };

@@ -16,8 +16,12 @@ bool PhysicFunctionsExtensions::IsGameEntityInDistance(IPhysicFunctions& functio
                                                        bool includeUnHittable) {
   BaseGameEntity* target = targetEntity ? targetEntity->Entity() : nullptr;
   if (!target) return false;
-  // The layer of the object that stands for the entity (a hit box stands on its own object).
-  const auto* component = dynamic_cast<const Engine::Component*>(targetEntity);
+  // The layer of the object that stands for the entity (a hit box stands on its own object). Most
+  // often the target is the entity itself: a cast to the most derived object is a table look-up,
+  // where the cast across to the component searches the whole of the entity's class tree.
+  const bool itself = dynamic_cast<const void*>(targetEntity) == dynamic_cast<const void*>(target);
+  const Engine::Component* component =
+      itself ? static_cast<const Engine::Component*>(target) : dynamic_cast<const Engine::Component*>(targetEntity);
   const Engine::GameObject& targetObject = component ? component->GetGameObject() : target->GetGameObject();
   const int32_t layerMask = 1 << targetObject.Layer();
   const int32_t count = functions.OverlapObjects(position, distance, layerMask, false);

@@ -92,7 +92,7 @@ void ChatNetworkManager::RelayToOthers(uint16_t id) {
     const std::span<const uint8_t> received = m.reader.RemainingBytes();
     ReadWholeMessage<T>(m.reader);  // a malformed one throws: dropped and counted
     if (!FromMapServer(m.connection, id)) return;
-    for (ConnectionId to : tables_.OthersThan(m.connection)) ServerSendMessage(to, id, kReliable, Copies(received));
+    ServerSendMessageTo(tables_.OthersThan(m.connection), id, kReliable, Copies(received));
   });
 }
 
@@ -119,7 +119,7 @@ void ChatNetworkManager::HandleChat(Engine::NetMessage& message) {
     log.Info(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + std::string(chat.sender) +
              " receiver: " + std::string(chat.receiver));
   tables_.ChatTargets(chat, chatTargets_);
-  for (ConnectionId to : chatTargets_) ServerSendMessage(to, Types::Chat, kReliable, Copies(received));
+  ServerSendMessageTo(chatTargets_, Types::Chat, kReliable, Copies(received));
 }
 
 void ChatNetworkManager::HandleMapUser(Engine::NetMessage& message) {

@@ -1,5 +1,6 @@
 list(APPEND ENGINE_TEST_SOURCES
   net/AckRequestsTest.cpp
+  net/LoopbackTransportTest.cpp
   net/NetDiscoveryTest.cpp
   net/NetFieldSendTest.cpp
   net/NetLanTest.cpp
