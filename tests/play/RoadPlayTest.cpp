@@ -743,6 +743,24 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     Tap(SDLK_m);
     EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !map->bigMapIsActive; })) << "M did not close the big map";
   }
+  // Restart from the pause menu on the grid: the car goes back to the race's start with the player
+  // at its wheel, the start view opens again and the race runs, its energy not paid a second time.
+  {
+    const int32_t energy = self->CurrentMp();
+    Hold(SDLK_ESCAPE, 2);
+    ASSERT_TRUE(Reach("14b-pause-in-race", kScreenFrames, [&] { return shown("PauseScreen/Window/RestartRace"); }))
+        << "the pause menu offers no restart during the race";
+    ClickOn("PauseScreen/Window/RestartRace");
+    ASSERT_TRUE(Reach("14c-restart-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); }))
+        << "no start view after the restart";
+    EXPECT_EQ(self->PlayerMountingStatus(), 5) << "the player is not at the wheel after the restart";
+    Click(kStartX, kStartY);
+    EXPECT_TRUE(Reach("14d-race-grid-again", kScreenFrames, [&] {
+      const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
+      return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
+    })) << "no car on the grid after the restart";
+    EXPECT_EQ(self->CurrentMp(), energy) << "the restarted race took its energy again";
+  }
 
   // The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
   // the next point of the race line drawn on the road lies off to one side of the car's nose. The
