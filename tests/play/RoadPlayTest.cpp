@@ -32,7 +32,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/net/NetworkDiscovery.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StorageService.h"
 #include "engine/ui/UiDriver.h"
@@ -50,6 +52,7 @@
 #include "net/lan/NetworkManager.h"
 #include "net/social/SocialGroupData.h"
 #include "progress/map/LocationsManager.h"
+#include "progress/map/MapManager.h"
 #include "screens/character/UINpcDialogMenu.h"
 #include "screens/hud/GamePlayUi.h"
 #include "screens/items/UICharacterItem.h"
@@ -62,6 +65,7 @@
 #include "screens/social/UIGuildDialogs.h"
 #include "support/FreeUdpPort.h"
 #include "systems/autopilot/AiCarController.h"
+#include "systems/camera/CameraController.h"
 #include "systems/events/RaceEvent.h"
 #include "systems/player/PlayerManager.h"
 #include "systems/racing/RaceLineRenderer.h"
@@ -243,6 +247,21 @@ class RoadPlayTest : public ::testing::Test {
     PlayFrames(1);
   }
 
+  // A controller's stick held at a value from -1 to 1 (the event a connected pad sends).
+  void Stick(SDL_GameControllerAxis axis, float value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = static_cast<Sint16>(value * 32767.0f);
+    SDL_PushEvent(&e);
+  }
+  // A key pressed and let go within one frame, as a quick tap at a player's frame rate.
+  void Tap(SDL_Keycode key) {
+    Key(key, true);
+    Key(key, false);
+    PlayFrames(1);
+  }
+
   // Input as the platform delivers it, into the window's event queue.
   void Click(int32_t x, int32_t yFromTop) {
     Move(x, yFromTop);
@@ -259,6 +278,30 @@ class RoadPlayTest : public ::testing::Test {
       SDL_PushEvent(&b);
       PlayFrames(2);
     }
+  }
+  // The left button held from one point to another, moved in even steps a frame each.
+  void MouseButton(bool down, int32_t x, int32_t yFromTop) {
+    SDL_Event b{};
+    b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    b.button.windowID = window_->Id();
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    b.button.clicks = 1;
+    b.button.x = x;
+    b.button.y = yFromTop;
+    SDL_PushEvent(&b);
+  }
+  void Drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int steps) {
+    Move(x0, y0);
+    PlayFrames(2);
+    MouseButton(true, x0, y0);
+    PlayFrames(2);
+    for (int i = 1; i <= steps; ++i) {
+      Move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+      PlayFrames(1);
+    }
+    MouseButton(false, x1, y1);
+    PlayFrames(2);
   }
   // A click where the interface draws the object of that path (as a player aims at it).
   void ClickOn(const std::string& path) {
@@ -407,6 +450,32 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
     return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
   })) << "no ground below the horizon";
+
+  // The player's car stands in front of the camera, not behind it: its middle projects inside the
+  // view. Then the mouse dragged with its left button held across the view turns the camera about
+  // the figure (the rig's yaw moves, the drawn view changes); dragged back, it looks as before.
+  {
+    auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
+    ASSERT_NE(camera, nullptr);
+    const auto* players = GameAssets::Scripts::Managers::PlayerManager::Instance();
+    const auto* car = players ? players->CurrentVehicleHandler() : nullptr;
+    ASSERT_TRUE(car && camera->gameCamera.Get());
+    const Engine::Vector3 onView = camera->gameCamera.Get()->WorldToViewportPoint(car->GetTransform().Position());
+    EXPECT_GT(onView.z, 0) << "the car stands behind the camera";
+    EXPECT_TRUE(onView.x > 0 && onView.x < 1 && onView.y > 0 && onView.y < 1)
+        << "the car is out of view: " << onView.x << ", " << onView.y;
+    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
+    const float yawBefore = yaw();
+    const std::vector<uint8_t> viewBefore = Box(0, kHeight / 4, kWidth, kHeight / 2);
+    Drag(kWidth / 2, kHeight / 3, kWidth / 2 + 300, kHeight / 3, 20);
+    PlayFrames(30);
+    Shot("9-camera-turned");
+    EXPECT_GT(std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())), 10.0f) << "a mouse drag did not turn the camera";
+    EXPECT_NE(Box(0, kHeight / 4, kWidth, kHeight / 2), viewBefore) << "a mouse drag changed no pixel";
+    Drag(kWidth / 2 + 300, kHeight / 3, kWidth / 2, kHeight / 3, 20);
+    PlayFrames(30);
+    EXPECT_LT(std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())), 1.0f) << "the drag back did not turn it back";
+  }
 
   // The inventory key opens the player's inventory over the world, and closes it again.
   const auto inventoryShown = [&] {
@@ -627,14 +696,14 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   root->uiGuildInvitation->Hide();
   PlayFrames(2);
 
-  // The walk to the car: the camera looks along -x, the car stands 3 m ahead on the figure's
-  // right with its driver's door on this side. The figure takes its first steps once it has
+  // The walk to the car: the camera looks along -x, the car stands 4 m ahead on the figure's
+  // left with its driver's door on this side. The figure takes its first steps once it has
   // settled on the ground.
   PlayFrames(kSettleFrames);
-  Hold(SDLK_s, 33);  // back along the car's side to its driver's door
+  Hold(SDLK_w, 33);  // ahead along the car's side to its driver's door
   Hold(SDLK_a, 6);   // and close to it
   Shot("10-at-the-door");
-  Hold(SDLK_f, 2);  // the activate key: in through the door
+  Tap(SDLK_f);  // the activate key, pressed and let go within one frame: in through the door
   // In the car the camera frames the car: one body across the middle of the view, where the
   // figure stood on the grass.
   const auto carView = [&] {
@@ -663,6 +732,35 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
     return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
   })) << "no car on the grid";
+  // M during the race opens the big map over it; M again closes it.
+  {
+    auto* map = GameAssets::Scripts::Map::MapManager::Instance();
+    ASSERT_NE(map, nullptr);
+    Tap(SDLK_m);
+    EXPECT_TRUE(Reach("14a-race-big-map", kScreenFrames, [&] {
+      return map->bigMapIsActive && shown("MapManager/BigMap/Window");
+    })) << "M did not open the big map during the race";
+    Tap(SDLK_m);
+    EXPECT_TRUE(PlayUntil(kScreenFrames, [&] { return !map->bigMapIsActive; })) << "M did not close the big map";
+  }
+  // Restart from the pause menu on the grid: the car goes back to the race's start with the player
+  // at its wheel, the start view opens again and the race runs, its energy not paid a second time.
+  {
+    const int32_t energy = self->CurrentMp();
+    Hold(SDLK_ESCAPE, 2);
+    ASSERT_TRUE(Reach("14b-pause-in-race", kScreenFrames, [&] { return shown("PauseScreen/Window/RestartRace"); }))
+        << "the pause menu offers no restart during the race";
+    ClickOn("PauseScreen/Window/RestartRace");
+    ASSERT_TRUE(Reach("14c-restart-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); }))
+        << "no start view after the restart";
+    EXPECT_EQ(self->PlayerMountingStatus(), 5) << "the player is not at the wheel after the restart";
+    Click(kStartX, kStartY);
+    EXPECT_TRUE(Reach("14d-race-grid-again", kScreenFrames, [&] {
+      const Rgb left = At(kWidth / 2 - 150, kGridBodyY), right = At(kWidth / 2 + 150, kGridBodyY);
+      return !grass(kWidth / 2 - 150, kGridBodyY) && Near(left, right, 6);
+    })) << "no car on the grid after the restart";
+    EXPECT_EQ(self->CurrentMp(), energy) << "the restarted race took its energy again";
+  }
 
   // The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
   // the next point of the race line drawn on the road lies off to one side of the car's nose. The
@@ -722,6 +820,20 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
+  // The controller's right stick held to one side turns the camera about the stopped car.
+  {
+    const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
+    ASSERT_NE(camera, nullptr);
+    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
+    const float yawBefore = yaw();
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
+    EXPECT_TRUE(Reach("16a-right-stick", kScreenFrames, [&] {
+      return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
+    })) << "the right stick did not turn the camera";
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    PlayFrames(2);
+  }
+
   // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
   Hold(SDLK_ESCAPE, 2);
   ASSERT_TRUE(ReachButton("17-pause-menu", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))
@@ -777,7 +889,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // The figure comes some frames after the sky; it settles on the ground before it walks.
   ASSERT_TRUE(Reach("23-figure-again", 600, figureInView)) << "the player's figure is not in view after the restart";
   PlayFrames(kSettleFrames);
-  Hold(SDLK_s, 33);
+  Hold(SDLK_w, 33);
   Hold(SDLK_a, 6);
   Shot("24-at-the-door-again");
   Hold(SDLK_f, 2);

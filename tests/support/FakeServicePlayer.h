@@ -13,7 +13,7 @@
 // Stands in for the player manager as the stations, hospitals, evacuations and location triggers
 // use it: the car and the live character come from the wallet stand-in (its current car, its
 // live character's HP), the rest is set by the test; every call that acts is recorded by name
-// ("ResetMotion", "Control on", "Control off", "InitFuel", "Repair", "LeaveRagdoll", "Teleport"),
+// ("ResetMotion", "Control on", "Control off", "InitFuel", "Repair", "LeaveRagdoll", "Teleport", "ReturnToEventStart"),
 // teleports with their poses.
 class FakeServicePlayer : public Engine::Behaviour, public GameAssets::Scripts::Interface::IServicePlayer {
  public:
@@ -44,6 +44,10 @@ class FakeServicePlayer : public Engine::Behaviour, public GameAssets::Scripts::
   void Teleport(const WorldPosition& character, const WorldPosition& vehicle) override {
     teleports.emplace_back(character, vehicle);
     calls.emplace_back("Teleport");
+  }
+  void ReturnToEventStart(const WorldPosition& character, const WorldPosition& vehicle) override {
+    teleports.emplace_back(character, vehicle);
+    calls.emplace_back("ReturnToEventStart");
   }
   void LeaveRagdoll() override { calls.emplace_back("LeaveRagdoll"); }
 

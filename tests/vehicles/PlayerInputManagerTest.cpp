@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -126,6 +127,44 @@ TEST_F(InputWorld, GamepadViewDeltaIsDoubledThenScaledBySensitivityOrByTheBigMap
   keys.SetKey(KeyCode::RightArrow, true);
   Frame();
   EXPECT_EQ(manager->currentControllerType, Engine::ControllerKind::Keyboard);
+}
+
+// What the camera rig takes of the view input, summed over the physics steps it runs in.
+struct ViewDeltaProbe : Engine::Behaviour {
+  const PlayerInputManager* manager = nullptr;
+  Engine::Vector2 sum;
+  void FixedUpdate() override { sum = sum + manager->ViewDelta(); }
+};
+
+// The mouse's motion reaches the physics steps whole at any frame rate: a frame that runs no step
+// keeps its motion for the next one, and a frame that runs two hands it to one of them only.
+TEST_F(InputWorld, MouseMotionReachesThePhysicsStepsWholeAtAnyFrameRate) {
+  auto& mouse = input.AddSource<Engine::MouseDevice>();
+  mouse.Bind(Engine::MouseDevice::DeltaX, A::ViewDeltaX);
+  mouse.Bind(Engine::MouseDevice::DeltaY, A::ViewDeltaY);
+  screens->sensitivity = 0.5f;
+  struct Case {
+    const char* name;
+    float frame;  // seconds, against the 0.02 s physics step
+  };
+  for (const Case& c : {Case{"as fast as the steps", kFrame}, Case{"twice as fast", kFrame / 2},
+                        Case{"two and a half steps a frame", kFrame * 2.5f}, Case{"uneven", kFrame * 0.7f}}) {
+    SCOPED_TRACE(c.name);
+    auto* probe = Engine::GameObject::Create(world, "Probe")->AddComponent<ViewDeltaProbe>();
+    probe->manager = manager;
+    float x = 0;
+    for (int i = 0; i < 40; ++i) {
+      x += 10;
+      mouse.MoveTo({x, 0.5f * x});
+      world.Step(c.frame);
+    }
+    Frame(3);  // the motion stops: what is left reaches the rig
+    EXPECT_NEAR(probe->sum.x, 400 * 0.5f, 1e-3f);
+    EXPECT_NEAR(probe->sum.y, 200 * 0.5f, 1e-3f);
+    Engine::Destroy(&probe->GetGameObject());
+    mouse.MoveTo({0, 0});
+    Frame(3);
+  }
 }
 
 TEST_F(InputWorld, BlockedInputKeepsSteeringAndPauseLiveAndHoldsTheRest) {

@@ -9,6 +9,7 @@
 
 #include "definitions/character/PlayerCharacterDataExtension.h"
 #include "definitions/core/GameInstance.h"
+#include "definitions/driving/LocationData.h"
 #include "definitions/save/PlayerCharacterSaveFiles.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/core/TextHash.h"
@@ -22,10 +23,12 @@
 #include "net/GameNetworkState.h"
 #include "net/social/GuildData.h"
 #include "net/social/PartyData.h"
+#include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/save/ProfileSaveName.h"
 #include "support/HostClientWorlds.h"
 #include "support/PlayerContentWorld.h"
+#include "systems/camera/CameraController.h"
 #include "systems/economy/EconomyManager.h"
 #include "systems/vehicles/VehicleHandler.h"
 #include "ui/framework/OverlayScreen.h"
@@ -152,6 +155,27 @@ TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
   EXPECT_FLOAT_EQ(players->currentFuel, afterTeleport);
   EXPECT_FLOAT_EQ(players->currentDistance, 0.0f);
 
+  // A driving event's restart brings the car back with its seated driver still at the wheel;
+  // the teleport of fast travel puts the same driver out at the character's pose.
+  ASSERT_TRUE(w.StepUntil([&] { return character->PlayerMountingStatus() == 5; }));
+  const std::optional<Data::WorldPosition> characterSpot = players->CurrentCharacterSpawnPoint();
+  ASSERT_TRUE(characterSpot.has_value());
+  players->ReturnToEventStart(*characterSpot, *vehiclePose);
+  w.world.StepFrames(2, PlayerContentWorld::kFrame);
+  EXPECT_LT(Distance(car->GetTransform().Position(), vehiclePose->position), 0.001f);
+  EXPECT_EQ(character->PlayerMountingStatus(), 5);
+  EXPECT_EQ(entity->PassengerIds()[0], character->ObjectId());
+  const Engine::Transform* seat = entity->seats.front().passengingTransform.Get();
+  ASSERT_NE(seat, nullptr);
+  EXPECT_LT(Distance(character->GetTransform().Position(), seat->Position()), 0.01f);
+  players->Teleport(characterSpot, far);
+  w.world.StepFrames(2, PlayerContentWorld::kFrame);
+  EXPECT_LT(Distance(character->GetTransform().Position(), characterSpot->position), 0.5f);
+  EXPECT_NE(character->PlayerMountingStatus(), 5);
+  ASSERT_TRUE(w.StepUntil([&] { return character->PlayerMountingStatus() == 0; }));
+  ASSERT_TRUE(character->EnterVehicle(entity, 0));
+  ASSERT_TRUE(w.StepUntil([&] { return character->PlayerMountingStatus() == 5; }));
+
   // Resets: without a stable pose the car goes back to the location; with one, to that pose.
   handler->stablePosition = Data::WorldPosition{Engine::Vector3::zero, Engine::Quaternion::identity};
   players->ResetCarPosition();
@@ -175,6 +199,26 @@ TEST(PlayerSpawn, SinglePlayerFromProfileToDrivingTeleportResetAndJumpOut) {
   EXPECT_FALSE(entity->HasDriver());
   w.world.Step(PlayerContentWorld::kFrame);
   EXPECT_EQ(players->characterState, CharacterState::Dead);
+}
+
+// Wherever the open world starts, the player's car stands a few metres ahead of the figure in the
+// camera's first view (the rig starts looking along its start yaw), not behind it.
+TEST(PlayerSpawn, EveryLocationPutsTheCarAheadOfTheStartingCamera) {
+  PlayerContentWorld w;
+  const LocationsManager* locations = LocationsManager::Instance();
+  ASSERT_NE(locations, nullptr);
+  ASSERT_FALSE(locations->locationsData.empty());
+  const Engine::Vector3 view =
+      Engine::Quaternion::Euler(0, Cameras::CameraController::StartOrbitY, 0) * Engine::Vector3::forward;
+  for (const Data::LocationData* location : locations->locationsData) {
+    ASSERT_NE(location, nullptr);
+    SCOPED_TRACE(location->entityName);
+    Engine::Vector3 toCar = location->eventVehicleSpawn.position - location->eventCharacterSpawn.position;
+    toCar.y = 0;
+    EXPECT_LT(toCar.magnitude(), 8.0f) << "the car stands far from the figure";
+    const float degrees = Engine::Vector3::Angle(view, toCar);
+    EXPECT_LT(degrees, 35.0f) << "the car is out of the camera's first view";
+  }
 }
 
 // Each spawn of a record: the owner hears whether its character is dead, a guild or party that

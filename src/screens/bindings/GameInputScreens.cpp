@@ -60,8 +60,7 @@ float GameInputScreens::Sensitivity() const {
 bool GameInputScreens::ToggleBigMap() {
   auto* map = GetWorld().Single<Map::MapManager>();
   if (!map) return false;
-  if (map->bigMapIsActive) map->CloseBigMap();
-  else map->OpenBigMap();
+  map->ToggleBigMap();  // the map's own rule: a screen that stopped time keeps it closed
   return true;
 }
 

@@ -1,12 +1,14 @@
 #include "screens/menus/PauseMenuServices.h"
 
 #include "definitions/driving/VehicleEventData.h"
+#include "engine/core/World.h"
 #include "progress/map/LocationsManager.h"
 #include "progress/map/MapManager.h"
 #include "progress/save/DataHolder.h"
 #include "progress/world/SceneLoaderManager.h"
 #include "systems/economy/EconomyManager.h"
 #include "systems/economy/IWalletPlayer.h"
+#include "systems/events/EventStartCredit.h"
 #include "ui/audio/IAudioManager.h"
 #include "ui/player/IServicePlayer.h"
 
@@ -35,8 +37,11 @@ bool PauseMenuServices::PayFuel(float litres) {
 
 void PauseMenuServices::ReturnToStart(const Data::VehicleEventData& event) {
   if (Audio::IAudioManager* audio = Audio::IAudioManager::Instance()) audio->PlayEngineStartSound();
+  // The run already paid its energy; the start it returns to does not take it again.
+  if (Engine::World* world = Engine::World::CurrentOrNull()) Racing::EventStartCredit::Of(*world).Restarted(event);
+  // The driver stays at the wheel and comes back with the car.
   if (IServicePlayer* player = IServicePlayer::Instance())
-    player->Teleport(event.eventCharacterSpawn, event.eventVehicleSpawn);
+    player->ReturnToEventStart(event.eventCharacterSpawn, event.eventVehicleSpawn);
 }
 
 void PauseMenuServices::EndCurrentEvent() {

@@ -39,7 +39,7 @@ void CameraController::Awake() {
     }
   }
   currentCameraSettings = newCameraPreset = FromPreset(avatarOutdoorModeTpsPresetData);
-  rig_.orbitY = rig_.smoothOrbitY = 270;
+  rig_.orbitY = rig_.smoothOrbitY = StartOrbitY;
 }
 
 void CameraController::OnDestroy() {

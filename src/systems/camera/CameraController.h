@@ -46,6 +46,7 @@ class CameraController : public Engine::Behaviour,
   static constexpr float VehicleRotationSpeed = 0.15f;
   static constexpr float OrbitSmooth = 10;
   static constexpr float OrbitSpeed = 1.5f;
+  static constexpr float StartOrbitY = 270;  // the yaw the rig starts with: looking along -x
   static constexpr float MinOrbitXTps = -15, MaxOrbitXTps = 50;
   static constexpr float MinOrbitXFps = -15, MaxOrbitXFps = 15;
   static constexpr float MinOrbitXPreview = 0, MaxOrbitXPreview = 50;

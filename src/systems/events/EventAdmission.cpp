@@ -5,6 +5,7 @@
 #include "progress/map/LocationsManager.h"
 #include "progress/save/DataHolder.h"
 #include "systems/economy/EconomyManager.h"
+#include "systems/events/EventStartCredit.h"
 
 namespace GameAssets::Scripts::Racing {
 
@@ -41,9 +42,13 @@ bool EventAdmission::Unlock(const Data::VehicleEventData& record, EventKind kind
 bool EventAdmission::PayStart(const Data::VehicleEventData& record, EventKind kind) {
   Economy::EconomyManager* economy = Economy::EconomyManager::Instance();
   if (!economy) return false;
+  EventStartCredit& credit = EventStartCredit::Of(economy->GetWorld());
+  if (credit.TakeCredit(record)) return true;
   const int32_t price = kind == EventKind::Race ? economy->Prices().RaceEnergyPrice(record.energyPrice)
                                                 : economy->Prices().ParkingEnergyPrice(record.energyPrice);
-  return economy->DeductEnergy(price);
+  if (!economy->DeductEnergy(price)) return false;
+  credit.Paid(record);
+  return true;
 }
 
 }  // namespace GameAssets::Scripts::Racing

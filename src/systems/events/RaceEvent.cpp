@@ -19,6 +19,7 @@
 #include "systems/autopilot/IRaceServices.h"
 #include "systems/economy/EconomyManager.h"
 #include "systems/events/EventSettlement.h"
+#include "systems/events/EventStartCredit.h"
 #include "systems/events/EventSteps.h"
 #include "systems/events/IRaceDriverModel.h"
 #include "systems/events/RaceInformationHud.h"
@@ -255,6 +256,7 @@ void RaceEvent::OnRaceStart() {
 
 void RaceEvent::PlayerCompletedRace(int32_t /*racePosition*/, float /*finishTime*/) {
   if (!IsCurrentRace()) return;
+  EventStartCredit::Of(GetWorld()).Finished();  // a restart from here is a new run, paid again
   EventSteps::BlockInput(true);
   EventSteps::ChangeCamera(CameraMode::Cinematic);
   if (RaceInformationHud* hud = RaceInformationHud::Instance()) hud->ShowEventComplete();

@@ -229,6 +229,9 @@ class PlayerManager : public Engine::Behaviour,
   // ---- teleports and resets ------------------------------------------------------------------------
   void Teleport(const std::optional<Data::WorldPosition>& characterPose,
                 const std::optional<Data::WorldPosition>& vehiclePose) override;
+  // As Teleport, except that a character seated in the player's car stays at the wheel and comes
+  // along (the restart of a driving event); a character on foot goes to `characterPose`.
+  void ReturnToEventStart(const Data::WorldPosition& characterPose, const Data::WorldPosition& vehiclePose);
   void FastVehicleTeloprt(const Data::WorldPosition& vehiclePose);
   void ResetCarPosition() override;
 
@@ -311,6 +314,8 @@ class PlayerManager : public Engine::Behaviour,
   void OnDestroy() override;
 
  private:
+  void MoveCarAndCharacter(const std::optional<Data::WorldPosition>& characterPose,
+                           const std::optional<Data::WorldPosition>& vehiclePose, bool keepDriver);
   template <class Part>
   Part* FindPart(const std::vector<Part*>& parts, int32_t active, int32_t defaultIndex, const char* kind) const;
   bool IsFirstInstance() const { return GetWorld().Single<PlayerManager>() == this; }

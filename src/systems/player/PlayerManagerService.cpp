@@ -37,6 +37,10 @@ void ServicePlayerSeam::Teleport(const Data::WorldPosition& character, const Dat
   manager_.Teleport(character, vehicle);
 }
 
+void ServicePlayerSeam::ReturnToEventStart(const Data::WorldPosition& character, const Data::WorldPosition& vehicle) {
+  manager_.ReturnToEventStart(character, vehicle);
+}
+
 void ServicePlayerSeam::LeaveRagdoll() {
   Varkendel::CharacterEntity* character = manager_.PlayerCharacter();
   auto* movement = character ? character->GetGameObject().GetComponent<Varkendel::RigidBodyEntityMovement>() : nullptr;

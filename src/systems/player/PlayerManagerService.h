@@ -21,6 +21,7 @@ class ServicePlayerSeam : public Interface::IServicePlayer {
   void RepairPlayerVehicle() override;
   Engine::Vector3 CurrentCharacterPosition() const override;
   void Teleport(const Data::WorldPosition& character, const Data::WorldPosition& vehicle) override;
+  void ReturnToEventStart(const Data::WorldPosition& character, const Data::WorldPosition& vehicle) override;
   void LeaveRagdoll() override;
 
  private:

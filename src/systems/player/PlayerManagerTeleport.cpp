@@ -19,6 +19,7 @@ namespace GameAssets::Scripts::Managers {
 namespace {
 
 constexpr float kNoStablePose = 0.00001f;
+constexpr int32_t kSeatedStatus = 5;
 
 void StopMovement(Varkendel::CharacterEntity& character) {
   if (auto* movement = character.GetGameObject().GetComponent<Varkendel::RigidBodyEntityMovement>())
@@ -29,6 +30,16 @@ void StopMovement(Varkendel::CharacterEntity& character) {
 
 void PlayerManager::Teleport(const std::optional<Data::WorldPosition>& characterPose,
                              const std::optional<Data::WorldPosition>& vehiclePose) {
+  MoveCarAndCharacter(characterPose, vehiclePose, false);
+}
+
+void PlayerManager::ReturnToEventStart(const Data::WorldPosition& characterPose,
+                                       const Data::WorldPosition& vehiclePose) {
+  MoveCarAndCharacter(characterPose, vehiclePose, true);
+}
+
+void PlayerManager::MoveCarAndCharacter(const std::optional<Data::WorldPosition>& characterPose,
+                                        const std::optional<Data::WorldPosition>& vehiclePose, bool keepDriver) {
   SceneLoaderManager* scenes = SceneLoaderManager::Instance();
   if (scenes && scenes->currentActiveScene != ActiveScene::GamePlay) {
     // The open world places car and character at the car's location when it starts.
@@ -44,7 +55,12 @@ void PlayerManager::Teleport(const std::optional<Data::WorldPosition>& character
   car->EnableVehiclePhysics(false);
   car->GetTransform().SetPositionAndRotation(vehiclePose->position, vehiclePose->rotation);
 
-  if (characterPose) {
+  // A driver kept at the wheel rides along: the seat holds it wherever the car goes.
+  const bool seatedInCar = character->PlayerMountingStatus() == kSeatedStatus && car->vehicleEntity &&
+                           character->PassengingVehicleEntity() == car->vehicleEntity.Get();
+  if (keepDriver && seatedInCar) {
+    StopMovement(*character);
+  } else if (characterPose) {
     if (character->PassengingVehicleEntity()) character->CallServerFinalizeExitVehicle();
     StopMovement(*character);
     character->Teleport(characterPose->position);

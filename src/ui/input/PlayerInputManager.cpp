@@ -36,6 +36,7 @@ void PlayerInputManager::OnDestroy() {
 
 void PlayerInputManager::Update() {
   if (!instance_) return;
+  TakeFrameViewDelta();
   GetInput();
   KeepSelection();
 }
@@ -65,6 +66,13 @@ Engine::Vector2 PlayerInputManager::RawViewDelta() const {
   Engine::Vector2 delta{input.GetAxis(A::ViewDeltaX), input.GetAxis(A::ViewDeltaY)};
   if (currentControllerType == Engine::ControllerKind::Joystick) delta = delta * 2.0f;
   return delta;
+}
+
+void PlayerInputManager::TakeFrameViewDelta() {
+  const uint64_t frame = GetWorld().GetTime().frameCount;
+  if (frame == viewDeltaFrame_) return;
+  viewDeltaFrame_ = frame;
+  pendingViewDelta_ = pendingViewDelta_ + RawViewDelta();
 }
 
 void PlayerInputManager::ReadDeviceKind() {
@@ -102,8 +110,16 @@ void PlayerInputManager::GetInput() {
 
 void PlayerInputManager::GetFixedInput() {
   IInputScreens* screens = Screens();
-  if (screens && screens->LoadingInProgress()) return;
-  state_.viewDelta = RawViewDelta() * (screens ? screens->Sensitivity() : 1.0f);
+  if (screens && screens->LoadingInProgress()) {
+    pendingViewDelta_ = Engine::Vector2::zero;  // motion behind the loading screen turns nothing
+    return;
+  }
+  // A stick's view value holds for every step; the pointer's motion is handed out once.
+  TakeFrameViewDelta();
+  const Engine::Vector2 view =
+      currentControllerType == Engine::ControllerKind::Joystick ? RawViewDelta() : pendingViewDelta_;
+  pendingViewDelta_ = Engine::Vector2::zero;
+  state_.viewDelta = view * (screens ? screens->Sensitivity() : 1.0f);
   if (!screens || !screens->InGamePlayScene()) return;
   Engine::Input& input = Actions();
   state_.car.steer = screens->ControlsMode() == kTiltControlsMode ? input.GetAxis(A::TiltHorizontal) * kTiltSteerScale

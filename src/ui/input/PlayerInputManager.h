@@ -136,10 +136,16 @@ class PlayerInputManager : public Engine::Behaviour, public IPlayerInputManager 
   Engine::Input& Actions() const;
   IInputScreens* Screens() const;
   Engine::Vector2 RawViewDelta() const;
+  // Keeps this frame's pointer motion until a physics step takes it.
+  void TakeFrameViewDelta();
   void ReadDeviceKind();
   void KeepSelection();
 
   PlayerInputState state_;
+  // Pointer motion of the frames since the last physics step took it: a frame without a step
+  // loses none of it, and a frame with two steps hands it to the first only.
+  Engine::Vector2 pendingViewDelta_;
+  uint64_t viewDeltaFrame_ = 0;
   Engine::Ref<Engine::GameObject> selected_;
   Engine::Ref<Engine::GameObject> previousSelection_;
   uint64_t inputUpdateHandle_ = 0;

@@ -45,6 +45,8 @@ class IServicePlayer {
   virtual Engine::Vector3 CurrentCharacterPosition() const = 0;
   // Behind the loading screen.
   virtual void Teleport(const Data::WorldPosition& character, const Data::WorldPosition& vehicle) = 0;
+  // As Teleport, with a driver seated in the car kept at the wheel (a driving event's restart).
+  virtual void ReturnToEventStart(const Data::WorldPosition& character, const Data::WorldPosition& vehicle) = 0;
   // The character leaves the ragdoll state, at rest.
   virtual void LeaveRagdoll() = 0;
 };
