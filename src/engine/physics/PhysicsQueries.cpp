@@ -45,7 +45,9 @@ bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
 
 bool PhysicsWorld::QueryAccepts(const Collider& c, int32_t layerMask, QueryTriggerInteraction triggers) const {
   if (c.isTrigger_ && !HitsTriggers(triggers)) return false;
-  return LayerMasks::Contains(layerMask, c.GetGameObject().Layer());
+  // Every layer is on the mask: the object's own layer need not be read (a cache miss per
+  // collider a query looks into).
+  return layerMask == LayerMasks::AllLayers || LayerMasks::Contains(layerMask, c.GetGameObject().Layer());
 }
 
 namespace {
