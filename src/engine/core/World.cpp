@@ -212,7 +212,7 @@ void World::RunStarts() {
       live_.reserve(std::max(need, live_.capacity() * 2));
     // A batch as large as a world's first frame is read from memory, one behaviour at a time:
     // ask for a few ahead, as the frame loops do.
-    constexpr size_t kAhead = 6;
+    constexpr size_t kAhead = 16;
     for (size_t i = 0; i < batch.size(); ++i) {
       if (i + kAhead < batch.size() && batch[i + kAhead]) Prefetch(batch[i + kAhead], sizeof(Behaviour));
       Behaviour*& slot = batch[i];
@@ -263,7 +263,7 @@ void World::ForEachLive(uint8_t hook, Fn&& fn) {
   ++iterating_;
   const size_t n = live_.size();
   // Behaviours live all over the heap and the loop waits on each: ask for a few ahead.
-  constexpr size_t kAhead = 6;
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
       const Live& ahead = live_[i + kAhead];
