@@ -91,9 +91,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     // Listed as a guarded call's object is: freed meanwhile, it clears itself from the frame
     // (no handle, whose shared slot every component would otherwise get here).
     detail::GuardFrame watch{b, true, detail::innermostGuard};
-    detail::innermostGuard = &watch;
-    Guarded(b, "Awake", [&] { b->Awake(); });
-    detail::innermostGuard = watch.outer;
+    {
+      detail::innermostGuard = &watch;
+      const struct Unlist {
+        detail::GuardFrame& frame;
+        ~Unlist() { detail::innermostGuard = frame.outer; }
+      } unlist{watch};
+      Guarded(b, "Awake", [&] { b->Awake(); });
+    }
     if (!watch.object) return nullptr;  // its Awake removed it at once
     if (b->enabled_ && !b->destroyed_ && !b->enabledCalled_ && activeInHierarchy_) {
       world_->OnBehaviourEnabled(*b);
