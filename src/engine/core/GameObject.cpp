@@ -8,7 +8,6 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -89,9 +88,18 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   ++structureVersion_;
   if (Behaviour* b = raw->AsBehaviour(); b && activeInHierarchy_ && !destroyed_) {
     b->awoken_ = true;
-    const Ref<Behaviour> alive(b);
-    Guarded(b, "Awake", [&] { b->Awake(); });
-    if (!alive) return nullptr;  // its Awake removed it at once
+    // Listed as a guarded call's object is: freed meanwhile, it clears itself from the frame
+    // (no handle, whose shared slot every component would otherwise get here).
+    detail::GuardFrame watch{b, true, detail::innermostGuard};
+    {
+      detail::innermostGuard = &watch;
+      const struct Unlist {
+        detail::GuardFrame& frame;
+        ~Unlist() { detail::innermostGuard = frame.outer; }
+      } unlist{watch};
+      Guarded(b, "Awake", [&] { b->Awake(); });
+    }
+    if (!watch.object) return nullptr;  // its Awake removed it at once
     if (b->enabled_ && !b->destroyed_ && !b->enabledCalled_ && activeInHierarchy_) {
       world_->OnBehaviourEnabled(*b);
       Guarded(b, "OnEnable", [&] { b->OnEnable(); });

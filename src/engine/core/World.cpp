@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,20 @@ thread_local World* current = nullptr;
 // The start batches RunStarts is working through on this thread, innermost last (a Start may
 // step another world). A behaviour is found in one only by its own address at its own slot.
 thread_local std::vector<std::vector<Behaviour*>*> startBatches;
+
+// A world is made of many small blocks and a few large lists; the heap's default hands freed
+// memory back to the system (and maps each large list afresh), so the next world of the same
+// size pays a page fault per page again. The process keeps what it freed instead, up to a bound:
+// a server's maps and a game's scenes come and go at much the same size. Set once per process.
+bool KeepFreedHeap() {
+#if defined(__GLIBC__)
+  constexpr int kKeptTop = 256 << 20;       // freed memory at the heap's top kept this far
+  constexpr int kLargestOnHeap = 32 << 20;  // blocks up to this size come from the heap, not a mapping
+  mallopt(M_TRIM_THRESHOLD, kKeptTop);
+  mallopt(M_MMAP_THRESHOLD, kLargestOnHeap);
+#endif
+  return true;
+}
 
 }  // namespace
 
@@ -59,6 +76,7 @@ class World::BorrowedScratch {
 };
 
 World::World() : random_(std::make_unique<RandomSource>()), dispatch_(std::make_unique<DispatchQueue>()) {
+  [[maybe_unused]] static const bool heapKept = KeepFreedHeap();
   if (!current) current = this;
   Scene& main = CreateScene("Untitled");
   activeScene_ = &main;
@@ -188,7 +206,16 @@ void World::RunStarts() {
     struct Unlist {
       ~Unlist() { startBatches.pop_back(); }
     } unlist;
-    for (Behaviour*& slot : batch) {
+    // Most of a batch goes on to run frame hooks: room for all of it at once (still growing by
+    // doubling), rather than the list being copied as it doubles through a large first frame.
+    if (const size_t need = live_.size() + batch.size(); need > live_.capacity())
+      live_.reserve(std::max(need, live_.capacity() * 2));
+    // A batch as large as a world's first frame is read from memory, one behaviour at a time:
+    // ask for a few ahead, as the frame loops do.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (i + kAhead < batch.size() && batch[i + kAhead]) Prefetch(batch[i + kAhead], sizeof(Behaviour));
+      Behaviour*& slot = batch[i];
       Behaviour* b = slot;
       if (!b) continue;
       slot = nullptr;
@@ -236,7 +263,7 @@ void World::ForEachLive(uint8_t hook, Fn&& fn) {
   ++iterating_;
   const size_t n = live_.size();
   // Behaviours live all over the heap and the loop waits on each: ask for a few ahead.
-  constexpr size_t kAhead = 6;
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
       const Live& ahead = live_[i + kAhead];

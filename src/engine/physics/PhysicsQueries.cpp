@@ -44,8 +44,10 @@ bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
 }
 
 bool PhysicsWorld::QueryAccepts(const Collider& c, int32_t layerMask, QueryTriggerInteraction triggers) const {
-  if (c.isTrigger_ && !HitsTriggers(triggers)) return false;
-  return LayerMasks::Contains(layerMask, c.GetGameObject().Layer());
+  // The collider and its object are read only when the query's settings need them: each is a
+  // cache miss per collider a query looks into.
+  if (!HitsTriggers(triggers) && c.isTrigger_) return false;
+  return layerMask == LayerMasks::AllLayers || LayerMasks::Contains(layerMask, c.GetGameObject().Layer());
 }
 
 namespace {
@@ -341,6 +343,15 @@ void Prefetch(const btDbvtNode* node) {
   }
 }
 
+// Starts loading a leaf's collision object, whose kind, owner, shape and pose a ray test reads
+// here and there.
+void PrefetchObject(const btDbvtNode* leaf) {
+  const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (size_t at = 0; at < sizeof(btCollisionObject); at += 64) __builtin_prefetch(bytes + at);
+}
+
 // Walks the broadphase trees nearest node first; once a callback that keeps only the closest hit
 // has one, every node starting beyond it is skipped (Bullet's own walk tests each object whose
 // box the whole ray touches).
@@ -378,6 +389,9 @@ void RayWalk(const btDbvtBroadphase& broadphase, const btVector3& from, const bt
     const Entry e = stack.back();
     stack.pop_back();
     if (e.at > cb.m_closestHitFraction) continue;
+    // The next leaf's proxy was asked for when it was pushed: its object (what the filter and
+    // the test read) is asked for now, one node ahead.
+    if (!stack.empty() && stack.back().node->isleaf()) PrefetchObject(stack.back().node);
     if (e.node->isleaf()) {
       auto* proxy = static_cast<btBroadphaseProxy*>(e.node->data);
       auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,62 @@ TEST(Lifecycle, DestroyImmediateInsideUpdateIsSafe) {
   world.StepFrames(2, 0.01f);
   EXPECT_EQ(world.LiveBehaviourCount(), 0u);
   EXPECT_EQ(world.ActiveScene().ObjectCount(), 0u);
+}
+
+// What an Awake removes at once: the behaviour being added (or its whole object) comes back as
+// null and is never enabled; a neighbour removed, or a throw, leaves it added and running.
+TEST(Lifecycle, AnAwakeThatRemovesItsBehaviourAtOnceLeavesNothingAdded) {
+  enum class Act { Nothing, RemoveSelf, DestroyObject, RemoveNeighbour, RemoveSelfThenThrow };
+  struct Remover : Behaviour {
+    Act act = Act::Nothing;
+    Component* neighbour = nullptr;
+    int* enables = nullptr;
+    void Awake() override {
+      switch (act) {
+        case Act::Nothing: break;
+        case Act::RemoveSelf: DestroyImmediate(this); break;
+        case Act::DestroyObject: DestroyImmediate(&GetGameObject()); break;
+        case Act::RemoveNeighbour: DestroyImmediate(neighbour); break;
+        case Act::RemoveSelfThenThrow: DestroyImmediate(this); throw std::runtime_error("gone and failing");
+      }
+    }
+    void OnEnable() override { ++*enables; }
+  };
+  struct Row {
+    Act act;
+    bool added;
+    size_t objects;     // left in the scene
+    size_t components;  // left on the object, the transform included
+  };
+  const Row rows[] = {
+      {Act::Nothing, true, 1, 3},         {Act::RemoveSelf, false, 1, 2},          {Act::DestroyObject, false, 0, 0},
+      {Act::RemoveNeighbour, true, 1, 2}, {Act::RemoveSelfThenThrow, false, 1, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.act));
+    std::vector<std::string> j;
+    World world;
+    GameObject* go = GameObject::Create(world, "host");
+    Recorder* neighbour = AddRecorder(go, j, "n");
+    const Ref<GameObject> alive(go);
+    int enables = 0;
+    auto remover = std::make_unique<Remover>();
+    remover->act = row.act;
+    remover->neighbour = neighbour;
+    remover->enables = &enables;
+    LogCapture log;
+    Component* added = go->AddComponent(std::move(remover));
+    EXPECT_EQ(added != nullptr, row.added);
+    EXPECT_EQ(log.Contains(LogLevel::Exception, "Awake of an object it destroyed failed: gone and failing"),
+              row.act == Act::RemoveSelfThenThrow);
+    EXPECT_EQ(enables, row.added ? 1 : 0);
+    EXPECT_EQ(world.ActiveScene().ObjectCount(), row.objects);
+    if (alive) {
+      EXPECT_EQ(go->GetComponents<Component>().size(), row.components);
+    }
+    world.StepFrames(2, 0.02f);  // the frames run over whatever is left
+    EXPECT_EQ(world.LiveBehaviourCount(), row.components == 0 ? 0u : row.components - 1);
+  }
 }
 
 TEST(Lifecycle, ComponentQueriesAndMostDerivedType) {
