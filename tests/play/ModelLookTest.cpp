@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/HeadlessGameStart.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPoser.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
@@ -63,6 +68,35 @@ class ModelLookTest : public ::testing::Test {
     sun->GetTransform().SetEulerAngles({50, 30, 0});
   }
 
+  // The avatar standing at `x` in front of the cars, its animator put in `state` once its model
+  // has given it the avatar's clips (then left there: nothing moves it on).
+  Engine::GameObject* Figure(float x, const char* state) {
+    Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate("PlayerCharacter");
+    EXPECT_NE(t, nullptr);
+    if (!t) return nullptr;
+    Engine::GameObject* figure = t->Instantiate();
+    figure->GetTransform().SetPosition({x, 0, -4});
+    figure->GetTransform().SetEulerAngles({0, 90, 0});
+    figures.push_back({figure, state});
+    return figure;
+  }
+  void StartFigures() {
+    w.Frame();
+    for (auto& [figure, state] : figures) {
+      for (Engine::Behaviour* b : figure->GetComponents<Engine::Behaviour>())
+        if (!dynamic_cast<Engine::Animator*>(b) && !dynamic_cast<Engine::ClipPoser*>(b)) b->SetEnabled(false);
+      if (auto* body = figure->GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
+      auto* animator = figure->GetComponent<Engine::Animator>();
+      // The seat is reached as the game reaches it, by the driving flag.
+      if (std::string(state) == "Driving") {
+        animator->SetBool("IsDriving", true);
+      } else {
+        EXPECT_TRUE(animator->Play(state, 0)) << state;
+      }
+    }
+  }
+  Engine::Transform* Bone(Engine::GameObject* figure, const char* path) { return figure->GetTransform().Find(path); }
+
   // Lets the particles rise, then draws a frame.
   void Settle() {
     for (int i = 0; i < 20; ++i) w.Frame();
@@ -82,6 +116,7 @@ class ModelLookTest : public ::testing::Test {
   }
 
   TestSupport::WindowTestWorld w;
+  std::vector<std::pair<Engine::GameObject*, const char*>> figures;
   Engine::Camera* camera = nullptr;
   Engine::Light* sun = nullptr;
 };
@@ -103,16 +138,51 @@ TEST_F(ModelLookTest, EveryPartOfTheCarsShowsInItsColour) {
   for (const auto& [colour, least] : parts) EXPECT_GE(Count(colour), least) << colour;
 }
 
-// The row lit by the sun, as a picture beside the test's build folder (screens/cars.png).
-TEST_F(ModelLookTest, TheCarsDrawnInDaylight) {
+// The avatar's figure takes the pose of the clip its state plays: the walk swings its legs apart,
+// the seat bends its knees and drops its hips; standing still it keeps its legs together.
+TEST_F(ModelLookTest, TheAvatarWalksRunsAndSits) {
+  Engine::GameObject* idle = Figure(-4, "Idle");
+  Engine::GameObject* walk = Figure(-2.5f, "WalkForward");
+  Engine::GameObject* run = Figure(-1, "MoveForward");
+  Engine::GameObject* sit = Figure(0.5f, "Driving");
+  ASSERT_TRUE(idle && walk && run && sit);
+  StartFigures();
+  auto spread = [&](Engine::GameObject* f) {
+    return Engine::Quaternion::Angle(Bone(f, "Figure/Hips/LegL")->LocalRotation(),
+                                     Bone(f, "Figure/Hips/LegR")->LocalRotation());
+  };
+  float walkMost = 0, runMost = 0, idleMost = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.Frame();
+    walkMost = std::max(walkMost, spread(walk));
+    runMost = std::max(runMost, spread(run));
+    idleMost = std::max(idleMost, spread(idle));
+  }
+  EXPECT_LT(idleMost, 1.0f);
+  EXPECT_GT(walkMost, 40.0f);
+  EXPECT_GT(runMost, walkMost + 20) << "the run strides farther than the walk";
+  EXPECT_GT(
+      Engine::Quaternion::Angle(Bone(sit, "Figure/Hips/LegL/ShinL")->LocalRotation(), Engine::Quaternion::identity),
+      60.0f);
+  EXPECT_LT(Bone(sit, "Figure/Hips")->LocalPosition().y, 0.6f);
+}
+
+// The row lit by the sun with the avatar walking, running and seated in front of it, as a picture
+// beside the test's build folder (screens/models.png).
+TEST_F(ModelLookTest, TheModelsDrawnInDaylight) {
+  Figure(-4, "Idle");
+  Figure(-2.5f, "WalkForward");
+  Figure(-1, "MoveForward");
+  Figure(0.5f, "Driving");
+  StartFigures();
   Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({0.45f, 0.45f, 0.5f, 1});
   const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
   fs::create_directories(folder);
-  fs::remove(folder / "cars.png");
+  fs::remove(folder / "models.png");
   for (int i = 0; i < 19; ++i) w.Frame();
-  Engine::ScreenCapture::Of(w.World()).CaptureToFile((folder / "cars.png").string());
+  Engine::ScreenCapture::Of(w.World()).CaptureToFile((folder / "models.png").string());
   w.Frame();
-  EXPECT_TRUE(fs::exists(folder / "cars.png"));
+  EXPECT_TRUE(fs::exists(folder / "models.png"));
 }
 
 }  // namespace
