@@ -107,6 +107,14 @@ class Model:
         return "\n".join(lines).replace("-0.0000", "0.0000") + "\n"
 
 
+def made(comment, *pieces):
+    """A model of the given convex pieces."""
+    m = Model(comment)
+    for faces in pieces:
+        m.piece(faces)
+    return m
+
+
 def box(lo, hi):
     (x0, y0, z0), (x1, y1, z1) = lo, hi
     return [
@@ -246,9 +254,7 @@ def car_trim():
 
 
 def tyre(segments=12):
-    m = Model("Tyre: diameter 1 and width 1 about the x axis")
-    m.piece(disc_x(0.5, -0.5, 0.5, segments))
-    return m
+    return made("Tyre: diameter 1 and width 1 about the x axis", disc_x(0.5, -0.5, 0.5, segments))
 
 
 def rim(spokes=5):
@@ -313,17 +319,12 @@ def building_door(floors, columns):
 
 # Trees and props, in metres, standing on y = 0.
 def tree_trunk():
-    m = Model("Tree trunk: a tapered hexagonal post 2.2 m high")
-    m.piece(cylinder(0.22, 0, 2.2, 6, r1=0.14))
-    return m
+    return made("Tree trunk: a tapered hexagonal post 2.2 m high", cylinder(0.22, 0, 2.2, 6, r1=0.14))
 
 
 def tree_crown():
-    m = Model("Tree crown: three stacked low-poly blobs over the trunk")
-    m.piece(cylinder(1.5, 1.8, 3.2, 7, r1=1.1))
-    m.piece(cylinder(1.1, 3.2, 4.2, 7, r1=0.6))
-    m.piece(cylinder(0.6, 4.2, 4.8, 7, r1=0.05))
-    return m
+    return made("Tree crown: three stacked low-poly blobs over the trunk", cylinder(1.5, 1.8, 3.2, 7, r1=1.1),
+                cylinder(1.1, 3.2, 4.2, 7, r1=0.6), cylinder(0.6, 4.2, 4.8, 7, r1=0.05))
 
 
 def pine_crown():
@@ -343,9 +344,7 @@ def lamp_post():
 
 
 def lamp_bulb():
-    m = Model("Street lamp bulb: the lit underside of the lamp's head")
-    m.piece(cylinder(0.15, 4.66, 4.7, 8, at=(0.0, 1.325)))
-    return m
+    return made("Street lamp bulb: the lit underside of the lamp's head", cylinder(0.15, 4.66, 4.7, 8, at=(0.0, 1.325)))
 
 
 def barrier():
@@ -360,28 +359,21 @@ def barrier():
 
 # The avatar: each part in the space of the bone that carries it, metres, the figure 1.8 m tall.
 def avatar_head():
-    m = Model("Avatar head: a faceted head and neck on the head bone")
-    m.piece(cylinder(0.06, -0.08, 0.02, 6))
-    m.piece(cylinder(0.1, 0.0, 0.22, 8, r1=0.085))
-    return m
+    return made("Avatar head: a faceted head and neck on the head bone", cylinder(0.06, -0.08, 0.02, 6),
+                cylinder(0.1, 0.0, 0.22, 8, r1=0.085))
 
 
 def avatar_hair():
-    m = Model("Avatar hair: a cap over the head")
-    m.piece(cylinder(0.108, 0.13, 0.245, 8, r1=0.06))
-    return m
+    return made("Avatar hair: a cap over the head", cylinder(0.108, 0.13, 0.245, 8, r1=0.06))
 
 
 def avatar_torso():
-    m = Model("Avatar shirt: torso and shoulders on the spine bone")
-    m.piece(prism([(-0.11, -0.05), (0.11, -0.05), (0.13, 0.45), (-0.12, 0.45)], lambda y: 0.17 + 0.06 * y))
-    return m
+    return made("Avatar shirt: torso and shoulders on the spine bone",
+                prism([(-0.11, -0.05), (0.11, -0.05), (0.13, 0.45), (-0.12, 0.45)], lambda y: 0.17 + 0.06 * y))
 
 
 def avatar_limb(length, top, bottom, comment):
-    m = Model(comment)
-    m.piece(cylinder(top, 0, -length, 6, r1=bottom))
-    return m
+    return made(comment, cylinder(top, 0, -length, 6, r1=bottom))
 
 
 def avatar_hips():

@@ -73,5 +73,38 @@ TEST(ShippedCars, EveryCarTemplateConfiguresItsRecordAndDrives) {
     EXPECT_GT(handler->carController->Speed(), 40) << handler->GetGameObject().Name();
 }
 
+// The shipped car's wheel models roll as it drives and the front ones steer: the axle of a front
+// anchor turns off the car's across axis with the steering, a rear one's stays on it, and each
+// anchor's up axis turns about the axle from one step to the next.
+TEST(ShippedCars, WheelModelsRollWithSpeedAndTheFrontOnesSteer) {
+  CarTestKit kit;
+  const Engine::ContentReport report = Data::HeadlessGameStart::LoadContent(kit.world, Engine::BuildContentDir());
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  kit.services.players.wheelsData = Engine::Resources::LoadAll<Data::WheelCustomizationData>(kit.world);
+  const Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(kit.world, "CarHatchback");
+  ASSERT_NE(original, nullptr);
+  Engine::GameObject* car = Engine::Instantiate(*original, {0, 0.6f, -300}, Engine::Quaternion::identity);
+  auto* handler = car->GetComponent<VehicleHandler>();
+  auto* custom = car->GetComponent<VehicleCustomization>();
+  auto* controller = car->GetComponent<Engine::VehicleController>();
+  ASSERT_TRUE(handler && custom && controller);
+  handler->isPlayerVehicle = true;
+  handler->Initialize();
+  handler->EnableVehicleControl(true, true, false);
+  controller->inputs.throttle = 0.6f;
+  controller->inputs.steer = 1;
+  kit.track.Seconds(2);
+  ASSERT_GT(controller->Speed(), 5);
+  const Engine::Vector3 across = car->GetTransform().Right();
+  auto axleOff = [&](const Engine::Transform& anchor) { return Engine::Vector3::Angle(anchor.Right(), across); };
+  EXPECT_GT(axleOff(*custom->fL), 5) << "the front wheels steer";
+  EXPECT_GT(axleOff(*custom->fR), 5);
+  EXPECT_LT(axleOff(*custom->rL), 2) << "the rear wheels do not";
+  EXPECT_LT(axleOff(*custom->rR), 2);
+  const Engine::Vector3 before = custom->rL->Up();
+  kit.track.Seconds(0.05f);
+  EXPECT_GT(Engine::Vector3::Angle(before, custom->rL->Up()), 3) << "the wheels roll";
+}
+
 }  // namespace
 }  // namespace GameAssets::Scripts::Vehicles::test
