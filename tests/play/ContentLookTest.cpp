@@ -210,20 +210,23 @@ void CollectPaths(const json& node, const std::string& prefix, std::set<std::str
   }
 }
 
-// The avatar's idle, walk, run, sprint and seated clips pose its figure: each has tracks, every
-// track names a bone the avatar has and keys it as often as it has times, within the clip.
+// The avatar's clips pose its figure (idle, walk, run, sprint and seated among them): every track
+// names a bone the avatar has and keys it as often as it has times, rising within the clip.
 TEST(ContentLookTest, TheAvatarsClipsPoseBonesItHas) {
   std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/characters/PlayerCharacter.json");
   const json avatar = json::parse(in);
   ASSERT_TRUE(ComponentOf(avatar, "ClipPoser")) << "nothing would pose the figure";
   std::set<std::string> bones;
   CollectPaths(avatar, "", bones);
-  for (const char* name : {"Avatar_Idle", "Avatar_Walk", "Avatar_Run", "Avatar_Sprint", "Avatar_DriveSit"}) {
+  std::set<std::string> posed;
+  for (const auto& entry : fs::directory_iterator(fs::path(ROADHAVEN_CONTENT) / "data/animation/avatar")) {
+    const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    std::ifstream clipFile(fs::path(ROADHAVEN_CONTENT) / "data/animation/avatar" / (std::string(name) + ".json"));
+    std::ifstream clipFile(entry.path());
     const json clip = json::parse(clipFile);
     const float length = clip.value("length", 0.0f);
-    ASSERT_FALSE(clip.value("tracks", json::array()).empty());
+    if (clip.value("tracks", json::array()).empty()) continue;
+    posed.insert(name);
     for (const json& track : clip["tracks"]) {
       SCOPED_TRACE(track.value("bone", ""));
       EXPECT_TRUE(bones.count(track.value("bone", "")));
@@ -240,6 +243,8 @@ TEST(ContentLookTest, TheAvatarsClipsPoseBonesItHas) {
       }
     }
   }
+  for (const char* name : {"Avatar_Idle", "Avatar_Walk", "Avatar_Run", "Avatar_Sprint", "Avatar_DriveSit"})
+    EXPECT_TRUE(posed.count(name)) << name << " keeps the rest pose";
 }
 
 }  // namespace
