@@ -194,7 +194,57 @@ TEST(ContentLookTest, CarsShowBodyAndTyresAndTheAvatarAFigure) {
   EachNode(avatar, [&](const json& node) {
     if (const json* filter = ComponentOf(node, "MeshFilter")) shapes.insert(filter->value("mesh", ""));
   });
-  EXPECT_EQ(shapes, (std::set<std::string>{"Capsule", "Sphere"}));
+  // A head with hair, a shirt, trousers and shoes on limbs; the spheres mark allies and foes.
+  EXPECT_EQ(shapes,
+            (std::set<std::string>{"Sphere", "meshes/AvatarHead.obj", "meshes/AvatarHair.obj", "meshes/AvatarTorso.obj",
+                                   "meshes/AvatarHips.obj", "meshes/AvatarUpperArm.obj", "meshes/AvatarForearm.obj",
+                                   "meshes/AvatarThigh.obj", "meshes/AvatarShin.obj", "meshes/AvatarShoe.obj"}));
+}
+
+// The figure's bones, by their path below the avatar's root ("Figure/Hips/LegL").
+void CollectPaths(const json& node, const std::string& prefix, std::set<std::string>& out) {
+  for (const json& child : node.value("children", json::array())) {
+    const std::string path = prefix + child.value("name", "");
+    out.insert(path);
+    CollectPaths(child, path + "/", out);
+  }
+}
+
+// The avatar's clips pose its figure (idle, walk, run, sprint and seated among them): every track
+// names a bone the avatar has and keys it as often as it has times, rising within the clip.
+TEST(ContentLookTest, TheAvatarsClipsPoseBonesItHas) {
+  std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/characters/PlayerCharacter.json");
+  const json avatar = json::parse(in);
+  ASSERT_TRUE(ComponentOf(avatar, "ClipPoser")) << "nothing would pose the figure";
+  std::set<std::string> bones;
+  CollectPaths(avatar, "", bones);
+  std::set<std::string> posed;
+  for (const auto& entry : fs::directory_iterator(fs::path(ROADHAVEN_CONTENT) / "data/animation/avatar")) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    std::ifstream clipFile(entry.path());
+    const json clip = json::parse(clipFile);
+    const float length = clip.value("length", 0.0f);
+    if (clip.value("tracks", json::array()).empty()) continue;
+    posed.insert(name);
+    for (const json& track : clip["tracks"]) {
+      SCOPED_TRACE(track.value("bone", ""));
+      EXPECT_TRUE(bones.count(track.value("bone", "")));
+      const json& times = track["times"];
+      EXPECT_EQ(times.size(), track["angles"].size());
+      if (track.contains("offsets")) {
+        EXPECT_EQ(times.size(), track["offsets"].size());
+      }
+      for (size_t i = 0; i < times.size(); ++i) {
+        EXPECT_LE(times[i].get<float>(), length + 1e-4f);
+        if (i > 0) {
+          EXPECT_GT(times[i].get<float>(), times[i - 1].get<float>());
+        }
+      }
+    }
+  }
+  for (const char* name : {"Avatar_Idle", "Avatar_Walk", "Avatar_Run", "Avatar_Sprint", "Avatar_DriveSit"})
+    EXPECT_TRUE(posed.count(name)) << name << " keeps the rest pose";
 }
 
 }  // namespace

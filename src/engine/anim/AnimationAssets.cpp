@@ -10,7 +10,7 @@ const Logger kLog{"Animator"};
 }  // namespace
 
 const AnimationClipPtr& AnimationClipAsset::Clip() const {
-  if (!clip_) clip_ = MakeAnimationClip(Name(), length, loop, rootVelocity);
+  if (!clip_) clip_ = std::make_shared<const AnimationClip>(AnimationClip{Name(), length, loop, rootVelocity, tracks});
   return clip_;
 }
 

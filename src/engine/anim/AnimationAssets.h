@@ -12,18 +12,20 @@
 namespace Engine {
 
 // A clip as an authored asset (kind "AnimationClip"): headless it is its length, whether it
-// loops and its root velocity. Components refer to it by name; animators play Clip().
+// loops, its root velocity and its bone tracks. Components refer to it by name; animators play Clip().
 class AnimationClipAsset : public DataAsset {
  public:
   float length = 1;
   bool loop = false;
   Vector3 rootVelocity;
+  std::vector<BoneTrack> tracks;
 
   template <class V>
   void Fields(V& v) {
     v("length", length);
     v("loop", loop);
     v("rootVelocity", rootVelocity);
+    v("tracks", tracks);
   }
 
   // The playable clip, named after the asset; made on the first call from the fields then.

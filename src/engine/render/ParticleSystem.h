@@ -1,22 +1,46 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/math/Color.h"
 
 namespace Engine {
 
 // A particle emitter's play state: playing and emitting after Play, emitting no more after Stop.
-// With playOnAwake it starts each time it is enabled. Headless, no particles are simulated.
+// With playOnAwake it starts each time it is enabled. Headless, no particles are simulated; the
+// window simulates and draws them from the look below: while emitting, `rateOverTime` particles a
+// second plus `rateOverDistance` for each metre the emitter moves (a non-looping one only during
+// the first `duration` seconds after Play), each leaving along the emitter's forward axis within
+// `shapeAngle` degrees at `startSpeed`, pulled down by `gravityModifier` times gravity, shrinking
+// from `startSize` to nothing over `startLifetime` seconds; at most `maxParticles` live at once.
 class ParticleSystem : public Behaviour {
  public:
   bool loop = true;
   bool playOnAwake = true;
   float duration = 1;  // seconds of one emission cycle
+  Color startColor{1, 1, 1, 1};
+  float startSize = 0.2f;      // metres across
+  float startSpeed = 1;        // metres a second
+  float startLifetime = 1;     // seconds
+  float rateOverTime = 10;     // particles a second
+  float rateOverDistance = 0;  // particles a metre moved
+  float gravityModifier = 0;   // times gravity, downwards
+  float shapeAngle = 25;       // degrees off the forward axis
+  int maxParticles = 100;
 
   template <class V>
   void Fields(V& v) {
     v("loop", loop);
     v("playOnAwake", playOnAwake);
     v("duration", duration);
+    v("startColor", startColor);
+    v("startSize", startSize);
+    v("startSpeed", startSpeed);
+    v("startLifetime", startLifetime);
+    v("rateOverTime", rateOverTime);
+    v("rateOverDistance", rateOverDistance);
+    v("gravityModifier", gravityModifier);
+    v("shapeAngle", shapeAngle);
+    v("maxParticles", maxParticles);
   }
 
   void Play() {

@@ -13,6 +13,7 @@
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
@@ -127,6 +128,7 @@ void SceneRenderer::Render(World& world) {
   lines_.clear();
   for (LineRenderer* l : world.FindObjectsOfType<LineRenderer>())
     if (l->IsActiveAndEnabled() && l->positions.size() >= 2) lines_.push_back(l);
+  particles_.Step(world, world.GetTime().deltaTime);
 
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_SCISSOR_TEST);
@@ -203,6 +205,22 @@ void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
   glEnable(GL_CULL_FACE);
 }
 
+void SceneRenderer::DrawParticles(const Camera& camera) {
+  const Vector3 eye = camera.GetTransform().Position();
+  glDisable(GL_CULL_FACE);
+  for (const ParticleSystem* system : particles_.Systems()) {
+    const int32_t layer = system->GetGameObject().Layer();
+    if (layer < 0 || layer >= 32 || (camera.cullingMask & (1u << layer)) == 0) continue;
+    const std::shared_ptr<const Mesh> quads = particles_.Build(*system, eye);
+    if (!quads) continue;
+    Material look;
+    look.color = system->startColor;
+    DrawMesh(meshes_.Upload(quads), Matrix4x4::identity, &look, true);
+    frameMeshes_.push_back(quads);
+  }
+  glEnable(GL_CULL_FACE);
+}
+
 void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector<Item>& items) {
   const Rect r = camera.PixelRect();
   if (r.width < 1 || r.height < 1) return;
@@ -268,6 +286,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
     }
     DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
   }
+  DrawParticles(camera);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   if (afterCamera_) afterCamera_(camera, viewProjection);

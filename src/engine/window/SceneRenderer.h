@@ -8,6 +8,7 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshLibrary.h"
+#include "engine/window/ParticleClouds.h"
 #include "engine/window/StaticBatches.h"
 #include "engine/window/TextureCache.h"
 
@@ -23,6 +24,8 @@ class World;
 // light plus the ambient light, fogged as the graphics settings say. Opaque surfaces first,
 // then transparent ones (render queue above 2500) from far to near. Static renderers of one
 // material are drawn as one merged mesh. Line renderers are drawn as ribbons facing the camera.
+// Particle systems are simulated by the frame's scaled time and drawn last, unlit, in their
+// start colour.
 class SceneRenderer {
  public:
   SceneRenderer(MeshLibrary& meshes, TextureCache& textures);
@@ -34,6 +37,7 @@ class SceneRenderer {
   void SetAfterCamera(CameraPass pass) { afterCamera_ = std::move(pass); }
   // Draw calls of the last Render (tests and benchmarks read it).
   int32_t DrawCalls() const { return drawCalls_; }
+  const ParticleClouds& Particles() const { return particles_; }
 
   // The camera's projection (OpenGL clip space) and view (world to camera space) matrices.
   static Matrix4x4 Projection(const Camera& camera);
@@ -52,6 +56,7 @@ class SceneRenderer {
   void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit = false);
   void DrawSprite(const GpuMesh& mesh, const Matrix4x4& model, const Material& material);
   void DrawLines(const Camera& camera, bool transparent);
+  void DrawParticles(const Camera& camera);
 
   MeshLibrary& meshes_;
   TextureCache& textures_;
@@ -60,6 +65,7 @@ class SceneRenderer {
   Matrix4x4 viewProjection_;
   CameraPass afterCamera_;
   std::vector<const LineRenderer*> lines_;
+  ParticleClouds particles_;
   std::vector<std::shared_ptr<const Mesh>> frameMeshes_;
   int32_t drawCalls_ = 0;
 };

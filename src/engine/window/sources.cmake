@@ -10,6 +10,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OggClip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OggStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAlAudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticleClouds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneRenderer.cpp

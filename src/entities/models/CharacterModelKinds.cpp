@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPoser.h"
 #include "engine/assets/Content.h"
 #include "engine/render/SpriteRenderer.h"
 #include "entities/models/AnimatorCharacterModel.h"
@@ -24,6 +25,7 @@ void RegisterCharacterModelKinds() {
     if (!Content::FindRecordType("AnimatorController"))
       Content::Register<Engine::AnimatorControllerAsset>("AnimatorController");
     if (!Engine::ComponentTypes::Find("Animator")) Content::RegisterComponent<Engine::Animator>("Animator");
+    if (!Engine::ComponentTypes::Find("ClipPoser")) Content::RegisterComponent<Engine::ClipPoser>("ClipPoser");
     if (!Engine::ComponentTypes::Find("SpriteRenderer"))
       Content::RegisterComponent<Engine::SpriteRenderer>("SpriteRenderer");
     Content::RegisterComponent<AnimatorCharacterModel>("AnimatorCharacterModel");

@@ -2,6 +2,7 @@
 list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CarPhysicsPreset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarStateLimits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImpactSparks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkVehicle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleComponentKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleCustomization.cpp

@@ -1,3 +1,4 @@
 list(APPEND ENGINE_TEST_SOURCES
   anim/AnimatorTest.cpp
+  anim/ClipPoserTest.cpp
 )

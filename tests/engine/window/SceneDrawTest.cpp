@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -258,6 +261,79 @@ TEST_F(SceneDrawTest, ALineAlignedToItsTransformLiesFlatAndTheSunLightsIt) {
   EXPECT_GT(w.Pixel(160, 80).g, 60);
   EXPECT_LT(w.Pixel(160, 80).g, 200);
   EXPECT_GT(w.Pixel(160, 45).r, 100) << "the grey ground shows below the standing line";
+}
+
+// A yellow emitter between the camera and the red box, its particles standing where they are born
+// unless a case says otherwise.
+ParticleSystem* Emitter(World& world, const Vector3& at) {
+  GameObject* go = GameObject::Create(world, "Puffs");
+  go->GetTransform().SetPosition(at);
+  auto* system = go->AddComponent<ParticleSystem>();
+  system->startColor = {1, 1, 0, 1};
+  system->startSize = 1.5f;
+  system->startSpeed = 0;
+  system->startLifetime = 0.5f;
+  system->rateOverTime = 60;
+  return system;
+}
+
+TEST_F(SceneDrawTest, ParticlesDrawInTheirColourOverTheSceneAndGoWithTheirSystem) {
+  ParticleSystem* puffs = Emitter(w.World(), {0, 0, 3});
+  for (int i = 0; i < 5; ++i) w.Frame();
+  const auto c = w.Pixel(160, 120);
+  EXPECT_GT(c.r, 240);
+  EXPECT_GT(c.g, 240) << "the particle hides the red box behind it";
+  EXPECT_LT(c.b, 10);
+
+  puffs->SetEnabled(false);
+  w.Frame();
+  EXPECT_LE(w.Pixel(160, 120).g, 2) << "a disabled system's particles are gone at once";
+  EXPECT_TRUE(w.Renderer().Scene().Particles().Systems().empty());
+}
+
+TEST_F(SceneDrawTest, AOneShotSystemEmitsForItsDurationAndItsParticlesDieOfAge) {
+  ParticleSystem* sparks = Emitter(w.World(), {0, 0, 3});
+  sparks->loop = false;
+  sparks->duration = 0.1f;
+  sparks->startLifetime = 0.3f;
+  w.Frame();
+  w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).g, 240);
+  const ParticleClouds& clouds = w.Renderer().Scene().Particles();
+  size_t most = 0;
+  for (int i = 0; i < 40; ++i) {
+    w.Frame();
+    most = std::max(most, clouds.ParticlesOf(*sparks).size());
+  }
+  EXPECT_LE(most, 8u) << "sixty a second for a tenth of a second";
+  EXPECT_TRUE(clouds.ParticlesOf(*sparks).empty());
+  EXPECT_LE(w.Pixel(160, 120).g, 2);
+  EXPECT_TRUE(sparks->IsPlaying()) << "the system still plays; only its emission is over";
+  sparks->Play();
+  w.Frame();
+  EXPECT_FALSE(clouds.ParticlesOf(*sparks).empty()) << "playing again starts a new burst";
+}
+
+TEST_F(SceneDrawTest, DustRisesOnlyWhereTheEmitterMovesAndGravityPullsSparksDown) {
+  ParticleSystem* dust = Emitter(w.World(), {0, 0, 3});
+  dust->rateOverTime = 0;
+  dust->rateOverDistance = 10;
+  const ParticleClouds& clouds = w.Renderer().Scene().Particles();
+  for (int i = 0; i < 5; ++i) w.Frame();
+  EXPECT_TRUE(clouds.ParticlesOf(*dust).empty()) << "a standing car raises no dust";
+  for (int i = 0; i < 5; ++i) {
+    dust->GetTransform().SetPosition({0.2f * static_cast<float>(i), 0, 3});
+    w.Frame();
+  }
+  EXPECT_GE(clouds.ParticlesOf(*dust).size(), 6u) << "ten a metre over 0.8 m";
+
+  ParticleSystem* sparks = Emitter(w.World(), {0, 2, 3});
+  sparks->gravityModifier = 1;
+  sparks->maxParticles = 3;
+  for (int i = 0; i < 20; ++i) w.Frame();
+  const auto& flying = clouds.ParticlesOf(*sparks);
+  ASSERT_EQ(flying.size(), 3u) << "the cap holds";
+  for (const ParticleClouds::Particle& p : flying) EXPECT_LT(p.position.y, 2.0f);
 }
 
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {

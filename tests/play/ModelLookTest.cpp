@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/HeadlessGameStart.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPoser.h"
+#include "engine/assets/ContentStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/vehicle/VehicleController.h"
+#include "support/WindowTestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped cars parked in a row in a window, seen from behind and above their left side.
+class ModelLookTest : public ::testing::Test {
+ protected:
+  ModelLookTest() : w(640, 360, ROADHAVEN_CONTENT) {
+    Engine::World& world = w.World();
+    const Engine::ContentReport report =
+        GameAssets::Scripts::Data::HeadlessGameStart::LoadContent(world, Engine::BuildContentDir());
+    EXPECT_TRUE(report.Clean()) << report.ToString();
+    auto& store = world.Service<Engine::ContentStore>();
+    float x = -7.5f;
+    for (const char* name : {"CarHatchback", "CarRoadster", "CarVoltCoupe", "CarVoltSedan"}) {
+      Engine::Template* t = store.FindTemplate(name);
+      EXPECT_NE(t, nullptr) << name;
+      if (!t) continue;
+      Engine::GameObject* car = t->Instantiate();
+      // Parked: the wheels stay where the template puts them.
+      car->GetTransform().SetPosition({x, 0.5f, 0});
+      car->GetComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+      car->GetComponent<Engine::VehicleController>()->SetEnabled(false);
+      x += 5;
+    }
+    // Asphalt under them.
+    Engine::GameObject* ground = Engine::GameObject::Create(world, "Ground");
+    ground->AddComponent<Engine::MeshFilter>()->mesh = "Cube";
+    Engine::Color::FromHtml("#5A5C60", ground->AddComponent<Engine::Renderer>()->color);
+    ground->AddComponent<Engine::BoxCollider>();
+    ground->GetTransform().SetPosition({0, -0.5f, 0});
+    ground->GetTransform().SetLocalScale({40, 1, 40});
+    Engine::GameObject* eye = Engine::GameObject::Create(world, "Eye");
+    camera = eye->AddComponent<Engine::Camera>();
+    camera->backgroundColor = {0.55f, 0.7f, 0.9f, 1};
+    eye->GetTransform().SetPosition({-9, 4.5f, -9});
+    eye->GetTransform().LookAt({0, 0.5f, 0});
+    sun = Engine::GameObject::Create(world, "Sun")->AddComponent<Engine::Light>();
+    sun->GetTransform().SetEulerAngles({50, 30, 0});
+  }
+
+  // The avatar standing at `x` in front of the cars, its animator put in `state` once its model
+  // has given it the avatar's clips (then left there: nothing moves it on).
+  Engine::GameObject* Figure(float x, const char* state) {
+    Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate("PlayerCharacter");
+    EXPECT_NE(t, nullptr);
+    if (!t) return nullptr;
+    Engine::GameObject* figure = t->Instantiate();
+    figure->GetTransform().SetPosition({x, 0, -4});
+    figure->GetTransform().SetEulerAngles({0, 90, 0});
+    figures.push_back({figure, state});
+    return figure;
+  }
+  void StartFigures() {
+    w.Frame();
+    for (auto& [figure, state] : figures) {
+      for (Engine::Behaviour* b : figure->GetComponents<Engine::Behaviour>())
+        if (!dynamic_cast<Engine::Animator*>(b) && !dynamic_cast<Engine::ClipPoser*>(b)) b->SetEnabled(false);
+      if (auto* body = figure->GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
+      auto* animator = figure->GetComponent<Engine::Animator>();
+      // The seat is reached as the game reaches it, by the driving flag.
+      if (std::string(state) == "Driving") {
+        animator->SetBool("IsDriving", true);
+      } else {
+        EXPECT_TRUE(animator->Play(state, 0)) << state;
+      }
+    }
+  }
+  Engine::Transform* Bone(Engine::GameObject* figure, const char* path) { return figure->GetTransform().Find(path); }
+
+  // Lets the particles rise, then draws a frame.
+  void Settle() {
+    for (int i = 0; i < 20; ++i) w.Frame();
+  }
+
+  // How many pixels of the last frame show the colour (hex as the templates write it).
+  int Count(const std::string& hex) const {
+    const auto value = static_cast<int>(std::strtol(hex.c_str() + 1, nullptr, 16));
+    const int r = (value >> 16) & 255, g = (value >> 8) & 255, b = value & 255;
+    int n = 0;
+    for (int32_t y = 0; y < 360; ++y)
+      for (int32_t x = 0; x < 640; ++x) {
+        const auto p = w.Pixel(x, y);
+        if (std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3) ++n;
+      }
+    return n;
+  }
+
+  TestSupport::WindowTestWorld w;
+  std::vector<std::pair<Engine::GameObject*, const char*>> figures;
+  Engine::Camera* camera = nullptr;
+  Engine::Light* sun = nullptr;
+};
+
+// Under a white ambient light alone each surface shows its own colour: every part of the cars'
+// models is drawn in the palette's colour its template gives it.
+TEST_F(ModelLookTest, EveryPartOfTheCarsShowsInItsColour) {
+  sun->SetEnabled(false);
+  Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({1, 1, 1, 1});
+  Settle();
+  const std::map<std::string, int> parts{
+      {"#C8372D", 200},  // the hatchback's paint
+      {"#2B3A4A", 100},  // the glass
+      {"#C8281E", 4},    // the tail lights
+      {"#2A2C30", 50},   // the bumpers
+      {"#202226", 100},  // the tyres
+      {"#B8BCC4", 20},   // the rims
+  };
+  for (const auto& [colour, least] : parts) EXPECT_GE(Count(colour), least) << colour;
+}
+
+// The avatar's figure takes the pose of the clip its state plays: the walk swings its legs apart,
+// the seat bends its knees and drops its hips; standing still it keeps its legs together.
+TEST_F(ModelLookTest, TheAvatarWalksRunsAndSits) {
+  Engine::GameObject* idle = Figure(-4, "Idle");
+  Engine::GameObject* walk = Figure(-2.5f, "WalkForward");
+  Engine::GameObject* run = Figure(-1, "MoveForward");
+  Engine::GameObject* sit = Figure(0.5f, "Driving");
+  ASSERT_TRUE(idle && walk && run && sit);
+  StartFigures();
+  auto spread = [&](Engine::GameObject* f) {
+    return Engine::Quaternion::Angle(Bone(f, "Figure/Hips/LegL")->LocalRotation(),
+                                     Bone(f, "Figure/Hips/LegR")->LocalRotation());
+  };
+  float walkMost = 0, runMost = 0, idleMost = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.Frame();
+    walkMost = std::max(walkMost, spread(walk));
+    runMost = std::max(runMost, spread(run));
+    idleMost = std::max(idleMost, spread(idle));
+  }
+  EXPECT_LT(idleMost, 1.0f);
+  EXPECT_GT(walkMost, 40.0f);
+  EXPECT_GT(runMost, walkMost + 20) << "the run strides farther than the walk";
+  EXPECT_GT(
+      Engine::Quaternion::Angle(Bone(sit, "Figure/Hips/LegL/ShinL")->LocalRotation(), Engine::Quaternion::identity),
+      60.0f);
+  EXPECT_LT(Bone(sit, "Figure/Hips")->LocalPosition().y, 0.6f);
+}
+
+// The row lit by the sun with the avatar walking, running and seated in front of it, as a picture
+// beside the test's build folder (screens/models.png).
+TEST_F(ModelLookTest, TheModelsDrawnInDaylight) {
+  Figure(-4, "Idle");
+  Figure(-2.5f, "WalkForward");
+  Figure(-1, "MoveForward");
+  Figure(0.5f, "Driving");
+  StartFigures();
+  Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({0.45f, 0.45f, 0.5f, 1});
+  const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
+  fs::create_directories(folder);
+  fs::remove(folder / "models.png");
+  for (int i = 0; i < 19; ++i) w.Frame();
+  Engine::ScreenCapture::Of(w.World()).CaptureToFile((folder / "models.png").string());
+  w.Frame();
+  EXPECT_TRUE(fs::exists(folder / "models.png"));
+}
+
+}  // namespace
