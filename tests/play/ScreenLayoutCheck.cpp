@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +50,38 @@ bool Holds(const GameObject& outer, const GameObject& inner) {
   return false;
 }
 
+// A sliced sprite's border file: four numbers, not all zero.
+bool HasBorder(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::optional<Engine::SpriteBorder> border = Engine::SpriteBorder::Parse(text.str());
+  return border && !border->Empty();
+}
+
+// A number standing alone: digits with the marks that write numbers, times and counts, and no
+// letter, unit or currency sign (a byte beyond ASCII may be one: it is taken as a unit).
+bool BareNumber(const std::string& plain) {
+  bool digit = false;
+  for (const char c : plain) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (std::string_view(" .,:/+-()").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The gap between two rectangles along each axis (0 where they meet or overlap).
+float Gap(float aMin, float aMax, float bMin, float bMax) { return std::max({0.0f, bMin - aMax, aMin - bMax}); }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack && outer.xMax() >= inner.xMax() - kSlack &&
+         outer.yMax() >= inner.yMax() - kSlack;
+}
+
 std::string Describe(const Rect& r) {
   std::ostringstream out;
   out << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.width) << " x "
@@ -59,6 +94,7 @@ struct Walk {
   std::vector<Element> graphics;
   std::vector<Element> interactive;
   std::vector<Element> texts;
+  std::vector<Element> icons;  // images drawing a sprite's picture
   std::vector<GameObject*> unplaced;
 
   // Centred on its parent at the size a new rectangle gets: nobody laid it out.
@@ -94,6 +130,8 @@ struct Walk {
           if (text && text->PlainText().empty()) continue;
           drawn = true;
           if (text) texts.push_back({&go, rect->ScreenRect(), scale});
+          if (auto* image = dynamic_cast<Engine::Image*>(g); image && !image->sprite.empty())
+            icons.push_back({&go, shown, scale});
         }
         if (drawn) graphics.push_back({&go, shown, scale});
         if ((drawn || go.GetComponent<Engine::Selectable>()) && LeftAtTheDefault(*rect)) unplaced.push_back(&go);
@@ -153,9 +191,39 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
       const std::filesystem::path file = std::filesystem::path(image->sprite).has_extension()
                                              ? content_ / image->sprite
                                              : content_ / "sprites" / (image->sprite + ".png");
-      if (!std::filesystem::is_regular_file(file))
+      if (!std::filesystem::is_regular_file(file)) {
         faults.push_back("no picture: " + PathOf(*e.go) + " names sprite '" + image->sprite + "'");
+      } else if (image->type == Engine::ImageType::Sliced &&
+                 !HasBorder(std::filesystem::path(file).replace_extension(".border"))) {
+        faults.push_back("no border: " + PathOf(*e.go) + " draws sprite '" + image->sprite +
+                         "' sliced, but it has no border file of four numbers (it would stretch)");
+      }
     }
+  }
+
+  // A number is read through its label: a text with a word or a unit, or an icon, beside it (no
+  // farther off than twice the number's height, or anywhere along the row of their one parent).
+  // A panel behind it names nothing.
+  for (const Element& value : walk.texts) {
+    const auto* text = value.go->GetComponent<Engine::Text>();
+    if (!BareNumber(text->PlainText())) continue;
+    const float reach = 2 * value.rect.height;
+    const Engine::Transform* row = value.go->GetTransform().Parent();
+    auto beside = [&](const Element& other) {
+      if (other.go == value.go) return false;
+      // A row of a table: its caption on the left, its number on the right, both of one parent.
+      const bool sameRow = row && other.go->GetTransform().Parent() == row &&
+                           Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax()) <= 0;
+      return sameRow || (Gap(value.rect.x, value.rect.xMax(), other.rect.x, other.rect.xMax()) <= reach &&
+                         Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax()) <= reach);
+    };
+    bool labelled = false;
+    for (const Element& other : walk.texts)
+      labelled = labelled || (beside(other) && !BareNumber(other.go->GetComponent<Engine::Text>()->PlainText()));
+    for (const Element& icon : walk.icons) labelled = labelled || (beside(icon) && !Encloses(icon.rect, value.rect));
+    if (!labelled)
+      faults.push_back("no label: " + PathOf(*value.go) + " shows '" + text->PlainText() + "' " + Describe(value.rect) +
+                       " with no word, unit or icon beside it");
   }
 
   for (const Element& e : walk.texts) {

@@ -323,7 +323,8 @@ TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
 }
 
 // A small layout with two buttons laid over each other, a label too long for its box, a
-// picture that does not exist and a panel hanging off the right edge: each is told.
+// picture that does not exist, a panel hanging off the right edge, numbers with no label beside
+// them and a sliced image whose sprite has no border: each is told.
 TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Seeded.json";
@@ -348,7 +349,34 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
       {"type": "Image", "sprite": "icons/noSuchPicture"}]},
     {"name": "Off", "components": [
       {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 100]},
-      {"type": "Image"}]}
+      {"type": "Image"}]},
+    {"name": "Lonely", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 0], "sizeDelta": [60, 30]},
+      {"type": "Text", "text": "20", "fontSize": 20}]},
+    {"name": "Energy", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 200], "sizeDelta": [60, 30]},
+      {"type": "Text", "text": "35", "fontSize": 20}]},
+    {"name": "EnergyCaption", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 240], "sizeDelta": [120, 30]},
+      {"type": "Text", "text": "Energy", "fontSize": 20}]},
+    {"name": "Fuel", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, -200], "sizeDelta": [80, 30]},
+      {"type": "Text", "text": "44 L", "fontSize": 20}]},
+    {"name": "Cash", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-200, -200], "sizeDelta": [80, 30]},
+      {"type": "Text", "text": "1 500", "fontSize": 20}]},
+    {"name": "CashIcon", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-260, -200], "sizeDelta": [30, 30]},
+      {"type": "Image", "sprite": "icons/cashColorIcon"}]},
+    {"name": "Framed", "components": [
+      {"type": "RectTransform", "anchoredPosition": [200, -200], "sizeDelta": [120, 60]},
+      {"type": "Image", "sprite": "map/panel", "imageType": 1}],
+     "children": [{"name": "Count", "components": [
+       {"type": "RectTransform", "sizeDelta": [60, 30]},
+       {"type": "Text", "text": "7", "fontSize": 20}]}]},
+    {"name": "Stretched", "components": [
+      {"type": "RectTransform", "anchoredPosition": [400, 200], "sizeDelta": [80, 40]},
+      {"type": "Image", "sprite": "icons/cashColorIcon", "imageType": 1}]}
   ]
 })";
   GameAssets::Scripts::Interface::Testing::ScreenWorld w;
@@ -364,7 +392,7 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   const std::vector<std::string> faults = check.Faults({root});
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
-  EXPECT_EQ(faults.size(), 4u) << all;
+  EXPECT_EQ(faults.size(), 7u) << all;
   auto told = [&](const std::string& start) {
     for (const std::string& f : faults)
       if (f.rfind(start, 0) == 0) return true;
@@ -374,6 +402,12 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   EXPECT_TRUE(told("text does not fit: Seeded/Long")) << all;
   EXPECT_TRUE(told("no picture: Seeded/Missing")) << all;
   EXPECT_TRUE(told("outside the view: Seeded/Off")) << all;
+  // A number alone, and one whose only neighbour is the panel behind it; a number under its
+  // caption, with its unit or beside its icon reads.
+  EXPECT_TRUE(told("no label: Seeded/Lonely")) << all;
+  EXPECT_TRUE(told("no label: Seeded/Framed/Count")) << all;
+  // A sliced image of a sprite without a border would stretch its corners.
+  EXPECT_TRUE(told("no border: Seeded/Stretched")) << all;
 
   // Apart, the two buttons are fine, and a button's own label lies within it.
   w.ui.Find("Seeded/Quit").GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -100});
