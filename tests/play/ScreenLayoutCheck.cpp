@@ -201,26 +201,35 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
     }
   }
 
-  // A number is read through its label: a text with a word or a unit, or an icon, beside it (no
-  // farther off than twice the number's height, or anywhere along the row of their one parent).
-  // A panel behind it names nothing.
+  // A number is read through its label. A caption (a text of words without a number) labels
+  // a number it stands beside in any direction, no farther off than the number's height; a text
+  // that carries a number of its own ("1st", "Earnings: 500") and an icon label only a number in
+  // their row. Along a row of one parent (a table's caption on the left, its number on the
+  // right) any distance reads. A panel behind the number names nothing.
   for (const Element& value : walk.texts) {
     const auto* text = value.go->GetComponent<Engine::Text>();
     if (!BareNumber(text->PlainText())) continue;
-    const float reach = 2 * value.rect.height;
-    const Engine::Transform* row = value.go->GetTransform().Parent();
-    auto beside = [&](const Element& other) {
-      if (other.go == value.go) return false;
-      // A row of a table: its caption on the left, its number on the right, both of one parent.
-      const bool sameRow = row && other.go->GetTransform().Parent() == row &&
-                           Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax()) <= 0;
-      return sameRow || (Gap(value.rect.x, value.rect.xMax(), other.rect.x, other.rect.xMax()) <= reach &&
-                         Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax()) <= reach);
+    const float reach = value.rect.height;
+    const Engine::Transform* parent = value.go->GetTransform().Parent();
+    auto gaps = [&](const Element& other) {
+      return std::pair{Gap(value.rect.x, value.rect.xMax(), other.rect.x, other.rect.xMax()),
+                       Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax())};
+    };
+    auto inRow = [&](const Element& other, float reachAlong) {
+      const auto [gapX, gapY] = gaps(other);
+      return gapY <= 0 && (gapX <= reachAlong || (parent && other.go->GetTransform().Parent() == parent));
     };
     bool labelled = false;
-    for (const Element& other : walk.texts)
-      labelled = labelled || (beside(other) && !BareNumber(other.go->GetComponent<Engine::Text>()->PlainText()));
-    for (const Element& icon : walk.icons) labelled = labelled || (beside(icon) && !Encloses(icon.rect, value.rect));
+    for (const Element& other : walk.texts) {
+      if (other.go == value.go) continue;
+      const std::string words = other.go->GetComponent<Engine::Text>()->PlainText();
+      if (BareNumber(words)) continue;
+      const bool caption = std::none_of(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const auto [gapX, gapY] = gaps(other);
+      labelled = labelled || inRow(other, 2 * reach) || (caption && gapX <= reach && gapY <= reach);
+    }
+    for (const Element& icon : walk.icons)
+      labelled = labelled || (icon.go != value.go && !Encloses(icon.rect, value.rect) && inRow(icon, reach));
     if (!labelled)
       faults.push_back("no label: " + PathOf(*value.go) + " shows '" + text->PlainText() + "' " + Describe(value.rect) +
                        " with no word, unit or icon beside it");
