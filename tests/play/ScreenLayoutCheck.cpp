@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -243,17 +244,26 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
                        std::to_string(pixelSize) + " px");
       continue;
     }
+    // Drawn as the window draws it: wrapped to its box's width unless it overflows (or is a text
+    // field's one line).
+    auto* field = e.go->GetComponentInParent<Engine::InputField>();
+    const bool wraps =
+        text->horizontalOverflow == Engine::HorizontalWrapMode::Wrap && !(field && field->ShownText() == text);
+    const std::string shown = wraps
+                                  ? raster_.Wrap(Engine::TextRaster::DefaultFace(), pixelSize, text->text,
+                                                 text->richText, static_cast<int32_t>(std::floor(e.rect.width + 0.5f)))
+                                  : text->text;
     Engine::TextBitmap bitmap;
     Engine::Color base = text->color;
     base.a = 1;
     if (!raster_.Draw(Engine::TextRaster::DefaultFace(), pixelSize,
-                      Engine::TextRaster::ParseColorTags(text->text, base, text->richText), bitmap)) {
+                      Engine::TextRaster::ParseColorTags(shown, base, text->richText), bitmap)) {
       faults.push_back("text not drawn: " + PathOf(*e.go));
       continue;
     }
     // The raster's line box carries the face's descent below the letters; a box as high as the
     // font size holds a line.
-    const float lines = static_cast<float>(std::count(text->text.begin(), text->text.end(), '\n') + 1);
+    const float lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
     const float needHeight = std::min(static_cast<float>(bitmap.height), lines * static_cast<float>(pixelSize));
     if (static_cast<float>(bitmap.width) > e.rect.width + 1 || needHeight > e.rect.height + 1)
       faults.push_back("text does not fit: " + PathOf(*e.go) + " '" + text->PlainText() + "' needs " +

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/TextRaster.h"
@@ -293,6 +294,31 @@ TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
     EXPECT_TRUE(Engine::PngFile::Write(folder / (file + ".png"), size.x, size.y, pixels));
     w.Close();
   }
+}
+
+// A quest's description longer than one line of the quest window's detail dialog wraps inside
+// its box, as the window draws it; set to run on, the same text is told to run past it.
+TEST(ScreenLayoutWrapTest, ALongQuestDescriptionWrapsInsideTheQuestWindow) {
+  LayoutWorld w({1280, 720});
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  w.Open({"quests", "GamePlayUi", {}, {"GamePlayUi/Quests/Dialog/Description"}, {"GamePlayUi/Hud"}});
+  Engine::GameObject* description = w.Find("GamePlayUi/Quests/Dialog/Description");
+  ASSERT_NE(description, nullptr);
+  auto* text = description->GetComponent<Engine::Text>();
+  text->text = "Three wolf pelts would keep the children warm this winter; the wolves den north of the road.";
+  // The detail dialog shows a quest the player picked; there is none, so it is opened by hand.
+  for (Engine::Transform* t = &description->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+  ASSERT_TRUE(description->ActiveInHierarchy());
+  auto told = [&] {
+    for (const std::string& f : check.Faults(w.roots))
+      if (f.rfind("text does not fit: GamePlayUi/Quests/Dialog/Description", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_FALSE(told()) << "wrapped, the description fits its box";
+  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  EXPECT_TRUE(told()) << "on one line it runs past the window";
+
+  w.Close();
 }
 
 // The table names every template and scene whose root is a canvas: a new screen is checked too.

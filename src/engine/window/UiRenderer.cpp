@@ -335,20 +335,27 @@ const SpriteBorder& UiRenderer::BorderOf(const std::string& picture) {
 }
 
 void UiRenderer::DrawText(World& world, Text& text) {
-  const std::string shown = text.text;
   Canvas* canvas = text.GetCanvas();
   const float scale = canvas && canvas->RootCanvas() ? canvas->RootCanvas()->scaleFactor : 1.0f;
   const auto pixelSize = static_cast<int32_t>(std::lround(static_cast<float>(text.fontSize) * scale));
-  if (shown.empty()) {
+  if (text.text.empty()) {
     DrawCaret(world, text, pixelSize, 0);
     return;
   }
   const Color color = text.DrawnColor();
-  const std::string key = shown + '\x1f' + std::to_string(pixelSize) + '\x1f' + text.font + '\x1f' +
-                          Color::ToHtmlRGBA(text.color) + (text.richText ? "r" : "p");
+  const Rect rect = Frame(text.GetRectTransform());
+  // The box's width in bitmap pixels: on a world-space canvas its units over the scale factor.
+  const auto boxPixels = static_cast<int32_t>(std::floor(rect.width * (place_.worldSpace ? scale : 1.0f) + 0.5f));
+  auto* field = text.GetGameObject().GetComponentInParent<InputField>();
+  const bool wraps = text.horizontalOverflow == HorizontalWrapMode::Wrap && !(field && field->ShownText() == &text);
+  const std::string key = text.text + '\x1f' + std::to_string(pixelSize) + '\x1f' + text.font + '\x1f' +
+                          Color::ToHtmlRGBA(text.color) + (text.richText ? "r" : "p") +
+                          (wraps ? std::to_string(boxPixels) : std::string());
   TextEntry& entry = texts_[&text];
   entry.frame = world.GetTime().frameCount;
   if (entry.key != key || !entry.texture) {
+    const std::string shown =
+        wraps ? raster_.Wrap(FaceFile(text.font), pixelSize, text.text, text.richText, boxPixels) : text.text;
     TextBitmap bitmap;
     // Colour tags give their own colours; the label's alpha (fades, groups) is applied on drawing.
     Color base = text.color;
@@ -373,7 +380,6 @@ void UiRenderer::DrawText(World& world, Text& text) {
     entry.width = bitmap.width;
     entry.height = bitmap.height;
   }
-  const Rect rect = Frame(text.GetRectTransform());
   // On a world-space canvas the bitmap's pixels are the canvas's units over its scale factor.
   const float unit = place_.worldSpace && scale > 0 ? 1.0f / scale : 1.0f;
   const Rect placed = PlaceText(rect, entry.width, entry.height, static_cast<uint8_t>(text.alignment),

@@ -29,7 +29,8 @@ class World;
 // sprite picture under the content folder; filled ones cut to their fill amount along their axis
 // or swept round their origin; sliced ones keep the border their sprite's `.border` file beside
 // the picture gives, at the canvas's scale), raw images, and text labels through FreeType and HarfBuzz with
-// their colour tags. Colours carry the canvas groups' alpha; on the screen a scroll view's
+// their colour tags, wrapped at the spaces where a line is wider than its box (unless the label
+// overflows). Colours carry the canvas groups' alpha; on the screen a scroll view's
 // viewport clips its content. A focused text field shows its caret. A label whose text reads right to left starts from
 // the right edge. The GUI overlay's pictures come last, on top.
 class UiRenderer {

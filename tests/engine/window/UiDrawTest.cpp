@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,6 +162,60 @@ TEST(TextRasterTags, ColourTagsTakeNamesAndHex) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(colours, c.colours);
   }
+}
+
+// Lines break at the space before the word that would run past the width; a word wider than
+// the width keeps a line of its own; the text's own breaks and its colour tags stay.
+TEST(TextRasterWrap, BreaksAtTheSpaceBeforeTheEdge) {
+  TextRaster raster;
+  const auto face = TextRaster::DefaultFace();
+  auto width = [&](const char* plain) { return raster.LineWidth(face, 20, plain); };
+  ASSERT_GT(width("one two"), 0);
+  struct Case {
+    const char* text;
+    int32_t maxWidth;
+    const char* wrapped;
+  };
+  const Case cases[] = {
+      {"one two three", width("one two"), "one two\nthree"},
+      {"one two three", width("one two three"), "one two three"},
+      {"one two three", 0, "one two three"},
+      {"a unbreakablewordhere b", width("a b"), "a\nunbreakablewordhere\nb"},
+      {"one two\nthree four five", width("three four"), "one two\nthree four\nfive"},
+      {"<color=red>one</color> two", width("one"), "<color=red>one</color>\ntwo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(raster.Wrap(face, 20, c.text, true, c.maxWidth), c.wrapped);
+  }
+}
+
+// A label longer than its box wraps inside the box's width; set to overflow it runs past it.
+TEST_F(UiDrawTest, ALongLabelWrapsInsideItsBox) {
+  label->text = "Go far and away now";
+  auto rightOfTheBox = [&] {
+    int n = 0;
+    for (int y = 40; y < 200; ++y)
+      for (int x = 222; x < 320; ++x)
+        if (w.Pixel(x, y).r > 128 && w.Pixel(x, y).g > 128) ++n;
+    return n;
+  };
+  auto rowsLit = [&] {
+    int rows = 0;
+    for (int y = 40; y < 200; ++y) {
+      bool lit = false;
+      for (int x = 100; x < 220 && !lit; ++x) lit = w.Pixel(x, y).r > 128 && w.Pixel(x, y).g > 128;
+      rows += lit ? 1 : 0;
+    }
+    return rows;
+  };
+  w.Frame();
+  EXPECT_EQ(rightOfTheBox(), 0);
+  const int wrappedRows = rowsLit();
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  w.Frame();
+  EXPECT_GT(rightOfTheBox(), 20) << "one line runs on past the box";
+  EXPECT_GT(wrappedRows, rowsLit() + 20) << "the wrapped label takes more lines";
 }
 
 TEST_F(UiDrawTest, RadialFillsShowTheSweptPartOnly) {
@@ -338,7 +393,8 @@ TEST(UiPictureTest, RawImagesShowPicturesFromTheContentFolder) {
 // border file keeping 4 pixels on each side. Drawn small and large, and on a canvas scaled by
 // two, its corners stay the border's size while plain drawing stretches them.
 TEST(UiPictureTest, SlicedImagesKeepTheirCornersAtEverySize) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "roadhaven-window-sliced";
+  const TempFolder folder;  // of this run alone: other runs of the test may be drawing beside it
+  const std::filesystem::path& root = folder.Path();
   std::filesystem::create_directories(root / "sprites");
   std::vector<uint8_t> rgba;
   for (int y = 0; y < 12; ++y)
@@ -405,7 +461,6 @@ TEST(UiPictureTest, SlicedImagesKeepTheirCornersAtEverySize) {
   rect.SetSizeDelta({240, 160});
   w.Frame();
   EXPECT_GT(corner(rect.ScreenRect()).first, 60);
-  std::filesystem::remove_all(root);
 }
 
 TEST(WindowEventsTest, CloseRequestEndsThePump) {
