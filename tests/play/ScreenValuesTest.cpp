@@ -14,10 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/TextRaster.h"
 #include "play/ScreenLayoutCheck.h"
-#include "progress/map/LocationsManager.h"
 #include "support/EventTestWorld.h"
-#include "systems/autopilot/AiCarController.h"
-#include "systems/events/RaceEvent.h"
 #include "systems/events/VehicleEventScreen.h"
 #include "ui/framework/UserInfoPanel.h"
 
@@ -56,17 +53,7 @@ TEST(ScreenValuesTest, TheEventScreenNamesTheRaceAndLabelsItsPrizesEnergyPlaceAn
   EXPECT_TRUE(faults.empty()) << "the start view:" << Joined(faults);
 
   // The result of a race finished second.
-  auto* event = Engine::GameObject::Create(w.world, "Race")->AddComponent<Racing::RaceEvent>();
-  auto* ai = w.car->GetGameObject().GetComponent<AutoPilot::AiCarController>();
-  ai->racePosition = 2;
-  ai->totalTime = 83.25f;
-  Racing::RuntimeRacer racer;
-  racer.isPlayer = true;
-  racer.vehicleAi = ai;
-  event->runtimeRacersInformation.push_back(racer);
-  w.locations->currentRacingEvent = event;
-  w.locations->currentEventData = race;
-  event->ShowRaceComplete();
+  w.FinishRace(race, 2, 83.25f);
   ASSERT_TRUE(w.Until([&] { return TextAt(root, "Window/Complete/Rank") == "2"; }));
   w.Seconds(0.5f);
   EXPECT_EQ(TextAt(root, "Window/Complete/RankCaption"), "Place");
