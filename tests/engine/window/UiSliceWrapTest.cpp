@@ -20,7 +20,7 @@ namespace {
 
 // Lines break at the space before the word that would run past the width; a word wider than
 // the width keeps a line of its own; the text's own breaks and its colour tags stay.
-TEST(TextRasterWrap, BreaksAtTheSpaceBeforeTheEdge) {
+TEST(UiPictureTest, LinesBreakAtTheSpaceBeforeTheEdge) {
   TextRaster raster;
   const auto face = TextRaster::DefaultFace();
   auto width = [&](const char* plain) { return raster.LineWidth(face, 20, plain); };
