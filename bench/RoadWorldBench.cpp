@@ -3,7 +3,8 @@
 // road (boot, intro, menu, profile) into the open world until play starts, with 20 cars of the content driven round a
 // circuit in front of the player and the world's traffic on (a loop lane round the start, the traffic's own cars made
 // from the content's car templates), each frame one fixed step. The baseline is the same world stepped with rendering
-// switched off, in the same run; the ratio is printed as frame_per_simulation, with both frame times, whether every
+// switched off, in the same run; the ratio is printed as frame_per_simulation (and drawing's share of a frame as
+// drawing_share), with both frame times, whether every
 // frame stayed at one fixed step, how many of the 20 cars were moving at the end and how many traffic cars there were.
 // Times are wall time: the software renderer draws on threads of its own, which a thread clock would not count.
 
@@ -243,6 +244,8 @@ void BM_RoadWorldFrame_Ratio(benchmark::State& state) {
   state.counters["fps"] = frames / drawn;
   state.counters["simulation_ms"] = simulated / frames * 1e3;
   state.counters["frame_per_simulation"] = drawn / simulated;
+  // What drawing takes of a drawn frame: the part the stepped-only world does not spend.
+  state.counters["drawing_share"] = drawn > 0 ? std::max(0.0, drawn - simulated) / drawn : 0;
   state.counters["fixed_step_held"] = oneStep ? 1 : 0;
   state.counters["ai_cars_moving"] = moving;
   state.counters["traffic_cars"] = static_cast<double>(traffic);

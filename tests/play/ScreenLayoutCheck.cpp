@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +51,38 @@ bool Holds(const GameObject& outer, const GameObject& inner) {
   return false;
 }
 
+// A sliced sprite's border file: four numbers, not all zero.
+bool HasBorder(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::optional<Engine::SpriteBorder> border = Engine::SpriteBorder::Parse(text.str());
+  return border && !border->Empty();
+}
+
+// A number standing alone: digits with the marks that write numbers, times and counts, and no
+// letter, unit or currency sign (a byte beyond ASCII may be one: it is taken as a unit).
+bool BareNumber(const std::string& plain) {
+  bool digit = false;
+  for (const char c : plain) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (std::string_view(" .,:/+-()").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The gap between two rectangles along each axis (0 where they meet or overlap).
+float Gap(float aMin, float aMax, float bMin, float bMax) { return std::max({0.0f, bMin - aMax, aMin - bMax}); }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack && outer.xMax() >= inner.xMax() - kSlack &&
+         outer.yMax() >= inner.yMax() - kSlack;
+}
+
 std::string Describe(const Rect& r) {
   std::ostringstream out;
   out << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.width) << " x "
@@ -59,6 +95,7 @@ struct Walk {
   std::vector<Element> graphics;
   std::vector<Element> interactive;
   std::vector<Element> texts;
+  std::vector<Element> icons;  // images drawing a sprite's picture
   std::vector<GameObject*> unplaced;
 
   // Centred on its parent at the size a new rectangle gets: nobody laid it out.
@@ -94,6 +131,8 @@ struct Walk {
           if (text && text->PlainText().empty()) continue;
           drawn = true;
           if (text) texts.push_back({&go, rect->ScreenRect(), scale});
+          if (auto* image = dynamic_cast<Engine::Image*>(g); image && !image->sprite.empty())
+            icons.push_back({&go, shown, scale});
         }
         if (drawn) graphics.push_back({&go, shown, scale});
         if ((drawn || go.GetComponent<Engine::Selectable>()) && LeftAtTheDefault(*rect)) unplaced.push_back(&go);
@@ -153,9 +192,48 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
       const std::filesystem::path file = std::filesystem::path(image->sprite).has_extension()
                                              ? content_ / image->sprite
                                              : content_ / "sprites" / (image->sprite + ".png");
-      if (!std::filesystem::is_regular_file(file))
+      if (!std::filesystem::is_regular_file(file)) {
         faults.push_back("no picture: " + PathOf(*e.go) + " names sprite '" + image->sprite + "'");
+      } else if (image->type == Engine::ImageType::Sliced &&
+                 !HasBorder(std::filesystem::path(file).replace_extension(".border"))) {
+        faults.push_back("no border: " + PathOf(*e.go) + " draws sprite '" + image->sprite +
+                         "' sliced, but it has no border file of four numbers (it would stretch)");
+      }
     }
+  }
+
+  // A number is read through its label. A caption (a text of words without a number) labels
+  // a number it stands beside in any direction, no farther off than the number's height; a text
+  // that carries a number of its own ("1st", "Earnings: 500") and an icon label only a number in
+  // their row. Along a row of one parent (a table's caption on the left, its number on the
+  // right) any distance reads. A panel behind the number names nothing.
+  for (const Element& value : walk.texts) {
+    const auto* text = value.go->GetComponent<Engine::Text>();
+    if (!BareNumber(text->PlainText())) continue;
+    const float reach = value.rect.height;
+    const Engine::Transform* parent = value.go->GetTransform().Parent();
+    auto gaps = [&](const Element& other) {
+      return std::pair{Gap(value.rect.x, value.rect.xMax(), other.rect.x, other.rect.xMax()),
+                       Gap(value.rect.y, value.rect.yMax(), other.rect.y, other.rect.yMax())};
+    };
+    auto inRow = [&](const Element& other, float reachAlong) {
+      const auto [gapX, gapY] = gaps(other);
+      return gapY <= 0 && (gapX <= reachAlong || (parent && other.go->GetTransform().Parent() == parent));
+    };
+    bool labelled = false;
+    for (const Element& other : walk.texts) {
+      if (other.go == value.go) continue;
+      const std::string words = other.go->GetComponent<Engine::Text>()->PlainText();
+      if (BareNumber(words)) continue;
+      const bool caption = std::none_of(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const auto [gapX, gapY] = gaps(other);
+      labelled = labelled || inRow(other, 2 * reach) || (caption && gapX <= reach && gapY <= reach);
+    }
+    for (const Element& icon : walk.icons)
+      labelled = labelled || (icon.go != value.go && !Encloses(icon.rect, value.rect) && inRow(icon, reach));
+    if (!labelled)
+      faults.push_back("no label: " + PathOf(*value.go) + " shows '" + text->PlainText() + "' " + Describe(value.rect) +
+                       " with no word, unit or icon beside it");
   }
 
   for (const Element& e : walk.texts) {
@@ -166,17 +244,26 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
                        std::to_string(pixelSize) + " px");
       continue;
     }
+    // Drawn as the window draws it: wrapped to its box's width unless it overflows (or is a text
+    // field's one line).
+    auto* field = e.go->GetComponentInParent<Engine::InputField>();
+    const bool wraps =
+        text->horizontalOverflow == Engine::HorizontalWrapMode::Wrap && !(field && field->ShownText() == text);
+    const std::string shown = wraps
+                                  ? raster_.Wrap(Engine::TextRaster::DefaultFace(), pixelSize, text->text,
+                                                 text->richText, static_cast<int32_t>(std::floor(e.rect.width + 0.5f)))
+                                  : text->text;
     Engine::TextBitmap bitmap;
     Engine::Color base = text->color;
     base.a = 1;
     if (!raster_.Draw(Engine::TextRaster::DefaultFace(), pixelSize,
-                      Engine::TextRaster::ParseColorTags(text->text, base, text->richText), bitmap)) {
+                      Engine::TextRaster::ParseColorTags(shown, base, text->richText), bitmap)) {
       faults.push_back("text not drawn: " + PathOf(*e.go));
       continue;
     }
     // The raster's line box carries the face's descent below the letters; a box as high as the
     // font size holds a line.
-    const float lines = static_cast<float>(std::count(text->text.begin(), text->text.end(), '\n') + 1);
+    const float lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
     const float needHeight = std::min(static_cast<float>(bitmap.height), lines * static_cast<float>(pixelSize));
     if (static_cast<float>(bitmap.width) > e.rect.width + 1 || needHeight > e.rect.height + 1)
       faults.push_back("text does not fit: " + PathOf(*e.go) + " '" + text->PlainText() + "' needs " +

@@ -15,7 +15,9 @@ namespace Testing {
 // What a person would see wrong on the screen as it stands: two visible interactive elements
 // overlapping where neither holds the other, a text wider or taller than its box at its font
 // size (as the window's text raster draws it) or drawn smaller than a person reads, a drawn element outside the view or
-// left at a new rectangle's place and size, or an image naming a sprite with no picture under the content folder.
+// left at a new rectangle's place and size, an image naming a sprite with no picture under the content folder, or
+// a sliced image whose sprite has no border file (it would draw stretched), or a bare number with no label, unit
+// or icon beside it.
 // Scroll views clip what they hold, as the renderer does; world-space canvases are not looked at.
 class ScreenLayoutCheck {
  public:

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/TextRaster.h"
@@ -295,6 +296,31 @@ TEST(ScreenLayoutPictures, EveryScreenDrawnAt1280x720) {
   }
 }
 
+// A quest's description longer than one line of the quest window's detail dialog wraps inside
+// its box, as the window draws it; set to run on, the same text is told to run past it.
+TEST(ScreenLayoutWrapTest, ALongQuestDescriptionWrapsInsideTheQuestWindow) {
+  LayoutWorld w({1280, 720});
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  w.Open({"quests", "GamePlayUi", {}, {"GamePlayUi/Quests/Dialog/Description"}, {"GamePlayUi/Hud"}});
+  Engine::GameObject* description = w.Find("GamePlayUi/Quests/Dialog/Description");
+  ASSERT_NE(description, nullptr);
+  auto* text = description->GetComponent<Engine::Text>();
+  text->text = "Three wolf pelts would keep the children warm this winter; the wolves den north of the road.";
+  // The detail dialog shows a quest the player picked; there is none, so it is opened by hand.
+  for (Engine::Transform* t = &description->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+  ASSERT_TRUE(description->ActiveInHierarchy());
+  auto told = [&] {
+    for (const std::string& f : check.Faults(w.roots))
+      if (f.rfind("text does not fit: GamePlayUi/Quests/Dialog/Description", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_FALSE(told()) << "wrapped, the description fits its box";
+  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  EXPECT_TRUE(told()) << "on one line it runs past the window";
+
+  w.Close();
+}
+
 // The table names every template and scene whose root is a canvas: a new screen is checked too.
 TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
   std::set<std::string> listed;
@@ -323,7 +349,8 @@ TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
 }
 
 // A small layout with two buttons laid over each other, a label too long for its box, a
-// picture that does not exist and a panel hanging off the right edge: each is told.
+// picture that does not exist, a panel hanging off the right edge, numbers with no label beside
+// them and a sliced image whose sprite has no border: each is told.
 TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Seeded.json";
@@ -348,7 +375,34 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
       {"type": "Image", "sprite": "icons/noSuchPicture"}]},
     {"name": "Off", "components": [
       {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 100]},
-      {"type": "Image"}]}
+      {"type": "Image"}]},
+    {"name": "Lonely", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 0], "sizeDelta": [60, 30]},
+      {"type": "Text", "text": "20", "fontSize": 20}]},
+    {"name": "Energy", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 200], "sizeDelta": [60, 30]},
+      {"type": "Text", "text": "35", "fontSize": 20}]},
+    {"name": "EnergyCaption", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, 240], "sizeDelta": [120, 30]},
+      {"type": "Text", "text": "Energy", "fontSize": 20}]},
+    {"name": "Fuel", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-400, -200], "sizeDelta": [80, 30]},
+      {"type": "Text", "text": "44 L", "fontSize": 20}]},
+    {"name": "Cash", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-200, -200], "sizeDelta": [80, 30]},
+      {"type": "Text", "text": "1 500", "fontSize": 20}]},
+    {"name": "CashIcon", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-260, -200], "sizeDelta": [30, 30]},
+      {"type": "Image", "sprite": "icons/cashColorIcon"}]},
+    {"name": "Framed", "components": [
+      {"type": "RectTransform", "anchoredPosition": [200, -200], "sizeDelta": [120, 60]},
+      {"type": "Image", "sprite": "map/panel", "imageType": 1}],
+     "children": [{"name": "Count", "components": [
+       {"type": "RectTransform", "sizeDelta": [60, 30]},
+       {"type": "Text", "text": "7", "fontSize": 20}]}]},
+    {"name": "Stretched", "components": [
+      {"type": "RectTransform", "anchoredPosition": [400, 200], "sizeDelta": [80, 40]},
+      {"type": "Image", "sprite": "icons/cashColorIcon", "imageType": 1}]}
   ]
 })";
   GameAssets::Scripts::Interface::Testing::ScreenWorld w;
@@ -364,7 +418,7 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   const std::vector<std::string> faults = check.Faults({root});
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
-  EXPECT_EQ(faults.size(), 4u) << all;
+  EXPECT_EQ(faults.size(), 7u) << all;
   auto told = [&](const std::string& start) {
     for (const std::string& f : faults)
       if (f.rfind(start, 0) == 0) return true;
@@ -374,6 +428,12 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   EXPECT_TRUE(told("text does not fit: Seeded/Long")) << all;
   EXPECT_TRUE(told("no picture: Seeded/Missing")) << all;
   EXPECT_TRUE(told("outside the view: Seeded/Off")) << all;
+  // A number alone, and one whose only neighbour is the panel behind it; a number under its
+  // caption, with its unit or beside its icon reads.
+  EXPECT_TRUE(told("no label: Seeded/Lonely")) << all;
+  EXPECT_TRUE(told("no label: Seeded/Framed/Count")) << all;
+  // A sliced image of a sprite without a border would stretch its corners.
+  EXPECT_TRUE(told("no border: Seeded/Stretched")) << all;
 
   // Apart, the two buttons are fine, and a button's own label lies within it.
   w.ui.Find("Seeded/Quit").GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -100});

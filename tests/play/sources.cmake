@@ -5,4 +5,5 @@ list(APPEND PLAY_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoadPlayTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLayoutCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenValuesTest.cpp
 )

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessGameStart.h"
 #include "definitions/driving/VehicleData.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -25,6 +26,7 @@
 #include "support/FakeRaceServices.h"
 #include "support/FakeWalletPlayer.h"
 #include "systems/autopilot/AiCarController.h"
+#include "systems/events/RaceEvent.h"
 #include "systems/events/VehicleEventScreen.h"
 #include "systems/vehicles/VehicleHandler.h"
 
@@ -72,6 +74,23 @@ struct EventTestWorld {
       car->EnableVehiclePhysics(false);  // no ground under it: the events move it by hand
       race.players.playerCar = car;
     }
+  }
+
+  // The race `record` finished by the player's car in `place` after `time` seconds: its result
+  // view asked for, as the race event asks when the player crosses the line.
+  void FinishRace(GameAssets::Scripts::Data::VehicleEventData* record, int32_t place, float time) {
+    using namespace GameAssets::Scripts;
+    auto* event = Engine::GameObject::Create(world, "Race")->AddComponent<Racing::RaceEvent>();
+    auto* ai = car->GetGameObject().GetComponent<AutoPilot::AiCarController>();
+    ai->racePosition = place;
+    ai->totalTime = time;
+    Racing::RuntimeRacer racer;
+    racer.isPlayer = true;
+    racer.vehicleAi = ai;
+    event->runtimeRacersInformation.push_back(racer);
+    locations->currentRacingEvent = event;
+    locations->currentEventData = record;
+    event->ShowRaceComplete();
   }
 
   void Frames(int n) {

@@ -16,7 +16,6 @@
 #include "progress/runtime/RuntimeEventData.h"
 #include "progress/save/GameData.h"
 #include "support/EventTestWorld.h"
-#include "systems/autopilot/AiCarController.h"
 #include "systems/economy/EconomyManager.h"
 #include "systems/events/ParkingEvent.h"
 #include "systems/events/RaceEvent.h"
@@ -41,17 +40,7 @@ struct ScreenWorld {
   // The result view for a race the player ended in `place` after `time` seconds, left through
   // its return button after `shownFor` seconds.
   void RaceResult(int32_t place, float time, float shownFor = 0.2f) {
-    auto* event = Engine::GameObject::Create(w.world, "Race")->AddComponent<Racing::RaceEvent>();
-    auto* ai = w.car->GetGameObject().GetComponent<AutoPilot::AiCarController>();
-    ai->racePosition = place;
-    ai->totalTime = time;
-    Racing::RuntimeRacer racer;
-    racer.isPlayer = true;
-    racer.vehicleAi = ai;
-    event->runtimeRacersInformation.push_back(racer);
-    w.locations->currentRacingEvent = event;
-    w.locations->currentEventData = race;
-    event->ShowRaceComplete();
+    w.FinishRace(race, place, time);
     if (shownFor > 0) w.Seconds(shownFor);
     w.screen->CancelCurrentEventEventButton();
     w.Frames(1);

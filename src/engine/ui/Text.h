@@ -19,7 +19,12 @@ enum class TextAnchor : uint8_t {
   LowerRight,
 };
 
-// A text label. With rich text on, colour and style tags stay in `text` as given
+// What a label does with a line wider than its box: breaks it at the spaces between words
+// (Wrap), or lets it run on past the box's edges (Overflow).
+enum class HorizontalWrapMode : uint8_t { Wrap = 0, Overflow = 1 };
+
+// A text label; a line too wide for its box wraps onto the next unless it is set to overflow. With rich text on, colour
+// and style tags stay in `text` as given
 // ("<color=#FF0000>5</color>"); PlainText() is what a reader would see.
 class Text : public Graphic {
  public:
@@ -28,6 +33,7 @@ class Text : public Graphic {
   std::string font;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
   template <class V>
   void Fields(V& v) {
@@ -36,6 +42,7 @@ class Text : public Graphic {
     v("font", font);
     v("alignment", alignment);
     v("richText", richText);
+    v("horizontalOverflow", horizontalOverflow);
     v("color", color);
     v("raycastTarget", raycastTarget);
   }

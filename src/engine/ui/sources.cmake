@@ -15,6 +15,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LayoutRebuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListLayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NineSlice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RadialFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp

@@ -158,6 +158,47 @@ bool TextRaster::Draw(const std::filesystem::path& file, int32_t pixelSize, cons
   return true;
 }
 
+int32_t TextRaster::LineWidth(const std::filesystem::path& face, int32_t pixelSize, const std::string& plain) {
+  if (plain.empty()) return 0;
+  TextBitmap bitmap;
+  return Draw(face, pixelSize, {{plain, Color::white}}, bitmap) ? bitmap.width : 0;
+}
+
+std::string TextRaster::Wrap(const std::filesystem::path& face, int32_t pixelSize, const std::string& text,
+                             bool richText, int32_t maxWidth) {
+  auto plain = [&](const std::string& rich) {
+    std::string out;
+    for (const ColoredRun& run : ParseColorTags(rich, Color::white, richText)) out += run.text;
+    return out;
+  };
+  if (maxWidth <= 0 || LineWidth(face, pixelSize, plain(text)) <= maxWidth) return text;
+  std::string wrapped;
+  size_t lineStart = 0;
+  while (lineStart <= text.size()) {
+    const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+    std::string line;  // the words placed on the line so far
+    size_t at = lineStart;
+    while (at < lineEnd) {
+      size_t space = text.find(' ', at);
+      if (space == std::string::npos || space > lineEnd) space = lineEnd;
+      const std::string word = text.substr(at, space - at);
+      const std::string longer = line.empty() ? word : line + ' ' + word;
+      if (!line.empty() && LineWidth(face, pixelSize, plain(longer)) > maxWidth) {
+        wrapped += line + '\n';
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = space + 1;
+    }
+    wrapped += line;
+    if (lineEnd >= text.size()) break;
+    wrapped += '\n';
+    lineStart = lineEnd + 1;
+  }
+  return wrapped;
+}
+
 bool TextRaster::TagColor(std::string_view value, Color& color) {
   // The names a colour tag may use besides hex, as "<color=red>".
   struct Named {

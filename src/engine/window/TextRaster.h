@@ -39,6 +39,14 @@ class TextRaster {
   // file cannot be read as a font.
   bool Draw(const std::filesystem::path& face, int32_t pixelSize, const std::vector<ColoredRun>& runs, TextBitmap& out);
 
+  // `text` with a line break in place of the space before each word that would run its line past
+  // `maxWidth` pixels; a word wider than that keeps a line of its own, whole. The text's own line
+  // breaks stay; rich-text tags take no room.
+  std::string Wrap(const std::filesystem::path& face, int32_t pixelSize, const std::string& text, bool richText,
+                   int32_t maxWidth);
+  // How wide the line's letters draw, in pixels (0 for an empty line or a face that cannot be read).
+  int32_t LineWidth(const std::filesystem::path& face, int32_t pixelSize, const std::string& plain);
+
   // "<color=#RRGGBB[AA]>...</color>" or "<color=red>...</color>" as runs over `base`; other tags
   // (b, i, size) are dropped.
   static std::vector<ColoredRun> ParseColorTags(const std::string& text, const Color& base, bool richText);

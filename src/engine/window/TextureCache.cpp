@@ -33,8 +33,8 @@ uint32_t UploadRgba(const uint8_t* pixels, int32_t width, int32_t height, uint32
 }  // namespace
 
 TextureCache::~TextureCache() {
-  for (auto& [name, id] : named_)
-    if (id != white_) glDeleteTextures(1, &id);
+  for (auto& [name, picture] : named_)
+    if (picture.id != white_) glDeleteTextures(1, &picture.id);
   for (auto& [texture, uploaded] : textures_) glDeleteTextures(1, &uploaded.id);
   if (white_) glDeleteTextures(1, &white_);
 }
@@ -49,19 +49,29 @@ uint32_t TextureCache::White() {
 
 uint32_t TextureCache::Named(const std::string& name) {
   if (name.empty()) return 0;
+  return Load(name).id;
+}
+
+Vector2Int TextureCache::NamedSize(const std::string& name) {
+  if (name.empty()) return {};
+  return Load(name).size;
+}
+
+const TextureCache::Picture& TextureCache::Load(const std::string& name) {
   if (auto it = named_.find(name); it != named_.end()) return it->second;
-  uint32_t id = 0;
+  Picture loaded;
   const auto bytes = files_.Read(name);
   std::string error = "no such file under the content folder";
   if (bytes)
-    if (const std::optional<RgbaPicture> picture = PictureFile::Decode(*bytes, error))
-      id = UploadRgba(picture->pixels.data(), picture->width, picture->height);
-  if (!id) {
+    if (const std::optional<RgbaPicture> picture = PictureFile::Decode(*bytes, error)) {
+      loaded.id = UploadRgba(picture->pixels.data(), picture->width, picture->height);
+      loaded.size = {picture->width, picture->height};
+    }
+  if (!loaded.id) {
     Log::Warning("Picture '" + name + "' cannot be drawn: " + error);
-    id = White();
+    loaded = {White(), {1, 1}};
   }
-  named_[name] = id;
-  return id;
+  return named_[name] = loaded;
 }
 
 uint32_t TextureCache::Of(const Texture2D& texture) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RadialFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -278,9 +280,23 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
   Rect uv{0, 0, 1, 1};
   uint32_t texture = 0;
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    std::string picture;
     if (!image->sprite.empty()) {
       const bool hasExtension = std::filesystem::path(image->sprite).has_extension();
-      texture = textures_.Named(hasExtension ? image->sprite : "sprites/" + image->sprite + ".png");
+      picture = hasExtension ? image->sprite : "sprites/" + image->sprite + ".png";
+      texture = textures_.Named(picture);
+    }
+    if (image->type == ImageType::Sliced && !picture.empty()) {
+      if (const SpriteBorder& border = BorderOf(picture); !border.Empty()) {
+        Canvas* canvas = graphic.GetCanvas();
+        const float scale =
+            !place_.worldSpace && canvas && canvas->RootCanvas() ? canvas->RootCanvas()->scaleFactor : 1.0f;
+        const Vector2Int size = textures_.NamedSize(picture);
+        for (const SlicePiece& piece :
+             NineSlice::Pieces(rect, {static_cast<float>(size.x), static_cast<float>(size.y)}, border, scale))
+          Quad(piece.rect, piece.uv, graphic.DrawnColor(), texture);
+        return;
+      }
     }
     if (image->type == ImageType::Filled && image->fillMethod == FillMethod::Horizontal) {
       const float f = image->FillAmount();
@@ -306,21 +322,40 @@ void UiRenderer::DrawGraphic(World& world, Graphic& graphic) {
   Quad(rect, uv, graphic.DrawnColor(), texture);
 }
 
+const SpriteBorder& UiRenderer::BorderOf(const std::string& picture) {
+  if (auto it = borders_.find(picture); it != borders_.end()) return it->second;
+  SpriteBorder border;
+  const std::string file = std::filesystem::path(picture).replace_extension(".border").generic_string();
+  if (const auto bytes = files_.Read(file)) {
+    const std::string text(bytes->begin(), bytes->end());
+    if (const std::optional<SpriteBorder> parsed = SpriteBorder::Parse(text)) border = *parsed;
+    else Log::Warning("Sprite border '" + file + "' is not four numbers (left, bottom, right, top): drawn stretched");
+  }
+  return borders_[picture] = border;
+}
+
 void UiRenderer::DrawText(World& world, Text& text) {
-  const std::string shown = text.text;
   Canvas* canvas = text.GetCanvas();
   const float scale = canvas && canvas->RootCanvas() ? canvas->RootCanvas()->scaleFactor : 1.0f;
   const auto pixelSize = static_cast<int32_t>(std::lround(static_cast<float>(text.fontSize) * scale));
-  if (shown.empty()) {
+  if (text.text.empty()) {
     DrawCaret(world, text, pixelSize, 0);
     return;
   }
   const Color color = text.DrawnColor();
-  const std::string key = shown + '\x1f' + std::to_string(pixelSize) + '\x1f' + text.font + '\x1f' +
-                          Color::ToHtmlRGBA(text.color) + (text.richText ? "r" : "p");
+  const Rect rect = Frame(text.GetRectTransform());
+  // The box's width in bitmap pixels: on a world-space canvas its units over the scale factor.
+  const auto boxPixels = static_cast<int32_t>(std::floor(rect.width * (place_.worldSpace ? scale : 1.0f) + 0.5f));
+  auto* field = text.GetGameObject().GetComponentInParent<InputField>();
+  const bool wraps = text.horizontalOverflow == HorizontalWrapMode::Wrap && !(field && field->ShownText() == &text);
+  const std::string key = text.text + '\x1f' + std::to_string(pixelSize) + '\x1f' + text.font + '\x1f' +
+                          Color::ToHtmlRGBA(text.color) + (text.richText ? "r" : "p") +
+                          (wraps ? std::to_string(boxPixels) : std::string());
   TextEntry& entry = texts_[&text];
   entry.frame = world.GetTime().frameCount;
   if (entry.key != key || !entry.texture) {
+    const std::string shown =
+        wraps ? raster_.Wrap(FaceFile(text.font), pixelSize, text.text, text.richText, boxPixels) : text.text;
     TextBitmap bitmap;
     // Colour tags give their own colours; the label's alpha (fades, groups) is applied on drawing.
     Color base = text.color;
@@ -345,7 +380,6 @@ void UiRenderer::DrawText(World& world, Text& text) {
     entry.width = bitmap.width;
     entry.height = bitmap.height;
   }
-  const Rect rect = Frame(text.GetRectTransform());
   // On a world-space canvas the bitmap's pixels are the canvas's units over its scale factor.
   const float unit = place_.worldSpace && scale > 0 ? 1.0f / scale : 1.0f;
   const Rect placed = PlaceText(rect, entry.width, entry.height, static_cast<uint8_t>(text.alignment),

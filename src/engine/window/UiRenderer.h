@@ -9,6 +9,7 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/window/ContentFiles.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/TextRaster.h"
@@ -26,8 +27,10 @@ class World;
 // Draws the UI toolkit's canvases, the screen-space ones over the scene and the world-space ones
 // within it, lowest sorting order first and each tree in sibling order: images (plain, or their
 // sprite picture under the content folder; filled ones cut to their fill amount along their axis
-// or swept round their origin), raw images, and text labels through FreeType and HarfBuzz with
-// their colour tags. Colours carry the canvas groups' alpha; on the screen a scroll view's
+// or swept round their origin; sliced ones keep the border their sprite's `.border` file beside
+// the picture gives, at the canvas's scale), raw images, and text labels through FreeType and HarfBuzz with
+// their colour tags, wrapped at the spaces where a line is wider than its box (unless the label
+// overflows). Colours carry the canvas groups' alpha; on the screen a scroll view's
 // viewport clips its content. A focused text field shows its caret. A label whose text reads right to left starts from
 // the right edge. The GUI overlay's pictures come last, on top.
 class UiRenderer {
@@ -75,6 +78,9 @@ class UiRenderer {
   void DrawTree(World& world, GameObject& go, const Rect* clip);
   void DrawGraphic(World& world, Graphic& graphic);
   void DrawText(World& world, Text& text);
+  // The border of a sprite picture (its name under the content folder): the numbers of the
+  // `.border` file of the same name, none when there is no such file.
+  const SpriteBorder& BorderOf(const std::string& picture);
   // A focused text field's caret, a bar after the characters before it, blinking; `textStart`
   // is how far the drawn text begins right of where an empty text would.
   void DrawCaret(World& world, Text& text, int32_t pixelSize, float textStart);
@@ -91,6 +97,7 @@ class UiRenderer {
   uint32_t vao_ = 0;
   uint32_t vbo_ = 0;
   std::map<const Text*, TextEntry> texts_;
+  std::map<std::string, SpriteBorder> borders_;
   Placement place_;
   int32_t screenHeight_ = 0;
   int32_t drawCalls_ = 0;

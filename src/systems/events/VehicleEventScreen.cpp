@@ -90,6 +90,7 @@ void VehicleEventScreen::OnDestroy() {
 void VehicleEventScreen::BindChildren() {
   Engine::GameObject& root = GetGameObject();
   ChildBinding::Bind(eventNameText, root, "Window/Title");
+  ChildBinding::Bind(eventEntityNameText, root, "Window/EventName");
   ChildBinding::Bind(eventBlockUi, root, "Window/Block");
   ChildBinding::Bind(eventStartUi, root, "Window/Start");
   ChildBinding::Bind(eventCompleteUi, root, "Window/Complete");
@@ -154,6 +155,7 @@ Engine::Routine VehicleEventScreen::ShowVehicleEventScreen(Data::VehicleEventDat
     const int32_t level = economy ? economy->ClubParkingLevel(club, data->eventLevel) : data->eventLevel;
     SetText(eventNameText, TranslationManager::parkingLabel + " Lv. " + std::to_string(level));
   }
+  SetText(eventEntityNameText, data->EntityName());
   locations->currentEventData = data;
   if (race) {
     if (!locations->raceHandle)

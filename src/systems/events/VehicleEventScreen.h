@@ -40,6 +40,9 @@ class VehicleEventScreen : public ScreenBase {
   static constexpr float kResultWait = 0.1f;  // seconds of real time before the result is filled
 
   Engine::Ref<Engine::Text> eventNameText;
+  // Under the title: the event's own name (its record's entity name), so the start view says
+  // which race or parking bay it is.
+  Engine::Ref<Engine::Text> eventEntityNameText;
   Engine::Ref<Engine::GameObject> eventBlockUi;
   Engine::Ref<Engine::GameObject> eventStartUi;
   Engine::Ref<Engine::GameObject> eventCompleteUi;

@@ -164,6 +164,34 @@ TEST(TextRasterTags, ColourTagsTakeNamesAndHex) {
   }
 }
 
+// A label longer than its box wraps inside the box's width; set to overflow it runs past it.
+TEST_F(UiDrawTest, ALongLabelWrapsInsideItsBox) {
+  label->text = "Go far and away now";
+  auto rightOfTheBox = [&] {
+    int n = 0;
+    for (int y = 40; y < 200; ++y)
+      for (int x = 222; x < 320; ++x)
+        if (w.Pixel(x, y).r > 128 && w.Pixel(x, y).g > 128) ++n;
+    return n;
+  };
+  auto rowsLit = [&] {
+    int rows = 0;
+    for (int y = 40; y < 200; ++y) {
+      bool lit = false;
+      for (int x = 100; x < 220 && !lit; ++x) lit = w.Pixel(x, y).r > 128 && w.Pixel(x, y).g > 128;
+      rows += lit ? 1 : 0;
+    }
+    return rows;
+  };
+  w.Frame();
+  EXPECT_EQ(rightOfTheBox(), 0);
+  const int wrappedRows = rowsLit();
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  w.Frame();
+  EXPECT_GT(rightOfTheBox(), 20) << "one line runs on past the box";
+  EXPECT_GT(wrappedRows, rowsLit() + 20) << "the wrapped label takes more lines";
+}
+
 TEST_F(UiDrawTest, RadialFillsShowTheSweptPartOnly) {
   label->text = "";
   auto* image = button->GetComponent<Image>();

@@ -3,4 +3,5 @@ list(APPEND WINDOW_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneDrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiDrawTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiSliceWrapTest.cpp
 )
