@@ -25,16 +25,15 @@
 // frame.
 //
 // 300 ticks are timed (100 at 1,000 players): the first 60 or so are the monsters' approach, the
-// rest their fight with the players near them. The bare world is not like for like there: nobody
-// receives its monsters, so their frames stop at the observer test and they never fight, while
-// the networked world's monsters within a client's view do; the ratio counts that fight as the
-// network's.
+// rest their fight with the players near them. The bare world's players are its host's own
+// client's, so the monsters within 10 units of a player count as observed and fight as a remote
+// client's view makes them fight in the networked world; nothing is sent to a host's own client.
 //
-// Release, one core (`taskset -c 6`), three runs on a shared machine at a load of 15-40
-// (networked tick, ratio to bare): 10 players 1.39-2.60 ms, 1.15-2.47x; 100 players 7.08-11.5 ms,
-// 4.39-5.69x; 1,000 players 16.3-28.7 ms, 2.79-5.85x. The networked cost per entity grows
-// 7.41-7.85x from 10 to 1,000 players, the bare world's by itself 2.36-3.15x. Over the first 30
-// ticks alone (before): 100 players 1.37-2.03 ms, 1.28-1.50x; 1,000 players 4.9-9.2 ms.
+// Release, one core (`taskset`), three runs on a shared machine at a load of 15-40 (networked
+// tick, ratio to bare): 10 players 1.84-2.08 ms, 0.99-1.46x; 100 players 6.51-7.73 ms,
+// 0.78-0.97x; 1,000 players 14.3-17.6 ms, 1.22-1.57x. The networked cost per entity grows
+// 4.6-6.2x from 10 to 1,000 players, the bare world's by itself 4.3-5.8x: the growth is the
+// fight's (every monster near a player checks its reach and swings each frame), not the sends.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -225,7 +224,13 @@ struct MapServer {
 
   MapServer(int players, bool withNetwork) : networked(withNetwork) {
     if (!networked) {
-      map = std::make_unique<MapWorld>(players, kMonsters, false, MapWorld::JoinOwners{}, AddBareInterest);
+      // Every player is the host's own client's: its view is the union of the players' views, so
+      // the monsters a remote client would see count as observed and fight as they do networked,
+      // while nothing is sent (the host's own client shares the objects).
+      const MapWorld::JoinOwners ownedByTheHost = [players](MonsterTest::MonsterWorlds& w) {
+        return std::vector<Engine::ConnectionId>(static_cast<size_t>(players), w.worlds.HostOwnConnection());
+      };
+      map = std::make_unique<MapWorld>(players, kMonsters, false, ownedByTheHost, AddBareInterest);
       if (!map->ready) return;
     } else if (!StartNetworked(players)) {
       return;
