@@ -7,6 +7,7 @@
 #include "definitions/core/NpcDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
 #include "kinds/entity/BaseGameEntity.h"
@@ -225,11 +226,16 @@ void BaseGameNetworkManager::RegisterSpawnableTemplate(BaseGameEntity& asset) {
   RegisterSpawnableIdentity(*prefab, *identity);
 }
 
-// A template whose identity names no asset is known by its template's name, as on every peer
-// loading the same content; left at 0, every such template would share one id and a client would
-// build whichever registered last.
+// A template whose identity names no asset is known by the name its entity id is made of (its
+// root's, the same on every peer loading the same content), so the ids saves keep stay as they
+// were; left at 0, every such template would share one id and a client would build whichever
+// registered last.
 void BaseGameNetworkManager::RegisterSpawnableIdentity(Engine::GameObject& prefab, Engine::NetworkIdentity& identity) {
-  if (identity.AssetId() == 0) identity.SetAssetId(prefab.Name());
+  if (identity.AssetId() == 0) {
+    const Engine::Transform* root = &prefab.GetTransform();
+    while (root->Parent()) root = root->Parent();
+    identity.SetAssetId(root->GetGameObject().Name());
+  }
   Engine::Ref<Engine::GameObject> source(&prefab);
   RegisterTemplate(identity.AssetId(), [source](Engine::World& /*world*/) -> Engine::GameObject* {
     return source ? Engine::Instantiate(*source) : nullptr;

@@ -211,8 +211,9 @@ TEST_F(Registries, TheManagerSpawnsATemplateOwnedByTheServerOnEveryPeer) {
       [&] { return worlds.client.manager->FindSpawned<BaseGameEntity>(identity->ObjectId()) != nullptr; }, 30));
 }
 
-// The shipped templates' identities name no asset: each is known by its template's name, so a
-// client builds the template its server spawned, not whichever registered last.
+// The shipped templates' identities name no asset: each is known apart by the name its entity id
+// is made of, so a client builds the template its server spawned, not whichever registered last,
+// and the entity ids saves keep stay as they were.
 TEST_F(Registries, TemplatesWhoseIdentityNamesNoAssetAreKnownApartByName) {
   TestSupport::LoopbackSpawnNetwork::RegisterIdentityCopy();
   if (!Engine::ComponentTypes::Find(std::type_index(typeid(BaseGameEntity))))
@@ -231,8 +232,10 @@ TEST_F(Registries, TemplatesWhoseIdentityNamesNoAssetAreKnownApartByName) {
     Engine::World::Scope scope(peer->world);
     BaseGameEntity* wolfTemplate = prototype(peer->world, "Wolf");
     BaseGameEntity* benchTemplate = prototype(peer->world, "Bench");
+    const int32_t wolfEntityId = wolfTemplate->EntityId();  // as saves keep it
     peer->manager->RegisterSpawnableTemplate(*wolfTemplate);
     peer->manager->RegisterSpawnableTemplate(*benchTemplate);
+    EXPECT_EQ(wolfTemplate->EntityId(), wolfEntityId) << "registering changes no entity id";
     EXPECT_NE(wolfTemplate->GetGameObject().GetComponent<Engine::NetworkIdentity>()->AssetId(),
               benchTemplate->GetGameObject().GetComponent<Engine::NetworkIdentity>()->AssetId());
     if (peer == &worlds.host) wolf = wolfTemplate;
