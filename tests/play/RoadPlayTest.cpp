@@ -35,6 +35,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkDiscovery.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StorageService.h"
 #include "engine/ui/UiDriver.h"
@@ -64,9 +65,11 @@
 #include "screens/social/UIGuildDialogs.h"
 #include "support/FreeUdpPort.h"
 #include "systems/autopilot/AiCarController.h"
+#include "systems/events/CheckPoints.h"
 #include "systems/events/RaceEvent.h"
 #include "systems/player/PlayerManager.h"
 #include "systems/racing/RaceLineRenderer.h"
+#include "systems/racing/WorldRoad.h"
 #include "systems/vehicles/VehicleHandler.h"
 
 namespace {
@@ -282,7 +285,8 @@ class RoadPlayTest : public ::testing::Test {
     float seconds = 0;
     Engine::Vector3 location;
   };
-  void DriveRaceByTheLine(RaceRun& run);
+  // With `gateShot`, the frame as the first checkpoint's gate comes up ahead is saved under that name.
+  void DriveRaceByTheLine(RaceRun& run, const std::string& gateShot = {});
   // The steering key held now (A, D or none): pressed or let go as `key` asks.
   void Steer(SDL_Keycode key) {
     if (key == steering_) return;
@@ -348,12 +352,17 @@ constexpr Rgb kChatEntry{36, 48, 60}, kButton{58, 74, 92}, kAccept{46, 90, 58};
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
-constexpr int kDriveFrames = 1500;        // about 190 m from standing
-constexpr int kLeaveTriggerFrames = 120;  // about 5 m from standing
-constexpr int kScreenFrames = 120;        // a screen opens or closes
-constexpr int kRaceFrames = 3000;         // the countdown and the race, at most
-constexpr size_t kLineLookAhead = 3;      // race line points ahead of the nearest (15 m)
-constexpr float kSteerDeadBand = 0.05f;   // radians either side of the nose
+constexpr int kDriveFrames = 1500;              // about 190 m from standing
+constexpr int kRoadShotFrames = 400;            // the road to the race ahead, some way along it
+constexpr int kBackFrames = 3000;               // from a race's finish back to its location, at most
+constexpr int kLeaveTriggerFrames = 120;        // about 5 m from standing
+constexpr int kScreenFrames = 120;              // a screen opens or closes
+constexpr int kRaceFrames = 3000;               // the countdown and the race, at most
+constexpr size_t kLineLookAhead = 3;            // race line points ahead of the nearest (15 m)
+constexpr float kSteerDeadBand = 0.05f;         // radians either side of the nose
+constexpr float kBannerHeight = 4.5f;           // the middle of a checkpoint gate's banner over the road
+constexpr float kGateNear = 12, kGateFar = 40;  // metres ahead of the camera the gate is pictured at
+constexpr int32_t kGateBox = 24;                // pixels either side of the banner's middle
 // The seeds of the world's random source when a race starts: they pick each AI car's engine,
 // turbo and paint, its driver and which way it holds its wheels on the grid. The first is the
 // race every run plays; ROADHAVEN_PLAY_RACES=5 plays all five (FiveSeededRaces).
@@ -400,7 +409,7 @@ bool RoadPlayTest::DriveToward(const Engine::Vector3& target, int budget, const 
   return reached;
 }
 
-void RoadPlayTest::DriveRaceByTheLine(RaceRun& run) {
+void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot) {
   const auto* players = GameAssets::Scripts::Managers::PlayerManager::Instance();
   ASSERT_NE(players, nullptr);
   const auto* raceLine = world_->FindObjectOfType<GameAssets::Scripts::Racing::RaceLineRenderer>();
@@ -414,9 +423,37 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run) {
   run.location = event->eventData->eventTriggerLocation;
   const auto* playerAi = event->playerData.vehicleAi.Get();
   ASSERT_NE(playerAi, nullptr);
+  // The first checkpoint's banner, once it comes up ahead of the camera: pictured, and its yellow
+  // must show where it stands in the view.
+  const std::vector<GameAssets::Scripts::Racing::CheckPoints*> gates =
+      event->GetGameObject().GetComponentsInChildren<GameAssets::Scripts::Racing::CheckPoints>();
+  EXPECT_FALSE(gates.empty()) << "the race has no checkpoints";
+  bool gateSeen = gateShot.empty() || gates.empty();
+  const auto gateInView = [&](Engine::Vector3& where) {
+    const Engine::Camera* camera = Engine::Camera::Main(*world_);
+    if (!camera || !gates.front()->checkPointModel) return false;
+    const Engine::Vector3 banner = gates.front()->GetTransform().Position() + Engine::Vector3(0, kBannerHeight, 0);
+    where = camera->WorldToViewportPoint(banner);
+    return where.z > kGateNear && where.z < kGateFar && where.x > 0.3f && where.x < 0.7f && where.y > 0.5f &&
+           where.y < 0.95f;
+  };
   Key(SDLK_w, true);
   size_t along = 0;
   for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
+    if (Engine::Vector3 where; !gateSeen && gateInView(where)) {
+      gateSeen = true;
+      Shot(gateShot);
+      const auto x = static_cast<int32_t>(where.x * static_cast<float>(drawnWidth_));
+      const auto y = drawnHeight_ - static_cast<int32_t>(where.y * static_cast<float>(drawnHeight_));
+      int yellow = 0;
+      for (int32_t dy = -kGateBox; dy <= kGateBox; dy += 2)
+        for (int32_t dx = -kGateBox; dx <= kGateBox; dx += 2) {
+          const Rgb c = At(x + dx, y + dy);
+          if (c.r > 190 && c.g > 170 && c.b < 100) ++yellow;
+        }
+      EXPECT_GT(yellow, 0) << "no yellow banner drawn where the first checkpoint's gate stands (" << x << ", " << y
+                           << ")";
+    }
     if (const auto* car = players->CurrentVehicleHandler()) {
       const Engine::Vector3 at = car->GetTransform().Position();
       // The nearest point from where the car was, searched forward along the line.
@@ -427,6 +464,7 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run) {
     loop_->Frame();
   }
   Steer(SDLK_UNKNOWN);
+  EXPECT_TRUE(gateSeen) << "the first checkpoint's gate never came up ahead of the camera";
   ASSERT_TRUE(playerAi->endRace) << "the car did not finish within " << kRaceFrames << " frames";
   run.place = playerAi->racePosition;
   run.seconds = playerAi->totalTime;
@@ -733,9 +771,18 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
   // the event's start view.
   Key(SDLK_w, true);
-  const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  int driven = 0;
+  const bool arrived = Reach("12-start-view", kDriveFrames, [&] {
+    if (++driven == kRoadShotFrames) Shot("11a-open-world-road");
+    return Shows(kStartX, kStartY, kMenuButton);
+  });
   Key(SDLK_w, false);
   ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  // The way there lies on the open world's road, built from the streamed cluster's road records.
+  const std::vector<GameAssets::Scripts::Racing::WorldRoad*> roads =
+      world_->FindObjectsOfType<GameAssets::Scripts::Racing::WorldRoad>();
+  EXPECT_FALSE(roads.empty()) << "the open world has no roads";
+  for (const auto* road : roads) EXPECT_NE(road->Surface(), nullptr) << road->GetGameObject().Name() << " is not drawn";
   EXPECT_FALSE(Shows(kThirdStarX, kStarY, kStarGold, 40)) << "stars before the race was ever run";
   const Rgb leave = At(kLeaveX, kStartY);
   EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
@@ -753,7 +800,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
 
   // The race from the grid, driven by keys along the race line drawn on the road.
   RaceRun run;
-  ASSERT_NO_FATAL_FAILURE(DriveRaceByTheLine(run));
+  ASSERT_NO_FATAL_FAILURE(DriveRaceByTheLine(run, "14a-race-gate"));
   const int32_t place = run.place;
   EXPECT_LE(place, 3) << "the line-following drive finished outside the first three (seed " << kRaceSeeds[0] << ")";
   std::printf("race with seed %u: place %d in %.2f s\n", kRaceSeeds[0], place, static_cast<double>(run.seconds));
@@ -889,7 +936,7 @@ TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
         << "the result view stayed (seed " << seed << ")";
     if (race + 1 == races) break;
     // From the finish across the grass to the race's location: its start view again.
-    atStart = DriveToward(run.location, kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+    atStart = DriveToward(run.location, kBackFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
     if (!atStart) Shot("s3-no-start-view-seed-" + std::to_string(seed));
   }
   for (size_t race = 0; race < runs.size(); ++race)

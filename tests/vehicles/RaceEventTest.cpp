@@ -57,6 +57,12 @@ struct RaceRun {
     event = dynamic_cast<RaceEvent*>(w.locations->currentRacingEvent.Get());
     ASSERT_NE(event, nullptr);
   }
+  // The car drives into the location of the shipped race `id`; its template has started.
+  void EnterShipped(const char* id) {
+    race = Engine::Resources::Load<Data::RaceData>(w.world, id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    w.Frames(2);
+  }
   RaceStatistics& Statistics() { return *event->pelkManager->pelkStatistics; }
   AutoPilot::AiCarController& PlayerAi() { return *event->playerData.vehicleAi; }
   // Loads the AI racers and counts the countdown down to the release.
@@ -148,9 +154,7 @@ TEST(RaceEvent, TheShippedRaceLoadsWithItsRoadFinishAndRaceLineToDraw) {
   for (const char* id : {"GearUpSprint", "PrimeCoastRun"}) {
     SCOPED_TRACE(id);
     RaceRun r;
-    r.race = Engine::Resources::Load<Data::RaceData>(r.w.world, id);
-    r.Enter();
-    r.w.Frames(2);
+    ASSERT_NO_FATAL_FAILURE(r.EnterShipped(id));
     const auto* road = r.event->GetGameObject().GetComponent<RaceRoad>();
     ASSERT_NE(road, nullptr);
     const WayPointsManager& track = *r.event->pelkManager->pelkwpManager;
@@ -176,12 +180,14 @@ TEST(RaceEvent, TheShippedRacesGatesStandOnTheirPointsOfTheLineAcrossTheRoad) {
   for (const char* id : {"GearUpSprint", "PrimeCoastRun"}) {
     SCOPED_TRACE(id);
     RaceRun r;
-    r.race = Engine::Resources::Load<Data::RaceData>(r.w.world, id);
-    r.Enter();
-    r.w.Frames(2);
+    ASSERT_NO_FATAL_FAILURE(r.EnterShipped(id));
     const WayPointsManager& track = *r.event->pelkManager->pelkwpManager;
     const std::vector<CheckPoints*> gates = r.event->GetGameObject().GetComponentsInChildren<CheckPoints>();
     ASSERT_FALSE(gates.empty());
+    r.StartAndRelease();
+    r.w.Frames(50);
+    EXPECT_EQ(r.event->GetGameObject().GetComponentsInChildren<CheckPoints>().size(), gates.size()) << "DEBUG";
+    for (auto* g : gates) EXPECT_TRUE(g->checkPointModel && g->checkPointModel->ActiveInHierarchy()) << "DEBUG2";
     int32_t lastWaypoint = -1;
     for (size_t k = 0; k < gates.size(); ++k) {
       const CheckPoints& gate = *gates[k];
