@@ -360,9 +360,10 @@ constexpr int kScreenFrames = 120;              // a screen opens or closes
 constexpr int kRaceFrames = 3000;               // the countdown and the race, at most
 constexpr size_t kLineLookAhead = 3;            // race line points ahead of the nearest (15 m)
 constexpr float kSteerDeadBand = 0.05f;         // radians either side of the nose
-constexpr float kBannerHeight = 4.5f;           // the middle of a checkpoint gate's banner over the road
-constexpr float kGateNear = 12, kGateFar = 40;  // metres ahead of the camera the gate is pictured at
-constexpr int32_t kGateBox = 24;                // pixels either side of the banner's middle
+constexpr float kGateNear = 15, kGateFar = 30;  // metres ahead of the car's nose the gate is pictured at
+// Where the banner of a gate that far ahead shows in the view behind the car: above the car,
+// clear of the HUD's standings on the left and its time on the right.
+constexpr int32_t kGateLeft = 330, kGateTop = 110, kGateBottom = 330;
 // The seeds of the world's random source when a race starts: they pick each AI car's engine,
 // turbo and paint, its driver and which way it holds its wheels on the grid. The first is the
 // race every run plays; ROADHAVEN_PLAY_RACES=5 plays all five (FiveSeededRaces).
@@ -423,36 +424,33 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
   run.location = event->eventData->eventTriggerLocation;
   const auto* playerAi = event->playerData.vehicleAi.Get();
   ASSERT_NE(playerAi, nullptr);
-  // The first checkpoint's banner, once it comes up ahead of the camera: pictured, and its yellow
-  // must show where it stands in the view.
+  // The first checkpoint's gate, once it stands on the road a little ahead of the car's nose: the
+  // frame is pictured, and its yellow banner must show above the car in the view behind it.
   const std::vector<GameAssets::Scripts::Racing::CheckPoints*> gates =
       event->GetGameObject().GetComponentsInChildren<GameAssets::Scripts::Racing::CheckPoints>();
   EXPECT_FALSE(gates.empty()) << "the race has no checkpoints";
   bool gateSeen = gateShot.empty() || gates.empty();
-  const auto gateInView = [&](Engine::Vector3& where) {
-    const Engine::Camera* camera = Engine::Camera::Main(*world_);
-    if (!camera || !gates.front()->checkPointModel) return false;
-    const Engine::Vector3 banner = gates.front()->GetTransform().Position() + Engine::Vector3(0, kBannerHeight, 0);
-    where = camera->WorldToViewportPoint(banner);
-    return where.z > kGateNear && where.z < kGateFar && where.x > 0.3f && where.x < 0.7f && where.y > 0.5f &&
-           where.y < 0.95f;
+  const auto gateAhead = [&] {
+    const auto* car = players->CurrentVehicleHandler();
+    if (!car) return false;
+    const Engine::Transform& t = car->GetTransform();
+    const Engine::Vector3 to = gates.front()->GetTransform().Position() - t.Position();
+    const float ahead = Engine::Vector3::Dot(to, t.Forward()), side = Engine::Vector3::Dot(to, t.Right());
+    return ahead > kGateNear && ahead < kGateFar && std::abs(side) < ahead * 0.2f;
   };
   Key(SDLK_w, true);
   size_t along = 0;
   for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
-    if (Engine::Vector3 where; !gateSeen && gateInView(where)) {
+    if (!gateSeen && gateAhead()) {
       gateSeen = true;
       Shot(gateShot);
-      const auto x = static_cast<int32_t>(where.x * static_cast<float>(drawnWidth_));
-      const auto y = drawnHeight_ - static_cast<int32_t>(where.y * static_cast<float>(drawnHeight_));
       int yellow = 0;
-      for (int32_t dy = -kGateBox; dy <= kGateBox; dy += 2)
-        for (int32_t dx = -kGateBox; dx <= kGateBox; dx += 2) {
-          const Rgb c = At(x + dx, y + dy);
-          if (c.r > 190 && c.g > 170 && c.b < 100) ++yellow;
+      for (int32_t y = kGateTop; y < kGateBottom; y += 2)
+        for (int32_t x = kGateLeft; x < kWidth - kGateLeft; x += 2) {
+          const Rgb c = At(x, y);
+          if (c.r > 130 && c.g > 110 && c.b < 50 && c.r - c.g < 45 && c.g - c.b > 90) ++yellow;  // lit yellow
         }
-      EXPECT_GT(yellow, 0) << "no yellow banner drawn where the first checkpoint's gate stands (" << x << ", " << y
-                           << ")";
+      EXPECT_GT(yellow, 20) << "no yellow banner of the checkpoint's gate ahead of the car";
     }
     if (const auto* car = players->CurrentVehicleHandler()) {
       const Engine::Vector3 at = car->GetTransform().Position();
@@ -464,7 +462,8 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
     loop_->Frame();
   }
   Steer(SDLK_UNKNOWN);
-  EXPECT_TRUE(gateSeen) << "the first checkpoint's gate never came up ahead of the camera";
+  EXPECT_TRUE(gateSeen) << "the first checkpoint's gate, at " << gates.front()->GetTransform().Position().x << ", "
+                        << gates.front()->GetTransform().Position().z << ", never came up ahead of the car";
   ASSERT_TRUE(playerAi->endRace) << "the car did not finish within " << kRaceFrames << " frames";
   run.place = playerAi->racePosition;
   run.seconds = playerAi->totalTime;
