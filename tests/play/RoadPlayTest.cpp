@@ -23,12 +23,14 @@
 #include "definitions/character/CharacterItem.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/core/NetworkSetting.h"
+#include "definitions/driving/VehicleEventData.h"
 #include "definitions/items/BaseItem.h"
 #include "definitions/save/BuildingSaveData.h"
 #include "engine/assets/ContentStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -66,9 +68,11 @@
 #include "support/FreeUdpPort.h"
 #include "systems/autopilot/AiCarController.h"
 #include "systems/camera/CameraController.h"
+#include "systems/events/CheckPoints.h"
 #include "systems/events/RaceEvent.h"
 #include "systems/player/PlayerManager.h"
 #include "systems/racing/RaceLineRenderer.h"
+#include "systems/racing/WorldRoad.h"
 #include "systems/vehicles/VehicleHandler.h"
 
 namespace {
@@ -317,6 +321,26 @@ class RoadPlayTest : public ::testing::Test {
     PlayFrames(2);
   }
 
+  // How the player's car ended a race: its place, its race time and where the race's location is.
+  struct RaceRun {
+    int32_t place = 0;
+    float seconds = 0;
+    Engine::Vector3 location;
+  };
+  // With `gateShot`, the frame as the first checkpoint's gate comes up ahead is saved under that name.
+  void DriveRaceByTheLine(RaceRun& run, const std::string& gateShot = {});
+  // The steering key held now (A, D or none): pressed or let go as `key` asks.
+  void Steer(SDL_Keycode key) {
+    if (key == steering_) return;
+    if (steering_ != SDLK_UNKNOWN) Key(steering_, false);
+    if (key != SDLK_UNKNOWN) Key(key, true);
+    steering_ = key;
+  }
+  // A or D when `target` lies off to that side of the player's car's nose, seen from above.
+  SDL_Keycode KeyToward(const Engine::Vector3& target) const;
+  // On full throttle toward a point until `seen` holds, at most `budget` frames; the keys let go.
+  bool DriveToward(const Engine::Vector3& target, int budget, const std::function<bool()>& seen);
+
   // The last drawn frame to a PNG named after the stage, beside the test's build folder.
   void Shot(const std::string& stage) {
     const std::filesystem::path file = std::filesystem::path(ROADHAVEN_PLAY_SHOTS) / (stage + ".png");
@@ -332,6 +356,7 @@ class RoadPlayTest : public ::testing::Test {
   std::vector<uint8_t> pixels_;
   int32_t drawnWidth_ = 0;
   int32_t drawnHeight_ = 0;
+  SDL_Keycode steering_ = SDLK_UNKNOWN;
 };
 
 // Where the menus put their parts in a 1280 x 720 window, and their colours.
@@ -369,12 +394,22 @@ constexpr Rgb kChatEntry{36, 48, 60}, kButton{58, 74, 92}, kAccept{46, 90, 58};
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
 constexpr int32_t kBodyY = 395;
-constexpr int kDriveFrames = 1500;        // about 190 m from standing
-constexpr int kLeaveTriggerFrames = 120;  // about 5 m from standing
-constexpr int kScreenFrames = 120;        // a screen opens or closes
-constexpr int kRaceFrames = 3000;         // the countdown and the race, at most
-constexpr size_t kLineLookAhead = 3;      // race line points ahead of the nearest (15 m)
-constexpr float kSteerDeadBand = 0.05f;   // radians either side of the nose
+constexpr int kDriveFrames = 1500;              // about 190 m from standing
+constexpr int kRoadShotFrames = 400;            // the road to the race ahead, some way along it
+constexpr int kBackFrames = 3000;               // from a race's finish back to its location, at most
+constexpr int kLeaveTriggerFrames = 120;        // about 5 m from standing
+constexpr int kScreenFrames = 120;              // a screen opens or closes
+constexpr int kRaceFrames = 3000;               // the countdown and the race, at most
+constexpr size_t kLineLookAhead = 3;            // race line points ahead of the nearest (15 m)
+constexpr float kSteerDeadBand = 0.05f;         // radians either side of the nose
+constexpr float kGateNear = 15, kGateFar = 30;  // metres ahead of the car's nose the gate is pictured at
+// Where the banner of a gate that far ahead shows in the view behind the car: above the car,
+// clear of the HUD's standings on the left and its time on the right.
+constexpr int32_t kGateLeft = 330, kGateTop = 110, kGateBottom = 330;
+// The seeds of the world's random source when a race starts: they pick each AI car's engine,
+// turbo and paint, its driver and which way it holds its wheels on the grid. The first is the
+// race every run plays; ROADHAVEN_PLAY_RACES=5 plays all five (FiveSeededRaces).
+constexpr uint32_t kRaceSeeds[] = {1, 2, 3, 4, 5};
 constexpr int kResultFrames = 600;
 constexpr int kReadFrames = 50;  // 6 s after the finish, and some
 constexpr Rgb kResultPanel{31, 58, 44};
@@ -389,6 +424,93 @@ constexpr int32_t kGridBodyY = 420;                              // the side of 
 constexpr int32_t kStartX = 710, kLeaveX = 310,
                   kStartY = 590;  // the left ends of the two buttons     // just under the view's middle: the car's
                                   // body seen from the car view
+
+// The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
+// the next point of the race line drawn on the road lies off to one side of the car's nose. The
+// countdown holds the car until the start; the throttle is let go at the finish.
+SDL_Keycode RoadPlayTest::KeyToward(const Engine::Vector3& target) const {
+  const auto* car = GameAssets::Scripts::Managers::PlayerManager::Instance()->CurrentVehicleHandler();
+  if (!car) return SDLK_UNKNOWN;
+  const Engine::Transform& t = car->GetTransform();
+  const Engine::Vector3 forward = t.Forward(), to = target - t.Position();
+  // Positive when the target lies to the right of the nose, seen from above.
+  const float side = forward.z * to.x - forward.x * to.z;
+  const float ahead = forward.x * to.x + forward.z * to.z;
+  const float angle = std::atan2(side, ahead);
+  return angle > kSteerDeadBand ? SDLK_d : angle < -kSteerDeadBand ? SDLK_a : SDLK_UNKNOWN;
+}
+
+bool RoadPlayTest::DriveToward(const Engine::Vector3& target, int budget, const std::function<bool()>& seen) {
+  Key(SDLK_w, true);
+  bool reached = false;
+  for (int frame = 0; frame < budget && !reached; ++frame) {
+    Steer(KeyToward(target));
+    reached = loop_->Frame() && seen();
+  }
+  Steer(SDLK_UNKNOWN);
+  Key(SDLK_w, false);
+  return reached;
+}
+
+void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot) {
+  const auto* players = GameAssets::Scripts::Managers::PlayerManager::Instance();
+  ASSERT_NE(players, nullptr);
+  const auto* raceLine = world_->FindObjectOfType<GameAssets::Scripts::Racing::RaceLineRenderer>();
+  ASSERT_TRUE(raceLine && raceLine->RoadLine()) << "no race line drawn on the road";
+  const std::vector<Engine::Vector3> line = raceLine->RoadLine()->positions;
+  ASSERT_GE(line.size(), 2u);
+  auto* event = dynamic_cast<GameAssets::Scripts::Racing::RaceEvent*>(
+      GameAssets::Scripts::Managers::LocationsManager::Instance()->currentRacingEvent.Get());
+  ASSERT_NE(event, nullptr);
+  ASSERT_NE(event->eventData, nullptr);
+  run.location = event->eventData->eventTriggerLocation;
+  const auto* playerAi = event->playerData.vehicleAi.Get();
+  ASSERT_NE(playerAi, nullptr);
+  // The first checkpoint's gate, once it stands on the road a little ahead of the car's nose: the
+  // frame is pictured, and its yellow banner must show above the car in the view behind it.
+  const std::vector<GameAssets::Scripts::Racing::CheckPoints*> gates =
+      event->GetGameObject().GetComponentsInChildren<GameAssets::Scripts::Racing::CheckPoints>();
+  EXPECT_FALSE(gates.empty()) << "the race has no checkpoints";
+  bool gateSeen = gateShot.empty() || gates.empty();
+  const auto gateAhead = [&] {
+    const auto* car = players->CurrentVehicleHandler();
+    if (!car) return false;
+    const Engine::Transform& t = car->GetTransform();
+    const Engine::Vector3 to = gates.front()->GetTransform().Position() - t.Position();
+    const float ahead = Engine::Vector3::Dot(to, t.Forward()), side = Engine::Vector3::Dot(to, t.Right());
+    return ahead > kGateNear && ahead < kGateFar && std::abs(side) < ahead * 0.2f;
+  };
+  Key(SDLK_w, true);
+  size_t along = 0;
+  for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
+    if (!gateSeen && gateAhead()) {
+      gateSeen = true;
+      Shot(gateShot);
+      int yellow = 0;
+      for (int32_t y = kGateTop; y < kGateBottom; y += 2)
+        for (int32_t x = kGateLeft; x < kWidth - kGateLeft; x += 2) {
+          const Rgb c = At(x, y);
+          if (c.r > 130 && c.g > 110 && c.b < 50 && c.r - c.g < 45 && c.g - c.b > 90) ++yellow;  // lit yellow
+        }
+      EXPECT_GT(yellow, 20) << "no yellow banner of the checkpoint's gate ahead of the car";
+    }
+    if (const auto* car = players->CurrentVehicleHandler()) {
+      const Engine::Vector3 at = car->GetTransform().Position();
+      // The nearest point from where the car was, searched forward along the line.
+      for (size_t k = along; k < line.size() && k < along + 10; ++k)
+        if ((line[k] - at).sqrMagnitude() < (line[along] - at).sqrMagnitude()) along = k;
+      Steer(KeyToward(line[std::min(along + kLineLookAhead, line.size() - 1)]));
+    }
+    loop_->Frame();
+  }
+  Steer(SDLK_UNKNOWN);
+  EXPECT_TRUE(gateSeen) << "the first checkpoint's gate, at " << gates.front()->GetTransform().Position().x << ", "
+                        << gates.front()->GetTransform().Position().z << ", never came up ahead of the car";
+  ASSERT_TRUE(playerAi->endRace) << "the car did not finish within " << kRaceFrames << " frames";
+  run.place = playerAi->racePosition;
+  run.seconds = playerAi->totalTime;
+  Key(SDLK_w, false);
+}
 
 TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileAndItsCash) {
   // The intro: the launcher has started, the menu is not up yet.
@@ -716,12 +838,22 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   // The drive: along the road ahead to the race's location, whose trigger stops the car and opens
   // the event's start view.
   Key(SDLK_w, true);
-  const bool arrived = Reach("12-start-view", kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  int driven = 0;
+  const bool arrived = Reach("12-start-view", kDriveFrames, [&] {
+    if (++driven == kRoadShotFrames) Shot("11a-open-world-road");
+    return Shows(kStartX, kStartY, kMenuButton);
+  });
   Key(SDLK_w, false);
   ASSERT_TRUE(arrived) << "no start view after " << kDriveFrames << " frames of driving";
+  // The way there lies on the open world's road, built from the streamed cluster's road records.
+  const std::vector<GameAssets::Scripts::Racing::WorldRoad*> roads =
+      world_->FindObjectsOfType<GameAssets::Scripts::Racing::WorldRoad>();
+  EXPECT_FALSE(roads.empty()) << "the open world has no roads";
+  for (const auto* road : roads) EXPECT_NE(road->Surface(), nullptr) << road->GetGameObject().Name() << " is not drawn";
   EXPECT_FALSE(Shows(kThirdStarX, kStarY, kStarGold, 40)) << "stars before the race was ever run";
   const Rgb leave = At(kLeaveX, kStartY);
   EXPECT_GT(leave.r, leave.g + 15) << "no leave button beside the start";
+  world_->Rng().Seed(kRaceSeeds[0]);
   Click(kStartX, kStartY);
   // The start view gives way to the race: the car on the grid, the energy it costs paid. A first
   // start on low energy opens the energy help, which holds the game until it is closed.
@@ -762,52 +894,12 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     EXPECT_EQ(self->CurrentMp(), energy) << "the restarted race took its energy again";
   }
 
-  // The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
-  // the next point of the race line drawn on the road lies off to one side of the car's nose. The
-  // countdown holds the car until the start.
-  const auto* players = GameAssets::Scripts::Managers::PlayerManager::Instance();
-  ASSERT_NE(players, nullptr);
-  const auto* raceLine = world_->FindObjectOfType<GameAssets::Scripts::Racing::RaceLineRenderer>();
-  ASSERT_TRUE(raceLine && raceLine->RoadLine()) << "no race line drawn on the road";
-  const std::vector<Engine::Vector3> line = raceLine->RoadLine()->positions;
-  ASSERT_GE(line.size(), 2u);
-  auto* event = dynamic_cast<GameAssets::Scripts::Racing::RaceEvent*>(
-      GameAssets::Scripts::Managers::LocationsManager::Instance()->currentRacingEvent.Get());
-  ASSERT_NE(event, nullptr);
-  Key(SDLK_w, true);
-  size_t along = 0;
-  SDL_Keycode steering = SDLK_UNKNOWN;
-  const auto steer = [&](SDL_Keycode key) {
-    if (key == steering) return;
-    if (steering != SDLK_UNKNOWN) Key(steering, false);
-    if (key != SDLK_UNKNOWN) Key(key, true);
-    steering = key;
-  };
-  const auto* playerAi = event->playerData.vehicleAi.Get();
-  ASSERT_NE(playerAi, nullptr);
-  for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
-    const auto* car = players->CurrentVehicleHandler();
-    if (car) {
-      const Engine::Transform& t = car->GetTransform();
-      const Engine::Vector3 at = t.Position();
-      // The nearest point from where the car was, searched forward along the line.
-      for (size_t k = along; k < line.size() && k < along + 10; ++k)
-        if ((line[k] - at).sqrMagnitude() < (line[along] - at).sqrMagnitude()) along = k;
-      const Engine::Vector3 target = line[std::min(along + kLineLookAhead, line.size() - 1)];
-      const Engine::Vector3 forward = t.Forward(), to = target - at;
-      // Positive when the target lies to the right of the nose, seen from above.
-      const float side = forward.z * to.x - forward.x * to.z;
-      const float ahead = forward.x * to.x + forward.z * to.z;
-      const float angle = std::atan2(side, ahead);
-      steer(angle > kSteerDeadBand ? SDLK_d : angle < -kSteerDeadBand ? SDLK_a : SDLK_UNKNOWN);
-    }
-    loop_->Frame();
-  }
-  steer(SDLK_UNKNOWN);
-  ASSERT_TRUE(playerAi->endRace) << "the car did not finish within " << kRaceFrames << " frames";
-  const int32_t place = playerAi->racePosition;
-  EXPECT_LE(place, 3) << "the line-following drive finished outside the first three";
-  Key(SDLK_w, false);
+  // The race from the grid, driven by keys along the race line drawn on the road.
+  RaceRun run;
+  ASSERT_NO_FATAL_FAILURE(DriveRaceByTheLine(run, "14a-race-gate"));
+  const int32_t place = run.place;
+  EXPECT_LE(place, 3) << "the line-following drive finished outside the first three (seed " << kRaceSeeds[0] << ")";
+  std::printf("race with seed %u: place %d in %.2f s\n", kRaceSeeds[0], place, static_cast<double>(run.seconds));
   // The finish, and 6 s later the result view over the stopped race: its panel and its
   // continue control.
   ASSERT_TRUE(Reach("15-result", kResultFrames, [&] {
@@ -907,6 +999,58 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     EXPECT_TRUE(Reach("28-best-result", kScreenFrames, [&] { return Shows(kThirdStarX, kStarY, kStarGold, 40); }))
         << "the start view does not show the three stars of the first place won before the restart";
   }
+}
+
+// The race again and again with each seed of kRaceSeeds, as a player would race it: from the
+// result back out of the race's location and in again, its start view, the grid and the
+// line-following drive. Five races under the software renderer take long, so the test runs
+// only when ROADHAVEN_PLAY_RACES asks for them (the first seed's race runs every time in the
+// test above). Each race's place and time are printed.
+TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
+  const char* asked = std::getenv("ROADHAVEN_PLAY_RACES");
+  const size_t races = std::min(std::size(kRaceSeeds), static_cast<size_t>(asked ? std::atoi(asked) : 0));
+  if (races == 0) GTEST_SKIP() << "ROADHAVEN_PLAY_RACES=5 plays the five seeded races";
+  ASSERT_TRUE(ReachButton("s1-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton)) << "no menu button";
+  Click(kOpenWorldX, kOpenWorldY);
+  ASSERT_TRUE(PlayUntil(1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
+  ASSERT_TRUE(PlayUntil(180, [&] { return !Shows(kWidth / 2, 4, kWorldSky); })) << "the frame-rate check did not start";
+  ASSERT_TRUE(PlayUntil(1200, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "the frame-rate check did not end";
+  // To the car's door and in, then along the road to the race's location, as in the test above.
+  PlayFrames(kSettleFrames);
+  Hold(SDLK_s, 33);
+  Hold(SDLK_a, 6);
+  Hold(SDLK_f, 2);
+  PlayFrames(kBoardFrames);
+  Key(SDLK_w, true);
+  bool atStart = PlayUntil(kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+  Key(SDLK_w, false);
+  std::vector<RaceRun> runs;
+  for (size_t race = 0; race < races; ++race) {
+    const uint32_t seed = kRaceSeeds[race];
+    ASSERT_TRUE(atStart) << "no start view before the race with seed " << seed;
+    world_->Rng().Seed(seed);
+    Click(kStartX, kStartY);
+    ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !Shows(kStartX, kStartY, kMenuButton); }))
+        << "the start view stayed (seed " << seed << ")";
+    if (race == 0) Click(kHelpCloseX, kHelpCloseY);  // the energy help of the first start
+    RaceRun run;
+    ASSERT_NO_FATAL_FAILURE(DriveRaceByTheLine(run)) << "seed " << seed;
+    std::printf("race with seed %u: place %d in %.2f s\n", seed, run.place, static_cast<double>(run.seconds));
+    runs.push_back(run);
+    ASSERT_TRUE(
+        Reach("s2-result-seed-" + std::to_string(seed), kResultFrames,
+              [&] { return Shows(kReturnX, kStartY, kMenuButton) && Shows(kPanelX, kPanelY, kResultPanel, 20); }))
+        << "no result view (seed " << seed << ")";
+    Click(kReturnX, kStartY);
+    ASSERT_TRUE(PlayUntil(kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
+        << "the result view stayed (seed " << seed << ")";
+    if (race + 1 == races) break;
+    // From the finish across the grass to the race's location: its start view again.
+    atStart = DriveToward(run.location, kBackFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
+    if (!atStart) Shot("s3-no-start-view-seed-" + std::to_string(seed));
+  }
+  for (size_t race = 0; race < runs.size(); ++race)
+    EXPECT_LE(runs[race].place, 3) << "the race with seed " << kRaceSeeds[race] << " ended outside the first three";
 }
 
 // The options screen from the main menu: its window over the menu, and the menu again after its

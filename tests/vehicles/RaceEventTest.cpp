@@ -3,6 +3,7 @@
 // the grid and the racer entries decide who races.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/util/NumberText.h"
 #include "engine/vehicle/TrafficSystem.h"
@@ -24,6 +26,7 @@
 #include "support/RaceTestWorld.h"
 #include "systems/avatar/AiDriver.h"
 #include "systems/economy/EconomyManager.h"
+#include "systems/events/CheckPoints.h"
 #include "systems/events/RaceEvent.h"
 #include "systems/events/RaceInformationHud.h"
 #include "systems/events/RaceStandings.h"
@@ -53,6 +56,12 @@ struct RaceRun {
     ASSERT_TRUE(w.Until([&] { return w.screen->IsVisible(); }, 50));
     event = dynamic_cast<RaceEvent*>(w.locations->currentRacingEvent.Get());
     ASSERT_NE(event, nullptr);
+  }
+  // The car drives into the location of the shipped race `id`; its template has started.
+  void EnterShipped(const char* id) {
+    race = Engine::Resources::Load<Data::RaceData>(w.world, id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    w.Frames(2);
   }
   RaceStatistics& Statistics() { return *event->pelkManager->pelkStatistics; }
   AutoPilot::AiCarController& PlayerAi() { return *event->playerData.vehicleAi; }
@@ -145,9 +154,7 @@ TEST(RaceEvent, TheShippedRaceLoadsWithItsRoadFinishAndRaceLineToDraw) {
   for (const char* id : {"GearUpSprint", "PrimeCoastRun"}) {
     SCOPED_TRACE(id);
     RaceRun r;
-    r.race = Engine::Resources::Load<Data::RaceData>(r.w.world, id);
-    r.Enter();
-    r.w.Frames(2);
+    ASSERT_NO_FATAL_FAILURE(r.EnterShipped(id));
     const auto* road = r.event->GetGameObject().GetComponent<RaceRoad>();
     ASSERT_NE(road, nullptr);
     const WayPointsManager& track = *r.event->pelkManager->pelkwpManager;
@@ -162,6 +169,58 @@ TEST(RaceEvent, TheShippedRaceLoadsWithItsRoadFinishAndRaceLineToDraw) {
     EXPECT_EQ(line->RoadLine()->positions.size(), track.waypoints.size());
     EXPECT_TRUE(line->RoadLine()->IsActiveAndEnabled());
     EXPECT_EQ(line->RoadLine()->material.color, Managers::ReferenceManager::Instance()->rightSpeedColor);
+  }
+}
+
+// The shipped races' checkpoints, as the window draws them: numbered from 1 in the order they
+// lie along the racing line, each standing on its own racing-line point, its gate model a post
+// beyond each track limit and a banner across the road high enough for a car to pass under.
+TEST(RaceEvent, TheShippedRacesGatesStandOnTheirPointsOfTheLineAcrossTheRoad) {
+  constexpr float kClearance = 3.0f;  // metres above the road under the banner
+  for (const char* id : {"GearUpSprint", "PrimeCoastRun"}) {
+    SCOPED_TRACE(id);
+    RaceRun r;
+    ASSERT_NO_FATAL_FAILURE(r.EnterShipped(id));
+    const WayPointsManager& track = *r.event->pelkManager->pelkwpManager;
+    const std::vector<CheckPoints*> gates = r.event->GetGameObject().GetComponentsInChildren<CheckPoints>();
+    ASSERT_FALSE(gates.empty());
+    r.StartAndRelease();
+    r.w.Frames(50);
+    EXPECT_EQ(r.event->GetGameObject().GetComponentsInChildren<CheckPoints>().size(), gates.size()) << "DEBUG";
+    for (auto* g : gates) EXPECT_TRUE(g->checkPointModel && g->checkPointModel->ActiveInHierarchy()) << "DEBUG2";
+    int32_t lastWaypoint = -1;
+    for (size_t k = 0; k < gates.size(); ++k) {
+      const CheckPoints& gate = *gates[k];
+      SCOPED_TRACE(gate.GetGameObject().Name());
+      EXPECT_EQ(gate.myCheckPointNumber, static_cast<int32_t>(k + 1));
+      ASSERT_GT(gate.myCheckPointWaypoint, lastWaypoint);
+      ASSERT_LT(gate.myCheckPointWaypoint, static_cast<int32_t>(track.waypoints.size()));
+      lastWaypoint = gate.myCheckPointWaypoint;
+      const auto at = static_cast<size_t>(gate.myCheckPointWaypoint);
+      const Engine::Vector3 point = track.waypoints[at]->Position();
+      EXPECT_LT(Engine::Vector3::Distance(gate.GetTransform().Position(), point), 0.01f);
+      ASSERT_TRUE(gate.checkPointModel);
+      EXPECT_TRUE(gate.checkPointModel->ActiveInHierarchy());
+      // Beside the road: how far each limit lies from the point, and on which side.
+      const Engine::Vector3 left = track.waypointsLeft[at]->Position(), right = track.waypointsRight[at]->Position();
+      const Engine::Vector3 across = (right - left).normalized();
+      const float halfWidth = Engine::Vector3::Distance(left, right) / 2;
+      int postsLeft = 0, postsRight = 0, banners = 0;
+      for (const Engine::Renderer* piece : gate.checkPointModel->GetComponentsInChildren<Engine::Renderer>()) {
+        const Engine::Transform& t = piece->GetTransform();
+        const float side = Engine::Vector3::Dot(t.Position() - point, across);
+        const float bottom = t.Position().y - t.LossyScale().y / 2 - point.y;
+        if (side < -halfWidth) ++postsLeft;
+        if (side > halfWidth) ++postsRight;
+        if (std::abs(side) < halfWidth) {
+          ++banners;
+          EXPECT_GT(bottom, kClearance) << "a piece of the gate stands on the road";
+        }
+      }
+      EXPECT_EQ(postsLeft, 1);
+      EXPECT_EQ(postsRight, 1);
+      EXPECT_EQ(banners, 1);
+    }
   }
 }
 

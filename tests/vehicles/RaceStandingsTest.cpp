@@ -159,6 +159,21 @@ TEST(RaceStatistics, WrongWayOfThePlayerReachesTheHudOnlyAfterTheStart) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
+// The player's car outlives the race (it drives on in the open world): once the race template
+// with its standings is gone, the car's wrong-way notices no longer reach them.
+TEST(RaceStatistics, ThePlayersCarLetsGoOfTheStandingsWhenTheRaceGoes) {
+  RaceTestWorld race;
+  race.locations->vehicleEventStartCounter = 0;
+  AiCarController* player = race.Car({0, 0, 55}, true);
+  race.statistics->StartTheRace();
+  race.Frames(3);
+  ASSERT_EQ(player->OnWrongWay.Count(), 1u);
+  Engine::Destroy(&race.statistics->GetGameObject());
+  race.Frames(1);
+  EXPECT_EQ(player->OnWrongWay.Count(), 0u);
+  player->OnWrongWay.Invoke(true);  // reached the freed standings before
+}
+
 TEST(Extensions, TimeFormat) {
   struct Case {
     float seconds;

@@ -27,6 +27,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/RandomCarColorTest.cpp
   vehicles/ShippedCarsTest.cpp
   vehicles/ToolsTest.cpp
+  vehicles/WorldRoadTest.cpp
   vehicles/TouchLayoutTest.cpp
   vehicles/TrackAuthoringTest.cpp
   vehicles/TrackToolTest.cpp

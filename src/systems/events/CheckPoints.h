@@ -9,8 +9,9 @@
 
 namespace GameAssets::Scripts::Racing {
 
-// A race checkpoint as authored (number, extra time, collider, model, waypoint); the race manager
-// lists them, nothing reads the values yet.
+// A race checkpoint as authored (number, extra time, collider, model, waypoint): the race
+// template places it on its racing-line point with its gate model as a child, which the window
+// draws across the road. Nothing reads the values during a race: every race is run on its line.
 class CheckPoints : public Engine::Behaviour {
  public:
   int32_t myCheckPointNumber = 0;
@@ -24,6 +25,7 @@ class CheckPoints : public Engine::Behaviour {
     v("myCheckPointNumber", myCheckPointNumber);
     v("checkPointExtraTime", checkPointExtraTime);
     v("myCheckPointWaypoint", myCheckPointWaypoint);
+    v("checkPointModel", checkPointModel);
   }
 };
 

@@ -25,29 +25,6 @@ std::vector<Engine::Vector3> Positions(const TransformList& line, size_t count, 
   return out;
 }
 
-// A child of `parent` on the terrain layer drawing `mesh` (in world coordinates) with `texture`
-// and `color`.
-Engine::GameObject* MakePiece(Engine::Transform& parent, const char* name, std::shared_ptr<Engine::Mesh> mesh,
-                              std::string_view texture, const Engine::Color& color) {
-  Engine::GameObject* go = Engine::GameObject::Create(parent.GetGameObject().GetWorld(), name);
-  go->GetTransform().SetParent(&parent, false);
-  go->SetLayer(RaceRoad::kTerrainLayer);
-  // The mesh is built in world coordinates; the piece keeps its points where they are.
-  Engine::Transform& t = go->GetTransform();
-  for (Engine::Vector3& v : mesh->vertices) v = t.InverseTransformPoint(v);
-  Engine::Vector3 low = mesh->vertices.front(), high = low;
-  for (const Engine::Vector3& v : mesh->vertices) {
-    low = Engine::Vector3::Min(low, v);
-    high = Engine::Vector3::Max(high, v);
-  }
-  go->AddComponent<Engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  auto* renderer = go->AddComponent<Engine::Renderer>();
-  renderer->texture = std::string(texture);
-  renderer->color = color;
-  renderer->localBounds = Engine::Bounds((low + high) * 0.5f, high - low);
-  return go;
-}
-
 }  // namespace
 
 std::shared_ptr<Engine::Mesh> RaceRoad::Strip(const std::vector<Engine::Vector3>& left,
@@ -71,6 +48,27 @@ std::shared_ptr<Engine::Mesh> RaceRoad::Strip(const std::vector<Engine::Vector3>
   return mesh;
 }
 
+Engine::GameObject* RaceRoad::Piece(Engine::Transform& parent, const char* name, std::shared_ptr<Engine::Mesh> mesh,
+                                    std::string_view texture, const Engine::Color& color) {
+  Engine::GameObject* go = Engine::GameObject::Create(parent.GetGameObject().GetWorld(), name);
+  go->GetTransform().SetParent(&parent, false);
+  go->SetLayer(kTerrainLayer);
+  // The mesh is built in world coordinates; the piece keeps its points where they are.
+  Engine::Transform& t = go->GetTransform();
+  for (Engine::Vector3& v : mesh->vertices) v = t.InverseTransformPoint(v);
+  Engine::Vector3 low = mesh->vertices.front(), high = low;
+  for (const Engine::Vector3& v : mesh->vertices) {
+    low = Engine::Vector3::Min(low, v);
+    high = Engine::Vector3::Max(high, v);
+  }
+  go->AddComponent<Engine::MeshFilter>()->sharedMesh = std::move(mesh);
+  auto* renderer = go->AddComponent<Engine::Renderer>();
+  renderer->texture = std::string(texture);
+  renderer->color = color;
+  renderer->localBounds = Engine::Bounds((low + high) * 0.5f, high - low);
+  return go;
+}
+
 void RaceRoad::Start() {
   const RaceManager* manager = GetGameObject().GetComponent<RaceManager>();
   const WayPointsManager* track = manager ? manager->pelkwpManager.Get() : nullptr;
@@ -79,7 +77,7 @@ void RaceRoad::Start() {
   const std::vector<Engine::Vector3> left = Positions(track->waypointsLeft, count, kSurfaceRise);
   const std::vector<Engine::Vector3> right = Positions(track->waypointsRight, count, kSurfaceRise);
   if (std::shared_ptr<Engine::Mesh> road = Strip(left, right, kMetresPerTile))
-    _surface = MakePiece(GetTransform(), "RoadSurface", std::move(road), kRoadTexture, Engine::Color{1, 1, 1, 1});
+    _surface = Piece(GetTransform(), "RoadSurface", std::move(road), kRoadTexture, Engine::Color{1, 1, 1, 1});
   // The finish: a band across the road at the second-to-last racing-line point.
   if (count < 3 || left.size() != count || right.size() != count) return;
   const size_t finish = count - 2;
@@ -89,7 +87,7 @@ void RaceRoad::Start() {
   const std::vector<Engine::Vector3> bandLeft{left[finish] - half + lift, left[finish] + half + lift};
   const std::vector<Engine::Vector3> bandRight{right[finish] - half + lift, right[finish] + half + lift};
   if (std::shared_ptr<Engine::Mesh> band = Strip(bandLeft, bandRight, 0))
-    _finish = MakePiece(GetTransform(), "FinishLine", std::move(band), {}, Engine::Color{0.95f, 0.95f, 0.95f, 1});
+    _finish = Piece(GetTransform(), "FinishLine", std::move(band), {}, Engine::Color{0.95f, 0.95f, 0.95f, 1});
 }
 
 }  // namespace GameAssets::Scripts::Racing

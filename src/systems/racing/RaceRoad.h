@@ -11,8 +11,10 @@
 #include "engine/core/math/Vector3.h"
 
 namespace Engine {
+struct Color;
 struct Mesh;
-}
+class Transform;
+}  // namespace Engine
 
 namespace GameAssets::Scripts::Racing {
 
@@ -33,6 +35,11 @@ class RaceRoad : public Engine::Behaviour {
   // from left (0) to right (1), v along by `metresPerTile`. Null for fewer than 2 pairs.
   static std::shared_ptr<Engine::Mesh> Strip(const std::vector<Engine::Vector3>& left,
                                              const std::vector<Engine::Vector3>& right, float metresPerTile);
+
+  // A child of `parent` on the terrain layer drawing `mesh`, whose points are given in world
+  // coordinates and stay where they are, with `texture` (none for a plain colour) and `color`.
+  static Engine::GameObject* Piece(Engine::Transform& parent, const char* name, std::shared_ptr<Engine::Mesh> mesh,
+                                   std::string_view texture, const Engine::Color& color);
 
   Engine::GameObject* Surface() const { return _surface.Get(); }
   Engine::GameObject* Finish() const { return _finish.Get(); }

@@ -62,6 +62,8 @@ class RaceStatistics : public Engine::Behaviour {
  protected:
   void OnEnable() override;
   void Update() override { SortAndPublish(); }
+  // The player's car outlives the race: its notices must not reach the standings once they are gone.
+  void OnDestroy() override { DetachForwarders(); }
 
  private:
   void ForwardPlayerEvents();

@@ -18,6 +18,7 @@
 #include "systems/racing/RaceStatistics.h"
 #include "systems/racing/WayPoint.h"
 #include "systems/racing/WayPointsManager.h"
+#include "systems/racing/WorldRoad.h"
 #include "systems/vehicles/VehicleComponentKinds.h"
 
 namespace GameAssets::Scripts::Racing {
@@ -36,6 +37,7 @@ void RegisterRacingComponentKinds() {
     Content::RegisterComponent<RaceCountDownTimer>("RaceCountDownTimer");
     Content::RegisterComponent<RaceLineRenderer>("RaceLineRenderer");
     Content::RegisterComponent<RaceRoad>("RaceRoad");
+    Content::RegisterComponent<WorldRoad>("WorldRoad");
     Content::RegisterComponent<RaceSettings>("RaceSettings");
     Content::RegisterComponent<PlayerSettings>("PlayerSettings");
     Content::RegisterComponent<ControlAssignment>("ControlAssignment");

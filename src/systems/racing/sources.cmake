@@ -9,4 +9,5 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TrackAuthoring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackProcessing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WayPointsManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldRoad.cpp
 )
