@@ -563,14 +563,19 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     return false;
   };
   EXPECT_TRUE(Reach("8-open-world", 600, figureInView)) << "the player's figure is not in view";
-  // The ground under the sky: the grass surface of the cluster the figure stands in, at both lower
-  // corners of the view.
+  // The ground under the sky: the grass surface of the cluster the figure stands in, or the road
+  // from the start property across it, at both lower corners of the view.
   const auto grass = [&](int32_t x, int32_t y) {
     const Rgb c = At(x, y);
     return c.g > c.r + 25 && c.g > c.b + 40;
   };
+  const auto ground = [&](int32_t x, int32_t y) {
+    const Rgb c = At(x, y);
+    const bool asphalt = std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 20 && c.b < 200;
+    return grass(x, y) || asphalt;
+  };
   EXPECT_TRUE(Reach("9-open-world-ground", 120, [&] {
-    return grass(40, kHeight - 40) && grass(kWidth - 40, kHeight - 40);
+    return ground(40, kHeight - 40) && ground(kWidth - 40, kHeight - 40);
   })) << "no ground below the horizon";
 
   // The player's car stands in front of the camera, not behind it: its middle projects inside the
@@ -912,20 +917,6 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
-  // The controller's right stick held to one side turns the camera about the stopped car.
-  {
-    const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
-    ASSERT_NE(camera, nullptr);
-    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
-    const float yawBefore = yaw();
-    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
-    EXPECT_TRUE(Reach("16a-right-stick", kScreenFrames, [&] {
-      return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
-    })) << "the right stick did not turn the camera";
-    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
-    PlayFrames(2);
-  }
-
   // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
   Hold(SDLK_ESCAPE, 2);
   ASSERT_TRUE(ReachButton("17-pause-menu", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))
@@ -943,6 +934,21 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     ASSERT_TRUE(Reach("18a-open-world-second-visit", 1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); }))
         << "no open-world sky on the second visit";
     PlayFrames(kSettleFrames);
+    // A controller's right stick held to one side turns the camera about the figure on foot.
+    {
+      const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
+      ASSERT_NE(camera, nullptr);
+      const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
+      Move(kWidth / 2, kHeight / 3);  // the pointer over the world, not over a window
+      PlayFrames(2);
+      const float yawBefore = yaw();
+      Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
+      EXPECT_TRUE(Reach("18a-right-stick", kScreenFrames, [&] {
+        return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
+      })) << "the right stick did not turn the camera";
+      Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+      PlayFrames(2);
+    }
     Hold(SDLK_ESCAPE, 2);
     ASSERT_TRUE(
         ReachButton("18b-pause-menu-second-visit", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))
