@@ -17,6 +17,7 @@
 #include "app/ServerStartOptions.h"
 #include "app/SettingsRefusal.h"
 #include "engine/core/BuildPaths.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "mmo/servers/ConfigReader.h"
 #include "mmo/servers/ProtectedSecret.h"
@@ -76,6 +77,7 @@ int RunUntilSignal(const std::function<int(const std::function<bool()>&)>& run) 
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
 int main(int argc, char** argv) {
+  Engine::KeepFreedHeap();
   CLI::App app{"Roadhaven server: a headless LAN host or a back-end role"};
   app.footer(kHelpFooter);
   // The single-dash flags of the back-end settings pass through to their reader.

@@ -35,6 +35,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -341,6 +342,7 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
 int main(int argc, char** argv) {
+  Engine::KeepFreedHeap();
   CLI::App app{"Roadhaven: an open-world driving game with a role-playing layer"};
   app.set_version_flag("--version", Roadhaven::GameVersion());
   bool headless = false;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -23,20 +20,6 @@ thread_local World* current = nullptr;
 // The start batches RunStarts is working through on this thread, innermost last (a Start may
 // step another world). A behaviour is found in one only by its own address at its own slot.
 thread_local std::vector<std::vector<Behaviour*>*> startBatches;
-
-// A world is made of many small blocks and a few large lists; the heap's default hands freed
-// memory back to the system (and maps each large list afresh), so the next world of the same
-// size pays a page fault per page again. The process keeps what it freed instead, up to a bound:
-// a server's maps and a game's scenes come and go at much the same size. Set once per process.
-bool KeepFreedHeap() {
-#if defined(__GLIBC__)
-  constexpr int kKeptTop = 256 << 20;       // freed memory at the heap's top kept this far
-  constexpr int kLargestOnHeap = 32 << 20;  // blocks up to this size come from the heap, not a mapping
-  mallopt(M_TRIM_THRESHOLD, kKeptTop);
-  mallopt(M_MMAP_THRESHOLD, kLargestOnHeap);
-#endif
-  return true;
-}
 
 }  // namespace
 
@@ -76,7 +59,6 @@ class World::BorrowedScratch {
 };
 
 World::World() : random_(std::make_unique<RandomSource>()), dispatch_(std::make_unique<DispatchQueue>()) {
-  [[maybe_unused]] static const bool heapKept = KeepFreedHeap();
   if (!current) current = this;
   Scene& main = CreateScene("Untitled");
   activeScene_ = &main;

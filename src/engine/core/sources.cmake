@@ -6,6 +6,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ComponentTypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CryptoBatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeapPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Guarded.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Instantiate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
