@@ -1,11 +1,29 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
+
+class Behaviour;
+namespace detail {
+// Whether kind T's hook of that name is still Behaviour's own (empty) one: no kind between them
+// declares the name again. One that overrides, hides or overloads it, or keeps it from view,
+// counts as giving it work.
+using OwnHook = void (Behaviour::*)();
+template <class T>
+concept KeepsOwnStart = std::same_as<decltype(&T::Start), OwnHook>;
+template <class T>
+concept KeepsOwnFixedUpdate = std::same_as<decltype(&T::FixedUpdate), OwnHook>;
+template <class T>
+concept KeepsOwnUpdate = std::same_as<decltype(&T::Update), OwnHook>;
+template <class T>
+concept KeepsOwnLateUpdate = std::same_as<decltype(&T::LateUpdate), OwnHook>;
+}  // namespace detail
 
 // A component that takes part in the frame. Hooks, in the order a world calls them:
 // Awake (created; once the object is first active), OnEnable, Start (once, before the first
@@ -69,6 +87,14 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
+  static constexpr uint8_t kStartHook = 8;
+  // The hooks among Start and the frame hooks that kind T leaves as this class's own empty ones.
+  template <class T>
+  static constexpr uint8_t InheritedEmptyHooks() {
+    return static_cast<uint8_t>(
+        (detail::KeepsOwnStart<T> ? kStartHook : 0) | (detail::KeepsOwnFixedUpdate<T> ? kFixedUpdateHook : 0) |
+        (detail::KeepsOwnUpdate<T> ? kUpdateHook : 0) | (detail::KeepsOwnLateUpdate<T> ? kLateUpdateHook : 0));
+  }
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
@@ -76,6 +102,9 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool destroyed_ = false;
   uint8_t skippedHooks_ = 0;
+  // Hooks known to be empty for this behaviour's kind (InheritedEmptyHooks, where the kind is known
+  // when it is added): the world does not call them. Unlike skippedHooks_ they leave it listed.
+  uint8_t emptyHooks_ = 0;
   bool scheduled_ = false;   // started a routine or an invoke: its end has some to stop
   int32_t liveIndex_ = -1;   // slot in the world's list of running behaviours
   int32_t startIndex_ = -1;  // slot in the world's list waiting for Start while queued

@@ -52,7 +52,10 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      component->Behaviour::emptyHooks_ = Behaviour::InheritedEmptyHooks<T>();
+    return static_cast<T*>(Attach(std::move(component)));
   }
   Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 

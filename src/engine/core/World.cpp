@@ -205,7 +205,7 @@ void World::RunStarts() {
       b->startIndex_ = -1;
       if (b->started_ || b->destroyed_ || !b->enabledCalled_) continue;
       b->started_ = true;
-      Guarded(b, "Start", [&] { b->Start(); });
+      if ((b->emptyHooks_ & Behaviour::kStartHook) == 0) Guarded(b, "Start", [&] { b->Start(); });
       if (b->enabledCalled_ && !b->destroyed_ && b->liveIndex_ < 0 && b->skippedHooks_ != Behaviour::kAllFrameHooks)
         AddLive(*b);
     }
@@ -261,7 +261,7 @@ void World::ForEachLive(uint8_t hook, Fn&& fn) {
 
 void World::AddLive(Behaviour& b) {
   b.liveIndex_ = static_cast<int32_t>(live_.size());
-  live_.push_back({&b, b.skippedHooks_});
+  live_.push_back({&b, static_cast<uint8_t>(b.skippedHooks_ | (b.emptyHooks_ & Behaviour::kAllFrameHooks))});
 }
 
 // Disabling only clears a slot; the squeeze keeps the update order and runs once a loop ends

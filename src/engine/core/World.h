@@ -177,8 +177,8 @@ class World {
   std::vector<WorldService*> servicesById_;  // by TypeId; null where none was made (or it is gone)
   std::vector<WorldService*> serviceOrder_;  // by Order()
 
-  // A running behaviour with the frame hooks its kind skips, read here so a loop passes the
-  // behaviours without work in its hook without touching them.
+  // A running behaviour with the frame hooks its kind skips or leaves empty, read here so a loop
+  // passes the behaviours without work in its hook without touching them.
   struct Live {
     Behaviour* behaviour;
     uint8_t skipped;

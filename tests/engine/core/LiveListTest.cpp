@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,60 @@ TEST(LiveList, SkippedFrameHooksAreNotRunAndAKindWithoutAnyStaysOutOfTheList) {
   EXPECT_EQ(world.LiveBehaviourCount(), 2u);
   EXPECT_EQ(update->calls.back(), "update");
   EXPECT_EQ(none->calls.size(), 1u);
+}
+
+// The world leaves out the hooks a kind keeps as Behaviour's own empty ones; every hook a kind
+// gives work, itself or through a base kind, in the open or not, still runs in the frame's order,
+// and a kind with no frame work of its own is listed as before.
+struct Noted : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  void Note(const char* hook) { log->push_back(GetGameObject().Name() + " " + hook); }
+};
+struct OwnUpdate : Noted {
+  void Update() override { Note("update"); }
+};
+struct InheritsUpdate : OwnUpdate {};
+struct PrivateHooks : Noted {
+ private:
+  void Start() override { Note("start"); }
+  void LateUpdate() override { Note("late"); }
+};
+struct ProtectedFixed : Noted {
+ protected:
+  void FixedUpdate() override { Note("fixed"); }
+};
+struct OverloadedUpdate : Noted {
+  void Update() override { Note("update"); }
+  void Update(int /*unused*/) { Note("update(int)"); }
+};
+struct NoHooks : Noted {};
+
+TEST(LiveList, HooksAKindGivesWorkRunInOrderHoweverTheyAreDeclared) {
+  World world;
+  world.GetTime().fixedDeltaTime = 0.01f;
+  std::vector<std::string> log;
+  std::vector<Noted*> all;
+  all.push_back(GameObject::Create(world, "a")->AddComponent<OwnUpdate>());
+  all.push_back(GameObject::Create(world, "b")->AddComponent<InheritsUpdate>());
+  all.push_back(GameObject::Create(world, "c")->AddComponent<PrivateHooks>());
+  all.push_back(GameObject::Create(world, "d")->AddComponent<ProtectedFixed>());
+  all.push_back(GameObject::Create(world, "e")->AddComponent<OverloadedUpdate>());
+  all.push_back(GameObject::Create(world, "f")->AddComponent<NoHooks>());
+  // Added without its kind at hand: every hook is called, the empty ones too.
+  all.push_back(static_cast<Noted*>(GameObject::Create(world, "g")->AddComponent(std::make_unique<OwnUpdate>())));
+  for (Noted* n : all) n->log = &log;
+  world.Step(0.01f);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"c start", "d fixed", "a update", "b update", "e update", "g update", "c late"}));
+  EXPECT_EQ(world.LiveBehaviourCount(), 7u);
+  log.clear();
+  all[5]->SetEnabled(false);
+  all[5]->SetEnabled(true);
+  all[0]->SetEnabled(false);
+  all[0]->SetEnabled(true);
+  world.Step(0.01f);
+  EXPECT_EQ(log, (std::vector<std::string>{"d fixed", "b update", "e update", "g update", "a update", "c late"}));
+  EXPECT_EQ(world.LiveBehaviourCount(), 7u);
 }
 
 }  // namespace
