@@ -19,6 +19,7 @@ void* SmallBlockLists::Allocate(std::size_t size) {
   if (FreeBlock* b = heads_[c]) {
     heads_[c] = b->next;
     --counts_[c];
+    keptBytes_ -= ClassBytes(c);
     return b;
   }
   return ::operator new(ClassBytes(c));
@@ -27,7 +28,7 @@ void* SmallBlockLists::Allocate(std::size_t size) {
 void SmallBlockLists::Free(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t c = ClassOf(size);
-  if (size > kLargest || counts_[c] >= kKeptPerClass) {
+  if (size > kLargest || counts_[c] >= kKeptPerClass || keptBytes_ + ClassBytes(c) > kKeptBytes) {
     ::operator delete(block);
     return;
   }
@@ -35,6 +36,7 @@ void SmallBlockLists::Free(void* block, std::size_t size) noexcept {
   b->next = heads_[c];
   heads_[c] = b;
   ++counts_[c];
+  keptBytes_ += ClassBytes(c);
 }
 
 void SmallBlockLists::Release() noexcept {
@@ -45,6 +47,7 @@ void SmallBlockLists::Release() noexcept {
     }
     counts_[c] = 0;
   }
+  keptBytes_ = 0;
 }
 
 std::size_t SmallBlockLists::Kept() const {

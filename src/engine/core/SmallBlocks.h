@@ -11,15 +11,18 @@ namespace Engine::detail {
 // class, so a block may be handed out for any size of its class and freed to the heap by anyone.
 // A class spans the sizes the heap serves from one chunk size (16 bytes apart, 8 of them taken by
 // the heap's own header), so a kept block takes no more room than a heap block of the size asked.
+// The lists keep as much as a large world frees, so the next world of that size is made from them
+// (the heap would otherwise search its bins for every block), up to kKeptBytes in all.
 // Trivially destructible: Release hands the kept blocks back.
 class SmallBlockLists {
  public:
   static constexpr std::size_t kGranule = 16;
   static constexpr std::size_t kLargest = 1024;  // bigger blocks are never kept
-  static constexpr uint32_t kKeptPerClass = 256;
+  static constexpr uint32_t kKeptPerClass = 1u << 20;
+  static constexpr std::size_t kKeptBytes = std::size_t{128} << 20;  // over every class
 
   void* Allocate(std::size_t size);
-  // Keeps the block for reuse, or frees it when its class already keeps enough.
+  // Keeps the block for reuse, or frees it when its class, or the lists, already keep enough.
   void Free(void* block, std::size_t size) noexcept;
   void Release() noexcept;
   std::size_t Kept() const;
@@ -34,6 +37,7 @@ class SmallBlockLists {
   static constexpr std::size_t ClassBytes(std::size_t c) { return c * kGranule + 8; }
   std::array<FreeBlock*, kClasses> heads_{};
   std::array<uint32_t, kClasses> counts_{};
+  std::size_t keptBytes_ = 0;
 };
 
 // Memory for the small objects that come and go by the hundred each frame (game objects, their

@@ -43,6 +43,24 @@ TEST(SmallBlocks, AKeptBlockServesEverySizeOfItsClassAndNoOther) {
   }
 }
 
+// What a large world frees is kept for the next one, but never more than the bound in all.
+TEST(SmallBlocks, ListsKeepNoMoreBytesThanTheirBound) {
+  SmallBlockLists lists;
+  constexpr std::size_t kSize = SmallBlockLists::kLargest;
+  constexpr std::size_t kBlockBytes = kSize + 8;  // the class's block
+  const std::size_t over = SmallBlockLists::kKeptBytes / kBlockBytes + 100;
+  std::vector<void*> blocks;
+  for (std::size_t i = 0; i < over; ++i) blocks.push_back(lists.Allocate(kSize));
+  for (void* b : blocks) lists.Free(b, kSize);
+  EXPECT_EQ(lists.Kept(), SmallBlockLists::kKeptBytes / kBlockBytes);
+  // Handed out, a block makes room for another.
+  void* again = lists.Allocate(kSize);
+  lists.Free(again, kSize);
+  EXPECT_EQ(lists.Kept(), SmallBlockLists::kKeptBytes / kBlockBytes);
+  lists.Release();
+  EXPECT_EQ(lists.Kept(), 0u);
+}
+
 TEST(SmallBlocks, ListsKeepABoundedNumberAndHandTheLastFreedOutFirst) {
   SmallBlockLists lists;
   lists.Free(lists.Allocate(SmallBlockLists::kLargest + 1), SmallBlockLists::kLargest + 1);
