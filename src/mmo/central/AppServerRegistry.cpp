@@ -1,6 +1,7 @@
 #include "mmo/central/AppServerRegistry.h"
 
-#include <limits>
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "mmo/messages/AppServerRegisterHash.h"
@@ -33,8 +34,10 @@ AppServerRegistry::Error AppServerRegistry::Register(int64_t connection,
   if (seenSignatures_.count(expected)) return Error::InvalidHash;
   seenSignatures_[expected] = request.time;
 
-  const bool perConnection = request.peerInfo.peerType == CentralServerPeerType::MapSpawnServer;
-  Key key{static_cast<uint8_t>(request.peerInfo.peerType), request.peerInfo.extra, perConnection ? connection : 0};
+  const bool perAddress = request.peerInfo.peerType == CentralServerPeerType::MapSpawnServer;
+  Key key{static_cast<uint8_t>(request.peerInfo.peerType), request.peerInfo.extra,
+          perAddress ? request.peerInfo.networkAddress + ":" + std::to_string(request.peerInfo.networkPort)
+                     : std::string()};
   const bool unique = request.peerInfo.peerType == CentralServerPeerType::MapServer ||
                       request.peerInfo.peerType == CentralServerPeerType::InstanceMapServer;
   const auto found = peers_.find(key);
@@ -60,9 +63,12 @@ std::vector<CentralServerPeerInfo> AppServerRegistry::FindAll(CentralServerPeerT
                                                               const std::string& extra) const {
   std::vector<CentralServerPeerInfo> found;
   const auto typeId = static_cast<uint8_t>(type);
-  for (auto it = peers_.lower_bound(Key{typeId, extra, std::numeric_limits<int64_t>::min()});
+  for (auto it = peers_.lower_bound(Key{typeId, extra, std::string()});
        it != peers_.end() && std::get<0>(it->first) == typeId && std::get<1>(it->first) == extra; ++it)
     found.push_back(it->second);
+  std::sort(found.begin(), found.end(), [](const CentralServerPeerInfo& a, const CentralServerPeerInfo& b) {
+    return a.connectionId < b.connectionId;
+  });
   return found;
 }
 

@@ -14,8 +14,8 @@
 namespace Varkendel::MMO {
 
 // The app servers registered at the central server, by peer type and extra (a map server's map
-// id); map spawners, which all register with an empty extra, each under its own connection. A registration counts only
-// when its hash is the deployment's signature of what it registers (AppServerRegisterHmac), its time is within the
+// id); map spawners, which all register with an empty extra, each under the address it serves at. A registration counts
+// only when its hash is the deployment's signature of what it registers (AppServerRegisterHmac), its time is within the
 // window of the central server's own time value, and the same signature has not been seen before.
 class AppServerRegistry {
  public:
@@ -39,8 +39,9 @@ class AppServerRegistry {
   size_t Count() const { return peers_.size(); }
 
  private:
-  // Type, extra, and the connection for the types registered once per connection (else 0).
-  using Key = std::tuple<uint8_t, std::string, int64_t>;
+  // Type, extra, and for map spawners where they serve ("address:port"; else empty): a spawner
+  // registering again from a new connection replaces its old entry.
+  using Key = std::tuple<uint8_t, std::string, std::string>;
   void ForgetOldSignatures(int32_t now);
 
   std::string secret_;

@@ -288,6 +288,12 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
     EXPECT_NEAR(at.y, 12, 0.5) << "the character does not stand on Highlands' floor";
   }
 
+  // The client instance keeps one identity per process, as the game has one player; the second
+  // player below replaces it, so Cy's is put back before Cy's own next warp.
+  const std::string cyUser = MMOClientInstance::UserId;
+  const std::string cyToken = MMOClientInstance::AccessToken;
+  const std::string cySelected = MMOClientInstance::SelectCharacterId;
+
   // A second player on Meadow whispers to Cy on Highlands, and Cy answers.
   TestSupport::MmoGameClient dee(w.central, [this] { Step(); });
   ASSERT_FALSE(SignUpAndPlay(dee, "dee", "Dee").empty());
@@ -318,6 +324,9 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
   EXPECT_FALSE(log.Has("over the river"));  // chat bodies stay out of the logs
 
   // The Drover on Highlands takes Cy back down to Meadow's child.
+  MMOClientInstance::UserId = cyUser;
+  MMOClientInstance::AccessToken = cyToken;
+  MMOClientInstance::SelectCharacterId = cySelected;
   ASSERT_TRUE(TakeTheWarpOf(cy, "Drover"));
   ASSERT_TRUE(Until([&] { return cy.MapClient()->networkPort == w.spawner->startPort && cy.Plays(); }, 60))
       << "the Drover's warp did not bring the game back to Meadow's child";
