@@ -11,7 +11,7 @@ namespace Varkendel::MMO {
 // Which registered map spawner the central server asks for an instance of a map. A spawner's
 // registration does not say which maps it serves; its answers to spawn requests do: one that
 // started the map serves it, one that answered that it has no such map does not. Those known to
-// serve the map are asked first, those not known either way next (earliest registered first),
+// serve the map are asked first, those not known either way next (in the order given),
 // and those known not to serve it never. What was learnt of a spawner goes with its connection.
 class MapSpawnerChoice {
  public:
