@@ -1,5 +1,6 @@
 #include "app/MapServerRole.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +48,10 @@ std::string MapServerSettingsProblem(const MapServerRoleSettings& settings) {
   if (settings.registerSecret.empty()) return "the registration secret is not set";
   if (settings.centralPort < 1 || settings.centralPort > 65535)
     return "the central server's port " + std::to_string(settings.centralPort) + " is no port";
+  if (!(settings.instanceIdleSeconds > 0) || !std::isfinite(settings.instanceIdleSeconds))
+    return "instanceIdleSeconds must be a positive number of seconds";
+  if (!(settings.instanceFirstPlayerSeconds > 0) || !std::isfinite(settings.instanceFirstPlayerSeconds))
+    return "the wait for an instance's first player must be a positive number of seconds";
   return {};
 }
 
@@ -87,6 +92,10 @@ void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string
     admission->Admit(connection, identity);
   };
   manager.onSaveCharacter = [admission](const PlayerCharacterData& record) { admission->Save(record); };
+  manager.savesWaiting = [weak = std::weak_ptr<MapPlayerAdmission>(admission)]() -> size_t {
+    const auto alive = weak.lock();
+    return alive ? alive->SavesWaiting() : 0;
+  };
   manager.onWarpCharacter = [admission, served](Engine::ConnectionId connection,
                                                 std::shared_ptr<PlayerCharacterData> record,
                                                 const Varkendel::MMO::MapNetworkManager::MapWarpRequest& warp) {
@@ -127,6 +136,8 @@ GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const
     manager->MapInstanceWarpToPosition = settings.instancePosition;
     manager->MapInstanceWarpOverrideRotation = settings.instanceOverrideRotation;
     manager->MapInstanceWarpToRotation = settings.instanceRotation;
+    manager->instanceIdleSeconds = settings.instanceIdleSeconds;
+    manager->instanceFirstPlayerSeconds = settings.instanceFirstPlayerSeconds;
     Varkendel::MMO::CentralAppServerRegister& reg = *manager->CentralRegister();
     reg.tls.enabled = true;
     reg.tls.authorityFile = settings.centralAuthorityFile;
@@ -156,7 +167,11 @@ int RunMapServer(const MapServerRoleSettings& settings, const std::function<bool
                  " on port " + std::to_string(settings.port) + ", central server " + settings.centralAddress + ":" +
                  std::to_string(settings.centralPort));
   GameAssets::Scripts::Data::LanHostServer host(MapHostSettings(settings), MapManagerFactory(settings));
-  return host.Serve(stopRequested);
+  // An instance that ended itself is done: the process ends, and its spawner does not start it again.
+  return host.Serve([&host, &stopRequested] {
+    const auto* manager = dynamic_cast<const Varkendel::MMO::MapNetworkManager*>(host.Manager());
+    return stopRequested() || (manager && manager->InstanceEnded());
+  });
 }
 
 }  // namespace Roadhaven

@@ -36,6 +36,10 @@ struct MapServerRoleSettings {
   Engine::Vector3 instancePosition;
   bool instanceOverrideRotation = false;
   Engine::Vector3 instanceRotation;
+  // An instance ends itself once it has had no player for this long after its last one left.
+  float instanceIdleSeconds = 60.0f;
+  // ... and when its first player has not arrived this long after it started.
+  float instanceFirstPlayerSeconds = 120.0f;
 };
 
 // Why these settings cannot serve (empty when they can): a missing map, TLS file or secret.
@@ -49,8 +53,8 @@ GameAssets::Scripts::Data::LanHostServer::ManagerFactory MapManagerFactory(const
 // Checks each player who joins `manager` with the central server (the map or instance it
 // registered as), spawns the confirmed character, refuses the rest, and saves characters back.
 void WireAdmission(Varkendel::MMO::MapNetworkManager& manager, const std::string& registeredMap);
-// Serves the map until `stopRequested`, registered at the central server; the process's exit
-// code (1 when it cannot start, with a log line that says why).
+// Serves the map until `stopRequested` (or, for an instance, until it ended itself), registered at the central server;
+// the process's exit code (1 when it cannot start, with a log line that says why).
 int RunMapServer(const MapServerRoleSettings& settings, const std::function<bool()>& stopRequested);
 
 }  // namespace Roadhaven

@@ -42,8 +42,8 @@ struct Setting {
 };
 
 // Every setting the start-up reads: the 31 names, then the ones the roles need besides.
-const std::array<Setting, 39>& Settings() {
-  static const std::array<Setting, 39> kSettings{{
+const std::array<Setting, 40>& Settings() {
+  static const std::array<Setting, 40> kSettings{{
       {Names::CONFIG_DATABASE_OPTION_INDEX, Names::ARG_DATABASE_OPTION_INDEX, &O::databaseOptionIndex},
       {Names::CONFIG_CENTRAL_ADDRESS, Names::ARG_CENTRAL_ADDRESS, &O::centralAddress},
       {Names::CONFIG_CENTRAL_PORT, Names::ARG_CENTRAL_PORT, &O::centralPort},
@@ -83,6 +83,7 @@ const std::array<Setting, 39>& Settings() {
       {"storeSqlite", "-storeSqlite", &O::storeSqlite},
       {"storePostgres", "-storePostgres", &O::storePostgres, Secrecy::IfPassword},
       {"startMap", "-startMap", &O::startMap},
+      {"instanceIdleSeconds", "-instanceIdleSeconds", &O::instanceIdleSeconds},
   }};
   return kSettings;
 }
@@ -319,6 +320,7 @@ MapServerRoleSettings MapServerSettingsOf(const ServerStartOptions& options, con
   map.instancePosition = {options.instancePositionX, options.instancePositionY, options.instancePositionZ};
   map.instanceOverrideRotation = options.instanceOverrideRotation;
   map.instanceRotation = {options.instanceRotationX, options.instanceRotationY, options.instanceRotationZ};
+  map.instanceIdleSeconds = options.instanceIdleSeconds;
   // Each map server of a machine keeps its engine state apart from the others'.
   map.dataDir = "roadhaven-map-" + (map.instanceId.empty() ? map.mapId : map.instanceId);
   return map;

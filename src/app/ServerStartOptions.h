@@ -69,6 +69,7 @@ struct ServerStartOptions {
   std::string storeSqlite = "roadhaven-central.sqlite";
   std::string storePostgres;  // a libpq connection string; used instead of the SQLite file when set
   std::string startMap = "Meadow";
+  float instanceIdleSeconds = 60.0f;  // how long an instance stays up with no player after its last one left
 };
 
 // The environment variable a registration secret may come from (it wins over the file's).

@@ -20,6 +20,9 @@ list(APPEND GAME_TEST_SOURCES
   mmo/servers/MapChatLinkTest.cpp
   mmo/servers/MapNetworkManagerTest.cpp
   mmo/servers/MapWarpRolesTest.cpp
+  mmo/servers/InstanceIdleWatchTest.cpp
+  mmo/servers/InstanceEndTest.cpp
+  mmo/servers/InstanceSpawnerChoiceTest.cpp
 )
 
 # The map spawner's tests start real children: a stand-in map server of their own and the

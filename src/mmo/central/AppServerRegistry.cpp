@@ -1,5 +1,7 @@
 #include "mmo/central/AppServerRegistry.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "mmo/messages/AppServerRegisterHash.h"
@@ -32,7 +34,10 @@ AppServerRegistry::Error AppServerRegistry::Register(int64_t connection,
   if (seenSignatures_.count(expected)) return Error::InvalidHash;
   seenSignatures_[expected] = request.time;
 
-  Key key{static_cast<uint8_t>(request.peerInfo.peerType), request.peerInfo.extra};
+  const bool perAddress = request.peerInfo.peerType == CentralServerPeerType::MapSpawnServer;
+  Key key{static_cast<uint8_t>(request.peerInfo.peerType), request.peerInfo.extra,
+          perAddress ? request.peerInfo.networkAddress + ":" + std::to_string(request.peerInfo.networkPort)
+                     : std::string()};
   const bool unique = request.peerInfo.peerType == CentralServerPeerType::MapServer ||
                       request.peerInfo.peerType == CentralServerPeerType::InstanceMapServer;
   const auto found = peers_.find(key);
@@ -49,9 +54,22 @@ void AppServerRegistry::Remove(int64_t connection) {
 
 std::optional<CentralServerPeerInfo> AppServerRegistry::Find(CentralServerPeerType type,
                                                              const std::string& extra) const {
-  const auto found = peers_.find(Key{static_cast<uint8_t>(type), extra});
-  if (found == peers_.end()) return std::nullopt;
-  return found->second;
+  std::vector<CentralServerPeerInfo> found = FindAll(type, extra);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+std::vector<CentralServerPeerInfo> AppServerRegistry::FindAll(CentralServerPeerType type,
+                                                              const std::string& extra) const {
+  std::vector<CentralServerPeerInfo> found;
+  const auto typeId = static_cast<uint8_t>(type);
+  for (auto it = peers_.lower_bound(Key{typeId, extra, std::string()});
+       it != peers_.end() && std::get<0>(it->first) == typeId && std::get<1>(it->first) == extra; ++it)
+    found.push_back(it->second);
+  std::sort(found.begin(), found.end(), [](const CentralServerPeerInfo& a, const CentralServerPeerInfo& b) {
+    return a.connectionId < b.connectionId;
+  });
+  return found;
 }
 
 bool AppServerRegistry::IsRegistered(int64_t connection) const {

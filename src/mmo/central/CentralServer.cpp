@@ -13,6 +13,7 @@
 #include "mmo/accounts/AccountService.h"
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/central/ChatTicketBook.h"
+#include "mmo/central/MapSpawnerChoice.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/messages/MmoAppServerMessages.h"
 #include "mmo/messages/MmoCharacterMessages.h"
@@ -59,6 +60,7 @@ void CentralServer::Configure(AccountStore& store, CentralServerSettings setting
   settings_ = std::move(settings);
   ConfigureChatTickets(clock);
   accounts_ = std::make_unique<AccountService>(store, settings_.accounts, std::move(clock));
+  spawnerChoice_ = std::make_unique<MapSpawnerChoice>();
   registry_ = std::make_unique<AppServerRegistry>(settings_.registerSecret, settings_.registerWindowMilliseconds,
                                                   std::move(registerTimeNow));
 }
@@ -96,6 +98,7 @@ void CentralServer::OnAfterFrame() {
 void CentralServer::OnPeerDisconnected(Engine::ConnectionId connection, const Engine::DisconnectInfo& info) {
   sessions_.erase(connection);
   if (registry_) registry_->Remove(connection);
+  if (spawnerChoice_) spawnerChoice_->Forget(connection);
   if (chatTickets_) chatTickets_->ForgetConnection(connection);
   NetGameManager::OnPeerDisconnected(connection, info);
 }

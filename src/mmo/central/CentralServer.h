@@ -19,6 +19,7 @@ class AccountService;
 struct CharacterRecord;
 class AccountStore;
 class AppServerRegistry;
+class MapSpawnerChoice;
 class ChatTicketBook;
 struct RequestChatTicketMessage;
 struct RequestCheckChatTicketMessage;
@@ -119,13 +120,18 @@ class CentralServer : public Engine::NetGameManager {
   // `serverId` (a map or instance id); whether the store took it.
   bool StoreWarped(const std::string& userId, const RequestWarpMapCharacterMessage& m, const std::string& serverId);
   // Instances (CentralServerInstances.cpp): a warp to a new instance of a map asks a map spawner
-  // to start one (request 18); the asking map server is answered once the instance registered
-  // (or when it failed to start or did not register within kInstanceStartSeconds).
+  // that serves the map to start one (request 18), the next one when a spawner does not start
+  // it; the asking map server is answered once the instance registered (or when no spawner
+  // started it, or it did not register within kInstanceStartSeconds). An instance that ends
+  // leaves the registry with its connection.
   static constexpr double kInstanceStartSeconds = 20.0;
   struct InstanceWarp;
   void HandleWarpMapCharacterToInstance(Engine::ConnectionId c, uint32_t ackId,
                                         const RequestWarpMapCharacterMessage& m);
-  void InstanceSpawnAnswered(const std::string& instanceId, Engine::AckResponseCode code);
+  // Asks the warp's next candidate spawner still registered; refuses the warp when none is left.
+  void AskNextSpawner(const std::string& instanceId);
+  void InstanceSpawnAnswered(const std::string& instanceId, Engine::ConnectionId spawner, Engine::AckResponseCode code,
+                             Engine::NetReader* reader);
   void InstanceRegistered(const std::string& instanceId);
   void ExpireInstanceWarps();
   void AnswerInstanceWarp(const std::string& instanceId, const InstanceWarp& warp, uint8_t error,
@@ -140,6 +146,7 @@ class CentralServer : public Engine::NetGameManager {
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<AppServerRegistry> registry_;
   std::unique_ptr<ChatTicketBook> chatTickets_;
+  std::unique_ptr<MapSpawnerChoice> spawnerChoice_;
   std::unordered_map<Engine::ConnectionId, Session> sessions_;
   std::unordered_map<std::string, Selection> selections_;                         // by user id
   std::unordered_map<std::string, std::shared_ptr<InstanceWarp>> instanceWarps_;  // by instance id

@@ -53,6 +53,10 @@ CentralServerPeerType MapNetworkManager::PeerType() const {
 void MapNetworkManager::OnStartServer() {
   NetworkManager::OnStartServer();
   if (register_) register_->OnStartServer();
+  instanceEnded_ = false;
+  endingSince_.reset();
+  idleWatch_.emplace(instanceIdleSeconds, instanceFirstPlayerSeconds);
+  idleWatch_->Start(GetWorld().GetTime().realtimeSinceStartup);
 }
 
 void MapNetworkManager::OnStopServer() {
@@ -62,13 +66,34 @@ void MapNetworkManager::OnStopServer() {
 
 void MapNetworkManager::OnAfterFrame() {
   NetworkManager::OnAfterFrame();
-  if (register_ && IsServer()) register_->Pump();
+  if (register_ && IsServer() && !instanceEnded_) register_->Pump();
   if (IsServer()) LetWarpedPlayersGo();
+  if (IsServer()) WatchInstance();
   if (pendingWarps_.empty()) return;
   // Only the last warp counts: the client is reconnected once.
   const PendingWarp warp = pendingWarps_.back();
   pendingWarps_.clear();
   WarpToMapServer(warp);
+}
+
+void MapNetworkManager::WatchInstance() {
+  if (!IsInstanceMap() || instanceEnded_ || !idleWatch_) return;
+  const double now = GetWorld().GetTime().realtimeSinceStartup;
+  if (!idleWatch_->Observe(ConnectionIds().size(), now)) return;
+  if (!endingSince_) {
+    endingSince_ = now;
+    log.Info(std::string(kLogTag) + "Instance '" + MapInstanceId +
+             "' ends: " + (idleWatch_->HadPlayer() ? "its last player left" : "no player arrived"));
+  }
+  const size_t waiting = savesWaiting ? savesWaiting() : 0;
+  if (waiting > 0 && now - *endingSince_ < kInstanceEndSaveSeconds) return;
+  if (waiting > 0)
+    log.Warning(std::string(kLogTag) + "Instance '" + MapInstanceId + "' ends with " + std::to_string(waiting) +
+                " saves the central server did not answer");
+  // Leaving the central server unregisters it there.
+  if (register_) register_->OnStopServer();
+  instanceEnded_ = true;
+  log.Info(std::string(kLogTag) + "Instance '" + MapInstanceId + "' ended");
 }
 
 // A map server has no world files of its own: it starts with no saved buildings or storages.

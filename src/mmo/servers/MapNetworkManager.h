@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "mmo/messages/MmoLoginIdentity.h"
 #include "mmo/servers/IAppServer.h"
 #include "mmo/servers/IChatRelayReceiver.h"
+#include "mmo/servers/InstanceIdleWatch.h"
 #include "net/lan/NetworkManager.h"
 
 class IPlayerCharacterData;
@@ -66,6 +68,15 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   Engine::Vector3 MapInstanceWarpToPosition;
   bool MapInstanceWarpOverrideRotation = false;
   Engine::Vector3 MapInstanceWarpToRotation;
+  // An instance's server ends itself once no player has been connected for instanceIdleSeconds
+  // since the last one left, or when none arrived within instanceFirstPlayerSeconds of its start:
+  // after the saves on their way (savesWaiting, at most kInstanceEndSaveSeconds) it leaves the
+  // central server, which forgets it, and InstanceEnded tells its owner to stop serving.
+  static constexpr double kInstanceEndSaveSeconds = 10;
+  double instanceIdleSeconds = 60;
+  double instanceFirstPlayerSeconds = 120;
+  // Server: how many saves of characters still wait for the central server's answer.
+  std::function<size_t()> savesWaiting;
 
   // Server: a ready message's identity, to be checked with the central server; that check spawns
   // the confirmed character (SpawnPlayerCharacter). Unset, every player is refused.
@@ -116,6 +127,8 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
   CentralServerPeerType PeerType() const override;
 
   bool IsInstanceMap() override { return !MapInstanceId.empty(); }
+  // Server: whether this instance ended itself (see instanceIdleSeconds).
+  bool InstanceEnded() const { return instanceEnded_; }
 
   // Whether a warp may go to this address and port: a host name or an IP literal of printable
   // characters within the cap, and a port 1 to 65535. Empty when it may, else why not.
@@ -252,6 +265,11 @@ class MapNetworkManager : public GameAssets::Scripts::Avatar::LanGame::Networkin
     Engine::Vector3 rotation;
   };
   std::unordered_map<Engine::ConnectionId, Arrival> arrivals_;
+  // An instance's end (MapNetworkManager.cpp).
+  void WatchInstance();
+  std::optional<InstanceIdleWatch> idleWatch_;
+  std::optional<double> endingSince_;
+  bool instanceEnded_ = false;
 };
 
 }  // namespace Varkendel::MMO

@@ -14,6 +14,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapSpawnNetworkManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapPlayerAdmission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapChatLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstanceIdleWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNetworkManagerOperations.cpp

@@ -102,6 +102,7 @@ TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
       {"SmithGreeting", 0, "SmithCraft", NpcDialogType::CraftItem},
       {"SmithGreeting", 1, "SmithRefine", NpcDialogType::RefineItem},
       {"GuideGreeting", 0, "GuideWarpHighlands", NpcDialogType::Warp},
+      {"DroverGreeting", 0, "DroverWarp", NpcDialogType::Warp},
       {"TraderGreeting", 0, "TraderShop", NpcDialogType::Shop},
       {"TraderGreeting", 1, "HunterWolfHunt", NpcDialogType::Quest},
       {"TraderGreeting", 2, "TraderPeltDelivery", NpcDialogType::Quest},
@@ -122,6 +123,9 @@ TEST_F(WorldContentTest, EveryDialogKindIsReachableFromAGreeting) {
   EXPECT_EQ(Dialog("HunterWolfHunt")->questCompletedDialog, Dialog("HunterQuestCompleted"));
   EXPECT_EQ(Dialog("GuideWarpHighlands")->warpMap, Find<MapInfo>("Highlands"));
   EXPECT_EQ(Dialog("GuideWarpHighlands")->warpCancelDialog, Dialog("GuideGreeting"));
+  // The Warden's cart to the Highlands has its way back.
+  EXPECT_EQ(Dialog("DroverWarp")->warpMap, Find<MapInfo>("Meadow"));
+  EXPECT_EQ(Dialog("DroverWarp")->warpCancelDialog, Dialog("DroverGreeting"));
   EXPECT_EQ(Dialog("MerchantStorage")->storageCancelDialog, Dialog("MerchantGreeting"));
   EXPECT_EQ(Dialog("SmithRefine")->refineItemCancelDialog, Dialog("SmithGreeting"));
   NpcDialog* craft = Dialog("SmithCraft");

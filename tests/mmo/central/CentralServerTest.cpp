@@ -269,6 +269,39 @@ TEST_F(CentralServerTest, RefusesForgedRegistrations) {
   EXPECT_EQ(registry.Register(10, request), E::InvalidHash);
 }
 
+// Map spawners all register with an empty extra: each is kept under the address it serves at,
+// found in the order of their connections, and one that registers again from a new connection
+// replaces its old entry.
+TEST_F(CentralServerTest, KeepsEveryMapSpawnerOnceByItsAddress) {
+  int32_t now = 1000000;
+  AppServerRegistry registry(kSecret, 60000, [&now] { return now; });
+  const auto registerSpawner = [&](int64_t connection, int32_t port) {
+    RequestAppServerRegisterMessage request;
+    request.peerInfo = {0, CentralServerPeerType::MapSpawnServer, "127.0.0.1", port, ""};
+    request.time = ++now;
+    request.hash = AppServerRegisterHmac(kSecret, request.peerInfo, request.time);
+    return registry.Register(connection, request);
+  };
+  using E = ResponseAppServerRegisterMessage::Error;
+  ASSERT_EQ(registerSpawner(7, 6011), E::None);
+  ASSERT_EQ(registerSpawner(4, 6010), E::None);
+  const auto ports = [&] {
+    std::vector<int32_t> found;
+    for (const CentralServerPeerInfo& peer : registry.FindAll(CentralServerPeerType::MapSpawnServer, ""))
+      found.push_back(peer.networkPort);
+    return found;
+  };
+  EXPECT_EQ(ports(), (std::vector<int32_t>{6010, 6011}));
+  EXPECT_EQ(registry.Find(CentralServerPeerType::MapSpawnServer, "")->connectionId, 4);
+  // The spawner on 6010 reconnected: one entry, on its new connection, now the later one.
+  ASSERT_EQ(registerSpawner(9, 6010), E::None);
+  EXPECT_EQ(ports(), (std::vector<int32_t>{6011, 6010}));
+  registry.Remove(4);  // its old connection's drop, seen late, removes nothing
+  EXPECT_EQ(ports(), (std::vector<int32_t>{6011, 6010}));
+  registry.Remove(7);
+  EXPECT_EQ(ports(), (std::vector<int32_t>{6010}));
+}
+
 TEST_F(CentralServerTest, TokensExpireAndLoginsAreLimited) {
   CentralNetworkManager* client = Client();
   ASSERT_EQ(Register(client, "ann", "correct horse"), Code::Success);

@@ -4,7 +4,8 @@
 // two loopback ports from its start port. Both register at the central server; a character
 // selected there is sent to its map server's port, where the game's client plays it once the
 // child checked it with the central server; a map server killed from outside starts again on its
-// port and registers again; stopping the spawner ends both and starts neither again.
+// port and registers again; stopping the spawner ends both and starts neither again. An instance
+// the spawner starts for a warp ends itself once its player left, and is not started again.
 //
 // The children run on their own clocks, so this process's worlds are stepped as real time goes
 // by (the loop never sleeps; it yields between frames) and every wait is bounded in frames and
@@ -73,7 +74,7 @@ class BackEndProcessesTest : public ::testing::Test {
       out << R"({"certificateFile": ")" << w.central.certificates.server.certificateFile << R"(", "privateKeyFile": ")"
           << w.central.certificates.server.keyFile << R"(", "certificateAuthorityFile": ")"
           << w.central.certificates.authorityFile << R"(", "registerSecret": ")"
-          << TestSupport::RealCentralWorld::kSecret << R"(", "bindAddress": "127.0.0.1"})";
+          << TestSupport::RealCentralWorld::kSecret << R"(", "bindAddress": "127.0.0.1", "instanceIdleSeconds": 3})";
     }
     ASSERT_EQ(::chmod(settings.c_str(), 0600), 0);
     w.spawner->exePath = ROADHAVEN_SERVER_EXE;
@@ -108,6 +109,19 @@ class BackEndProcessesTest : public ::testing::Test {
     return w.central.server->Registry()->Find(CentralServerPeerType::MapServer, map);
   }
   std::vector<int32_t> Children() const { return w.spawner->Launcher().Processes(); }
+  // The instance ids the children serve.
+  std::vector<std::string> ChildInstances() const {
+    std::vector<std::string> ids;
+    for (int32_t pid : Children()) {
+      std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+      const std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+      const std::string flag = std::string("-instanceId") + '\0';
+      const size_t at = args.find(flag);
+      if (at != std::string::npos)
+        ids.push_back(args.substr(at + flag.size(), args.find('\0', at + flag.size()) - at - flag.size()));
+    }
+    return ids;
+  }
 
   // Signs `user` up with the character `name`, selects it and steps until the game plays it on the
   // map server the central server named; the character's id, or empty (with a failure) when a
@@ -126,18 +140,19 @@ class BackEndProcessesTest : public ::testing::Test {
   static BasePlayerCharacterEntity* Own(TestSupport::MmoGameClient& player) {
     return dynamic_cast<BasePlayerCharacterEntity*>(player.MapClient()->HostCharacter());
   }
-  // The game's own character walks up to the Warden, talks, chooses the greeting's warp entry and
-  // confirms it, each step as the dialog window would send it; whether every step went through.
-  bool TakeTheWardensWarp(TestSupport::MmoGameClient& player) {
+  // The game's own character walks up to the NPC of that title, talks, chooses the greeting's
+  // warp entry and confirms it, each step as the dialog window would send it; whether every step
+  // went through.
+  bool TakeTheWarpOf(TestSupport::MmoGameClient& player, const std::string& title) {
     Engine::World& world = player.World();
     GameNpcEntity* warden = nullptr;
     const auto findWarden = [&] {
       Engine::World::Scope scope(world);
       for (GameNpcEntity* npc : world.FindObjectsOfType<GameNpcEntity>())
-        if (npc->Title() == "Warden") warden = npc;
+        if (npc->Title() == title) warden = npc;
       return warden != nullptr;
     };
-    if (!Until(findWarden, 30)) return Failed("the Warden never reached the client");
+    if (!Until(findWarden, 30)) return Failed("the " + title + " never reached the client");
     BasePlayerCharacterEntity* own = Own(player);
     if (!own) return Failed("the game has no character of its own");
     const auto away = [&] {
@@ -152,7 +167,7 @@ class BackEndProcessesTest : public ::testing::Test {
       own->KeyMovement(away().normalized(), MovementState::Forward);
       return false;
     };
-    if (!Until(walk, 30)) return Failed("the character did not reach the Warden");
+    if (!Until(walk, 30)) return Failed("the character did not reach the " + title);
     {
       Engine::World::Scope scope(world);
       own->StopMove();
@@ -165,17 +180,17 @@ class BackEndProcessesTest : public ::testing::Test {
       Engine::World::Scope scope(world);
       if (!own->CallServerNpcActivate(warden->ObjectId())) return Failed("the talk was not sent");
     }
-    if (!answered(1)) return Failed("the Warden did not answer");
+    if (!answered(1)) return Failed("the " + title + " did not answer");
     std::optional<uint8_t> warpEntry;
     {
       Engine::World::Scope scope(world);
       auto* greeting = dynamic_cast<NpcDialog*>(GameInstance::NpcDialogs().Find(shown->back()));
-      if (!greeting) return Failed("the Warden's first dialog is unknown to the game");
+      if (!greeting) return Failed("the " + title + "'s first dialog is unknown to the game");
       for (size_t i = 0; i < greeting->menus.size(); ++i) {
         auto* next = dynamic_cast<NpcDialog*>(greeting->menus[i].dialog);
         if (next && next->type == NpcDialogType::Warp) warpEntry = static_cast<uint8_t>(i);
       }
-      if (!warpEntry) return Failed("the Warden's greeting offers no warp");
+      if (!warpEntry) return Failed("the " + title + "'s greeting offers no warp");
       own->CallServerSelectNpcDialogMenu(*warpEntry);
     }
     if (!answered(2)) return Failed("choosing the warp showed nothing");
@@ -239,7 +254,8 @@ TEST_F(BackEndProcessesTest, TheSpawnersMapServersServeRestartOnTheirPortsAndEnd
 // Players of the game as `roadhaven --mmo` starts it log in and select on the central server and
 // play on Meadow's child once that child checked their identity with the central server. One
 // walks up to the Warden and takes its warp to Highlands' child, where it stands on the ground;
-// a whisper from the other, still on Meadow, reaches it through the chat relay, and back.
+// a whisper from the other, still on Meadow, reaches it through the chat relay, and back; then
+// Highlands' Drover takes it back down to Meadow's child.
 TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAndWhisperAcrossThem) {
   ASSERT_TRUE(w.Serve());
   ASSERT_TRUE(Until([&] { return MapServer("Meadow") && MapServer("Highlands"); }))
@@ -254,7 +270,7 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
   EXPECT_TRUE(log.Has("map \"Meadow\" admits user " + MMOClientInstance::UserId + "'s character " + characterId));
 
   // The Warden's warp: walk up, talk, choose the warp and confirm it.
-  ASSERT_TRUE(TakeTheWardensWarp(cy));
+  ASSERT_TRUE(TakeTheWarpOf(cy, "Warden"));
   ASSERT_TRUE(Until([&] { return cy.MapClient()->networkPort == w.spawner->startPort + 1 && cy.Plays(); }, 60))
       << "the warp did not bring the game to Highlands' child";
   EXPECT_TRUE(cy.MapClient()->IsClientConnectionSecure());
@@ -271,6 +287,12 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
     // Its middle a metre above the floor's top (11): a second and a half of falling would be 11 m.
     EXPECT_NEAR(at.y, 12, 0.5) << "the character does not stand on Highlands' floor";
   }
+
+  // The client instance keeps one identity per process, as the game has one player; the second
+  // player below replaces it, so Cy's is put back before Cy's own next warp.
+  const std::string cyUser = MMOClientInstance::UserId;
+  const std::string cyToken = MMOClientInstance::AccessToken;
+  const std::string cySelected = MMOClientInstance::SelectCharacterId;
 
   // A second player on Meadow whispers to Cy on Highlands, and Cy answers.
   TestSupport::MmoGameClient dee(w.central, [this] { Step(); });
@@ -300,12 +322,29 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
   whisper(cy, "and back", "Cy", "Dee");
   EXPECT_TRUE(Until([&] { return heard(deeHeard, "Cy: and back"); }, 10));
   EXPECT_FALSE(log.Has("over the river"));  // chat bodies stay out of the logs
+
+  // The Drover on Highlands takes Cy back down to Meadow's child.
+  MMOClientInstance::UserId = cyUser;
+  MMOClientInstance::AccessToken = cyToken;
+  MMOClientInstance::SelectCharacterId = cySelected;
+  ASSERT_TRUE(TakeTheWarpOf(cy, "Drover"));
+  ASSERT_TRUE(Until([&] { return cy.MapClient()->networkPort == w.spawner->startPort && cy.Plays(); }, 60))
+      << "the Drover's warp did not bring the game back to Meadow's child";
+  EXPECT_TRUE(log.Has("character " + characterId + " warps to map \"Meadow\""));
+  for (int frame = 0; frame < 90; ++frame) Step();
+  Engine::World::Scope scope(cy.World());
+  ASSERT_NE(cy.MapClient()->HostCharacter(), nullptr);
+  EXPECT_EQ(cy.World().ActiveScene().Name(), "Meadow");
+  const Engine::Vector3 back = Own(cy)->GetTransform().Position();
+  EXPECT_NEAR(back.x, 2, 1);
+  EXPECT_NEAR(back.z, -2, 1);
 }
 
 // A warp to an instance: the map server asks the central server, which has the spawner start a
 // new instance of the map as a child process; the instance registers under its own id and the
 // player plays there, stored on that map at the warp's place. A map id that cannot become an
-// instance id is refused before any spawner hears of it.
+// instance id is refused before any spawner hears of it. Once the player took the instance's
+// Drover back to Meadow, the empty instance ends, leaves the central server and stays ended.
 TEST_F(BackEndProcessesTest, AWarpToAnInstanceHasTheSpawnerStartItAndThePlayerPlaysThere) {
   // Meadow's map server runs in this process, so the test can start the warps; the spawner
   // serves Highlands.
@@ -366,11 +405,34 @@ TEST_F(BackEndProcessesTest, AWarpToAnInstanceHasTheSpawnerStartItAndThePlayerPl
   const auto stored = w.central.store->FindCharacter(MMOClientInstance::UserId, characterId);
   ASSERT_TRUE(stored.has_value());
   for (int frame = 0; frame < 60; ++frame) Step();
-  Engine::World::Scope scope(eve.World());
-  EXPECT_EQ(eve.World().ActiveScene().Name(), "Highlands");
-  const Engine::Vector3 at = Own(eve)->GetTransform().Position();
-  EXPECT_NEAR(at.x, 27, 1);
-  EXPECT_NEAR(at.z, 33, 1);
+  {
+    Engine::World::Scope scope(eve.World());
+    EXPECT_EQ(eve.World().ActiveScene().Name(), "Highlands");
+    const Engine::Vector3 at = Own(eve)->GetTransform().Position();
+    EXPECT_NEAR(at.x, 27, 1);
+    EXPECT_NEAR(at.z, 33, 1);
+  }
+  const std::vector<std::string> instances = ChildInstances();
+  ASSERT_EQ(instances.size(), 1u);
+  const std::string instanceId = instances.front();
+  ASSERT_TRUE(w.central.server->Registry()->Find(CentralServerPeerType::InstanceMapServer, instanceId));
+
+  // Eve takes the instance's Drover back to Meadow; the instance, left empty, ends itself within
+  // its idle time (3 s here), leaves the central server and is not started again.
+  ASSERT_TRUE(TakeTheWarpOf(eve, "Drover"));
+  ASSERT_TRUE(Until([&] { return eve.MapClient()->networkPort == meadow->ServerPort() && eve.Plays(); }, 60))
+      << "the Drover's warp did not bring Eve back to Meadow";
+  ASSERT_TRUE(Until(
+      [&] {
+        return Children().size() == 1 &&
+               !w.central.server->Registry()->Find(CentralServerPeerType::InstanceMapServer, instanceId);
+      },
+      30))
+      << "the empty instance did not end";
+  for (int frame = 0; frame < 120; ++frame) Step();
+  EXPECT_EQ(Children().size(), 1u) << "the ended instance was started again";
+  EXPECT_TRUE(ChildInstances().empty());
+  EXPECT_TRUE(MapServer("Highlands").has_value());
 }
 
 }  // namespace
