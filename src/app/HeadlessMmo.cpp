@@ -101,8 +101,8 @@ HeadlessMmo::HeadlessMmo(Engine::World& world, HeadlessMmoSettings settings, std
   root->SetActive(true);
   centralLostHandle_ = client_->onCentralClientDisconnected.Add([this](Engine::DisconnectInfo info) {
     if (!onMap_ && info.reason != Engine::DisconnectReason::DisconnectPeerCalled && lost_.empty())
-      lost_ = std::string("the central server's connection was lost (") + Engine::DisconnectReasonName(info.reason) +
-              ")";
+      lost_ =
+          std::string("the central server's connection was lost (") + Engine::DisconnectReasonName(info.reason) + ")";
   });
   mapLostHandle_ = client_->onMapClientDisconnected.Add([this](Engine::DisconnectInfo info) {
     if (onMap_ && lost_.empty())
@@ -199,7 +199,8 @@ bool HeadlessMmo::LogIn() {
       world_, [this](auto done) { client_->RequestUserLogin(settings_.user, settings_.password, done); }, wait);
   if (login.code == Code::Timeout) return Fail("the central server did not answer the login");
   if (login.code != Code::Success || MMOClientInstance::UserId.empty())
-    return Fail("the central server refused the login of '" + settings_.user + "': " + LoginRefusal(login.answer.error));
+    return Fail("the central server refused the login of '" + settings_.user +
+                "': " + LoginRefusal(login.answer.error));
   print_("Mmo: logged in as '" + settings_.user + "'");
   return true;
 }

@@ -86,7 +86,6 @@ class HeadlessMmo {
   // A connection the road did not close itself, lost: why (empty while none is).
   std::string lost_;
   bool onMap_ = false;  // which connection a loss ends the road for
-  Engine::Event<>::Handle centralHandle_ = 0;
   Engine::Event<Engine::DisconnectInfo>::Handle centralLostHandle_ = 0;
   Engine::Event<Engine::DisconnectInfo>::Handle mapLostHandle_ = 0;
 };

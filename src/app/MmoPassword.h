@@ -13,16 +13,15 @@ namespace Roadhaven {
 struct MmoPasswordSource {
   static constexpr const char* kEnvironmentName = "ROADHAVEN_PASSWORD";
 
-  std::string file;     // a file only its owner may read: its first line
-  bool input = false;   // the first line of the standard input
+  std::string file;    // a file only its owner may read: its first line
+  bool input = false;  // the first line of the standard input
 };
 
 // Reads the password from the file, else the standard input (`in`), else the environment
 // variable kEnvironmentName; why it could not (naming the source, never what it held), or
 // nothing once `password` holds one.
 std::optional<std::string> ReadMmoPassword(const MmoPasswordSource& source, std::istream& in,
-                                           const Varkendel::MMO::EnvironmentLookup& environment,
-                                           std::string& password);
+                                           const Varkendel::MMO::EnvironmentLookup& environment, std::string& password);
 
 // Why the command line cannot be taken: it names a password option (the process list would show
 // the password). Nothing when it names none.

@@ -37,6 +37,6 @@ set_source_files_properties(mmo/servers/MapSpawnNetworkManagerTest.cpp mmo/serve
 
 # The headless multi-server client's run as a child of its own, against the back end the test
 # holds (its map servers children of roadhaven-server).
-list(APPEND GAME_TEST_SOURCES mmo/servers/HeadlessMmoClientProcessTest.cpp)
+list(APPEND GAME_TEST_SOURCES mmo/servers/MmoPasswordTest.cpp mmo/servers/HeadlessMmoClientProcessTest.cpp)
 set_source_files_properties(mmo/servers/HeadlessMmoClientProcessTest.cpp PROPERTIES COMPILE_DEFINITIONS
   "ROADHAVEN_FAKE_MAP_SERVER=\"$<TARGET_FILE:fake-map-server>\";ROADHAVEN_SERVER_EXE=\"$<TARGET_FILE:roadhaven-server>\";ROADHAVEN_CLIENT_EXE=\"$<TARGET_FILE:roadhaven>\"")

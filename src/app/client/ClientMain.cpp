@@ -284,7 +284,8 @@ int RunHeadlessMmo(const std::string& contentDir, const std::filesystem::path& d
   GameAssets::Scripts::Data::FramePacer pacer;
   const auto print = [](const std::string& line) { std::cout << line << std::endl; };
   const bool played = [&] {
-    Roadhaven::HeadlessMmo road(world, settings, [&pacer] { pacer.Wait(); }, print);
+    Roadhaven::HeadlessMmo road(
+        world, settings, [&pacer] { pacer.Wait(); }, print);
     return road.Run();
   }();
   print("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
@@ -362,8 +363,10 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
 }
 
 // The options of the headless multi-server road only.
-const std::vector<std::string> kMmoOptions = {"--central",        "--certificate-authority", "--user",     "--password-file",
-                                              "--password-stdin", "--register",              "--character", "--warp"};
+const std::vector<std::string> kMmoOptions = {"--central",        "--certificate-authority",
+                                              "--user",           "--password-file",
+                                              "--password-stdin", "--register",
+                                              "--character",      "--warp"};
 
 // Why the headless multi-server road cannot start with these options (nothing when it can); the
 // central server's address lands in `mmo`.
