@@ -112,7 +112,7 @@ HeadlessMmo::HeadlessMmo(Engine::World& world, HeadlessMmoSettings settings, std
 
 HeadlessMmo::~HeadlessMmo() {
   Engine::World::Scope scope(world_);
-  if (MMOClientInstance::Singleton() != client_) return;
+  if (!client_ || MMOClientInstance::Singleton() != client_.Get()) return;
   client_->onCentralClientDisconnected.Remove(centralLostHandle_);
   client_->onMapClientDisconnected.Remove(mapLostHandle_);
   client_->StopMapClient();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/net/NetTypes.h"
 
 namespace Engine {
@@ -82,7 +83,7 @@ class HeadlessMmo {
   HeadlessMmoSettings settings_;
   std::function<void()> pace_;
   Print print_;
-  Varkendel::MMO::MMOClientInstance* client_ = nullptr;
+  Engine::Ref<Varkendel::MMO::MMOClientInstance> client_;
   // A connection the road did not close itself, lost: why (empty while none is).
   std::string lost_;
   bool onMap_ = false;  // which connection a loss ends the road for

@@ -31,8 +31,10 @@ struct PasswordCase {
 TEST(MmoPasswordTest, TheSourcesGiveThePasswordOrSayWhyNot) {
   const std::vector<PasswordCase> cases = {
       {"owner-only file", "correct horse\nsecond line", 0600, false, "", "from-env", "correct horse", ""},
-      {"group-readable file", "correct horse\n", 0640, false, "", nullptr, nullptr, "readable by its group or by others"},
-      {"world-readable file", "correct horse\n", 0604, false, "", nullptr, nullptr, "readable by its group or by others"},
+      {"group-readable file", "correct horse\n", 0640, false, "", nullptr, nullptr,
+       "readable by its group or by others"},
+      {"world-readable file", "correct horse\n", 0604, false, "", nullptr, nullptr,
+       "readable by its group or by others"},
       {"empty file", "\n", 0600, false, "", nullptr, nullptr, "holds no secret on its first line"},
       {"file and input", "correct horse\n", 0600, true, "x\n", nullptr, nullptr, "not both"},
       {"input", nullptr, 0, true, "battery staple\r\nmore", "from-env", "battery staple", ""},
