@@ -22,6 +22,9 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapSpawnRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapServerRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MmoMapClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MmoPassword.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessMmo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessMmoMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessJoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessLobby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JoinAddress.cpp

@@ -37,3 +37,9 @@ add_executable(fake-map-server mmo/servers/FakeMapServerMain.cpp)
 set_source_files_properties(mmo/servers/MapSpawnNetworkManagerTest.cpp mmo/servers/MapSpawnRoleTest.cpp
   mmo/servers/MapSpawnArgumentsTest.cpp mmo/servers/BackEndProcessesTest.cpp PROPERTIES COMPILE_DEFINITIONS
   "ROADHAVEN_FAKE_MAP_SERVER=\"$<TARGET_FILE:fake-map-server>\";ROADHAVEN_SERVER_EXE=\"$<TARGET_FILE:roadhaven-server>\"")
+
+# The headless multi-server client's run as a child of its own, against the back end the test
+# holds (its map servers children of roadhaven-server).
+list(APPEND GAME_TEST_SOURCES mmo/servers/MmoPasswordTest.cpp mmo/servers/HeadlessMmoClientProcessTest.cpp)
+set_source_files_properties(mmo/servers/HeadlessMmoClientProcessTest.cpp PROPERTIES COMPILE_DEFINITIONS
+  "ROADHAVEN_FAKE_MAP_SERVER=\"$<TARGET_FILE:fake-map-server>\";ROADHAVEN_SERVER_EXE=\"$<TARGET_FILE:roadhaven-server>\";ROADHAVEN_CLIENT_EXE=\"$<TARGET_FILE:roadhaven>\"")

@@ -20,6 +20,7 @@
 #include "app/HeadlessHome.h"
 #include "app/HeadlessJoin.h"
 #include "app/HeadlessLobby.h"
+#include "app/HeadlessMmo.h"
 #include "app/HeadlessProgress.h"
 #include "app/HeadlessRace.h"
 #include "app/HeadlessSession.h"
@@ -28,6 +29,7 @@
 #include "app/JoinAddress.h"
 #include "app/JoinMessage.h"
 #include "app/MmoMapClient.h"
+#include "app/MmoPassword.h"
 #include "app/SettingsRefusal.h"
 #include "app/SinglePlayerGameSession.h"
 #include "definitions/core/GameInstance.h"
@@ -268,6 +270,28 @@ int RunHeadless(const std::string& contentDir, const std::filesystem::path& data
   return exitCode;
 }
 
+// The multi-server road headless: the game as the window's multi-server lobby starts it, then
+// login, the character, its map server, a walk (and the Warden's warp when asked) and logout,
+// one line each to the standard output, on real time.
+int RunHeadlessMmo(const std::string& contentDir, const std::filesystem::path& data, const std::string& profile,
+                   const std::vector<InputMapBinding>& keys, const Roadhaven::HeadlessMmoSettings& settings) {
+  Engine::World world;
+  Engine::World::Scope scope(world);
+  Engine::Log::Info("Roadhaven " + Roadhaven::GameVersion() + " starting headless on the multi-server road");
+  const GameAssets::Scripts::Data::NullGraphicsDevice device(world);
+  std::unique_ptr<GameAssets::Scripts::Data::SinglePlayerGameSession> session;
+  if (!StartGame(world, contentDir, data, profile, keys, session, true)) return 1;
+  GameAssets::Scripts::Data::FramePacer pacer;
+  const auto print = [](const std::string& line) { std::cout << line << std::endl; };
+  const bool played = [&] {
+    Roadhaven::HeadlessMmo road(
+        world, settings, [&pacer] { pacer.Wait(); }, print);
+    return road.Run();
+  }();
+  print("Roadhaven stopped after " + std::to_string(world.GetTime().frameCount) + " frames");
+  return played ? 0 : 1;
+}
+
 // What the settings file (or the command line) asks of the window: its size, full screen, the
 // quality preset and the sound's volume. Negative quality and volume keep the game's own.
 struct WindowedSettings {
@@ -338,6 +362,37 @@ int RunWindowed(const std::string& contentDir, const std::filesystem::path& data
   return 0;
 }
 
+// The options of the headless multi-server road only.
+const std::vector<std::string> kMmoOptions = {"--central",        "--certificate-authority",
+                                              "--user",           "--password-file",
+                                              "--password-stdin", "--register",
+                                              "--character",      "--warp"};
+
+// Why the headless multi-server road cannot start with these options (nothing when it can); the
+// central server's address lands in `mmo`.
+std::optional<std::string> HeadlessMmoRefusal(const CLI::App& app, Roadhaven::HeadlessMmoSettings& mmo,
+                                              const std::string& centralText, const std::optional<JoinAddress>& join,
+                                              bool lobby, const std::string& race) {
+  if (join || lobby || !race.empty()) return "--mmo --headless takes no --join, --lobby or --race";
+  if (mmo.authorityFile.empty())
+    return "--mmo --headless needs --certificate-authority: the central server is reached over TLS only";
+  if (mmo.user.empty()) return "--mmo --headless needs --user";
+  if (app.count("--character") > 0 && mmo.characterName.empty()) return "--character names no character";
+  if (!centralText.empty()) {
+    const std::optional<JoinAddress> central = JoinAddress::Parse(centralText, 6000);
+    mmo.centralAddress = central->address;
+    mmo.centralPort = central->port;
+  }
+  return std::nullopt;
+}
+
+// Why options of the headless multi-server road were given to another road.
+std::optional<std::string> MmoOptionsRefusal(const CLI::App& app) {
+  for (const std::string& name : kMmoOptions)
+    if (app.count(name) > 0) return name + " is an option of --mmo --headless only";
+  return std::nullopt;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option table can throw before the guard
@@ -388,7 +443,31 @@ int main(int argc, char** argv) {
                "character, or a join of --join's address)");
   app.add_flag("--mmo", windowed.mmo,
                "Start in the multi-server lobby instead of the main menu: a central server to connect to, login or "
-               "register, and the characters kept there (in a window only)");
+               "register, and the characters kept there (with --headless: the road below, played to the end)");
+  // The multi-server road headless; the password never comes from the command line.
+  Roadhaven::HeadlessMmoSettings mmo;
+  Roadhaven::MmoPasswordSource passwordSource;
+  std::string centralText;
+  app.add_option("--central", centralText,
+                 "--mmo --headless: the central server at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6; port 6000 unless "
+                 "given)")
+      ->check([](const std::string& text) {
+        std::string why;
+        return JoinAddress::Parse(text, 1, &why) ? std::string() : why;
+      });
+  app.add_option("--certificate-authority", mmo.authorityFile,
+                 "--mmo --headless: PEM file of the authorities the central server's and the map servers' TLS "
+                 "certificates are checked against")
+      ->check(CLI::ExistingFile);
+  app.add_option("--user", mmo.user, "--mmo --headless: the account's user name");
+  app.add_option("--password-file", passwordSource.file,
+                 "--mmo --headless: file whose first line is the password (readable by its owner only); else "
+                 "--password-stdin, else $ROADHAVEN_PASSWORD");
+  app.add_flag("--password-stdin", passwordSource.input, "--mmo --headless: read the password from the standard input");
+  app.add_flag("--register", mmo.registerFirst, "--mmo --headless: register the user before the login");
+  app.add_option("--character", mmo.characterName,
+                 "--mmo --headless: name of the character created when the account has none (default: the user name)");
+  app.add_flag("--warp", mmo.warp, "--mmo --headless: walk up to the Warden and take its warp to Highlands");
   std::string joinText;
   app.add_option("--join", joinText,
                  "Join a LAN host at ADDRESS[:PORT] ([ADDRESS]:PORT for IPv6) with the profile's character when the "
@@ -397,6 +476,10 @@ int main(int argc, char** argv) {
         std::string why;
         return JoinAddress::Parse(text, 1, &why) ? std::string() : why;
       });
+  if (const std::optional<std::string> refusal = Roadhaven::PasswordOnCommandLine(argc, argv)) {
+    std::cerr << "roadhaven: " << *refusal << "\n";
+    return 2;
+  }
   CLI11_PARSE(app, argc, argv);
   if (const std::optional<std::string> refusal = Roadhaven::SettingsRefusal(app)) {
     std::cerr << "roadhaven: " << *refusal << "\n";
@@ -413,7 +496,19 @@ int main(int argc, char** argv) {
     if (!temporary) Engine::CrashReports::Instance().SetFolder(data / "crash-reports", Roadhaven::GameVersion());
     windowed.keys = KeysOf(keyTexts);
     if (headless && windowed.mmo) {
-      std::cerr << "roadhaven: --mmo plays in a window only\n";
+      if (const std::optional<std::string> refusal = HeadlessMmoRefusal(app, mmo, centralText, join, lobby, race)) {
+        std::cerr << "roadhaven: " << *refusal << "\n";
+        return 2;
+      }
+      if (const std::optional<std::string> refusal = Roadhaven::ReadMmoPassword(
+              passwordSource, std::cin, Varkendel::MMO::EnvironmentOfProcess(), mmo.password)) {
+        std::cerr << "roadhaven: " << *refusal << "\n";
+        return 2;
+      }
+      return RunHeadlessMmo(contentDir, data, profile, windowed.keys, mmo);
+    }
+    if (const std::optional<std::string> refusal = MmoOptionsRefusal(app)) {
+      std::cerr << "roadhaven: " << *refusal << "\n";
       return 2;
     }
     if (headless) return RunHeadless(contentDir, data, profile, frames, race, windowed.keys, join, lobby);

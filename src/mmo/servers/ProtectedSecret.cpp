@@ -25,7 +25,7 @@ std::optional<std::string> SecretFileRefusal(const std::string& path) {
   if (!S_ISREG(info.st_mode)) return "the secret file '" + path + "' is no regular file";
   if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0)
     return "the secret file '" + path +
-           "' is readable by its group or by others; let only the server's user read it (chmod 600)";
+           "' is readable by its group or by others; let only its owner read it (chmod 600)";
   return std::nullopt;
 }
 
