@@ -239,15 +239,29 @@ TEST(ContentLookTest, CarsShowBodyAndTyresAndTheAvatarAFigure) {
   EXPECT_GE(cars, 4);
   std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/characters/PlayerCharacter.json");
   const json avatar = json::parse(in);
-  std::set<std::string> shapes;
+  std::set<std::string> shapes, skins;
   EachNode(avatar, [&](const json& node) {
     if (const json* filter = ComponentOf(node, "MeshFilter")) shapes.insert(filter->value("mesh", ""));
+    if (const json* skin = ComponentOf(node, "SkinnedMeshRenderer")) skins.insert(skin->value("mesh", ""));
   });
-  // A head with hair, a shirt, trousers and shoes on limbs; the spheres mark allies and foes.
-  EXPECT_EQ(shapes,
-            (std::set<std::string>{"Sphere", "meshes/AvatarHead.obj", "meshes/AvatarHair.obj", "meshes/AvatarTorso.obj",
-                                   "meshes/AvatarHips.obj", "meshes/AvatarUpperArm.obj", "meshes/AvatarForearm.obj",
-                                   "meshes/AvatarThigh.obj", "meshes/AvatarShin.obj", "meshes/AvatarShoe.obj"}));
+  // One skinned mesh for the body; the spheres mark allies and foes.
+  EXPECT_EQ(shapes, (std::set<std::string>{"Sphere"}));
+  ASSERT_EQ(skins, (std::set<std::string>{"meshes/Avatar.skin"}));
+  // A head with hair, a shirt, trousers, skin and shoes, each in its palette colour.
+  std::ifstream skinFile(fs::path(ROADHAVEN_CONTENT) / "meshes/Avatar.skin");
+  std::stringstream text;
+  text << skinFile.rdbuf();
+  std::set<std::string> colours;
+  std::string line;
+  while (std::getline(text, line)) {
+    std::stringstream words(line);
+    std::string kind, word;
+    words >> kind;
+    if (kind != "v") continue;
+    for (int k = 0; k < 7; ++k) words >> word;
+    colours.insert(word);
+  }
+  EXPECT_EQ(colours, (std::set<std::string>{"#E0B48E", "#3B6EA8", "#2E3440", "#3A2A20", "#1E1E22"}));
 }
 
 // The figure's bones, by their path below the avatar's root ("Figure/Hips/LegL").

@@ -205,7 +205,8 @@ TEST_F(ModelLookTest, TheSkinnedFigureMovesBetweenTwoFramesOfTheWalk) {
   const auto second = box();
   int changed = 0;
   for (size_t i = 0; i < first.size(); ++i)
-    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) > 24)
+    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
+        24)
       ++changed;
   EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the figure's box";
 }

@@ -163,11 +163,11 @@ class Reader {
       for (size_t k = 0; k < w.bones.size(); ++k)
         if (w.weights[k] > 0 && w.bones[k] >= mesh_->bones.size())
           return Refuse("a vertex names bone " + std::to_string(w.bones[k]) + " of " +
-                      std::to_string(mesh_->bones.size()));
+                        std::to_string(mesh_->bones.size()));
     for (uint32_t index : mesh_->rest.triangles)
       if (index >= mesh_->rest.vertices.size())
         return Refuse("a face names vertex " + std::to_string(index) + " of " +
-                    std::to_string(mesh_->rest.vertices.size()));
+                      std::to_string(mesh_->rest.vertices.size()));
   }
 
   std::shared_ptr<SkinnedMesh> mesh_;

@@ -13,7 +13,7 @@ namespace {
 
 // Two bones in a row, the lower one a metre above the upper; three vertices on the side of the
 // limb: one on the upper bone, one at the joint shared half and half, one on the lower bone.
-constexpr const char* kLimb = R"(# a bent limb
+constexpr const char* kLimbSkin = R"(# a bent limb
 skin 1 2 3 1
 bone Upper 1 0 0 0  0 1 0 -1  0 0 1 0  0 0 0 1
 bone Upper/Lower 1 0 0 0  0 1 0 -2  0 0 1 0  0 0 0 1
@@ -23,21 +23,21 @@ v 0.5 2.5 0  1 0 0  #0000FF  1 1
 f 0 1 2
 )";
 
-std::shared_ptr<SkinnedMesh> Limb() {
+std::shared_ptr<SkinnedMesh> LimbSkin() {
   std::string error;
-  auto skin = SkinnedMeshFile::Parse(kLimb, error);
+  auto skin = SkinnedMeshFile::Parse(kLimbSkin, error);
   EXPECT_TRUE(skin) << error;
   return skin;
 }
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectSamePoint(const Vector3& a, const Vector3& b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
 TEST(SkinnedMeshFile, ReadsBonesVerticesAndFaces) {
-  const auto skin = Limb();
+  const auto skin = LimbSkin();
   ASSERT_TRUE(skin);
   EXPECT_EQ(skin->bones, (std::vector<std::string>{"Upper", "Upper/Lower"}));
   EXPECT_EQ(skin->bindposes[1], Matrix4x4::Translate({0, -2, 0}));
@@ -52,7 +52,7 @@ TEST(SkinnedMeshFile, ReadsBonesVerticesAndFaces) {
 
 // A file cut short or damaged is refused, saying why.
 TEST(SkinnedMeshFile, RefusesCutAndDamagedFiles) {
-  const std::string good = kLimb;
+  const std::string good = kLimbSkin;
   auto with = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     const size_t at = text.find(from);
@@ -124,7 +124,7 @@ class SkinnedLimb : public ::testing::Test {
 // Each vertex moves with its bones: one bone's vertex as that bone moves, the joint's by the blend
 // of both bones' moves; the bind pose gives the rest mesh back.
 TEST_F(SkinnedLimb, EachVertexMovesByTheBlendOfItsBones) {
-  const auto skin = Limb();
+  const auto skin = LimbSkin();
   ASSERT_TRUE(skin);
   const Vector3 joint{0, 2, 0};
   const struct {
@@ -150,10 +150,10 @@ TEST_F(SkinnedLimb, EachVertexMovesByTheBlendOfItsBones) {
     const Mesh posed = Posed(*skin);
     const std::vector<Vector3>& rest = skin->rest.vertices;
     ASSERT_EQ(posed.vertices.size(), 3u);
-    ExpectNear(posed.vertices[0], byUpper(rest[0]));
-    ExpectNear(posed.vertices[1], (byUpper(rest[1]) + byLower(rest[1])) * 0.5f);
-    ExpectNear(posed.vertices[2], byLower(rest[2]));
-    ExpectNear(posed.normals[2], qu * (ql * Vector3{1, 0, 0}));
+    ExpectSamePoint(posed.vertices[0], byUpper(rest[0]));
+    ExpectSamePoint(posed.vertices[1], (byUpper(rest[1]) + byLower(rest[1])) * 0.5f);
+    ExpectSamePoint(posed.vertices[2], byLower(rest[2]));
+    ExpectSamePoint(posed.normals[2], qu * (ql * Vector3{1, 0, 0}));
     EXPECT_EQ(posed.colors, skin->rest.colors);
     EXPECT_EQ(posed.triangles, skin->rest.triangles);
   }
@@ -162,17 +162,17 @@ TEST_F(SkinnedLimb, EachVertexMovesByTheBlendOfItsBones) {
   upper->SetLocalRotation(Quaternion::identity);
   lower->SetLocalRotation(Quaternion::identity);
   const Mesh posed = Posed(*skin);
-  for (size_t i = 0; i < 3; ++i) ExpectNear(posed.vertices[i], skin->rest.vertices[i]);
+  for (size_t i = 0; i < 3; ++i) ExpectSamePoint(posed.vertices[i], skin->rest.vertices[i]);
 }
 
 // A bone the figure does not have leaves its vertices at rest; the others still follow theirs.
 TEST_F(SkinnedLimb, AMissingBoneKeepsItsVerticesAtRest) {
-  const auto skin = Limb();
+  const auto skin = LimbSkin();
   ASSERT_TRUE(skin);
   lower->GetGameObject().SetName("Elsewhere");
   upper->SetLocalRotation(Quaternion::Euler(0, 0, 90));
   const Mesh posed = Posed(*skin);
-  ExpectNear(posed.vertices[2], skin->rest.vertices[2]);
+  ExpectSamePoint(posed.vertices[2], skin->rest.vertices[2]);
   EXPECT_GT((posed.vertices[0] - skin->rest.vertices[0]).magnitude(), 0.3f);
 }
 
