@@ -1,5 +1,6 @@
 """The game's low-poly models: cars' bodies, glass, lights and trim, wheels' tyres and rims,
-buildings with their windows and doors, trees, road props and the avatar's body parts.
+buildings with their windows and doors, trees and road props (the avatar is one skinned mesh:
+scripts/visual_skin.py).
 
 Used by scripts/make-models; Python 3 standard library only. Every model is a list of convex
 pieces, each drawn flat-shaded (one normal per triangle, pointing away from its piece's centre),
@@ -26,6 +27,7 @@ PALETTE = {
     "lamp": "#4A4D52",
     "bulb": "#FFE9A8",
     "barrier": "#D83030",
+    # The avatar's skin, clothes and hair (scripts/visual_skin.py).
     "skin": "#E0B48E",
     "shirt": "#3B6EA8",
     "trousers": "#2E3440",
@@ -357,39 +359,6 @@ def barrier():
     return m
 
 
-# The avatar: each part in the space of the bone that carries it, metres, the figure 1.8 m tall.
-def avatar_head():
-    return made("Avatar head: a faceted head and neck on the head bone", cylinder(0.06, -0.08, 0.02, 6),
-                cylinder(0.1, 0.0, 0.22, 8, r1=0.085))
-
-
-def avatar_hair():
-    return made("Avatar hair: a cap over the head", cylinder(0.108, 0.13, 0.245, 8, r1=0.06))
-
-
-def avatar_torso():
-    return made("Avatar shirt: torso and shoulders on the spine bone",
-                prism([(-0.11, -0.05), (0.11, -0.05), (0.13, 0.45), (-0.12, 0.45)], lambda y: 0.17 + 0.06 * y))
-
-
-def avatar_limb(length, top, bottom, comment):
-    return made(comment, cylinder(top, 0, -length, 6, r1=bottom))
-
-
-def avatar_hips():
-    m = Model("Avatar trousers: the hips on the hips bone")
-    m.piece(box((-0.17, -0.1, -0.11), (0.17, 0.04, 0.11)))
-    m.piece(box((-0.175, 0.04, -0.115), (0.175, 0.07, 0.115)))
-    return m
-
-
-def avatar_shoe():
-    m = Model("Avatar shoe: under the shin, pointing forward")
-    m.piece(box((-0.055, -0.05, -0.06), (0.055, 0.02, 0.16)))
-    m.piece(box((-0.06, -0.07, -0.065), (0.06, -0.05, 0.17)))
-    return m
-
-
 def models():
     """Every file name under meshes/ and the text it holds."""
     out = {
@@ -406,15 +375,6 @@ def models():
         "LampPost.obj": lamp_post(),
         "LampBulb.obj": lamp_bulb(),
         "Barrier.obj": barrier(),
-        "AvatarHead.obj": avatar_head(),
-        "AvatarHair.obj": avatar_hair(),
-        "AvatarTorso.obj": avatar_torso(),
-        "AvatarHips.obj": avatar_hips(),
-        "AvatarUpperArm.obj": avatar_limb(0.28, 0.05, 0.042, "Avatar upper arm: a sleeve down the bone"),
-        "AvatarForearm.obj": avatar_limb(0.3, 0.042, 0.035, "Avatar forearm and hand down the bone"),
-        "AvatarThigh.obj": avatar_limb(0.42, 0.08, 0.06, "Avatar thigh: a trouser leg down the bone"),
-        "AvatarShin.obj": avatar_limb(0.42, 0.06, 0.045, "Avatar shin: a trouser leg down the bone"),
-        "AvatarShoe.obj": avatar_shoe(),
     }
     for floors, columns, name in ((2, 3, "Low"), (5, 4, "Tall")):
         out["Building%sShell.obj" % name] = building_shell(floors)

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math/Matrix4x4.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SkinnedMeshFile.h"
 #include "engine/window/ObjMeshLoader.h"
 
 namespace {
@@ -111,6 +113,53 @@ TEST(ContentLookTest, EveryShapeAndTextureTheContentNamesLoads) {
   }
 }
 
+Engine::Vector3 VectorOf(const json& node, const char* key, const Engine::Vector3& otherwise) {
+  if (!node.contains(key) || !node[key].is_array() || node[key].size() != 3) return otherwise;
+  return {node[key][0].get<float>(), node[key][1].get<float>(), node[key][2].get<float>()};
+}
+
+// Every skinned mesh the content names loads, and its bones stand where it was bound: each bone
+// the file names is a node below the renderer's, whose rest place there is the inverse of the
+// bone's bind pose (a skin bound to another skeleton would draw twisted at rest).
+TEST(ContentLookTest, EverySkinnedMeshLoadsOnTheBonesItWasBoundTo) {
+  int skins = 0;
+  for (const auto& [file, tree] : ContentTrees())
+    EachNode(tree, [&, file = file](const json& node) {
+      const json* renderer = ComponentOf(node, "SkinnedMeshRenderer");
+      if (!renderer || renderer->value("mesh", "").empty()) return;
+      const std::string name = renderer->value("mesh", "");
+      SCOPED_TRACE(name + " (named in " + file + ")");
+      ++skins;
+      std::ifstream in(fs::path(ROADHAVEN_CONTENT) / name);
+      ASSERT_TRUE(in) << "no such skinned mesh file";
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string error;
+      const auto skin = Engine::SkinnedMeshFile::Parse(text.str(), error);
+      ASSERT_TRUE(skin) << error;
+      EXPECT_GT(skin->rest.triangles.size() / 3, 200u);
+      for (size_t i = 0; i < skin->bones.size(); ++i) {
+        SCOPED_TRACE(skin->bones[i]);
+        Engine::Matrix4x4 rest = Engine::Matrix4x4::identity;
+        const json* at = &node;
+        std::stringstream path(skin->bones[i]);
+        for (std::string part; std::getline(path, part, '/');) {
+          const json* next = nullptr;
+          if (at->contains("children"))
+            for (const json& child : (*at)["children"])
+              if (child.value("name", "") == part) next = &child;
+          ASSERT_NE(next, nullptr) << "no bone '" << part << "'";
+          rest = rest * Engine::Matrix4x4::TRS(VectorOf(*next, "position", Engine::Vector3::zero),
+                                               Engine::Quaternion::Euler(VectorOf(*next, "rotation", {})),
+                                               VectorOf(*next, "scale", Engine::Vector3::one));
+          at = next;
+        }
+        EXPECT_EQ(rest * skin->bindposes[i], Engine::Matrix4x4::identity);
+      }
+    });
+  EXPECT_GE(skins, 1) << "the avatar is drawn by a skinned mesh";
+}
+
 // Every sprite the content names has its picture, found as the UI finds it (sprites/<name>.png
 // unless the name has an extension of its own); a missing one would warn and draw a white box.
 TEST(ContentLookTest, EverySpriteTheContentNamesLoads) {
@@ -190,15 +239,29 @@ TEST(ContentLookTest, CarsShowBodyAndTyresAndTheAvatarAFigure) {
   EXPECT_GE(cars, 4);
   std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/characters/PlayerCharacter.json");
   const json avatar = json::parse(in);
-  std::set<std::string> shapes;
+  std::set<std::string> shapes, skins;
   EachNode(avatar, [&](const json& node) {
     if (const json* filter = ComponentOf(node, "MeshFilter")) shapes.insert(filter->value("mesh", ""));
+    if (const json* skin = ComponentOf(node, "SkinnedMeshRenderer")) skins.insert(skin->value("mesh", ""));
   });
-  // A head with hair, a shirt, trousers and shoes on limbs; the spheres mark allies and foes.
-  EXPECT_EQ(shapes,
-            (std::set<std::string>{"Sphere", "meshes/AvatarHead.obj", "meshes/AvatarHair.obj", "meshes/AvatarTorso.obj",
-                                   "meshes/AvatarHips.obj", "meshes/AvatarUpperArm.obj", "meshes/AvatarForearm.obj",
-                                   "meshes/AvatarThigh.obj", "meshes/AvatarShin.obj", "meshes/AvatarShoe.obj"}));
+  // One skinned mesh for the body; the spheres mark allies and foes.
+  EXPECT_EQ(shapes, (std::set<std::string>{"Sphere"}));
+  ASSERT_EQ(skins, (std::set<std::string>{"meshes/Avatar.skin"}));
+  // A head with hair, a shirt, trousers, skin and shoes, each in its palette colour.
+  std::ifstream skinFile(fs::path(ROADHAVEN_CONTENT) / "meshes/Avatar.skin");
+  std::stringstream text;
+  text << skinFile.rdbuf();
+  std::set<std::string> colours;
+  std::string line;
+  while (std::getline(text, line)) {
+    std::stringstream words(line);
+    std::string kind, word;
+    words >> kind;
+    if (kind != "v") continue;
+    for (int k = 0; k < 7; ++k) words >> word;
+    colours.insert(word);
+  }
+  EXPECT_EQ(colours, (std::set<std::string>{"#E0B48E", "#3B6EA8", "#2E3440", "#3A2A20", "#1E1E22"}));
 }
 
 // The figure's bones, by their path below the avatar's root ("Figure/Hips/LegL").

@@ -167,6 +167,50 @@ TEST_F(ModelLookTest, TheAvatarWalksRunsAndSits) {
   EXPECT_LT(Bone(sit, "Figure/Hips")->LocalPosition().y, 0.6f);
 }
 
+// The walk drawn: the skinned figure's pixels change between two frames a quarter of a stride
+// apart, and it shows its shirt, trousers and skin (under a white ambient light alone each
+// surface shows its palette colour).
+TEST_F(ModelLookTest, TheSkinnedFigureMovesBetweenTwoFramesOfTheWalk) {
+  sun->SetEnabled(false);
+  Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({1, 1, 1, 1});
+  Engine::GameObject* walker = Figure(-2.5f, "WalkForward");
+  ASSERT_TRUE(walker);
+  camera->GetTransform().SetPosition({-2.5f, 1.0f, -9});
+  camera->GetTransform().LookAt({-2.5f, 0.9f, -4});
+  StartFigures();
+  for (int i = 0; i < 3; ++i) w.Frame();
+  // The figure's box on the screen.
+  int32_t x0 = 640, y0 = 360, x1 = 0, y1 = 0;
+  for (float dx : {-0.7f, 0.7f})
+    for (float y : {0.0f, 1.9f})
+      for (float dz : {-0.7f, 0.7f}) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint({-2.5f + dx, y, -4 + dz});
+        x0 = std::min(x0, static_cast<int32_t>(p.x)), x1 = std::max(x1, static_cast<int32_t>(p.x));
+        y0 = std::min(y0, static_cast<int32_t>(p.y)), y1 = std::max(y1, static_cast<int32_t>(p.y));
+      }
+  x0 = std::clamp(x0, 0, 639), x1 = std::clamp(x1, 0, 639), y0 = std::clamp(y0, 0, 359), y1 = std::clamp(y1, 0, 359);
+  ASSERT_GT(x1 - x0, 40);
+  ASSERT_GT(y1 - y0, 100);
+  auto box = [&] {
+    std::vector<TestSupport::WindowTestWorld::Rgba> pixels;
+    for (int32_t y = y0; y <= y1; ++y)
+      for (int32_t x = x0; x <= x1; ++x) pixels.push_back(w.Pixel(x, y));
+    return pixels;
+  };
+  const auto first = box();
+  EXPECT_GE(Count("#3B6EA8"), 300) << "the shirt";
+  EXPECT_GE(Count("#2E3440"), 300) << "the trousers";
+  EXPECT_GE(Count("#E0B48E"), 100) << "the skin";
+  for (int i = 0; i < 16; ++i) w.Frame();
+  const auto second = box();
+  int changed = 0;
+  for (size_t i = 0; i < first.size(); ++i)
+    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
+        24)
+      ++changed;
+  EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the figure's box";
+}
+
 // The row lit by the sun with the avatar walking, running and seated in front of it, as a picture
 // beside the test's build folder (screens/models.png).
 TEST_F(ModelLookTest, TheModelsDrawnInDaylight) {

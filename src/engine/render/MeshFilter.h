@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
 namespace Engine {
 
 // A shape in the space of the object that shows it. `triangles` holds three vertex indices per
-// triangle; `normals` and `uv`, when given, have one entry per vertex.
+// triangle; `normals`, `uv` and `colors`, when given, have one entry per vertex (a vertex's colour
+// tints the material's, so a mesh of several colours is drawn by one renderer).
 struct Mesh {
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
+  std::vector<Color> colors;
   std::vector<uint32_t> triangles;
 
   // An axis-aligned unit cube centred on the origin: its eight corners, without faces.

@@ -7,5 +7,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCapture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnedMesh.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnedMeshFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnedMeshRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteQuad.cpp
 )

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SkinnedMeshFile.h"
 #include "engine/window/ObjMeshLoader.h"
 
 namespace Engine {
@@ -32,6 +33,20 @@ std::shared_ptr<const Mesh> MeshLibrary::Named(const std::string& name) {
     if (!mesh) Log::Warning("Mesh '" + name + "' cannot be drawn: " + error);
   }
   named_[name] = mesh;
+  return mesh;
+}
+
+std::shared_ptr<const SkinnedMesh> MeshLibrary::Skinned(const std::string& name) {
+  if (auto it = skinned_.find(name); it != skinned_.end()) return it->second;
+  std::shared_ptr<const SkinnedMesh> mesh;
+  std::string error;
+  if (const auto bytes = files_.Read(name)) {
+    mesh = SkinnedMeshFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+  } else {
+    error = "no such file under the content folder";
+  }
+  if (!mesh) Log::Warning("Skinned mesh '" + name + "' cannot be drawn: " + error);
+  skinned_[name] = mesh;
   return mesh;
 }
 

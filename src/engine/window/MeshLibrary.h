@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMesh.h"
 #include "engine/window/ContentFiles.h"
 #include "engine/window/GpuMesh.h"
 
@@ -22,6 +23,8 @@ class MeshLibrary {
 
   // The shape the object's renderer draws, or null.
   std::shared_ptr<const Mesh> Resolve(const GameObject& go);
+  // The skinned mesh file under the content folder, or null.
+  std::shared_ptr<const SkinnedMesh> Skinned(const std::string& name);
   // The mesh uploaded (once per mesh while it lives).
   const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   // Drops uploads of meshes nobody holds any more.
@@ -41,6 +44,7 @@ class MeshLibrary {
   };
   ContentFiles files_;
   std::map<std::string, std::shared_ptr<const Mesh>> named_;
+  std::map<std::string, std::shared_ptr<const SkinnedMesh>> skinned_;
   std::map<const TerrainCollider*, TerrainEntry> terrains_;
   std::map<const Mesh*, Upload_> uploads_;
 };

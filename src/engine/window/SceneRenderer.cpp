@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/window/LineRibbon.h"
@@ -29,16 +30,19 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(uModel))) * aNormal;
   vUv = aUv;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -47,6 +51,7 @@ constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
@@ -59,7 +64,7 @@ uniform vec3 uFogParams;  // density, start, end
 uniform int uUnlit;       // sprites show their picture as it is
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
+  vec4 base = uColor * vColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 lit = uUnlit == 1 ? base.rgb : base.rgb * (uAmbient + uLightColor * diffuse);
@@ -117,11 +122,21 @@ void SceneRenderer::Render(World& world) {
   for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (!r->IsActiveAndEnabled() || r->forceRenderingOff) continue;
     const auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
-    std::shared_ptr<const Mesh> mesh = sprite ? SpriteQuad::Of(*sprite) : meshes_.Resolve(r->GetGameObject());
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
+    std::shared_ptr<const Mesh> mesh;
+    const GpuMesh* posed = nullptr;
+    if (skinned && !skinned->mesh.empty()) {
+      const std::shared_ptr<const SkinnedMesh> skin = meshes_.Skinned(skinned->mesh);
+      if (!skin) continue;
+      mesh = std::shared_ptr<const Mesh>(skin, &skin->rest);
+      posed = &skins_.Pose(*skinned, skin);
+    } else {
+      mesh = sprite ? SpriteQuad::Of(*sprite) : meshes_.Resolve(r->GetGameObject());
+    }
     if (!mesh || mesh->triangles.empty()) continue;
     const Transform& t = r->GetTransform();
-    Item item{r, mesh, Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()), 0, sprite != nullptr};
-    if (r->isStatic && !sprite) statics.push_back({r, mesh, item.model});
+    Item item{r, mesh, posed, Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()), 0, sprite != nullptr};
+    if (r->isStatic && !sprite && !posed) statics.push_back({r, mesh, item.model});
     items.push_back(std::move(item));
   }
   batches_.Update(statics);
@@ -142,6 +157,7 @@ void SceneRenderer::Render(World& world) {
   // The ribbons were made for this frame only.
   frameMeshes_.clear();
   meshes_.Collect();
+  skins_.EndFrame();
 }
 
 void SceneRenderer::SetFrameUniforms(World& world, const Camera& camera, const Matrix4x4& viewProjection) {
@@ -264,7 +280,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
       DrawMesh(meshes_.Upload(batch.mesh), Matrix4x4::identity, &batch.material);
   for (const Item& item : opaque) {
     const Material look = MaterialOf(*item.renderer);
-    DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
+    DrawMesh(item.posed ? *item.posed : meshes_.Upload(item.mesh), item.model, &look);
   }
 
   DrawLines(camera, false);
@@ -284,7 +300,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, const std::vector
       DrawSprite(meshes_.Upload(item.mesh), item.model, look);
       continue;
     }
-    DrawMesh(meshes_.Upload(item.mesh), item.model, &look);
+    DrawMesh(item.posed ? *item.posed : meshes_.Upload(item.mesh), item.model, &look);
   }
   DrawParticles(camera);
   glDepthMask(GL_TRUE);

@@ -9,6 +9,7 @@
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshLibrary.h"
 #include "engine/window/ParticleClouds.h"
+#include "engine/window/SkinnedDraws.h"
 #include "engine/window/StaticBatches.h"
 #include "engine/window/TextureCache.h"
 
@@ -24,6 +25,7 @@ class World;
 // light plus the ambient light, fogged as the graphics settings say. Opaque surfaces first,
 // then transparent ones (render queue above 2500) from far to near. Static renderers of one
 // material are drawn as one merged mesh. Line renderers are drawn as ribbons facing the camera.
+// Skinned renderers draw their skinned mesh file as their bones pose it this frame (SkinnedDraws).
 // Particle systems are simulated by the frame's scaled time and drawn last, unlit, in their
 // start colour.
 class SceneRenderer {
@@ -38,6 +40,7 @@ class SceneRenderer {
   // Draw calls of the last Render (tests and benchmarks read it).
   int32_t DrawCalls() const { return drawCalls_; }
   const ParticleClouds& Particles() const { return particles_; }
+  const SkinnedDraws& Skins() const { return skins_; }
 
   // The camera's projection (OpenGL clip space) and view (world to camera space) matrices.
   static Matrix4x4 Projection(const Camera& camera);
@@ -47,6 +50,7 @@ class SceneRenderer {
   struct Item {
     const Renderer* renderer;
     std::shared_ptr<const Mesh> mesh;
+    const GpuMesh* posed;  // a skin posed this frame, drawn instead of `mesh`
     Matrix4x4 model;
     float distance;
     bool sprite;  // a sprite's quad: drawn unlit from either side, blended
@@ -66,6 +70,7 @@ class SceneRenderer {
   CameraPass afterCamera_;
   std::vector<const LineRenderer*> lines_;
   ParticleClouds particles_;
+  SkinnedDraws skins_;
   std::vector<std::shared_ptr<const Mesh>> frameMeshes_;
   int32_t drawCalls_ = 0;
 };

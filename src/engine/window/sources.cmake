@@ -14,6 +14,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnedDraws.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StaticBatches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureCache.cpp
