@@ -29,11 +29,11 @@
 // client's, so the monsters within 10 units of a player count as observed and fight as a remote
 // client's view makes them fight in the networked world; nothing is sent to a host's own client.
 //
-// Release, one core (`taskset`), three runs with six benches at once at a load of 38-53 (networked
-// tick, ratio to bare): 10 players 3.0-5.7 ms, 0.79-1.96x; 100 players 11.7-13.3 ms, 0.97-1.06x;
-// 1,000 players 17.9-18.4 ms, 0.77-1.04x. The networked cost per entity grows 2.2-4.0x from 10 to
-// 1,000 players, the bare world's 4.1-4.2x: the monsters stay put while the players grow, and only
-// an observed monster acts, so about 150-300 of them fight at 10 players and all 2,000 at 1,000.
+// Release, one core (`taskset`), three runs at a load of 23-29 (networked tick, ratio to bare):
+// 10 players 2.7-3.7 ms, 1.06-2.44x; 100 players 8.4-9.7 ms, 0.80-1.23x; 1,000 players 17-19 ms,
+// 1.29-1.47x. The networked cost per entity grows 3.4-4.4x from 10 to 1,000 players, the bare
+// world's 3.2-6.4x: the monsters stay put while the players grow, and only an observed monster
+// acts, so about 150-300 of them fight at 10 players and all 2,000 at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
