@@ -29,11 +29,11 @@
 // client's, so the monsters within 10 units of a player count as observed and fight as a remote
 // client's view makes them fight in the networked world; nothing is sent to a host's own client.
 //
-// Release, one core (`taskset`), three runs on a shared machine at a load of 15-40 (networked
-// tick, ratio to bare): 10 players 1.84-2.08 ms, 0.99-1.46x; 100 players 6.51-7.73 ms,
-// 0.78-0.97x; 1,000 players 14.3-17.6 ms, 1.22-1.57x. The networked cost per entity grows
-// 4.6-6.2x from 10 to 1,000 players, the bare world's by itself 4.3-5.8x: the growth is the
-// fight's (every monster near a player checks its reach and swings each frame), not the sends.
+// Release, one core (`taskset`), three runs at a load of 23-29 (networked tick, ratio to bare):
+// 10 players 2.7-3.7 ms, 1.06-2.44x; 100 players 8.4-9.7 ms, 0.80-1.23x; 1,000 players 17-19 ms,
+// 1.29-1.47x. The networked cost per entity grows 3.4-4.4x from 10 to 1,000 players, the bare
+// world's 3.2-6.4x: the monsters stay put while the players grow, and only an observed monster
+// acts, so about 150-300 of them fight at 10 players and all 2,000 at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

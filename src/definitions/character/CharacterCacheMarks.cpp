@@ -23,13 +23,20 @@ uint32_t CharacterCacheMarks::MarkCount(const ICharacterData& data) const {
   return it == marks_.end() ? 0 : it->second;
 }
 
+const uint32_t* CharacterCacheMarks::CountSlot(const ICharacterData& data) const {
+  auto it = marks_.find(&data);
+  return it == marks_.end() ? nullptr : &it->second;
+}
+
 bool CharacterCacheMarks::TakeMark(const ICharacterData& data) {
   if (lastMarked_ == &data) lastMarked_ = nullptr;
+  ++erased_;
   return marks_.erase(&data) != 0;
 }
 
 void CharacterCacheMarks::Drop(const ICharacterData& data) {
   if (lastMarked_ == &data) lastMarked_ = nullptr;
+  ++erased_;
   marks_.erase(&data);
   if (onForget) onForget(data);
 }

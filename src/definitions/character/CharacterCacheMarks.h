@@ -25,6 +25,11 @@ class CharacterCacheMarks : public Engine::WorldService {
   // Marks since the character was last taken or forgotten.
   // Marks so far; counts wrap around (readers compare for change only).
   uint32_t MarkCount(const ICharacterData& data) const;
+  // Where the character's count is kept (null when it has none): the slot stays put, and counts
+  // on, until the character's entry is erased, which moves `ErasedCount` on.
+  const uint32_t* CountSlot(const ICharacterData& data) const;
+  // Entries erased so far (taken or dropped); a reader holding a slot checks it before reading.
+  uint64_t ErasedCount() const { return erased_; }
   // True when `data` was marked; clears the mark.
   bool TakeMark(const ICharacterData& data);
   void Drop(const ICharacterData& data);
@@ -39,4 +44,5 @@ class CharacterCacheMarks : public Engine::WorldService {
   // element), and a map entry stays put until it is erased.
   const ICharacterData* lastMarked_ = nullptr;
   uint32_t* lastCount_ = nullptr;
+  uint64_t erased_ = 0;
 };

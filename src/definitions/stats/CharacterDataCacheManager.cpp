@@ -58,23 +58,46 @@ void CharacterDataCacheManager::KeepAliveMark(const ICharacterData& characterDat
   placingKeepAlive_ = false;
 }
 
+uint32_t CharacterDataCacheManager::MarksOf(const ICharacterData& characterData, Entry& entry) const {
+  if (entry.countSlot && entry.slotErased == marks_->ErasedCount()) return *entry.countSlot;
+  return marks_->MarkCount(characterData);
+}
+
+void CharacterDataCacheManager::KeepSlot(const ICharacterData& characterData, Entry& entry) const {
+  entry.countSlot = marks_->CountSlot(characterData);
+  entry.slotErased = marks_->ErasedCount();
+}
+
 CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& characterData) {
-  const uint32_t marks = marks_->MarkCount(characterData);
-  auto it = caches_.find(&characterData);
-  if (it == caches_.end()) {
-    it = caches_.emplace(&characterData, Entry{std::make_unique<CharacterDataCache>(), 0}).first;
-    it->second.cache->MarkToMakeCaches();
-  } else if (marks == 0 || marks != it->second.seenMarks) {
-    // Marked since the last build, or the character it was built for went away and this is
-    // another one at its address: built again either way.
-    it->second.cache->MarkToMakeCaches();
+  Entry* entry = nullptr;
+  uint32_t marks = 0;
+  if (lastRead_ == &characterData) {
+    entry = lastEntry_;
+    marks = MarksOf(characterData, *entry);
+  } else {
+    auto it = caches_.find(&characterData);
+    if (it == caches_.end()) {
+      marks = marks_->MarkCount(characterData);
+      it = caches_.emplace(&characterData, Entry{std::make_unique<CharacterDataCache>(), 0}).first;
+      it->second.cache->MarkToMakeCaches();
+    } else {
+      marks = MarksOf(characterData, it->second);
+    }
+    entry = &it->second;
   }
-  CharacterDataCache* cache = it->second.cache.get();
+  // Marked since the last build, or the character it was built for went away and this is
+  // another one at its address: built again either way (a new entry is marked already).
+  if (marks == 0 || marks != entry->seenMarks) entry->cache->MarkToMakeCaches();
+  CharacterDataCache* cache = entry->cache.get();
   // A cache that is not rebuilt reads nothing and marks nothing: its count stands as read.
   const bool rebuilds = cache->IsRecaching();
   cache->MakeCache(characterData);
   if (marks == 0) KeepAliveMark(characterData);
-  it->second.seenMarks = rebuilds || marks == 0 ? marks_->MarkCount(characterData) : marks;
+  const bool recount = rebuilds || marks == 0;
+  if (recount || !entry->countSlot || entry->slotErased != marks_->ErasedCount()) KeepSlot(characterData, *entry);
+  entry->seenMarks = recount ? (entry->countSlot ? *entry->countSlot : 0) : marks;
+  lastRead_ = &characterData;
+  lastEntry_ = entry;
   return cache;
 }
 
@@ -91,13 +114,18 @@ void CharacterDataCacheManager::OnMarked(const ICharacterData& characterData) {
   if (it != caches_.end()) it->second.cache->MarkToMakeCaches();
 }
 
-void CharacterDataCacheManager::Drop(const ICharacterData& characterData) { caches_.erase(&characterData); }
+void CharacterDataCacheManager::Drop(const ICharacterData& characterData) {
+  ForgetLastRead();
+  caches_.erase(&characterData);
+}
 
 void CharacterDataCacheManager::DropAll() {
+  ForgetLastRead();
   caches_.clear();
   detached_.reset();
 }
 
 void CharacterDataCacheManager::AfterFrame() {
+  ForgetLastRead();
   for (auto it = caches_.begin(); it != caches_.end();) it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
 }

@@ -52,17 +52,33 @@ class CharacterDataCacheManager : public Engine::WorldService {
   // Keeps a mark entry for a cached character, so its going away (which forgets the entry) is seen.
   void KeepAliveMark(const ICharacterData& characterData);
   bool IsAlive(const ICharacterData& characterData) const;
+  void ForgetLastRead() {
+    lastRead_ = nullptr;
+    lastEntry_ = nullptr;
+  }
 
   struct Entry {
     std::unique_ptr<CharacterDataCache> cache;
     // The character's mark count when the cache was last built: a different count means marks
     // came in (even if something replaced the mark listener), 0 means the character went away.
     uint32_t seenMarks = 0;
+    // Where the marks service keeps the character's count, valid while its erase count is still
+    // `slotErased`: a read then takes the count without looking the character up there.
+    const uint32_t* countSlot = nullptr;
+    uint64_t slotErased = 0;
   };
+
+  // The character's mark count, from the entry's slot while that is valid.
+  uint32_t MarksOf(const ICharacterData& characterData, Entry& entry) const;
+  void KeepSlot(const ICharacterData& characterData, Entry& entry) const;
 
   Engine::World& world_;
   CharacterCacheMarks* marks_;
   std::unordered_map<const ICharacterData*, Entry> caches_;
+  // The entry read last: reads come in runs for one character (a stat after another). Entries
+  // stay put in the map until they are erased, which clears this.
+  const ICharacterData* lastRead_ = nullptr;
+  Entry* lastEntry_ = nullptr;
   std::unique_ptr<CharacterDataCache> detached_;
   std::function<void(const ICharacterData&)> previousOnMark_;
   bool placingKeepAlive_ = false;

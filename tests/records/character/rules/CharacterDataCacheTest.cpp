@@ -156,6 +156,27 @@ TEST_F(CacheTest, MarksStillCountWhenTheMarkListenerWasReplaced) {
   EXPECT_FLOAT_EQ(Cache().Stats().hp, 120);
 }
 
+// Reads keep where the marks service counts a character's marks; another character going away
+// erases an entry there, and the reads after it must still see this character's own marks.
+TEST_F(CacheTest, MarksAreSeenAcrossReadsOfOthersAndOthersGoingAway) {
+  world.Service<CharacterCacheMarks>().onMark = nullptr;
+  PlayerCharacterData other;
+  other.dataId = warrior->DataId();
+  other.level = 5;
+  EXPECT_FLOAT_EQ(Cache().Stats().hp, 100);
+  EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(&other)->Stats().hp, 140);
+  data.SetLevel(2);
+  EXPECT_FLOAT_EQ(Cache().Stats().hp, 110);
+  EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(&other)->Stats().hp, 140);
+  CharacterCacheMarks::Forget(other);
+  CharacterDataCacheManager::Forget(other);
+  data.SetLevel(3);
+  EXPECT_FLOAT_EQ(Cache().Stats().hp, 120);
+  EXPECT_FLOAT_EQ(Cache().Stats().hp, 120);
+  data.SetLevel(4);
+  EXPECT_FLOAT_EQ(Cache().Stats().hp, 130);
+}
+
 TEST_F(CacheTest, ClearRemovesEveryCache) {
   Cache();
   CharacterDataCacheManager::Clear();
