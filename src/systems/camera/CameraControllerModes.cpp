@@ -57,12 +57,11 @@ void CameraController::ChangeCamera() {
 
 void CameraController::ChangeCamera(CameraMode mode) {
   if (cameraMode == CameraMode::Fps) return;
-  // The view in force, or one whose camera the scene lacks, is no change of view: neither makes
-  // orbiting wait (a race's finish asks for the cinematic view and its reset for the behind view
-  // again; without a cinematic camera the stopped car's view would not follow the stick).
+  // A view whose camera the scene lacks is no change of view and makes orbiting wait for nothing
+  // (a race's finish asks for the cinematic view, which a scene without a cinematic camera lacks).
   const bool lacking = (mode == CameraMode::Fixed && !Engine::VehicleFixedCamera::Instance()) ||
                        (mode == CameraMode::Cinematic && !Engine::VehicleCinematicCamera::Instance());
-  if (mode == cameraMode || lacking) return;
+  if (lacking) return;
   cameraMode = mode;
   modeChangeTimer_ = kModeChangeSeconds;
 }
