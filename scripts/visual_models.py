@@ -27,6 +27,9 @@ PALETTE = {
     "lamp": "#4A4D52",
     "bulb": "#FFE9A8",
     "barrier": "#D83030",
+    "cone": "#F07820",
+    "stand": "#8C9199",
+    "seats": "#3B6EA8",
     # The avatar's skin, clothes and hair (scripts/visual_skin.py).
     "skin": "#E0B48E",
     "shirt": "#3B6EA8",
@@ -359,6 +362,39 @@ def barrier():
     return m
 
 
+def tyre_stack():
+    # Three tyres on end, as a tyre wall is stacked along a bend.
+    m = Model("Tyre stack: three tyres 0.7 across stacked 0.75 high")
+    for k in range(3):
+        m.piece(cylinder(0.35, k * 0.25, k * 0.25 + 0.23, 10))
+    return m
+
+
+# A grandstand beside the start straight: the front (-z) faces the road, metres, on y = 0.
+STAND_WIDTH, STAND_DEPTH, STAND_ROWS = 24.0, 8.0, 5
+
+
+def grandstand_steps():
+    m = Model("Grandstand: %d stepped rows of seating rising away from the road" % STAND_ROWS)
+    half = STAND_WIDTH / 2
+    row = STAND_DEPTH / STAND_ROWS
+    for k in range(STAND_ROWS):
+        z0 = -STAND_DEPTH / 2 + k * row
+        m.piece(box((-half, 0, z0), (half, 0.6 + k * 0.6, z0 + row)))
+    return m
+
+
+def grandstand_roof():
+    m = Model("Grandstand roof: a slab over the rows on four posts at its back and sides")
+    half = STAND_WIDTH / 2
+    back = STAND_DEPTH / 2
+    for x in (-half + 0.2, half - 0.2):
+        for z in (-back + 0.2, back - 0.2):
+            m.piece(box((x - 0.15, 0, z - 0.15), (x + 0.15, 6.0, z + 0.15)))
+    m.piece(box((-half - 0.3, 6.0, -back - 0.8), (half + 0.3, 6.25, back + 0.3)))
+    return m
+
+
 def models():
     """Every file name under meshes/ and the text it holds."""
     out = {
@@ -375,6 +411,9 @@ def models():
         "LampPost.obj": lamp_post(),
         "LampBulb.obj": lamp_bulb(),
         "Barrier.obj": barrier(),
+        "TyreStack.obj": tyre_stack(),
+        "GrandstandSteps.obj": grandstand_steps(),
+        "GrandstandRoof.obj": grandstand_roof(),
     }
     for floors, columns, name in ((2, 3, "Low"), (5, 4, "Tall")):
         out["Building%sShell.obj" % name] = building_shell(floors)

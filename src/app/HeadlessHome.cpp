@@ -116,7 +116,9 @@ HeadlessHome::Result HeadlessHome::RunFromOpenWorld(Engine::World& world,
       },
       static_cast<int32_t>(std::lround(kMaxDriveSeconds / kStep)));
   if (!arrived) {
-    road.Fail("the car did not reach " + name);
+    const Engine::Vector3 at = car->GetTransform().Position();
+    road.Fail("the car did not reach " + name + ": it stands at (" + std::to_string(std::lround(at.x)) + ", " +
+              std::to_string(std::lround(at.z)) + ")");
     return result;
   }
   road.Step("Drove to " + name + " after " + std::to_string(frames) + " frames: its interior spawned");

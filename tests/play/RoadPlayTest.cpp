@@ -917,6 +917,22 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
+  // The controller's right stick held to one side turns the camera about the stopped car.
+  {
+    const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
+    ASSERT_NE(camera, nullptr);
+    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
+    Move(kWidth / 2, kHeight / 3);  // the pointer over the world, not over a window
+    PlayFrames(2);
+    const float yawBefore = yaw();
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
+    EXPECT_TRUE(Reach("16a-right-stick", kScreenFrames, [&] {
+      return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
+    })) << "the right stick did not turn the camera about the car after the race";
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    PlayFrames(2);
+  }
+
   // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
   Hold(SDLK_ESCAPE, 2);
   ASSERT_TRUE(ReachButton("17-pause-menu", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))

@@ -160,24 +160,33 @@ TEST_F(VehicleDashboardTest, NeedlesAndLampsFollowTheCar) {
   }
 }
 
-// Without a car that answers to the player the dashboard keeps what it showed.
-TEST_F(VehicleDashboardTest, ACarOutOfThePlayersControlLeavesTheReadings) {
-  auto car = FakeDashboardSources::Drivable();
-  car.speed = 80;
-  car.engineRPM = 3500;
-  Drive(car);
-  for (const char* what : {"no control", "driven from outside", "no car"}) {
-    SCOPED_TRACE(what);
+// Without a car, or with one driven from outside, the dashboard keeps what it showed; a car held
+// still out of the player's control (on a race's grid) shows its own readings, not the speed it
+// was driven at before it was stopped.
+TEST_F(VehicleDashboardTest, ACarHeldStillShowsItsReadingsAndOneDrivenFromOutsideLeavesThem) {
+  struct Row {
+    const char* what;
+    const char* speed;
+    float revNeedle;
+  };
+  for (const Row& row :
+       {Row{"held still on the grid", "0", 0}, Row{"driven from outside", "80", 125}, Row{"no car", "80", 125}}) {
+    SCOPED_TRACE(row.what);
+    Build();
+    auto car = FakeDashboardSources::Drivable();
+    car.speed = 80;
+    car.engineRPM = 3500;
+    Drive(car);
     auto other = car;
-    other.speed = 150;
-    other.engineRPM = 7000;
-    other.canControl = std::string(what) != "no control";
-    other.externalController = std::string(what) == "driven from outside";
-    if (std::string(what) == "no car") sources.car.reset();
+    other.speed = 0;
+    other.engineRPM = 0;
+    other.canControl = std::string(row.what) == "driven from outside";
+    other.externalController = std::string(row.what) == "driven from outside";
+    if (std::string(row.what) == "no car") sources.car.reset();
     else sources.car = other;
     world.StepFrames(1, 1.0f / 60);
-    EXPECT_EQ(TextAt("Gauges/KMHLabel"), "80");
-    EXPECT_NEAR(NeedleAngle("Gauges/RPMNeedle"), 125, 0.05f);
+    EXPECT_EQ(TextAt("Gauges/KMHLabel"), row.speed);
+    EXPECT_NEAR(NeedleAngle("Gauges/RPMNeedle"), row.revNeedle, 0.05f);
   }
 }
 

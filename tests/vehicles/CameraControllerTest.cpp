@@ -176,6 +176,38 @@ TEST_F(CameraWorld, AfterAModeChangeOrbitingWaitsTwoSecondsAndTheResetThree) {
   EXPECT_TRUE(rig->allowCameraInput);
 }
 
+// A race's finish asks for the cinematic view and its reset for the behind view again. Without a
+// cinematic camera the first changes nothing; after the second the view swings back behind the
+// car, but the player's right stick turns it at once, as it does before the race.
+TEST_F(CameraWorld, AfterARaceTheStickTurnsTheStoppedCarsView) {
+  Drive();
+  Seconds(4);
+  ASSERT_TRUE(rig->allowCameraInput);
+  rig->ChangeCamera(Mode::Cinematic);  // the finish: no cinematic camera in the scene
+  Frame();
+  EXPECT_EQ(rig->cameraMode, Mode::Tps);
+  EXPECT_FALSE(rig->blockCameraInput);
+  Seconds(2);
+  rig->ChangeCamera(Mode::Tps);  // the race's reset
+  Frame();
+  EXPECT_FALSE(rig->allowCameraInput) << "resting, the view swings back behind the car";
+  const float before = Yaw();
+  pad.SetAxis(Engine::GamepadAxis::RightX, 0.8f);
+  Seconds(1);
+  EXPECT_TRUE(rig->allowCameraInput);
+  pad.SetAxis(Engine::GamepadAxis::RightX, 0);
+  EXPECT_GT(Engine::Mathf::Abs(Engine::Mathf::DeltaAngle(before, Yaw())), 10);
+
+  // With a cinematic camera the finish's view is taken, and the way back waits as any change does.
+  SceneCamera(true);
+  rig->ChangeCamera(Mode::Cinematic);
+  Frame();
+  EXPECT_EQ(rig->cameraMode, Mode::Cinematic);
+  rig->ChangeCamera(Mode::Tps);
+  Frame();
+  EXPECT_TRUE(rig->blockCameraInput);
+}
+
 TEST_F(CameraWorld, TheBehindViewWidensWithSpeed) {
   struct Case {
     float speed;

@@ -24,6 +24,7 @@
 #include "progress/save/GameData.h"
 #include "support/EventTestWorld.h"
 #include "support/RaceTestWorld.h"
+#include "systems/autopilot/AiCarController.h"
 #include "systems/avatar/AiDriver.h"
 #include "systems/economy/EconomyManager.h"
 #include "systems/events/CheckPoints.h"
@@ -145,6 +146,29 @@ TEST(RaceEvent, FromTheLocationToTheResultViewThatPaysTheFirstPlaceAndSaves) {
   EXPECT_FALSE(r.w.input->blockInput);
   EXPECT_FALSE(hud._isActive);
   EXPECT_TRUE(RaceStandings::Instance()->racers.empty());
+}
+
+// The HUD shows the player's place among the cars racing: the standings sorted while the racers
+// loaded are told again once the HUD listens, and a change of the number of cars is told too.
+TEST(RaceEvent, TheHudShowsThePlayersPlaceAmongTheFourRacers) {
+  RaceRun r;
+  r.Enter();
+  r.StartAndRelease();
+  r.w.Frames(2);
+  const RaceInformationHud& hud = *RaceInformationHud::Instance();
+  ASSERT_EQ(r.Statistics().opponentsVar.size(), 4u);
+  const int32_t place = r.PlayerAi().racePosition;
+  EXPECT_GE(place, 1);
+  EXPECT_EQ(hud.playerPosition->text, std::to_string(place) + " / 4");
+  // A car leaving the race is told though the player's place stays.
+  AutoPilot::AiCarController* behind = nullptr;
+  for (const Engine::Ref<AutoPilot::AiCarController>& car : r.Statistics().opponentsVar)
+    if (car.Get() != &r.PlayerAi() && car->racePosition > place) behind = car.Get();
+  if (behind) {
+    r.Statistics().RemoveOpponent(behind);
+    r.w.Frames(1);
+    EXPECT_EQ(hud.playerPosition->text, std::to_string(place) + " / 3");
+  }
 }
 
 // The start view loads the shipped race with what the window draws of it: the road between the

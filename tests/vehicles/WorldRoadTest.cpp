@@ -10,6 +10,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/BuildPaths.h"
@@ -210,6 +211,76 @@ TEST(WorldRoad, TheShippedRoadsJoinTheStartPropertyToEveryRaceStart) {
     EXPECT_TRUE(joined) << "no road from " << start << " leads to the race's location";
   }
   EXPECT_GT(races, 0u);
+}
+
+// Every point of the named child's children (a line of the race template), in world positions.
+std::vector<Vector3> LinePoints(const json& race, const std::string& line) {
+  std::vector<Vector3> out;
+  for (const json& child : race["children"])
+    if (child.value("name", "") == line)
+      for (const json& point : child["children"]) out.push_back(At(point["position"]));
+  return out;
+}
+
+// Each shipped race's template, loaded at the world's origin, stands its oval away from the start
+// property and from every other race, and holds props (tyre walls, barriers, cones, lamps, trees,
+// a grandstand) of which none is solid and none stands within the road's width of the race line.
+TEST(WorldRoad, TheShippedRacesStandApartWithTheirPropsOffTheRoad) {
+  struct Box {
+    float x0, z0, x1, z1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && z0 < o.z1 && o.z0 < z1; }
+  };
+  std::vector<std::pair<std::string, Box>> boxes;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(Engine::BuildContentDir()) / "templates/events")) {
+    const json race = Read(entry.path());
+    const json& components = race["components"];
+    if (std::none_of(components.begin(), components.end(),
+                     [](const json& c) { return c.value("type", "") == "RaceEvent"; }))
+      continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    const std::vector<Vector3> line = LinePoints(race, "RacingLine"), left = LinePoints(race, "trackLimitLeft"),
+                               right = LinePoints(race, "trackLimitRight");
+    ASSERT_FALSE(line.empty());
+    ASSERT_EQ(left.size(), line.size());
+    const float roadWidth = Flat(left.front(), right.front());
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    const auto grow = [&](const Vector3& p) {
+      box = {std::min(box.x0, p.x), std::min(box.z0, p.z), std::max(box.x1, p.x), std::max(box.z1, p.z)};
+    };
+    for (const auto* points : {&left, &right})
+      for (const Vector3& p : *points) grow(p);
+
+    std::vector<std::string> kinds;
+    for (const json& child : race["children"]) {
+      if (child.value("name", "") != "Props") continue;
+      for (const json& prop : child["children"]) {
+        const std::string propName = prop.value("name", "");
+        SCOPED_TRACE(propName);
+        kinds.push_back(propName.substr(0, propName.find_first_of("0123456789")));
+        const Vector3 at = At(prop["position"]);
+        grow(at);
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector3& p : line) nearest = std::min(nearest, Flat(p, at));
+        EXPECT_GE(nearest, roadWidth) << "a prop within the road's width of the race line";
+        const std::function<void(const json&)> noCollider = [&](const json& node) {
+          for (const json& c : node.value("components", json::array()))
+            EXPECT_EQ(c.value("type", "").find("Collider"), std::string::npos) << "a solid prop";
+          for (const json& kid : node.value("children", json::array())) noCollider(kid);
+        };
+        noCollider(prop);
+      }
+    }
+    for (const char* kind : {"TyreWall", "Barrier", "Cone", "Grandstand", "Lamp", "Tree"})
+      EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << "no " << kind;
+
+    // The start property's garage stands at the origin, with room about it.
+    EXPECT_FALSE(box.Overlaps(Box{-40, -40, 40, 40})) << "the race overlaps the garage at the origin";
+    for (const auto& [other, otherBox] : boxes) EXPECT_FALSE(box.Overlaps(otherBox)) << "overlaps " << other;
+    boxes.emplace_back(name, box);
+  }
+  EXPECT_GE(boxes.size(), 2u);
 }
 
 }  // namespace

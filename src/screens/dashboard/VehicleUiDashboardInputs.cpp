@@ -56,7 +56,10 @@ IDashboardSources& VehicleUiDashboardInputs::Sources() {
 void VehicleUiDashboardInputs::GetValues() {
   IDashboardSources& sources = Sources();
   IDashboardSources::CarReadings car;
-  if (!sources.ReadCurrentCar(car) || !car.canControl || car.externalController) return;
+  // A car held still (on a race's grid, in a start view) still shows its own readings: kept from
+  // before, its speedometer would show the speed it was driven at when it was stopped. A car driven
+  // from outside is not the player's and leaves what was shown.
+  if (!sources.ReadCurrentCar(car) || car.externalController) return;
 
   ShowGauge(NOSGauge.Get(), car.useNOS);
   ShowGauge(turboGauge.Get(), car.useTurbo);

@@ -57,6 +57,11 @@ void CameraController::ChangeCamera() {
 
 void CameraController::ChangeCamera(CameraMode mode) {
   if (cameraMode == CameraMode::Fps) return;
+  // A view whose camera the scene lacks is no change of view and makes orbiting wait for nothing
+  // (a race's finish asks for the cinematic view, which a scene without a cinematic camera lacks).
+  const bool lacking = (mode == CameraMode::Fixed && !Engine::VehicleFixedCamera::Instance()) ||
+                       (mode == CameraMode::Cinematic && !Engine::VehicleCinematicCamera::Instance());
+  if (lacking) return;
   cameraMode = mode;
   modeChangeTimer_ = kModeChangeSeconds;
 }

@@ -76,9 +76,11 @@ void RaceStatistics::SortAndPublish() {
   }
   if (anyChanged) onRacePositionChangedAnyCar.Invoke();
 
-  if (playerCarController->racePosition != currentCarPosition) {
+  const auto count = static_cast<int32_t>(opponentsVar.size());
+  if (playerCarController->racePosition != currentCarPosition || count != publishedCount_) {
     currentCarPosition = playerCarController->racePosition;
-    onPlayerPositionChange.Invoke(currentCarPosition, static_cast<int32_t>(opponentsVar.size()));
+    publishedCount_ = count;
+    onPlayerPositionChange.Invoke(currentCarPosition, count);
   }
   ForwardPlayerEvents();
 }
@@ -96,7 +98,11 @@ void RaceStatistics::DetachForwarders() {
   wrongWayForwarder_ = 0;
 }
 
-Engine::RoutineHandle RaceStatistics::StartTheRace() { return StartCoroutine(StartRaceCounter()); }
+Engine::RoutineHandle RaceStatistics::StartTheRace() {
+  // The standings were sorted while the racers loaded, before the HUD listened: tell them again.
+  currentCarPosition = publishedCount_ = 0;
+  return StartCoroutine(StartRaceCounter());
+}
 
 Engine::Routine RaceStatistics::StartRaceCounter() {
   onResetCount.Invoke();

@@ -51,7 +51,9 @@ class RaceStatistics : public Engine::Behaviour {
   // Sorting order: finished cars first by total time, then the rest by distance covered.
   static bool CompareOppPosition(const Car& a, const Car& b);
 
-  // One frame of standings (also run by Update).
+  // One frame of standings (also run by Update). The player's position is told when it or the
+  // number of cars changes, and again on the first sort after the countdown begins (the HUD
+  // listens from then on).
   void SortAndPublish();
 
   template <class V>
@@ -70,6 +72,7 @@ class RaceStatistics : public Engine::Behaviour {
   void DetachForwarders();
 
   uint64_t wrongWayForwarder_ = 0;
+  int32_t publishedCount_ = 0;  // the number of cars the last position notice gave
 };
 
 }  // namespace GameAssets::Scripts::Racing
