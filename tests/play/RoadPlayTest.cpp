@@ -926,7 +926,8 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
     PlayFrames(2);
     const float yawBefore = yaw();
     Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
-    EXPECT_TRUE(Reach("16a-right-stick", kScreenFrames, [&] {
+    // Orbiting waits 2 s after the race's reset of the view, then the stick turns it.
+    EXPECT_TRUE(Reach("16a-right-stick", 2 * kScreenFrames, [&] {
       return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
     })) << "the right stick did not turn the camera about the car after the race";
     Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);

@@ -177,8 +177,9 @@ TEST_F(CameraWorld, AfterAModeChangeOrbitingWaitsTwoSecondsAndTheResetThree) {
 }
 
 // A race's finish asks for the cinematic view and its reset for the behind view again. Without a
-// cinematic camera the first changes nothing; after the second the view swings back behind the
-// car, but the player's right stick turns it at once, as it does before the race.
+// cinematic camera the first changes nothing (it used to block orbiting for 3 s); after the second
+// orbiting waits its 2 s as after any change of view, then the right stick turns the stopped car's
+// view as it does before the race.
 TEST_F(CameraWorld, AfterARaceTheStickTurnsTheStoppedCarsView) {
   Drive();
   Seconds(4);
@@ -187,14 +188,17 @@ TEST_F(CameraWorld, AfterARaceTheStickTurnsTheStoppedCarsView) {
   Frame();
   EXPECT_EQ(rig->cameraMode, Mode::Tps);
   EXPECT_FALSE(rig->blockCameraInput);
+  EXPECT_TRUE(rig->allowCameraInput);
   Seconds(2);
   rig->ChangeCamera(Mode::Tps);  // the race's reset
   Frame();
-  EXPECT_FALSE(rig->allowCameraInput) << "resting, the view swings back behind the car";
-  const float before = Yaw();
   pad.SetAxis(Engine::GamepadAxis::RightX, 0.8f);
   Seconds(1);
-  EXPECT_TRUE(rig->allowCameraInput);
+  EXPECT_FALSE(rig->allowCameraInput) << "orbiting waits 2 s after a change of view";
+  Seconds(1.5f);
+  ASSERT_TRUE(rig->allowCameraInput);
+  const float before = Yaw();
+  Seconds(1);
   pad.SetAxis(Engine::GamepadAxis::RightX, 0);
   EXPECT_GT(Engine::Mathf::Abs(Engine::Mathf::DeltaAngle(before, Yaw())), 10);
 

@@ -131,8 +131,8 @@ class CameraController : public Engine::Behaviour,
   // The next mode of the cycle behind, cockpit, wheel, fixed, cinematic, skipping the ones the car
   // or the scene lacks.
   void ChangeCamera() override;
-  // Ignored in the cockpit and for a scene camera the scene lacks; else the mode, and the view
-  // swings back for 2 s unless the player orbits.
+  // Ignored in the cockpit and for a scene camera the scene lacks; else the mode, and orbiting
+  // waits 2 s.
   void ChangeCamera(CameraMode mode) override;
   void SetPreview(Engine::Transform* target, float distanceOverride) override;
   // Unless already blocked, blocks orbiting for 3 s of game time (the car views swing back).

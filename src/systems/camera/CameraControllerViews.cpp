@@ -77,10 +77,7 @@ bool CameraController::AllowedInput(const CameraCarReadings& car) {
   orbitIdleTimer_ -= dt;
   if (inputMagnitude > 0.01f) orbitIdleTimer_ = kOrbitIdleSeconds;
   const bool swingBack = car.speed >= kSwingBackSpeed && orbitIdleTimer_ <= 0 && !PhotoMode();
-  // The player's own view input wins over the swing back after a change of view or a reset: the
-  // view swings behind the car only while the stick and the mouse rest.
-  const bool orbiting = inputMagnitude > 0.01f;
-  allowCameraInput = orbiting || !(swingBack || modeChangeTimer_ > 0 || blockCameraInput);
+  allowCameraInput = !(swingBack || modeChangeTimer_ > 0 || blockCameraInput);
   return allowCameraInput;
 }
 
