@@ -111,7 +111,7 @@ struct CarRun {
   std::string car;
   std::string error;
   Pose seated, reversing, out;
-  float reverseSpeed = 0;
+  float reversed = 0;  // metres backward
   int32_t hpLost = 0;
 };
 
@@ -134,6 +134,11 @@ CarRun RunCar(Engine::World& world, Shapes& shapes, VehicleData& record, int32_t
         walker->Teleport(pose->position + pose->rotation * Engine::Vector3::left * 6 + Engine::Vector3::up * 0.5f);
         Frames(world, 20);
       }
+    // The car before leaves the spot first, so the new one does not come down inside it.
+    if (Vehicles::VehicleHandler* old = player->CurrentVehicleHandler()) {
+      old->GetTransform().SetPosition(old->GetTransform().Position() + Engine::Vector3::up * 40);
+      Frames(world, 2);
+    }
     player->currentVehicleData = &record;
     spawner->SpawnPlayerVehicle();
     for (int32_t i = 0; i < kMaxFrames; ++i) {
@@ -188,8 +193,11 @@ CarRun RunCar(Engine::World& world, Shapes& shapes, VehicleData& record, int32_t
     in.brake = 1;
     return in;
   };
-  for (int32_t i = 0; i < kMaxFrames && controller->Speed() > -4; ++i) world.Step(kStep);
-  run.reverseSpeed = controller->Speed();
+  const Engine::Vector3 start = car->GetTransform().Position();
+  const Engine::Vector3 ahead = car->GetTransform().Forward();
+  const auto back = [&] { return -Engine::Vector3::Dot(car->GetTransform().Position() - start, ahead); };
+  for (int32_t i = 0; i < kMaxFrames && back() < 1; ++i) world.Step(kStep);
+  run.reversed = back();
   run.reversing = Measure(shapes, *character, *car);
   if (character->CurrentHp() <= 0) {
     run.error = "the character died reversing";
@@ -238,7 +246,7 @@ TEST(SeatedDriver, EveryShippedCarSeatsTheFigureBelowItsRoofAndLetsItStandOnceOu
     SCOPED_TRACE(run.car + " (health lost on the way: " + std::to_string(run.hpLost) + ")");
     EXPECT_LT(run.seated.figureTop, run.seated.bodyTop) << "the head is through the roof";
     EXPECT_LT(run.seated.hipsToSeat, kSeatReach);
-    EXPECT_LT(run.reverseSpeed, -3) << "the car did not reverse";
+    EXPECT_GT(run.reversed, 0.9f) << "the car did not reverse";
     EXPECT_LT(run.reversing.figureTop, run.reversing.bodyTop) << "reversing, the head is through the roof";
     EXPECT_LT(run.reversing.hipsToSeat, kSeatReach);
     EXPECT_GT(run.out.standingTop, kStandingTop) << "out of the car the figure does not stand";
