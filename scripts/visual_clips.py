@@ -112,13 +112,13 @@ def idle():
 
 
 def drive_sit():
-    # A driver's seat: the back leaned against the seat, the thighs forward and a little up, the
-    # shins reaching down to the pedals, the hands forward on the wheel, the head level again.
+    # A driver's seat: the back leaned against the seat, the thighs forward and up to the knees,
+    # the shins reaching down to the pedals, the hands forward on the wheel, the head level again.
     # The hips drop to the seat's point (the hip joint there), so a 1.8 m figure fits under a
     # car's roof.
     still = {
-        "LegL": (-100, 0, 0), "LegR": (-100, 0, 0),
-        "ShinL": (30, 0, 0), "ShinR": (30, 0, 0),
+        "LegL": (-110, 0, 0), "LegR": (-110, 0, 0),
+        "ShinL": (65, 0, 0), "ShinR": (65, 0, 0),
         "ArmL": (-60, 0, 8), "ArmR": (-60, 0, -8),
         "ForearmL": (-30, 0, 0), "ForearmR": (-30, 0, 0),
         "Spine": (-20, 0, 0),
