@@ -97,7 +97,8 @@ Pose Measure(Shapes& shapes, Varkendel::CharacterEntity& character, Vehicles::Ve
   pose.bodyTop = shapes.Heights(body->GetGameObject()).first;
   pose.standingTop = pose.figureTop - character.GetTransform().Position().y;
   const auto* entity = car.GetGameObject().GetComponent<Varkendel::VehicleEntity>();
-  const Engine::Transform* seat = entity && !entity->seats.empty() ? entity->seats[0].passengingTransform.Get() : nullptr;
+  const Engine::Transform* seat =
+      entity && !entity->seats.empty() ? entity->seats[0].passengingTransform.Get() : nullptr;
   const Engine::Transform* hips = figure->Find("Hips");
   if (seat && hips) pose.hipsToSeat = (hips->Position() - seat->Position()).magnitude();
   return pose;
@@ -159,7 +160,8 @@ CarRun RunCar(Engine::World& world, Shapes& shapes, VehicleData& record, int32_t
   }
   // A step from the driver's door, where a player would walk to; then the walk and the boarding.
   const auto* entity = car->GetGameObject().GetComponent<Varkendel::VehicleEntity>();
-  if (const Engine::Transform* handle = entity && !entity->seats.empty() ? entity->seats[0].handleTrigger.Get() : nullptr) {
+  if (const Engine::Transform* handle =
+          entity && !entity->seats.empty() ? entity->seats[0].handleTrigger.Get() : nullptr) {
     Engine::Vector3 out = handle->Position() - car->GetTransform().Position();
     out.y = 0;
     character->Teleport(handle->Position() + out.normalized() * 1.5f + Engine::Vector3::up * 0.5f);
@@ -170,9 +172,9 @@ CarRun RunCar(Engine::World& world, Shapes& shapes, VehicleData& record, int32_t
   if (const std::string why = HeadlessDrive::Board(world); !why.empty()) {
     const Engine::Transform* h = entity && !entity->seats.empty() ? entity->seats[0].handleTrigger.Get() : nullptr;
     run.error = why + " status " + std::to_string(character->PlayerMountingStatus()) + " d " +
-                std::to_string(h ? (h->Position() - character->GetTransform().Position()).magnitude() : -1) +
-                " hp " + std::to_string(character->CurrentHp()) + " seat " +
-                std::to_string(entity->IsSeatAvailable(0)) + " car " + car->GetGameObject().Name();
+                std::to_string(h ? (h->Position() - character->GetTransform().Position()).magnitude() : -1) + " hp " +
+                std::to_string(character->CurrentHp()) + " seat " + std::to_string(entity->IsSeatAvailable(0)) +
+                " car " + car->GetGameObject().Name();
     return run;
   }
   Frames(world, 30);
@@ -216,8 +218,8 @@ CarRun RunCar(Engine::World& world, Shapes& shapes, VehicleData& record, int32_t
     return run;
   }
   character->CallServerChangePlayerCarStatus(6);
-  for (int32_t i = 0; i < kMaxFrames && (character->PassengingVehicleEntity() || character->PlayerMountingStatus() != 0);
-       ++i)
+  for (int32_t i = 0;
+       i < kMaxFrames && (character->PassengingVehicleEntity() || character->PlayerMountingStatus() != 0); ++i)
     world.Step(kStep);
   Frames(world, 30);
   if (character->PassengingVehicleEntity()) run.error = "the character did not get out";
@@ -251,6 +253,7 @@ TEST(SeatedDriver, EveryShippedCarSeatsTheFigureBelowItsRoofAndLetsItStandOnceOu
     EXPECT_LT(run.reversing.hipsToSeat, kSeatReach);
     EXPECT_GT(run.out.standingTop, kStandingTop) << "out of the car the figure does not stand";
     EXPECT_GT(run.out.hipsToSeat, 1.0f) << "out of the car the figure is still at the seat";
+    EXPECT_EQ(run.hpLost, 0) << "the seated figure's colliders knocked the car about";
   }
 }
 
