@@ -195,7 +195,7 @@ def disc_x(radius, x0, x1, segments, spin=0.0):
 # rises above it, tall enough over the seats for a seated 1.8 m driver on every car's scale.
 CHASSIS = [(-0.5, -0.3), (-0.46, -0.45), (0.46, -0.45), (0.5, -0.28), (0.49, -0.08), (0.3, 0.05),
            (-0.44, 0.05), (-0.5, -0.02)]
-CABIN = [(-0.4, 0.05), (0.3, 0.05), (0.1, 1.35), (-0.34, 1.35)]
+CABIN = [(-0.4, 0.05), (0.3, 0.05), (0.1, 1.5), (-0.34, 1.5)]
 
 
 def chassis_width(y):
