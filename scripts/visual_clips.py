@@ -112,17 +112,19 @@ def idle():
 
 
 def drive_sit():
-    # Thighs forward, shins down to the pedals, hands forward on the wheel; the hips drop onto the
-    # seat (the figure stands on the seat's point).
+    # A driver's seat: the back leaned against the seat, the thighs forward and up to the knees,
+    # the shins reaching down to the pedals, the hands forward on the wheel, the head level again.
+    # The hips drop to the seat's point (the hip joint there), so a 1.8 m figure fits under a
+    # car's roof.
     still = {
-        "LegL": (-85, 0, 0), "LegR": (-85, 0, 0),
-        "ShinL": (80, 0, 0), "ShinR": (80, 0, 0),
-        "ArmL": (-55, 0, 8), "ArmR": (-55, 0, -8),
-        "ForearmL": (-25, 0, 0), "ForearmR": (-25, 0, 0),
-        "Spine": (-6, 0, 0),
+        "LegL": (-110, 0, 0), "LegR": (-110, 0, 0),
+        "ShinL": (65, 0, 0), "ShinR": (65, 0, 0),
+        "ArmL": (-60, 0, 8), "ArmR": (-60, 0, -8),
+        "ForearmL": (-30, 0, 0), "ForearmR": (-30, 0, 0),
+        "Spine": (-20, 0, 0),
     }
     keys = {bone: [angle] * 5 for bone, angle in still.items()}
-    keys["Head"] = [(0, 0, 0), (0, -8, 0), (0, 0, 0), (0, 8, 0), (0, 0, 0)]
+    keys["Head"] = [(12, 0, 0), (12, -8, 0), (12, 0, 0), (12, 8, 0), (12, 0, 0)]
     return keys
 
 
@@ -145,7 +147,7 @@ CLIPS = [
     ("Avatar_CrouchWalk", 1.2, True, crouch(15), (0, -0.3, 0)),
     ("Avatar_Jump", 0.9, False, jump(), None),
     ("Avatar_Fall", 0.6, True, fall(), None),
-    ("Avatar_DriveSit", 2.0, True, drive_sit(), (0, -0.5, 0.05)),
+    ("Avatar_DriveSit", 2.0, True, drive_sit(), (0, -0.95, 0)),
 ]
 
 

@@ -196,10 +196,11 @@ def disc_x(radius, x0, x1, segments, spin=0.0):
     return faces
 
 
-# Cars: every car's body node scales the unit box (-0.5..0.5 on each axis) to its size.
+# Cars: every car's body node scales the unit box (-0.5..0.5 on each axis) to its size; the cabin
+# rises above it, tall enough over the seats for a seated 1.8 m driver on every car's scale.
 CHASSIS = [(-0.5, -0.3), (-0.46, -0.45), (0.46, -0.45), (0.5, -0.28), (0.49, -0.08), (0.3, 0.05),
            (-0.44, 0.05), (-0.5, -0.02)]
-CABIN = [(-0.38, 0.05), (0.22, 0.05), (0.06, 0.46), (-0.3, 0.46)]
+CABIN = [(-0.4, 0.05), (0.3, 0.05), (0.1, 1.5), (-0.34, 1.5)]
 
 
 def chassis_width(y):
@@ -207,7 +208,7 @@ def chassis_width(y):
 
 
 def cabin_width(y):
-    return 0.45 - 0.16 * (y - 0.05)
+    return 0.45 - 0.08 * (y - 0.05)
 
 
 def car_body():
@@ -225,9 +226,10 @@ def car_glass():
         z, y = zy
         return (side * cabin_width(y), y, z)
     lift = 0.06  # the glass starts above the cabin's waist
+    height = f1[1] - f0[1]
     def raised(zy, toward, t):
         return (zy[0] + (toward[0] - zy[0]) * t, zy[1] + (toward[1] - zy[1]) * t)
-    fl, rl = raised(f0, f1, lift / 0.41), raised(r0, r1, lift / 0.41)
+    fl, rl = raised(f0, f1, lift / height), raised(r0, r1, lift / height)
     screen = [at(fl, -1), at(fl, 1), at(f1, 1), at(f1, -1)]
     rear = [at(rl, -1), at(rl, 1), at(r1, 1), at(r1, -1)]
     m.piece(slab(screen, 0.12, 0.006))

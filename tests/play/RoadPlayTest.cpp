@@ -393,7 +393,7 @@ constexpr int32_t kTradeLockX = 24, kTradeLockY = 600;
 constexpr Rgb kChatEntry{36, 48, 60}, kButton{58, 74, 92}, kAccept{46, 90, 58};
 constexpr int kSettleFrames = 120;  // the figure lands on the ground before it walks
 constexpr int kBoardFrames = 150;   // the door opens, the figure sits down, the door shuts
-constexpr int32_t kBodyY = 395;
+constexpr int32_t kBodyY = 385;
 constexpr int kDriveFrames = 1500;              // about 190 m from standing
 constexpr int kRoadShotFrames = 400;            // the road to the race ahead, some way along it
 constexpr int kBackFrames = 3000;               // from a race's finish back to its location, at most
@@ -836,7 +836,7 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   const auto carView = [&] {
     const Rgb left = At(kWidth / 2 - 150, kBodyY), right = At(kWidth / 2 + 150, kBodyY);
     return !grass(kWidth / 2 - 150, kBodyY) && Near(left, right, 6) &&
-           Near(At(kWidth / 2 - 100, kBodyY - 50), left, 40);
+           Near(At(kWidth / 2 - 100, kBodyY - 10), left, 40);
   };
   EXPECT_TRUE(Reach("11-boarded", kBoardFrames, carView)) << "the car view did not come up";
 

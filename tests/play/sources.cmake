@@ -3,6 +3,7 @@ list(APPEND PLAY_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CrosshairDrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoadPlayTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeatedDriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLayoutCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenValuesTest.cpp

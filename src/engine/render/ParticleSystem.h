@@ -11,7 +11,9 @@ namespace Engine {
 // second plus `rateOverDistance` for each metre the emitter moves (a non-looping one only during
 // the first `duration` seconds after Play), each leaving along the emitter's forward axis within
 // `shapeAngle` degrees at `startSpeed`, pulled down by `gravityModifier` times gravity, shrinking
-// from `startSize` to nothing over `startLifetime` seconds; at most `maxParticles` live at once.
+// from `startSize` to nothing and fading from `startColor`'s alpha to clear over `startLifetime`
+// seconds; at most `maxParticles` live at once. Smoke and dust take the scene's light and fog as
+// the ground does; an `emissive` system (sparks, flames, glows) shines in its own colour.
 class ParticleSystem : public Behaviour {
  public:
   bool loop = true;
@@ -26,6 +28,7 @@ class ParticleSystem : public Behaviour {
   float gravityModifier = 0;   // times gravity, downwards
   float shapeAngle = 25;       // degrees off the forward axis
   int maxParticles = 100;
+  bool emissive = false;  // drawn in its own colour, unlit
 
   template <class V>
   void Fields(V& v) {
@@ -41,6 +44,7 @@ class ParticleSystem : public Behaviour {
     v("gravityModifier", gravityModifier);
     v("shapeAngle", shapeAngle);
     v("maxParticles", maxParticles);
+    v("emissive", emissive);
   }
 
   void Play() {

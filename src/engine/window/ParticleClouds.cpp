@@ -108,14 +108,15 @@ std::shared_ptr<Mesh> ParticleClouds::Build(const ParticleSystem& system, const 
     if (side.sqrMagnitude() < 1e-8f) side = Vector3::right;
     side = side.normalized();
     const Vector3 up = Vector3::Cross(toEye, side).normalized();
-    const float half = 0.5f * system.startSize * (1.0f - p.age / p.lifetime);
+    const float spent = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    const float half = 0.5f * system.startSize * (1.0f - spent);
     const auto base = static_cast<uint32_t>(mesh->vertices.size());
     // A diamond: the low-poly look of a puff or a spark.
     for (const Vector3& corner : {up, side, -up, -side}) {
       mesh->vertices.push_back(p.position + corner * half);
-      mesh->normals.push_back(toEye);
+      mesh->normals.push_back(Vector3::up);
     }
-    for (int i = 0; i < 4; ++i) mesh->uv.emplace_back(0.5f, 0.5f);
+    for (int i = 0; i < 4; ++i) mesh->uv.emplace_back(spent, 0.5f);
     mesh->triangles.insert(mesh->triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   return mesh;

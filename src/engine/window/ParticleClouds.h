@@ -32,7 +32,9 @@ class ParticleClouds {
   std::vector<const ParticleSystem*> Systems() const;
   const std::vector<Particle>& ParticlesOf(const ParticleSystem& system) const;
   // The quads of one system's particles turned to the eye, each shrinking with its age; null
-  // when it has none.
+  // when it has none. Each corner's uv.x is its particle's share of its life spent (0 at birth,
+  // 1 at its end), which the drawing fades it by; the normals point up, so a lit particle takes
+  // the light a level surface takes.
   std::shared_ptr<Mesh> Build(const ParticleSystem& system, const Vector3& eye) const;
 
  private:

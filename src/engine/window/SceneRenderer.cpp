@@ -62,9 +62,11 @@ uniform int uFogMode;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
 uniform int uUnlit;       // sprites show their picture as it is
+uniform int uFade;        // particles: uv.x is the share of life spent, which clears them
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+  if (uFade == 1) base.a *= clamp(1.0 - vUv.x, 0.0, 1.0);
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 lit = uUnlit == 1 ? base.rgb : base.rgb * (uAmbient + uLightColor * diffuse);
@@ -185,12 +187,14 @@ void SceneRenderer::SetFrameUniforms(World& world, const Camera& camera, const M
   glUniform3f(program_.Uniform("uFogParams"), fog.density, fog.startDistance, fog.endDistance);
 }
 
-void SceneRenderer::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit) {
+void SceneRenderer::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit,
+                             bool fade) {
   static const Material plain;
   const Material& m = material ? *material : plain;
   glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, model.m);
   glUniform4f(program_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
   glUniform1i(program_.Uniform("uUnlit"), unlit ? 1 : 0);
+  glUniform1i(program_.Uniform("uFade"), fade ? 1 : 0);
   const uint32_t texture = textures_.Named(m.GetTexture("_MainTex"));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.White());
@@ -231,7 +235,8 @@ void SceneRenderer::DrawParticles(const Camera& camera) {
     if (!quads) continue;
     Material look;
     look.color = system->startColor;
-    DrawMesh(meshes_.Upload(quads), Matrix4x4::identity, &look, true);
+    // Smoke and dust are lit and fogged as the ground is; sparks and glows shine unlit.
+    DrawMesh(meshes_.Upload(quads), Matrix4x4::identity, &look, system->emissive, true);
     frameMeshes_.push_back(quads);
   }
   glEnable(GL_CULL_FACE);

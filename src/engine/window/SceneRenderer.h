@@ -57,7 +57,8 @@ class SceneRenderer {
   };
   void RenderCamera(World& world, Camera& camera, const std::vector<Item>& items);
   void SetFrameUniforms(World& world, const Camera& camera, const Matrix4x4& viewProjection);
-  void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit = false);
+  void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Material* material, bool unlit = false,
+                bool fade = false);
   void DrawSprite(const GpuMesh& mesh, const Matrix4x4& model, const Material& material);
   void DrawLines(const Camera& camera, bool transparent);
   void DrawParticles(const Camera& camera);

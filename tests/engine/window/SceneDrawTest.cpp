@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -333,6 +335,51 @@ TEST_F(SceneDrawTest, DustRisesOnlyWhereTheEmitterMovesAndGravityPullsSparksDown
   const auto& flying = clouds.ParticlesOf(*sparks);
   ASSERT_EQ(flying.size(), 3u) << "the cap holds";
   for (const ParticleClouds::Particle& p : flying) EXPECT_LT(p.position.y, 2.0f);
+}
+
+// How far a pixel's colour lies from another, summed over the channels.
+int Apart(const TestSupport::WindowTestWorld::Rgba& a, const TestSupport::WindowTestWorld::Rgba& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// One glowing particle over the red box: as it ages its pixels come ever closer to the box's.
+TEST_F(SceneDrawTest, AParticleFadesIntoTheSceneBehindItAsItAges) {
+  w.Frame();
+  const auto behind = w.Pixel(160, 120);
+  ParticleSystem* glow = Emitter(w.World(), {0, 0, 3});
+  glow->emissive = true;
+  glow->loop = false;
+  glow->duration = 0.01f;
+  glow->maxParticles = 1;
+  glow->startSize = 2.5f;
+  glow->startLifetime = 2;
+  const ParticleClouds& clouds = w.Renderer().Scene().Particles();
+  std::vector<int> apart;
+  for (int i = 0; i < 120 && apart.size() < 6; ++i) {
+    w.Frame();
+    const auto& live = clouds.ParticlesOf(*glow);
+    if (live.size() != 1) continue;
+    const float spent = live[0].age / live[0].lifetime;
+    if (spent >= 0.15f * static_cast<float>(apart.size())) apart.push_back(Apart(w.Pixel(160, 120), behind));
+  }
+  ASSERT_EQ(apart.size(), 6u) << "the particle died before the end of its fade";
+  EXPECT_GT(apart.front(), 300) << "a new particle shows its own colour";
+  for (size_t i = 1; i < apart.size(); ++i) EXPECT_LT(apart[i], apart[i - 1]) << "at step " << i;
+  EXPECT_LT(apart.back(), apart.front() / 3);
+}
+
+// Smoke takes the scene's light: with the sun gone below the ground only the ambient light shows
+// it, while a glow keeps its own colour.
+TEST_F(SceneDrawTest, SmokeIsLitByTheSceneAndAGlowShinesInItsOwnColour) {
+  for (Light* sun : w.World().FindObjectsOfType<Light>()) sun->GetTransform().SetForward(Vector3::up);
+  ParticleSystem* smoke = Emitter(w.World(), {0, 0, 3});
+  for (int i = 0; i < 5; ++i) w.Frame();
+  const auto dark = w.Pixel(160, 120);
+  EXPECT_LT(dark.g, 60) << "unlit by the sun, smoke is as dark as the ambient light leaves it";
+  EXPECT_GT(dark.g, 8);
+  smoke->emissive = true;
+  for (int i = 0; i < 2; ++i) w.Frame();
+  EXPECT_GT(w.Pixel(160, 120).g, 200) << "a glow is not darkened by the missing sun";
 }
 
 TEST_F(SceneDrawTest, ScreenshotFileDecodesToTheWindowSize) {
