@@ -21,6 +21,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SkinnedMesh.h"
+#include "engine/render/SkinnedMeshFile.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/window/ObjMeshLoader.h"
@@ -61,9 +64,36 @@ class Shapes {
     return it->second.get();
   }
 
-  // The highest and lowest world heights of every active mesh below `root`.
+  const Engine::SkinnedMesh* SkinOf(const Engine::SkinnedMeshRenderer& renderer) {
+    auto it = skins_.find(renderer.mesh);
+    if (it == skins_.end()) {
+      std::ifstream in(std::filesystem::path(ROADHAVEN_CONTENT) / renderer.mesh);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string error;
+      it = skins_.emplace(renderer.mesh, Engine::SkinnedMeshFile::Parse(text.str(), error)).first;
+    }
+    return it->second.get();
+  }
+
+  // The highest and lowest world heights of every active mesh below `root`, a skinned one posed
+  // by its bones as the window draws it.
   std::pair<float, float> Heights(const Engine::GameObject& root) {
     float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+    for (Engine::SkinnedMeshRenderer* renderer : root.GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
+      const Engine::SkinnedMesh* skin = SkinOf(*renderer);
+      if (!skin) continue;
+      std::vector<Engine::Matrix4x4> matrices;
+      renderer->BoneMatrices(*skin, matrices);
+      Engine::Mesh posed;
+      skin->Pose(matrices, posed);
+      const Engine::Transform& t = renderer->GetGameObject().GetTransform();
+      for (const Engine::Vector3& v : posed.vertices) {
+        const float y = t.TransformPoint(v).y;
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+      }
+    }
     for (const Engine::MeshFilter* filter : root.GetComponentsInChildren<Engine::MeshFilter>()) {
       const Engine::Mesh* mesh = Of(*filter);
       if (!mesh) continue;
@@ -79,6 +109,7 @@ class Shapes {
 
  private:
   std::map<std::string, std::shared_ptr<const Engine::Mesh>> meshes_;
+  std::map<std::string, std::shared_ptr<const Engine::SkinnedMesh>> skins_;
 };
 
 struct Pose {
