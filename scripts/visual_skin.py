@@ -9,7 +9,7 @@ points out), metres, the figure 1.8 m tall, standing on y = 0 of the Figure node
 """
 import math
 
-from visual_models import PALETTE, centre, cross, dot, sub, unit
+from visual_models import PALETTE, box, centre, cross, dot, sub, unit
 
 # The skeleton at rest: each bone's path below the Figure node and its place in its parent's
 # space, as the template has them (every bone at rest is unrotated). The order is the file's.
@@ -133,16 +133,7 @@ def weighed(points, weights):
 
 
 def box_faces(lo, hi, weights):
-    (x0, y0, z0), (x1, y1, z1) = lo, hi
-    corners = [
-        [(x0, y0, z1), (x1, y0, z1), (x1, y1, z1), (x0, y1, z1)],
-        [(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0)],
-        [(x1, y0, z0), (x1, y1, z0), (x1, y1, z1), (x1, y0, z1)],
-        [(x0, y0, z0), (x0, y1, z0), (x0, y1, z1), (x0, y0, z1)],
-        [(x0, y1, z0), (x1, y1, z0), (x1, y1, z1), (x0, y1, z1)],
-        [(x0, y0, z0), (x1, y0, z0), (x1, y0, z1), (x0, y0, z1)],
-    ]
-    return [weighed(face, weights) for face in corners]
+    return [weighed(face, weights) for face in box(lo, hi)]
 
 
 def leg(side):
