@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY "${FOLDER}")
 
 function(run_road profile expect)
   execute_process(COMMAND ${PROGRAM} --headless --frames 1 --profile ${profile} --data-dir ${FOLDER}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
   set(all "${out}${err}")
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "expected exit 0, got '${rc}':\n${all}")

@@ -15,7 +15,9 @@ if(DEFINED DATA_FROM)
   file(REMOVE_RECURSE "${DATA_AT}")
   file(COPY "${DATA_FROM}/" DESTINATION "${DATA_AT}")
 endif()
-execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+# A whole headless road (a race, a drive home, a second world) takes about 35 s alone under the
+# sanitizers and several times that on a loaded machine: the limit only catches a hang.
+execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 set(all "${out}${err}")
 if(EXPECT_EXIT STREQUAL "refused")
   if(NOT rc MATCHES "^[0-9]+$" OR rc EQUAL 0 OR rc GREATER 125)

@@ -7,7 +7,7 @@ set(ENV{XDG_DATA_HOME} "${DATA_HOME}")
 
 function(run_client expect)
   execute_process(COMMAND ${PROGRAM} --headless --frames 2 --profile Racer
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
   set(all "${out}${err}")
   if(NOT rc STREQUAL "0" OR all MATCHES "AddressSanitizer|runtime error:")
     message(FATAL_ERROR "expected a clean exit 0, got '${rc}':\n${all}")
