@@ -414,7 +414,7 @@ TEST_F(BackEndProcessesTest, AWarpToAnInstanceHasTheSpawnerStartItAndThePlayerPl
   }
   const std::vector<std::string> instances = ChildInstances();
   ASSERT_EQ(instances.size(), 1u);
-  const std::string instanceId = instances.front();
+  const std::string& instanceId = instances.front();
   ASSERT_TRUE(w.central.server->Registry()->Find(CentralServerPeerType::InstanceMapServer, instanceId));
 
   // Eve takes the instance's Drover back to Meadow; the instance, left empty, ends itself within
