@@ -259,6 +259,25 @@ class RoadPlayTest : public ::testing::Test {
     e.caxis.value = static_cast<Sint16>(value * 32767.0f);
     SDL_PushEvent(&e);
   }
+  // Holds the right stick to one side, the pointer over the world and not over a window, until the
+  // gameplay camera has turned past 10 degrees or `budget` frames have passed; lets it go again.
+  bool RightStickTurnsTheCamera(const std::string& stage, int budget) {
+    const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
+    if (!camera) {
+      ADD_FAILURE() << "no gameplay camera at " << stage;
+      return false;
+    }
+    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
+    Move(kWidth / 2, kHeight / 3);
+    PlayFrames(2);
+    const float yawBefore = yaw();
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
+    const bool turned =
+        Reach(stage, budget, [&] { return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f; });
+    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    PlayFrames(2);
+    return turned;
+  }
   // A key pressed and let go within one frame, as a quick tap at a player's frame rate.
   void Tap(SDL_Keycode key) {
     Key(key, true);
@@ -917,22 +936,10 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
   EXPECT_TRUE(Reach("16-after-the-race", kScreenFrames, [&] { return !Shows(kPanelX, kPanelY, kResultPanel, 20); }))
       << "the result view stayed";
 
-  // The controller's right stick held to one side turns the camera about the stopped car.
-  {
-    const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
-    ASSERT_NE(camera, nullptr);
-    const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
-    Move(kWidth / 2, kHeight / 3);  // the pointer over the world, not over a window
-    PlayFrames(2);
-    const float yawBefore = yaw();
-    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
-    // Orbiting waits 2 s after the race's reset of the view, then the stick turns it.
-    EXPECT_TRUE(Reach("16a-right-stick", 2 * kScreenFrames, [&] {
-      return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
-    })) << "the right stick did not turn the camera about the car after the race";
-    Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
-    PlayFrames(2);
-  }
+  // The controller's right stick held to one side turns the camera about the stopped car. Orbiting
+  // waits 2 s after the race's reset of the view, then the stick turns it.
+  EXPECT_TRUE(RightStickTurnsTheCamera("16a-right-stick", 2 * kScreenFrames))
+      << "the right stick did not turn the camera about the car after the race";
 
   // Escape in the open world opens the pause menu; its main-menu button leads back to the menu.
   Hold(SDLK_ESCAPE, 2);
@@ -952,20 +959,8 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
         << "no open-world sky on the second visit";
     PlayFrames(kSettleFrames);
     // A controller's right stick held to one side turns the camera about the figure on foot.
-    {
-      const auto* camera = GameAssets::Scripts::Cameras::CameraController::Instance(*world_);
-      ASSERT_NE(camera, nullptr);
-      const auto yaw = [&] { return camera->GetTransform().Rotation().eulerAngles().y; };
-      Move(kWidth / 2, kHeight / 3);  // the pointer over the world, not over a window
-      PlayFrames(2);
-      const float yawBefore = yaw();
-      Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
-      EXPECT_TRUE(Reach("18a-right-stick", kScreenFrames, [&] {
-        return std::fabs(Engine::Mathf::DeltaAngle(yawBefore, yaw())) > 10.0f;
-      })) << "the right stick did not turn the camera";
-      Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0);
-      PlayFrames(2);
-    }
+    EXPECT_TRUE(RightStickTurnsTheCamera("18a-right-stick", kScreenFrames))
+        << "the right stick did not turn the camera";
     Hold(SDLK_ESCAPE, 2);
     ASSERT_TRUE(
         ReachButton("18b-pause-menu-second-visit", kScreenFrames, kPauseMainMenuX, kPauseMainMenuY, kPauseMainMenu))

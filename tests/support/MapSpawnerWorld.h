@@ -5,6 +5,10 @@
 // starts the stand-in map server built for the tests (ROADHAVEN_FAKE_MAP_SERVER) unless a test
 // gives it a fake launcher.
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +66,25 @@ class MapSpawnerWorld {
       fake = launcher.get();
       spawner->SetLauncher(std::move(launcher));
     }
+    return true;
+  }
+  // Has the spawner start `executable` (the project's map-server program) with a settings file in
+  // `folder`, readable by its owner alone: the deployment's TLS files and secret, the loopback bind
+  // address, and `extraMembers` (more `, "key": value` members). False when it cannot be written.
+  bool UseMapServerProgram(const std::string& executable, const std::filesystem::path& folder,
+                           const std::string& extraMembers = "") {
+    const std::string settings = (folder / "back-end.json").string();
+    {
+      std::ofstream out(settings);
+      out << R"({"certificateFile": ")" << central.certificates.server.certificateFile << R"(", "privateKeyFile": ")"
+          << central.certificates.server.keyFile << R"(", "certificateAuthorityFile": ")"
+          << central.certificates.authorityFile << R"(", "registerSecret": ")" << RealCentralWorld::kSecret
+          << R"(", "bindAddress": "127.0.0.1")" << extraMembers << "}";
+      if (!out) return false;
+    }
+    if (::chmod(settings.c_str(), 0600) != 0) return false;
+    spawner->exePath = executable;
+    spawner->mapServerArguments = {"--settings", settings};
     return true;
   }
   // A map of the spawner's game registry.

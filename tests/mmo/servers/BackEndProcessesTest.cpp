@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,17 +67,7 @@ class BackEndProcessesTest : public ::testing::Test {
     std::filesystem::current_path(folder.Path());
     ASSERT_TRUE(w.Create(false));
     // The map servers' settings: the deployment's TLS files and secret, readable by us alone.
-    const std::string settings = (folder.Path() / "back-end.json").string();
-    {
-      std::ofstream out(settings);
-      out << R"({"certificateFile": ")" << w.central.certificates.server.certificateFile << R"(", "privateKeyFile": ")"
-          << w.central.certificates.server.keyFile << R"(", "certificateAuthorityFile": ")"
-          << w.central.certificates.authorityFile << R"(", "registerSecret": ")"
-          << TestSupport::RealCentralWorld::kSecret << R"(", "bindAddress": "127.0.0.1", "instanceIdleSeconds": 3})";
-    }
-    ASSERT_EQ(::chmod(settings.c_str(), 0600), 0);
-    w.spawner->exePath = ROADHAVEN_SERVER_EXE;
-    w.spawner->mapServerArguments = {"--settings", settings};
+    ASSERT_TRUE(w.UseMapServerProgram(ROADHAVEN_SERVER_EXE, folder.Path(), R"(, "instanceIdleSeconds": 3)"));
     w.spawner->spawningMaps = {"Meadow", "Highlands"};
 
     ASSERT_NE(Roadhaven::StartChatRole(chatWorld, TestSupport::ChatRelayWorlds::RoleSettings(w.central)), nullptr);

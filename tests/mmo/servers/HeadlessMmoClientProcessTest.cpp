@@ -107,17 +107,7 @@ class HeadlessMmoClientProcessTest : public ::testing::Test {
     // they start in: this test's own.
     std::filesystem::current_path(folder.Path());
     ASSERT_TRUE(w.Create(false));
-    const std::string settings = (folder.Path() / "back-end.json").string();
-    {
-      std::ofstream out(settings);
-      out << R"({"certificateFile": ")" << w.central.certificates.server.certificateFile << R"(", "privateKeyFile": ")"
-          << w.central.certificates.server.keyFile << R"(", "certificateAuthorityFile": ")"
-          << w.central.certificates.authorityFile << R"(", "registerSecret": ")"
-          << TestSupport::RealCentralWorld::kSecret << R"(", "bindAddress": "127.0.0.1"})";
-    }
-    ASSERT_EQ(::chmod(settings.c_str(), 0600), 0);
-    w.spawner->exePath = ROADHAVEN_SERVER_EXE;
-    w.spawner->mapServerArguments = {"--settings", settings};
+    ASSERT_TRUE(w.UseMapServerProgram(ROADHAVEN_SERVER_EXE, folder.Path()));
     w.spawner->spawningMaps = {"Meadow", "Highlands"};
     ASSERT_NE(Roadhaven::StartChatRole(chatWorld, TestSupport::ChatRelayWorlds::RoleSettings(w.central)), nullptr);
     w.clock.Add(chatWorld);
