@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/core/Prefetch.h"
+
 // Under the address sanitizer the lists stay out of the way, so that it sees every free.
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_SMALL_BLOCKS_OFF 1
@@ -17,7 +19,10 @@ void* SmallBlockLists::Allocate(std::size_t size) {
   if (size > kLargest) return ::operator new(size);
   const std::size_t c = ClassOf(size);
   if (FreeBlock* b = heads_[c]) {
+    // The next block of the class is wherever its object lived: ask for it now, so a run of
+    // allocations (a large world being made) does not wait on each block one after another.
     heads_[c] = b->next;
+    Prefetch(b->next);
     --counts_[c];
     keptBytes_ -= ClassBytes(c);
     return b;

@@ -2,6 +2,7 @@ list(APPEND ENGINE_TEST_SOURCES
   core/ComponentCastTest.cpp
   core/CryptoBatchTest.cpp
   core/GuardedHooksTest.cpp
+  core/HeapPolicyTest.cpp
   core/InstantiateTest.cpp
   core/LifecycleTest.cpp
   core/LiveListTest.cpp
