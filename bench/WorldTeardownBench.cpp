@@ -1,7 +1,12 @@
 // Setting up, destroying and tearing down worlds of 1k, 10k and 100k objects with 3 components
 // each, and starting N routines, on processor time. Reported per object; the counters *_x_1k of BM_ScalingRatios
-// (cost per object at a size over the cost per object at 1k, from the same iteration) are what
-// matter: near 1 means the cost grows linearly.
+// (cost per object at a size over the cost per object at 1k, from the same iterations) are what
+// matter: near 1 means the cost grows linearly (the aim for set-up: setup_100k_x_1k within 2).
+// The timed worlds are made from memory the program already holds: like the game's and the
+// servers' programs, this one keeps what a world frees (BenchHeapPolicy.cpp, KeepFreedHeap), so a
+// map or scene loaded after one as large reuses its pages and its small blocks. The process's
+// first worlds of each size are measured once before the timed ones and reported apart
+// (first_setup_*): those take every page fresh from the system, which costs more than the objects.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -96,21 +101,28 @@ Costs Measure(int objects) {
 
 // Every size in each iteration, so the ratios come from one stretch of the run; the smaller
 // worlds are measured as many times as it takes to handle as many objects as the largest.
-void BM_ScalingRatios(benchmark::State& state) {
-  std::array<Costs, kSizes.size()> sum{};
-  for (auto _ : state) {
-    for (size_t i = 0; i < kSizes.size(); ++i) {
-      const int repeats = kSizes.back() / kSizes[i];
-      for (int r = 0; r < repeats; ++r) {
-        const Costs c = Measure(kSizes[i]);
-        sum[i].setup += c.setup / repeats;
-        sum[i].teardown += c.teardown / repeats;
-        sum[i].destroy += c.destroy / repeats;
-        sum[i].routines += c.routines / repeats;
-      }
+void AddRound(std::array<Costs, kSizes.size()>& sum) {
+  for (size_t i = 0; i < kSizes.size(); ++i) {
+    const int repeats = kSizes.back() / kSizes[i];
+    for (int r = 0; r < repeats; ++r) {
+      const Costs c = Measure(kSizes[i]);
+      sum[i].setup += c.setup / repeats;
+      sum[i].teardown += c.teardown / repeats;
+      sum[i].destroy += c.destroy / repeats;
+      sum[i].routines += c.routines / repeats;
     }
   }
+}
+
+void BM_ScalingRatios(benchmark::State& state) {
+  // The first round (the process's first worlds, the first 1k one among a hundred).
+  std::array<Costs, kSizes.size()> first{};
+  AddRound(first);
+  std::array<Costs, kSizes.size()> sum{};
+  for (auto _ : state) AddRound(sum);
   const auto n = static_cast<double>(state.iterations());
+  state.counters["first_setup_ns_100k"] = first.back().setup;
+  state.counters["first_setup_100k_x_1k"] = first.back().setup / first[0].setup;
   for (size_t i = 0; i < kSizes.size(); ++i) {
     const std::string k = std::to_string(kSizes[i] / 1000) + "k";
     state.counters["setup_ns_" + k] = sum[i].setup / n;

@@ -193,10 +193,15 @@ void World::RunStarts() {
     if (const size_t need = live_.size() + batch.size(); need > live_.capacity())
       live_.reserve(std::max(need, live_.capacity() * 2));
     // A batch as large as a world's first frame is read from memory, one behaviour at a time:
-    // ask for a few ahead, as the frame loops do.
+    // ask for a few ahead, as the frame loops do. Only the lines of the flags this loop reads and
+    // writes: a behaviour without a Start of its own is not read anywhere else here.
     constexpr size_t kAhead = 16;
     for (size_t i = 0; i < batch.size(); ++i) {
-      if (i + kAhead < batch.size() && batch[i + kAhead]) Prefetch(batch[i + kAhead], sizeof(Behaviour));
+      if (i + kAhead < batch.size() && batch[i + kAhead]) {
+        const Behaviour* ahead = batch[i + kAhead];
+        Prefetch(&ahead->enabled_);
+        Prefetch(&ahead->startIndex_);
+      }
       Behaviour*& slot = batch[i];
       Behaviour* b = slot;
       if (!b) continue;
