@@ -11,10 +11,11 @@
 //
 // Both take two frames a batch (direct_frames, relay_frames).
 //
-// Release, one core (`taskset -c 5`), three runs on a shared machine: relay_x_direct 1.84-1.96
-// for batches of 64 and 2.12-2.23 for 512 (0.68-0.93 us a whisper against 0.32-0.42 us a direct
-// message; before the in-place routing and the unread copy back: 2.19 and 3.35; before one write
-// for all of a line's targets and TLS reads of what the socket holds: 1.86-1.87 and 2.11-2.15).
+// Release, one core (`taskset -c 9`), three runs on a shared machine (load 12-15):
+// relay_x_direct 1.74-1.76 for batches of 64 and 1.91-1.92 for 512 (0.62-0.64 us a whisper
+// against 0.32-0.33 us a direct message). Before each hop read a line once and the chat server
+// sent on the bytes it received with no copy: 1.84-1.96 and 2.12-2.23; before the in-place
+// routing and the unread copy back: 2.19 and 3.35.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -53,7 +53,7 @@ void RoundTrip(std::span<const uint8_t> payload) {
 }
 
 // A chat line as the chat server routes it, read in place: it must read exactly when the whole
-// line reads, with the same channel and names.
+// line reads, with the same channel and names, and give the same line when copied out.
 void ChatLine(std::span<const uint8_t> payload) {
   Engine::NetReader whole(payload);
   Varkendel::ChatMessage line;
@@ -67,7 +67,8 @@ void ChatLine(std::span<const uint8_t> payload) {
   Engine::NetReader inPlace(payload);
   try {
     const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(inPlace);
-    if (!wholeReads || route.channel != line.channel || route.sender != line.sender || route.receiver != line.receiver)
+    if (!wholeReads || route.channel != line.channel || route.sender != line.sender ||
+        route.receiver != line.receiver || !(route.Message() == line))
       std::abort();
   } catch (const Engine::DecodeError&) {
     if (wholeReads) std::abort();

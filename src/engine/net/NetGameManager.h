@@ -39,6 +39,8 @@ struct NetMessage {
   uint16_t id;
   Delivery delivery;
   NetReader& reader;
+  // The whole message as it came (its id, then the body `reader` reads): what a relay sends on.
+  std::span<const uint8_t> frame;
 };
 
 // The game manager of the networking layer: a component on a persistent object that the game's
@@ -152,6 +154,8 @@ class NetGameManager : public Behaviour {
   void ServerSendMessageToAll(uint16_t id, Delivery delivery, const WriteFn& write);
   // One message to each of `to`, written once (a relay's copies).
   void ServerSendMessageTo(std::span<const ConnectionId> to, uint16_t id, Delivery delivery, const WriteFn& write);
+  // A received message to each of `to` as it came, its id and body, with no copy made first.
+  void ServerRelayTo(std::span<const ConnectionId> to, Delivery delivery, const NetMessage& message);
   bool ClientSendMessage(uint16_t id, Delivery delivery, const WriteFn& write);
 
   // Acknowledged requests: the payload starts with the ack id and a response code; the answer's

@@ -170,7 +170,7 @@ void NetGameManager::Dispatch(bool serverSide, ConnectionId from, Delivery deliv
       return;
     }
     if (!Admits(serverSide, from, static_cast<uint16_t>(id), it->second.needs)) return;
-    NetMessage message{from, static_cast<uint16_t>(id), delivery, reader};
+    NetMessage message{from, static_cast<uint16_t>(id), delivery, reader, bytes};
     MessageHandler handler = it->second.fn;  // a copy: the handler may change the table
     handler(message);
   } catch (const DecodeError& e) {
@@ -354,6 +354,29 @@ void NetGameManager::ServerSendMessageTo(std::span<const ConnectionId> to, uint1
     auto it = connections_.find(target);
     if (it != connections_.end())
       Enqueue(it->second.outbox, *it->second.transport, it->second.peer, delivery, w.Bytes());
+  }
+}
+
+void NetGameManager::ServerRelayTo(std::span<const ConnectionId> to, Delivery delivery, const NetMessage& message) {
+  if (!serverRunning_ || to.empty() || message.frame.empty()) return;
+  std::span<const uint8_t> frame = message.frame;
+  // An id in its short form goes on as it came; any other is written again in the form the
+  // writer gives it, so peers get the bytes this side would have written.
+  if (message.id > 240 || frame[0] != message.id) {
+    NetReader body(frame);
+    body.ReadPackedULong();
+    NetWriter& w = Begin(message.id);
+    w.WriteBytes(body.RemainingBytes());
+    frame = w.Bytes();
+  }
+  if (frame.size() > maxMessageSize) {
+    log.Error("not relaying a message of " + std::to_string(frame.size()) + " bytes: the limit is " +
+              std::to_string(maxMessageSize));
+    return;
+  }
+  for (ConnectionId target : to) {
+    auto it = connections_.find(target);
+    if (it != connections_.end()) Enqueue(it->second.outbox, *it->second.transport, it->second.peer, delivery, frame);
   }
 }
 

@@ -85,7 +85,8 @@ void CentralNetworkManager::ResolveWholeAnswer(Engine::NetMessage& message) {
   copy[kResponseCodeOffset] = static_cast<uint8_t>(Engine::AckResponseCode::Error);
   Engine::NetReader reader(copy);
   reader.SetSender(message.reader.SenderConnection());
-  Engine::NetMessage rewritten{message.connection, message.id, message.delivery, reader};
+  // Not the bytes that came: no frame to relay.
+  Engine::NetMessage rewritten{message.connection, message.id, message.delivery, reader, {}};
   answerCodeOverride_ = Engine::AckResponseCode::Default;
   try {
     ResolveRequest(rewritten);

@@ -1,6 +1,5 @@
 #include "mmo/servers/ChatNetworkManager.h"
 
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,11 +34,6 @@ const char* ChannelName(ChatChannel channel) {
 template <class T>
 Engine::NetGameManager::WriteFn Writes(const T& message) {
   return [&message](Engine::NetWriter& writer) { message.Serialize(writer); };
-}
-
-// A relayed message goes on as it came: its bytes, once they were read whole.
-Engine::NetGameManager::WriteFn Copies(std::span<const uint8_t> received) {
-  return [received](Engine::NetWriter& writer) { writer.WriteBytes(received); };
 }
 
 }  // namespace
@@ -89,10 +83,9 @@ void ChatNetworkManager::RegisterServerMessages() {
 template <class T>
 void ChatNetworkManager::RelayToOthers(uint16_t id) {
   RegisterServerMessage(id, [this, id](Engine::NetMessage& m) {
-    const std::span<const uint8_t> received = m.reader.RemainingBytes();
     ReadWholeMessage<T>(m.reader);  // a malformed one throws: dropped and counted
     if (!FromMapServer(m.connection, id)) return;
-    ServerSendMessageTo(tables_.OthersThan(m.connection), id, kReliable, Copies(received));
+    ServerRelayTo(tables_.OthersThan(m.connection), kReliable, m);
   });
 }
 
@@ -109,8 +102,7 @@ bool ChatNetworkManager::FromMapServer(ConnectionId connection, uint16_t id) {
 }
 
 void ChatNetworkManager::HandleChat(Engine::NetMessage& message) {
-  const std::span<const uint8_t> received = message.reader.RemainingBytes();
-  // Read in place: a relayed line is routed by its names and goes on as its bytes, so none of its
+  // Read in place: a relayed line is routed by its names and goes on as it came, so none of its
   // texts is copied here. A malformed one throws: dropped and counted.
   const ChatRelayTables::ChatRoute chat = ChatRelayTables::ReadChatRoute(message.reader);
   if (!FromMapServer(message.connection, Types::Chat)) return;
@@ -119,7 +111,7 @@ void ChatNetworkManager::HandleChat(Engine::NetMessage& message) {
     log.Info(std::string("Handle chat: ") + ChannelName(chat.channel) + " sender: " + std::string(chat.sender) +
              " receiver: " + std::string(chat.receiver));
   tables_.ChatTargets(chat, chatTargets_);
-  ServerSendMessageTo(chatTargets_, Types::Chat, kReliable, Copies(received));
+  ServerRelayTo(chatTargets_, kReliable, message);
 }
 
 void ChatNetworkManager::HandleMapUser(Engine::NetMessage& message) {

@@ -58,12 +58,12 @@ void ChatNetworkManager::RegisterClientMessages() {
   NetGameManager::RegisterClientMessages();
   using R = IChatRelayReceiver;
   RegisterClientMessage(Types::Chat, [this](Engine::NetMessage& m) {
-    // A whisper for nobody here is checked whole but not copied out (a malformed one throws).
-    Engine::NetReader peek = m.reader;
-    const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(peek);
+    // Read once, in place: a whisper for nobody here is checked whole but not copied out (a
+    // malformed one throws), one that is taken is copied out of what was read.
+    const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(m.reader);
     if (!receiver_ || !linked_) return;
     if (route.channel == ChatChannel::Whisper && !receiver_->TakesRelayedWhisperFor(route.receiver)) return;
-    receiver_->OnChatMessageReceive(ReadWholeMessage<ChatMessage>(m.reader));
+    receiver_->OnChatMessageReceive(route.Message());
   });
   HandOn<UpdateUserCharacterMessage>(Types::UpdateMapUser,
                                      [](R& r, const UpdateUserCharacterMessage& m) { r.OnUpdateMapUser(m); });

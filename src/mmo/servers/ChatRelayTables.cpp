@@ -79,13 +79,16 @@ ChatRelayTables::PresenceOutcome ChatRelayTables::ApplyPresence(ConnectionId fro
 
 namespace {
 
+[[noreturn]] void TextOverCap(size_t n) {
+  throw Engine::DecodeError("a chat text of " + std::to_string(n) + " bytes is over the cap");
+}
+
 // A text of ChatMessage's layout (an int32 count, then the bytes), as a view of the message.
-std::string_view ReadTextView(Engine::NetReader& reader) {
+inline std::string_view ReadTextView(Engine::NetReader& reader) {
   const int32_t count = reader.ReadInt32();
   if (count <= 0) return {};
   const auto n = static_cast<size_t>(count);
-  if (n > Engine::NetReader::kDefaultMaxString)
-    throw Engine::DecodeError("a chat text of " + std::to_string(n) + " bytes is over the cap");
+  if (n > Engine::NetReader::kDefaultMaxString) TextOverCap(n);
   const std::span<const uint8_t> bytes = reader.ReadBytes(n);
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -97,12 +100,16 @@ std::string_view ReadTextView(Engine::NetReader& reader) {
 ChatRelayTables::ChatRoute ChatRelayTables::ReadChatRoute(Engine::NetReader& reader) {
   ChatRoute route;
   route.channel = static_cast<ChatChannel>(reader.ReadByte());
-  ReadTextView(reader);
+  route.body = ReadTextView(reader);
   route.sender = ReadTextView(reader);
   route.receiver = ReadTextView(reader);
-  if (ChatMessage::HasChannelId(route.channel)) reader.ReadInt32();
+  if (ChatMessage::HasChannelId(route.channel)) route.channelId = reader.ReadInt32();
   reader.ExpectEnd();
   return route;
+}
+
+ChatMessage ChatRelayTables::ChatRoute::Message() const {
+  return ChatMessage{channel, std::string(body), std::string(sender), std::string(receiver), channelId};
 }
 
 std::optional<ChatRelayTables::ConnectionId> ChatRelayTables::ServerOfName(std::string_view characterName) const {
@@ -114,7 +121,8 @@ std::optional<ChatRelayTables::ConnectionId> ChatRelayTables::ServerOfName(std::
 
 std::vector<ChatRelayTables::ConnectionId> ChatRelayTables::ChatTargets(const ChatMessage& message) const {
   std::vector<ConnectionId> targets;
-  ChatTargets(ChatRoute{message.channel, message.sender, message.receiver}, targets);
+  ChatTargets(ChatRoute{message.channel, message.message, message.sender, message.receiver, message.channelId},
+              targets);
   return targets;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/net/NetTypes.h"
@@ -44,12 +45,17 @@ class ChatRelayTables {
   // too), Whisper to the sender's and the receiver's servers (one copy when the same), Local and
   // System nowhere.
   std::vector<ConnectionId> ChatTargets(const ChatMessage& message) const;
-  // A chat line as the relay routes it, read in place: the names are views of the message's
-  // bytes, the body is skipped, and the whole message must read (a malformed one throws).
+  // A chat line as the relay routes it, read in place: its texts are views of the message's
+  // bytes, and the whole message must read (a malformed one throws).
   struct ChatRoute {
     ChatChannel channel = ChatChannel::Local;
+    std::string_view body;
     std::string_view sender;
     std::string_view receiver;
+    int32_t channelId = 0;
+
+    // The line as ChatMessage::Deserialize reads it (its texts copied out).
+    ChatMessage Message() const;
   };
   static ChatRoute ReadChatRoute(Engine::NetReader& reader);
   // The same targets into `targets` (emptied first): no allocation once it has room.
@@ -62,8 +68,13 @@ class ChatRelayTables {
   const std::set<ConnectionId>& MapServerConnectionIds() const { return mapServerConnectionIds_; }
   const std::map<std::string, UserCharacterData>& MapUsersById() const { return mapUsersById_; }
   const std::map<std::string, ConnectionId>& ConnectionIdsByCharacterId() const { return connectionIdsByCharacterId_; }
-  // Keyed by name, found by a view of one too (a relayed line's names are read in place).
-  using ConnectionsByName = std::map<std::string, ConnectionId, std::less<>>;
+  // Keyed by name, found by a view of one too (a relayed line's names are read in place): every
+  // relayed whisper looks up two.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+  using ConnectionsByName = std::unordered_map<std::string, ConnectionId, NameHash, std::equal_to<>>;
   const ConnectionsByName& ConnectionIdsByCharacterName() const { return connectionIdsByCharacterName_; }
 
  private:

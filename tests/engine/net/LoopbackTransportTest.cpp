@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "NetTestPeers.h"
 #include "engine/net/LoopbackTransport.h"
+#include "support/RecordingTransport.h"
 
 namespace Engine {
 namespace {
@@ -134,6 +136,93 @@ TEST(NetServerSendMessageTo, ReachesEachListedConnectionOnce) {
   EXPECT_EQ(heard[0], (std::vector<std::string>{"meet at the harbour"}));
   EXPECT_TRUE(heard[1].empty());
   EXPECT_EQ(heard[2], (std::vector<std::string>{"meet at the harbour"}));
+}
+
+// An in-memory link that holds what is sent until the frame's end, as a network link does: the
+// messages due in one frame go as a pack.
+class PackingLink : public TestSupport::RecordingTransport {
+ public:
+  using RecordingTransport::RecordingTransport;
+  bool DeliversAtOnce() const override { return false; }
+};
+
+// A received message relayed to a list of connections reaches each listed one as it came: the
+// same id and body, whether its id is written in one byte or more, and whether it came alone or
+// in a pack (and goes on in one); a connection that is gone gets nothing.
+TEST(NetServerRelayTo, HandsOnTheMessageAsItCame) {
+  struct Case {
+    const char* name;
+    uint16_t id;
+    int messages;  // sent in one frame: over a packing link more than one go as a pack
+    bool packing;
+  };
+  const std::vector<Case> cases{{"one-byte id", 130, 1, false},
+                                {"longer id", 1000, 1, false},
+                                {"packed", 131, 3, true},
+                                {"packed, longer id", 999, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Peer server{"Server"};
+    std::vector<std::unique_ptr<Peer>> clients;
+    std::vector<std::vector<Bytes>> heard(3);
+    std::vector<Bytes> sent;
+    std::vector<PackingLink*> serverLinks;
+    ASSERT_TRUE(server.manager->StartServer());
+    std::vector<Peer*> all{&server};
+    for (size_t i = 0; i < heard.size(); ++i) {
+      clients.push_back(std::make_unique<Peer>("Client" + std::to_string(i)));
+      Peer& client = *clients.back();
+      client.manager->RegisterClientMessage(c.id, [&heard, i](NetMessage& m) {
+        heard[i].emplace_back(m.frame.begin(), m.frame.end());
+        m.reader.ReadString();
+        m.reader.ReadInt32();
+      });
+      auto [serverEnd, clientEnd] = LoopbackTransport::CreatePair();
+      std::unique_ptr<Transport> serverSide = std::move(serverEnd);
+      std::unique_ptr<Transport> clientSide = std::move(clientEnd);
+      if (c.packing) {
+        auto link = std::make_unique<PackingLink>(std::move(serverSide));
+        serverLinks.push_back(link.get());
+        serverSide = std::move(link);
+        clientSide = std::make_unique<PackingLink>(std::move(clientSide));
+      }
+      ASSERT_TRUE(server.manager->AddServerTransport(std::move(serverSide)));
+      ASSERT_TRUE(client.manager->StartClient(std::move(clientSide)));
+      all.push_back(&client);
+    }
+    ASSERT_TRUE(StepUntil(all, [&] {
+      for (const auto& p : clients)
+        if (!p->manager->IsClientConnected() || !server.manager->IsReady(p->manager->ClientConnectionId()))
+          return false;
+      return true;
+    }));
+    const std::vector<ConnectionId> to{clients[1]->manager->ClientConnectionId(),
+                                       clients[2]->manager->ClientConnectionId(), 9999};
+    server.manager->RegisterServerMessage(c.id, [&](NetMessage& m) {
+      sent.emplace_back(m.frame.begin(), m.frame.end());
+      m.reader.ReadString();  // a relay reads what it routes by first
+      server.manager->ServerRelayTo(to, Delivery::ReliableOrdered, m);
+    });
+    for (int n = 0; n < c.messages; ++n)
+      clients[0]->manager->ClientSendMessage(c.id, Delivery::ReliableOrdered, [n](NetWriter& w) {
+        w.WriteString("meet at the harbour");
+        w.WriteInt32(n);
+      });
+    const auto size = static_cast<size_t>(c.messages);
+    ASSERT_TRUE(StepUntil(all, [&] { return heard[1].size() == size && heard[2].size() == size; }));
+    NetTest::StepFrames(all, 3);
+    ASSERT_EQ(sent.size(), size);
+    EXPECT_TRUE(heard[0].empty());
+    EXPECT_EQ(heard[1], sent);
+    EXPECT_EQ(heard[2], sent);
+    // Over a packing link the relayed messages went on together, in one packet each way.
+    for (size_t i = 1; i < serverLinks.size(); ++i) {
+      std::set<size_t> packets;
+      for (const auto& note : serverLinks[i]->sent)
+        if (note.messageId == c.id) packets.insert(note.packet);
+      EXPECT_EQ(packets.size(), 1u) << "to client " << i;
+    }
+  }
 }
 
 }  // namespace

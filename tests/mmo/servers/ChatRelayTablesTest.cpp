@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/DecodeError.h"
+#include "engine/net/NetReader.h"
+#include "engine/net/NetWriter.h"
 #include "mmo/servers/ChatRelayTables.h"
 #include "net/messages/GameMessages.h"
 
@@ -107,6 +110,44 @@ TEST_F(ChatRelayTablesTest, ADepartedMapServerTakesItsUsersAndOnlyThose) {
   ASSERT_TRUE(tables.AddMapServer(3, adds));
   ASSERT_EQ(adds.size(), 1u);  // the later server hears of Cy only
   EXPECT_EQ(adds[0].data.characterName, "Cy");
+}
+
+// A line read in place gives what the whole message reads as, channel id and empty texts
+// included; a cut one, one with a byte after it or a text over the cap is refused as the whole
+// read refuses it.
+TEST(ChatRelayTablesRoute, ReadsALineAsTheWholeMessageReadsIt) {
+  const std::vector<ChatMessage> lines = {
+      {ChatChannel::Whisper, "see you at the harbour at noon", "Ann", "Cy", 0},
+      {ChatChannel::Party, "regroup", "Ann", "", 41},
+      {ChatChannel::Guild, "", "Bob", "", -3},
+      {ChatChannel::Global, std::string(5000, 'x'), "", "", 0},
+  };
+  for (const ChatMessage& line : lines) {
+    Engine::NetWriter w;
+    line.Serialize(w);
+    Engine::NetReader reader(w.Bytes());
+    const ChatRelayTables::ChatRoute route = ChatRelayTables::ReadChatRoute(reader);
+    EXPECT_EQ(route.sender, line.sender);
+    EXPECT_EQ(route.receiver, line.receiver);
+    EXPECT_EQ(route.Message(), line) << static_cast<int>(line.channel);
+  }
+
+  Engine::NetWriter whole;
+  lines[1].Serialize(whole);
+  const std::vector<uint8_t> bytes(whole.Bytes().begin(), whole.Bytes().end());
+  std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+  std::vector<uint8_t> trailing = bytes;
+  trailing.push_back(0);
+  std::vector<uint8_t> overCap{static_cast<uint8_t>(ChatChannel::Whisper)};
+  Engine::NetWriter count;
+  count.WriteInt32(static_cast<int32_t>(Engine::NetReader::kDefaultMaxString + 1));
+  overCap.insert(overCap.end(), count.Bytes().begin(), count.Bytes().end());
+  for (const std::vector<uint8_t>& bad : {cut, trailing, overCap}) {
+    Engine::NetReader read(bad);
+    EXPECT_THROW(ReadWholeMessage<ChatMessage>(read), Engine::DecodeError);
+    Engine::NetReader inPlace(bad);
+    EXPECT_THROW(ChatRelayTables::ReadChatRoute(inPlace), Engine::DecodeError);
+  }
 }
 
 }  // namespace
