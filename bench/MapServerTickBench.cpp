@@ -310,6 +310,11 @@ void BM_MapServerTick(benchmark::State& state) {
   tickNs[{players, networked}] = ns;
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  // The monsters acting at the last tick (observed by some player), and the cost per acting
+  // entity (players and acting monsters): the growth per entity is mostly the share that acts.
+  const auto acting = static_cast<double>(server.map->ObservedMonsters());
+  state.counters["acting_monsters"] = acting;
+  state.counters["ns_per_acting_entity"] = ns / (players + acting);
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
   // The same growth of the world without network, beside the networked one.
   const auto smallestOfKind = tickNs.find({10, networked});

@@ -10,6 +10,7 @@
 // budget of a map server (a third of a 30 Hz frame, 10 ms) is printed beside the 100 + 2,000 tick.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -20,6 +21,15 @@ namespace {
 using MapTickWorld::MapWorld;
 
 constexpr double kBudgetMs = 10.0;
+
+// The ticks timed per size: `fallback`, or ROADHAVEN_MAP_TICKS when set (a short run of a few
+// ticks for a profiler; two such runs of different lengths subtract to the ticks alone).
+int Ticks(int fallback) {
+  const char* text = std::getenv("ROADHAVEN_MAP_TICKS");
+  if (text == nullptr) return fallback;
+  const int ticks = std::atoi(text);
+  return ticks > 0 ? ticks : fallback;
+}
 
 // Nanoseconds per tick of each size, without the client and with it, for the ratios.
 std::map<std::pair<int, bool>, double> tickNs;
@@ -56,7 +66,7 @@ BENCHMARK(BM_MapTick)
     ->Args({10, 200, 1})
     ->Args({100, 2000, 0})
     ->Args({100, 2000, 1})
-    ->Iterations(60)
+    ->Iterations(Ticks(60))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // The largest world: fewer ticks, so a run stays within minutes.
@@ -64,7 +74,7 @@ BENCHMARK(BM_MapTick)
     ->ArgNames({"players", "monsters", "client"})
     ->Args({1000, 20000, 0})
     ->Args({1000, 20000, 1})
-    ->Iterations(20)
+    ->Iterations(Ticks(20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
