@@ -8,6 +8,18 @@
 // its ratio to the same world without the client, the share of its tick that the client costs,
 // and the growth of the cost per entity from the smallest size. The tick
 // budget of a map server (a third of a 30 Hz frame, 10 ms) is printed beside the 100 + 2,000 tick.
+// ROADHAVEN_MAP_TICKS sets the ticks timed per size (60, and 20 at the largest, without it): two
+// short runs under a profiler, of 2 and 12 ticks, subtract to ten ticks without the set-up.
+//
+// Where the growth is (valgrind, ten ticks per end, no client, per entity and tick): 4,527
+// instructions at 10 + 200, 4,654 at 100 + 2,000, 4,903 at 1,000 + 20,000 (1.08 times; the tree
+// walks of the physics broadphase and the send schedule's sort grow as log n, 370 of them); first
+// level data misses 147, 146, 155; misses of a 512 KiB second level 88, 121, 129; misses of the
+// 32 MiB last level 0, 0, 25. So the work stays as it is and the memory it touches does not: an
+// entity holds about 70 KiB of heap (a monster's own object is 7.3 KiB), so the largest world
+// spreads over 1.5 GiB, past the last level and past what the address translation caches cover
+// in 4 KiB pages (which valgrind does not count). Since the programs' heap policy takes effect
+// and the heap is marked for 2 MiB pages, every size ticks about a quarter faster, the growth stays.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -114,8 +114,8 @@ struct MapWorld {
   // The monsters somebody observes: only those act (search, chase, fight); the others skip their
   // activity. Counted outside the timing.
   size_t ObservedMonsters() const {
-    return static_cast<size_t>(
-        std::count_if(monsters.begin(), monsters.end(), [](const MonsterCharacterEntity* m) { return m->IsObserved(); }));
+    return static_cast<size_t>(std::count_if(monsters.begin(), monsters.end(),
+                                             [](const MonsterCharacterEntity* m) { return m->IsObserved(); }));
   }
   void StepBoth() {
     w.worlds.host.world.Step(kFrame);
