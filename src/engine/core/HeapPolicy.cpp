@@ -15,7 +15,7 @@ namespace Engine {
 #if defined(__GLIBC__)
 namespace {
 
-constexpr int kKeptTop = 256 << 20;       // freed memory at the heap's top kept this far
+constexpr int kKeptTop = 256 << 20;       // the heap's top is given back past this (down to kHeapStep)
 constexpr int kLargestOnHeap = 32 << 20;  // blocks up to this size come from the heap, not a mapping
 constexpr int kHeapStep = 2047 << 20;     // address room the heap takes at once (faulted in as used)
 constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
