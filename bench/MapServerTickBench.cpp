@@ -29,11 +29,18 @@
 // client's, so the monsters within 10 units of a player count as observed and fight as a remote
 // client's view makes them fight in the networked world; nothing is sent to a host's own client.
 //
-// Release, one core (`taskset`), three runs at a load of 23-29 (networked tick, ratio to bare):
-// 10 players 2.7-3.7 ms, 1.06-2.44x; 100 players 8.4-9.7 ms, 0.80-1.23x; 1,000 players 17-19 ms,
-// 1.29-1.47x. The networked cost per entity grows 3.4-4.4x from 10 to 1,000 players, the bare
-// world's 3.2-6.4x: the monsters stay put while the players grow, and only an observed monster
-// acts, so about 150-300 of them fight at 10 players and all 2,000 at 1,000.
+// Printed too: the monsters acting at the last tick (observed by some player; the others skip
+// their activity) and the cost per acting entity (players and acting monsters).
+//
+// Release, one core (`taskset`), three runs at a load of 9-15, each beside a run of the code
+// before on another core (networked tick, ratio to bare): 10 players 1.3-1.9 ms, 1.05-1.48x;
+// 100 players 8.0-10.1 ms, 1.08-1.37x; 1,000 players 15.1-17.5 ms, 1.17-1.53x (before: 2.7-7.4,
+// 8.9-15.3 and 21.4-22.3 ms). The networked cost per entity grows 5.3-9.1 times from 10 to 1,000
+// players, the bare world's 6.6-6.7 times. That growth is the share of monsters that act: 182 of
+// the 2,000 act at 10 players, 1,664 at 100, all at 1,000. A fit of the bare ticks of the three
+// sizes gives about 4.1 us an acting entity and 0.24 us an idle monster, which predicts a growth
+// of 6.7 times; per acting entity the bare cost falls from 5.1-6.9 us at 10 players to 3.3-4.3 us
+// at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -310,6 +317,11 @@ void BM_MapServerTick(benchmark::State& state) {
   tickNs[{players, networked}] = ns;
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  // The monsters acting at the last tick (observed by some player), and the cost per acting
+  // entity (players and acting monsters): the growth per entity is mostly the share that acts.
+  const auto acting = static_cast<double>(server.map->ObservedMonsters());
+  state.counters["acting_monsters"] = acting;
+  state.counters["ns_per_acting_entity"] = ns / (players + acting);
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
   // The same growth of the world without network, beside the networked one.
   const auto smallestOfKind = tickNs.find({10, networked});

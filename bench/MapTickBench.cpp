@@ -8,8 +8,21 @@
 // its ratio to the same world without the client, the share of its tick that the client costs,
 // and the growth of the cost per entity from the smallest size. The tick
 // budget of a map server (a third of a 30 Hz frame, 10 ms) is printed beside the 100 + 2,000 tick.
+// ROADHAVEN_MAP_TICKS sets the ticks timed per size (60, and 20 at the largest, without it): two
+// short runs under a profiler, of 2 and 12 ticks, subtract to ten ticks without the set-up.
+//
+// Where the growth is (valgrind, ten ticks per end, no client, per entity and tick): 4,527
+// instructions at 10 + 200, 4,654 at 100 + 2,000, 4,903 at 1,000 + 20,000 (1.08 times; the tree
+// walks of the physics broadphase and the send schedule's sort grow as log n, 370 of them); first
+// level data misses 147, 146, 155; misses of a 512 KiB second level 88, 121, 129; misses of the
+// 32 MiB last level 0, 0, 25. So the work stays as it is and the memory it touches does not: an
+// entity holds about 70 KiB of heap (a monster's own object is 7.3 KiB), so the largest world
+// spreads over 1.5 GiB, past the last level and past what the address translation caches cover
+// in 4 KiB pages (which valgrind does not count). Since the programs' heap policy takes effect
+// and the heap is marked for 2 MiB pages, every size ticks about a quarter faster, the growth stays.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -20,6 +33,15 @@ namespace {
 using MapTickWorld::MapWorld;
 
 constexpr double kBudgetMs = 10.0;
+
+// The ticks timed per size: `fallback`, or ROADHAVEN_MAP_TICKS when set (a short run of a few
+// ticks for a profiler; two such runs of different lengths subtract to the ticks alone).
+int Ticks(int fallback) {
+  const char* text = std::getenv("ROADHAVEN_MAP_TICKS");
+  if (text == nullptr) return fallback;
+  const int ticks = std::atoi(text);
+  return ticks > 0 ? ticks : fallback;
+}
 
 // Nanoseconds per tick of each size, without the client and with it, for the ratios.
 std::map<std::pair<int, bool>, double> tickNs;
@@ -56,7 +78,7 @@ BENCHMARK(BM_MapTick)
     ->Args({10, 200, 1})
     ->Args({100, 2000, 0})
     ->Args({100, 2000, 1})
-    ->Iterations(60)
+    ->Iterations(Ticks(60))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // The largest world: fewer ticks, so a run stays within minutes.
@@ -64,7 +86,7 @@ BENCHMARK(BM_MapTick)
     ->ArgNames({"players", "monsters", "client"})
     ->Args({1000, 20000, 0})
     ->Args({1000, 20000, 1})
-    ->Iterations(20)
+    ->Iterations(Ticks(20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

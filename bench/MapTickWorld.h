@@ -111,6 +111,12 @@ struct MapWorld {
                                                                               0,
                                                                               std::sin(angle + static_cast<float>(i))});
   }
+  // The monsters somebody observes: only those act (search, chase, fight); the others skip their
+  // activity. Counted outside the timing.
+  size_t ObservedMonsters() const {
+    return static_cast<size_t>(std::count_if(monsters.begin(), monsters.end(),
+                                             [](const MonsterCharacterEntity* m) { return m->IsObserved(); }));
+  }
   void StepBoth() {
     w.worlds.host.world.Step(kFrame);
     if (client) w.worlds.client.world.Step(kFrame);

@@ -127,5 +127,10 @@ void CharacterDataCacheManager::DropAll() {
 
 void CharacterDataCacheManager::AfterFrame() {
   ForgetLastRead();
+  // A cached character goes away only with its mark entry, and each erased entry moves the erase
+  // count on: while the count stands, every cache is still its character's and none is looked at.
+  const uint64_t erased = marks_->ErasedCount();
+  if (erased == erasedAtSweep_) return;
+  erasedAtSweep_ = erased;
   for (auto it = caches_.begin(); it != caches_.end();) it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
 }

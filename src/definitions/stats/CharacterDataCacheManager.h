@@ -80,6 +80,7 @@ class CharacterDataCacheManager : public Engine::WorldService {
   const ICharacterData* lastRead_ = nullptr;
   Entry* lastEntry_ = nullptr;
   std::unique_ptr<CharacterDataCache> detached_;
+  uint64_t erasedAtSweep_ = 0;  // the marks' erase count when AfterFrame last looked for departures
   std::function<void(const ICharacterData&)> previousOnMark_;
   bool placingKeepAlive_ = false;
 };
