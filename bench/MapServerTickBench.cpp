@@ -32,15 +32,13 @@
 // Printed too: the monsters acting at the last tick (observed by some player; the others skip
 // their activity) and the cost per acting entity (players and acting monsters).
 //
-// Release, one core (`taskset`), three runs at a load of 9-15, each beside a run of the code
-// before on another core (networked tick, ratio to bare): 10 players 1.3-1.9 ms, 1.05-1.48x;
-// 100 players 8.0-10.1 ms, 1.08-1.37x; 1,000 players 15.1-17.5 ms, 1.17-1.53x (before: 2.7-7.4,
-// 8.9-15.3 and 21.4-22.3 ms). The networked cost per entity grows 5.3-9.1 times from 10 to 1,000
-// players, the bare world's 6.6-6.7 times. That growth is the share of monsters that act: 182 of
-// the 2,000 act at 10 players, 1,664 at 100, all at 1,000. A fit of the bare ticks of the three
-// sizes gives about 4.1 us an acting entity and 0.24 us an idle monster, which predicts a growth
-// of 6.7 times; per acting entity the bare cost falls from 5.1-6.9 us at 10 players to 3.3-4.3 us
-// at 1,000.
+// Release, one core (`taskset`), three runs at a load of 8-12 (networked tick, ratio to bare): 10
+// players 2.0-3.3 ms, 1.02-2.55x; 100 players 8.7-11.3 ms, 0.76-1.26x; 1,000 players 17.4-24.2 ms,
+// 1.32-1.96x. The networked cost per entity grows 3.6-7.7 times from 10 to 1,000 players, the bare
+// world's 4.6-6.9 times. That growth is the share of monsters that act: 182 of the 2,000 act at 10
+// players, 1,664 at 100, all at 1,000. A fit of the bare ticks of the three sizes gives about 4.1 us
+// an acting entity and 0.24 us an idle monster, which predicts a growth of 6.7 times; per acting
+// entity the bare cost falls from 5.1-6.9 us at 10 players to 3.3-4.3 us at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -18,8 +18,9 @@
 // 32 MiB last level 0, 0, 25. So the work stays as it is and the memory it touches does not: an
 // entity holds about 70 KiB of heap (a monster's own object is 7.3 KiB), so the largest world
 // spreads over 1.5 GiB, past the last level and past what the address translation caches cover
-// in 4 KiB pages (which valgrind does not count). Since the programs' heap policy takes effect
-// and the heap is marked for 2 MiB pages, every size ticks about a quarter faster, the growth stays.
+// in 4 KiB pages (which valgrind does not count). With the heap's room marked for the system's
+// 2 MiB pages (tried, not kept: the programs would hold on to up to 2 GiB they freed) the largest
+// world ticks about a sixth faster; the growth stays.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
