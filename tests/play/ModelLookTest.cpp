@@ -73,7 +73,8 @@ class ModelLookTest : public ::testing::Test {
 
   // The avatar (or another figure's template) standing at `x` in front of the cars, its animator
   // put in `state` once its model has given it its clips (then left there: nothing moves it on).
-  // The NPCs' templates stand a metre above their feet, as the maps place them.
+  // A figure drawn below its root (the NPCs stand a metre above their feet, as the maps place
+  // them; the walking wolf on its mover's capsule) stands with its feet on the ground.
   Engine::GameObject* Figure(float x, const char* state, const char* name = "PlayerCharacter", float z = -4) {
     Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate(name);
     EXPECT_NE(t, nullptr) << name;
