@@ -353,8 +353,10 @@ TEST(ContentLookTest, TheWolvesNameTheirOwnClips) {
     const json& d = (*model)["defaultAnimations"];
     std::set<std::string> named;
     for (const char* key : {"idleClip", "moveClip", "walkClip", "hurtClip", "deadClip"}) named.insert(d.value(key, ""));
-    for (const json& attack : d.value("rightHandAttackAnimations", json::array())) named.insert(attack.value("clip", ""));
-    EXPECT_EQ(named, (std::set<std::string>{"Wolf_Idle", "Wolf_Run", "Wolf_Walk", "Wolf_Hurt", "Wolf_Dead", "Wolf_Bite"}));
+    for (const json& attack : d.value("rightHandAttackAnimations", json::array()))
+      named.insert(attack.value("clip", ""));
+    EXPECT_EQ(named,
+              (std::set<std::string>{"Wolf_Idle", "Wolf_Run", "Wolf_Walk", "Wolf_Hurt", "Wolf_Dead", "Wolf_Bite"}));
     for (const std::string& clip : named)
       EXPECT_TRUE(fs::exists(fs::path(ROADHAVEN_CONTENT) / "data/animation/wolf" / (clip + ".json"))) << clip;
   }
