@@ -333,11 +333,12 @@ TEST_F(ModelLookTest, TheModelsDrawnInDaylight) {
   Figure(-2.5f, "WalkForward");
   Figure(-1, "MoveForward");
   Figure(0.5f, "Driving");
-  Figure(2.5f, "Idle", "Warden");
-  Figure(4, "Idle", "Trader");
-  Figure(5.5f, "Idle", "Drover");
-  Figure(3.5f, "MoveForward", "WolfMonster", -6.5f);
-  Figure(6, "Idle", "NavWolfMonster", -6.5f);
+  // The NPCs and the wolves nearer the eye, in front of the row.
+  Figure(-3.2f, "Idle", "Warden", -7);
+  Figure(-2.1f, "Idle", "Trader", -7.2f);
+  Figure(-1, "Idle", "Drover", -7.4f);
+  Figure(0.6f, "MoveForward", "WolfMonster", -8);
+  Figure(2, "Idle", "NavWolfMonster", -8.4f);
   StartFigures();
   Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({0.45f, 0.45f, 0.5f, 1});
   const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";
