@@ -1,5 +1,6 @@
 """The avatar's clips with their bone tracks: idle and its turns, walk, run and sprint (forward,
-backward, sideways), crouching, jumping, falling and sitting in a car.
+backward, sideways), crouching, jumping, falling and sitting in a car; and the wolf's: idle, trot,
+gallop, bite, flinch and death, on its own skeleton (scripts/visual_wolf.py).
 
 Used by scripts/make-models; Python 3 standard library only. Each clip keys the jointed figure of
 content/templates/characters/PlayerCharacter.json (bones under "Figure") at a few even times over
@@ -151,16 +152,20 @@ CLIPS = [
 ]
 
 
-def clip_text(length, loop, keys, hips_offset):
+def clip_text(length, loop, keys, hips_offset, bones=None, root="Hips"):
+    """A clip record: a track for each bone of `bones` (name to path) that `keys` names, and the
+    `root` bone's track moved by `hips_offset` (one offset for every key, or one per key)."""
+    bones = bones or BONES
     times = [round(length * i / 4, 4) for i in range(5)]
     tracks = []
-    for name in BONES:
-        if name not in keys and not (name == "Hips" and hips_offset):
+    for name in bones:
+        if name not in keys and not (name == root and hips_offset):
             continue
-        track = {"bone": BONES[name], "times": times,
+        track = {"bone": bones[name], "times": times,
                  "angles": [list(a) for a in keys.get(name, [(0, 0, 0)] * 5)]}
-        if name == "Hips" and hips_offset:
-            track["offsets"] = [list(hips_offset)] * 5
+        if name == root and hips_offset:
+            offsets = hips_offset if isinstance(hips_offset, list) else [hips_offset] * 5
+            track["offsets"] = [list(o) for o in offsets]
         tracks.append(track)
     record = {"type": "AnimationClip", "length": length, "loop": loop, "tracks": tracks}
     return json.dumps(record, indent=2) + "\n"
@@ -169,3 +174,124 @@ def clip_text(length, loop, keys, hips_offset):
 def clips():
     """Every file name under data/animation/avatar/ and the text it holds."""
     return {name + ".json": clip_text(length, loop, keys, offset) for name, length, loop, keys, offset in CLIPS}
+
+
+# The wolf's bones by their path below its root (content/templates/characters/WolfMonster.json).
+WOLF_PELVIS = "Figure/Pelvis"
+WOLF_CHEST = WOLF_PELVIS + "/Chest"
+WOLF_BONES = {
+    "Pelvis": WOLF_PELVIS,
+    "Chest": WOLF_CHEST,
+    "Neck": WOLF_CHEST + "/Neck",
+    "Head": WOLF_CHEST + "/Neck/Head",
+    "Jaw": WOLF_CHEST + "/Neck/Head/Jaw",
+    "ForeLegL": WOLF_CHEST + "/ForeLegL",
+    "ForeShinL": WOLF_CHEST + "/ForeLegL/ForeShinL",
+    "ForeLegR": WOLF_CHEST + "/ForeLegR",
+    "ForeShinR": WOLF_CHEST + "/ForeLegR/ForeShinR",
+    "HindLegL": WOLF_PELVIS + "/HindLegL",
+    "HindShinL": WOLF_PELVIS + "/HindLegL/HindShinL",
+    "HindLegR": WOLF_PELVIS + "/HindLegR",
+    "HindShinR": WOLF_PELVIS + "/HindLegR/HindShinR",
+    "Tail": WOLF_PELVIS + "/Tail",
+}
+
+
+def swing(a, b=None):
+    """Four beats of a leg swinging from `a` to `-a` and back (+x swings it back)."""
+    b = -a if b is None else b
+    return [(a, 0, 0), (0, 0, 0), (b, 0, 0), (0, 0, 0), (a, 0, 0)]
+
+
+def wolf_trot(reach, knee, sway):
+    """A trot: each foreleg moving with the hind leg across from it, the tail swaying."""
+    return {
+        "ForeLegL": swing(-reach), "HindLegR": swing(-reach),
+        "ForeLegR": swing(reach), "HindLegL": swing(reach),
+        "ForeShinL": [(0, 0, 0), (-knee * 0.5, 0, 0), (-knee, 0, 0), (-knee * 0.5, 0, 0), (0, 0, 0)],
+        "ForeShinR": [(-knee, 0, 0), (-knee * 0.5, 0, 0), (0, 0, 0), (-knee * 0.5, 0, 0), (-knee, 0, 0)],
+        "HindShinR": [(0, 0, 0), (knee * 0.5, 0, 0), (knee, 0, 0), (knee * 0.5, 0, 0), (0, 0, 0)],
+        "HindShinL": [(knee, 0, 0), (knee * 0.5, 0, 0), (0, 0, 0), (knee * 0.5, 0, 0), (knee, 0, 0)],
+        "Head": [(4, 0, 0), (0, 0, 0), (4, 0, 0), (0, 0, 0), (4, 0, 0)],
+        "Tail": [(15, -sway, 0), (15, 0, 0), (15, sway, 0), (15, 0, 0), (15, -sway, 0)],
+    }
+
+
+def wolf_gallop():
+    """A gallop: the forelegs together and the hind legs together, the back flexing between."""
+    fore = [(-45, 0, 0), (-10, 0, 0), (35, 0, 0), (10, 0, 0), (-45, 0, 0)]
+    hind = [(30, 0, 0), (10, 0, 0), (-40, 0, 0), (-10, 0, 0), (30, 0, 0)]
+    return {
+        "ForeLegL": fore, "ForeLegR": [(x + 8, y, z) for x, y, z in fore],
+        "HindLegL": hind, "HindLegR": [(x - 8, y, z) for x, y, z in hind],
+        "ForeShinL": [(0, 0, 0), (-30, 0, 0), (-60, 0, 0), (-20, 0, 0), (0, 0, 0)],
+        "ForeShinR": [(0, 0, 0), (-30, 0, 0), (-60, 0, 0), (-20, 0, 0), (0, 0, 0)],
+        "HindShinL": [(50, 0, 0), (20, 0, 0), (10, 0, 0), (30, 0, 0), (50, 0, 0)],
+        "HindShinR": [(50, 0, 0), (20, 0, 0), (10, 0, 0), (30, 0, 0), (50, 0, 0)],
+        "Chest": [(6, 0, 0), (0, 0, 0), (-6, 0, 0), (0, 0, 0), (6, 0, 0)],
+        "Neck": [(10, 0, 0), (14, 0, 0), (6, 0, 0), (14, 0, 0), (10, 0, 0)],
+        "Tail": [(25, 0, 0), (35, 0, 0), (25, 0, 0), (35, 0, 0), (25, 0, 0)],
+    }
+
+
+def wolf_idle():
+    """Standing: the chest breathing, the head looking about, the tail low and swaying."""
+    return {
+        "Chest": [(0, 0, 0), (1.5, 0, 0), (0, 0, 0), (1.5, 0, 0), (0, 0, 0)],
+        "Head": [(0, -12, 0), (4, 0, 0), (0, 12, 0), (4, 0, 0), (0, -12, 0)],
+        "Tail": [(-5, -8, 0), (-5, 0, 0), (-5, 8, 0), (-5, 0, 0), (-5, -8, 0)],
+    }
+
+
+def wolf_bite():
+    """A lunge: the neck drawn back, the head thrown forward and down with the jaw open, then
+    snapped shut."""
+    return {
+        "Neck": [(0, 0, 0), (-20, 0, 0), (25, 0, 0), (10, 0, 0), (0, 0, 0)],
+        "Head": [(0, 0, 0), (-10, 0, 0), (10, 0, 0), (5, 0, 0), (0, 0, 0)],
+        "Jaw": [(0, 0, 0), (35, 0, 0), (40, 0, 0), (0, 0, 0), (0, 0, 0)],
+        "Chest": [(0, 0, 0), (-5, 0, 0), (8, 0, 0), (3, 0, 0), (0, 0, 0)],
+        "HindLegL": [(0, 0, 0), (-15, 0, 0), (10, 0, 0), (0, 0, 0), (0, 0, 0)],
+        "HindLegR": [(0, 0, 0), (-15, 0, 0), (10, 0, 0), (0, 0, 0), (0, 0, 0)],
+        "Tail": [(0, 0, 0), (20, 0, 0), (30, 0, 0), (10, 0, 0), (0, 0, 0)],
+    }
+
+
+def wolf_hurt():
+    """A flinch: the head jerked up and aside, the back hunched, the tail tucked."""
+    return {
+        "Head": [(0, 0, 0), (-25, 15, 0), (-15, 10, 0), (-5, 4, 0), (0, 0, 0)],
+        "Chest": [(0, 0, 0), (-6, 0, 8), (-4, 0, 5), (-1, 0, 2), (0, 0, 0)],
+        "Tail": [(0, 0, 0), (-35, 0, 0), (-30, 0, 0), (-10, 0, 0), (0, 0, 0)],
+    }
+
+
+def wolf_dead():
+    """Falling on its side and lying still, legs loose and the head down."""
+    return {
+        "Pelvis": [(0, 0, 0), (0, 0, 30), (0, 0, 70), (0, 0, 86), (0, 0, 88)],
+        "ForeLegL": [(0, 0, 0), (-10, 0, -10), (-20, 0, -20), (-25, 0, -25), (-25, 0, -25)],
+        "HindLegL": [(0, 0, 0), (10, 0, -10), (20, 0, -20), (25, 0, -25), (25, 0, -25)],
+        "Head": [(0, 0, 0), (10, 0, 0), (20, 0, 10), (25, 0, 15), (25, 0, 15)],
+        "Jaw": [(0, 0, 0), (0, 0, 0), (10, 0, 0), (12, 0, 0), (12, 0, 0)],
+        "Tail": [(0, 0, 0), (-10, 0, 0), (-20, 0, 0), (-25, 0, 0), (-25, 0, 0)],
+    }
+
+
+# Lying on its side the wolf's hips come down to the ground.
+WOLF_FALL = [(0, 0, 0), (0, -0.08, 0), (0, -0.25, 0), (0, -0.38, 0), (0, -0.4, 0)]
+
+WOLF_CLIPS = [
+    ("Wolf_Idle", 2.4, True, wolf_idle(), None),
+    ("Wolf_Walk", 1.0, True, wolf_trot(22, 30, 10), None),
+    ("Wolf_Run", 0.5, True, wolf_gallop(), None),
+    ("Wolf_Bite", 0.6, False, wolf_bite(), None),
+    ("Wolf_Hurt", 0.4, False, wolf_hurt(), None),
+    ("Wolf_Dead", 1.0, False, wolf_dead(), WOLF_FALL),
+]
+
+
+def wolf_clips():
+    """Every file name under data/animation/wolf/ and the text it holds."""
+    return {name + ".json": clip_text(length, loop, keys, offset, WOLF_BONES, "Pelvis")
+            for name, length, loop, keys, offset in WOLF_CLIPS}

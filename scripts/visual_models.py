@@ -36,6 +36,19 @@ PALETTE = {
     "trousers": "#2E3440",
     "hair": "#3A2A20",
     "shoes": "#1E1E22",
+    # The NPCs' clothes over the same figure.
+    "jacket": "#4E6B3C",
+    "hat": "#6A4A2E",
+    "trader_shirt": "#A8453A",
+    "apron": "#D8CCB0",
+    "grey_hair": "#8C8A86",
+    "drover_shirt": "#C49A5E",
+    "waistcoat": "#4A3A2E",
+    "cap": "#5C5E62",
+    # The wolf's coat (scripts/visual_wolf.py).
+    "fur": "#6E6A64",
+    "belly": "#B4ADA2",
+    "fur_dark": "#45413D",
 }
 
 

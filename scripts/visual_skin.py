@@ -1,6 +1,8 @@
-"""The avatar as one skinned mesh: body, head, hair and clothes over the skeleton of
+"""The avatar and the NPCs as skinned meshes: body, head, hair and clothes over the skeleton of
 content/templates/characters/PlayerCharacter.json (the bones under its "Figure" node), each vertex
 weighted to up to four bones, blended where two bones meet (hips, shoulders, elbows, knees, neck).
+The NPCs (content/templates/world/) wear the same figure in clothes of their own (LOOKS). The
+Skin and Skeleton here serve the wolf too (scripts/visual_wolf.py).
 
 Used by scripts/make-models; Python 3 standard library only. The mesh is written in the skin text
 format that src/engine/render/SkinnedMeshFile.h describes, in the engine's own frame (+x right,
@@ -28,23 +30,34 @@ SKELETON = [
 ]
 
 
-def bone_paths():
-    """Each bone's name, its path below the Figure node and its rest place in the Figure's space."""
-    out, by_name = [], {}
-    for name, parent, offset in SKELETON:
-        if parent is None:
-            path, at = name, offset
-        else:
-            ppath, pat = by_name[parent]
-            path, at = ppath + "/" + name, tuple(p + o for p, o in zip(pat, offset))
-        by_name[name] = (path, at)
-        out.append((name, path, at))
-    return out
+class Skeleton:
+    """A skeleton at rest from a table of (name, parent, place in the parent's space): each bone's
+    path below the node that draws the mesh, its index in the file and its rest place there."""
+
+    def __init__(self, table, root=""):
+        self.bones, by_name = [], {}
+        for name, parent, offset in table:
+            if parent is None:
+                path, at = root + name, offset
+            else:
+                ppath, pat = by_name[parent]
+                path, at = ppath + "/" + name, tuple(p + o for p, o in zip(pat, offset))
+            by_name[name] = (path, at)
+            self.bones.append((name, path, at))
+        self.index = {name: i for i, (name, _, _) in enumerate(self.bones)}
+        self.rest = {name: at for name, _, at in self.bones}
+
+    def weighed(self, points, weights):
+        """The weights as the file lists them: heaviest first, the bone order breaking ties."""
+        listed = sorted(((b, w) for b, w in weights.items() if w > 0), key=lambda bw: (-bw[1], self.index[bw[0]]))
+        return [(p, tuple(listed)) for p in points]
+
+    def box_faces(self, lo, hi, weights):
+        return [self.weighed(face, weights) for face in box(lo, hi)]
 
 
-BONES = bone_paths()
-INDEX = {name: i for i, (name, _, _) in enumerate(BONES)}
-REST = {name: at for name, _, at in BONES}
+FIGURE = Skeleton(SKELETON)
+REST = FIGURE.rest
 
 
 def circle(radius, y, segments, at=(0.0, 0.0)):
@@ -62,8 +75,9 @@ class Skin:
     """Triangles whose corners carry their bone weights; written with 4 decimals so that a run
     repeats byte for byte, corners that agree in every value written once."""
 
-    def __init__(self, comment):
+    def __init__(self, comment, skeleton=FIGURE):
         self.comment = comment
+        self.skeleton = skeleton
         self.triangles = []  # ((corner, corner, corner), normal, colour); a corner is (point, weights)
 
     def _add(self, corners, colour, middle=None, outward=None):
@@ -85,7 +99,7 @@ class Skin:
         for face in faces:
             self._add(face, colour, middle=middle)
 
-    def tube(self, rings, colours, cap_bottom=True, cap_top=True):
+    def tube(self, rings, colours, cap_bottom=True, cap_top=True, axis=(0, 1, 0)):
         """A limb or a trunk: rings of corners (lowest first) with a weight each, joined by flat
         sides, `colours[i]` for the band between ring i and i + 1, closed at its ends."""
         for i in range(len(rings) - 1):
@@ -98,17 +112,18 @@ class Skin:
             for face in faces:
                 self._add(face, colours[i], middle=middle)
         if cap_bottom:
-            self._add(rings[0], colours[0], outward=(0, -1, 0))
+            self._add(rings[0], colours[0], outward=(-axis[0], -axis[1], -axis[2]))
         if cap_top:
-            self._add(rings[-1], colours[-1], outward=(0, 1, 0))
+            self._add(rings[-1], colours[-1], outward=axis)
 
     def text(self):
-        bones = ["bone %s %s" % (path, " ".join("%.4f" % v for v in inverse_bind(at))) for _, path, at in BONES]
+        bones = ["bone %s %s" % (path, " ".join("%.4f" % v for v in inverse_bind(at)))
+                 for _, path, at in self.skeleton.bones]
         vertices, index, faces = [], {}, []
         for corners, n, colour in self.triangles:
             ids = []
             for point, weights in corners:
-                influences = " ".join("%d %.4f" % (INDEX[bone], w) for bone, w in weights)
+                influences = " ".join("%d %.4f" % (self.skeleton.index[bone], w) for bone, w in weights)
                 line = "v %.4f %.4f %.4f %.4f %.4f %.4f %s %s" % (point + n + (colour, influences))
                 line = line.replace("-0.0000", "0.0000")
                 if line not in index:
@@ -126,14 +141,8 @@ def inverse_bind(at):
     return (1, 0, 0, -x, 0, 1, 0, -y, 0, 0, 1, -z, 0, 0, 0, 1)
 
 
-def weighed(points, weights):
-    """The weights as the file lists them: heaviest first, the bone order breaking ties."""
-    listed = sorted(((b, w) for b, w in weights.items() if w > 0), key=lambda bw: (-bw[1], INDEX[bw[0]]))
-    return [(p, tuple(listed)) for p in points]
-
-
-def box_faces(lo, hi, weights):
-    return [weighed(face, weights) for face in box(lo, hi)]
+weighed = FIGURE.weighed
+box_faces = FIGURE.box_faces
 
 
 def leg(side):
@@ -168,9 +177,59 @@ def arm(side):
     return rings, fore, x
 
 
-def avatar():
-    m = Skin("Avatar: one skinned mesh of body, head, hair and clothes on the figure's eleven bones")
-    skin, shirt, trousers = PALETTE["skin"], PALETTE["shirt"], PALETTE["trousers"]
+# Who wears what: the avatar and each NPC over the same figure, told apart by their clothes'
+# colours and one piece of their trade each (palette names of scripts/visual_models.py).
+LOOKS = {
+    "Avatar": {"comment": "Avatar: one skinned mesh of body, head, hair and clothes on the figure's eleven bones",
+               "shirt": "shirt", "trousers": "trousers", "hair": "hair", "wear": ()},
+    "Warden": {"comment": "Warden: the avatar's figure in a green jacket and a wide-brimmed hat",
+               "shirt": "jacket", "trousers": "trousers", "hair": "hair", "wear": ("hat",)},
+    "Trader": {"comment": "Trader: the avatar's figure in a red shirt and a long apron",
+               "shirt": "trader_shirt", "trousers": "door", "hair": "grey_hair", "wear": ("apron",)},
+    "Drover": {"comment": "Drover: the avatar's figure in a sand shirt, a waistcoat and a peaked cap",
+               "shirt": "drover_shirt", "trousers": "trousers", "hair": "hair", "wear": ("waistcoat", "cap")},
+}
+
+
+def hat(m, head):
+    """A wide brim over the ears and a crown narrowing to its flat top."""
+    brim = PALETTE["hat"]
+    m.tube([weighed(circle(0.19, head + 0.15, 10), {"Head": 1}), weighed(circle(0.19, head + 0.17, 10), {"Head": 1})],
+           [brim])
+    m.tube([weighed(circle(0.11, head + 0.17, 8), {"Head": 1}), weighed(circle(0.09, head + 0.31, 8), {"Head": 1})],
+           [brim])
+
+
+def cap(m, head):
+    """A flat cap on the crown with its peak over the eyes."""
+    colour = PALETTE["cap"]
+    m.tube([weighed(circle(0.112, head + 0.14, 8), {"Head": 1}), weighed(circle(0.095, head + 0.25, 8), {"Head": 1})],
+           [colour])
+    m.piece(box_faces((-0.08, head + 0.14, 0.08), (0.08, head + 0.16, 0.19), {"Head": 1}), colour)
+
+
+def apron(m):
+    """A bib over the chest on the spine and a skirt to the knees on the hips, just off the front."""
+    colour = PALETTE["apron"]
+    m.piece(box_faces((-0.13, 1.02, 0.13), (0.13, 1.38, 0.145), {"Spine": 1}), colour)
+    m.piece(box_faces((-0.19, 0.52, 0.125), (0.19, 1.02, 0.14), {"Hips": 1}), colour)
+
+
+def waistcoat(m, width):
+    """A waistcoat over the shirt from the waist to under the shoulders."""
+    colour = PALETTE["waistcoat"]
+    rings = [
+        weighed(rectangle(width(0.98) + 0.012, 0.98, -0.122, 0.122), {"Hips": 0.5, "Spine": 0.5}),
+        weighed(rectangle(width(1.21) + 0.012, 1.21, -0.128, 0.132), {"Spine": 1}),
+        weighed(rectangle(width(1.4) + 0.012, 1.4, -0.132, 0.14), {"Spine": 1}),
+    ]
+    m.tube(rings, [colour, colour])
+
+
+def figure(look):
+    """The figure in `look`'s clothes (an entry of LOOKS)."""
+    m = Skin(look["comment"])
+    skin, shirt, trousers = PALETTE["skin"], PALETTE[look["shirt"]], PALETTE[look["trousers"]]
     # Trousers' seat and waistband on the hips.
     m.piece(box_faces((-0.17, 0.85, -0.11), (0.17, 0.99, 0.11), {"Hips": 1}), trousers)
     m.piece(box_faces((-0.175, 0.99, -0.115), (0.175, 1.02, 0.115), {"Hips": 1}), trousers)
@@ -198,10 +257,23 @@ def avatar():
             weighed(circle(0.06, head + 0.02, 6), {"Head": 1})], [skin], cap_top=False)
     m.tube([weighed(circle(0.1, head, 8), {"Head": 1}), weighed(circle(0.085, head + 0.22, 8), {"Head": 1})], [skin])
     m.tube([weighed(circle(0.108, head + 0.13, 8), {"Head": 1}), weighed(circle(0.06, head + 0.245, 8), {"Head": 1})],
-           [PALETTE["hair"]])
+           [PALETTE[look["hair"]]])
+    for piece in look["wear"]:
+        if piece == "hat":
+            hat(m, head)
+        elif piece == "cap":
+            cap(m, head)
+        elif piece == "apron":
+            apron(m)
+        elif piece == "waistcoat":
+            waistcoat(m, width)
     return m
+
+
+def avatar():
+    return figure(LOOKS["Avatar"])
 
 
 def skins():
     """Every file name under meshes/ and the text it holds."""
-    return {"Avatar.skin": avatar().text()}
+    return {name + ".skin": figure(look).text() for name, look in LOOKS.items()}

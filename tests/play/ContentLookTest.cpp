@@ -118,18 +118,26 @@ Engine::Vector3 VectorOf(const json& node, const char* key, const Engine::Vector
   return {node[key][0].get<float>(), node[key][1].get<float>(), node[key][2].get<float>()};
 }
 
-// Every skinned mesh the content names loads, and its bones stand where it was bound: each bone
-// the file names is a node below the renderer's, whose rest place there is the inverse of the
-// bone's bind pose (a skin bound to another skeleton would draw twisted at rest).
+// Every shipped skinned mesh loads, is drawn by the template it was made for, and its bones stand
+// where it was bound: each bone the file names is a node below the renderer's, whose rest place
+// there is the inverse of the bone's bind pose (a skin bound to another skeleton would draw
+// twisted at rest).
 TEST(ContentLookTest, EverySkinnedMeshLoadsOnTheBonesItWasBoundTo) {
-  int skins = 0;
+  const std::map<std::string, std::set<std::string>> shipped{
+      {"meshes/Avatar.skin", {"templates/characters/PlayerCharacter.json"}},
+      {"meshes/Warden.skin", {"templates/world/Warden.json"}},
+      {"meshes/Trader.skin", {"templates/world/Trader.json"}},
+      {"meshes/Drover.skin", {"templates/world/Drover.json"}},
+      {"meshes/Wolf.skin", {"templates/characters/WolfMonster.json", "templates/characters/NavWolfMonster.json"}},
+  };
+  std::map<std::string, std::set<std::string>> named;
   for (const auto& [file, tree] : ContentTrees())
     EachNode(tree, [&, file = file](const json& node) {
       const json* renderer = ComponentOf(node, "SkinnedMeshRenderer");
       if (!renderer || renderer->value("mesh", "").empty()) return;
       const std::string name = renderer->value("mesh", "");
       SCOPED_TRACE(name + " (named in " + file + ")");
-      ++skins;
+      named[name].insert(file);
       std::ifstream in(fs::path(ROADHAVEN_CONTENT) / name);
       ASSERT_TRUE(in) << "no such skinned mesh file";
       std::stringstream text;
@@ -157,7 +165,12 @@ TEST(ContentLookTest, EverySkinnedMeshLoadsOnTheBonesItWasBoundTo) {
         EXPECT_EQ(rest * skin->bindposes[i], Engine::Matrix4x4::identity);
       }
     });
-  EXPECT_GE(skins, 1) << "the avatar is drawn by a skinned mesh";
+  EXPECT_EQ(named, shipped);
+  // And every skin under meshes/ is one of them: none is left for no template.
+  for (const auto& entry : fs::directory_iterator(fs::path(ROADHAVEN_CONTENT) / "meshes"))
+    if (entry.path().extension() == ".skin") {
+      EXPECT_TRUE(shipped.count("meshes/" + entry.path().filename().string())) << entry.path();
+    }
 }
 
 // Every sprite the content names has its picture, found as the UI finds it (sprites/<name>.png
@@ -273,41 +286,80 @@ void CollectPaths(const json& node, const std::string& prefix, std::set<std::str
   }
 }
 
-// The avatar's clips pose its figure (idle, walk, run, sprint and seated among them): every track
-// names a bone the avatar has and keys it as often as it has times, rising within the clip.
-TEST(ContentLookTest, TheAvatarsClipsPoseBonesItHas) {
-  std::ifstream in(fs::path(ROADHAVEN_CONTENT) / "templates/characters/PlayerCharacter.json");
-  const json avatar = json::parse(in);
-  ASSERT_TRUE(ComponentOf(avatar, "ClipPoser")) << "nothing would pose the figure";
-  std::set<std::string> bones;
-  CollectPaths(avatar, "", bones);
-  std::set<std::string> posed;
-  for (const auto& entry : fs::directory_iterator(fs::path(ROADHAVEN_CONTENT) / "data/animation/avatar")) {
-    const std::string name = entry.path().stem().string();
-    SCOPED_TRACE(name);
-    std::ifstream clipFile(entry.path());
-    const json clip = json::parse(clipFile);
-    const float length = clip.value("length", 0.0f);
-    if (clip.value("tracks", json::array()).empty()) continue;
-    posed.insert(name);
-    for (const json& track : clip["tracks"]) {
-      SCOPED_TRACE(track.value("bone", ""));
-      EXPECT_TRUE(bones.count(track.value("bone", "")));
-      const json& times = track["times"];
-      EXPECT_EQ(times.size(), track["angles"].size());
-      if (track.contains("offsets")) {
-        EXPECT_EQ(times.size(), track["offsets"].size());
-      }
-      for (size_t i = 0; i < times.size(); ++i) {
-        EXPECT_LE(times[i].get<float>(), length + 1e-4f);
-        if (i > 0) {
-          EXPECT_GT(times[i].get<float>(), times[i - 1].get<float>());
+// Each figure's clips pose its own skeleton: every track of a clip in the figure's folder names a
+// bone the figure's template has and keys it as often as it has times, rising within the clip;
+// the clips the figure cannot do without move some bone.
+TEST(ContentLookTest, EachFiguresClipsPoseBonesItHas) {
+  struct Case {
+    const char* templateFile;
+    const char* clipFolder;
+    std::vector<const char*> posing;
+  };
+  const Case cases[] = {
+      {"templates/characters/PlayerCharacter.json",
+       "data/animation/avatar",
+       {"Avatar_Idle", "Avatar_Walk", "Avatar_Run", "Avatar_Sprint", "Avatar_DriveSit"}},
+      {"templates/characters/WolfMonster.json",
+       "data/animation/wolf",
+       {"Wolf_Idle", "Wolf_Walk", "Wolf_Run", "Wolf_Bite", "Wolf_Hurt", "Wolf_Dead"}},
+      {"templates/characters/NavWolfMonster.json", "data/animation/wolf", {"Wolf_Idle", "Wolf_Walk", "Wolf_Run"}},
+      {"templates/world/Warden.json", "data/animation/avatar", {"Avatar_Idle"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateFile);
+    std::ifstream in(fs::path(ROADHAVEN_CONTENT) / c.templateFile);
+    const json figure = json::parse(in);
+    ASSERT_TRUE(ComponentOf(figure, "ClipPoser")) << "nothing would pose the figure";
+    std::set<std::string> bones;
+    CollectPaths(figure, "", bones);
+    std::set<std::string> posed;
+    for (const auto& entry : fs::directory_iterator(fs::path(ROADHAVEN_CONTENT) / c.clipFolder)) {
+      const std::string name = entry.path().stem().string();
+      SCOPED_TRACE(name);
+      std::ifstream clipFile(entry.path());
+      const json clip = json::parse(clipFile);
+      const float length = clip.value("length", 0.0f);
+      if (clip.value("tracks", json::array()).empty()) continue;
+      posed.insert(name);
+      for (const json& track : clip["tracks"]) {
+        SCOPED_TRACE(track.value("bone", ""));
+        EXPECT_TRUE(bones.count(track.value("bone", "")));
+        const json& times = track["times"];
+        EXPECT_EQ(times.size(), track["angles"].size());
+        if (track.contains("offsets")) {
+          EXPECT_EQ(times.size(), track["offsets"].size());
+        }
+        for (size_t i = 0; i < times.size(); ++i) {
+          EXPECT_LE(times[i].get<float>(), length + 1e-4f);
+          if (i > 0) {
+            EXPECT_GT(times[i].get<float>(), times[i - 1].get<float>());
+          }
         }
       }
     }
+    for (const char* name : c.posing) EXPECT_TRUE(posed.count(name)) << name << " keeps the rest pose";
   }
-  for (const char* name : {"Avatar_Idle", "Avatar_Walk", "Avatar_Run", "Avatar_Sprint", "Avatar_DriveSit"})
-    EXPECT_TRUE(posed.count(name)) << name << " keeps the rest pose";
+}
+
+// The wolf's model plays the clips its monster names: each clip the wolves' character models give
+// for standing, moving, biting, flinching and dying is one of the wolf's posed clips.
+TEST(ContentLookTest, TheWolvesNameTheirOwnClips) {
+  for (const char* file : {"templates/characters/WolfMonster.json", "templates/characters/NavWolfMonster.json"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(fs::path(ROADHAVEN_CONTENT) / file);
+    const json wolf = json::parse(in);
+    const json* model = ComponentOf(wolf, "AnimatorCharacterModel");
+    ASSERT_TRUE(model) << "a monster's model manager needs a main model";
+    const json& d = (*model)["defaultAnimations"];
+    std::set<std::string> named;
+    for (const char* key : {"idleClip", "moveClip", "walkClip", "hurtClip", "deadClip"}) named.insert(d.value(key, ""));
+    for (const json& attack : d.value("rightHandAttackAnimations", json::array()))
+      named.insert(attack.value("clip", ""));
+    EXPECT_EQ(named,
+              (std::set<std::string>{"Wolf_Idle", "Wolf_Run", "Wolf_Walk", "Wolf_Hurt", "Wolf_Dead", "Wolf_Bite"}));
+    for (const std::string& clip : named)
+      EXPECT_TRUE(fs::exists(fs::path(ROADHAVEN_CONTENT) / "data/animation/wolf" / (clip + ".json"))) << clip;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/vehicle/VehicleController.h"
+#include "entities/models/BaseCharacterModel.h"
+#include "entities/models/CharacterModelManager.h"
 #include "support/WindowTestWorld.h"
 
 namespace {
@@ -68,14 +71,18 @@ class ModelLookTest : public ::testing::Test {
     sun->GetTransform().SetEulerAngles({50, 30, 0});
   }
 
-  // The avatar standing at `x` in front of the cars, its animator put in `state` once its model
-  // has given it the avatar's clips (then left there: nothing moves it on).
-  Engine::GameObject* Figure(float x, const char* state) {
-    Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate("PlayerCharacter");
-    EXPECT_NE(t, nullptr);
+  // The avatar (or another figure's template) standing at `x` in front of the cars, its animator
+  // put in `state` once its model has given it its clips (then left there: nothing moves it on).
+  // A figure drawn below its root (the NPCs stand a metre above their feet, as the maps place
+  // them; the walking wolf on its mover's capsule) stands with its feet on the ground.
+  Engine::GameObject* Figure(float x, const char* state, const char* name = "PlayerCharacter", float z = -4) {
+    Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate(name);
+    EXPECT_NE(t, nullptr) << name;
     if (!t) return nullptr;
     Engine::GameObject* figure = t->Instantiate();
-    figure->GetTransform().SetPosition({x, 0, -4});
+    const auto* figureNode = figure->GetTransform().Find("Figure");
+    const float feet = figureNode ? -figureNode->LocalPosition().y : 0.0f;
+    figure->GetTransform().SetPosition({x, feet, z});
     figure->GetTransform().SetEulerAngles({0, 90, 0});
     figures.push_back({figure, state});
     return figure;
@@ -211,13 +218,127 @@ TEST_F(ModelLookTest, TheSkinnedFigureMovesBetweenTwoFramesOfTheWalk) {
   EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the figure's box";
 }
 
-// The row lit by the sun with the avatar walking, running and seated in front of it, as a picture
-// beside the test's build folder (screens/models.png).
+// Every figure of the world finds its model when it wakes (a monster without one once logged
+// "Can't find main model" for each wolf a map spawned) and plays its own idle clip on its own
+// bones, with no error or warning logged on the way.
+TEST_F(ModelLookTest, EveryFigureFindsItsModelAndPlaysItsIdle) {
+  struct Case {
+    const char* name;
+    const char* idle;  // the clip posing it standing; null for a figure drawn by sprites
+  };
+  const Case cases[] = {{"PlayerCharacter", "Avatar_Idle"}, {"WolfMonster", "Wolf_Idle"},
+                        {"NavWolfMonster", "Wolf_Idle"},    {"WolfMonster2D", nullptr},
+                        {"Warden", "Avatar_Idle"},          {"Trader", "Avatar_Idle"},
+                        {"Drover", "Avatar_Idle"}};
+  std::vector<std::string> logged;
+  const auto listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+    if (entry.level != Engine::LogLevel::Info) logged.push_back(entry.tag + ": " + entry.message);
+  });
+  std::vector<std::pair<const Case*, Engine::GameObject*>> made;
+  float x = -6;
+  for (const Case& c : cases) {
+    Engine::Template* t = w.World().Service<Engine::ContentStore>().FindTemplate(c.name);
+    ASSERT_NE(t, nullptr) << c.name;
+    Engine::GameObject* figure = t->Instantiate();
+    figure->GetTransform().SetPosition({x += 1.5f, 0, -4});
+    if (auto* body = figure->GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
+    made.emplace_back(&c, figure);
+  }
+  // Woken, the entities stand still: this world runs no game (the model and its poser go on).
+  for (const auto& [c, figure] : made)
+    for (Engine::Behaviour* b : figure->GetComponents<Engine::Behaviour>())
+      if (!dynamic_cast<Engine::Animator*>(b) && !dynamic_cast<Engine::ClipPoser*>(b) &&
+          !dynamic_cast<Varkendel::BaseCharacterModel*>(b))
+        b->SetEnabled(false);
+  for (int i = 0; i < 5; ++i) w.Frame();
+  Engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(logged.empty()) << ::testing::PrintToString(logged);
+  for (const auto& [c, figure] : made) {
+    SCOPED_TRACE(c->name);
+    if (figure->GetComponent<Varkendel::CharacterModelManager>()) {
+      EXPECT_NE(figure->GetComponent<Varkendel::CharacterModelManager>()->MainModel(), nullptr);
+    }
+    if (!c->idle) continue;
+    const auto* poser = figure->GetComponent<Engine::ClipPoser>();
+    ASSERT_NE(poser, nullptr);
+    ASSERT_NE(poser->PosedClip(), nullptr);
+    EXPECT_EQ(poser->PosedClip()->name, c->idle);
+    EXPECT_FALSE(poser->PosedClip()->tracks.empty());
+  }
+}
+
+// The wolf's trot drawn: its skinned body's pixels change between two frames a quarter of a stride
+// apart, and it shows its coat, its pale belly and its dark legs and ears.
+TEST_F(ModelLookTest, TheWolfMovesBetweenTwoFramesOfItsWalk) {
+  sun->SetEnabled(false);
+  Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({1, 1, 1, 1});
+  Engine::GameObject* wolf = Figure(-2.5f, "WalkForward", "WolfMonster");
+  ASSERT_TRUE(wolf);
+  camera->GetTransform().SetPosition({-2.5f, 0.7f, -6.5f});
+  camera->GetTransform().LookAt({-2.5f, 0.45f, -4});
+  StartFigures();
+  for (int i = 0; i < 3; ++i) w.Frame();
+  int32_t x0 = 640, y0 = 360, x1 = 0, y1 = 0;
+  for (float dx : {-0.9f, 0.9f})
+    for (float y : {0.0f, 0.95f})
+      for (float dz : {-0.4f, 0.4f}) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint({-2.5f + dx, y, -4 + dz});
+        x0 = std::min(x0, static_cast<int32_t>(p.x)), x1 = std::max(x1, static_cast<int32_t>(p.x));
+        y0 = std::min(y0, static_cast<int32_t>(p.y)), y1 = std::max(y1, static_cast<int32_t>(p.y));
+      }
+  x0 = std::clamp(x0, 0, 639), x1 = std::clamp(x1, 0, 639), y0 = std::clamp(y0, 0, 359), y1 = std::clamp(y1, 0, 359);
+  ASSERT_GT(x1 - x0, 100);
+  ASSERT_GT(y1 - y0, 60);
+  auto box = [&] {
+    std::vector<TestSupport::WindowTestWorld::Rgba> pixels;
+    for (int32_t y = y0; y <= y1; ++y)
+      for (int32_t x = x0; x <= x1; ++x) pixels.push_back(w.Pixel(x, y));
+    return pixels;
+  };
+  const auto first = box();
+  EXPECT_GE(Count("#6E6A64"), 1000) << "the coat";
+  EXPECT_GE(Count("#45413D"), 100) << "the legs' and ears' dark fur";
+  // A quarter of the one-second trot later.
+  for (int i = 0; i < 15; ++i) w.Frame();
+  const auto second = box();
+  int changed = 0;
+  for (size_t i = 0; i < first.size(); ++i)
+    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
+        24)
+      ++changed;
+  EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the wolf's box";
+}
+
+// Each NPC wears its own clothes over the avatar's figure: standing side by side under a white
+// light, each shows the colours of its trade (the warden's jacket, the trader's apron and shirt,
+// the drover's waistcoat and cap) besides the skin they share.
+TEST_F(ModelLookTest, EachNpcShowsItsOwnClothes) {
+  sun->SetEnabled(false);
+  Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({1, 1, 1, 1});
+  ASSERT_TRUE(Figure(-4, "Idle", "Warden", -6));
+  ASSERT_TRUE(Figure(-2.5f, "Idle", "Trader", -6));
+  ASSERT_TRUE(Figure(-1, "Idle", "Drover", -6));
+  camera->GetTransform().SetPosition({-2.5f, 1.2f, -11});
+  camera->GetTransform().LookAt({-2.5f, 0.9f, -6});
+  StartFigures();
+  Settle();
+  for (const char* colour : {"#4E6B3C", "#6A4A2E", "#A8453A", "#D8CCB0", "#4A3A2E", "#5C5E62", "#C49A5E", "#E0B48E"})
+    EXPECT_GE(Count(colour), 40) << colour;
+}
+
+// The row lit by the sun with the avatar walking, running and seated in front of it, the NPCs and
+// the wolves beside them, as a picture beside the test's build folder (screens/models.png).
 TEST_F(ModelLookTest, TheModelsDrawnInDaylight) {
   Figure(-4, "Idle");
   Figure(-2.5f, "WalkForward");
   Figure(-1, "MoveForward");
   Figure(0.5f, "Driving");
+  // The NPCs and the wolves nearer the eye, in front of the row.
+  Figure(-3.2f, "Idle", "Warden", -7);
+  Figure(-2.1f, "Idle", "Trader", -7.2f);
+  Figure(-1, "Idle", "Drover", -7.4f);
+  Figure(0.6f, "MoveForward", "WolfMonster", -8);
+  Figure(2, "Idle", "NavWolfMonster", -8.4f);
   StartFigures();
   Engine::GraphicsSettings::Of(w.World()).SetAmbientLight({0.45f, 0.45f, 0.5f, 1});
   const fs::path folder = fs::path(ROADHAVEN_PLAY_SHOTS) / "screens";

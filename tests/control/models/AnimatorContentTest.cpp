@@ -93,4 +93,32 @@ TEST_F(AnimatorContentTest, TheAvatarModelTimesMeleeMagazineAndSkillActions) {
   EXPECT_GT(model->GetJumpAnimationDuration(), 0);
 }
 
+// A wolf's model times its bite by its own clip: whatever it attacks with, the default attack is
+// the 0.6 s bite that hits halfway, and a skill activates with the same bite.
+TEST_F(AnimatorContentTest, TheWolfModelBitesWithItsOwnClip) {
+  for (const char* name : {"WolfMonster", "NavWolfMonster"}) {
+    SCOPED_TRACE(name);
+    auto* prototype = Engine::Resources::Load<Varkendel::AnimatorCharacterModel>(world, name);
+    ASSERT_NE(prototype, nullptr);
+    auto* model = prototype->GetGameObject().GetComponent<Varkendel::AnimatorCharacterModel>();
+    ASSERT_NE(model, nullptr);
+    float rate = 0;
+    float total = 0;
+    int32_t index = -1;
+    std::vector<float> triggers;
+    ASSERT_TRUE(model->GetRandomRightHandAttackAnimation(0, index, rate, triggers, total));
+    EXPECT_EQ(index, 0);
+    EXPECT_FLOAT_EQ(total, 0.6f);
+    ASSERT_EQ(triggers.size(), 1u);
+    EXPECT_FLOAT_EQ(triggers[0], 0.3f);
+    ASSERT_TRUE(model->GetSkillActivateAnimation(0, rate, triggers, total));
+    EXPECT_FLOAT_EQ(total, 0.6f);
+    const auto& d = model->defaultAnimations;
+    ASSERT_TRUE(d.idleClip && d.walkClip && d.moveClip && d.hurtClip && d.deadClip);
+    EXPECT_EQ(d.idleClip->Clip()->name, "Wolf_Idle");
+    EXPECT_EQ(d.deadClip->Clip()->name, "Wolf_Dead");
+    EXPECT_FALSE(d.deadClip->Clip()->loop) << "the wolf stays down";
+  }
+}
+
 }  // namespace
