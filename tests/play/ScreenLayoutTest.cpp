@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
@@ -27,6 +28,8 @@
 #include "screens/dashboard/VehicleUiDashboardDisplay.h"
 #include "support/FakeAudioManager.h"
 #include "support/WindowTestWorld.h"
+#include "systems/events/RaceStandings.h"
+#include "systems/events/RaceStandingsItem.h"
 #include "ui/framework/ScreenBase.h"
 
 namespace {
@@ -78,8 +81,8 @@ std::vector<LayoutCase> Screens() {
       {"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}},
       {"notifications", "Notifications", {}, {}, {}},
       {"loading", "OverlayScreen", {}, {}, {}},
-      {"race HUD", "RaceInformationHud", {}, {}, {}},
-      {"race standings", "RaceStandings", {}, {}, {}},
+      {"race HUD", "RaceInformationHud", {}, {"RaceInformationHud/Panel"}, {}},
+      {"race standings", "RaceStandings", {}, {"RaceStandings/Panel"}, {}},
       {"race lap times", "RaceLapTimes", {}, {}, {}},
       {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
       {"big map", "MapManager", {}, {"MapManager/BigMap/Window"}, {}},
@@ -136,11 +139,13 @@ std::vector<LayoutCase> Screens() {
 // where it is one layer). The screen marker follows a place in the world and is left out, as
 // are the rows the race's shelves and the notices make at run time; the open world has no
 // minimap. The start and result views dim the world and the HUD behind them on purpose: over
-// them only the stats bar is read.
+// them only the stats bar is read. The texts the game writes as the stage comes are written
+// first, as it writes them.
 struct Stage {
   std::string name;
   std::vector<LayoutCase> screens;
   std::vector<std::string> layers;
+  std::vector<std::pair<std::string, std::string>> texts;  // path, text
 };
 
 std::vector<Stage> Stages() {
@@ -154,8 +159,8 @@ std::vector<Stage> Stages() {
                             {"GamePlayUi/Hud/AvatarControls"}};
   const LayoutCase notices{"notifications", "Notifications", {}, {}, {}};
   const LayoutCase statsBar{"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}};
-  const LayoutCase raceHud{"race HUD", "RaceInformationHud", {}, {}, {}};
-  const LayoutCase standings{"race standings", "RaceStandings", {}, {}, {}};
+  const LayoutCase raceHud{"race HUD", "RaceInformationHud", {}, {"RaceInformationHud/Panel"}, {}};
+  const LayoutCase standings{"race standings", "RaceStandings", {}, {"RaceStandings/Panel"}, {}};
   const LayoutCase lapTimes{"race lap times", "RaceLapTimes", {}, {}, {}};
   const LayoutCase startView{"race start",
                              "VehicleEventScreen",
@@ -169,17 +174,38 @@ std::vector<Stage> Stages() {
     layers.insert(layers.end(), more.begin(), more.end());
     return layers;
   };
+  const std::vector<std::pair<std::string, std::string>> grid{{"RaceInformationHud/Panel/Position", "1 / 4"},
+                                                              {"RaceInformationHud/Panel/LapTimer", "00:00:00"},
+                                                              {"RaceInformationHud/Panel/TotalTime", "00:00:00"},
+                                                              {"RaceInformationHud/Panel/Counter", "3"}};
+  std::vector<std::pair<std::string, std::string>> racing = grid;
+  racing.push_back({"RaceInformationHud/Panel/Counter", "GO!"});
+  racing.push_back({"RaceInformationHud/Panel/Penalty", "+ 5 sec"});
+  const std::vector<std::pair<std::string, std::string>> bar{
+      {"StatsBar/Info/Health", "100"},     {"StatsBar/Info/Energy", "84"},
+      {"StatsBar/Info/Cash", "23 100"},    {"StatsBar/Info/Crypto", "150"},
+      {"StatsBar/Info/Fuel", "11.3 Gal"},  {"StatsBar/Info/VehicleDamage", "100 %"},
+      {"VehicleEventScreen/Window/Title", "RACE Lv. 1"}, {"VehicleEventScreen/Window/EventName", "GearUp Sprint"}};
+  std::vector<std::pair<std::string, std::string>> result = bar;
+  result.push_back({"VehicleEventScreen/Window/Complete/Prize", "EARNINGS: 3 100"});
+  result.push_back({"VehicleEventScreen/Window/Complete/Rank", "1"});
+  result.push_back({"VehicleEventScreen/Window/Complete/Time", "00:31.180"});
   return {
-      {"open world on foot", {onFoot, notices}, {"GamePlayUi/Hud/AvatarControls", "GamePlayUi/Hud/Chat", "Notifications"}},
-      {"open world in the car", {inTheCar, notices}, carLayers},
-      {"race start view", {inTheCar, notices, startView, statsBar}, {"VehicleEventScreen", "StatsBar"}},
-      {"race grid", {inTheCar, notices, raceHud}, with(carLayers, {"RaceInformationHud"})},
+      {"open world on foot",
+       {onFoot, notices},
+       {"GamePlayUi/Hud/AvatarControls", "GamePlayUi/Hud/Chat", "Notifications"},
+       {}},
+      {"open world in the car", {inTheCar, notices}, carLayers, {}},
+      {"race start view", {inTheCar, notices, startView, statsBar}, {"VehicleEventScreen", "StatsBar"}, bar},
+      {"race grid", {inTheCar, notices, raceHud}, with(carLayers, {"RaceInformationHud"}), grid},
       {"racing",
        {inTheCar, notices, raceHud, standings, lapTimes},
-       with(carLayers, {"RaceInformationHud", "RaceStandings", "RaceLapTimes"})},
+       with(carLayers, {"RaceInformationHud", "RaceStandings", "RaceLapTimes"}),
+       racing},
       {"race result",
        {inTheCar, notices, raceHud, standings, lapTimes, resultView, statsBar},
-       {"VehicleEventScreen", "StatsBar"}},
+       {"VehicleEventScreen", "StatsBar"},
+       result},
   };
 }
 
@@ -335,6 +361,27 @@ void ShowCarValues(LayoutWorld& w) {
   w.world.StepFrames(1, 1.0f / 60);
 }
 
+// The standings' rows of the shipped race's four racers, made and placed as the standings make
+// them when the race starts.
+void ShowStandingRows(LayoutWorld& w) {
+  Engine::GameObject* go = w.Find("RaceStandings");
+  auto* standings = go ? go->GetComponent<GameAssets::Scripts::Racing::RaceStandings>() : nullptr;
+  if (!standings) return;
+  ASSERT_NE(standings->standingsItemPrefab, nullptr);
+  ASSERT_NE(standings->tableTransform.Get(), nullptr);
+  for (int place = 1; place <= 4; ++place) {
+    Engine::GameObject* made =
+        Engine::Instantiate(standings->standingsItemPrefab->GetGameObject(), standings->tableTransform.Get());
+    made->GetTransform().SetLocalPosition({0, -static_cast<float>(place) * standings->spacing, 0});
+    auto* row = made->GetComponent<GameAssets::Scripts::Racing::RaceStandingsItem>();
+    ASSERT_NE(row, nullptr);
+    row->rank.Get()->text = std::to_string(place);
+    row->racerName.Get()->text = place == 1 ? "Racer" : "Brook";
+    row->time.Get()->text = "00:05:07";
+  }
+  w.world.StepFrames(1, 1.0f / 60);
+}
+
 // Each stage of the road with its screens open together, at both window sizes: what one layer
 // shows does not cover what another shows.
 TEST_P(ScreenLayoutTest, EveryStageReadsWithItsLayersTogether) {
@@ -344,6 +391,13 @@ TEST_P(ScreenLayoutTest, EveryStageReadsWithItsLayersTogether) {
     SCOPED_TRACE(stage.name + " at " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height));
     for (const LayoutCase& c : stage.screens) w.Open(c);
     ShowCarValues(w);
+    ASSERT_NO_FATAL_FAILURE(ShowStandingRows(w));
+    for (const auto& [path, text] : stage.texts) {
+      Engine::GameObject* go = w.Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      go->GetComponent<Engine::Text>()->text = text;
+    }
+    w.world.StepFrames(1, 1.0f / 60);
     std::vector<Engine::GameObject*> layers;
     for (const std::string& path : stage.layers) {
       Engine::GameObject* layer = w.Find(path);
