@@ -319,8 +319,8 @@ std::vector<std::string> ScreenLayoutCheck::LayerFaults(const std::vector<GameOb
     walk.Visit(*layer, std::nullopt);
     std::vector<Shown>& own = shown.emplace_back();
     for (const Element& e : walk.graphics) {
-      const bool pressed = std::any_of(walk.interactive.begin(), walk.interactive.end(),
-                                       [&](const Element& i) { return i.go == e.go; });
+      const bool pressed =
+          std::any_of(walk.interactive.begin(), walk.interactive.end(), [&](const Element& i) { return i.go == e.go; });
       own.push_back({e, pressed || IsReadValue(*e.go)});
     }
     for (const Element& i : walk.interactive)

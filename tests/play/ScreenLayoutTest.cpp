@@ -181,11 +181,14 @@ std::vector<Stage> Stages() {
   std::vector<std::pair<std::string, std::string>> racing = grid;
   racing.push_back({"RaceInformationHud/Panel/Counter", "GO!"});
   racing.push_back({"RaceInformationHud/Panel/Penalty", "+ 5 sec"});
-  const std::vector<std::pair<std::string, std::string>> bar{
-      {"StatsBar/Info/Health", "100"},     {"StatsBar/Info/Energy", "84"},
-      {"StatsBar/Info/Cash", "23 100"},    {"StatsBar/Info/Crypto", "150"},
-      {"StatsBar/Info/Fuel", "11.3 Gal"},  {"StatsBar/Info/VehicleDamage", "100 %"},
-      {"VehicleEventScreen/Window/Title", "RACE Lv. 1"}, {"VehicleEventScreen/Window/EventName", "GearUp Sprint"}};
+  const std::vector<std::pair<std::string, std::string>> bar{{"StatsBar/Info/Health", "100"},
+                                                             {"StatsBar/Info/Energy", "84"},
+                                                             {"StatsBar/Info/Cash", "23 100"},
+                                                             {"StatsBar/Info/Crypto", "150"},
+                                                             {"StatsBar/Info/Fuel", "11.3 Gal"},
+                                                             {"StatsBar/Info/VehicleDamage", "100 %"},
+                                                             {"VehicleEventScreen/Window/Title", "RACE Lv. 1"},
+                                                             {"VehicleEventScreen/Window/EventName", "GearUp Sprint"}};
   std::vector<std::pair<std::string, std::string>> result = bar;
   result.push_back({"VehicleEventScreen/Window/Complete/Prize", "EARNINGS: 3 100"});
   result.push_back({"VehicleEventScreen/Window/Complete/Rank", "1"});
@@ -361,15 +364,15 @@ void ShowCarValues(LayoutWorld& w) {
   w.world.StepFrames(1, 1.0f / 60);
 }
 
-// The standings' rows of the shipped race's four racers, made and placed as the standings make
-// them when the race starts.
+// The standings' rows of the shipped races' largest field (the coast run's four opponents and
+// the player), made and placed as the standings make them when the race starts.
 void ShowStandingRows(LayoutWorld& w) {
   Engine::GameObject* go = w.Find("RaceStandings");
   auto* standings = go ? go->GetComponent<GameAssets::Scripts::Racing::RaceStandings>() : nullptr;
   if (!standings) return;
   ASSERT_NE(standings->standingsItemPrefab, nullptr);
   ASSERT_NE(standings->tableTransform.Get(), nullptr);
-  for (int place = 1; place <= 4; ++place) {
+  for (int place = 1; place <= 5; ++place) {
     Engine::GameObject* made =
         Engine::Instantiate(standings->standingsItemPrefab->GetGameObject(), standings->tableTransform.Get());
     made->GetTransform().SetLocalPosition({0, -static_cast<float>(place) * standings->spacing, 0});
