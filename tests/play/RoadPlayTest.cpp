@@ -405,7 +405,7 @@ constexpr int32_t kBulkCloseX = 240, kBulkCloseY = 530;
 constexpr int32_t kEquipmentX = 60, kEquipmentY = 665;  // left of the hotkey bar and of repair-all
 // The chat's field (its right end, clear of the typed text), the activate menu's trade button, the
 // request's accept button and the trade window's lock button, each clear of its label.
-constexpr int32_t kChatEntryX = 360, kChatEntryY = 615;
+constexpr int32_t kChatEntryX = 275, kChatEntryY = 451;
 constexpr int32_t kMenuTradeX = 490, kMenuTradeY = 190;
 constexpr int32_t kAcceptX = 450, kAcceptY = 300;
 constexpr int32_t kTradeLockX = 24, kTradeLockY = 600;

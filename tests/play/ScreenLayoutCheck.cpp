@@ -38,6 +38,40 @@ struct Element {
   float scale = 1;
 };
 
+// Where `go` is drawn among its root canvas's objects: the sibling indices from the root down,
+// compared in order (a parent before its children, an earlier sibling before a later one).
+std::vector<int32_t> DrawPath(const GameObject& go) {
+  std::vector<int32_t> path;
+  for (const Engine::Transform* t = &go.GetTransform(); t && t->Parent(); t = t->Parent())
+    path.push_back(t->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+Engine::Canvas* RootCanvasOf(GameObject& go) {
+  Engine::Canvas* canvas = Engine::Canvas::Of(go);
+  return canvas ? canvas->RootCanvas() : nullptr;
+}
+
+// Whether `upper` is drawn over `lower`; empty when the renderer's order between them is not
+// known (two root canvases of one sorting order are drawn in the order they happen to be found).
+std::optional<bool> DrawnOver(GameObject& upper, GameObject& lower) {
+  Engine::Canvas* a = RootCanvasOf(upper);
+  Engine::Canvas* b = RootCanvasOf(lower);
+  if (!a || !b) return std::nullopt;
+  if (a == b) return DrawPath(lower) < DrawPath(upper);
+  if (a->sortingOrder == b->sortingOrder) return std::nullopt;
+  return a->sortingOrder > b->sortingOrder;
+}
+
+// A value a player reads: a text, a picture, a gauge's fill.
+bool IsReadValue(GameObject& go) {
+  if (go.GetComponent<Engine::Text>()) return true;
+  for (auto* image : go.GetComponents<Engine::Image>())
+    if (!image->sprite.empty() || image->type == Engine::ImageType::Filled) return true;
+  return false;
+}
+
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -270,6 +304,47 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
                        std::to_string(bitmap.width) + " x " + std::to_string(static_cast<int>(needHeight)) + " in " +
                        Describe(e.rect));
   }
+  return faults;
+}
+
+std::vector<std::string> ScreenLayoutCheck::LayerFaults(const std::vector<GameObject*>& layers) {
+  std::vector<std::string> faults = Faults(layers);
+  struct Shown {
+    Element element;
+    bool marked;  // read or pressed
+  };
+  std::vector<std::vector<Shown>> shown;
+  for (GameObject* layer : layers) {
+    Walk walk;
+    walk.Visit(*layer, std::nullopt);
+    std::vector<Shown>& own = shown.emplace_back();
+    for (const Element& e : walk.graphics) {
+      const bool pressed =
+          std::any_of(walk.interactive.begin(), walk.interactive.end(), [&](const Element& i) { return i.go == e.go; });
+      own.push_back({e, pressed || IsReadValue(*e.go)});
+    }
+    for (const Element& i : walk.interactive)
+      if (std::none_of(own.begin(), own.end(), [&](const Shown& s) { return s.element.go == i.go; }))
+        own.push_back({i, true});
+  }
+  auto named = [](const Element& e) { return PathOf(*e.go) + " " + Describe(e.rect); };
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      for (const Shown& a : shown[i])
+        for (const Shown& b : shown[j]) {
+          if (!a.marked && !b.marked) continue;
+          if (Holds(*a.element.go, *b.element.go) || Holds(*b.element.go, *a.element.go)) continue;
+          if (!Intersect(a.element.rect, b.element.rect)) continue;
+          if (a.marked && b.marked) {
+            faults.push_back("across layers: " + named(a.element) + " and " + named(b.element));
+            continue;
+          }
+          // One is a plain panel: a background where it lies below the other, a cover otherwise.
+          const Shown& value = a.marked ? a : b;
+          const Shown& panel = a.marked ? b : a;
+          if (DrawnOver(*panel.element.go, *value.element.go).value_or(true))
+            faults.push_back("covered: " + named(value.element) + " under " + named(panel.element));
+        }
   return faults;
 }
 

@@ -26,6 +26,15 @@ class ScreenLayoutCheck {
   // Every fault under `roots`, checked together, one line each ("overlap: A and B", ...).
   std::vector<std::string> Faults(const std::vector<Engine::GameObject*>& roots);
 
+  // The layers a player sees at once (the HUD's groups, the race's plates, the stats bar, a
+  // screen over them), each the tree under one object: every fault Faults finds over them all,
+  // and where one layer reaches into another, a value a player reads or an element they press
+  // (a text, a picture, a gauge, a button) overlapping such an element of the other layer, or
+  // lying under a panel of it ("across layers: A and B", "covered: A under B"). A panel drawn
+  // below another layer's value is its background; between two canvases of one sorting order the
+  // order is not known, so a panel there covers what it touches.
+  std::vector<std::string> LayerFaults(const std::vector<Engine::GameObject*>& layers);
+
  private:
   Engine::World& world_;
   Engine::TextRaster& raster_;

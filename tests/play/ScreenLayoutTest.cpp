@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessGameStart.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PngFile.h"
@@ -23,8 +25,11 @@
 #include "engine/window/WindowRenderer.h"
 #include "play/ScreenLayoutCheck.h"
 #include "screens/ScreenWorld.h"
+#include "screens/dashboard/VehicleUiDashboardDisplay.h"
 #include "support/FakeAudioManager.h"
 #include "support/WindowTestWorld.h"
+#include "systems/events/RaceStandings.h"
+#include "systems/events/RaceStandingsItem.h"
 #include "ui/framework/ScreenBase.h"
 
 namespace {
@@ -76,8 +81,8 @@ std::vector<LayoutCase> Screens() {
       {"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}},
       {"notifications", "Notifications", {}, {}, {}},
       {"loading", "OverlayScreen", {}, {}, {}},
-      {"race HUD", "RaceInformationHud", {}, {}, {}},
-      {"race standings", "RaceStandings", {}, {}, {}},
+      {"race HUD", "RaceInformationHud", {}, {"RaceInformationHud/Panel"}, {}},
+      {"race standings", "RaceStandings", {}, {"RaceStandings/Panel"}, {}},
       {"race lap times", "RaceLapTimes", {}, {}, {}},
       {"frame-rate lock", "FpsCheckLockPanel", {}, {}, {}},
       {"big map", "MapManager", {}, {"MapManager/BigMap/Window"}, {}},
@@ -127,6 +132,84 @@ std::vector<LayoutCase> Screens() {
   };
   for (LayoutCase& c : GamePlayWindows()) cases.push_back(std::move(c));
   return cases;
+}
+
+// What a player sees at once in each stage of the road: the screens open together, and the
+// layers among them that must not cover one another (paths from a screen's root; a screen whole
+// where it is one layer). The screen marker follows a place in the world and is left out, as
+// are the rows the race's shelves and the notices make at run time; the open world has no
+// minimap. The start and result views dim the world and the HUD behind them on purpose: over
+// them only the stats bar is read. The texts the game writes as the stage comes are written
+// first, as it writes them.
+struct Stage {
+  std::string name;
+  std::vector<LayoutCase> screens;
+  std::vector<std::string> layers;
+  std::vector<std::pair<std::string, std::string>> texts;  // path, text
+};
+
+std::vector<Stage> Stages() {
+  // The chat's field is shown as a player types into it (Enter).
+  const LayoutCase onFoot{
+      "HUD on foot", "GamePlayUi", {}, {"GamePlayUi/Hud/AvatarControls/Hotkeys", "GamePlayUi/Hud/Chat/Entry"}, {}};
+  const LayoutCase inTheCar{"HUD in the car",
+                            "GamePlayUi",
+                            {},
+                            {"GamePlayUi/Hud/VehicleControls", "GamePlayUi/Hud/Chat/Entry"},
+                            {"GamePlayUi/Hud/AvatarControls"}};
+  const LayoutCase notices{"notifications", "Notifications", {}, {}, {}};
+  const LayoutCase statsBar{"stats bar", "StatsBar", {}, {"StatsBar/Info"}, {}};
+  const LayoutCase raceHud{"race HUD", "RaceInformationHud", {}, {"RaceInformationHud/Panel"}, {}};
+  const LayoutCase standings{"race standings", "RaceStandings", {}, {"RaceStandings/Panel"}, {}};
+  const LayoutCase lapTimes{"race lap times", "RaceLapTimes", {}, {}, {}};
+  const LayoutCase startView{"race start",
+                             "VehicleEventScreen",
+                             {},
+                             {},
+                             {"VehicleEventScreen/Window/Complete", "VehicleEventScreen/Window/Start/UnlockButton",
+                              "VehicleEventScreen/Window/Start/Locked"}};
+  const LayoutCase resultView{"race result", "VehicleEventScreen", {}, {}, {"VehicleEventScreen/Window/Start"}};
+  const std::vector<std::string> carLayers{"GamePlayUi/Hud/VehicleControls", "GamePlayUi/Hud/Chat", "Notifications"};
+  auto with = [](std::vector<std::string> layers, const std::vector<std::string>& more) {
+    layers.insert(layers.end(), more.begin(), more.end());
+    return layers;
+  };
+  const std::vector<std::pair<std::string, std::string>> grid{{"RaceInformationHud/Panel/Position", "1 / 4"},
+                                                              {"RaceInformationHud/Panel/LapTimer", "00:00:00"},
+                                                              {"RaceInformationHud/Panel/TotalTime", "00:00:00"},
+                                                              {"RaceInformationHud/Panel/Counter", "3"}};
+  std::vector<std::pair<std::string, std::string>> racing = grid;
+  racing.push_back({"RaceInformationHud/Panel/Counter", "GO!"});
+  racing.push_back({"RaceInformationHud/Panel/Penalty", "+ 5 sec"});
+  const std::vector<std::pair<std::string, std::string>> bar{{"StatsBar/Info/Health", "100"},
+                                                             {"StatsBar/Info/Energy", "84"},
+                                                             {"StatsBar/Info/Cash", "23 100"},
+                                                             {"StatsBar/Info/Crypto", "150"},
+                                                             {"StatsBar/Info/Fuel", "11.3 Gal"},
+                                                             {"StatsBar/Info/VehicleDamage", "100 %"},
+                                                             {"VehicleEventScreen/Window/Title", "RACE Lv. 1"},
+                                                             {"VehicleEventScreen/Window/EventName", "GearUp Sprint"}};
+  std::vector<std::pair<std::string, std::string>> result = bar;
+  result.push_back({"VehicleEventScreen/Window/Complete/Prize", "EARNINGS: 3 100"});
+  result.push_back({"VehicleEventScreen/Window/Complete/Rank", "1"});
+  result.push_back({"VehicleEventScreen/Window/Complete/Time", "00:31.180"});
+  return {
+      {"open world on foot",
+       {onFoot, notices},
+       {"GamePlayUi/Hud/AvatarControls", "GamePlayUi/Hud/Chat", "Notifications"},
+       {}},
+      {"open world in the car", {inTheCar, notices}, carLayers, {}},
+      {"race start view", {inTheCar, notices, startView, statsBar}, {"VehicleEventScreen", "StatsBar"}, bar},
+      {"race grid", {inTheCar, notices, raceHud}, with(carLayers, {"RaceInformationHud"}), grid},
+      {"racing",
+       {inTheCar, notices, raceHud, standings, lapTimes},
+       with(carLayers, {"RaceInformationHud", "RaceStandings", "RaceLapTimes"}),
+       racing},
+      {"race result",
+       {inTheCar, notices, raceHud, standings, lapTimes, resultView, statsBar},
+       {"VehicleEventScreen", "StatsBar"},
+       result},
+  };
 }
 
 struct Size {
@@ -270,6 +353,108 @@ TEST_P(ScreenLayoutTest, EveryScreenReads) {
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
+
+// The dashboard's fuel and condition as the car's bookkeeping writes them when a car is boarded.
+void ShowCarValues(LayoutWorld& w) {
+  for (auto* dashboard : w.world.FindObjectsOfType<GameAssets::Scripts::Interface::VehicleUiDashboardDisplay>()) {
+    dashboard->SetPlayerCarFuelType(1);
+    dashboard->SetVehicleFuel(44.0f);
+    dashboard->SetVehicleHealth(100.0f);
+  }
+  w.world.StepFrames(1, 1.0f / 60);
+}
+
+// The standings' rows of the shipped races' largest field (the coast run's four opponents and
+// the player), made and placed as the standings make them when the race starts.
+void ShowStandingRows(LayoutWorld& w) {
+  Engine::GameObject* go = w.Find("RaceStandings");
+  auto* standings = go ? go->GetComponent<GameAssets::Scripts::Racing::RaceStandings>() : nullptr;
+  if (!standings) return;
+  ASSERT_NE(standings->standingsItemPrefab, nullptr);
+  ASSERT_NE(standings->tableTransform.Get(), nullptr);
+  for (int place = 1; place <= 5; ++place) {
+    Engine::GameObject* made =
+        Engine::Instantiate(standings->standingsItemPrefab->GetGameObject(), standings->tableTransform.Get());
+    made->GetTransform().SetLocalPosition({0, -static_cast<float>(place) * standings->spacing, 0});
+    auto* row = made->GetComponent<GameAssets::Scripts::Racing::RaceStandingsItem>();
+    ASSERT_NE(row, nullptr);
+    row->rank.Get()->text = std::to_string(place);
+    row->racerName.Get()->text = place == 1 ? "Racer" : "Brook";
+    row->time.Get()->text = "00:05:07";
+  }
+  w.world.StepFrames(1, 1.0f / 60);
+}
+
+// Each stage of the road with its screens open together, at both window sizes: what one layer
+// shows does not cover what another shows.
+TEST_P(ScreenLayoutTest, EveryStageReadsWithItsLayersTogether) {
+  LayoutWorld w(GetParam());
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  for (const Stage& stage : Stages()) {
+    SCOPED_TRACE(stage.name + " at " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height));
+    for (const LayoutCase& c : stage.screens) w.Open(c);
+    ShowCarValues(w);
+    ASSERT_NO_FATAL_FAILURE(ShowStandingRows(w));
+    for (const auto& [path, text] : stage.texts) {
+      Engine::GameObject* go = w.Find(path);
+      ASSERT_NE(go, nullptr) << path;
+      go->GetComponent<Engine::Text>()->text = text;
+    }
+    w.world.StepFrames(1, 1.0f / 60);
+    std::vector<Engine::GameObject*> layers;
+    for (const std::string& path : stage.layers) {
+      Engine::GameObject* layer = w.Find(path);
+      ASSERT_NE(layer, nullptr) << path;
+      layers.push_back(layer);
+    }
+    std::string all;
+    int count = 0;
+    for (const std::string& f : check.LayerFaults(layers)) {
+      all += "\n  " + f;
+      ++count;
+    }
+    EXPECT_EQ(count, 0) << stage.name << ":" << all;
+    w.Close();
+  }
+}
+
+// The chat window where it stood before, over the left of the dashboard: each screen alone
+// reads, but together the chat's panel covers the fuel gauge's figure and its field the rev
+// counter's.
+TEST(ScreenLayoutStageTest, FindsTheChatOverTheDashboard) {
+  LayoutWorld w({1280, 720});
+  Testing::ScreenLayoutCheck check(w.world, w.raster, ROADHAVEN_CONTENT);
+  w.Open({"HUD in the car",
+          "GamePlayUi",
+          {},
+          {"GamePlayUi/Hud/VehicleControls", "GamePlayUi/Hud/Chat/Entry"},
+          {"GamePlayUi/Hud/AvatarControls"}});
+  ShowCarValues(w);
+  Engine::GameObject* dashboard = w.Find("GamePlayUi/Hud/VehicleControls");
+  Engine::GameObject* chat = w.Find("GamePlayUi/Hud/Chat");
+  ASSERT_NE(dashboard, nullptr);
+  ASSERT_NE(chat, nullptr);
+  auto faults = [&] {
+    std::string all;
+    for (const std::string& f : check.LayerFaults({dashboard, chat})) all += f + "\n";
+    return all;
+  };
+  EXPECT_EQ(faults(), "") << "the shipped chat stands clear of the dashboard";
+
+  auto* rect = chat->GetComponent<Engine::RectTransform>();
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({-390, -170});
+  rect->SetSizeDelta({480, 220});
+  w.world.StepFrames(2, 1.0f / 60);
+  const std::string all = faults();
+  EXPECT_NE(all.find("covered: GamePlayUi/Hud/VehicleControls/Dashboard/Fuel/Label"), std::string::npos) << all;
+  EXPECT_NE(all.find("across layers: GamePlayUi/Hud/VehicleControls/Dashboard/Gauges/RPMLabel"), std::string::npos)
+      << all;
+  for (const std::string& f : check.Faults({dashboard, chat}))
+    EXPECT_EQ(f.find("Dashboard/Fuel/Label"), std::string::npos) << "a screen alone does not see it: " << f;
+  w.Close();
+}
 
 // Each screen of the table drawn in a 1280 x 720 window, as a picture beside the test's build
 // folder (screens/<name>.png), for docs/screens and for a person to look at.
