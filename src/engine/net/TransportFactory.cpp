@@ -3,17 +3,38 @@
 #include "engine/net/EnetTransport.h"
 #include "engine/net/TlsSettings.h"
 #include "engine/net/TlsTransport.h"
+#include "engine/net/WebSocketTransport.h"
 
 namespace Engine {
 
-std::unique_ptr<Transport> ListenTransport(const TlsSettings& tls, const std::string& bindAddress, uint16_t port,
-                                           int32_t maxConnections, size_t maxMessageSize, std::string& error) {
+namespace {
+
+// A web-socket transport always runs on TLS: without its settings there is none to open.
+bool HasTlsForWebSocket(const TlsSettings& tls, std::string& error) {
+  if (tls.enabled) return true;
+  error = "a web-socket transport runs over TLS: set the tls settings too";
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Transport> ListenTransport(const TlsSettings& tls, bool useWebSocket, const std::string& bindAddress,
+                                           uint16_t port, int32_t maxConnections, size_t maxMessageSize,
+                                           std::string& error) {
+  if (useWebSocket) {
+    if (!HasTlsForWebSocket(tls, error)) return nullptr;
+    return WebSocketTransport::Listen(tls, bindAddress, port, maxConnections, maxMessageSize, error);
+  }
   if (tls.enabled) return TlsTransport::Listen(tls, bindAddress, port, maxConnections, maxMessageSize, error);
   return EnetTransport::Listen(bindAddress, port, maxConnections, maxMessageSize, error);
 }
 
-std::unique_ptr<Transport> ConnectTransport(const TlsSettings& tls, const std::string& address, uint16_t port,
-                                            size_t maxMessageSize, std::string& error) {
+std::unique_ptr<Transport> ConnectTransport(const TlsSettings& tls, bool useWebSocket, const std::string& address,
+                                            uint16_t port, size_t maxMessageSize, std::string& error) {
+  if (useWebSocket) {
+    if (!HasTlsForWebSocket(tls, error)) return nullptr;
+    return WebSocketTransport::Connect(tls, address, port, maxMessageSize, error);
+  }
   if (tls.enabled) return TlsTransport::Connect(tls, address, port, maxMessageSize, error);
   return EnetTransport::Connect(address, port, maxMessageSize, error);
 }
@@ -21,6 +42,7 @@ std::unique_ptr<Transport> ConnectTransport(const TlsSettings& tls, const std::s
 uint16_t ListeningPort(const Transport* transport) {
   if (const auto* enet = dynamic_cast<const EnetTransport*>(transport)) return enet->BoundPort();
   if (const auto* tls = dynamic_cast<const TlsTransport*>(transport)) return tls->BoundPort();
+  if (const auto* ws = dynamic_cast<const WebSocketTransport*>(transport)) return ws->BoundPort();
   return 0;
 }
 
