@@ -59,10 +59,6 @@ constexpr size_t kCompactAfter = 1u << 20;
 
 using Opcode = WebSocketFrames::Opcode;
 
-std::span<const uint8_t> Bytes(const std::string& text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 WebSocketTransport::~WebSocketTransport() {
@@ -291,17 +287,19 @@ bool WebSocketTransport::Upgrade(int64_t number, Peer& peer, std::vector<Transpo
   std::string problem;
   bool ok = false;
   const std::string_view head(reinterpret_cast<const char*>(peer.head.data()), headSize);
+  std::string key;
+  int status = 400;
   if (found == WebSocketHandshake::Head::TooLong) {
     problem = "its handshake's head is over " + std::to_string(WebSocketHandshake::kMaxHeadBytes) + " bytes";
   } else if (serverSide_) {
-    std::string key;
-    int status = 400;
     ok = WebSocketHandshake::ParseRequest(head, key, status, problem);
+  } else {
+    ok = WebSocketHandshake::ParseResponse(head, peer.accept, problem);
+  }
+  if (serverSide_) {
     const std::string answer =
         ok ? WebSocketHandshake::Response(WebSocketHandshake::AcceptFor(key)) : WebSocketHandshake::Refusal(status);
     peer.out.insert(peer.out.end(), answer.begin(), answer.end());
-  } else {
-    ok = WebSocketHandshake::ParseResponse(head, peer.accept, problem);
   }
   if (!ok) {
     WsLog().Warning("dropped " + Who(number, peer) + ": a malformed WebSocket handshake: " + problem);

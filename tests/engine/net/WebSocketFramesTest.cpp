@@ -58,22 +58,22 @@ std::vector<FrameCase> FrameCases() {
   const Bytes big16(300, 0x5a);
   const Bytes big64(70000, 0xa5);
   return {
-      {"a server's unmasked message", false, Frame(kFin | 2, false, Text("hi")), {Result::Message, Result::NeedMore}, "hi"},
-      {"a client's masked message", true, Frame(kFin | 2, true, Text("hello")), {Result::Message, Result::NeedMore}, "hello"},
-      {"an empty message", true, Frame(kFin | 2, true, {}), {Result::Message, Result::NeedMore}, ""},
+      {"a server's unmasked message", false, Frame(kFin | 2, false, Text("hi")), {Result::Message, Result::NeedMore}, "hi", "", 0},
+      {"a client's masked message", true, Frame(kFin | 2, true, Text("hello")), {Result::Message, Result::NeedMore}, "hello", "", 0},
+      {"an empty message", true, Frame(kFin | 2, true, {}), {Result::Message, Result::NeedMore}, "", "", 0},
       {"a client's unmasked frame", true, Frame(kFin | 2, false, Text("x")), {Result::Malformed}, "", "not masked", 1002},
       {"a server's masked frame", false, Frame(kFin | 2, true, Text("x")), {Result::Malformed}, "", "is masked", 1002},
       {"three fragments joined", true,
        Join({Frame(2, true, Text("ab")), Frame(0, true, Text("cd")), Frame(kFin | 0, true, Text("ef"))}),
-       {Result::Message, Result::NeedMore}, "abcdef"},
+       {Result::Message, Result::NeedMore}, "abcdef", "", 0},
       {"a ping and a pong between fragments", true,
        Join({Frame(2, true, Text("ab")), Frame(kFin | 9, true, Text("p")), Frame(kFin | 10, true, {}),
              Frame(kFin | 0, true, Text("cd"))}),
-       {Result::Ping, Result::Pong, Result::Message, Result::NeedMore}, "abcd"},
+       {Result::Ping, Result::Pong, Result::Message, Result::NeedMore}, "abcd", "", 0},
       {"a 16-bit length", false, Frame(kFin | 2, false, big16), {Result::Message, Result::NeedMore},
-       std::string(big16.begin(), big16.end())},
+       std::string(big16.begin(), big16.end()), "", 0},
       {"a 64-bit length", true, Frame(kFin | 2, true, big64), {Result::Message, Result::NeedMore},
-       std::string(big64.begin(), big64.end())},
+       std::string(big64.begin(), big64.end()), "", 0},
       {"a 16-bit form for a short length", true, Frame(kFin | 2, true, Text("abc"), 16), {Result::Malformed}, "",
        "not minimal", 1002},
       {"a 64-bit form for a 16-bit length", false, Frame(kFin | 2, false, big16, 64), {Result::Malformed}, "",
@@ -95,14 +95,14 @@ std::vector<FrameCase> FrameCases() {
        "starts no message", 1002},
       {"a new message inside a fragmented one", true, Join({Frame(2, true, Text("a")), Frame(kFin | 2, true, Text("b"))}),
        {Result::Malformed}, "", "inside", 1002},
-      {"a close with its code", false, Frame(kFin | 8, false, {0x03, 0xe8}), {Result::Close}, std::string("\x03\xe8")},
-      {"a truncated header", true, {0x82}, {Result::NeedMore}},
-      {"a truncated 64-bit length", true, {0x82, 0xff, 0, 0}, {Result::NeedMore}},
+      {"a close with its code", false, Frame(kFin | 8, false, {0x03, 0xe8}), {Result::Close}, std::string("\x03\xe8"), "", 0},
+      {"a truncated header", true, {0x82}, {Result::NeedMore}, "", "", 0},
+      {"a truncated 64-bit length", true, {0x82, 0xff, 0, 0}, {Result::NeedMore}, "", "", 0},
       {"a truncated body", true, [] {
          Bytes f = Frame(kFin | 2, true, Text("hello"));
          f.pop_back();
          return f;
-       }(), {Result::NeedMore}},
+       }(), {Result::NeedMore}, "", "", 0},
   };
 }
 
@@ -141,7 +141,9 @@ TEST(WebSocketFrameReader, ReadsAndRefusesTheTableOfFrames) {
         expected.push_back(expected.back());
       if (expected.back() == Result::Close) expected.push_back(Result::NeedMore);
       EXPECT_EQ(seen, expected);
-      if (!c.lastBody.empty()) EXPECT_EQ(lastBody, c.lastBody);
+      if (!c.lastBody.empty()) {
+        EXPECT_EQ(lastBody, c.lastBody);
+      }
       if (!c.problem.empty()) {
         EXPECT_NE(reader.Problem().find(c.problem), std::string::npos) << reader.Problem();
         EXPECT_EQ(reader.RefusalCode(), c.code);

@@ -121,7 +121,9 @@ TEST(WebSocketHandshake, ReadsAndRefusesTheTableOfAnswers) {
     SCOPED_TRACE(row.name);
     std::string problem;
     EXPECT_EQ(Hs::ParseResponse(row.head, kExampleAccept, problem), row.ok) << problem;
-    if (!row.ok) EXPECT_NE(problem.find(row.problem), std::string::npos) << problem;
+    if (!row.ok) {
+      EXPECT_NE(problem.find(row.problem), std::string::npos) << problem;
+    }
   }
 }
 

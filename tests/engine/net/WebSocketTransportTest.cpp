@@ -169,7 +169,7 @@ TEST_F(WebSocketTransportTest, ExchangesMessagesInOrderBothWaysAndCarriesTheReas
     sent.push_back(std::string(size, static_cast<char>('a' + i % 26)) + std::to_string(i));
   }
   for (size_t i = 0; i < sent.size(); ++i) {
-    const Delivery delivery = i % 2 == 0 ? Delivery::ReliableOrdered : Delivery::Unreliable;
+    const Delivery delivery = i % 2 == 0 ? Delivery::ReliableOrdered : Delivery::Sequenced;
     ASSERT_TRUE(client->Send(0, delivery, AsBytes(sent[i])));
     ASSERT_TRUE(server->Send(peer, delivery, AsBytes(sent[sent.size() - 1 - i])));
   }
