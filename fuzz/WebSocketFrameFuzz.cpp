@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     // The reader holds at most one frame's header and body beyond what it handed out.
-    if (reader.Buffered() > reader.MaxMessageSize() + Engine::WebSocketFrames::kMaxHeaderBytes + piece) __builtin_trap();
+    if (reader.Buffered() > reader.MaxMessageSize() + Engine::WebSocketFrames::kMaxHeaderBytes + piece)
+      __builtin_trap();
   }
   return 0;
 }

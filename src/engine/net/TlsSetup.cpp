@@ -135,9 +135,9 @@ ssl_st* ClientSession(ssl_ctx_st* context, int socket, const std::string& host, 
   // The certificate must name the host: an IP address as such, a name as a DNS name (and the
   // name is offered to the server, which may serve several).
   SSL_set_hostflags(ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-  const bool named = IsIpAddress(host) ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1
-                                       : SSL_set1_host(ssl, host.c_str()) == 1 &&
-                                             SSL_set_tlsext_host_name(ssl, host.c_str()) == 1;
+  const bool named = IsIpAddress(host)
+                         ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1
+                         : SSL_set1_host(ssl, host.c_str()) == 1 && SSL_set_tlsext_host_name(ssl, host.c_str()) == 1;
   if (!named) {
     error = "cannot check the host name " + host + ": " + OpenSslError();
     SSL_free(ssl);

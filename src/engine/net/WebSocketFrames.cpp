@@ -152,14 +152,10 @@ void Write(std::vector<uint8_t>& out, Opcode opcode, std::span<const uint8_t> bo
 uint16_t CloseCode(DisconnectReason reason) {
   switch (reason) {
     case DisconnectReason::None:
-    case DisconnectReason::DisconnectPeerCalled:
-      return kNormalClosure;
-    case DisconnectReason::ServerStopped:
-      return kGoingAway;
-    case DisconnectReason::MalformedData:
-      return kProtocolError;
-    default:
-      return static_cast<uint16_t>(kOwnReasons + static_cast<uint16_t>(reason));
+    case DisconnectReason::DisconnectPeerCalled: return kNormalClosure;
+    case DisconnectReason::ServerStopped: return kGoingAway;
+    case DisconnectReason::MalformedData: return kProtocolError;
+    default: return static_cast<uint16_t>(kOwnReasons + static_cast<uint16_t>(reason));
   }
 }
 
@@ -173,16 +169,13 @@ DisconnectReason Heard(std::span<const uint8_t> closeBody, bool& valid) {
   if (closeBody.size() < 2) return DisconnectReason::RemoteConnectionClose;
   const uint16_t code = static_cast<uint16_t>(closeBody[0] << 8 | closeBody[1]);
   switch (code) {
-    case kGoingAway:
-      return DisconnectReason::ServerStopped;
+    case kGoingAway: return DisconnectReason::ServerStopped;
     case kProtocolError:
     case kUnsupportedData:
     case kInvalidPayload:
     case kPolicyViolation:
-    case kMessageTooBig:
-      return DisconnectReason::MalformedData;
-    default:
-      break;
+    case kMessageTooBig: return DisconnectReason::MalformedData;
+    default: break;
   }
   if (code > kOwnReasons && code <= kOwnReasons + static_cast<uint16_t>(kLastDisconnectReason)) {
     const auto reason = static_cast<DisconnectReason>(code - kOwnReasons);

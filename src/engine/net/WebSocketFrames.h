@@ -60,8 +60,7 @@ inline constexpr size_t kMaxControlBody = 125;
 inline constexpr size_t kMaxHeaderBytes = 14;
 
 // Appends one final frame. A client end masks it with `maskKey` (a fresh random key per frame).
-void Write(std::vector<uint8_t>& out, Opcode opcode, std::span<const uint8_t> body, bool masked,
-           uint32_t maskKey = 0);
+void Write(std::vector<uint8_t>& out, Opcode opcode, std::span<const uint8_t> body, bool masked, uint32_t maskKey = 0);
 // A close frame's body: the code for `reason` and no text.
 std::vector<uint8_t> CloseBody(DisconnectReason reason);
 uint16_t CloseCode(DisconnectReason reason);

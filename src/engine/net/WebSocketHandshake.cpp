@@ -36,7 +36,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsTokenChar(unsigned char c) {
-  return std::isalnum(c) != 0 || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+  return std::isalnum(c) != 0 ||
+         std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 // Whether the comma-separated list `value` holds `token` (compared without case).
@@ -105,9 +106,8 @@ std::string Field(const ParsedHead& head, const std::string& name) {
 
 bool IsWellFormedKey(std::string_view key) {
   if (key.size() != 24 || key.substr(22) != "==") return false;
-  return std::all_of(key.begin(), key.begin() + 22, [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '/';
-  });
+  return std::all_of(key.begin(), key.begin() + 22,
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '/'; });
 }
 
 bool IsUpgrade(const ParsedHead& head, std::string& problem) {
@@ -176,8 +176,8 @@ bool ParseRequest(std::string_view head, std::string& key, int& status, std::str
   const size_t space = line.find(' ');
   const size_t last = line.rfind(' ');
   if (space == std::string_view::npos || space == last || line.substr(0, space) != "GET" ||
-      line.substr(last + 1) != "HTTP/1.1" || line.substr(space + 1, last - space - 1).find(' ') != std::string_view::npos ||
-      line[space + 1] != '/') {
+      line.substr(last + 1) != "HTTP/1.1" ||
+      line.substr(space + 1, last - space - 1).find(' ') != std::string_view::npos || line[space + 1] != '/') {
     problem = "its request line is no GET over HTTP/1.1";
     return false;
   }

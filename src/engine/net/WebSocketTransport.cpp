@@ -28,8 +28,8 @@ struct WebSocketTransport::Peer {
   bool broken = false;    // a write failed outside Poll: dropped at the next one
   std::chrono::steady_clock::time_point deadline;
   std::string address;
-  std::string accept;          // client: the Sec-WebSocket-Accept the server must answer with
-  std::vector<uint8_t> head;   // the upgrade's HTTP head as it arrives
+  std::string accept;         // client: the Sec-WebSocket-Accept the server must answer with
+  std::vector<uint8_t> head;  // the upgrade's HTTP head as it arrives
   WebSocketFrameReader reader;
   std::vector<uint8_t> out;
   size_t outSent = 0;
@@ -87,9 +87,9 @@ std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const TlsSettings
   return t;
 }
 
-std::unique_ptr<WebSocketTransport> WebSocketTransport::Connect(const TlsSettings& settings,
-                                                                const std::string& address, uint16_t port,
-                                                                size_t maxMessageSize, std::string& error) {
+std::unique_ptr<WebSocketTransport> WebSocketTransport::Connect(const TlsSettings& settings, const std::string& address,
+                                                                uint16_t port, size_t maxMessageSize,
+                                                                std::string& error) {
   TlsSetup::IgnoreBrokenPipes();
   std::unique_ptr<WebSocketTransport> t(new WebSocketTransport());
   t->maxMessageSize_ = maxMessageSize;
@@ -329,8 +329,7 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
     std::span<const uint8_t> body;
     const WebSocketFrameReader::Result result = peer.reader.Next(body);
     switch (result) {
-      case WebSocketFrameReader::Result::NeedMore:
-        return true;
+      case WebSocketFrameReader::Result::NeedMore: return true;
       case WebSocketFrameReader::Result::Message: {
         TransportEvent ev;
         ev.type = TransportEvent::Type::Data;
@@ -341,11 +340,8 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
         events.push_back(ev);
         continue;
       }
-      case WebSocketFrameReader::Result::Ping:
-        Queue(peer, static_cast<uint8_t>(Opcode::Pong), body);
-        continue;
-      case WebSocketFrameReader::Result::Pong:
-        continue;
+      case WebSocketFrameReader::Result::Ping: Queue(peer, static_cast<uint8_t>(Opcode::Pong), body); continue;
+      case WebSocketFrameReader::Result::Pong: continue;
       case WebSocketFrameReader::Result::Close: {
         bool valid = true;
         const DisconnectReason heard = WebSocketFrames::Heard(body, valid);
@@ -403,7 +399,8 @@ void WebSocketTransport::Drop(int64_t number, Peer& peer, DisconnectReason told,
   const bool open = peer.stage == Peer::Stage::Open;
   const bool tlsUp = open || peer.stage == Peer::Stage::Upgrade;
   if (tlsUp && !peer.broken) {
-    if (open && told != DisconnectReason::None) Queue(peer, static_cast<uint8_t>(Opcode::Close), WebSocketFrames::CloseBody(told));
+    if (open && told != DisconnectReason::None)
+      Queue(peer, static_cast<uint8_t>(Opcode::Close), WebSocketFrames::CloseBody(told));
     // One try: what does not go out now is lost with the connection.
     WriteOut(peer);
     SSL_shutdown(peer.ssl);

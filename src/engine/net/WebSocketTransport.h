@@ -79,7 +79,7 @@ class WebSocketTransport : public Transport {
   int32_t maxConnections_ = 1;
   size_t maxMessageSize_ = 0;
   std::string hostName_;
-  uint16_t port_ = 0;  // client: the server's port, named in the upgrade request
+  uint16_t port_ = 0;                               // client: the server's port, named in the upgrade request
   std::map<int64_t, std::unique_ptr<Peer>> peers_;  // the client's server is peer 0
   int64_t nextPeer_ = 1;
 };

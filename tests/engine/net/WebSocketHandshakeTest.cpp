@@ -39,40 +39,50 @@ TEST(WebSocketHandshake, ReadsAndRefusesTheTableOfRequests) {
   };
   const std::vector<Row> rows = {
       {"a good request", RequestWith(kGoodFields), true, 0, ""},
-      {"names in any case", RequestWith("HOST: a\r\nupgrade: WebSocket\r\nconnection: upgrade\r\n"
-                                        "sec-websocket-key: dGhlIHNhbXBsZSBub25jZQ==\r\nSEC-WEBSOCKET-VERSION: 13\r\n"),
+      {"names in any case",
+       RequestWith("HOST: a\r\nupgrade: WebSocket\r\nconnection: upgrade\r\n"
+                   "sec-websocket-key: dGhlIHNhbXBsZSBub25jZQ==\r\nSEC-WEBSOCKET-VERSION: 13\r\n"),
        true, 0, ""},
       {"the request the client sends", Hs::Request("127.0.0.1", 7770, kExampleKey), true, 0, ""},
       {"an IPv6 host's request", Hs::Request("::1", 7770, kExampleKey), true, 0, ""},
       {"no key", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"),
        false, 400, "no Sec-WebSocket-Key"},
-      {"a key of 15 bytes", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25j\r\nSec-WebSocket-Version: 13\r\n"),
+      {"a key of 15 bytes",
+       RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25j\r\nSec-WebSocket-Version: 13\r\n"),
        false, 400, "not 16 bytes"},
-      {"a key that is no base64", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25j*Q==\r\nSec-WebSocket-Version: 13\r\n"),
+      {"a key that is no base64",
+       RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25j*Q==\r\nSec-WebSocket-Version: 13\r\n"),
        false, 400, "not 16 bytes"},
-      {"two keys", RequestWith(kGoodFields + "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n"), false, 400, "repeated"},
-      {"no upgrade", RequestWith("Host: a\r\nConnection: keep-alive\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                 "Sec-WebSocket-Version: 13\r\n"),
+      {"two keys", RequestWith(kGoodFields + "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n"), false, 400,
+       "repeated"},
+      {"no upgrade",
+       RequestWith("Host: a\r\nConnection: keep-alive\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n"),
        false, 400, "no upgrade"},
-      {"an upgrade to something else", RequestWith("Host: a\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n"
-                                                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"),
+      {"an upgrade to something else",
+       RequestWith("Host: a\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"),
        false, 400, "no upgrade"},
-      {"a Connection without upgrade", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: close\r\n"
-                                                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"),
+      {"a Connection without upgrade",
+       RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: close\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"),
        false, 400, "Connection"},
-      {"version 8", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n"),
+      {"version 8",
+       RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n"),
        false, 426, "version"},
-      {"no version", RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"),
+      {"no version",
+       RequestWith("Host: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"),
        false, 426, "version"},
       {"a POST", RequestWith(kGoodFields, "POST / HTTP/1.1"), false, 400, "request line"},
       {"HTTP/1.0", RequestWith(kGoodFields, "GET / HTTP/1.0"), false, 400, "request line"},
       {"a target that is no path", RequestWith(kGoodFields, "GET chat HTTP/1.1"), false, 400, "request line"},
-      {"no host", RequestWith("Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                              "Sec-WebSocket-Version: 13\r\n"),
+      {"no host",
+       RequestWith("Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n"),
        false, 400, "host"},
       {"a folded header line", RequestWith(kGoodFields + " X-Folded: x\r\n"), false, 400, "not a token"},
       {"a line with no colon", RequestWith(kGoodFields + "garbage\r\n"), false, 400, "no name"},
@@ -104,13 +114,13 @@ TEST(WebSocketHandshake, ReadsAndRefusesTheTableOfAnswers) {
   const std::vector<Row> rows = {
       {"the server's answer", Hs::Response(kExampleAccept), true, ""},
       {"a wrong accept value", Hs::Response("AAAAAAAAAAAAAAAAAAAAAAAAAAA="), false, "does not answer"},
-      {"no accept value",
-       "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n", false, "does not answer"},
+      {"no accept value", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n",
+       false, "does not answer"},
       {"a refusal", Hs::Refusal(400), false, "not 101"},
       {"an answer of 200", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false, "not 101"},
       {"an answer that upgrades to nothing",
-       "HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + std::string(kExampleAccept) +
-           "\r\n\r\n",
+       "HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+           std::string(kExampleAccept) + "\r\n\r\n",
        false, "no upgrade"},
       {"an extension not asked for",
        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
@@ -131,7 +141,9 @@ TEST(WebSocketHandshake, FindsTheHeadsEndOrRefusesAnOversizedOne) {
   const std::string request = Hs::Request("localhost", 1, kExampleKey);
   std::string withFrame = request + "\x82\x01x";
   size_t size = 0;
-  const auto bytes = [](const std::string& s) { return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
+  const auto bytes = [](const std::string& s) {
+    return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+  };
   EXPECT_EQ(Hs::FindHead(bytes(withFrame), size), Hs::Head::Complete);
   EXPECT_EQ(size, request.size());
   EXPECT_EQ(Hs::FindHead(bytes(request.substr(0, request.size() - 1)), size), Hs::Head::NeedMore);

@@ -158,7 +158,8 @@ TEST_F(WebSocketTransportTest, ExchangesMessagesInOrderBothWaysAndCarriesTheReas
   EXPECT_TRUE(client->IsSecure());
   Seen s, c;
   const auto both = std::vector<std::pair<Transport*, Seen*>>{{server.get(), &s}, {client.get(), &c}};
-  ASSERT_TRUE(PollUntil(both, [&] { return s.Has(TransportEvent::Type::Connected) && c.Has(TransportEvent::Type::Connected); }));
+  ASSERT_TRUE(PollUntil(
+      both, [&] { return s.Has(TransportEvent::Type::Connected) && c.Has(TransportEvent::Type::Connected); }));
   const int64_t peer = s.First(TransportEvent::Type::Connected)->peer;
   EXPECT_EQ(server->PeerAddress(peer), "127.0.0.1");
   // Short ones, ones past the 16-bit length and past a TLS record, and every delivery: all
@@ -189,7 +190,8 @@ TEST_F(WebSocketTransportTest, ClosingOrStoppingIsHeardOnTheOtherSide) {
   auto leaving = Connect(*server);
   auto staying = Connect(*server);
   Seen s, l, st;
-  const auto all = std::vector<std::pair<Transport*, Seen*>>{{server.get(), &s}, {leaving.get(), &l}, {staying.get(), &st}};
+  const auto all =
+      std::vector<std::pair<Transport*, Seen*>>{{server.get(), &s}, {leaving.get(), &l}, {staying.get(), &st}};
   ASSERT_TRUE(PollUntil(all, [&] { return s.Count(TransportEvent::Type::Connected) == 2; }));
   leaving->Stop();
   ASSERT_TRUE(PollUntil(all, [&] { return s.Has(TransportEvent::Type::Disconnected); }));
@@ -204,7 +206,8 @@ TEST_F(WebSocketTransportTest, RefusesAServerItCannotTrust) {
   auto server = Listen();
   auto client = Connect(*server, 4u << 20, certificates->otherAuthorityFile);
   Seen s, c;
-  ASSERT_TRUE(PollUntil({{server.get(), &s}, {client.get(), &c}}, [&] { return c.Has(TransportEvent::Type::Disconnected); }));
+  ASSERT_TRUE(
+      PollUntil({{server.get(), &s}, {client.get(), &c}}, [&] { return c.Has(TransportEvent::Type::Disconnected); }));
   EXPECT_EQ(c.First(TransportEvent::Type::Disconnected)->reason, DisconnectReason::ConnectionFailed);
   EXPECT_FALSE(s.Has(TransportEvent::Type::Connected));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "refused the server 127.0.0.1 as localhost"));
@@ -216,8 +219,10 @@ TEST_F(WebSocketTransportTest, APeerThatSendsGarbageIsDroppedWhileTheOthersStay)
   auto good = Connect(*server, 1000);
   auto oversized = Connect(*server, 1u << 20);
   Seen s, g, o;
-  const auto all = std::vector<std::pair<Transport*, Seen*>>{{server.get(), &s}, {good.get(), &g}, {oversized.get(), &o}};
-  ASSERT_TRUE(PollUntil(all, [&] { return g.Has(TransportEvent::Type::Connected) && o.Has(TransportEvent::Type::Connected); }));
+  const auto all =
+      std::vector<std::pair<Transport*, Seen*>>{{server.get(), &s}, {good.get(), &g}, {oversized.get(), &o}};
+  ASSERT_TRUE(
+      PollUntil(all, [&] { return g.Has(TransportEvent::Type::Connected) && o.Has(TransportEvent::Type::Connected); }));
 
   // A message over the server's cap.
   ASSERT_TRUE(oversized->Send(0, Delivery::ReliableOrdered, AsBytes(std::string(1001, 'x'))));
@@ -232,10 +237,11 @@ TEST_F(WebSocketTransportTest, APeerThatSendsGarbageIsDroppedWhileTheOthersStay)
     std::string logged;
   };
   const std::string key = WebSocketHandshake::NewKey();
-  for (const Garbage& bad : {Garbage{"not an upgrade", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", "", "no upgrade"},
-                             Garbage{"an oversized head", "GET / HTTP/1.1\r\nX: " + std::string(9000, 'a'), "", "over 8192"},
-                             Garbage{"an unmasked frame", "", std::string("\x82\x02hi", 4), "not masked"},
-                             Garbage{"a bad opcode", "", std::string("\x85\x80\0\0\0\0", 6), "unknown opcode 5"}}) {
+  for (const Garbage& bad :
+       {Garbage{"not an upgrade", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", "", "no upgrade"},
+        Garbage{"an oversized head", "GET / HTTP/1.1\r\nX: " + std::string(9000, 'a'), "", "over 8192"},
+        Garbage{"an unmasked frame", "", std::string("\x82\x02hi", 4), "not masked"},
+        Garbage{"a bad opcode", "", std::string("\x85\x80\0\0\0\0", 6), "unknown opcode 5"}}) {
     SCOPED_TRACE(bad.name);
     RawTlsPeer raw(server->BoundPort());
     ASSERT_TRUE(raw.Connected());
@@ -272,22 +278,27 @@ TEST_F(WebSocketTransportTest, APeerThatPingsIsAnsweredWithAPong) {
   const std::string key = WebSocketHandshake::NewKey();
   ASSERT_TRUE(raw.Write(WebSocketHandshake::Request("localhost", 1, key)));
   std::string answer;
-  ASSERT_TRUE(PollUntil({{server.get(), &s}}, [&] { return raw.Read(answer) && answer.find("\r\n\r\n") != std::string::npos; }));
+  ASSERT_TRUE(PollUntil({{server.get(), &s}},
+                        [&] { return raw.Read(answer) && answer.find("\r\n\r\n") != std::string::npos; }));
   EXPECT_NE(answer.find(WebSocketHandshake::AcceptFor(key)), std::string::npos);
   answer.clear();
   // A masked ping (all-zero key) with the body "ab".
   ASSERT_TRUE(raw.Write(std::string("\x89\x82\0\0\0\0ab", 8)));
   ASSERT_TRUE(PollUntil({{server.get(), &s}}, [&] { return raw.Read(answer) && answer.size() >= 4; }));
-  EXPECT_EQ(answer, std::string("\x8a\x02" "ab", 4));
+  EXPECT_EQ(answer, std::string("\x8a\x02"
+                                "ab",
+                                4));
 }
 
 TEST_F(WebSocketTransportTest, APeerPastTheLimitIsToldItWasRejected) {
   auto server = Listen(4u << 20, 1);
   auto first = Connect(*server);
   Seen s, c1, c2;
-  ASSERT_TRUE(PollUntil({{server.get(), &s}, {first.get(), &c1}}, [&] { return c1.Has(TransportEvent::Type::Connected); }));
+  ASSERT_TRUE(
+      PollUntil({{server.get(), &s}, {first.get(), &c1}}, [&] { return c1.Has(TransportEvent::Type::Connected); }));
   auto second = Connect(*server);
-  ASSERT_TRUE(PollUntil({{server.get(), &s}, {second.get(), &c2}}, [&] { return c2.Has(TransportEvent::Type::Disconnected); }));
+  ASSERT_TRUE(
+      PollUntil({{server.get(), &s}, {second.get(), &c2}}, [&] { return c2.Has(TransportEvent::Type::Disconnected); }));
   EXPECT_EQ(c2.First(TransportEvent::Type::Disconnected)->reason, DisconnectReason::ConnectionRejected);
   EXPECT_EQ(server->ConnectedCount(), 1u);
 }
