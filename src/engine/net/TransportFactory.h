@@ -10,9 +10,9 @@ namespace Engine {
 class Transport;
 struct TlsSettings;
 
-// The socket transports a network manager opens: WebSockets over TLS when `useWebSocket` (which
-// needs the TLS settings too: credentials only travel on a secure transport), else TLS over TCP
-// when `tls.enabled`, else ENet.
+// The socket transports a network manager opens: WebSockets over TLS when `useWebSocket` and
+// `tls.enabled`, else TLS over TCP when `tls.enabled`, else ENet (with a warning when WebSockets
+// were asked for: they run over TLS only).
 std::unique_ptr<Transport> ListenTransport(const TlsSettings& tls, bool useWebSocket, const std::string& bindAddress,
                                            uint16_t port, int32_t maxConnections, size_t maxMessageSize,
                                            std::string& error);

@@ -303,11 +303,15 @@ TEST_F(WebSocketTransportTest, APeerPastTheLimitIsToldItWasRejected) {
   EXPECT_EQ(server->ConnectedCount(), 1u);
 }
 
+// Without TLS settings a manager set to use WebSockets keeps ENet and says why.
 TEST_F(WebSocketTransportTest, TheFactoryChoosesItOnlyOverTls) {
   std::string error;
   TlsSettings none;
-  EXPECT_FALSE(ListenTransport(none, true, "127.0.0.1", 0, 4, 1024, error));
-  EXPECT_NE(error.find("runs over TLS"), std::string::npos);
+  auto plain = ListenTransport(none, true, "127.0.0.1", 0, 4, 1024, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(dynamic_cast<WebSocketTransport*>(plain.get()), nullptr);
+  EXPECT_FALSE(plain->IsSecure());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "with no tls settings this connection keeps ENet"));
   auto server = ListenTransport(ServerTls(), true, "127.0.0.1", 0, 4, 1024, error);
   ASSERT_TRUE(server) << error;
   EXPECT_NE(dynamic_cast<WebSocketTransport*>(server.get()), nullptr);
