@@ -30,6 +30,7 @@ class RealCentralWorld {
 
   // Settings a test may change before Start.
   Varkendel::MMO::CentralServerSettings settings;
+  bool useWebSocket = false;  // listen with WebSockets over the TLS
 
   RealCentralWorld() {
     settings.accounts.hashing = {1, 1024, 1};
@@ -50,6 +51,7 @@ class RealCentralWorld {
     server->tls.enabled = true;
     server->tls.certificateFile = certificates.server.certificateFile;
     server->tls.privateKeyFile = certificates.server.keyFile;
+    server->useWebSocket = useWebSocket;
     server->Configure(*store, settings, [this] { return accountsNow; });
     return server->Listen();
   }

@@ -37,7 +37,7 @@ class StandInCentralWorld {
     tls.certificateFile = certificates.server.certificateFile;
     tls.privateKeyFile = certificates.server.keyFile;
     std::string error;
-    auto secure = Engine::ListenTransport(tls, "127.0.0.1", 0, 16, central->maxMessageSize, error);
+    auto secure = Engine::ListenTransport(tls, false, "127.0.0.1", 0, 16, central->maxMessageSize, error);
     secureListener_ = secure.get();
     central->AddServerTransport(std::move(secure));
     mapServer = Engine::GameObject::Create(serverWorld, "MapServer")->AddComponent<Engine::NetGameManager>();

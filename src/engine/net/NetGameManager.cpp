@@ -151,7 +151,7 @@ bool NetGameManager::StartServerCore(bool withSockets) {
     std::string error;
     // The transport holds the waiting room too; which connections keep a place is decided here.
     const int32_t places = std::max(1, maxConnections) + std::max(0, waitingRoomSlots);
-    auto enet = ListenTransport(tls, serverBindAddress, networkPort, places, maxMessageSize, error);
+    auto enet = ListenTransport(tls, useWebSocket, serverBindAddress, networkPort, places, maxMessageSize, error);
     if (!enet) {
       lastError_ = error;
       log.Error("cannot start the server: " + error);
@@ -185,7 +185,7 @@ bool NetGameManager::StartClient(const std::string& address, uint16_t port) {
     return false;
   }
   std::string error;
-  auto enet = ConnectTransport(tls, address, port, maxMessageSize, error);
+  auto enet = ConnectTransport(tls, useWebSocket, address, port, maxMessageSize, error);
   if (!enet) {
     lastError_ = error;
     log.Error("cannot start the client: " + error);

@@ -87,6 +87,9 @@ class NetGameManager : public Behaviour {
   int32_t maxConnectsPerMinute = 20;
   // TLS over TCP instead of ENet for the server's sockets and the client's connection.
   TlsSettings tls;
+  // WebSockets over that TLS (WebSocketTransport) instead of TLS's own framing; without `tls` it
+  // keeps ENet, with a warning. Every delivery then travels reliably and in order.
+  bool useWebSocket = false;
   // Loads a scene by name; when empty, the world's scene of that name is made active (made first
   // when missing).
   std::function<void(const std::string&)> loadScene;

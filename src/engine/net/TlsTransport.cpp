@@ -1,27 +1,19 @@
 #include "engine/net/TlsTransport.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/net/StreamFrames.h"
 #include "engine/net/TlsSettings.h"
+#include "engine/net/TlsSetup.h"
 
 namespace Engine {
 
@@ -61,21 +53,6 @@ constexpr int kAcceptsPerPoll = 64;
 constexpr int kWriteChunk = 16384;
 constexpr size_t kCompactAfter = 1u << 20;
 
-std::string OpenSslError() {
-  const unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return "no further detail";
-  std::array<char, 256> text{};
-  ERR_error_string_n(code, text.data(), text.size());
-  return text.data();
-}
-
-// A peer that closes while we write would otherwise end the process with SIGPIPE.
-void IgnoreBrokenPipes() {
-  static std::once_flag once;
-  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
-}
-
 // What the far side's goodbye says, as seen from here.
 DisconnectReason Heard(uint8_t byte) {
   if (byte > static_cast<uint8_t>(kLastDisconnectReason)) return DisconnectReason::RemoteConnectionClose;
@@ -83,56 +60,6 @@ DisconnectReason Heard(uint8_t byte) {
   if (reason == DisconnectReason::DisconnectPeerCalled || reason == DisconnectReason::None)
     return DisconnectReason::RemoteConnectionClose;
   return reason;
-}
-
-std::string AddressText(const sockaddr_storage& address) {
-  std::array<char, INET6_ADDRSTRLEN> text{};
-  if (address.ss_family == AF_INET)
-    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text.data(), text.size());
-  else if (address.ss_family == AF_INET6)
-    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text.data(), text.size());
-  return text.data();
-}
-
-bool IsIpAddress(const std::string& host) {
-  in6_addr v6{};
-  in_addr v4{};
-  return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, host.c_str(), &v6) == 1;
-}
-
-struct AddressList {
-  addrinfo* list = nullptr;
-  ~AddressList() {
-    if (list) ::freeaddrinfo(list);
-  }
-};
-
-bool Resolve(const std::string& host, uint16_t port, bool passive, AddressList& out, std::string& error) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  if (passive) hints.ai_flags = AI_PASSIVE;
-  const std::string service = std::to_string(port);
-  const int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &out.list);
-  if (rc != 0) {
-    error = "cannot resolve " + host + ": " + ::gai_strerror(rc);
-    return false;
-  }
-  return true;
-}
-
-SSL_CTX* NewContext(bool server, std::string& error) {
-  SSL_CTX* context = SSL_CTX_new(server ? TLS_server_method() : TLS_client_method());
-  if (!context) {
-    error = "cannot make a TLS context: " + OpenSslError();
-    return nullptr;
-  }
-  SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
-  SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-  // Reads take what the socket holds at once, not each record's header and body apart: a busy
-  // link costs one system call for many records. Receive reads on until the library is empty.
-  SSL_CTX_set_read_ahead(context, 1);
-  return context;
 }
 
 }  // namespace
@@ -145,7 +72,7 @@ TlsTransport::~TlsTransport() {
 std::unique_ptr<TlsTransport> TlsTransport::Listen(const TlsSettings& settings, const std::string& bindAddress,
                                                    uint16_t port, int32_t maxConnections, size_t maxMessageSize,
                                                    std::string& error) {
-  IgnoreBrokenPipes();
+  TlsSetup::IgnoreBrokenPipes();
   if (maxConnections < 1) {
     error = "the connection limit must be at least 1";
     return nullptr;
@@ -154,109 +81,37 @@ std::unique_ptr<TlsTransport> TlsTransport::Listen(const TlsSettings& settings, 
   t->serverSide_ = true;
   t->maxConnections_ = maxConnections;
   t->maxMessageSize_ = maxMessageSize;
-  t->context_ = NewContext(true, error);
+  t->context_ = TlsSetup::ServerContext(settings, error);
   if (!t->context_) return nullptr;
-  if (SSL_CTX_use_certificate_chain_file(t->context_, settings.certificateFile.c_str()) != 1) {
-    error = "cannot read the certificate " + settings.certificateFile + ": " + OpenSslError();
-    return nullptr;
-  }
-  if (SSL_CTX_use_PrivateKey_file(t->context_, settings.privateKeyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_check_private_key(t->context_) != 1) {
-    error = "cannot use the key " + settings.privateKeyFile + ": " + OpenSslError();
-    return nullptr;
-  }
-  AddressList addresses;
-  const std::string host = bindAddress == "0.0.0.0" ? std::string() : bindAddress;
-  if (!Resolve(host, port, true, addresses, error)) return nullptr;
-  for (const addrinfo* a = addresses.list; a && t->listenSocket_ < 0; a = a->ai_next) {
-    const int fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (::bind(fd, a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd, 128) == 0) {
-      t->listenSocket_ = fd;
-    } else {
-      ::close(fd);
-    }
-  }
-  if (t->listenSocket_ < 0) {
-    error = "cannot listen on " + bindAddress + ":" + std::to_string(port) + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  t->listenSocket_ = TlsSetup::ListenSocket(bindAddress, port, error);
+  if (t->listenSocket_ < 0) return nullptr;
   t->running_ = true;
   return t;
 }
 
 std::unique_ptr<TlsTransport> TlsTransport::Connect(const TlsSettings& settings, const std::string& address,
                                                     uint16_t port, size_t maxMessageSize, std::string& error) {
-  IgnoreBrokenPipes();
-  if (settings.authorityFile.empty()) {
-    error = "a TLS client needs the certificate authorities it trusts";
-    return nullptr;
-  }
+  TlsSetup::IgnoreBrokenPipes();
   std::unique_ptr<TlsTransport> t(new TlsTransport());
   t->maxMessageSize_ = maxMessageSize;
-  t->context_ = NewContext(false, error);
+  t->context_ = TlsSetup::ClientContext(settings, error);
   if (!t->context_) return nullptr;
-  if (SSL_CTX_load_verify_locations(t->context_, settings.authorityFile.c_str(), nullptr) != 1) {
-    error = "cannot read the certificate authorities " + settings.authorityFile + ": " + OpenSslError();
-    return nullptr;
-  }
-  SSL_CTX_set_verify(t->context_, SSL_VERIFY_PEER, nullptr);
-  AddressList addresses;
-  if (!Resolve(address, port, false, addresses, error)) return nullptr;
-  int fd = -1;
-  for (const addrinfo* a = addresses.list; a && fd < 0; a = a->ai_next) {
-    fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
-      ::close(fd);
-      fd = -1;
-    }
-  }
-  if (fd < 0) {
-    error = "cannot connect to " + address + ":" + std::to_string(port) + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  const int fd = TlsSetup::ConnectSocket(address, port, error);
+  if (fd < 0) return nullptr;
   auto peer = std::make_unique<Peer>(maxMessageSize);
   peer->socket = fd;
   peer->stage = Peer::Stage::Connecting;
   peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
   peer->address = address;
-  peer->ssl = SSL_new(t->context_);
-  if (!peer->ssl || SSL_set_fd(peer->ssl, fd) != 1) {
-    error = "cannot start TLS: " + OpenSslError();
-    return nullptr;
-  }
-  SSL_set_connect_state(peer->ssl);
-  // The certificate must name the host: an IP address as such, a name as a DNS name (and the
-  // name is offered to the server, which may serve several).
-  const std::string host = settings.hostName.empty() ? address : settings.hostName;
-  t->hostName_ = host;
-  SSL_set_hostflags(peer->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-  const bool named = IsIpAddress(host) ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(peer->ssl), host.c_str()) == 1
-                                       : SSL_set1_host(peer->ssl, host.c_str()) == 1 &&
-                                             SSL_set_tlsext_host_name(peer->ssl, host.c_str()) == 1;
-  if (!named) {
-    error = "cannot check the host name " + host + ": " + OpenSslError();
-    return nullptr;
-  }
-  const int on = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  t->hostName_ = settings.hostName.empty() ? address : settings.hostName;
+  peer->ssl = TlsSetup::ClientSession(t->context_, fd, t->hostName_, error);
+  if (!peer->ssl) return nullptr;
   t->peers_[0] = std::move(peer);
   t->running_ = true;
   return t;
 }
 
-uint16_t TlsTransport::BoundPort() const {
-  if (listenSocket_ < 0) return 0;
-  sockaddr_storage bound{};
-  socklen_t length = sizeof bound;
-  if (::getsockname(listenSocket_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return 0;
-  if (bound.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port);
-  if (bound.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(bound).sin6_port);
-  return 0;
-}
+uint16_t TlsTransport::BoundPort() const { return TlsSetup::BoundPort(listenSocket_); }
 
 size_t TlsTransport::ConnectedCount() const {
   return static_cast<size_t>(std::count_if(peers_.begin(), peers_.end(), [](const auto& p) {
@@ -303,7 +158,7 @@ void TlsTransport::Accept() {
     socklen_t length = sizeof from;
     const int fd = ::accept4(listenSocket_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
-    const std::string address = AddressText(from);
+    const std::string address = TlsSetup::AddressText(from);
     if (peers_.size() >= static_cast<size_t>(maxConnections_) + kSpareHandshakes) {
       TlsLog().Warning("refused a connection from " + address + ": every place is taken");
       ::close(fd);
@@ -315,7 +170,7 @@ void TlsTransport::Accept() {
     peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
     peer->ssl = SSL_new(context_);
     if (!peer->ssl || SSL_set_fd(peer->ssl, fd) != 1) {
-      TlsLog().Error("cannot start TLS for " + address + ": " + OpenSslError());
+      TlsLog().Error("cannot start TLS for " + address + ": " + TlsSetup::OpenSslError());
       continue;
     }
     SSL_set_accept_state(peer->ssl);
@@ -345,13 +200,11 @@ bool TlsTransport::Handshake(int64_t number, Peer& peer, std::vector<TransportEv
     return false;
   }
   if (peer.stage == Peer::Stage::Connecting) {
-    pollfd ready{peer.socket, POLLOUT, 0};
-    if (::poll(&ready, 1, 0) == 0) return true;
-    int failure = 0;
-    socklen_t length = sizeof failure;
-    if (::getsockopt(peer.socket, SOL_SOCKET, SO_ERROR, &failure, &length) != 0) failure = errno;
-    if (failure != 0) {
-      TlsLog().Warning("cannot connect to " + peer.address + ": " + std::strerror(failure));
+    std::string failure;
+    const int outcome = TlsSetup::ConnectOutcome(peer.socket, failure);
+    if (outcome == 0) return true;
+    if (outcome < 0) {
+      TlsLog().Warning("cannot connect to " + peer.address + ": " + failure);
       Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
       return false;
     }
@@ -374,11 +227,10 @@ bool TlsTransport::Handshake(int64_t number, Peer& peer, std::vector<TransportEv
   const int failure = SSL_get_error(peer.ssl, rc);
   if (failure == SSL_ERROR_WANT_READ || failure == SSL_ERROR_WANT_WRITE) return true;
   if (serverSide_) {
-    TlsLog().Warning("dropped " + peer.address + ": the TLS handshake failed: " + OpenSslError());
+    TlsLog().Warning("dropped " + peer.address + ": the TLS handshake failed: " + TlsSetup::OpenSslError());
   } else {
-    const long verdict = SSL_get_verify_result(peer.ssl);
-    const std::string why = verdict != X509_V_OK ? X509_verify_cert_error_string(verdict) : OpenSslError();
-    TlsLog().Warning("refused the server " + peer.address + " as " + hostName_ + ": " + why);
+    TlsLog().Warning("refused the server " + peer.address + " as " + hostName_ + ": " +
+                     TlsSetup::ClientRefusal(peer.ssl));
   }
   Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
   return false;

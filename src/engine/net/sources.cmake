@@ -20,7 +20,11 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplacedScenes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamFrames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TlsSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TlsTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransportFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebSocketFrames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebSocketHandshake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebSocketTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCalls.cpp
 )

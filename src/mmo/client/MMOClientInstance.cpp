@@ -31,7 +31,9 @@ void MMOClientInstance::Awake() {
   if (!centralNetworkManager) centralNetworkManager = GetComponent<CentralNetworkManager>();
   // Secure connections check the server's certificate (chain, validity, host name) in the
   // central manager's TLS transport (its `tls` settings, from the chosen server's setting).
-  if (useWebSocket) kLog.Warning("a web-socket transport is not built; the managers keep their own transport");
+  // Both managers speak WebSockets over their TLS when the instance is set to.
+  if (CentralNetworkManager* central = centralNetworkManager.Get()) central->useWebSocket = useWebSocket;
+  if (Engine::NetGameManager* map = mapNetworkManager.Get()) map->useWebSocket = useWebSocket;
 }
 
 void MMOClientInstance::OnDestroy() {
@@ -115,6 +117,8 @@ void MMOClientInstance::StartMapClient(const std::string& sceneName, const std::
     return;
   }
   mapNetworkManager->onlineScene = sceneName;
+  // The map manager may have been set after this instance woke.
+  mapNetworkManager->useWebSocket = useWebSocket;
   // A map client that speaks TLS trusts the authorities of the central server chosen, and checks
   // that the certificate names the map server's address.
   Engine::TlsSettings& tls = mapNetworkManager->tls;

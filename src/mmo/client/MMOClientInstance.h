@@ -49,7 +49,8 @@ class MMOClientInstance : public Engine::Behaviour {
   // session manager (a MapNetworkManager when the game starts in the multi-server mode). One set
   // to TLS takes the chosen central server's authorities when it starts.
   Engine::Ref<Engine::NetGameManager> mapNetworkManager;
-  // A web-socket transport is not built: a manager set to use one logs and keeps its own.
+  // Both managers use WebSockets over their TLS (Engine::WebSocketTransport) instead of TLS's own
+  // framing; copied into them when the instance wakes, and into the map manager at each map start.
   bool useWebSocket = false;
   std::vector<MmoNetworkSetting*> networkSettings;
 

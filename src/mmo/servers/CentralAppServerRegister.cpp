@@ -42,6 +42,8 @@ void CentralAppServerRegister::ConnectToCentralServer() {
   if (IsClient()) StopClient();
   networkAddress = address;
   networkPort = static_cast<uint16_t>(port);
+  // The central connection speaks what its owner's manager was set to: WebSockets or not.
+  if (const auto* owner = dynamic_cast<const Engine::NetGameManager*>(appServer_)) useWebSocket = owner->useWebSocket;
   // A port that cannot be one, or a start that fails at once (no route, no TLS files), is a
   // connection that dropped: the countdown tries again.
   if (port < 1 || port > 65535 || !StartCentralClient()) {

@@ -1,18 +1,9 @@
 #include "mmo/servers/MMOServerInstance.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace Varkendel::MMO {
-
-namespace {
-
-const Engine::Logger kLog("MMOServerInstance");
-
-}  // namespace
 
 void MMOServerInstance::Awake() {
   if (!GetWorld().RegisterSingle(this)) {
@@ -33,11 +24,6 @@ void MMOServerInstance::PassTransportChoice() {
   if (!awake_) return;
   for (const std::function<void(bool)>& receiver : receivers_)
     if (receiver) receiver(useWebSocket);
-}
-
-void MMOServerInstance::WarnNoWebSocket(const char* role) {
-  kLog.Warning(std::string("a web-socket transport is not built; the ") + role +
-               " manager keeps its TLS or ENet transport");
 }
 
 }  // namespace Varkendel::MMO

@@ -37,8 +37,8 @@ class MMOServerInstance : public Engine::Behaviour, public MMOServerConfigNames 
     return w ? w->Single<MMOServerInstance>() : nullptr;
   }
 
-  // Whether the managers use web-socket transports. No web-socket transport is built: a manager
-  // without a `useWebSocket` setting of its own keeps its TLS or ENet transport, with a warning.
+  // Whether the managers use web-socket transports (over their TLS settings) instead of their
+  // default one: each manager's `useWebSocket` takes it, and their central connections follow.
   bool useWebSocket = false;
   bool startCentralOnAwake = false;
   bool startMapSpawnOnAwake = false;
@@ -73,28 +73,28 @@ class MMOServerInstance : public Engine::Behaviour, public MMOServerConfigNames 
   void SetCentralNetworkManager(M* manager) {
     static_assert(std::is_same_v<M, CentralNetworkManager>);
     central_ = manager;
-    receivers_[kCentral] = TransportReceiver(manager, "central");
+    receivers_[kCentral] = TransportReceiver(manager);
     PassTransportChoice();
   }
   template <class M>
   void SetMapSpawnNetworkManager(M* manager) {
     static_assert(std::is_same_v<M, MapSpawnNetworkManager>);
     mapSpawn_ = manager;
-    receivers_[kMapSpawn] = TransportReceiver(manager, "map-spawn");
+    receivers_[kMapSpawn] = TransportReceiver(manager);
     PassTransportChoice();
   }
   template <class M>
   void SetMapNetworkManager(M* manager) {
     static_assert(std::is_same_v<M, MapNetworkManager>);
     map_ = manager;
-    receivers_[kMap] = TransportReceiver(manager, "map");
+    receivers_[kMap] = TransportReceiver(manager);
     PassTransportChoice();
   }
   template <class M>
   void SetChatNetworkManager(M* manager) {
     static_assert(std::is_same_v<M, ChatNetworkManager>);
     chat_ = manager;
-    receivers_[kChat] = TransportReceiver(manager, "chat");
+    receivers_[kChat] = TransportReceiver(manager);
     PassTransportChoice();
   }
   void SetDatabaseNetworkManager(DatabaseNetworkManager* manager) { database_ = manager; }
@@ -102,18 +102,11 @@ class MMOServerInstance : public Engine::Behaviour, public MMOServerConfigNames 
   // Hands `useWebSocket` to every manager set (again after a change of the setting).
   void PassTransportChoice();
 
-  // How a manager takes the choice: its own `useWebSocket` setting when it has one, else a
-  // warning when web sockets are asked for. Empty for no manager.
+  // How a manager takes the choice: into its `useWebSocket` setting. Empty for no manager.
   template <class M>
-  static std::function<void(bool)> TransportReceiver(M* manager, const char* role) {
+  static std::function<void(bool)> TransportReceiver(M* manager) {
     if (manager == nullptr) return {};
-    return [manager, role](bool webSocket) {
-      if constexpr (requires { manager->useWebSocket = true; }) {
-        manager->useWebSocket = webSocket;
-      } else if (webSocket) {
-        WarnNoWebSocket(role);
-      }
-    };
+    return [manager](bool webSocket) { manager->useWebSocket = webSocket; };
   }
 
  protected:
@@ -122,7 +115,6 @@ class MMOServerInstance : public Engine::Behaviour, public MMOServerConfigNames 
 
  private:
   enum Role : uint8_t { kCentral, kMapSpawn, kMap, kChat, kRoleCount };
-  static void WarnNoWebSocket(const char* role);
 
   CentralNetworkManager* central_ = nullptr;
   MapSpawnNetworkManager* mapSpawn_ = nullptr;

@@ -62,6 +62,8 @@ void MapChatLink::Ask() {
           return;
         }
         const CentralServerPeerInfo& at = answer.peerInfo;
+        // The chat servers of one deployment speak what its map servers do: WebSockets or not.
+        chat_->useWebSocket = map_->useWebSocket;
         if (at.networkPort < 1 || at.networkPort > 65535 ||
             !chat_->StartClient(*map_, at.networkAddress, static_cast<uint16_t>(at.networkPort)))
           LinkLog().Warning("could not link to the chat server at " + at.networkAddress + ":" +

@@ -15,4 +15,7 @@ list(APPEND ENGINE_TEST_SOURCES
   net/NetWireTest.cpp
   net/StreamFramesTest.cpp
   net/TlsTransportTest.cpp
+  net/WebSocketFramesTest.cpp
+  net/WebSocketHandshakeTest.cpp
+  net/WebSocketTransportTest.cpp
 )

@@ -13,6 +13,7 @@
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/central/CentralServer.h"
 #include "mmo/client/CentralNetworkManager.h"
+#include "mmo/client/MMOClientInstance.h"
 #include "mmo/messages/AppServerRegisterHash.h"
 #include "mmo/messages/MMOMessageTypes.h"
 #include "mmo/store/SqliteAccountStore.h"
@@ -373,6 +374,51 @@ TEST_F(CentralServerTest, ARequestTheServerDoesNotAnswerTimesOut) {
 
 // Many clients at once: each registers, logs in, creates a character and selects it; every one
 // is answered once and stored once.
+// The central server listening with WebSockets over its TLS, and the client's instance set to
+// use them: the instance hands the choice to its central manager, which registers, logs in and
+// selects over it as it does over TLS's own framing.
+class CentralServerWebSocketTest : public CentralServerTest {
+ protected:
+  CentralServerWebSocketTest() { central.useWebSocket = true; }
+};
+
+TEST_F(CentralServerWebSocketTest, AClientSetToUseWebSocketsLogsInOverThem) {
+  MMOClientInstance::ClearClientData();
+  clientWorlds.push_back(std::make_unique<Engine::World>());
+  Engine::World& world = *clientWorlds.back();
+  clock.Add(world);
+  CentralNetworkManager* client = nullptr;
+  MMOClientInstance* instance = nullptr;
+  {
+    Engine::World::Scope scope(world);
+    Engine::GameObject* root = Engine::GameObject::Create(world, "MmoClient");
+    root->SetActive(false);
+    client = root->AddComponent<CentralNetworkManager>();
+    client->tls = central.ClientTls();
+    instance = root->AddComponent<MMOClientInstance>();
+    instance->centralNetworkManager = client;
+    instance->useWebSocket = true;
+    root->SetActive(true);
+    EXPECT_TRUE(client->useWebSocket);
+    instance->StartCentralClient("127.0.0.1", server->ServerPort());
+  }
+  ASSERT_TRUE(clock.StepUntil([&] { return client->IsClientConnected(); }, 2000));
+  EXPECT_TRUE(client->IsClientConnectionSecure());
+  ASSERT_EQ(Register(client, "ann", "correct horse"), Code::Success);
+  Heard<ResponseUserLoginMessage> login;
+  {
+    Engine::World::Scope scope(world);
+    instance->RequestUserLogin("ann", "correct horse", login.Callback());
+  }
+  ASSERT_TRUE(Settle(client));
+  ASSERT_EQ(login.code, Code::Success);
+  EXPECT_FALSE(MMOClientInstance::UserId.empty());
+  EXPECT_FALSE(MMOClientInstance::AccessToken.empty());
+  ASSERT_EQ(Create(client, "Scout"), ResponseCreateCharacterMessage::Error::None);
+  EXPECT_EQ(ListIds(client).size(), 1u);
+  MMOClientInstance::ClearClientData();
+}
+
 class CentralServerLoadTest : public CentralServerTest {
  protected:
   CentralServerLoadTest() {

@@ -44,32 +44,29 @@ struct ManagerWithItsOwnSetting {
   bool useWebSocket = false;
 };
 
-// The choice reaches a manager's own setting; a manager with none (the central-server one) keeps
-// its TLS transport and says so once web sockets are asked for.
+// The choice reaches each manager's setting, again when it changes.
 TEST(MMOServerInstance, PassesItsTransportChoiceToTheManagers) {
   ManagerWithItsOwnSetting own;
-  const auto receiver = MMOServerInstance::TransportReceiver(&own, "map");
+  const auto receiver = MMOServerInstance::TransportReceiver(&own);
   receiver(true);
   EXPECT_TRUE(own.useWebSocket);
   receiver(false);
   EXPECT_FALSE(own.useWebSocket);
-  EXPECT_FALSE(MMOServerInstance::TransportReceiver(static_cast<ManagerWithItsOwnSetting*>(nullptr), "map"));
+  EXPECT_FALSE(MMOServerInstance::TransportReceiver(static_cast<ManagerWithItsOwnSetting*>(nullptr)));
 
   Engine::World world;
   Engine::World::Scope scope(world);
   Engine::GameObject* object = Engine::GameObject::Create(world, "Servers");
   auto* central = object->AddComponent<CentralNetworkManager>();
   auto* instance = object->AddComponent<MMOServerInstance>();
-  Engine::LogCapture log;
   instance->useWebSocket = true;
   instance->SetCentralNetworkManager(central);
   EXPECT_EQ(instance->GetCentralNetworkManager(), central);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "the central manager keeps its TLS or ENet transport"));
+  EXPECT_TRUE(central->useWebSocket);
   EXPECT_TRUE(central->tls.enabled);
-  log.Clear();
   instance->useWebSocket = false;
   instance->PassTransportChoice();
-  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+  EXPECT_FALSE(central->useWebSocket);
 }
 
 TEST(DatabaseSettings, DefaultToNoAdministratorNoPasswordAndNoLanPort) {

@@ -88,6 +88,23 @@ TEST_F(MapSpawnNetworkManagerTest, AfterRegistrationEveryRegisteredMapStartsOnIt
   EXPECT_EQ(found->networkPort, w.spawner->ServerPort());
 }
 
+// A spawner set to use WebSockets registers over them at a central server that listens with
+// them: its register follows it. Its own loopback listener has no TLS and keeps ENet, saying so.
+TEST(MapSpawnNetworkManagerWebSocket, RegistersOverWebSocketsAtACentralServerThatSpeaksThem) {
+  TestSupport::MapSpawnerWorld w;
+  w.central.useWebSocket = true;
+  ASSERT_TRUE(w.Create(true));
+  w.spawner->useWebSocket = true;
+  w.AddMap("Meadow");
+  Engine::LogCapture log;
+  ASSERT_TRUE(w.Serve());
+  ASSERT_TRUE(w.StepUntil([&] { return w.Registered(); }));
+  EXPECT_TRUE(w.spawner->CentralRegister().useWebSocket);
+  EXPECT_TRUE(w.spawner->CentralRegister().IsClientConnectionSecure());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "with no tls settings this connection keeps ENet"));
+  ASSERT_TRUE(w.StepUntil([&] { return w.fake->launches.size() == 1; }));
+}
+
 TEST_F(MapSpawnNetworkManagerTest, BeforeItsRegistrationIsTakenARequestIsNotReady) {
   w.spawner->spawningMaps = {"Meadow"};
   w.spawner->registerSecret = "not-the-deployment-secret";
