@@ -1035,13 +1035,14 @@ TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
   ASSERT_TRUE(PlayUntil(1200, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "the frame-rate check did not end";
   // To the car's door and in, then along the road to the race's location, as in the test above.
   PlayFrames(kSettleFrames);
-  Hold(SDLK_s, 33);
+  Hold(SDLK_w, 33);
   Hold(SDLK_a, 6);
-  Hold(SDLK_f, 2);
+  Tap(SDLK_f);
   PlayFrames(kBoardFrames);
   Key(SDLK_w, true);
   bool atStart = PlayUntil(kDriveFrames, [&] { return Shows(kStartX, kStartY, kMenuButton); });
   Key(SDLK_w, false);
+  if (!atStart) Shot("s1b-no-start-view");
   std::vector<RaceRun> runs;
   for (size_t race = 0; race < races; ++race) {
     const uint32_t seed = kRaceSeeds[race];

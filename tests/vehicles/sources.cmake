@@ -26,6 +26,7 @@ list(APPEND GAME_TEST_SOURCES
   vehicles/RaceStandingsTest.cpp
   vehicles/RandomCarColorTest.cpp
   vehicles/ShippedCarsTest.cpp
+  vehicles/ShippedCarSpeedTest.cpp
   vehicles/ToolsTest.cpp
   vehicles/WorldRoadTest.cpp
   vehicles/TouchLayoutTest.cpp

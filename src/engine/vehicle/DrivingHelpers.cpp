@@ -26,16 +26,6 @@ void ApplyDownForce(btRigidBody& body, const Vector3& up, float perKmh, float sp
   body.applyCentralImpulse(ToBullet(up) * (-force * dt));
 }
 
-void ApplyAeroDrag(btRigidBody& body, float coefficient, float dt) {
-  if (!(coefficient > 0) || body.getInvMass() <= 0) return;
-  const btVector3 v = body.getLinearVelocity();
-  const float speed = static_cast<float>(v.length());
-  if (speed < 0.01f) return;
-  // Never more than stops the car in this step.
-  const float dv = std::min(speed, coefficient * speed * speed * dt * static_cast<float>(body.getInvMass()));
-  body.setLinearVelocity(v - v / speed * dv);
-}
-
 void SteeringHelper(btRigidBody& body, const Vector3& up, const Vector3& forward, float headingTurnRad,
                     float angularShare, float linearShare, float dt) {
   const btVector3 u = ToBullet(up);

@@ -16,8 +16,6 @@ float StepShare(float perStep, float dt);
 void ApplyDrag(btRigidBody& body, float drag, float angularDrag, float dt);
 // Presses the car down by `perKmh` newtons per km/h of speed.
 void ApplyDownForce(btRigidBody& body, const Vector3& up, float perKmh, float speedKmh, float dt);
-// Air resistance: coefficient x speed^2 newtons against the motion.
-void ApplyAeroDrag(btRigidBody& body, float coefficient, float dt);
 // Turns the horizontal velocity with the heading: by `angularShare` of the heading's turn this
 // step, and by `linearShare` (per step) of the angle between them.
 void SteeringHelper(btRigidBody& body, const Vector3& up, const Vector3& forward, float headingTurnRad,

@@ -78,9 +78,14 @@ bool VehicleController::IsDriven(const VehicleWheel& w) const {
 }
 
 float VehicleController::DrivenWheelRadius() const {
+  // The gears are often built before Start found the wheels (a car configured as it is made):
+  // the car's own wheels count then, not a stock radius.
+  std::vector<Ref<VehicleWheel>> found;
+  if (wheelsDirty_ || wheels_.empty()) CollectWheels(GetTransform(), found);
+  const std::vector<Ref<VehicleWheel>>& wheels = found.empty() ? wheels_ : found;
   float sum = 0;
   int n = 0;
-  for (const Ref<VehicleWheel>& w : wheels_)
+  for (const Ref<VehicleWheel>& w : wheels)
     if (w && IsDriven(*w)) {
       sum += w->radius;
       ++n;

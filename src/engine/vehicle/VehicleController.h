@@ -53,7 +53,6 @@ class VehicleController : public Behaviour, private detail::VehicleStepHooks {
   DriveType driveType = DriveType::Rwd;
   float brakeTorque = 2500.0f;      // N m per wheel at full brake
   float handbrakeTorque = 6000.0f;  // N m per rear wheel
-  float aeroDrag = 0.4f;            // N per (m/s)^2
   bool autoReverse = true;          // the brake pedal selects reverse once stopped
   Drivetrain drivetrain;
 

@@ -206,8 +206,9 @@ void VehicleController::StepHelpers(btRigidBody& chassis, float dt, float drive,
   float drag = drifting_ ? preset_.driftDrag : preset_.drag;
   float angDrag = drifting_ ? preset_.driftAngDrag : preset_.angDrag;
   if (preset_.angularDragHelper) angDrag *= 1.0f + std::fabs(speedKmh_) / 50.0f;
+  // The preset's drag is the car's whole air resistance; the tyres' rolling resistance is the
+  // vehicle body's.
   detail::ApplyDrag(chassis, drag, angDrag, dt);
-  detail::ApplyAeroDrag(chassis, aeroDrag, dt);
   if (grounded) detail::ApplyDownForce(chassis, f.up, preset_.downForce, speedKmh_, dt);
 
   const float heading = std::atan2(f.forward.x, f.forward.z);

@@ -67,6 +67,27 @@ TEST(VehicleController, FullThrottleClimbsThroughTheGearsToTopSpeed) {
   EXPECT_LT(std::fabs(car->GetTransform().Position().x), 3.0f);
 }
 
+// Gears rebuilt as soon as the car is made, before its first step, take its own wheels' radius:
+// the top gear reaches the top speed at the shift-up rpm on those wheels, and the car reaches it.
+TEST(VehicleController, GearsRebuiltBeforeTheFirstStepUseTheCarsOwnWheels) {
+  for (const float radius : {0.28f, 0.31f, 0.4f}) {
+    SCOPED_TRACE(radius);
+    VehicleTestWorld t;
+    VehicleSetup setup = SportCar();
+    setup.wheelRadius = radius;
+    VehicleController* car = t.AddCar(setup);
+    car->drivetrain.maxSpeed = 150;
+    car->RebuildGears();
+    const Drivetrain& d = car->drivetrain;
+    const float wheelRpm = (d.maxSpeed / 3.6f) / (2 * 3.14159265f * radius) * 60;
+    EXPECT_NEAR(d.gears.back().ratio * d.finalDrive * wheelRpm, d.shiftUpRpm, d.shiftUpRpm * 0.001f);
+    Drive(*car, 1);
+    t.Seconds(50);
+    EXPECT_GT(car->Speed(), 150 * 0.95f);
+    EXPECT_EQ(car->CurrentGear(), d.totalGears - 1);
+  }
+}
+
 TEST(VehicleController, BrakingStopsTheCar) {
   for (bool autoReverse : {false, true}) {
     SCOPED_TRACE(autoReverse ? "auto reverse" : "no auto reverse");
