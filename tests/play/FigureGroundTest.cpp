@@ -16,11 +16,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "entities/character/CharacterEntity.h"
-#include "kinds/types/VehicleEntity.h"
 #include "support/DrawnShapes.h"
 #include "support/HeadlessGameWorld.h"
 #include "systems/player/PlayerManager.h"
-#include "systems/vehicles/VehicleHandler.h"
 
 namespace GameAssets::Scripts::Data {
 namespace {
@@ -117,16 +115,8 @@ TEST(FigureOnTheGround, StandsOnItsFeetAfterTheStartAWalkAndGettingOutOfTheCar) 
     Frames(g.world, 30);
     stances.push_back(Measure(shapes, *character, "after a walk"));
 
-    // A step from the driver's door, then into the car and out again.
-    Vehicles::VehicleHandler* car = player->CurrentVehicleHandler();
-    const auto* entity = car ? car->GetGameObject().GetComponent<Varkendel::VehicleEntity>() : nullptr;
-    if (const Engine::Transform* handle =
-            entity && !entity->seats.empty() ? entity->seats[0].handleTrigger.Get() : nullptr) {
-      Engine::Vector3 out = handle->Position() - car->GetTransform().Position();
-      out.y = 0;
-      character->Teleport(handle->Position() + out.normalized() * 1.5f + Engine::Vector3::up * 0.5f);
-      Frames(g.world, 20);
-    }
+    // The walk to the driver's door (the server boards a character whose body is within reach of
+    // the handle), into the car and out again.
     if (const std::string why = HeadlessDrive::Board(g.world); !why.empty()) {
       error = why;
       return false;
