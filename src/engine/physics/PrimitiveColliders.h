@@ -43,6 +43,15 @@ class SphereCollider : public Collider {
 // A capsule along one axis of the object; `height` is end to end, caps included.
 class CapsuleCollider : public Collider {
  public:
+  // The shape as a template gives it; read and copied while the object is inactive.
+  template <class V>
+  void Fields(V& v) {
+    v("center", center_);
+    v("radius", radius_);
+    v("height", height_);
+    v("direction", direction_);
+  }
+
   const Vector3& Center() const { return center_; }
   float Radius() const { return radius_; }
   float Height() const { return height_; }

@@ -105,7 +105,11 @@ bool CharacterEntity::CanEnterVehicleSeat(IVehicleEntity* vehicle, uint8_t seatI
   const Engine::Vector3 spot = handle ? handle->Position() : vehicleEntity->GetTransform().Position();
   GameInstance* instance = CurrentGameInstance();
   const float reach = instance ? instance->conversationDistance : 0;
-  return Engine::Vector3::Distance(CacheTransform()->Position(), spot) <= reach;
+  // The character's position is its feet: it reaches from any height of its body, feet to head.
+  constexpr float kBodyHeight = 2.0f;
+  Engine::Vector3 from = CacheTransform()->Position();
+  from.y = std::clamp(spot.y, from.y, from.y + kBodyHeight);
+  return Engine::Vector3::Distance(from, spot) <= reach;
 }
 
 std::vector<GameEffect*> CharacterEntity::FallbackHitEffects(const std::vector<::DamageElement*>& damageElements,

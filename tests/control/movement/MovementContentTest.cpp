@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "entities/models/CharacterModel2D.h"
 #include "entities/movers/MovementColliderAdjustmentCustom.h"
@@ -42,6 +43,22 @@ TEST(MovementContentTest, PlayerTemplateCarriesTheMoverShapesAndDetector) {
   EXPECT_LT(shapes->crouchSettings.height, shapes->standSettings.height);
   EXPECT_LT(shapes->crawlSettings.height, shapes->crouchSettings.height);
   EXPECT_GT(shapes->swimSettings.radius, 0);
+  // The figure and the hit boxes stand on the root: every posture's capsule rests its lowest
+  // point a little above it (the controller's skin), none below it, and the capsule the mover
+  // starts from is the standing one.
+  const auto bottom = [](const Varkendel::ColliderAdjustmentSettings& s) {
+    return s.center.y - (s.direction == Engine::CapsuleDirection::Y ? s.height / 2 : s.radius);
+  };
+  for (const Varkendel::ColliderAdjustmentSettings* s :
+       {&shapes->standSettings, &shapes->crouchSettings, &shapes->crawlSettings, &shapes->swimSettings}) {
+    EXPECT_GE(bottom(*s), 0.0f);
+    EXPECT_LE(bottom(*s), 0.1f);
+  }
+  const auto* capsule = copy->GetComponent<Engine::CapsuleCollider>();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(capsule->Center(), shapes->standSettings.center);
+  EXPECT_FLOAT_EQ(capsule->Height(), shapes->standSettings.height);
+  EXPECT_FLOAT_EQ(capsule->Radius(), shapes->standSettings.radius);
   auto* detector = copy->GetComponentInChildren<Varkendel::ObstacleDetector>(true);
   ASSERT_NE(detector, nullptr);
   for (int i = 0; i < Varkendel::ObstacleDetector::kSensorCount; ++i) {
