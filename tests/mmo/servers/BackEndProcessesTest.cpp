@@ -273,8 +273,8 @@ TEST_F(BackEndProcessesTest, GameClientsPlayOnTheChildrenWarpThroughTheWardenAnd
     const Engine::Vector3 at = Own(cy)->GetTransform().Position();
     EXPECT_NEAR(at.x, 25, 1);
     EXPECT_NEAR(at.z, 35, 1);
-    // Its middle a metre above the floor's top (11): a second and a half of falling would be 11 m.
-    EXPECT_NEAR(at.y, 12, 0.5) << "the character does not stand on Highlands' floor";
+    // Its feet on the floor's top (11): a second and a half of falling would be 11 m.
+    EXPECT_NEAR(at.y, 11, 0.5) << "the character does not stand on Highlands' floor";
   }
 
   // The client instance keeps one identity per process, as the game has one player; the second
