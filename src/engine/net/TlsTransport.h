@@ -60,7 +60,6 @@ class TlsTransport : public Transport {
   void Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
   bool Handshake(int64_t number, Peer& peer, std::vector<TransportEvent>& events);
   bool Receive(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
-  bool WriteOut(Peer& peer);
   void Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
             std::vector<TransportEvent>* events);
 

@@ -67,7 +67,6 @@ class WebSocketTransport : public Transport {
   bool Upgrade(int64_t number, Peer& peer, std::vector<TransportEvent>& events);
   bool TakeFrames(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
   void Queue(Peer& peer, uint8_t opcode, std::span<const uint8_t> body) const;
-  bool WriteOut(Peer& peer);
   void Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
             std::vector<TransportEvent>* events);
   std::string Who(int64_t number, const Peer& peer) const;
