@@ -109,6 +109,12 @@ void TlsEndpoint::Report(std::vector<TransportEvent>& events, TransportEvent::Ty
   events.push_back({type, serverSide_ ? number : 0, Delivery::ReliableOrdered, reason, 0, 0});
 }
 
+bool TlsEndpoint::Admit(std::vector<TransportEvent>& events, int64_t number, size_t connected) const {
+  if (serverSide_ && connected > static_cast<size_t>(maxConnections_)) return false;
+  Report(events, TransportEvent::Type::Connected, number, DisconnectReason::None);
+  return true;
+}
+
 void TlsEndpoint::Deliver(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload, int64_t number,
                           std::span<const uint8_t> body) const {
   TransportEvent ev;

@@ -57,6 +57,9 @@ class TlsEndpoint {
   // The events the transport reports for peer `number` (a client's server is peer 0).
   void Report(std::vector<TransportEvent>& events, TransportEvent::Type type, int64_t number,
               DisconnectReason reason) const;
+  // A peer whose connection just opened, with `connected` open counting it: reported Connected,
+  // or false when a server is over its limit (the peer is to be told so and closed, unreported).
+  bool Admit(std::vector<TransportEvent>& events, int64_t number, size_t connected) const;
   void Deliver(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload, int64_t number,
                std::span<const uint8_t> body) const;
 

@@ -128,13 +128,10 @@ bool TlsTransport::Handshake(int64_t number, Peer& peer, std::vector<TransportEv
     return false;
   }
   // The limit is held when a handshake ends, so peers finishing at once cannot pass it together.
-  peer.rejected = endpoint_.IsServerSide() && ConnectedCount() > static_cast<size_t>(endpoint_.MaxConnections());
-  if (peer.rejected) {
-    Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
-    return false;
-  }
-  endpoint_.Report(events, TransportEvent::Type::Connected, number, DisconnectReason::None);
-  return true;
+  if (endpoint_.Admit(events, number, ConnectedCount())) return true;
+  peer.rejected = true;
+  Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
+  return false;
 }
 
 bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEvent>& events,

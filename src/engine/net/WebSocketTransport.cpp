@@ -220,13 +220,10 @@ bool WebSocketTransport::Upgrade(int64_t number, Peer& peer, std::vector<Transpo
   peer.head.shrink_to_fit();
   peer.stage = Peer::Stage::Open;
   // The limit is held when an upgrade ends, so peers finishing at once cannot pass it together.
-  peer.rejected = endpoint_.IsServerSide() && ConnectedCount() > static_cast<size_t>(endpoint_.MaxConnections());
-  if (peer.rejected) {
-    Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
-    return false;
-  }
-  endpoint_.Report(events, TransportEvent::Type::Connected, number, DisconnectReason::None);
-  return true;
+  if (endpoint_.Admit(events, number, ConnectedCount())) return true;
+  peer.rejected = true;
+  Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
+  return false;
 }
 
 bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
