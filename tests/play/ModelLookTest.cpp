@@ -122,6 +122,43 @@ class ModelLookTest : public ::testing::Test {
     return n;
   }
 
+  // The screen box of a figure at (`x`, 0, -4): `halfWidth` to each side, `height` tall, `halfDepth`
+  // before and behind it, clamped to the screen.
+  struct ScreenBox {
+    int32_t x0 = 640, y0 = 360, x1 = 0, y1 = 0;
+  };
+  ScreenBox BoxAround(float x, float halfWidth, float height, float halfDepth) const {
+    ScreenBox b;
+    for (float dx : {-halfWidth, halfWidth})
+      for (float y : {0.0f, height})
+        for (float dz : {-halfDepth, halfDepth}) {
+          const Engine::Vector3 p = camera->WorldToScreenPoint({x + dx, y, -4 + dz});
+          b.x0 = std::min(b.x0, static_cast<int32_t>(p.x)), b.x1 = std::max(b.x1, static_cast<int32_t>(p.x));
+          b.y0 = std::min(b.y0, static_cast<int32_t>(p.y)), b.y1 = std::max(b.y1, static_cast<int32_t>(p.y));
+        }
+    b.x0 = std::clamp(b.x0, 0, 639), b.x1 = std::clamp(b.x1, 0, 639);
+    b.y0 = std::clamp(b.y0, 0, 359), b.y1 = std::clamp(b.y1, 0, 359);
+    return b;
+  }
+  std::vector<TestSupport::WindowTestWorld::Rgba> Pixels(const ScreenBox& b) const {
+    std::vector<TestSupport::WindowTestWorld::Rgba> pixels;
+    for (int32_t y = b.y0; y <= b.y1; ++y)
+      for (int32_t x = b.x0; x <= b.x1; ++x) pixels.push_back(w.Pixel(x, y));
+    return pixels;
+  }
+  // How many of the box's pixels change by more than a faint shade over the next `frames` frames.
+  int ChangedOver(const ScreenBox& b, int frames) {
+    const auto first = Pixels(b);
+    for (int i = 0; i < frames; ++i) w.Frame();
+    const auto second = Pixels(b);
+    int changed = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+      if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
+          24)
+        ++changed;
+    return changed;
+  }
+
   TestSupport::WindowTestWorld w;
   std::vector<std::pair<Engine::GameObject*, const char*>> figures;
   Engine::Camera* camera = nullptr;
@@ -187,35 +224,13 @@ TEST_F(ModelLookTest, TheSkinnedFigureMovesBetweenTwoFramesOfTheWalk) {
   StartFigures();
   for (int i = 0; i < 3; ++i) w.Frame();
   // The figure's box on the screen.
-  int32_t x0 = 640, y0 = 360, x1 = 0, y1 = 0;
-  for (float dx : {-0.7f, 0.7f})
-    for (float y : {0.0f, 1.9f})
-      for (float dz : {-0.7f, 0.7f}) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({-2.5f + dx, y, -4 + dz});
-        x0 = std::min(x0, static_cast<int32_t>(p.x)), x1 = std::max(x1, static_cast<int32_t>(p.x));
-        y0 = std::min(y0, static_cast<int32_t>(p.y)), y1 = std::max(y1, static_cast<int32_t>(p.y));
-      }
-  x0 = std::clamp(x0, 0, 639), x1 = std::clamp(x1, 0, 639), y0 = std::clamp(y0, 0, 359), y1 = std::clamp(y1, 0, 359);
-  ASSERT_GT(x1 - x0, 40);
-  ASSERT_GT(y1 - y0, 100);
-  auto box = [&] {
-    std::vector<TestSupport::WindowTestWorld::Rgba> pixels;
-    for (int32_t y = y0; y <= y1; ++y)
-      for (int32_t x = x0; x <= x1; ++x) pixels.push_back(w.Pixel(x, y));
-    return pixels;
-  };
-  const auto first = box();
+  const ScreenBox box = BoxAround(-2.5f, 0.7f, 1.9f, 0.7f);
+  ASSERT_GT(box.x1 - box.x0, 40);
+  ASSERT_GT(box.y1 - box.y0, 100);
   EXPECT_GE(Count("#3B6EA8"), 300) << "the shirt";
   EXPECT_GE(Count("#2E3440"), 300) << "the trousers";
   EXPECT_GE(Count("#E0B48E"), 100) << "the skin";
-  for (int i = 0; i < 16; ++i) w.Frame();
-  const auto second = box();
-  int changed = 0;
-  for (size_t i = 0; i < first.size(); ++i)
-    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
-        24)
-      ++changed;
-  EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the figure's box";
+  EXPECT_GT(ChangedOver(box, 16), 150) << "pixels in the figure's box";
 }
 
 // Every figure of the world finds its model when it wakes (a monster without one once logged
@@ -278,35 +293,13 @@ TEST_F(ModelLookTest, TheWolfMovesBetweenTwoFramesOfItsWalk) {
   camera->GetTransform().LookAt({-2.5f, 0.45f, -4});
   StartFigures();
   for (int i = 0; i < 3; ++i) w.Frame();
-  int32_t x0 = 640, y0 = 360, x1 = 0, y1 = 0;
-  for (float dx : {-0.9f, 0.9f})
-    for (float y : {0.0f, 0.95f})
-      for (float dz : {-0.4f, 0.4f}) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({-2.5f + dx, y, -4 + dz});
-        x0 = std::min(x0, static_cast<int32_t>(p.x)), x1 = std::max(x1, static_cast<int32_t>(p.x));
-        y0 = std::min(y0, static_cast<int32_t>(p.y)), y1 = std::max(y1, static_cast<int32_t>(p.y));
-      }
-  x0 = std::clamp(x0, 0, 639), x1 = std::clamp(x1, 0, 639), y0 = std::clamp(y0, 0, 359), y1 = std::clamp(y1, 0, 359);
-  ASSERT_GT(x1 - x0, 100);
-  ASSERT_GT(y1 - y0, 60);
-  auto box = [&] {
-    std::vector<TestSupport::WindowTestWorld::Rgba> pixels;
-    for (int32_t y = y0; y <= y1; ++y)
-      for (int32_t x = x0; x <= x1; ++x) pixels.push_back(w.Pixel(x, y));
-    return pixels;
-  };
-  const auto first = box();
+  const ScreenBox box = BoxAround(-2.5f, 0.9f, 0.95f, 0.4f);
+  ASSERT_GT(box.x1 - box.x0, 100);
+  ASSERT_GT(box.y1 - box.y0, 60);
   EXPECT_GE(Count("#6E6A64"), 1000) << "the coat";
   EXPECT_GE(Count("#45413D"), 100) << "the legs' and ears' dark fur";
   // A quarter of the one-second trot later.
-  for (int i = 0; i < 15; ++i) w.Frame();
-  const auto second = box();
-  int changed = 0;
-  for (size_t i = 0; i < first.size(); ++i)
-    if (std::abs(first[i].r - second[i].r) + std::abs(first[i].g - second[i].g) + std::abs(first[i].b - second[i].b) >
-        24)
-      ++changed;
-  EXPECT_GT(changed, 150) << "of " << first.size() << " pixels in the wolf's box";
+  EXPECT_GT(ChangedOver(box, 15), 150) << "pixels in the wolf's box";
 }
 
 // Each NPC wears its own clothes over the avatar's figure: standing side by side under a white

@@ -1,43 +1,26 @@
 #include "engine/net/TlsTransport.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/net/StreamFrames.h"
+#include "engine/net/TlsConnection.h"
 #include "engine/net/TlsSettings.h"
-#include "engine/net/TlsSetup.h"
 
 namespace Engine {
 
 struct TlsTransport::Peer {
-  enum class Stage : uint8_t { Connecting, Handshake, Open };
-  int socket = -1;
-  SSL* ssl = nullptr;
-  Stage stage = Stage::Handshake;
-  bool rejected = false;  // over the server's limit when its handshake ended: told so and closed
-  bool broken = false;    // a write failed outside Poll: dropped at the next one
+  std::unique_ptr<TlsConnection> link;  // open once its TLS handshake is done
+  bool rejected = false;                // over the server's limit when its handshake ended: told so and closed
   std::chrono::steady_clock::time_point deadline;
-  std::string address;
   StreamFrameReader reader;
-  std::vector<uint8_t> out;
-  size_t outSent = 0;
-  int retryLength = 0;  // OpenSSL wants a write it asked to retry repeated with the same length
 
-  explicit Peer(size_t maxMessageSize) : reader(maxMessageSize) {}
-  ~Peer() {
-    if (ssl) SSL_free(ssl);
-    if (socket >= 0) ::close(socket);
-  }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
+  Peer(std::unique_ptr<TlsConnection> connection, size_t maxMessageSize)
+      : link(std::move(connection)),
+        deadline(std::chrono::steady_clock::now() + kHandshakeTime),
+        reader(maxMessageSize) {}
 };
 
 namespace {
@@ -46,12 +29,6 @@ const Logger& TlsLog() {
   static const Logger log{"Tls"};
   return log;
 }
-
-// Connections past the limit that may still be mid-handshake (to be told they were refused).
-constexpr size_t kSpareHandshakes = 8;
-constexpr int kAcceptsPerPoll = 64;
-constexpr int kWriteChunk = 16384;
-constexpr size_t kCompactAfter = 1u << 20;
 
 // What the far side's goodbye says, as seen from here.
 DisconnectReason Heard(uint8_t byte) {
@@ -64,87 +41,52 @@ DisconnectReason Heard(uint8_t byte) {
 
 }  // namespace
 
-TlsTransport::~TlsTransport() {
-  Stop();
-  if (context_) SSL_CTX_free(context_);
-}
+TlsTransport::TlsTransport() : endpoint_(TlsLog()) {}
+
+TlsTransport::~TlsTransport() { Stop(); }
 
 std::unique_ptr<TlsTransport> TlsTransport::Listen(const TlsSettings& settings, const std::string& bindAddress,
                                                    uint16_t port, int32_t maxConnections, size_t maxMessageSize,
                                                    std::string& error) {
-  TlsSetup::IgnoreBrokenPipes();
-  if (maxConnections < 1) {
-    error = "the connection limit must be at least 1";
-    return nullptr;
-  }
   std::unique_ptr<TlsTransport> t(new TlsTransport());
-  t->serverSide_ = true;
-  t->maxConnections_ = maxConnections;
-  t->maxMessageSize_ = maxMessageSize;
-  t->context_ = TlsSetup::ServerContext(settings, error);
-  if (!t->context_) return nullptr;
-  t->listenSocket_ = TlsSetup::ListenSocket(bindAddress, port, error);
-  if (t->listenSocket_ < 0) return nullptr;
-  t->running_ = true;
+  if (!t->endpoint_.Listen(settings, bindAddress, port, maxConnections, maxMessageSize, error)) return nullptr;
   return t;
 }
 
 std::unique_ptr<TlsTransport> TlsTransport::Connect(const TlsSettings& settings, const std::string& address,
                                                     uint16_t port, size_t maxMessageSize, std::string& error) {
-  TlsSetup::IgnoreBrokenPipes();
   std::unique_ptr<TlsTransport> t(new TlsTransport());
-  t->maxMessageSize_ = maxMessageSize;
-  t->context_ = TlsSetup::ClientContext(settings, error);
-  if (!t->context_) return nullptr;
-  const int fd = TlsSetup::ConnectSocket(address, port, error);
-  if (fd < 0) return nullptr;
-  auto peer = std::make_unique<Peer>(maxMessageSize);
-  peer->socket = fd;
-  peer->stage = Peer::Stage::Connecting;
-  peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
-  peer->address = address;
-  t->hostName_ = settings.hostName.empty() ? address : settings.hostName;
-  peer->ssl = TlsSetup::ClientSession(t->context_, fd, t->hostName_, error);
-  if (!peer->ssl) return nullptr;
-  t->peers_[0] = std::move(peer);
-  t->running_ = true;
+  auto link = t->endpoint_.Connect(settings, address, port, maxMessageSize, error);
+  if (!link) return nullptr;
+  t->peers_[0] = std::make_unique<Peer>(std::move(link), maxMessageSize);
   return t;
 }
 
-uint16_t TlsTransport::BoundPort() const { return TlsSetup::BoundPort(listenSocket_); }
+uint16_t TlsTransport::BoundPort() const { return endpoint_.BoundPort(); }
 
 size_t TlsTransport::ConnectedCount() const {
-  return static_cast<size_t>(std::count_if(peers_.begin(), peers_.end(), [](const auto& p) {
-    return p.second->stage == Peer::Stage::Open && !p.second->rejected;
-  }));
+  return static_cast<size_t>(std::count_if(
+      peers_.begin(), peers_.end(), [](const auto& p) { return p.second->link->IsUp() && !p.second->rejected; }));
 }
 
 bool TlsTransport::Send(int64_t peer, Delivery /*delivery*/, std::span<const uint8_t> bytes) {
-  auto it = peers_.find(serverSide_ ? peer : 0);
-  if (it == peers_.end() || it->second->stage != Peer::Stage::Open || it->second->rejected) return false;
+  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
+  if (it == peers_.end() || !it->second->link->IsUp() || it->second->rejected) return false;
   Peer& p = *it->second;
-  if (bytes.size() > maxMessageSize_) {
-    TlsLog().Warning("not sent: a message of " + std::to_string(bytes.size()) + " bytes is over the cap of " +
-                     std::to_string(maxMessageSize_));
-    return false;
-  }
-  if (p.out.size() - p.outSent + bytes.size() > kMaxQueuedBytes) {
-    TlsLog().Warning("not sent: too much is already waiting to go to " + p.address);
-    return false;
-  }
-  StreamFrameReader::Write(p.out, StreamFrameReader::Kind::Data, bytes);
+  if (!endpoint_.Fits(bytes.size(), *p.link, kMaxQueuedBytes)) return false;
+  StreamFrameReader::Write(p.link->Out(), StreamFrameReader::Kind::Data, bytes);
   return true;
 }
 
 void TlsTransport::Disconnect(int64_t peer, DisconnectReason reason) {
-  auto it = peers_.find(serverSide_ ? peer : 0);
+  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
   if (it == peers_.end()) return;
   Drop(it->first, *it->second, reason, DisconnectReason::None, nullptr);
 }
 
 void TlsTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) {
-  if (!running_) return;
-  if (serverSide_) Accept();
+  if (!endpoint_.IsRunning()) return;
+  if (endpoint_.IsServerSide()) Accept();
   for (auto it = peers_.begin(); it != peers_.end();) {
     auto next = std::next(it);  // serving may drop this peer, never another
     Serve(it->first, *it->second, events, payload);
@@ -153,105 +95,60 @@ void TlsTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t
 }
 
 void TlsTransport::Accept() {
-  for (int i = 0; i < kAcceptsPerPoll; ++i) {
-    sockaddr_storage from{};
-    socklen_t length = sizeof from;
-    const int fd = ::accept4(listenSocket_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
-    const std::string address = TlsSetup::AddressText(from);
-    if (peers_.size() >= static_cast<size_t>(maxConnections_) + kSpareHandshakes) {
-      TlsLog().Warning("refused a connection from " + address + ": every place is taken");
-      ::close(fd);
-      continue;
-    }
-    auto peer = std::make_unique<Peer>(maxMessageSize_);
-    peer->socket = fd;
-    peer->address = address;
-    peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
-    peer->ssl = SSL_new(context_);
-    if (!peer->ssl || SSL_set_fd(peer->ssl, fd) != 1) {
-      TlsLog().Error("cannot start TLS for " + address + ": " + TlsSetup::OpenSslError());
-      continue;
-    }
-    SSL_set_accept_state(peer->ssl);
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    peers_[nextPeer_++] = std::move(peer);
-  }
+  endpoint_.Accept([this] { return peers_.size(); },
+                   [this](std::unique_ptr<TlsConnection> link) {
+                     peers_[nextPeer_++] = std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize());
+                   });
 }
 
 void TlsTransport::Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
                          std::vector<uint8_t>& payload) {
-  if (peer.stage != Peer::Stage::Open) {
-    if (!Handshake(number, peer, events) || peer.stage != Peer::Stage::Open) return;
+  if (!peer.link->IsUp()) {
+    if (!Handshake(number, peer, events) || !peer.link->IsUp()) return;
   }
-  if (peer.broken) {
+  if (peer.link->IsBroken()) {
     Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
     return;
   }
   if (!Receive(number, peer, events, payload)) return;
-  if (!WriteOut(peer)) Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
+  if (!peer.link->WriteOut())
+    Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
 }
 
 bool TlsTransport::Handshake(int64_t number, Peer& peer, std::vector<TransportEvent>& events) {
   if (std::chrono::steady_clock::now() > peer.deadline) {
-    TlsLog().Warning("gave up on " + peer.address + ": the TLS handshake took too long");
+    TlsLog().Warning("gave up on " + peer.link->Address() + ": the TLS handshake took too long");
     Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
     return false;
   }
-  if (peer.stage == Peer::Stage::Connecting) {
-    std::string failure;
-    const int outcome = TlsSetup::ConnectOutcome(peer.socket, failure);
-    if (outcome == 0) return true;
-    if (outcome < 0) {
-      TlsLog().Warning("cannot connect to " + peer.address + ": " + failure);
-      Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
-      return false;
-    }
-    peer.stage = Peer::Stage::Handshake;
+  const TlsConnection::Progress progress = endpoint_.Establish(*peer.link);
+  if (progress == TlsConnection::Progress::Waiting) return true;
+  if (progress == TlsConnection::Progress::Failed) {
+    Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
+    return false;
   }
-  ERR_clear_error();
-  const int rc = SSL_do_handshake(peer.ssl);
-  if (rc == 1) {
-    // The limit is held when a handshake ends, so peers finishing at once cannot pass it together.
-    peer.rejected = serverSide_ && ConnectedCount() >= static_cast<size_t>(maxConnections_);
-    peer.stage = Peer::Stage::Open;
-    if (peer.rejected) {
-      Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
-      return false;
-    }
-    events.push_back({TransportEvent::Type::Connected, serverSide_ ? number : 0, Delivery::ReliableOrdered,
-                      DisconnectReason::None, 0, 0});
-    return true;
-  }
-  const int failure = SSL_get_error(peer.ssl, rc);
-  if (failure == SSL_ERROR_WANT_READ || failure == SSL_ERROR_WANT_WRITE) return true;
-  if (serverSide_) {
-    TlsLog().Warning("dropped " + peer.address + ": the TLS handshake failed: " + TlsSetup::OpenSslError());
-  } else {
-    TlsLog().Warning("refused the server " + peer.address + " as " + hostName_ + ": " +
-                     TlsSetup::ClientRefusal(peer.ssl));
-  }
-  Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
+  // The limit is held when a handshake ends, so peers finishing at once cannot pass it together.
+  if (endpoint_.Admit(events, number, ConnectedCount())) return true;
+  peer.rejected = true;
+  Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
   return false;
 }
 
 bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
                            std::vector<uint8_t>& payload) {
   // A peer gets a share of each poll: a few capped messages' worth, then the next peer's turn.
-  const size_t budget = std::max<size_t>(4 * maxMessageSize_, 1u << 20);
+  const size_t budget = std::max<size_t>(4 * endpoint_.MaxMessageSize(), 1u << 20);
   // Polled every frame, mostly with nothing to read: the buffer is not cleared and the peer's
   // name is made only for a log line.
   std::array<uint8_t, 16384> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): SSL_read fills it
   const auto who = [&] {
-    return serverSide_ ? "peer " + std::to_string(number) + " (" + peer.address + ")" : peer.address;
+    return endpoint_.IsServerSide() ? "peer " + std::to_string(number) + " (" + peer.link->Address() + ")"
+                                    : peer.link->Address();
   };
   for (size_t taken = 0; taken < budget;) {
-    ERR_clear_error();
-    const int n = SSL_read(peer.ssl, buffer.data(), static_cast<int>(buffer.size()));
-    if (n <= 0) {
-      const int failure = SSL_get_error(peer.ssl, n);
-      if (failure == SSL_ERROR_WANT_READ || failure == SSL_ERROR_WANT_WRITE) return true;
+    const int n = peer.link->Read(buffer);
+    if (n == 0) return true;
+    if (n < 0) {
       Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
       return false;
     }
@@ -267,18 +164,12 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
         return false;
       }
       if (result == StreamFrameReader::Result::Frame) {
-        TransportEvent ev;
-        ev.type = TransportEvent::Type::Data;
-        ev.peer = serverSide_ ? number : 0;
-        ev.offset = static_cast<uint32_t>(payload.size());
-        ev.size = static_cast<uint32_t>(body.size());
-        payload.insert(payload.end(), body.begin(), body.end());
-        events.push_back(ev);
+        endpoint_.Deliver(events, payload, number, body);
         continue;
       }
       if (result == StreamFrameReader::Result::TooLong) {
         TlsLog().Warning("dropped " + who() + ": a frame of " + std::to_string(peer.reader.RefusedSize()) +
-                         " bytes is over the cap of " + std::to_string(maxMessageSize_));
+                         " bytes is over the cap of " + std::to_string(endpoint_.MaxMessageSize()));
       } else {
         TlsLog().Warning("dropped " + who() + ": it sent bytes that are not a frame");
       }
@@ -289,69 +180,37 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
   return true;
 }
 
-bool TlsTransport::WriteOut(Peer& peer) {
-  while (peer.outSent < peer.out.size()) {
-    const int length = peer.retryLength > 0
-                           ? peer.retryLength
-                           : static_cast<int>(std::min<size_t>(peer.out.size() - peer.outSent, kWriteChunk));
-    ERR_clear_error();
-    const int n = SSL_write(peer.ssl, peer.out.data() + peer.outSent, length);
-    if (n > 0) {
-      peer.outSent += static_cast<size_t>(n);
-      peer.retryLength = 0;
-      continue;
-    }
-    const int failure = SSL_get_error(peer.ssl, n);
-    if (failure != SSL_ERROR_WANT_READ && failure != SSL_ERROR_WANT_WRITE) return false;
-    peer.retryLength = length;
-    if (peer.outSent >= kCompactAfter) {
-      peer.out.erase(peer.out.begin(), peer.out.begin() + static_cast<std::ptrdiff_t>(peer.outSent));
-      peer.outSent = 0;
-    }
-    return true;
-  }
-  peer.out.clear();
-  peer.outSent = 0;
-  return true;
-}
-
 void TlsTransport::Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
                         std::vector<TransportEvent>* events) {
-  const bool open = peer.stage == Peer::Stage::Open;
-  if (open && !peer.broken) {
-    if (told != DisconnectReason::None) {
-      const auto byte = static_cast<uint8_t>(told);
-      StreamFrameReader::Write(peer.out, StreamFrameReader::Kind::Goodbye, std::span<const uint8_t>(&byte, 1));
-    }
-    // One try: what does not go out now is lost with the connection.
-    WriteOut(peer);
-    SSL_shutdown(peer.ssl);
+  const bool open = peer.link->IsUp();
+  if (open && !peer.link->IsBroken() && told != DisconnectReason::None) {
+    const auto byte = static_cast<uint8_t>(told);
+    StreamFrameReader::Write(peer.link->Out(), StreamFrameReader::Kind::Goodbye, std::span<const uint8_t>(&byte, 1));
   }
-  if (events && ((open && !peer.rejected) || !serverSide_))
-    events->push_back(
-        {TransportEvent::Type::Disconnected, serverSide_ ? number : 0, Delivery::ReliableOrdered, heard, 0, 0});
+  peer.link->Close();
+  if (events && ((open && !peer.rejected) || !endpoint_.IsServerSide()))
+    endpoint_.Report(*events, TransportEvent::Type::Disconnected, number, heard);
   peers_.erase(number);
 }
 
 std::string TlsTransport::PeerAddress(int64_t peer) const {
-  if (!serverSide_) return {};
+  if (!endpoint_.IsServerSide()) return {};
   auto it = peers_.find(peer);
-  return it == peers_.end() ? std::string() : it->second->address;
+  return it == peers_.end() ? std::string() : it->second->link->Address();
 }
 
 void TlsTransport::Flush() {
   for (auto& [number, peer] : peers_) {
-    if (peer->stage == Peer::Stage::Open && !peer->broken && !WriteOut(*peer)) peer->broken = true;
+    peer->link->FlushOut();
   }
 }
 
 void TlsTransport::Stop() {
-  if (!running_) return;
-  const DisconnectReason told = serverSide_ ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
+  if (!endpoint_.IsRunning()) return;
+  const DisconnectReason told =
+      endpoint_.IsServerSide() ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
   while (!peers_.empty()) Drop(peers_.begin()->first, *peers_.begin()->second, told, DisconnectReason::None, nullptr);
-  if (listenSocket_ >= 0) ::close(listenSocket_);
-  listenSocket_ = -1;
-  running_ = false;
+  endpoint_.Stop();
 }
 
 }  // namespace Engine

@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/TlsEndpoint.h"
 #include "engine/net/Transport.h"
-
-struct ssl_ctx_st;
 
 namespace Engine {
 
@@ -35,8 +34,8 @@ class TlsTransport : public Transport {
                                                size_t maxMessageSize, std::string& error);
 
   bool IsSecure() const override { return true; }
-  bool IsServerSide() const override { return serverSide_; }
-  bool IsRunning() const override { return running_; }
+  bool IsServerSide() const override { return endpoint_.IsServerSide(); }
+  bool IsRunning() const override { return endpoint_.IsRunning(); }
   bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) override;
   void Disconnect(int64_t peer, DisconnectReason reason) override;
   void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) override;
@@ -55,22 +54,15 @@ class TlsTransport : public Transport {
   struct Peer;
 
  private:
-  TlsTransport() = default;
+  TlsTransport();
   void Accept();
   void Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
   bool Handshake(int64_t number, Peer& peer, std::vector<TransportEvent>& events);
   bool Receive(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
-  bool WriteOut(Peer& peer);
   void Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
             std::vector<TransportEvent>* events);
 
-  ssl_ctx_st* context_ = nullptr;
-  bool serverSide_ = false;
-  bool running_ = false;
-  int listenSocket_ = -1;
-  int32_t maxConnections_ = 1;
-  size_t maxMessageSize_ = 0;
-  std::string hostName_;
+  TlsEndpoint endpoint_;
   std::map<int64_t, std::unique_ptr<Peer>> peers_;  // the client's server is peer 0
   int64_t nextPeer_ = 1;
 };

@@ -1,17 +1,13 @@
 #include "engine/net/WebSocketTransport.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <openssl/err.h>
 #include <openssl/rand.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/net/TlsConnection.h"
 #include "engine/net/TlsSettings.h"
 #include "engine/net/TlsSetup.h"
 #include "engine/net/WebSocketFrames.h"
@@ -20,28 +16,19 @@
 namespace Engine {
 
 struct WebSocketTransport::Peer {
-  enum class Stage : uint8_t { Connecting, Tls, Upgrade, Open };
-  int socket = -1;
-  SSL* ssl = nullptr;
+  enum class Stage : uint8_t { Tls, Upgrade, Open };
+  std::unique_ptr<TlsConnection> link;
   Stage stage = Stage::Tls;
   bool rejected = false;  // over the server's limit when its upgrade ended: told so and closed
-  bool broken = false;    // a write failed outside Poll: dropped at the next one
   std::chrono::steady_clock::time_point deadline;
-  std::string address;
   std::string accept;         // client: the Sec-WebSocket-Accept the server must answer with
   std::vector<uint8_t> head;  // the upgrade's HTTP head as it arrives
   WebSocketFrameReader reader;
-  std::vector<uint8_t> out;
-  size_t outSent = 0;
-  int retryLength = 0;  // OpenSSL wants a write it asked to retry repeated with the same length
 
-  Peer(size_t maxMessageSize, bool fromClient) : reader(maxMessageSize, fromClient) {}
-  ~Peer() {
-    if (ssl) SSL_free(ssl);
-    if (socket >= 0) ::close(socket);
-  }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
+  Peer(std::unique_ptr<TlsConnection> connection, size_t maxMessageSize, bool fromClient)
+      : link(std::move(connection)),
+        deadline(std::chrono::steady_clock::now() + kHandshakeTime),
+        reader(maxMessageSize, fromClient) {}
 };
 
 namespace {
@@ -51,67 +38,35 @@ const Logger& WsLog() {
   return log;
 }
 
-// Connections past the limit that may still be mid-handshake (to be told they were refused).
-constexpr size_t kSpareHandshakes = 8;
-constexpr int kAcceptsPerPoll = 64;
-constexpr int kWriteChunk = 16384;
-constexpr size_t kCompactAfter = 1u << 20;
-
 using Opcode = WebSocketFrames::Opcode;
 
 }  // namespace
 
-WebSocketTransport::~WebSocketTransport() {
-  Stop();
-  if (context_) SSL_CTX_free(context_);
-}
+WebSocketTransport::WebSocketTransport() : endpoint_(WsLog()) {}
+
+WebSocketTransport::~WebSocketTransport() { Stop(); }
 
 std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const TlsSettings& settings,
                                                                const std::string& bindAddress, uint16_t port,
                                                                int32_t maxConnections, size_t maxMessageSize,
                                                                std::string& error) {
-  TlsSetup::IgnoreBrokenPipes();
-  if (maxConnections < 1) {
-    error = "the connection limit must be at least 1";
-    return nullptr;
-  }
   std::unique_ptr<WebSocketTransport> t(new WebSocketTransport());
-  t->serverSide_ = true;
-  t->maxConnections_ = maxConnections;
-  t->maxMessageSize_ = maxMessageSize;
-  t->context_ = TlsSetup::ServerContext(settings, error);
-  if (!t->context_) return nullptr;
-  t->listenSocket_ = TlsSetup::ListenSocket(bindAddress, port, error);
-  if (t->listenSocket_ < 0) return nullptr;
-  t->running_ = true;
+  if (!t->endpoint_.Listen(settings, bindAddress, port, maxConnections, maxMessageSize, error)) return nullptr;
   return t;
 }
 
 std::unique_ptr<WebSocketTransport> WebSocketTransport::Connect(const TlsSettings& settings, const std::string& address,
                                                                 uint16_t port, size_t maxMessageSize,
                                                                 std::string& error) {
-  TlsSetup::IgnoreBrokenPipes();
   std::unique_ptr<WebSocketTransport> t(new WebSocketTransport());
-  t->maxMessageSize_ = maxMessageSize;
   t->port_ = port;
-  t->context_ = TlsSetup::ClientContext(settings, error);
-  if (!t->context_) return nullptr;
-  const int fd = TlsSetup::ConnectSocket(address, port, error);
-  if (fd < 0) return nullptr;
-  auto peer = std::make_unique<Peer>(maxMessageSize, false);
-  peer->socket = fd;
-  peer->stage = Peer::Stage::Connecting;
-  peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
-  peer->address = address;
-  t->hostName_ = settings.hostName.empty() ? address : settings.hostName;
-  peer->ssl = TlsSetup::ClientSession(t->context_, fd, t->hostName_, error);
-  if (!peer->ssl) return nullptr;
-  t->peers_[0] = std::move(peer);
-  t->running_ = true;
+  auto link = t->endpoint_.Connect(settings, address, port, maxMessageSize, error);
+  if (!link) return nullptr;
+  t->peers_[0] = std::make_unique<Peer>(std::move(link), maxMessageSize, false);
   return t;
 }
 
-uint16_t WebSocketTransport::BoundPort() const { return TlsSetup::BoundPort(listenSocket_); }
+uint16_t WebSocketTransport::BoundPort() const { return endpoint_.BoundPort(); }
 
 size_t WebSocketTransport::ConnectedCount() const {
   return static_cast<size_t>(std::count_if(peers_.begin(), peers_.end(), [](const auto& p) {
@@ -120,42 +75,35 @@ size_t WebSocketTransport::ConnectedCount() const {
 }
 
 std::string WebSocketTransport::Who(int64_t number, const Peer& peer) const {
-  return serverSide_ ? "peer " + std::to_string(number) + " (" + peer.address + ")" : peer.address;
+  return endpoint_.IsServerSide() ? "peer " + std::to_string(number) + " (" + peer.link->Address() + ")"
+                                  : peer.link->Address();
 }
 
 void WebSocketTransport::Queue(Peer& peer, uint8_t opcode, std::span<const uint8_t> body) const {
   // A client masks every frame with a fresh key (RFC 6455, 5.3); a server never does.
   uint32_t key = 0;
-  if (!serverSide_) RAND_bytes(reinterpret_cast<unsigned char*>(&key), sizeof key);
-  WebSocketFrames::Write(peer.out, static_cast<Opcode>(opcode), body, !serverSide_, key);
+  if (!endpoint_.IsServerSide()) RAND_bytes(reinterpret_cast<unsigned char*>(&key), sizeof key);
+  WebSocketFrames::Write(peer.link->Out(), static_cast<Opcode>(opcode), body, !endpoint_.IsServerSide(), key);
 }
 
 bool WebSocketTransport::Send(int64_t peer, Delivery /*delivery*/, std::span<const uint8_t> bytes) {
-  auto it = peers_.find(serverSide_ ? peer : 0);
+  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
   if (it == peers_.end() || it->second->stage != Peer::Stage::Open || it->second->rejected) return false;
   Peer& p = *it->second;
-  if (bytes.size() > maxMessageSize_) {
-    WsLog().Warning("not sent: a message of " + std::to_string(bytes.size()) + " bytes is over the cap of " +
-                    std::to_string(maxMessageSize_));
-    return false;
-  }
-  if (p.out.size() - p.outSent + bytes.size() > kMaxQueuedBytes) {
-    WsLog().Warning("not sent: too much is already waiting to go to " + p.address);
-    return false;
-  }
+  if (!endpoint_.Fits(bytes.size(), *p.link, kMaxQueuedBytes)) return false;
   Queue(p, static_cast<uint8_t>(Opcode::Binary), bytes);
   return true;
 }
 
 void WebSocketTransport::Disconnect(int64_t peer, DisconnectReason reason) {
-  auto it = peers_.find(serverSide_ ? peer : 0);
+  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
   if (it == peers_.end()) return;
   Drop(it->first, *it->second, reason, DisconnectReason::None, nullptr);
 }
 
 void WebSocketTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) {
-  if (!running_) return;
-  if (serverSide_) Accept();
+  if (!endpoint_.IsRunning()) return;
+  if (endpoint_.IsServerSide()) Accept();
   for (auto it = peers_.begin(); it != peers_.end();) {
     auto next = std::next(it);  // serving may drop this peer, never another
     Serve(it->first, *it->second, events, payload);
@@ -164,31 +112,10 @@ void WebSocketTransport::Poll(std::vector<TransportEvent>& events, std::vector<u
 }
 
 void WebSocketTransport::Accept() {
-  for (int i = 0; i < kAcceptsPerPoll; ++i) {
-    sockaddr_storage from{};
-    socklen_t length = sizeof from;
-    const int fd = ::accept4(listenSocket_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
-    const std::string address = TlsSetup::AddressText(from);
-    if (peers_.size() >= static_cast<size_t>(maxConnections_) + kSpareHandshakes) {
-      WsLog().Warning("refused a connection from " + address + ": every place is taken");
-      ::close(fd);
-      continue;
-    }
-    auto peer = std::make_unique<Peer>(maxMessageSize_, true);
-    peer->socket = fd;
-    peer->address = address;
-    peer->deadline = std::chrono::steady_clock::now() + kHandshakeTime;
-    peer->ssl = SSL_new(context_);
-    if (!peer->ssl || SSL_set_fd(peer->ssl, fd) != 1) {
-      WsLog().Error("cannot start TLS for " + address + ": " + TlsSetup::OpenSslError());
-      continue;
-    }
-    SSL_set_accept_state(peer->ssl);
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    peers_[nextPeer_++] = std::move(peer);
-  }
+  endpoint_.Accept([this] { return peers_.size(); },
+                   [this](std::unique_ptr<TlsConnection> link) {
+                     peers_[nextPeer_++] = std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize(), true);
+                   });
 }
 
 void WebSocketTransport::Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
@@ -198,69 +125,49 @@ void WebSocketTransport::Serve(int64_t number, Peer& peer, std::vector<Transport
     Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
     return;
   }
-  if (peer.stage == Peer::Stage::Connecting || peer.stage == Peer::Stage::Tls) {
+  if (peer.stage == Peer::Stage::Tls) {
     if (!TlsHandshake(number, peer, events) || peer.stage != Peer::Stage::Upgrade) return;
   }
-  if (peer.broken) {
+  if (peer.link->IsBroken()) {
     Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
     return;
   }
   if (!Receive(number, peer, events, payload)) return;
-  if (!WriteOut(peer)) Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
+  if (!peer.link->WriteOut())
+    Drop(number, peer, DisconnectReason::None, DisconnectReason::RemoteConnectionClose, &events);
 }
 
 bool WebSocketTransport::TlsHandshake(int64_t number, Peer& peer, std::vector<TransportEvent>& events) {
-  if (peer.stage == Peer::Stage::Connecting) {
-    std::string failure;
-    const int outcome = TlsSetup::ConnectOutcome(peer.socket, failure);
-    if (outcome == 0) return true;
-    if (outcome < 0) {
-      WsLog().Warning("cannot connect to " + peer.address + ": " + failure);
+  const TlsConnection::Progress progress = endpoint_.Establish(*peer.link);
+  if (progress == TlsConnection::Progress::Waiting) return true;
+  if (progress == TlsConnection::Progress::Failed) {
+    Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
+    return false;
+  }
+  peer.stage = Peer::Stage::Upgrade;
+  if (!endpoint_.IsServerSide()) {
+    const std::string key = WebSocketHandshake::NewKey();
+    if (key.empty()) {
+      WsLog().Error("cannot make a WebSocket key: " + TlsSetup::OpenSslError());
       Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
       return false;
     }
-    peer.stage = Peer::Stage::Tls;
+    peer.accept = WebSocketHandshake::AcceptFor(key);
+    const std::string request = WebSocketHandshake::Request(endpoint_.HostName(), port_, key);
+    peer.link->Out().insert(peer.link->Out().end(), request.begin(), request.end());
   }
-  ERR_clear_error();
-  const int rc = SSL_do_handshake(peer.ssl);
-  if (rc == 1) {
-    peer.stage = Peer::Stage::Upgrade;
-    if (!serverSide_) {
-      const std::string key = WebSocketHandshake::NewKey();
-      if (key.empty()) {
-        WsLog().Error("cannot make a WebSocket key: " + TlsSetup::OpenSslError());
-        Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
-        return false;
-      }
-      peer.accept = WebSocketHandshake::AcceptFor(key);
-      const std::string request = WebSocketHandshake::Request(hostName_, port_, key);
-      peer.out.insert(peer.out.end(), request.begin(), request.end());
-    }
-    return true;
-  }
-  const int failure = SSL_get_error(peer.ssl, rc);
-  if (failure == SSL_ERROR_WANT_READ || failure == SSL_ERROR_WANT_WRITE) return true;
-  if (serverSide_) {
-    WsLog().Warning("dropped " + peer.address + ": the TLS handshake failed: " + TlsSetup::OpenSslError());
-  } else {
-    WsLog().Warning("refused the server " + peer.address + " as " + hostName_ + ": " +
-                    TlsSetup::ClientRefusal(peer.ssl));
-  }
-  Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
-  return false;
+  return true;
 }
 
 bool WebSocketTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
                                  std::vector<uint8_t>& payload) {
   // A peer gets a share of each poll: a few capped messages' worth, then the next peer's turn.
-  const size_t budget = std::max<size_t>(4 * maxMessageSize_, 1u << 20);
+  const size_t budget = std::max<size_t>(4 * endpoint_.MaxMessageSize(), 1u << 20);
   std::array<uint8_t, 16384> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): SSL_read fills it
   for (size_t taken = 0; taken < budget;) {
-    ERR_clear_error();
-    const int n = SSL_read(peer.ssl, buffer.data(), static_cast<int>(buffer.size()));
-    if (n <= 0) {
-      const int failure = SSL_get_error(peer.ssl, n);
-      if (failure == SSL_ERROR_WANT_READ || failure == SSL_ERROR_WANT_WRITE) return true;
+    const int n = peer.link->Read(buffer);
+    if (n == 0) return true;
+    if (n < 0) {
       const bool open = peer.stage == Peer::Stage::Open;
       Drop(number, peer, DisconnectReason::None,
            open ? DisconnectReason::RemoteConnectionClose : DisconnectReason::ConnectionFailed, &events);
@@ -291,19 +198,19 @@ bool WebSocketTransport::Upgrade(int64_t number, Peer& peer, std::vector<Transpo
   int status = 400;
   if (found == WebSocketHandshake::Head::TooLong) {
     problem = "its handshake's head is over " + std::to_string(WebSocketHandshake::kMaxHeadBytes) + " bytes";
-  } else if (serverSide_) {
+  } else if (endpoint_.IsServerSide()) {
     ok = WebSocketHandshake::ParseRequest(head, key, status, problem);
   } else {
     ok = WebSocketHandshake::ParseResponse(head, peer.accept, problem);
   }
-  if (serverSide_) {
+  if (endpoint_.IsServerSide()) {
     const std::string answer =
         ok ? WebSocketHandshake::Response(WebSocketHandshake::AcceptFor(key)) : WebSocketHandshake::Refusal(status);
-    peer.out.insert(peer.out.end(), answer.begin(), answer.end());
+    peer.link->Out().insert(peer.link->Out().end(), answer.begin(), answer.end());
   }
   if (!ok) {
     WsLog().Warning("dropped " + Who(number, peer) + ": a malformed WebSocket handshake: " + problem);
-    WriteOut(peer);  // one try at the refusal
+    peer.link->WriteOut();  // one try at the refusal
     Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
     return false;
   }
@@ -313,14 +220,10 @@ bool WebSocketTransport::Upgrade(int64_t number, Peer& peer, std::vector<Transpo
   peer.head.shrink_to_fit();
   peer.stage = Peer::Stage::Open;
   // The limit is held when an upgrade ends, so peers finishing at once cannot pass it together.
-  peer.rejected = serverSide_ && ConnectedCount() > static_cast<size_t>(maxConnections_);
-  if (peer.rejected) {
-    Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
-    return false;
-  }
-  events.push_back({TransportEvent::Type::Connected, serverSide_ ? number : 0, Delivery::ReliableOrdered,
-                    DisconnectReason::None, 0, 0});
-  return true;
+  if (endpoint_.Admit(events, number, ConnectedCount())) return true;
+  peer.rejected = true;
+  Drop(number, peer, DisconnectReason::ConnectionRejected, DisconnectReason::None, nullptr);
+  return false;
 }
 
 bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
@@ -331,13 +234,7 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
     switch (result) {
       case WebSocketFrameReader::Result::NeedMore: return true;
       case WebSocketFrameReader::Result::Message: {
-        TransportEvent ev;
-        ev.type = TransportEvent::Type::Data;
-        ev.peer = serverSide_ ? number : 0;
-        ev.offset = static_cast<uint32_t>(payload.size());
-        ev.size = static_cast<uint32_t>(body.size());
-        payload.insert(payload.end(), body.begin(), body.end());
-        events.push_back(ev);
+        endpoint_.Deliver(events, payload, number, body);
         continue;
       }
       case WebSocketFrameReader::Result::Ping: Queue(peer, static_cast<uint8_t>(Opcode::Pong), body); continue;
@@ -368,68 +265,35 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
   }
 }
 
-bool WebSocketTransport::WriteOut(Peer& peer) {
-  while (peer.outSent < peer.out.size()) {
-    const int length = peer.retryLength > 0
-                           ? peer.retryLength
-                           : static_cast<int>(std::min<size_t>(peer.out.size() - peer.outSent, kWriteChunk));
-    ERR_clear_error();
-    const int n = SSL_write(peer.ssl, peer.out.data() + peer.outSent, length);
-    if (n > 0) {
-      peer.outSent += static_cast<size_t>(n);
-      peer.retryLength = 0;
-      continue;
-    }
-    const int failure = SSL_get_error(peer.ssl, n);
-    if (failure != SSL_ERROR_WANT_READ && failure != SSL_ERROR_WANT_WRITE) return false;
-    peer.retryLength = length;
-    if (peer.outSent >= kCompactAfter) {
-      peer.out.erase(peer.out.begin(), peer.out.begin() + static_cast<std::ptrdiff_t>(peer.outSent));
-      peer.outSent = 0;
-    }
-    return true;
-  }
-  peer.out.clear();
-  peer.outSent = 0;
-  return true;
-}
-
 void WebSocketTransport::Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
                               std::vector<TransportEvent>* events) {
   const bool open = peer.stage == Peer::Stage::Open;
-  const bool tlsUp = open || peer.stage == Peer::Stage::Upgrade;
-  if (tlsUp && !peer.broken) {
-    if (open && told != DisconnectReason::None)
-      Queue(peer, static_cast<uint8_t>(Opcode::Close), WebSocketFrames::CloseBody(told));
-    // One try: what does not go out now is lost with the connection.
-    WriteOut(peer);
-    SSL_shutdown(peer.ssl);
-  }
-  if (events && ((open && !peer.rejected) || !serverSide_))
-    events->push_back(
-        {TransportEvent::Type::Disconnected, serverSide_ ? number : 0, Delivery::ReliableOrdered, heard, 0, 0});
+  if (open && !peer.link->IsBroken() && told != DisconnectReason::None)
+    Queue(peer, static_cast<uint8_t>(Opcode::Close), WebSocketFrames::CloseBody(told));
+  peer.link->Close();
+  if (events && ((open && !peer.rejected) || !endpoint_.IsServerSide()))
+    endpoint_.Report(*events, TransportEvent::Type::Disconnected, number, heard);
   peers_.erase(number);
 }
 
 std::string WebSocketTransport::PeerAddress(int64_t peer) const {
-  if (!serverSide_) return {};
+  if (!endpoint_.IsServerSide()) return {};
   auto it = peers_.find(peer);
-  return it == peers_.end() ? std::string() : it->second->address;
+  return it == peers_.end() ? std::string() : it->second->link->Address();
 }
 
 void WebSocketTransport::Flush() {
   for (auto& [number, peer] : peers_) {
-    if (peer->stage == Peer::Stage::Open && !peer->broken && !WriteOut(*peer)) peer->broken = true;
+    if (peer->stage == Peer::Stage::Open) peer->link->FlushOut();
   }
 }
 
 void WebSocketTransport::Stop() {
-  if (!running_) return;
-  const DisconnectReason told = serverSide_ ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
+  if (!endpoint_.IsRunning()) return;
+  const DisconnectReason told =
+      endpoint_.IsServerSide() ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
   while (!peers_.empty()) Drop(peers_.begin()->first, *peers_.begin()->second, told, DisconnectReason::None, nullptr);
-  if (listenSocket_ >= 0) ::close(listenSocket_);
-  listenSocket_ = -1;
-  running_ = false;
+  endpoint_.Stop();
 }
 
 }  // namespace Engine

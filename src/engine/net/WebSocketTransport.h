@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/TlsEndpoint.h"
 #include "engine/net/Transport.h"
-
-struct ssl_ctx_st;
 
 namespace Engine {
 
@@ -39,8 +38,8 @@ class WebSocketTransport : public Transport {
                                                      uint16_t port, size_t maxMessageSize, std::string& error);
 
   bool IsSecure() const override { return true; }
-  bool IsServerSide() const override { return serverSide_; }
-  bool IsRunning() const override { return running_; }
+  bool IsServerSide() const override { return endpoint_.IsServerSide(); }
+  bool IsRunning() const override { return endpoint_.IsRunning(); }
   bool Send(int64_t peer, Delivery delivery, std::span<const uint8_t> bytes) override;
   void Disconnect(int64_t peer, DisconnectReason reason) override;
   void Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) override;
@@ -59,7 +58,7 @@ class WebSocketTransport : public Transport {
   struct Peer;
 
  private:
-  WebSocketTransport() = default;
+  WebSocketTransport();
   void Accept();
   void Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
   bool TlsHandshake(int64_t number, Peer& peer, std::vector<TransportEvent>& events);
@@ -67,18 +66,11 @@ class WebSocketTransport : public Transport {
   bool Upgrade(int64_t number, Peer& peer, std::vector<TransportEvent>& events);
   bool TakeFrames(int64_t number, Peer& peer, std::vector<TransportEvent>& events, std::vector<uint8_t>& payload);
   void Queue(Peer& peer, uint8_t opcode, std::span<const uint8_t> body) const;
-  bool WriteOut(Peer& peer);
   void Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
             std::vector<TransportEvent>* events);
   std::string Who(int64_t number, const Peer& peer) const;
 
-  ssl_ctx_st* context_ = nullptr;
-  bool serverSide_ = false;
-  bool running_ = false;
-  int listenSocket_ = -1;
-  int32_t maxConnections_ = 1;
-  size_t maxMessageSize_ = 0;
-  std::string hostName_;
+  TlsEndpoint endpoint_;
   uint16_t port_ = 0;                               // client: the server's port, named in the upgrade request
   std::map<int64_t, std::unique_ptr<Peer>> peers_;  // the client's server is peer 0
   int64_t nextPeer_ = 1;

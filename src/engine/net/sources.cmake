@@ -20,6 +20,8 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplacedScenes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamFrames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TlsConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TlsEndpoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TlsSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TlsTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransportFactory.cpp

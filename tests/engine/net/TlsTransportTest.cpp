@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TransportTestEnds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetGameManager.h"
@@ -22,48 +23,16 @@
 namespace Engine {
 namespace {
 
-constexpr int kTlsMaxRounds = 200000;
-constexpr auto kTlsMaxWait = std::chrono::seconds(10);
+using NetTest::AsBytes;
+using TlsSeen = NetTest::SeenEvents;
 
-// What one end of a connection has seen.
-struct TlsSeen {
-  std::vector<TransportEvent> events;
-  std::vector<uint8_t> payload;
-  bool Has(TransportEvent::Type type) const {
-    for (const auto& e : events)
-      if (e.type == type) return true;
-    return false;
-  }
-  const TransportEvent* First(TransportEvent::Type type) const {
-    for (const auto& e : events)
-      if (e.type == type) return &e;
-    return nullptr;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const auto& e : events)
-      if (e.type == TransportEvent::Type::Data)
-        out.emplace_back(payload.begin() + e.offset, payload.begin() + e.offset + e.size);
-    return out;
-  }
-};
-
-// Polls both ends until `done` holds, bounded in rounds and in time; whether it held.
+// Polls both ends (either may be absent) until `done` holds, bounded; whether it held.
 bool PollTlsUntil(TlsTransport* server, TlsSeen& serverSeen, TlsTransport* client, TlsSeen& clientSeen,
                   const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + kTlsMaxWait;
-  for (int i = 0; i < kTlsMaxRounds && std::chrono::steady_clock::now() < until; ++i) {
-    if (done()) return true;
-    if (server) {
-      server->Flush();
-      server->Poll(serverSeen.events, serverSeen.payload);
-    }
-    if (client) {
-      client->Flush();
-      client->Poll(clientSeen.events, clientSeen.payload);
-    }
-  }
-  return done();
+  std::vector<std::pair<Transport*, TlsSeen*>> ends;
+  if (server) ends.emplace_back(server, &serverSeen);
+  if (client) ends.emplace_back(client, &clientSeen);
+  return NetTest::PollUntil(ends, done);
 }
 
 // Polls both ends a fixed number of rounds, for what must not happen.
@@ -86,10 +55,6 @@ int ConnectRawTcp(uint16_t port) {
 
 bool BothConnected(const TlsSeen& server, const TlsSeen& client) {
   return server.Has(TransportEvent::Type::Connected) && client.Has(TransportEvent::Type::Connected);
-}
-
-std::span<const uint8_t> AsBytes(const std::string& text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 class TlsTransportTest : public ::testing::Test {
@@ -287,36 +252,17 @@ TEST_F(TlsTransportTest, APeerPastTheLimitIsToldItWasRejected) {
 }
 
 TEST_F(TlsTransportTest, ANetworkManagerServesAndJoinsOverTls) {
-  World serverWorld, clientWorld;
-  NetGameManager* server = nullptr;
-  NetGameManager* client = nullptr;
-  {
-    World::Scope scope(serverWorld);
-    server = GameObject::Create(serverWorld, "Server")->AddComponent<NetGameManager>();
-    server->serverBindAddress = "127.0.0.1";
-    server->networkPort = 0;
-    server->tls.enabled = true;
-    server->tls.certificateFile = certificates->server.certificateFile;
-    server->tls.privateKeyFile = certificates->server.keyFile;
-    ASSERT_TRUE(server->StartServer()) << server->LastError();
-  }
-  ASSERT_NE(server->ServerPort(), 0);
-  {
-    World::Scope scope(clientWorld);
-    client = GameObject::Create(clientWorld, "Client")->AddComponent<NetGameManager>();
-    client->tls.enabled = true;
-    client->tls.authorityFile = certificates->authorityFile;
-    client->tls.hostName = "localhost";
-    ASSERT_TRUE(client->StartClient("127.0.0.1", server->ServerPort())) << client->LastError();
-  }
-  EXPECT_TRUE(client->IsClientConnectionSecure());
-  const auto until = std::chrono::steady_clock::now() + kTlsMaxWait;
-  for (int i = 0; i < 20000 && !client->IsClientConnected() && std::chrono::steady_clock::now() < until; ++i) {
-    serverWorld.Step(0.016f);
-    clientWorld.Step(0.016f);
-  }
-  EXPECT_TRUE(client->IsClientConnected());
-  EXPECT_EQ(server->ConnectionIds().size(), 1u);
+  NetTest::ExpectManagersJoin(
+      [](NetGameManager& server) {
+        server.tls.enabled = true;
+        server.tls.certificateFile = certificates->server.certificateFile;
+        server.tls.privateKeyFile = certificates->server.keyFile;
+      },
+      [](NetGameManager& client) {
+        client.tls.enabled = true;
+        client.tls.authorityFile = certificates->authorityFile;
+        client.tls.hostName = "localhost";
+      });
 }
 
 }  // namespace

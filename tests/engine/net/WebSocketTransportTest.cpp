@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TransportTestEnds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetGameManager.h"
@@ -24,48 +25,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kMaxRounds = 200000;
-constexpr auto kMaxWait = std::chrono::seconds(10);
-
-struct Seen {
-  std::vector<TransportEvent> events;
-  std::vector<uint8_t> payload;
-  bool Has(TransportEvent::Type type) const { return First(type) != nullptr; }
-  const TransportEvent* First(TransportEvent::Type type) const {
-    for (const auto& e : events)
-      if (e.type == type) return &e;
-    return nullptr;
-  }
-  size_t Count(TransportEvent::Type type, int64_t peer = -1) const {
-    size_t n = 0;
-    for (const auto& e : events) n += e.type == type && (peer < 0 || e.peer == peer) ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> Texts(int64_t peer = -1) const {
-    std::vector<std::string> out;
-    for (const auto& e : events)
-      if (e.type == TransportEvent::Type::Data && (peer < 0 || e.peer == peer))
-        out.emplace_back(payload.begin() + e.offset, payload.begin() + e.offset + e.size);
-    return out;
-  }
-};
-
-// Polls the ends given until `done` holds, bounded in rounds and in time; whether it held.
-bool PollUntil(const std::vector<std::pair<Transport*, Seen*>>& ends, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + kMaxWait;
-  for (int i = 0; i < kMaxRounds && std::chrono::steady_clock::now() < until; ++i) {
-    if (done()) return true;
-    for (const auto& [transport, seen] : ends) {
-      transport->Flush();
-      transport->Poll(seen->events, seen->payload);
-    }
-  }
-  return done();
-}
-
-std::span<const uint8_t> AsBytes(const std::string& text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
+using NetTest::AsBytes;
+using NetTest::PollUntil;
+using Seen = NetTest::SeenEvents;
 
 // A TLS client of the test's own on OpenSSL, which can put any bytes in the encrypted stream.
 class RawTlsPeer {
@@ -322,34 +284,15 @@ TEST_F(WebSocketTransportTest, TheFactoryChoosesItOnlyOverTls) {
 }
 
 TEST_F(WebSocketTransportTest, ANetworkManagerServesAndJoinsOverWebSockets) {
-  World serverWorld, clientWorld;
-  NetGameManager* server = nullptr;
-  NetGameManager* client = nullptr;
-  {
-    World::Scope scope(serverWorld);
-    server = GameObject::Create(serverWorld, "Server")->AddComponent<NetGameManager>();
-    server->serverBindAddress = "127.0.0.1";
-    server->networkPort = 0;
-    server->tls = ServerTls();
-    server->useWebSocket = true;
-    ASSERT_TRUE(server->StartServer()) << server->LastError();
-  }
-  ASSERT_NE(server->ServerPort(), 0);
-  {
-    World::Scope scope(clientWorld);
-    client = GameObject::Create(clientWorld, "Client")->AddComponent<NetGameManager>();
-    client->tls = ClientTls(certificates->authorityFile);
-    client->useWebSocket = true;
-    ASSERT_TRUE(client->StartClient("127.0.0.1", server->ServerPort())) << client->LastError();
-  }
-  EXPECT_TRUE(client->IsClientConnectionSecure());
-  const auto until = std::chrono::steady_clock::now() + kMaxWait;
-  for (int i = 0; i < 20000 && !client->IsClientConnected() && std::chrono::steady_clock::now() < until; ++i) {
-    serverWorld.Step(0.016f);
-    clientWorld.Step(0.016f);
-  }
-  EXPECT_TRUE(client->IsClientConnected());
-  EXPECT_EQ(server->ConnectionIds().size(), 1u);
+  NetTest::ExpectManagersJoin(
+      [](NetGameManager& server) {
+        server.tls = ServerTls();
+        server.useWebSocket = true;
+      },
+      [](NetGameManager& client) {
+        client.tls = ClientTls(certificates->authorityFile);
+        client.useWebSocket = true;
+      });
 }
 
 }  // namespace
