@@ -156,6 +156,24 @@ TEST(VehicleEventScreen, ResultTextsAndPrizesByPlace) {
   EXPECT_TRUE(log.Contains("ANALYTICS: LevelEnd " + std::to_string(level) + " parking False")) << level;
 }
 
+// A second race's result view, as it opens and before its short wait is over, shows none of the
+// first race's figures; once filled it shows its own.
+TEST(VehicleEventScreen, ASecondResultShowsItsOwnFiguresNotThoseOfTheFirst) {
+  ScreenWorld s;
+  s.RaceResult(4, 39.32f);
+  ASSERT_EQ(s.w.screen->completeRankText->text, "4");
+  const std::string firstTime = s.w.screen->completeTimeText->text, firstPrize = s.w.screen->completePrizeText->text;
+  s.w.FinishRace(s.race, 1, 30.7f);
+  EXPECT_EQ(s.w.screen->completeRankText->text, "");
+  EXPECT_EQ(s.w.screen->completeTimeText->text, "");
+  EXPECT_EQ(s.w.screen->completePrizeText->text, "");
+  s.w.Seconds(0.2f);
+  EXPECT_EQ(s.w.screen->completeRankText->text, "1");
+  EXPECT_EQ(s.w.screen->completeTimeText->text, "00:30.700");
+  EXPECT_NE(s.w.screen->completeTimeText->text, firstTime);
+  EXPECT_NE(s.w.screen->completePrizeText->text, firstPrize);
+}
+
 // Leaving the result view before its short wait is over still pays the prize and keeps the best
 // result, once: the wait running out afterwards pays nothing more.
 TEST(VehicleEventScreen, LeavingTheResultAtOnceStillPaysThePrizeOnce) {

@@ -29,6 +29,12 @@ void VehicleEventScreen::ShowVehicleEventComplete(const std::optional<Racing::Ev
   SetActive(eventStartUi, false);
   SetActive(eventBlockUi, false);
   pendingResult_ = result;
+  // The view keeps its texts from the last result it showed: blank until this one is filled, so a
+  // later race never shows the place and time of an earlier one.
+  SetText(completeTimeText, "");
+  SetText(completeRankText, "");
+  SetText(completePrizeText, "");
+  if (BestRankUi* stars = completeRankUi.Get()) stars->SetTopRank(0, 0);
   StartCoroutine(SetEventCompleteEnum(++resultsShown_));
 }
 
