@@ -22,10 +22,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/ChatRole.h"
 #include "app/LanHostServer.h"
 #include "app/MapServerRole.h"
 #include "definitions/character/PlayerCharacterData.h"
@@ -40,7 +38,7 @@
 #include "mmo/servers/IMapProcessLauncher.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
 #include "support/CapturedLog.h"
-#include "support/ChatRelayWorlds.h"
+#include "support/MapProcessesWorld.h"
 #include "support/MapRoleSettings.h"
 #include "support/MapSpawnerWorld.h"
 #include "support/MmoGameClient.h"
@@ -49,51 +47,26 @@
 namespace Varkendel::MMO {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 class BackEndProcessesTest : public ::testing::Test {
  protected:
-  TestSupport::MapSpawnerWorld w;
-  Engine::World chatWorld;
-  TempFolder folder;
-  Clock::time_point lastStep = Clock::now();
+  TestSupport::MapProcessesWorld back;
+  TestSupport::MapSpawnerWorld& w = back.spawner;
   std::unique_ptr<GameAssets::Scripts::Data::LanHostServer> inProcessMap;  // a map role in this process, if any
 
-  std::filesystem::path startFolder = std::filesystem::current_path();
-
   void SetUp() override {
-    // The map servers keep their engine state in folders named after their maps in the folder
-    // they start in: this test's own, so that tests running side by side do not share them.
-    std::filesystem::current_path(folder.Path());
-    ASSERT_TRUE(w.Create(false));
     // The map servers' settings: the deployment's TLS files and secret, readable by us alone.
-    ASSERT_TRUE(w.UseMapServerProgram(ROADHAVEN_SERVER_EXE, folder.Path(), R"(, "instanceIdleSeconds": 3)"));
-    w.spawner->spawningMaps = {"Meadow", "Highlands"};
-
-    ASSERT_NE(Roadhaven::StartChatRole(chatWorld, TestSupport::ChatRelayWorlds::RoleSettings(w.central)), nullptr);
-    w.clock.Add(chatWorld);
+    ASSERT_TRUE(back.Start(ROADHAVEN_SERVER_EXE, R"(, "instanceIdleSeconds": 3)"));
+    back.alsoEachFrame = [this] {
+      if (inProcessMap) inProcessMap->Step();
+    };
   }
   void TearDown() override {
-    {
-      Engine::World::Scope scope(w.world);
-      w.spawner->StopServer();
-    }
+    back.Stop();
     if (inProcessMap) inProcessMap->Stop();
-    std::filesystem::current_path(startFolder);
   }
 
-  // One frame of this process's worlds once a frame's worth of real time has gone by.
-  void Step() {
-    while (Clock::now() - lastStep < std::chrono::milliseconds(16)) std::this_thread::yield();
-    lastStep = Clock::now();
-    w.clock.Step();
-    if (inProcessMap) inProcessMap->Step();
-  }
-  bool Until(const std::function<bool()>& done, int seconds = 120) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
-    for (int frame = 0; frame < seconds * 70 && Clock::now() < deadline && !done(); ++frame) Step();
-    return done();
-  }
+  void Step() { back.Step(); }
+  bool Until(const std::function<bool()>& done, int seconds = 120) { return back.Until(done, seconds); }
   std::optional<CentralServerPeerInfo> MapServer(const std::string& map) const {
     return w.central.server->Registry()->Find(CentralServerPeerType::MapServer, map);
   }

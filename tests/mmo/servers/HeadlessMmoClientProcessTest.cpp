@@ -23,16 +23,14 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/ChatRole.h"
 #include "engine/core/World.h"
 #include "engine/storage/TempFolder.h"
 #include "mmo/central/AppServerRegistry.h"
 #include "mmo/servers/MapSpawnNetworkManager.h"
 #include "support/CapturedLog.h"
-#include "support/ChatRelayWorlds.h"
+#include "support/MapProcessesWorld.h"
 #include "support/MapSpawnerWorld.h"
 #include "support/RealCentralPlayer.h"
 
@@ -40,8 +38,6 @@ extern char** environ;  // NOLINT(readability-redundant-declaration): posix_spaw
 
 namespace Varkendel::MMO {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // One child process of this test with its standard output and error in files; ended when it is
 // still running as the test ends.
@@ -95,41 +91,16 @@ class HeadlessMmoClientProcessTest : public ::testing::Test {
  protected:
   static constexpr const char* kPassword = "river-stone-42";
 
-  TestSupport::MapSpawnerWorld w;
-  Engine::World chatWorld;
-  TempFolder folder;
-  Clock::time_point lastStep = Clock::now();
-  std::filesystem::path startFolder = std::filesystem::current_path();
+  TestSupport::MapProcessesWorld back;
+  TestSupport::MapSpawnerWorld& w = back.spawner;
+  TempFolder& folder = back.folder;
   std::string passwordFile;
 
-  void SetUp() override {
-    // The map servers keep their engine state in folders named after their maps in the folder
-    // they start in: this test's own.
-    std::filesystem::current_path(folder.Path());
-    ASSERT_TRUE(w.Create(false));
-    ASSERT_TRUE(w.UseMapServerProgram(ROADHAVEN_SERVER_EXE, folder.Path()));
-    w.spawner->spawningMaps = {"Meadow", "Highlands"};
-    ASSERT_NE(Roadhaven::StartChatRole(chatWorld, TestSupport::ChatRelayWorlds::RoleSettings(w.central)), nullptr);
-    w.clock.Add(chatWorld);
-  }
-  void TearDown() override {
-    {
-      Engine::World::Scope scope(w.world);
-      w.spawner->StopServer();
-    }
-    std::filesystem::current_path(startFolder);
-  }
+  void SetUp() override { ASSERT_TRUE(back.Start(ROADHAVEN_SERVER_EXE)); }
+  void TearDown() override { back.Stop(); }
 
-  void Step() {
-    while (Clock::now() - lastStep < std::chrono::milliseconds(16)) std::this_thread::yield();
-    lastStep = Clock::now();
-    w.clock.Step();
-  }
-  bool Until(const std::function<bool()>& done, int seconds) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
-    for (int frame = 0; frame < seconds * 70 && Clock::now() < deadline && !done(); ++frame) Step();
-    return done();
-  }
+  void Step() { back.Step(); }
+  bool Until(const std::function<bool()>& done, int seconds) { return back.Until(done, seconds); }
   bool MapServersUp() const {
     const auto& registry = *w.central.server->Registry();
     return registry.Find(CentralServerPeerType::MapServer, "Meadow") &&
