@@ -29,6 +29,9 @@ if(ROADHAVEN_FAST_LINKER AND ROADHAVEN_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "
   add_link_options(-fuse-ld=mold)
   message(STATUS "Linker: ${ROADHAVEN_MOLD}")
 endif()
+# Executables keep their debug sections compressed (zlib): a sanitized test executable is a fifth
+# smaller on disk. Debuggers, addr2line and the sanitizers' symbolizer read them as they are.
+add_link_options(LINKER:--compress-debug-sections=zlib)
 
 # Job pools sized by memory. A sanitized compile of the heaviest unit needs about 1.5 GB and a link
 # of a test executable (all of the game) about 2 GB, so `ninja -j$(nproc)` on a small machine would

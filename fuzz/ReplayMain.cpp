@@ -1,6 +1,7 @@
-// Replays files through a fuzz target's entry point without libFuzzer: every regular file of the
-// folders (or the files) named on the command line, in name order. A crash stops the run under
-// the sanitizers like any test; an input the target returns non-zero for is only counted.
+// Replays files through a fuzz target's entry point without libFuzzer: `fuzz_replay <target>
+// <folder or file>...` runs every regular file of the folders (or the files) named after the
+// target, in name order. A crash stops the run under the sanitizers like any test; an input the
+// target returns non-zero for is only counted.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,13 +10,34 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
+#include "ReplayTargets.h"
+
+namespace {
+
+const ReplayTarget* FindTarget(std::string_view name) {
+  const std::vector<ReplayTarget>& targets = ReplayTargets();
+  const auto found =
+      std::find_if(targets.begin(), targets.end(), [name](const ReplayTarget& t) { return name == t.name; });
+  return found == targets.end() ? nullptr : &*found;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+  const ReplayTarget* target = argc > 1 ? FindTarget(argv[1]) : nullptr;
+  if (target == nullptr) {
+    std::fprintf(stderr, "replay: usage: fuzz_replay <target> <folder or file>...; the targets:\n");
+    for (const ReplayTarget& t : ReplayTargets()) std::fprintf(stderr, "  %s\n", t.name);
+    return 2;
+  }
+  // The target sees the command line without the target's name, as under libFuzzer.
+  argv[1] = argv[0];
+  --argc;
+  ++argv;
+  if (target->initialize != nullptr) target->initialize(&argc, &argv);
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
@@ -35,8 +57,8 @@ int main(int argc, char** argv) {
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(bytes.empty() ? nullptr : bytes.data(), bytes.size());
+    target->testOneInput(bytes.empty() ? nullptr : bytes.data(), bytes.size());
   }
-  std::printf("replay: %zu inputs\n", files.size());
+  std::printf("replay: %s: %zu inputs\n", target->name, files.size());
   return 0;
 }
