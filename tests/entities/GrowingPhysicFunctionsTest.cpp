@@ -40,7 +40,8 @@ class GrowingPhysicFunctionsTest : public ::testing::TestWithParam<int> {
  protected:
   GrowingPhysicFunctionsTest() {
     for (int i = 0; i < GetParam(); ++i)
-      Varkendel::Test::MakeObject(world, "S" + std::to_string(i), {static_cast<float>(i), 0, 0}, Varkendel::Test::kPropLayer)
+      Varkendel::Test::MakeObject(world, "S" + std::to_string(i), {static_cast<float>(i), 0, 0},
+                                  Varkendel::Test::kPropLayer)
           ->AddComponent<Engine::SphereCollider>()
           ->SetRadius(0.25f);
     world.Step(0.02f);

@@ -20,8 +20,8 @@
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterHitBox.h"
-#include "entities/character/GrowingPhysicFunctions.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
+#include "entities/character/GrowingPhysicFunctions.h"
 #include "entities/character/ICharacterEntityView.h"
 #include "entities/models/BaseCharacterModel.h"
 #include "entities/models/CharacterModelManager.h"
@@ -39,9 +39,7 @@ constexpr int32_t kQueryBufferFirst = 16;
 constexpr int32_t kQueryBufferSize = 512;
 
 std::unique_ptr<IPhysicFunctions> MakeBuffers3D(int32_t length) { return std::make_unique<PhysicFunctions>(length); }
-std::unique_ptr<IPhysicFunctions> MakeBuffers2D(int32_t length) {
-  return std::make_unique<PhysicFunctions2D>(length);
-}
+std::unique_ptr<IPhysicFunctions> MakeBuffers2D(int32_t length) { return std::make_unique<PhysicFunctions2D>(length); }
 }  // namespace
 
 CharacterEntity::CharacterEntity() = default;

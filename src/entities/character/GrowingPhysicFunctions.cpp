@@ -27,8 +27,8 @@ int32_t GrowingPhysicFunctions::Grown(const Query& query) {
   return count;
 }
 
-int32_t GrowingPhysicFunctions::Raycast(const Engine::Vector3& origin, const Engine::Vector3& direction,
-                                        float distance, int32_t layerMask) {
+int32_t GrowingPhysicFunctions::Raycast(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance,
+                                        int32_t layerMask) {
   return Grown([&](IPhysicFunctions& b) { return b.Raycast(origin, direction, distance, layerMask); });
 }
 
