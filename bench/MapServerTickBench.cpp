@@ -315,6 +315,7 @@ void BM_MapServerTick(benchmark::State& state) {
   tickNs[{players, networked}] = ns;
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  state.counters["large_pages"] = MapTickWorld::largePageHeap ? 1 : 0;
   // The monsters acting at the last tick (observed by some player), and the cost per acting
   // entity (players and acting monsters): the growth per entity is mostly the share that acts.
   const auto acting = static_cast<double>(server.map->ObservedMonsters());

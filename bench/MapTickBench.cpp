@@ -61,6 +61,7 @@ void BM_MapTick(benchmark::State& state) {
   tickNs[{entities, withClient}] = ns;
   state.counters["cpu_ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  state.counters["large_pages"] = MapTickWorld::largePageHeap ? 1 : 0;
   if (entities == 2100) state.counters["budget_ms"] = kBudgetMs;
   if (withClient) {
     const auto quiet = tickNs.find({entities, false});
