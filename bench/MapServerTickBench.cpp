@@ -39,6 +39,15 @@
 // players, 1,664 at 100, all at 1,000. A fit of the bare ticks of the three sizes gives about 4.1 us
 // an acting entity and 0.24 us an idle monster, which predicts a growth of 6.7 times; per acting
 // entity the bare cost falls from 5.1-6.9 us at 10 players to 3.3-4.3 us at 1,000.
+//
+// The heap lies on the system's 2 MiB pages, as the map server's does (MapTickWorld:
+// Engine::UseLargePageHeap; ROADHAVEN_HEAP_PAGES=small for 4 KiB pages), and a character's query
+// buffers grow as its queries fill them instead of holding 512 entries from the start. Three runs
+// after these (before them beside it, load 9-31): 10 players 1.1-2.2 ms networked (1.6-2.1), 1.30-1.55
+// times bare; 100 players 6.1-10.1 ms (6.5-8.2), 0.99-1.13 times; 1,000 players 10.6-12.1 ms
+// (15.2-20.8), 1.04-1.32 times. The networked cost per entity grows 3.6-6.6 times from 10 to 1,000
+// players (6.2-8.9 before), the bare world's 5.3-7.4 (6.8-10.5); per acting entity the bare cost
+// is 4.4-7.5 us at 10 players and 3.1-3.8 us at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -315,6 +324,7 @@ void BM_MapServerTick(benchmark::State& state) {
   tickNs[{players, networked}] = ns;
   state.counters["ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  state.counters["large_pages"] = MapTickWorld::largePageHeap ? 1 : 0;
   // The monsters acting at the last tick (observed by some player), and the cost per acting
   // entity (players and acting monsters): the growth per entity is mostly the share that acts.
   const auto acting = static_cast<double>(server.map->ObservedMonsters());

@@ -15,12 +15,31 @@
 // instructions at 10 + 200, 4,654 at 100 + 2,000, 4,903 at 1,000 + 20,000 (1.08 times; the tree
 // walks of the physics broadphase and the send schedule's sort grow as log n, 370 of them); first
 // level data misses 147, 146, 155; misses of a 512 KiB second level 88, 121, 129; misses of the
-// 32 MiB last level 0, 0, 25. So the work stays as it is and the memory it touches does not: an
-// entity holds about 70 KiB of heap (a monster's own object is 7.3 KiB), so the largest world
-// spreads over 1.5 GiB, past the last level and past what the address translation caches cover
-// in 4 KiB pages (which valgrind does not count). With the heap's room marked for the system's
-// 2 MiB pages (tried, not kept: the programs would hold on to up to 2 GiB they freed) the largest
-// world ticks about a sixth faster; the growth stays.
+// 32 MiB last level 0, 0, 25. So the work stays as it is and the memory it touches does not.
+//
+// The heap of an entity (heaptrack, the growth of the peak from 10 + 200 to 100 + 2,000 per
+// entity): 71.6 KiB, of which 49 KiB were the result buffers of a character's two query objects
+// (512 hits and 512 colliders each, which the queries here fill to a few dozen), now 24.0 KiB: the
+// buffers start at 16 entries and grow as a query fills them (GrowingPhysicFunctions). What is
+// left: the entity's own objects (a monster's is 7.3 KiB), its remote call tables (about 5 KiB:
+// each entity holds its own, with room to spare), its sync fields and hooks. Cachegrind (ten
+// ticks, a 32 MiB last level) counts per entity and tick at 1,000 + 20,000 97.5 last-level misses
+// before and 92.8 after, 4,880 and 4,908 instructions (at 10 + 200 0.12 misses either way): the
+// buffers lay between the hot parts of the entities, but were seldom read themselves.
+//
+// The heap lies on the system's 2 MiB pages (Engine::UseLargePageHeap, as the map server's own:
+// its heap grows by a room of 1 GiB marked for them, and it keeps up to that room of what it
+// frees); ROADHAVEN_HEAP_PAGES=small runs it on 4 KiB pages, as the game's client has them.
+// Side by side on two cores (two rounds each way), 1,000 + 20,000 ticks in 104-127 ms without a
+// client and 116-127 with one on 2 MiB pages, 117-163 and 154-188 ms on 4 KiB ones.
+//
+// Release, one core (`taskset`), three runs at a load of 9-31 (before the two changes above, then
+// after): 10 + 200 0.18-0.25 and 0.21-0.25 ms (no client, client), then 0.16-0.17 and 0.18-0.21;
+// 100 + 2,000 5.1-6.9 and 6.8-10.8 ms, then 3.7-5.6 and 5.2-6.3 (budget 10 ms: met); 1,000 +
+// 20,000 95-105 and 137-185 ms, then 91-97 and 95-123. The networked tick is 1.01-1.28 times the
+// quiet one at the largest (1.43-1.77 before). The cost per entity grows 5.7-5.9 times without a
+// client and 4.9-5.9 with one from the smallest world to the largest (4.1-5.7 and 6.0-8.9 before;
+// goal: under 2, not met): the smallest world's tick, all in the caches, got faster too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -61,6 +80,7 @@ void BM_MapTick(benchmark::State& state) {
   tickNs[{entities, withClient}] = ns;
   state.counters["cpu_ms_per_tick"] = ns * 1e-6;
   state.counters["ns_per_entity"] = ns / entities;
+  state.counters["large_pages"] = MapTickWorld::largePageHeap ? 1 : 0;
   if (entities == 2100) state.counters["budget_ms"] = kBudgetMs;
   if (withClient) {
     const auto quiet = tickNs.find({entities, false});

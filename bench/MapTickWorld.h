@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "BenchTiming.h"
+#include "engine/core/HeapPolicy.h"
 #include "entities/MonsterTestKit.h"
 
 namespace MapTickWorld {
@@ -22,6 +24,15 @@ using BenchTiming::ThreadCpuClock;
 using MonsterTest::BasePlayerCharacterEntity;
 using MonsterTest::MonsterCharacterEntity;
 using MonsterTest::MonsterWorlds;
+
+// The map server's heap (Engine::UseLargePageHeap), from the program's start as in the server;
+// ROADHAVEN_HEAP_PAGES=small keeps the system's 4 KiB pages (the game client's heap), for a run
+// beside it.
+inline const bool largePageHeap = [] {
+  const char* pages = std::getenv("ROADHAVEN_HEAP_PAGES");
+  if (pages != nullptr && std::string(pages) == "small") return false;
+  return Engine::KeepFreedHeap() && Engine::UseLargePageHeap();
+}();
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr float kSpacing = 4.0f;

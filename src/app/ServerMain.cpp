@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
       return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunChatServer(settings, stop); });
     }
     if (chosen == "map") {
+      // A map server's tick walks all its map's entities each frame: their heap on 2 MiB pages.
+      Engine::UseLargePageHeap();
       const Roadhaven::MapServerRoleSettings settings = Roadhaven::MapServerSettingsOf(options, host.contentDir);
       return RunUntilSignal([&settings](const auto& stop) { return Roadhaven::RunMapServer(settings, stop); });
     }

@@ -17,6 +17,7 @@ list(APPEND GAME_TEST_SOURCES
   entities/SkillDamageObjectsTest.cpp
   entities/PlayerTemplateTest.cpp
   entities/CharacterEquipmentTest.cpp
+  entities/GrowingPhysicFunctionsTest.cpp
   entities/ItemDropTest.cpp
   entities/SkillSummonTest.cpp
   entities/PresentationSensorsTest.cpp

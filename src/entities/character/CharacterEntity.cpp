@@ -21,6 +21,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "entities/character/CharacterHitBox.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
+#include "entities/character/GrowingPhysicFunctions.h"
 #include "entities/character/ICharacterEntityView.h"
 #include "entities/models/BaseCharacterModel.h"
 #include "entities/models/CharacterModelManager.h"
@@ -32,8 +33,13 @@
 namespace Varkendel {
 
 namespace {
-// The result buffers of each query object.
+// The result buffers of each query object: they start at the first length and grow, as the
+// queries fill them, up to the largest.
+constexpr int32_t kQueryBufferFirst = 16;
 constexpr int32_t kQueryBufferSize = 512;
+
+std::unique_ptr<IPhysicFunctions> MakeBuffers3D(int32_t length) { return std::make_unique<PhysicFunctions>(length); }
+std::unique_ptr<IPhysicFunctions> MakeBuffers2D(int32_t length) { return std::make_unique<PhysicFunctions2D>(length); }
 }  // namespace
 
 CharacterEntity::CharacterEntity() = default;
@@ -347,13 +353,10 @@ void CharacterEntity::EntityAwake() {
     if (layer >= 0 && layer < 32) GetGameObject().SetLayer(layer);
   }
   IEntityGameInstance* entityInstance = EntityGameInstance();
-  if (entityInstance && entityInstance->IsDimension2D()) {
-    attackPhysicFunctions_ = std::make_unique<PhysicFunctions2D>(kQueryBufferSize);
-    findPhysicFunctions_ = std::make_unique<PhysicFunctions2D>(kQueryBufferSize);
-  } else {
-    attackPhysicFunctions_ = std::make_unique<PhysicFunctions>(kQueryBufferSize);
-    findPhysicFunctions_ = std::make_unique<PhysicFunctions>(kQueryBufferSize);
-  }
+  const GrowingPhysicFunctions::MakeBuffers make =
+      entityInstance && entityInstance->IsDimension2D() ? MakeBuffers2D : MakeBuffers3D;
+  attackPhysicFunctions_ = std::make_unique<GrowingPhysicFunctions>(make, kQueryBufferFirst, kQueryBufferSize);
+  findPhysicFunctions_ = std::make_unique<GrowingPhysicFunctions>(make, kQueryBufferFirst, kQueryBufferSize);
   ClearActionStates();
   isRecaching_ = true;
 }

@@ -15,6 +15,7 @@ list(APPEND FOLDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterEntityUpdate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterHitBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterRecoveryComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GrowingPhysicFunctions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterRecoveryData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSkillAndBuffComponent.cpp
 )
