@@ -687,25 +687,42 @@ def race_track(points, checkpoints, ground, verge, accent, sea=False):
             # Seen from above with +z up the picture.
             return (w / 2.0 + (p[0] - cx) * scale, h / 2.0 - (p[1] - cz) * scale)
 
+        # The line as the race runs it, from the start to the point beyond the finish; the road
+        # goes on round from there to the start (the grid's stretch), drawn as a smooth join.
         line = [at(p) for p in points]
-        closed = line + [line[0]]
+        road = list(line)
+        (ex, ey), (px, py) = line[-1], line[-2]
+        (sx, sy), (qx, qy) = line[0], line[1]
+        gap = math.hypot(sx - ex, sy - ey)
+        tail = math.hypot(ex - px, ey - py) or 1.0
+        head = math.hypot(qx - sx, qy - sy) or 1.0
+        t0 = ((ex - px) / tail * gap, (ey - py) / tail * gap)
+        t1 = ((qx - sx) / head * gap, (qy - sy) / head * gap)
+        for i in range(1, 24):
+            t = i / 24.0
+            h00, h10, h01, h11 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t, -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+            road.append((h00 * ex + h10 * t0[0] + h01 * sx + h11 * t1[0], h00 * ey + h10 * t0[1] + h01 * sy + h11 * t1[1]))
+        road.append(line[0])
         for width, colour in ((15, SHADE), (13, WHITE), (10, hex_colour("4A4C52"))):
-            for (ax, ay), (bx, by) in zip(closed, closed[1:]):
+            for (ax, ay), (bx, by) in zip(road, road[1:]):
                 c.fill(stroke(ax, ay, bx, by, width), colour)
-            for x, y in line:
+            for x, y in road:
                 c.fill(circle(x, y, width / 2.0), colour)
-        for (ax, ay), (bx, by) in zip(closed, closed[1:]):
+        for (ax, ay), (bx, by) in zip(line, line[1:]):
             c.fill(stroke(ax, ay, bx, by, 1.2), accent)
-        # The start band across the road at the line's first point.
-        (x0, y0), (x1, y1) = line[0], line[1]
-        dx, dy = x1 - x0, y1 - y0
-        length = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / length, dx / length
-        for i in range(-2, 2):
-            for j in range(2):
-                colour = INK if (i + j) % 2 == 0 else WHITE
-                ox, oy = x0 + nx * (i + 0.5) * 2.5 + dx / length * j * 2.5, y0 + ny * (i + 0.5) * 2.5 + dy / length * j * 2.5
-                c.fill(circle(ox, oy, 1.5), colour)
+        # Chequered bands across the road at the start (the first point) and the finish (the
+        # second-to-last).
+        for k in (0, len(line) - 2):
+            (x0, y0), (x1, y1) = line[k], line[k + 1]
+            dx, dy = x1 - x0, y1 - y0
+            length = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / length, dx / length
+            for i in range(-2, 2):
+                for j in range(2):
+                    colour = INK if (i + j) % 2 == 0 else WHITE
+                    ox = x0 + nx * (i + 0.5) * 2.5 + dx / length * j * 2.5
+                    oy = y0 + ny * (i + 0.5) * 2.5 + dy / length * j * 2.5
+                    c.fill(circle(ox, oy, 1.5), colour)
         for p in checkpoints:
             x, y = at(p)
             c.fill(circle(x, y, 4.5), SHADE)
