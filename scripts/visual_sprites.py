@@ -3,9 +3,12 @@ shapes (circles, boxes, polygons, strokes and a small block font) with anti-alia
 
 Used by scripts/make-visual-content; Python 3 standard library only. Each sprite is a function of
 a Canvas; SPRITES maps the name the content uses (the file is sprites/<name>.png) to its size and
-its drawing.
+its drawing. The events' pictures (event_sprites) are drawn from the events' own templates in the
+content folder: a race's track as its racing line lies, a parking event's bay as its triggers mark it.
 """
+import json
 import math
+import os
 
 # --- canvas and shapes -----------------------------------------------------------------------
 
@@ -647,6 +650,173 @@ def loading_icon(c):
         c.fill(circle(32 + 22 * math.cos(a), 32 + 22 * math.sin(a), 6), (255, 255, 255, alpha))
 
 
+# --- event pictures (start and result views) ----------------------------------------------
+
+EVENT = (256, 128)
+
+
+def template_children(node, name):
+    for child in node.get("children", []):
+        if child.get("name") == name:
+            return child.get("children", [])
+    return []
+
+
+def race_track(points, checkpoints, ground, verge, accent, sea=False):
+    # The race's track seen from above: its racing line as a road with a white edge, the start and
+    # finish as a chequered band, the checkpoints as gold gates, on the race's own ground (a coast
+    # road with the sea along its foot). A track longer north to south is turned to lie across the
+    # picture.
+    if max(p[1] for p in points) - min(p[1] for p in points) > max(p[0] for p in points) - min(p[0] for p in points):
+        points = [(z, -x) for x, z in points]
+        checkpoints = [(z, -x) for x, z in checkpoints]
+
+    def draw(c):
+        w, h = c.w, c.h
+        c.gradient(ground, verge)
+        if sea:
+            c.fill(rect(0, h * 0.8, w, h), hex_colour("2A7AB8"))
+            c.fill(rect(0, h * 0.8, w, h * 0.8 + 2), hex_colour("E8DCB0"))
+        xs = [p[0] for p in points]
+        zs = [p[1] for p in points]
+        margin = 16.0
+        scale = min((w - 2 * margin) / max(1.0, max(xs) - min(xs)), (h - 2 * margin) / max(1.0, max(zs) - min(zs)))
+        cx, cz = (max(xs) + min(xs)) / 2.0, (max(zs) + min(zs)) / 2.0
+
+        def at(p):
+            # Seen from above with +z up the picture.
+            return (w / 2.0 + (p[0] - cx) * scale, h / 2.0 - (p[1] - cz) * scale)
+
+        # The line as the race runs it, from the start to the point beyond the finish; the road
+        # goes on round from there to the start (the grid's stretch), drawn as a smooth join.
+        line = [at(p) for p in points]
+        road = list(line)
+        (ex, ey), (px, py) = line[-1], line[-2]
+        (sx, sy), (qx, qy) = line[0], line[1]
+        gap = math.hypot(sx - ex, sy - ey)
+        tail = math.hypot(ex - px, ey - py) or 1.0
+        head = math.hypot(qx - sx, qy - sy) or 1.0
+        t0 = ((ex - px) / tail * gap, (ey - py) / tail * gap)
+        t1 = ((qx - sx) / head * gap, (qy - sy) / head * gap)
+        for i in range(1, 24):
+            t = i / 24.0
+            h00, h10, h01, h11 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t, -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+            road.append((h00 * ex + h10 * t0[0] + h01 * sx + h11 * t1[0], h00 * ey + h10 * t0[1] + h01 * sy + h11 * t1[1]))
+        road.append(line[0])
+        for width, colour in ((15, SHADE), (13, WHITE), (10, hex_colour("4A4C52"))):
+            for (ax, ay), (bx, by) in zip(road, road[1:]):
+                c.fill(stroke(ax, ay, bx, by, width), colour)
+            for x, y in road:
+                c.fill(circle(x, y, width / 2.0), colour)
+        for (ax, ay), (bx, by) in zip(line, line[1:]):
+            c.fill(stroke(ax, ay, bx, by, 1.2), accent)
+        # Chequered bands across the road at the start (the first point) and the finish (the
+        # second-to-last).
+        for k in (0, len(line) - 2):
+            (x0, y0), (x1, y1) = line[k], line[k + 1]
+            dx, dy = x1 - x0, y1 - y0
+            length = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / length, dx / length
+            for i in range(-2, 2):
+                for j in range(2):
+                    colour = INK if (i + j) % 2 == 0 else WHITE
+                    ox = x0 + nx * (i + 0.5) * 2.5 + dx / length * j * 2.5
+                    oy = y0 + ny * (i + 0.5) * 2.5 + dy / length * j * 2.5
+                    c.fill(circle(ox, oy, 1.5), colour)
+        for p in checkpoints:
+            x, y = at(p)
+            c.fill(circle(x, y, 4.5), SHADE)
+            c.fill(circle(x, y, 3.5), GOLD)
+
+    return draw
+
+
+def parking_bay(bay, start, walls, ground):
+    # The parking event seen from above: the car's start, an arrow to the bay, the bay itself in
+    # gold between the lot's white lines; a garage's bay stands between walls.
+    def draw(c):
+        w, h = c.w, c.h
+        c.gradient(ground, tuple(max(0, v - 18) if i < 3 else v for i, v in enumerate(ground)))
+        (bx0, bz0, bx1, bz1) = bay
+        span = max(bz1, start[1]) - min(bz0, start[1]) + 6
+        scale = (w - 40) / span
+        cz = (max(bz1, start[1]) + min(bz0, start[1])) / 2.0
+
+        def at(x, z):
+            # Seen from above, turned a quarter: the car starts on the left, the bay on the right.
+            return (w / 2.0 + (z - cz) * scale, h / 2.0 + x * scale)
+
+        bay_h = (bx1 - bx0) * scale
+        for k in range(-2, 4):
+            x0, y0 = at(bx0 + k * (bx1 - bx0), bz0)
+            x1, _ = at(bx0 + k * (bx1 - bx0), bz1)
+            c.fill(rect(x0, y0 - 1, x1, y0 + 1), WHITE)
+        x0, y0 = at(bx0, bz0)
+        x1, y1 = at(bx1, bz1)
+        c.fill(rect(x0, y0 + 2, x1, y1 - 2), (242, 194, 48, 150))
+        c.fill(frame(x0, y0, x1, y1, 3, 3), GOLD)
+        text(c, "P", (x0 + x1) / 2.0, (y0 + y1) / 2.0, max(2, int(bay_h / 12)), WHITE)
+        if walls:
+            # The garage: walls along both sides of the bay and across its end.
+            for side in (-1, 1):
+                wy = at(side * (bx1 - bx0) * 1.5, 0)[1]
+                c.fill(rect(x0 - 4, wy - 4, x1 + 8, wy + 4), hex_colour("6A6E78"))
+            c.fill(rect(x1 + 4, at(-(bx1 - bx0) * 1.5, 0)[1] - 4, x1 + 10, at((bx1 - bx0) * 1.5, 0)[1] + 4),
+                   hex_colour("6A6E78"))
+        sx, sy = at(start[0], start[1])
+        car = 1.2 * scale
+        c.fill(round_rect(sx - car, sy - 0.6 * scale, sx + car, sy + 0.6 * scale, 4), BLUE)
+        c.fill(round_rect(sx + 0.2 * scale, sy - 0.45 * scale, sx + 0.7 * scale, sy + 0.45 * scale, 2),
+               hex_colour("CDE6F6"))
+        tip = x0 - 6
+        c.fill(stroke(sx + car + 4, sy, tip - 10, sy, 5), WHITE)
+        c.fill(polygon([(tip - 12, sy - 9), (tip - 12, sy + 9), (tip, sy)]), WHITE)
+
+    return draw
+
+
+def load_template(content, name):
+    with open(os.path.join(content, "templates", "events", name + ".json")) as f:
+        return json.load(f)
+
+
+def event_sprites(content):
+    """The pictures of the events the content has, by the sprite name their records give."""
+    s = {}
+    races = {"GearUpSprint": (hex_colour("6AA050"), hex_colour("4A8A40"), hex_colour("2E9E5A")),
+             "PrimeCoastRun": (hex_colour("D8C080"), hex_colour("C8B070"), hex_colour("C0392B"))}
+    parkings = {"MallParking": (False, hex_colour("5A5E66")), "TightGarage": (True, hex_colour("4A4E56"))}
+    folder = os.path.join(content, "game", "locations")
+    for kind in ("races", "parkings"):
+        for file in sorted(os.listdir(os.path.join(folder, kind))):
+            with open(os.path.join(folder, kind, file)) as f:
+                record = json.load(f)
+            name = record.get("entityIcon", "")
+            if not name.startswith("icons/events/"):
+                continue
+            event = os.path.splitext(file)[0]
+            if kind == "races":
+                root = load_template(content, record["entityPrefabName"])
+                points = [(p["position"][0], p["position"][2]) for p in template_children(root, "RacingLine")]
+                gates = [(p["position"][0], p["position"][2]) for p in template_children(root, "CheckPoints")]
+                ground, verge, accent = races[event]
+                s[name] = (EVENT, race_track(points, gates, ground, verge, accent, sea=event == "PrimeCoastRun"))
+            else:
+                root = load_template(content, event + "Bay")
+                bay = next(n for n in root["children"] if n.get("name") == "Bay")
+                start = next(n for n in root["children"] if n.get("name") == "Start")["position"]
+                bz = bay["position"][2]
+                triggers = [t["position"] for t in bay.get("children", [])]
+                scales = [t.get("scale", [1, 1, 1]) for t in bay.get("children", [])]
+                x0 = min(p[0] - sc[0] / 2 for p, sc in zip(triggers, scales))
+                x1 = max(p[0] + sc[0] / 2 for p, sc in zip(triggers, scales))
+                z0 = bz + min(p[2] - sc[2] / 2 for p, sc in zip(triggers, scales))
+                z1 = bz + max(p[2] + sc[2] / 2 for p, sc in zip(triggers, scales))
+                walls, ground = parkings[event]
+                s[name] = (EVENT, parking_bay((x0, z0, x1, z1), (start[0], start[2]), walls, ground))
+    return s
+
+
 # --- the list --------------------------------------------------------------------------------
 
 ICON = (64, 64)
@@ -744,8 +914,8 @@ def sprite_list():
 SPRITES = sprite_list()
 
 
-def draw(name):
-    (w, h), paint = SPRITES[name]
+def draw(name, sprites=None):
+    (w, h), paint = (sprites or SPRITES)[name]
     c = Canvas(w, h)
     paint(c)
     return c

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PngImage.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -107,6 +110,31 @@ bool BareNumber(const std::string& plain) {
     }
   }
   return digit;
+}
+
+// A picture of one colour over (nearly) all of it, such as a white placeholder square: a plain
+// fill, which reads as a panel's or a bar's ground and shows nothing of what it names. A picture
+// that cannot be read is not called blank (the renderer's own fault to tell).
+bool PlainFill(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  const std::unique_ptr<Engine::Texture2D> picture = Engine::PngImage::Decode(bytes, error, 4096);
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return false;
+  constexpr float kSame = 1.5f / 255;
+  std::optional<Engine::Color> first;
+  int64_t shown = 0;
+  for (int32_t y = 0; y < picture->Height(); ++y)
+    for (int32_t x = 0; x < picture->Width(); ++x) {
+      const Engine::Color c = picture->GetPixel(x, y);
+      if (c.a <= kSame) continue;
+      ++shown;
+      if (!first) first = c;
+      if (std::fabs(c.r - first->r) > kSame || std::fabs(c.g - first->g) > kSame || std::fabs(c.b - first->b) > kSame ||
+          std::fabs(c.a - first->a) > kSame)
+        return false;
+    }
+  return shown * 10 >= static_cast<int64_t>(picture->Width()) * picture->Height() * 9;
 }
 
 // The gap between two rectangles along each axis (0 where they meet or overlap).
@@ -232,6 +260,11 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
                  !HasBorder(std::filesystem::path(file).replace_extension(".border"))) {
         faults.push_back("no border: " + PathOf(*e.go) + " draws sprite '" + image->sprite +
                          "' sliced, but it has no border file of four numbers (it would stretch)");
+      } else if (image->type == Engine::ImageType::Simple && PlainFill(file)) {
+        // A panel or a bar draws its plain fill sliced, tiled or filled; drawn whole, it stands
+        // where a picture of something belongs.
+        faults.push_back("blank picture: " + PathOf(*e.go) + " draws sprite '" + image->sprite +
+                         "', a plain fill of one colour, as its picture");
       }
     }
   }

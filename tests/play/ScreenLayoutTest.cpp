@@ -625,4 +625,54 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   for (const std::string& f : check.Faults({root})) EXPECT_EQ(f.rfind("overlap", 0), std::string::npos) << f;
 }
 
+// A white placeholder square is a picture that exists but shows nothing: drawn whole it is told;
+// drawn sliced (a panel's ground) or filled (a bar) it is what the content means, and a picture of
+// two colours is a picture.
+TEST(ScreenLayoutCheckTest, APlainFillDrawnAsAPictureIsTold) {
+  TempFolder folder;
+  const fs::path sprites = folder.Path() / "sprites" / "seeded";
+  fs::create_directories(sprites);
+  constexpr int32_t kSide = 16;
+  std::vector<uint8_t> white(static_cast<size_t>(kSide * kSide * 4), 255);
+  std::vector<uint8_t> drawn = white;
+  for (size_t i = 0; i < drawn.size() / 2; i += 4) drawn[i] = drawn[i + 1] = 40;  // a dark half
+  ASSERT_TRUE(Engine::PngFile::Write(sprites / "blank.png", kSide, kSide, white));
+  ASSERT_TRUE(Engine::PngFile::Write(sprites / "drawn.png", kSide, kSide, drawn));
+  std::ofstream(sprites / "blank.border") << "4 4 4 4\n";
+  const fs::path file = folder.Path() / "Blank.json";
+  std::ofstream(file) << R"({
+  "type": "Template",
+  "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+  "children": [
+    {"name": "Placeholder", "components": [
+      {"type": "RectTransform", "anchoredPosition": [-300, 0], "sizeDelta": [160, 80]},
+      {"type": "Image", "sprite": "seeded/blank"}]},
+    {"name": "Panel", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [160, 80]},
+      {"type": "Image", "sprite": "seeded/blank", "imageType": 1}]},
+    {"name": "Bar", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [160, 20]},
+      {"type": "Image", "sprite": "seeded/blank", "imageType": 3, "fillMethod": 0}]},
+    {"name": "Picture", "components": [
+      {"type": "RectTransform", "anchoredPosition": [300, 0], "sizeDelta": [160, 80]},
+      {"type": "Image", "sprite": "seeded/drawn"}]}
+  ]
+})";
+  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
+  Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
+  auto& store = w.world.Service<Engine::ContentStore>();
+  const Engine::ContentReport report = store.LoadFile(file, folder.Path());
+  ASSERT_TRUE(report.Clean()) << report.ToString();
+  Engine::GameObject* root = store.FindTemplate("Blank")->Instantiate();
+  root->SetName("Blank");
+  w.world.StepFrames(2, 1.0f / 60);
+  Engine::TextRaster raster;
+  Testing::ScreenLayoutCheck check(w.world, raster, folder.Path());
+  std::string all;
+  for (const std::string& f : check.Faults({root})) all += f + "\n";
+  EXPECT_EQ(
+      all,
+      "blank picture: Blank/Placeholder draws sprite 'seeded/blank', a plain fill of one colour, as its picture\n");
+}
+
 }  // namespace

@@ -171,6 +171,63 @@ TEST(RaceEvent, TheHudShowsThePlayersPlaceAmongTheFourRacers) {
   }
 }
 
+// The wrong-way sign over the race: up while the player's car faces back along the line; down
+// when the race is cancelled with it up, and in the next race up again when the car turns back;
+// down once the car has crossed the finish that way (the result view opens over a car that goes
+// nowhere).
+TEST(RaceEvent, TheWrongWaySignIsUpBeforeTheFinishAndDownAfterItOrACancel) {
+  RaceRun r;
+  const RaceInformationHud& hud = *RaceInformationHud::Instance();
+  ASSERT_TRUE(hud.wrongWay);
+  auto turnBack = [&] {
+    AutoPilot::AiCarController& player = r.PlayerAi();
+    const Engine::Transform* point = player.waypointsC[static_cast<size_t>(player.currentWaypoint)].Get();
+    ASSERT_NE(point, nullptr);
+    player.GetTransform().SetRotation(Engine::Quaternion::LookRotation(-point->Forward()));
+    r.w.Frames(3);
+  };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first race" : "the race entered again");
+    ASSERT_NO_FATAL_FAILURE(r.Enter());
+    ASSERT_NO_FATAL_FAILURE(r.StartAndRelease());
+    r.w.Frames(2);
+    EXPECT_FALSE(hud.wrongWay->ActiveSelf()) << "on the grid the car faces along the line";
+    ASSERT_NO_FATAL_FAILURE(turnBack());
+    EXPECT_TRUE(hud.wrongWay->ActiveSelf()) << "facing back before the finish";
+    if (run == 1) break;
+    r.w.screen->CancelCurrentEventEventButton();
+    r.w.Frames(2);
+    EXPECT_FALSE(hud.wrongWay->ActiveSelf()) << "cancelled, the race leaves no sign up";
+  }
+
+  // Put just short of the finish (the line's second-to-last point) and turned back there, the
+  // car rolls backwards across it at walking pace: the wrong way all the way to the line.
+  AutoPilot::AiCarController& player = r.PlayerAi();
+  const auto finish = static_cast<int32_t>(player.waypointsC.size()) - 2;
+  const Engine::Transform* line = player.waypointsC[static_cast<size_t>(finish)].Get();
+  ASSERT_NE(line, nullptr);
+  player.currentWaypoint = finish;
+  Engine::Vector3 at = line->Position() - line->Forward() * 0.3f;
+  player.GetTransform().SetPosition(at);
+  player.GetTransform().SetRotation(Engine::Quaternion::LookRotation(-line->Forward()));
+  r.w.Frames(3);
+  ASSERT_FALSE(player.endRace);
+  EXPECT_TRUE(hud.wrongWay->ActiveSelf()) << "facing back at the finish";
+  for (int step = 0; step < 100 && !player.endRace; ++step) {
+    at = at + line->Forward() * 0.015f;  // 0.75 m/s
+    player.GetTransform().SetPosition(at);
+    r.w.Frames(1);
+    if (!player.endRace) ASSERT_TRUE(hud.wrongWay->ActiveSelf()) << "up all the way to the line";
+  }
+  ASSERT_TRUE(player.endRace);
+  r.w.Frames(1);
+  EXPECT_FALSE(player.wrongWay);
+  EXPECT_FALSE(hud.wrongWay->ActiveSelf()) << "a finished car is going nowhere";
+  ASSERT_TRUE(r.w.Until([&] { return r.w.screen->IsVisible(); }, 600));
+  r.w.Seconds(0.2f);
+  EXPECT_FALSE(hud.wrongWay->ActiveSelf()) << "behind the result view";
+}
+
 // The start view loads the shipped race with what the window draws of it: the road between the
 // track's limits with the finish band, and the race line along the racing line in the right-speed
 // colour.

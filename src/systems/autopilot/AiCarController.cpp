@@ -175,7 +175,8 @@ void AiCarController::TestWrongWay() {
     direction = length > 0.00001f ? v / length : Engine::Vector3::zero;
   }
   const Engine::Transform* point = waypointsC[static_cast<size_t>(currentWaypoint)].Get();
-  wrongWay = point && Engine::Vector3::Dot(point->Forward(), direction) < kWrongWayDot;
+  // A finished car is going nowhere: whichever way it rolls to a stop, it is not the wrong way.
+  wrongWay = !endRace && point && Engine::Vector3::Dot(point->Forward(), direction) < kWrongWayDot;
   if (OnWrongWay.Count() > 0 && wrongWay != lastWrongWay) {
     lastWrongWay = wrongWay;
     OnWrongWay.Invoke(wrongWay);

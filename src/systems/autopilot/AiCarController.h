@@ -59,7 +59,7 @@ class AiCarController : public Engine::Behaviour, public Racing::IAiCarControl {
   int32_t resetWaypoint = 0;
   bool stuck = false;
   float stackTimer = 0, resetTimer = 0, unstackTimer = 0;
-  bool wrongWay = false;
+  bool wrongWay = false;  // never once the car has finished
   bool lastWrongWay = false;
 
   // Per-race snapshot.

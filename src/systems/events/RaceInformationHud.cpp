@@ -79,6 +79,8 @@ void RaceInformationHud::OnDestroy() {
 void RaceInformationHud::ShowRaceInfoHud(bool show, EventController* eventController) {
   SetActive(panel, show);
   _isActive = show;
+  // Hidden with the panel, so a cancelled or restarted race leaves no sign behind for the next.
+  if (!show) SetActive(wrongWay, false);
   if (!eventController) return;
   if (show) OnShowPanel(eventController);
   else OnClosePanel(eventController);
