@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -533,6 +534,26 @@ TEST(ScreenLayoutTable, NamesEveryScreenOfTheContent) {
   }
 }
 
+// A seeded template at 1280 x 720: loaded from `file` (in `folder`), opened under its own name and
+// laid out, with the layout check over it (its pictures found under `pictures`).
+struct SeededLayout {
+  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
+  Engine::TextRaster raster;
+  Engine::GameObject* root = nullptr;
+  std::unique_ptr<Testing::ScreenLayoutCheck> check;
+
+  void Open(const fs::path& file, const fs::path& folder, const std::string& name, const fs::path& pictures) {
+    Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
+    auto& store = w.world.Service<Engine::ContentStore>();
+    const Engine::ContentReport report = store.LoadFile(file, folder);
+    ASSERT_TRUE(report.Clean()) << report.ToString();
+    root = store.FindTemplate(name)->Instantiate();
+    root->SetName(name);
+    w.world.StepFrames(2, 1.0f / 60);
+    check = std::make_unique<Testing::ScreenLayoutCheck>(w.world, raster, pictures);
+  }
+};
+
 // A small layout with two buttons laid over each other, a label too long for its box, a
 // picture that does not exist, a panel hanging off the right edge, numbers with no label beside
 // them and a sliced image whose sprite has no border: each is told.
@@ -590,16 +611,11 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
       {"type": "Image", "sprite": "icons/cashColorIcon", "imageType": 1}]}
   ]
 })";
-  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
-  Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
-  auto& store = w.world.Service<Engine::ContentStore>();
-  const Engine::ContentReport report = store.LoadFile(file, folder.Path());
-  ASSERT_TRUE(report.Clean()) << report.ToString();
-  Engine::GameObject* root = store.FindTemplate("Seeded")->Instantiate();
-  root->SetName("Seeded");
-  w.world.StepFrames(2, 1.0f / 60);
-  Engine::TextRaster raster;
-  Testing::ScreenLayoutCheck check(w.world, raster, ROADHAVEN_CONTENT);
+  SeededLayout seeded;
+  ASSERT_NO_FATAL_FAILURE(seeded.Open(file, folder.Path(), "Seeded", ROADHAVEN_CONTENT));
+  GameAssets::Scripts::Interface::Testing::ScreenWorld& w = seeded.w;
+  Testing::ScreenLayoutCheck& check = *seeded.check;
+  Engine::GameObject* root = seeded.root;
   const std::vector<std::string> faults = check.Faults({root});
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
@@ -658,18 +674,10 @@ TEST(ScreenLayoutCheckTest, APlainFillDrawnAsAPictureIsTold) {
       {"type": "Image", "sprite": "seeded/drawn"}]}
   ]
 })";
-  GameAssets::Scripts::Interface::Testing::ScreenWorld w;
-  Engine::Screen::Of(w.world).SetResolution(1280, 720, false);
-  auto& store = w.world.Service<Engine::ContentStore>();
-  const Engine::ContentReport report = store.LoadFile(file, folder.Path());
-  ASSERT_TRUE(report.Clean()) << report.ToString();
-  Engine::GameObject* root = store.FindTemplate("Blank")->Instantiate();
-  root->SetName("Blank");
-  w.world.StepFrames(2, 1.0f / 60);
-  Engine::TextRaster raster;
-  Testing::ScreenLayoutCheck check(w.world, raster, folder.Path());
+  SeededLayout seeded;
+  ASSERT_NO_FATAL_FAILURE(seeded.Open(file, folder.Path(), "Blank", folder.Path()));
   std::string all;
-  for (const std::string& f : check.Faults({root})) all += f + "\n";
+  for (const std::string& f : seeded.check->Faults({seeded.root})) all += f + "\n";
   EXPECT_EQ(
       all,
       "blank picture: Blank/Placeholder draws sprite 'seeded/blank', a plain fill of one colour, as its picture\n");
