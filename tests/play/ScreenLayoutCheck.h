@@ -16,8 +16,8 @@ namespace Testing {
 // overlapping where neither holds the other, a text wider or taller than its box at its font
 // size (as the window's text raster draws it) or drawn smaller than a person reads, a drawn element outside the view or
 // left at a new rectangle's place and size, an image naming a sprite with no picture under the content folder, or
-// a sliced image whose sprite has no border file (it would draw stretched), or a bare number with no label, unit
-// or icon beside it.
+// a sliced image whose sprite has no border file (it would draw stretched), a bare number with no label, unit
+// or icon beside it, or a text too close in lightness to the plain panel it is drawn on.
 // Scroll views clip what they hold, as the renderer does; world-space canvases are not looked at.
 class ScreenLayoutCheck {
  public:

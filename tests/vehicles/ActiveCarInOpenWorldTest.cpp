@@ -57,7 +57,8 @@ Visit BoardTheCar(Engine::World& world) {
   const Varkendel::CharacterEntity* character = player->PlayerCharacter();
   const auto* entity = car->GetGameObject().GetComponent<Varkendel::VehicleEntity>();
   if (visit.boardError.empty() &&
-      (!character || !entity || character->PassengingVehicleEntity() != static_cast<const Varkendel::IVehicleEntity*>(entity)))
+      (!character || !entity ||
+       character->PassengingVehicleEntity() != static_cast<const Varkendel::IVehicleEntity*>(entity)))
     visit.boardError = "the character rides another car than the player's";
   return visit;
 }
