@@ -33,10 +33,14 @@ class MonsterEntityTest : public ::testing::Test {
  protected:
   MonsterTest::MonsterWorlds w;
 
+  // The interface labels are shared by the worlds of the process: a label a case sets goes back.
+  const std::string unknownTitle_ = GameAssets::Scripts::Interface::TranslationManager::unknownTitle;
+
   void SetUp() override {
     w.activity = false;
     ASSERT_TRUE(w.Start());
   }
+  void TearDown() override { GameAssets::Scripts::Interface::TranslationManager::unknownTitle = unknownTitle_; }
   std::vector<std::string> Rewards() const {
     std::vector<std::string> lines;
     for (const auto& g : w.rule.given) lines.push_back(Line(g));

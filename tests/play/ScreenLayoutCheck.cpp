@@ -34,6 +34,12 @@ using Engine::Rect;
 constexpr float kSlack = 0.5f;
 // Below this many pixels a label is hard to read on a screen at arm's length.
 constexpr int32_t kSmallestReadable = 12;
+// A text and the panel right behind it differ at least this much in lightness (the ratio of
+// their relative luminances, each plus 0.05). Short labels on lamps read at it; the turn lamps'
+// dark amber leaves no label colour more than 2.65 there that also reads on the lit amber.
+constexpr float kLeastContrast = 2.5f;
+// A panel at least this opaque is what the eye sees behind its text.
+constexpr float kOpaque = 0.9f;
 
 struct Element {
   GameObject* go = nullptr;
@@ -138,6 +144,17 @@ bool PlainFill(const std::filesystem::path& file) {
 }
 
 // The gap between two rectangles along each axis (0 where they meet or overlap).
+// The relative luminance of an sRGB colour, its channels made linear.
+float Luminance(const Engine::Color& c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(const Engine::Color& a, const Engine::Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 float Gap(float aMin, float aMax, float bMin, float bMax) { return std::max({0.0f, bMin - aMax, aMin - bMax}); }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -301,6 +318,24 @@ std::vector<std::string> ScreenLayoutCheck::Faults(const std::vector<GameObject*
     if (!labelled)
       faults.push_back("no label: " + PathOf(*value.go) + " shows '" + text->PlainText() + "' " + Describe(value.rect) +
                        " with no word, unit or icon beside it");
+  }
+
+  // A text on its own panel (its parent's plain, opaque rectangle) stands out from it. A see-through
+  // text or panel shows what lies below as well, and a picture's colours are not known here.
+  for (const Element& e : walk.texts) {
+    auto* text = e.go->GetComponent<Engine::Text>();
+    const Engine::Transform* parent = e.go->GetTransform().Parent();
+    auto* panel = parent ? parent->GetGameObject().GetComponent<Engine::Image>() : nullptr;
+    if (!panel || !panel->IsDrawn() || !panel->sprite.empty()) continue;
+    const Engine::Color fore = text->DrawnColor(), back = panel->DrawnColor();
+    if (fore.a < kOpaque || back.a < kOpaque) continue;
+    if (const float ratio = Contrast(fore, back); ratio < kLeastContrast) {
+      std::ostringstream line;
+      line.precision(2);
+      line << std::fixed << "low contrast: " << PathOf(*e.go) << " '" << text->PlainText() << "' over "
+           << PathOf(parent->GetGameObject()) << " at " << ratio << ":1";
+      faults.push_back(line.str());
+    }
   }
 
   for (const Element& e : walk.texts) {

@@ -17,8 +17,9 @@ namespace Testing {
 // size (as the window's text raster draws it) or drawn smaller than a person reads, a drawn element outside the view or
 // left at a new rectangle's place and size, an image naming a sprite with no picture under the content folder or
 // drawing whole a picture of one plain colour (a placeholder; panels and bars draw theirs sliced or filled), or a
-// sliced image whose sprite has no border file (it would draw stretched), or a bare number with no label, unit or icon
-// beside it. Scroll views clip what they hold, as the renderer does; world-space canvases are not looked at.
+// sliced image whose sprite has no border file (it would draw stretched), a bare number with no label, unit or icon
+// beside it, or a text too close in lightness to the plain panel it is drawn on.
+// Scroll views clip what they hold, as the renderer does; world-space canvases are not looked at.
 class ScreenLayoutCheck {
  public:
   ScreenLayoutCheck(Engine::World& world, Engine::TextRaster& raster, std::filesystem::path content);

@@ -556,7 +556,7 @@ struct SeededLayout {
 
 // A small layout with two buttons laid over each other, a label too long for its box, a
 // picture that does not exist, a panel hanging off the right edge, numbers with no label beside
-// them and a sliced image whose sprite has no border: each is told.
+// them, a sliced image whose sprite has no border and a dark label on a dark lamp: each is told.
 TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Seeded.json";
@@ -569,7 +569,7 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
       {"type": "Image"}, {"type": "Button"}],
      "children": [{"name": "Label", "components": [
        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-       {"type": "Text", "text": "Play", "fontSize": 20}]}]},
+       {"type": "Text", "text": "Play", "fontSize": 20, "color": "#000000"}]}]},
     {"name": "Quit", "components": [
       {"type": "RectTransform", "anchoredPosition": [40, 20], "sizeDelta": [200, 50]},
       {"type": "Image"}, {"type": "Button"}]},
@@ -606,6 +606,12 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
      "children": [{"name": "Count", "components": [
        {"type": "RectTransform", "sizeDelta": [60, 30]},
        {"type": "Text", "text": "7", "fontSize": 20}]}]},
+    {"name": "Lamp", "components": [
+      {"type": "RectTransform", "anchoredPosition": [400, -100], "sizeDelta": [70, 30]},
+      {"type": "Image", "color": "#1A0000"}],
+     "children": [{"name": "Label", "components": [
+       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"type": "Text", "text": "HEAT", "fontSize": 16, "color": "#000000"}]}]},
     {"name": "Stretched", "components": [
       {"type": "RectTransform", "anchoredPosition": [400, 200], "sizeDelta": [80, 40]},
       {"type": "Image", "sprite": "icons/cashColorIcon", "imageType": 1}]}
@@ -619,7 +625,7 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   const std::vector<std::string> faults = check.Faults({root});
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
-  EXPECT_EQ(faults.size(), 7u) << all;
+  EXPECT_EQ(faults.size(), 8u) << all;
   auto told = [&](const std::string& start) {
     for (const std::string& f : faults)
       if (f.rfind(start, 0) == 0) return true;
@@ -635,6 +641,11 @@ TEST(ScreenLayoutCheckTest, FindsTheSeededFaults) {
   EXPECT_TRUE(told("no label: Seeded/Framed/Count")) << all;
   // A sliced image of a sprite without a border would stretch its corners.
   EXPECT_TRUE(told("no border: Seeded/Stretched")) << all;
+  // Black on a dark red lamp; in white it reads.
+  EXPECT_TRUE(told("low contrast: Seeded/Lamp/Label 'HEAT' over Seeded/Lamp")) << all;
+
+  w.ui.Find("Seeded/Lamp/Label").GetComponent<Engine::Text>()->color = Engine::Color::white;
+  for (const std::string& f : check.Faults({root})) EXPECT_EQ(f.rfind("low contrast", 0), std::string::npos) << f;
 
   // Apart, the two buttons are fine, and a button's own label lies within it.
   w.ui.Find("Seeded/Quit").GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -100});

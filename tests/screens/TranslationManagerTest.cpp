@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/HeadlessGameStart.h"
 #include "base/text/CurrentFontCache.h"
@@ -140,6 +141,31 @@ TEST(TranslationManager, ASecondManagerDestroysItsOwnObject) {
   w.world.Step(0.02f);
   EXPECT_EQ(TM::Instance(), first);
   EXPECT_EQ(w.world.Find("Second"), nullptr);
+}
+
+// The labels are shared by the worlds of the process: while a world with a manager lives they
+// keep its language; once the last such world is gone, a world made later reads them empty, as a
+// fresh process does, not the earlier world's texts.
+TEST(TranslationManager, AWorldMadeAfterTheLastManagerWentReadsNoEarlierLanguage) {
+  {
+    auto first = std::make_unique<TextWorld>();
+    ASSERT_TRUE(first->texts.SetCurrentLanguage("English"));
+    Engine::GameObject::Create(first->world, "TranslationManager")->AddComponent<TM>();
+    first->world.Step(0.02f);
+    auto second = std::make_unique<TextWorld>();
+    ASSERT_TRUE(second->texts.SetCurrentLanguage("English"));
+    Engine::GameObject::Create(second->world, "TranslationManager")->AddComponent<TM>();
+    Engine::GameObject::Create(second->world, "Later")->AddComponent<TM>();  // destroyed by its own Awake
+    second->world.Step(0.02f);
+    ASSERT_EQ(TM::unknownTitle, "Error");
+    first.reset();
+    EXPECT_EQ(TM::unknownTitle, "Error") << "the second world's manager still holds the labels";
+    EXPECT_EQ(TM::unlockedLabel, "UNLOCKED");
+  }
+  TextWorld later;
+  for (const std::string* label :
+       {&TM::unknownTitle, &TM::unlockedLabel, &TM::uiFormatCurrentWeight, &TM::uiFormatChatSystem})
+    EXPECT_EQ(*label, "");
 }
 
 }  // namespace

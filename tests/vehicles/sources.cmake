@@ -1,5 +1,6 @@
 # Tests of the car side (src/systems, src/ui).
 list(APPEND GAME_TEST_SOURCES
+  vehicles/ActiveCarInOpenWorldTest.cpp
   vehicles/AiCarControllerTest.cpp
   vehicles/AudioManagerTest.cpp
   vehicles/AvatarHelpersTest.cpp

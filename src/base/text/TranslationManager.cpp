@@ -1,5 +1,7 @@
 #include "base/text/TranslationManager.h"
 
+#include <span>
+
 #include "base/text/CurrentFontCache.h"
 #include "base/text/TextFont.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +29,11 @@ struct Label {
   const char* suffix = "";
 };
 
+// Managers registered in a world of the process.
+int liveManagers = 0;
+
+std::span<const Label> Labels();
+
 char16_t UpperUnit(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
@@ -50,12 +57,22 @@ void TranslationManager::Awake() {
     Engine::Destroy(&GetGameObject());
     return;
   }
+  ++liveManagers;
   if (!GetTransform().Parent()) GetWorld().DontDestroyOnLoad(GetGameObject());
 }
 
 void TranslationManager::Start() { LoadLanguage(); }
 
-void TranslationManager::OnDestroy() { GetWorld().UnregisterSingle(this); }
+void TranslationManager::OnDestroy() {
+  // A later instance, destroyed by its Awake, was never counted.
+  if (GetWorld().Single<TranslationManager>() != this) return;
+  GetWorld().UnregisterSingle(this);
+  // The labels are shared by the worlds of the process that have a manager: once the last of them
+  // is gone, a world made later starts from empty labels, as in a fresh process, and never reads
+  // an earlier world's language.
+  if (--liveManagers == 0)
+    for (const Label& l : Labels()) l.label->clear();
+}
 
 std::string TranslationManager::GetTranslation(std::string_view term) {
   Engine::World* world = Engine::World::CurrentOrNull();
@@ -69,7 +86,10 @@ std::string TranslationManager::ToUpper(std::string_view text) {
   return Engine::Utf16ToUtf8(units);
 }
 
-void TranslationManager::LoadLanguage() {
+namespace {
+
+// Every label, how it is made and from which text.
+std::span<const Label> Labels() {
   static const Label labels[] = {
       {&TranslationManager::unknownTitle, Form::Term, "_Error"},
       {&TranslationManager::unknownDescription, Form::Term, "_Error"},
@@ -313,7 +333,13 @@ void TranslationManager::LoadLanguage() {
       {&TranslationManager::uiFormatChatSystem, Form::Fixed, "<color=orange>{0}</color>"},
       {&TranslationManager::uiFormatAttributeRate, Form::Fixed, "{0}: {1}%"},
   };
-  for (const Label& l : labels) {
+  return labels;
+}
+
+}  // namespace
+
+void TranslationManager::LoadLanguage() {
+  for (const Label& l : Labels()) {
     switch (l.form) {
       case Form::Term:
       case Form::Format: *l.label = GetTranslation(l.text); break;

@@ -1,6 +1,7 @@
 #include "screens/skills/UICharacterSkills.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/utils/GenericUtils.h"
@@ -105,6 +106,14 @@ void UICharacterSkills::UpdateData(const ICharacterData* character) {
   std::vector<SkillLevel> skills;
   for (const auto& [skill, level] : caches->Skills())
     if (skill) skills.emplace_back(skill, level);
+  // The cache is keyed by the records' addresses, which say nothing about order: the rows follow
+  // the character's own skill list, then the skills it has from elsewhere by their data ids.
+  const auto rank = [character](const SkillLevel& entry) {
+    const int32_t index = CharacterDataExtension::IndexOfSkill(*character, entry.first->DataId());
+    return std::pair{index < 0 ? INT32_MAX : index, entry.first->DataId()};
+  };
+  std::stable_sort(skills.begin(), skills.end(),
+                   [&rank](const SkillLevel& a, const SkillLevel& b) { return rank(a) < rank(b); });
   CacheSkillList()->Generate<SkillLevel>(
       skills, FilterCategory::None,
       [this, manager, selectedDataId](int32_t, const SkillLevel& element, Engine::GameObject* row) {

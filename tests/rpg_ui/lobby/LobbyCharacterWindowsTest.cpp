@@ -161,8 +161,9 @@ TEST_F(LobbyCharacterWindowsTest, CreateListDeleteAfterConfirmationAndStartSingl
 }
 
 // The details panel lists the chosen character's skills (the list is not the playing
-// character's) at their total levels, the class's level added to the learnt one; a character of a
-// class without skills lists none.
+// character's) at their total levels, the class's level added to the learnt one, in the order the
+// character learnt them, whichever record lies first in memory; a character of a class without
+// skills lists none.
 TEST_F(LobbyCharacterWindowsTest, TheDetailsPanelListsTheChosenCharactersSkills) {
   slash->entityName = "Slash";
   mend->entityName = "Mend";
@@ -170,15 +171,20 @@ TEST_F(LobbyCharacterWindowsTest, TheDetailsPanelListsTheChosenCharactersSkills)
   scholar->skillLevels = {SkillLevel{slash.get(), 1}, SkillLevel{mend.get(), 1}};
   Varkendel::GameInstance::AddSkills(std::vector<BaseSkill*>{slash.get(), mend.get()});
   Varkendel::GameInstance::AddCharacters(std::vector<BaseCharacter*>{scholar.get()});
-  auto skilled = peer->session->Record("Skilled1", "Skilled", "Meadow");
-  skilled->SetDataId(scholar->DataId());
-  skilled->SetEntityId(peer->playerTemplate->EntityId());
-  skilled->skills.Add(CharacterSkill::Create(*slash, 2));
-  skilled->skills.Add(CharacterSkill::Create(*mend, 1));
-  Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(peer->session->Folder(), *skilled);
+  const auto save = [&](const char* id, const char* name, bool slashFirst) {
+    auto skilled = peer->session->Record(id, name, "Meadow");
+    skilled->SetDataId(scholar->DataId());
+    skilled->SetEntityId(peer->playerTemplate->EntityId());
+    if (slashFirst) skilled->skills.Add(CharacterSkill::Create(*slash, 2));
+    skilled->skills.Add(CharacterSkill::Create(*mend, 1));
+    if (!slashFirst) skilled->skills.Add(CharacterSkill::Create(*slash, 2));
+    Varkendel::PlayerCharacterSaveFiles::SavePersistentCharacterData(peer->session->Folder(), *skilled);
+  };
+  save("Skilled1", "Skilled", true);
+  save("Healer01", "Healer", false);
   peer->WriteSave("Plain001", "Plain", 1);
   Click("Lobby/Menu/Window/SinglePlayer");
-  ASSERT_EQ(peer->ListedNames(), (std::vector<std::string>{"Skilled", "Plain"}));
+  ASSERT_EQ(peer->ListedNames(), (std::vector<std::string>{"Healer", "Skilled", "Plain"}));
   const std::string skills = std::string(kList) + "Details/Skills/Container";
   const auto listed = [&] {
     std::vector<std::string> titles;
@@ -188,12 +194,14 @@ TEST_F(LobbyCharacterWindowsTest, TheDetailsPanelListsTheChosenCharactersSkills)
                        peer->ui.ReadText(skills + "/Row" + std::to_string(i) + "/Level"));
     return titles;
   };
-  ClickRow(std::string(kList) + "Characters", 0);
+  ClickRow(std::string(kList) + "Characters", 1);
   EXPECT_TRUE(peer->ui.IsActive(std::string(kList) + "Details/Skills"));
   EXPECT_EQ(listed(), (std::vector<std::string>{"Slash Level: 3", "Mend Level: 2"}));
-  ClickRow(std::string(kList) + "Characters", 1);
-  EXPECT_TRUE(listed().empty());
   ClickRow(std::string(kList) + "Characters", 0);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Mend Level: 2", "Slash Level: 3"}));
+  ClickRow(std::string(kList) + "Characters", 2);
+  EXPECT_TRUE(listed().empty());
+  ClickRow(std::string(kList) + "Characters", 1);
   EXPECT_EQ(listed(), (std::vector<std::string>{"Slash Level: 3", "Mend Level: 2"}));
 }
 
