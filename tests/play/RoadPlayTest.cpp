@@ -453,8 +453,9 @@ constexpr int32_t kStartX = 710, kLeaveX = 310,
                                   // body seen from the car view
 
 // The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
-// the next point of the race line drawn on the road lies off to one side of the car's nose. The
-// countdown holds the car until the start; the throttle is let go at the finish.
+// the next point of the race line drawn on the road lies off to one side of the car's nose (once
+// pushed about, with that point behind, the car keeps turning the way it turns until it faces
+// it). The countdown holds the car until the start; the throttle is let go at the finish.
 SDL_Keycode RoadPlayTest::KeyToward(const Engine::Vector3& target) const {
   const auto* car = GameAssets::Scripts::Managers::PlayerManager::Instance()->CurrentVehicleHandler();
   if (!car) return SDLK_UNKNOWN;
@@ -1059,9 +1060,11 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
 
 // The race again and again with each seed of kRaceSeeds, as a player would race it: from the
 // result back out of the race's location and in again, its start view, the grid and the
-// line-following drive. Five races under the software renderer take long, so the test runs
-// only when ROADHAVEN_PLAY_RACES asks for them (the first seed's race runs every time in the
-// test above). Each race's place and time are printed.
+// line-following drive. Five races under the software renderer take about 15 minutes, so the
+// test runs only when ROADHAVEN_PLAY_RACES (or ROADHAVEN_PLAY_SEEDS) asks for them (the first
+// seed's race runs every time in the test above). Each race's place and time are printed. A seed
+// raced alone starts from the drive out of the open world rather than from the last finish, so
+// its race can differ from the same seed's in the run of all five.
 TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
   // ROADHAVEN_PLAY_RACES=N plays the first N seeds in turn; ROADHAVEN_PLAY_SEEDS=2,4 plays just
   // those (one seed a process, to run several at once on displays of their own).
