@@ -518,7 +518,7 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
   std::vector<const GameAssets::Scripts::AutoPilot::AiCarController*> rivals;
   for (const auto* ai : world_->FindObjectsOfType<GameAssets::Scripts::AutoPilot::AiCarController>())
     if (ai != playerAi) rivals.push_back(ai);
-  bool wasWrongWay = false, wasTouching = false, wasLifting = false;
+  bool wasWrongWay = false, wasTouching = false;
   Throttle(true);
   size_t along = 0;
   for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
@@ -527,17 +527,15 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
       float nearest = 1e9f;
       for (const auto* ai : rivals) nearest = std::min(nearest, (ai->GetTransform().Position() - at).magnitude());
       const bool touching = nearest < 2.6f;
-      if (frame % 60 == 0 || touching != wasTouching || playerAi->wrongWay != wasWrongWay || wasLifting == throttle_)
-        std::printf("  t %.2f speed %.1f place %d line %zu/%zu off %.1f nearest-ai %.1f%s%s%s\n",
+      if (frame % 60 == 0 || touching != wasTouching || playerAi->wrongWay != wasWrongWay)
+        std::printf("  t %.2f speed %.1f place %d line %zu/%zu off %.1f nearest-ai %.1f%s%s\n",
                     static_cast<double>(frame) * static_cast<double>(Engine::Time::FixedDeltaTime()),
                     static_cast<double>(car->GetVehicleVelocity().magnitude()), playerAi->racePosition, along,
                     line.size(),
                     static_cast<double>(std::min((line[along] - at).magnitude(),
                                                  (line[std::min(along + 1, line.size() - 1)] - at).magnitude())),
-                    static_cast<double>(nearest), touching ? " CONTACT" : "", playerAi->wrongWay ? " WRONG-WAY" : "",
-                    throttle_ ? "" : " LIFT");
+                    static_cast<double>(nearest), touching ? " CONTACT" : "", playerAi->wrongWay ? " WRONG-WAY" : "");
       std::fflush(stdout);
-      wasLifting = !throttle_;
       wasTouching = touching;
       wasWrongWay = playerAi->wrongWay;
     }
