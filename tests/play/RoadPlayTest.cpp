@@ -355,6 +355,12 @@ class RoadPlayTest : public ::testing::Test {
     if (key != SDLK_UNKNOWN) Key(key, true);
     steering_ = key;
   }
+  // W held or let go.
+  void Throttle(bool on) {
+    if (on == throttle_) return;
+    Key(SDLK_w, on);
+    throttle_ = on;
+  }
   // A or D when `target` lies off to that side of the player's car's nose, seen from above.
   SDL_Keycode KeyToward(const Engine::Vector3& target) const;
   // On full throttle toward a point until `seen` holds, at most `budget` frames; the keys let go.
@@ -376,6 +382,7 @@ class RoadPlayTest : public ::testing::Test {
   int32_t drawnWidth_ = 0;
   int32_t drawnHeight_ = 0;
   SDL_Keycode steering_ = SDLK_UNKNOWN;
+  bool throttle_ = false;
 };
 
 // Where the menus put their parts in a 1280 x 720 window, and their colours.
@@ -421,6 +428,7 @@ constexpr int kScreenFrames = 120;              // a screen opens or closes
 constexpr int kRaceFrames = 3000;               // the countdown and the race, at most
 constexpr size_t kLineLookAhead = 3;            // race line points ahead of the nearest (15 m)
 constexpr float kSteerDeadBand = 0.05f;         // radians either side of the nose
+constexpr float kTurnAboutAngle = 2.0f;         // radians off the nose: the target lies behind
 constexpr float kGateNear = 15, kGateFar = 30;  // metres ahead of the car's nose the gate is pictured at
 // Where the banner of a gate that far ahead shows in the view behind the car: above the car,
 // clear of the HUD's standings on the left and its time on the right.
@@ -445,8 +453,9 @@ constexpr int32_t kStartX = 710, kLeaveX = 310,
                                   // body seen from the car view
 
 // The race from the grid, driven by keys as a player would: full throttle, and A or D whenever
-// the next point of the race line drawn on the road lies off to one side of the car's nose. The
-// countdown holds the car until the start; the throttle is let go at the finish.
+// the next point of the race line drawn on the road lies off to one side of the car's nose (once
+// pushed about, with that point behind, the car keeps turning the way it turns until it faces
+// it). The countdown holds the car until the start; the throttle is let go at the finish.
 SDL_Keycode RoadPlayTest::KeyToward(const Engine::Vector3& target) const {
   const auto* car = GameAssets::Scripts::Managers::PlayerManager::Instance()->CurrentVehicleHandler();
   if (!car) return SDLK_UNKNOWN;
@@ -456,6 +465,9 @@ SDL_Keycode RoadPlayTest::KeyToward(const Engine::Vector3& target) const {
   const float side = forward.z * to.x - forward.x * to.z;
   const float ahead = forward.x * to.x + forward.z * to.z;
   const float angle = std::atan2(side, ahead);
+  // A target behind the car (after a spin) lies on either side from one frame to the next: the
+  // car keeps turning the way it turns, rather than rocking between the keys and driving on away.
+  if (std::fabs(angle) > kTurnAboutAngle && steering_ != SDLK_UNKNOWN) return steering_;
   return angle > kSteerDeadBand ? SDLK_d : angle < -kSteerDeadBand ? SDLK_a : SDLK_UNKNOWN;
 }
 
@@ -499,9 +511,34 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
     const float ahead = Engine::Vector3::Dot(to, t.Forward()), side = Engine::Vector3::Dot(to, t.Right());
     return ahead > kGateNear && ahead < kGateFar && std::abs(side) < ahead * 0.2f;
   };
-  Key(SDLK_w, true);
+  // With ROADHAVEN_PLAY_TRACE set, the drive is printed twice a second and at every contact with
+  // an AI car and every change of the wrong-way flag: speed, place, the nearest line point and how
+  // far off the line the car runs.
+  const bool trace = std::getenv("ROADHAVEN_PLAY_TRACE") != nullptr;
+  std::vector<const GameAssets::Scripts::AutoPilot::AiCarController*> rivals;
+  for (const auto* ai : world_->FindObjectsOfType<GameAssets::Scripts::AutoPilot::AiCarController>())
+    if (ai != playerAi) rivals.push_back(ai);
+  bool wasWrongWay = false, wasTouching = false;
+  Throttle(true);
   size_t along = 0;
   for (int frame = 0; frame < kRaceFrames && !playerAi->endRace; ++frame) {
+    if (const auto* car = trace ? players->CurrentVehicleHandler() : nullptr) {
+      const Engine::Vector3 at = car->GetTransform().Position();
+      float nearest = 1e9f;
+      for (const auto* ai : rivals) nearest = std::min(nearest, (ai->GetTransform().Position() - at).magnitude());
+      const bool touching = nearest < 2.6f;
+      if (frame % 60 == 0 || touching != wasTouching || playerAi->wrongWay != wasWrongWay)
+        std::printf("  t %.2f speed %.1f place %d line %zu/%zu off %.1f nearest-ai %.1f%s%s\n",
+                    static_cast<double>(frame) * static_cast<double>(Engine::Time::FixedDeltaTime()),
+                    static_cast<double>(car->GetVehicleVelocity().magnitude()), playerAi->racePosition, along,
+                    line.size(),
+                    static_cast<double>(std::min((line[along] - at).magnitude(),
+                                                 (line[std::min(along + 1, line.size() - 1)] - at).magnitude())),
+                    static_cast<double>(nearest), touching ? " CONTACT" : "", playerAi->wrongWay ? " WRONG-WAY" : "");
+      std::fflush(stdout);
+      wasTouching = touching;
+      wasWrongWay = playerAi->wrongWay;
+    }
     if (!gateSeen && gateAhead()) {
       gateSeen = true;
       Shot(gateShot);
@@ -523,12 +560,12 @@ void RoadPlayTest::DriveRaceByTheLine(RaceRun& run, const std::string& gateShot)
     loop_->Frame();
   }
   Steer(SDLK_UNKNOWN);
+  Throttle(false);
   EXPECT_TRUE(gateSeen) << "the first checkpoint's gate, at " << gates.front()->GetTransform().Position().x << ", "
                         << gates.front()->GetTransform().Position().z << ", never came up ahead of the car";
   ASSERT_TRUE(playerAi->endRace) << "the car did not finish within " << kRaceFrames << " frames";
   run.place = playerAi->racePosition;
   run.seconds = playerAi->totalTime;
-  Key(SDLK_w, false);
 }
 
 TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileAndItsCash) {
@@ -1021,13 +1058,29 @@ TEST_F(RoadPlayTest, PlaysFromTheIntroThroughARaceToARestartThatFindsTheProfileA
 
 // The race again and again with each seed of kRaceSeeds, as a player would race it: from the
 // result back out of the race's location and in again, its start view, the grid and the
-// line-following drive. Five races under the software renderer take long, so the test runs
-// only when ROADHAVEN_PLAY_RACES asks for them (the first seed's race runs every time in the
-// test above). Each race's place and time are printed.
+// line-following drive. Five races under the software renderer take about 15 minutes, so the
+// test runs only when ROADHAVEN_PLAY_RACES (or ROADHAVEN_PLAY_SEEDS) asks for them (the first
+// seed's race runs every time in the test above). Each race's place and time are printed. A seed
+// raced alone starts from the drive out of the open world rather than from the last finish, so
+// its race can differ from the same seed's in the run of all five.
 TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
-  const char* asked = std::getenv("ROADHAVEN_PLAY_RACES");
-  const size_t races = std::min(std::size(kRaceSeeds), static_cast<size_t>(asked ? std::atoi(asked) : 0));
-  if (races == 0) GTEST_SKIP() << "ROADHAVEN_PLAY_RACES=5 plays the five seeded races";
+  // ROADHAVEN_PLAY_RACES=N plays the first N seeds in turn; ROADHAVEN_PLAY_SEEDS=2,4 plays just
+  // those (one seed a process, to run several at once on displays of their own).
+  std::vector<uint32_t> seeds;
+  if (const char* chosen = std::getenv("ROADHAVEN_PLAY_SEEDS")) {
+    for (const char* at = chosen; *at;) {
+      char* end = nullptr;
+      const unsigned long seed = std::strtoul(at, &end, 10);
+      if (end == at) break;
+      seeds.push_back(static_cast<uint32_t>(seed));
+      at = *end == ',' ? end + 1 : end;
+    }
+  } else if (const char* asked = std::getenv("ROADHAVEN_PLAY_RACES")) {
+    const size_t count = std::min(std::size(kRaceSeeds), static_cast<size_t>(std::max(0, std::atoi(asked))));
+    seeds.assign(std::begin(kRaceSeeds), std::begin(kRaceSeeds) + static_cast<std::ptrdiff_t>(count));
+  }
+  const size_t races = seeds.size();
+  if (races == 0) GTEST_SKIP() << "ROADHAVEN_PLAY_RACES=5 plays the five seeded races (ROADHAVEN_PLAY_SEEDS=2,4 some)";
   ASSERT_TRUE(ReachButton("s1-main-menu", 900, kOpenWorldX, kOpenWorldY, kMenuButton)) << "no menu button";
   Click(kOpenWorldX, kOpenWorldY);
   ASSERT_TRUE(PlayUntil(1800, [&] { return Shows(kWidth / 2, 4, kWorldSky); })) << "no open-world sky";
@@ -1045,7 +1098,7 @@ TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
   if (!atStart) Shot("s1b-no-start-view");
   std::vector<RaceRun> runs;
   for (size_t race = 0; race < races; ++race) {
-    const uint32_t seed = kRaceSeeds[race];
+    const uint32_t seed = seeds[race];
     ASSERT_TRUE(atStart) << "no start view before the race with seed " << seed;
     world_->Rng().Seed(seed);
     Click(kStartX, kStartY);
@@ -1069,7 +1122,7 @@ TEST_F(RoadPlayTest, FiveSeededRacesEndInTheFirstThree) {
     if (!atStart) Shot("s3-no-start-view-seed-" + std::to_string(seed));
   }
   for (size_t race = 0; race < runs.size(); ++race)
-    EXPECT_LE(runs[race].place, 3) << "the race with seed " << kRaceSeeds[race] << " ended outside the first three";
+    EXPECT_LE(runs[race].place, 3) << "the race with seed " << seeds[race] << " ended outside the first three";
 }
 
 // The options screen from the main menu: its window over the menu, and the menu again after its

@@ -121,13 +121,18 @@ TEST(CarObstacleSensor, ACarOffToOneSideOfTheCarAheadPassesItOnThatSideUntilItIs
   Engine::Vector3 p = scene.sensor->avoidanceDirection;
   EXPECT_NEAR(p.x, 1.15f, 1e-3);
   EXPECT_NEAR(p.z, 10.35f, 1e-3);
-  // Drawn level with it, the path ray no longer finds it: it is still the car being passed.
-  car->GetTransform().Root().SetPosition({-2.5f, kHeight, 1});
-  scene.Detect();
-  EXPECT_EQ(scene.sensor->currentObstacle.Get(), car);
-  p = scene.sensor->avoidanceDirection;
-  EXPECT_NEAR(p.x, -0.15f, 1e-3);
-  EXPECT_NEAR(p.z, 3.35f, 1e-3);
+  // Drawn level with it, the path ray no longer finds it: it is still the car being passed, on a
+  // course beside it that runs on ahead of the own car (the overtake distance), wherever along its
+  // side the own car is: never a point beside or behind the own car, which would turn it across.
+  for (const float along : {1.0f, -1.0f, -3.0f}) {
+    SCOPED_TRACE(along);
+    car->GetTransform().Root().SetPosition({-2.5f, kHeight, along});
+    scene.Detect();
+    EXPECT_EQ(scene.sensor->currentObstacle.Get(), car);
+    p = scene.sensor->avoidanceDirection;
+    EXPECT_NEAR(p.x, -0.15f, 1e-3);
+    EXPECT_NEAR(p.z, 9.0f, 1e-3);
+  }
   // Once its front is behind the own car's rear, the way is clear.
   car->GetTransform().Root().SetPosition({-2.5f, kHeight, -5});
   scene.Detect();

@@ -100,6 +100,7 @@ void CarObstacleSensor::Detect() {
     Clear();
     current = nullptr;
   }
+  const bool onPath = current != nullptr;
   if (!current && (current = StillBeside(*own, ai.overtakeDistance))) {
     objectDetected = &current->GetGameObject();
     currentObstacle = current;
@@ -144,6 +145,12 @@ void CarObstacleSensor::Detect() {
   _overtakeOffset = current->halfDepth + ai.overtakeMargin;
   const Engine::Vector3 side = passRight ? ownFrame.Right() : -ownFrame.Right();
   avoidanceDirection = current->Center().Position() + side * _overtakeOffset + ownFrame.Forward() * _overtakeOffset;
+  if (!onPath) {
+    // A car drawn level is passed alongside it, on a course parallel to it: the point just ahead
+    // of it would lie beside or behind the own car, whose wheels would then turn hard across.
+    const float ahead = Engine::Vector3::Dot(avoidanceDirection - ownFrame.Position(), ownFrame.Forward());
+    if (ahead < ai.overtakeDistance) avoidanceDirection += ownFrame.Forward() * (ai.overtakeDistance - ahead);
+  }
   _passing = current;
 }
 

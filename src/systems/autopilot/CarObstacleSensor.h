@@ -50,7 +50,8 @@ class CarObstacleSensor : public Engine::Behaviour {
   // The obstacle behind a hit, none for the own box (`own`) or anything that is no obstacle.
   Obstacle* Counted(size_t hit, const Obstacle& own) const;
   // The car being passed, while the own car is still beside it: the path ray no longer finds a
-  // car it has drawn level with, and turning back to the line then would run into its side.
+  // car it has drawn level with, and turning back to the line then would run into its side. Such
+  // a car is passed on a course beside it that runs on ahead of the own car.
   Obstacle* StillBeside(const Obstacle& own, float overtakeDistance);
 
   float _overtakeOffset = 0;
