@@ -27,8 +27,10 @@ void QuitConfirmScreen::Start() {
        {std::pair<const char*, void (QuitConfirmScreen::*)()>{"Window/Yes", &QuitConfirmScreen::Button_Yes},
         {"Window/No", &QuitConfirmScreen::Button_No}}) {
     Engine::GameObject* object = ChildBinding::Find(GetGameObject(), name);
-    if (auto* button = object ? object->GetComponent<Engine::Button>() : nullptr)
-      button->onClick.Add([this, action] { (this->*action)(); });
+    if (auto* button = object ? object->GetComponent<Engine::Button>() : nullptr) {
+      // Copied by name: clang 14 does not capture a structured binding.
+      button->onClick.Add([this, press = action] { (this->*press)(); });
+    }
   }
 }
 
