@@ -1,5 +1,6 @@
 #include "base/text/TranslationManager.h"
 
+#include <atomic>
 #include <span>
 
 #include "base/text/CurrentFontCache.h"
@@ -29,8 +30,8 @@ struct Label {
   const char* suffix = "";
 };
 
-// Managers registered in a world of the process.
-int liveManagers = 0;
+// Managers registered in a world of the process (worlds may live on threads of their own).
+std::atomic<int> liveManagers = 0;
 
 std::span<const Label> Labels();
 

@@ -13,8 +13,9 @@ class TextFont;
 
 // The fixed interface texts: labels filled once from the current language on the first frame
 // of the manager (they read empty before), terms translated on demand and the font that fits
-// the current language. One per process, kept across scene loads; a later instance destroys its
-// own object.
+// the current language. One per world, kept across scene loads; a later instance destroys its
+// own object. The labels are the process's: the worlds that hold a manager share them, and they
+// read empty again once the last of those managers is gone.
 class TranslationManager : public Engine::Behaviour {
  public:
   static constexpr const char* ArFont = "NotoSansAr";
