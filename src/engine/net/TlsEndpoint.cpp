@@ -126,4 +126,8 @@ void TlsEndpoint::Deliver(std::vector<TransportEvent>& events, std::vector<uint8
   events.push_back(ev);
 }
 
+std::string TlsEndpoint::Who(int64_t number, const TlsConnection& link) const {
+  return serverSide_ ? "peer " + std::to_string(number) + " (" + link.Address() + ")" : link.Address();
+}
+
 }  // namespace Engine

@@ -62,6 +62,8 @@ class TlsEndpoint {
   bool Admit(std::vector<TransportEvent>& events, int64_t number, size_t connected) const;
   void Deliver(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload, int64_t number,
                std::span<const uint8_t> body) const;
+  // Peer `number` on `link` as a log line names it.
+  std::string Who(int64_t number, const TlsConnection& link) const;
 
  private:
   const Logger& log_;

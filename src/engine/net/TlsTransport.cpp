@@ -58,47 +58,40 @@ std::unique_ptr<TlsTransport> TlsTransport::Connect(const TlsSettings& settings,
   std::unique_ptr<TlsTransport> t(new TlsTransport());
   auto link = t->endpoint_.Connect(settings, address, port, maxMessageSize, error);
   if (!link) return nullptr;
-  t->peers_[0] = std::make_unique<Peer>(std::move(link), maxMessageSize);
+  t->peers_.Add(0, std::make_unique<Peer>(std::move(link), maxMessageSize));
   return t;
 }
 
 uint16_t TlsTransport::BoundPort() const { return endpoint_.BoundPort(); }
 
 size_t TlsTransport::ConnectedCount() const {
-  return static_cast<size_t>(std::count_if(
-      peers_.begin(), peers_.end(), [](const auto& p) { return p.second->link->IsUp() && !p.second->rejected; }));
+  return peers_.Count([](const Peer& p) { return p.link->IsUp() && !p.rejected; });
 }
 
 bool TlsTransport::Send(int64_t peer, Delivery /*delivery*/, std::span<const uint8_t> bytes) {
-  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
-  if (it == peers_.end() || !it->second->link->IsUp() || it->second->rejected) return false;
-  Peer& p = *it->second;
+  Peer* found = peers_.Find(endpoint_, peer);
+  if (found == nullptr || !found->link->IsUp() || found->rejected) return false;
+  Peer& p = *found;
   if (!endpoint_.Fits(bytes.size(), *p.link, kMaxQueuedBytes)) return false;
   StreamFrameReader::Write(p.link->Out(), StreamFrameReader::Kind::Data, bytes);
   return true;
 }
 
 void TlsTransport::Disconnect(int64_t peer, DisconnectReason reason) {
-  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
-  if (it == peers_.end()) return;
-  Drop(it->first, *it->second, reason, DisconnectReason::None, nullptr);
+  if (Peer* p = peers_.Find(endpoint_, peer))
+    Drop(endpoint_.IsServerSide() ? peer : 0, *p, reason, DisconnectReason::None, nullptr);
 }
 
 void TlsTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) {
   if (!endpoint_.IsRunning()) return;
   if (endpoint_.IsServerSide()) Accept();
-  for (auto it = peers_.begin(); it != peers_.end();) {
-    auto next = std::next(it);  // serving may drop this peer, never another
-    Serve(it->first, *it->second, events, payload);
-    it = next;
-  }
+  peers_.ForEach([&](int64_t number, Peer& peer) { Serve(number, peer, events, payload); });
 }
 
 void TlsTransport::Accept() {
-  endpoint_.Accept([this] { return peers_.size(); },
-                   [this](std::unique_ptr<TlsConnection> link) {
-                     peers_[nextPeer_++] = std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize());
-                   });
+  peers_.Accept(endpoint_, [this](std::unique_ptr<TlsConnection> link) {
+    return std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize());
+  });
 }
 
 void TlsTransport::Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
@@ -141,10 +134,6 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
   // Polled every frame, mostly with nothing to read: the buffer is not cleared and the peer's
   // name is made only for a log line.
   std::array<uint8_t, 16384> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): SSL_read fills it
-  const auto who = [&] {
-    return endpoint_.IsServerSide() ? "peer " + std::to_string(number) + " (" + peer.link->Address() + ")"
-                                    : peer.link->Address();
-  };
   for (size_t taken = 0; taken < budget;) {
     const int n = peer.link->Read(buffer);
     if (n == 0) return true;
@@ -168,10 +157,11 @@ bool TlsTransport::Receive(int64_t number, Peer& peer, std::vector<TransportEven
         continue;
       }
       if (result == StreamFrameReader::Result::TooLong) {
-        TlsLog().Warning("dropped " + who() + ": a frame of " + std::to_string(peer.reader.RefusedSize()) +
-                         " bytes is over the cap of " + std::to_string(endpoint_.MaxMessageSize()));
+        TlsLog().Warning("dropped " + endpoint_.Who(number, *peer.link) + ": a frame of " +
+                         std::to_string(peer.reader.RefusedSize()) + " bytes is over the cap of " +
+                         std::to_string(endpoint_.MaxMessageSize()));
       } else {
-        TlsLog().Warning("dropped " + who() + ": it sent bytes that are not a frame");
+        TlsLog().Warning("dropped " + endpoint_.Who(number, *peer.link) + ": it sent bytes that are not a frame");
       }
       Drop(number, peer, DisconnectReason::MalformedData, DisconnectReason::MalformedData, &events);
       return false;
@@ -190,26 +180,20 @@ void TlsTransport::Drop(int64_t number, Peer& peer, DisconnectReason told, Disco
   peer.link->Close();
   if (events && ((open && !peer.rejected) || !endpoint_.IsServerSide()))
     endpoint_.Report(*events, TransportEvent::Type::Disconnected, number, heard);
-  peers_.erase(number);
+  peers_.Erase(number);
 }
 
-std::string TlsTransport::PeerAddress(int64_t peer) const {
-  if (!endpoint_.IsServerSide()) return {};
-  auto it = peers_.find(peer);
-  return it == peers_.end() ? std::string() : it->second->link->Address();
-}
+std::string TlsTransport::PeerAddress(int64_t peer) const { return peers_.Address(endpoint_, peer); }
 
 void TlsTransport::Flush() {
-  for (auto& [number, peer] : peers_) {
-    peer->link->FlushOut();
-  }
+  peers_.ForEach([](int64_t /*number*/, Peer& peer) { peer.link->FlushOut(); });
 }
 
 void TlsTransport::Stop() {
   if (!endpoint_.IsRunning()) return;
   const DisconnectReason told =
       endpoint_.IsServerSide() ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
-  while (!peers_.empty()) Drop(peers_.begin()->first, *peers_.begin()->second, told, DisconnectReason::None, nullptr);
+  peers_.DropAll([&](int64_t number, Peer& peer) { Drop(number, peer, told, DisconnectReason::None, nullptr); });
   endpoint_.Stop();
 }
 

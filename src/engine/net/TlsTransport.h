@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/net/TlsEndpoint.h"
+#include "engine/net/TlsPeerTable.h"
 #include "engine/net/Transport.h"
 
 namespace Engine {
@@ -63,8 +63,7 @@ class TlsTransport : public Transport {
             std::vector<TransportEvent>* events);
 
   TlsEndpoint endpoint_;
-  std::map<int64_t, std::unique_ptr<Peer>> peers_;  // the client's server is peer 0
-  int64_t nextPeer_ = 1;
+  TlsPeerTable<Peer> peers_;
 };
 
 }  // namespace Engine

@@ -62,21 +62,14 @@ std::unique_ptr<WebSocketTransport> WebSocketTransport::Connect(const TlsSetting
   t->port_ = port;
   auto link = t->endpoint_.Connect(settings, address, port, maxMessageSize, error);
   if (!link) return nullptr;
-  t->peers_[0] = std::make_unique<Peer>(std::move(link), maxMessageSize, false);
+  t->peers_.Add(0, std::make_unique<Peer>(std::move(link), maxMessageSize, false));
   return t;
 }
 
 uint16_t WebSocketTransport::BoundPort() const { return endpoint_.BoundPort(); }
 
 size_t WebSocketTransport::ConnectedCount() const {
-  return static_cast<size_t>(std::count_if(peers_.begin(), peers_.end(), [](const auto& p) {
-    return p.second->stage == Peer::Stage::Open && !p.second->rejected;
-  }));
-}
-
-std::string WebSocketTransport::Who(int64_t number, const Peer& peer) const {
-  return endpoint_.IsServerSide() ? "peer " + std::to_string(number) + " (" + peer.link->Address() + ")"
-                                  : peer.link->Address();
+  return peers_.Count([](const Peer& p) { return p.stage == Peer::Stage::Open && !p.rejected; });
 }
 
 void WebSocketTransport::Queue(Peer& peer, uint8_t opcode, std::span<const uint8_t> body) const {
@@ -87,41 +80,36 @@ void WebSocketTransport::Queue(Peer& peer, uint8_t opcode, std::span<const uint8
 }
 
 bool WebSocketTransport::Send(int64_t peer, Delivery /*delivery*/, std::span<const uint8_t> bytes) {
-  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
-  if (it == peers_.end() || it->second->stage != Peer::Stage::Open || it->second->rejected) return false;
-  Peer& p = *it->second;
+  Peer* found = peers_.Find(endpoint_, peer);
+  if (found == nullptr || found->stage != Peer::Stage::Open || found->rejected) return false;
+  Peer& p = *found;
   if (!endpoint_.Fits(bytes.size(), *p.link, kMaxQueuedBytes)) return false;
   Queue(p, static_cast<uint8_t>(Opcode::Binary), bytes);
   return true;
 }
 
 void WebSocketTransport::Disconnect(int64_t peer, DisconnectReason reason) {
-  auto it = peers_.find(endpoint_.IsServerSide() ? peer : 0);
-  if (it == peers_.end()) return;
-  Drop(it->first, *it->second, reason, DisconnectReason::None, nullptr);
+  if (Peer* p = peers_.Find(endpoint_, peer))
+    Drop(endpoint_.IsServerSide() ? peer : 0, *p, reason, DisconnectReason::None, nullptr);
 }
 
 void WebSocketTransport::Poll(std::vector<TransportEvent>& events, std::vector<uint8_t>& payload) {
   if (!endpoint_.IsRunning()) return;
   if (endpoint_.IsServerSide()) Accept();
-  for (auto it = peers_.begin(); it != peers_.end();) {
-    auto next = std::next(it);  // serving may drop this peer, never another
-    Serve(it->first, *it->second, events, payload);
-    it = next;
-  }
+  peers_.ForEach([&](int64_t number, Peer& peer) { Serve(number, peer, events, payload); });
 }
 
 void WebSocketTransport::Accept() {
-  endpoint_.Accept([this] { return peers_.size(); },
-                   [this](std::unique_ptr<TlsConnection> link) {
-                     peers_[nextPeer_++] = std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize(), true);
-                   });
+  peers_.Accept(endpoint_, [this](std::unique_ptr<TlsConnection> link) {
+    return std::make_unique<Peer>(std::move(link), endpoint_.MaxMessageSize(), true);
+  });
 }
 
 void WebSocketTransport::Serve(int64_t number, Peer& peer, std::vector<TransportEvent>& events,
                                std::vector<uint8_t>& payload) {
   if (peer.stage != Peer::Stage::Open && std::chrono::steady_clock::now() > peer.deadline) {
-    WsLog().Warning("gave up on " + Who(number, peer) + ": its TLS handshake and upgrade took too long");
+    WsLog().Warning("gave up on " + endpoint_.Who(number, *peer.link) +
+                    ": its TLS handshake and upgrade took too long");
     Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
     return;
   }
@@ -209,7 +197,7 @@ bool WebSocketTransport::Upgrade(int64_t number, Peer& peer, std::vector<Transpo
     peer.link->Out().insert(peer.link->Out().end(), answer.begin(), answer.end());
   }
   if (!ok) {
-    WsLog().Warning("dropped " + Who(number, peer) + ": a malformed WebSocket handshake: " + problem);
+    WsLog().Warning("dropped " + endpoint_.Who(number, *peer.link) + ": a malformed WebSocket handshake: " + problem);
     peer.link->WriteOut();  // one try at the refusal
     Drop(number, peer, DisconnectReason::None, DisconnectReason::ConnectionFailed, &events);
     return false;
@@ -243,7 +231,7 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
         bool valid = true;
         const DisconnectReason heard = WebSocketFrames::Heard(body, valid);
         if (!valid) {
-          WsLog().Warning("dropped " + Who(number, peer) + ": its close frame has a one-byte body");
+          WsLog().Warning("dropped " + endpoint_.Who(number, *peer.link) + ": its close frame has a one-byte body");
           Drop(number, peer, DisconnectReason::MalformedData, DisconnectReason::MalformedData, &events);
           return false;
         }
@@ -254,7 +242,7 @@ bool WebSocketTransport::TakeFrames(int64_t number, Peer& peer, std::vector<Tran
       }
       case WebSocketFrameReader::Result::TooLong:
       case WebSocketFrameReader::Result::Malformed: {
-        WsLog().Warning("dropped " + Who(number, peer) + ": " + peer.reader.Problem());
+        WsLog().Warning("dropped " + endpoint_.Who(number, *peer.link) + ": " + peer.reader.Problem());
         const uint16_t code = peer.reader.RefusalCode();
         const std::array<uint8_t, 2> close{static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)};
         Queue(peer, static_cast<uint8_t>(Opcode::Close), close);
@@ -273,26 +261,22 @@ void WebSocketTransport::Drop(int64_t number, Peer& peer, DisconnectReason told,
   peer.link->Close();
   if (events && ((open && !peer.rejected) || !endpoint_.IsServerSide()))
     endpoint_.Report(*events, TransportEvent::Type::Disconnected, number, heard);
-  peers_.erase(number);
+  peers_.Erase(number);
 }
 
-std::string WebSocketTransport::PeerAddress(int64_t peer) const {
-  if (!endpoint_.IsServerSide()) return {};
-  auto it = peers_.find(peer);
-  return it == peers_.end() ? std::string() : it->second->link->Address();
-}
+std::string WebSocketTransport::PeerAddress(int64_t peer) const { return peers_.Address(endpoint_, peer); }
 
 void WebSocketTransport::Flush() {
-  for (auto& [number, peer] : peers_) {
-    if (peer->stage == Peer::Stage::Open) peer->link->FlushOut();
-  }
+  peers_.ForEach([](int64_t /*number*/, Peer& peer) {
+    if (peer.stage == Peer::Stage::Open) peer.link->FlushOut();
+  });
 }
 
 void WebSocketTransport::Stop() {
   if (!endpoint_.IsRunning()) return;
   const DisconnectReason told =
       endpoint_.IsServerSide() ? DisconnectReason::ServerStopped : DisconnectReason::DisconnectPeerCalled;
-  while (!peers_.empty()) Drop(peers_.begin()->first, *peers_.begin()->second, told, DisconnectReason::None, nullptr);
+  peers_.DropAll([&](int64_t number, Peer& peer) { Drop(number, peer, told, DisconnectReason::None, nullptr); });
   endpoint_.Stop();
 }
 

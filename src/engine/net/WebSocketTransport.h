@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/net/TlsEndpoint.h"
+#include "engine/net/TlsPeerTable.h"
 #include "engine/net/Transport.h"
 
 namespace Engine {
@@ -68,12 +68,10 @@ class WebSocketTransport : public Transport {
   void Queue(Peer& peer, uint8_t opcode, std::span<const uint8_t> body) const;
   void Drop(int64_t number, Peer& peer, DisconnectReason told, DisconnectReason heard,
             std::vector<TransportEvent>* events);
-  std::string Who(int64_t number, const Peer& peer) const;
 
   TlsEndpoint endpoint_;
-  uint16_t port_ = 0;                               // client: the server's port, named in the upgrade request
-  std::map<int64_t, std::unique_ptr<Peer>> peers_;  // the client's server is peer 0
-  int64_t nextPeer_ = 1;
+  uint16_t port_ = 0;  // client: the server's port, named in the upgrade request
+  TlsPeerTable<Peer> peers_;
 };
 
 }  // namespace Engine
