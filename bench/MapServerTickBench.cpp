@@ -30,7 +30,11 @@
 // client's view makes them fight in the networked world; nothing is sent to a host's own client.
 //
 // Printed too: the monsters acting at the last tick (observed by some player; the others skip
-// their activity) and the cost per acting entity (players and acting monsters).
+// their activity), the cost per acting entity (players and acting monsters) and its growth from 10
+// players. That growth is the bench's measure of how the tick scales: the world keeps its 2,000
+// monsters at every size, so the share of them that acts grows with the players (182 at 10, 1,664
+// at 100, all at 1,000), and the cost per entity of the whole world grows with that share, not with
+// the work an entity costs. The small end's figure holds the idle monsters' own upkeep too.
 //
 // Release, one core (`taskset`), three runs at a load of 8-12 (networked tick, ratio to bare): 10
 // players 2.0-3.3 ms, 1.02-2.55x; 100 players 8.7-11.3 ms, 0.76-1.26x; 1,000 players 17.4-24.2 ms,
@@ -48,6 +52,11 @@
 // (15.2-20.8), 1.04-1.32 times. The networked cost per entity grows 3.6-6.6 times from 10 to 1,000
 // players (6.2-8.9 before), the bare world's 5.3-7.4 (6.8-10.5); per acting entity the bare cost
 // is 4.4-7.5 us at 10 players and 3.1-3.8 us at 1,000.
+//
+// Three runs at a load of 0.4-3 (networked tick, ratio to bare, growth per acting entity from 10
+// players): 10 players 0.88-1.12 ms, 1.22-1.34x; 100 players 3.2-4.6 ms, 0.85-1.17x, 0.34-0.46x;
+// 1,000 players 7.3-10.5 ms, 1.25-1.57x, 0.45-0.76x (the bare world's 0.47-0.59x). The growth per
+// entity of the whole world, for comparison: 3.0-4.0 times at 100 players, 4.7-8.0 at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -309,6 +318,8 @@ struct MapServer {
 
 // Nanoseconds per tick by players and network, for the ratios.
 std::map<std::pair<int, bool>, double> tickNs;
+// Nanoseconds per acting entity (players and observed monsters), by the same key.
+std::map<std::pair<int, bool>, double> actingNs;
 
 void BM_MapServerTick(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
@@ -329,7 +340,15 @@ void BM_MapServerTick(benchmark::State& state) {
   // entity (players and acting monsters): the growth per entity is mostly the share that acts.
   const auto acting = static_cast<double>(server.map->ObservedMonsters());
   state.counters["acting_monsters"] = acting;
-  state.counters["ns_per_acting_entity"] = ns / (players + acting);
+  const double perActing = ns / (players + acting);
+  actingNs[{players, networked}] = perActing;
+  state.counters["ns_per_acting_entity"] = perActing;
+  // The growth of the cost per acting entity from 10 players, networked or bare: the work the tick
+  // does, whatever share of the monsters it does it for.
+  const auto smallestActing = actingNs.find({10, networked});
+  if (players > 10 && smallestActing != actingNs.end() && smallestActing->second > 0)
+    state.counters[networked ? "per_acting_entity_growth_from_10" : "bare_per_acting_entity_growth_from_10"] =
+        perActing / smallestActing->second;
   state.counters["frame_budget_ms"] = kFrameBudgetMs;
   // The same growth of the world without network, beside the networked one.
   const auto smallestOfKind = tickNs.find({10, networked});

@@ -80,7 +80,8 @@ void AddNode(ClonePlan& plan, const GameObject& from, int32_t parent) {
   uint32_t parts = 0;
   for (const auto& c : from.Components()) {
     if (ComponentAs<const Transform>(c.get())) continue;
-    const ComponentTypes::Entry* entry = ComponentTypes::Find(std::type_index(typeid(*c)));
+    const Component& part = *c;
+    const ComponentTypes::Entry* entry = ComponentTypes::Find(std::type_index(typeid(part)));
     plan.parts.push_back({c.get(), entry});
     ++parts;
     if (!entry) continue;

@@ -165,6 +165,7 @@ class BasePlayerCharacterEntity : public CharacterEntity,
   bool CanUseItem() const override { return CharacterEntity::CanUseItem(); }
   using CharacterEntity::ApplyBuff;
   void ApplyBuff(int32_t dataId, BuffType type, int16_t level) override;
+  using CharacterEntity::Summon;
   void Summon(CharacterSummon& summon, int16_t level, float duration, int32_t exp) override;
   void UnSummon(CharacterSummon& summon) override;
   void Mount(VehicleEntity* mountEntity) override { CharacterEntity::Mount(mountEntity); }

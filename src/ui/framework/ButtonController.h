@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
-struct BaseEventData;
+class BaseEventData;
 }
 
 namespace GameAssets::Scripts::Interface {
