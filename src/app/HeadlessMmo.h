@@ -10,7 +10,7 @@
 
 namespace Engine {
 class World;
-class Vector3;
+struct Vector3;
 }  // namespace Engine
 namespace Varkendel {
 class BasePlayerCharacterEntity;

@@ -14,7 +14,7 @@ namespace GameAssets::Scripts::Data {
 // content templates, and content scenes built in place for the server's online-scene handling.
 
 // A process without a window draws nothing; registered as the world's device while it lives.
-class NullGraphicsDevice : public Porvane::IGraphicsDeviceQuery {
+class NullGraphicsDevice final : public Porvane::IGraphicsDeviceQuery {
  public:
   explicit NullGraphicsDevice(Engine::World& world) : world_(world) {
     world_.RegisterSingle<Porvane::IGraphicsDeviceQuery>(this);

@@ -61,10 +61,12 @@ IPoolDescriptor* Counterpart(const IPoolDescriptor& prefab, const GameObject& so
   int32_t rank = 0;
   for (const auto& c : source.Components()) {
     if (c.get() == component) break;
-    if (typeid(*c) == type) ++rank;
+    const Engine::Component& other = *c;
+    if (typeid(other) == type) ++rank;
   }
   for (const auto& c : copy.Components()) {
-    if (typeid(*c) != type) continue;
+    const Engine::Component& other = *c;
+    if (typeid(other) != type) continue;
     if (rank-- == 0) return dynamic_cast<IPoolDescriptor*>(c.get());
   }
   return nullptr;

@@ -39,6 +39,7 @@ class UICraftItems : public UiPanelBase, public IWorkbenchCraftWindow {
   Engine::GameObject* TargetEntity() const { return targetEntity_.Get(); }
 
   // Fills the list for the crafter (an NPC's is left as it is), then shows the panel.
+  using UiPanelBase::Show;
   void Show(CrafterType crafterType, Engine::GameObject* targetEntity);
   void ShowForWorkbench(BaseGameEntity* workbench) override;
   void UpdateData(const std::vector<ItemCraft>& itemCrafts);
