@@ -10,6 +10,7 @@
 #include "definitions/driving/VehicleData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImagePicture.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
 #include "progress/map/IMapServices.h"
@@ -30,6 +31,11 @@ void SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
 
 void SetSprite(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
   if (Engine::Image* i = image.Get()) i->sprite = sprite;
+}
+
+// The location's own picture, hidden when its record names none.
+void SetPicture(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
+  if (Engine::Image* i = image.Get()) Engine::ShowPicture(*i, sprite);
 }
 
 void Tint(const Engine::Ref<Engine::Image>& image, const Engine::Color& color) {
@@ -118,7 +124,7 @@ void EventDetailedInfo::SetVehicleEventData(const LocationHolder& holder) {
   const Progress::RuntimeEventData* runtime = holder.runtimeData;
   // A vehicle event without a progress record (a kind with no runs of its own) gets the bare block.
   if (!event || !runtime) return;
-  SetSprite(eventImage, event->entityIcon.key);
+  SetPicture(eventImage, event->entityIcon.key);
   SetShown(eventClassLock, false);
   SetShown(eventParkingLock, false);
   int32_t unlockPrice = 0;
@@ -170,7 +176,7 @@ void EventDetailedInfo::SetPropertyData(const LocationHolder& holder) {
   const int32_t level = services->PropertyBaseLevel(property->propertyClass) + runtime->eventLevelPoints;
   SetText(propertyTitle, services->PropertyLabel() + " Lv. " + std::to_string(level));
   SetText(restoreRateText, "+" + std::to_string(services->PropertyEnergyRecoveryPerSecond(level)) + " / sec");
-  SetSprite(propertyImage, property->entityIcon.key);
+  SetPicture(propertyImage, property->entityIcon.key);
   const bool forSale = property->propertyPriceTier != Data::PropertyPriceTier::Free && !runtime->eventUnlocked;
   SetShown(propertyPriceTag, forSale);
   SetShown(propertyOwnedTag, !forSale);

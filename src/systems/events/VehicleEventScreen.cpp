@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImagePicture.h"
 #include "engine/util/NumberText.h"
 #include "progress/map/LocationHolder.h"
 #include "progress/map/LocationsManager.h"
@@ -211,7 +212,7 @@ void VehicleEventScreen::ShowVehicleEventStart(Map::LocationHolder* holder) {
   const Data::RacingClubType club = Club();
   const bool race = dynamic_cast<const Data::RaceData*>(record) != nullptr;
   const auto* parking = dynamic_cast<const Data::ParkingData*>(record);
-  SetSprite(startEventImage, record->entityIcon);
+  if (Engine::Image* image = startEventImage.Get()) Engine::ShowPicture(*image, record->entityIcon.key);
   if (references) SetSprite(startRacingClubIcon, race ? references->RacingClubIcon(club) : references->parkingIcon);
   int32_t unlockPrice = 0;
   if (economy) {

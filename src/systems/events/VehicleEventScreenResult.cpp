@@ -6,6 +6,7 @@
 #include "base/loaders/FormatGameTime.h"
 #include "base/text/TranslationManager.h"
 #include "definitions/driving/ReferenceManager.h"
+#include "engine/ui/ImagePicture.h"
 #include "engine/util/NumberText.h"
 #include "systems/events/VehicleEventScreen.h"
 #include "ui/input/IPlayerInputManager.h"
@@ -60,7 +61,7 @@ void VehicleEventScreen::FillEventComplete() {
       type->sprite = (race ? references->racingIcon : references->parkingIcon).key;
     if (Engine::Image* icon = completeRacingClubIcon.Get()) icon->sprite = references->RacingClubIcon(result.club).key;
   }
-  if (Engine::Image* image = completeEventImage.Get()) image->sprite = result.eventIcon;
+  if (Engine::Image* image = completeEventImage.Get()) Engine::ShowPicture(*image, result.eventIcon);
   if (BestRankUi* stars = completeRankUi.Get()) stars->SetTopRank(result.place, 0.02f);
   if (Input::IPlayerInputManager* input = Input::IPlayerInputManager::Instance())
     input->SetNewSelection(buttonReturn.Get());
