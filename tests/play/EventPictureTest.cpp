@@ -26,11 +26,9 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/TextRaster.h"
 #include "engine/window/WindowRenderer.h"
+#include "play/BigMapSelection.h"
 #include "play/ScreenLayoutCheck.h"
 #include "progress/map/EventDetailedInfo.h"
-#include "progress/map/LocationHolder.h"
-#include "progress/map/MapController.h"
-#include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "support/EventTestWorld.h"
 #include "support/WindowTestWorld.h"
@@ -41,32 +39,10 @@ namespace {
 
 using namespace GameAssets::Scripts;
 
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& f : faults) all += "\n  " + f;
-  return all;
-}
-
-// Opens the big map on `record`'s location as a player brings it to the middle of the view: the
-// view follows the location there, the map picks its marker and fills the panel. Whether it did.
-bool ShowOnTheBigMap(TestSupport::EventTestWorld& w, const Data::VehicleEventData& record) {
-  Map::MapManager* map = Map::MapManager::Instance();
-  Map::LocationHolder* holder = w.locations->GetRuntimeLocationData(record.entityIndex);
-  if (!map || !holder || !map->mainMapController) return false;
-  // The holders bind the progress of the current car's club, as after the car is set.
-  w.locations->UpdateMapData();
-  if (!holder->runtimeData) return false;
-  map->OpenBigMap();
-  w.Seconds(Map::MapManager::FocusTimer + 0.2f);  // the map's own focus on the player runs out
-  map->selectedHolder = holder;
-  map->mainMapController->forceFollowSelected = true;
-  const bool selected = w.Until([&] {
-    return map->selectedIcon && map->selectedIcon->locationHolder.Get() == holder &&
-           map->eventDetailedInfo->vehicleEventInfoBlock->ActiveInHierarchy();
-  });
-  map->mainMapController->forceFollowSelected = false;
-  w.Frames(2);
-  return selected;
+// Picks the event's marker on the big map, until the panel's event block is up.
+bool ShowEventOnTheBigMap(TestSupport::EventTestWorld& w, const Data::VehicleEventData& record) {
+  return Testing::ShowOnTheBigMap(
+      w, record, [](Map::EventDetailedInfo& info) { return info.vehicleEventInfoBlock->ActiveInHierarchy(); });
 }
 
 void CloseTheBigMap(TestSupport::EventTestWorld& w) {
@@ -91,7 +67,7 @@ TEST(EventPictureTest, TheBigMapPanelDrawsTheEventPictureAtItsShape) {
       Testing::ScreenLayoutCheck check(w.world, raster, ROADHAVEN_CONTENT);
       auto* record = Engine::Resources::Load<Data::VehicleEventData>(w.world, name);
       ASSERT_NE(record, nullptr);
-      ASSERT_TRUE(ShowOnTheBigMap(w, *record));
+      ASSERT_TRUE(ShowEventOnTheBigMap(w, *record));
       Map::EventDetailedInfo& info = *Map::MapManager::Instance()->eventDetailedInfo.Get();
       Engine::Image* picture = info.eventImage.Get();
       ASSERT_NE(picture, nullptr);
@@ -106,7 +82,7 @@ TEST(EventPictureTest, TheBigMapPanelDrawsTheEventPictureAtItsShape) {
       EXPECT_TRUE(box.x >= panel.x && box.xMax() <= panel.xMax() && box.y >= panel.y && box.yMax() <= panel.yMax())
           << "the picture lies inside the panel";
       const std::vector<std::string> faults = check.Faults({&info.GetGameObject()});
-      EXPECT_TRUE(faults.empty()) << "the panel on " << name << ":" << Joined(faults);
+      EXPECT_TRUE(faults.empty()) << "the panel on " << name << ":" << Testing::JoinedFaults(faults);
       CloseTheBigMap(w);
     }
   }
@@ -165,7 +141,8 @@ std::vector<PictureView> PictureViews() {
        },
        leaveScreen, [screen] { return screen()->completeEventImage.Get(); },
        [screen] { return screen()->eventCompleteUi.Get(); }},
-      {"big map panel", [](TestSupport::EventTestWorld& w, Data::RaceData& race) { return ShowOnTheBigMap(w, race); },
+      {"big map panel",
+       [](TestSupport::EventTestWorld& w, Data::RaceData& race) { return ShowEventOnTheBigMap(w, race); },
        CloseTheBigMap, [] { return Map::MapManager::Instance()->eventDetailedInfo->eventImage.Get(); },
        [] { return Map::MapManager::Instance()->eventDetailedInfo->vehicleEventInfoBlock.Get(); }},
   };

@@ -18,11 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/TextRaster.h"
+#include "play/BigMapSelection.h"
 #include "play/ScreenLayoutCheck.h"
 #include "progress/map/EventDetailedInfo.h"
-#include "progress/map/LocationHolder.h"
-#include "progress/map/MapController.h"
-#include "progress/map/MapIcon.h"
 #include "progress/map/MapManager.h"
 #include "support/EventTestWorld.h"
 
@@ -30,12 +28,6 @@ namespace {
 
 using namespace GameAssets::Scripts;
 using Map::EventDetailedInfo;
-
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& f : faults) all += "\n  " + f;
-  return all;
-}
 
 // A kind of location: a shipped record of it, its block on the panel, and the values the game's
 // code writes into the block for that record (none for the kinds whose block the code only shows).
@@ -69,29 +61,6 @@ std::vector<BlockKind> BlockKinds() {
       {"HillsideVilla", [](EventDetailedInfo& i) { return i.propertyInfoBlock.Get(); },
        [](EventDetailedInfo& i) { return PropertyValues(i, true); }},
   };
-}
-
-// Opens the big map on `record`'s location as a player brings it to the middle of the view: the
-// view follows the location there and the map picks its marker and fills the panel. Whether the
-// kind's block came up.
-bool ShowOnTheBigMap(TestSupport::EventTestWorld& w, const Data::LocationData& record, const BlockKind& kind) {
-  Map::MapManager* map = Map::MapManager::Instance();
-  Map::LocationHolder* holder = w.locations->GetRuntimeLocationData(record.entityIndex);
-  if (!map || !holder || !map->mainMapController || !map->eventDetailedInfo) return false;
-  w.locations->UpdateMapData();
-  if (!holder->runtimeData) return false;
-  map->OpenBigMap();
-  w.Seconds(Map::MapManager::FocusTimer + 0.2f);  // the map's own focus on the player runs out
-  map->selectedHolder = holder;
-  map->mainMapController->forceFollowSelected = true;
-  const bool selected = w.Until([&] {
-    Engine::GameObject* block = kind.block(*map->eventDetailedInfo.Get());
-    return map->selectedIcon && map->selectedIcon->locationHolder.Get() == holder && block &&
-           block->ActiveInHierarchy();
-  });
-  map->mainMapController->forceFollowSelected = false;
-  w.Frames(2);
-  return selected;
 }
 
 bool Inside(const Engine::Rect& r, const Engine::Rect& panel) {
@@ -144,7 +113,10 @@ TEST(MapInfoPanelTest, EveryKindOfLocationGetsALaidOutBlock) {
       Testing::ScreenLayoutCheck check(w.world, raster, ROADHAVEN_CONTENT);
       auto* record = Engine::Resources::Load<Data::LocationData>(w.world, kind.record);
       ASSERT_NE(record, nullptr);
-      ASSERT_TRUE(ShowOnTheBigMap(w, *record, kind));
+      ASSERT_TRUE(Testing::ShowOnTheBigMap(w, *record, [&kind](EventDetailedInfo& info) {
+        Engine::GameObject* block = kind.block(info);
+        return block && block->ActiveInHierarchy();
+      }));
       EventDetailedInfo& info = *Map::MapManager::Instance()->eventDetailedInfo.Get();
       Engine::GameObject& block = *kind.block(info);
       const Engine::Rect panel = info.GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
@@ -152,7 +124,7 @@ TEST(MapInfoPanelTest, EveryKindOfLocationGetsALaidOutBlock) {
       EXPECT_TRUE(Inside(box, panel)) << "the block lies inside the panel";
       EXPECT_GE(box.width, panel.width * 0.9f) << "the block fills the panel's width";
       const std::vector<std::string> outside = Outside(block, panel);
-      EXPECT_TRUE(outside.empty()) << "outside the panel:" << Joined(outside);
+      EXPECT_TRUE(outside.empty()) << "outside the panel:" << Testing::JoinedFaults(outside);
       EXPECT_FALSE(Words(block).empty()) << "the block says what the place is";
       for (Engine::Graphic* value : kind.filled(info)) {
         ASSERT_NE(value, nullptr);
@@ -162,7 +134,7 @@ TEST(MapInfoPanelTest, EveryKindOfLocationGetsALaidOutBlock) {
         }
       }
       const std::vector<std::string> faults = check.Faults({&info.GetGameObject()});
-      EXPECT_TRUE(faults.empty()) << "the panel on " << kind.record << ":" << Joined(faults);
+      EXPECT_TRUE(faults.empty()) << "the panel on " << kind.record << ":" << Testing::JoinedFaults(faults);
       Map::MapManager::Instance()->CloseBigMap();
       w.Frames(2);
     }

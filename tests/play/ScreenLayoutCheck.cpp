@@ -231,6 +231,12 @@ struct Walk {
 
 }  // namespace
 
+std::string JoinedFaults(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  return all;
+}
+
 std::string PathOf(const GameObject& go) {
   std::string path = go.Name();
   for (const Engine::Transform* t = go.GetTransform().Parent(); t; t = t->Parent())

@@ -45,4 +45,7 @@ class ScreenLayoutCheck {
 // The path of `go` from its root, as the UI driver names objects ("Root/Window/Close").
 std::string PathOf(const Engine::GameObject& go);
 
+// The faults one to a line, each indented, for a test's failure message.
+std::string JoinedFaults(const std::vector<std::string>& faults);
+
 }  // namespace Testing

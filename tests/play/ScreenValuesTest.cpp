@@ -22,12 +22,6 @@ namespace {
 
 using namespace GameAssets::Scripts;
 
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& f : faults) all += "\n  " + f;
-  return all;
-}
-
 std::string TextAt(Engine::GameObject& root, const std::string& path) {
   Engine::Transform* t = root.GetTransform().Find(path);
   const auto* text = t ? t->GetGameObject().GetComponent<Engine::Text>() : nullptr;
@@ -50,7 +44,7 @@ TEST(ScreenValuesTest, TheEventScreenNamesTheRaceAndLabelsItsPrizesEnergyPlaceAn
   for (const char* value : {"Window/Start/Energy", "Window/Start/Prizes/Prize1/Value"})
     EXPECT_NE(TextAt(root, value), "") << value << " is written";
   std::vector<std::string> faults = check.Faults({&root});
-  EXPECT_TRUE(faults.empty()) << "the start view:" << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << "the start view:" << Testing::JoinedFaults(faults);
 
   // The result of a race finished second.
   w.FinishRace(race, 2, 83.25f);
@@ -59,7 +53,7 @@ TEST(ScreenValuesTest, TheEventScreenNamesTheRaceAndLabelsItsPrizesEnergyPlaceAn
   EXPECT_EQ(TextAt(root, "Window/Complete/RankCaption"), "Place");
   EXPECT_EQ(TextAt(root, "Window/Complete/TimeCaption"), "Time");
   faults = check.Faults({&root});
-  EXPECT_TRUE(faults.empty()) << "the result view:" << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << "the result view:" << Testing::JoinedFaults(faults);
   w.screen->CancelCurrentEventEventButton();
   w.Frames(1);
 }
@@ -77,7 +71,7 @@ TEST(ScreenValuesTest, TheStatsBarShowsEachValueBesideItsIconOrUnit) {
   bar->SetPlayerVehicleFuel(44);
   w.Seconds(1);
   const std::vector<std::string> faults = check.Faults({&bar->GetGameObject()});
-  EXPECT_TRUE(faults.empty()) << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << Testing::JoinedFaults(faults);
 }
 
 }  // namespace

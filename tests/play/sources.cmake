@@ -1,4 +1,5 @@
 list(APPEND PLAY_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BigMapSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContentLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrosshairDrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventPictureTest.cpp
