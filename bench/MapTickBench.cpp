@@ -40,6 +40,15 @@
 // quiet one at the largest (1.43-1.77 before). The cost per entity grows 5.7-5.9 times without a
 // client and 4.9-5.9 with one from the smallest world to the largest (4.1-5.7 and 6.0-8.9 before;
 // goal: under 2, not met): the smallest world's tick, all in the caches, got faster too.
+//
+// The look-ups each entity made every frame, keyed by pointer, which at the largest size cost a
+// bucket miss and a node miss each (perf, cpu-clock, no client, ns per entity and tick at 10 +
+// 200 and 1,000 + 20,000): its own stat cache, ~17 and ~310. A character now reads it through a
+// handle it keeps (CharacterDataCacheManager::Handle). Three runs each, one core, before at a
+// load of 7-8 and after at 5-6: 1,000 + 20,000 97-103 and 111-129 ms (no client, client), then
+// 72-77 and 84-95; 100 + 2,000 6.5-6.9 and 7.6-8.1, then 2.8-5.2 and 4.6-6.6; 10 + 200 0.16-0.18
+// and 0.19-0.20, then 0.16 and 0.18. The cost per entity grows 5.5-6.4 and 5.5-6.7 times from
+// the smallest to the largest before, 4.6-4.8 and 4.7-5.2 after.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -108,7 +108,9 @@ void CharacterEntity::SetEquipItems(const std::vector<CharacterItemPtr>& value) 
 
 // ---- stats --------------------------------------------------------------------------------------
 
-CharacterDataCache* CharacterEntity::Caches() const { return CharacterDataCacheManager::GetCaches(this); }
+CharacterDataCache* CharacterEntity::Caches() const {
+  return CharacterDataCacheManager::GetCaches(*this, cacheHandle_);
+}
 
 int32_t CharacterEntity::MaxHp() const {
   CharacterDataCache* c = Caches();
