@@ -32,7 +32,14 @@ class CharacterDataCacheManager : public Engine::WorldService {
    public:
     Handle() = default;
     Handle(const Handle&) {}
-    Handle& operator=(const Handle&) { return *this; }
+    Handle& operator=(const Handle& other) {
+      if (this != &other) {
+        owner_ = nullptr;
+        entry_ = nullptr;
+        erased_ = 0;
+      }
+      return *this;
+    }
     ~Handle() = default;
 
    private:
