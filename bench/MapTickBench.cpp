@@ -40,6 +40,23 @@
 // quiet one at the largest (1.43-1.77 before). The cost per entity grows 5.7-5.9 times without a
 // client and 4.9-5.9 with one from the smallest world to the largest (4.1-5.7 and 6.0-8.9 before;
 // goal: under 2, not met): the smallest world's tick, all in the caches, got faster too.
+//
+// The look-ups each entity made every frame, keyed by pointer, which at the largest size cost a
+// bucket miss and a node miss each (perf, cpu-clock, no client, ns per entity and tick at 10 +
+// 200 and 1,000 + 20,000): its own stat cache, ~17 and ~310; the first hit box of each object its
+// enemy search overlaps, ~118 and ~380. A character now reads its cache through a handle it keeps
+// (CharacterDataCacheManager::Handle), and an overlap hit gets to its box from the collider's
+// owner slot (HitBoxLinks). In a profile of 200 ticks at the largest (set-up included) the hit
+// box table's look-up went from 7.8% of the samples to none, the slot's read taking 2.3%, and the
+// tick so profiled from 117 to 102 ms. Three runs each, one core: before, at a load of 7-8,
+// 1,000 + 20,000 97-103 and 111-129 ms (no client, client), 100 + 2,000 6.5-6.9 and 7.6-8.1, 10 +
+// 200 0.16-0.18 and 0.19-0.20; with the handle, at 5-6, 72-77 and 84-95, 2.8-5.2 and 4.6-6.6,
+// 0.16 and 0.18; with the slot too, at 3-5, 72-83 and 90-99, 4.8-7.0 and 5.9-8.2, 0.16-0.25 and
+// 0.17-0.19 (the slot's cut lies within these runs' spread). The cost per entity grows 5.5-6.4
+// and 5.5-6.7 times from the smallest to the largest before, 4.6-4.8 and 4.7-5.2 with the
+// handle, 2.9-5.3 and 4.8-5.4 with the slot too (goal: under 2, not met). Left as it was: the
+// target's look-up in the spawned table each frame (GetTargetEntity and FindSpawned, 6.3% of the
+// samples).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

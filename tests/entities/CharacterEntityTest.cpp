@@ -11,6 +11,7 @@
 #include "definitions/character/CharacterSkillUsage.h"
 #include "definitions/core/GameInstance.h"
 #include "definitions/skills/DefaultGameplayRule.h"
+#include "definitions/stats/CharacterDataCache.h"
 #include "definitions/stats/PlayerCharacter.h"
 #include "definitions/world/BaseMapInfo.h"
 #include "entities/CharacterTestKit.h"
@@ -438,6 +439,50 @@ TEST_F(CharacterEntityTest, MoveSpeedTakesOneRuleRateByWaterForwardAndTheWholeEx
   c->moveSpeedRateWhileAttackOrUseSkill = 0.5f;
   EXPECT_FLOAT_EQ(c->GetMoveSpeed(forward, ExtraMovementState::IsSprinting), 4.0f);
   worlds.host.gameInstance->gameplayRule = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A character reads its cache through the handle it keeps; it must be the cache a look-up finds
+// after a mark, after every cache was cleared, and after another character went away; and a
+// character built after this one was destroyed reads its own.
+TEST_F(CharacterEntityTest, ACharacterReadsTheCacheALookUpFinds) {
+  uint32_t id = 0;
+  CharacterEntity* c = SpawnFromRecord(&id);
+  uint32_t otherId = 0;
+  CharacterEntity* other = SpawnFromRecord(&otherId);
+  auto lookUp = [](const CharacterEntity* character) {
+    return CharacterDataCacheManager::GetCaches(static_cast<const ICharacterData*>(character));
+  };
+  Engine::World::Scope scope(worlds.host.world);
+  ASSERT_NE(c->Caches(), nullptr);
+  EXPECT_EQ(c->Caches(), lookUp(c));
+  EXPECT_NE(other->Caches(), c->Caches());
+
+  c->SetLevel(9);
+  CharacterDataCache* marked = c->Caches();
+  EXPECT_FALSE(marked->IsRecaching());
+  EXPECT_EQ(marked, lookUp(c));
+
+  CharacterDataCacheManager::Clear();
+  CharacterDataCache* rebuilt = c->Caches();
+  EXPECT_EQ(rebuilt, lookUp(c));
+  EXPECT_FALSE(rebuilt->IsRecaching());
+
+  worlds.host.world.Destroy(&other->GetGameObject());
+  worlds.clock.StepFrames(2);
+  EXPECT_EQ(c->Caches(), lookUp(c));
+  EXPECT_EQ(worlds.host.world.Service<CharacterDataCacheManager>().Count(), 1u);
+
+  worlds.host.world.Destroy(&c->GetGameObject());
+  worlds.clock.StepFrames(2);
+  EXPECT_EQ(worlds.host.world.Service<CharacterDataCacheManager>().Count(), 0u);
+  CharacterEntity* next = SpawnFromRecord(&id);
+  ASSERT_NE(next->Caches(), nullptr);
+  EXPECT_EQ(next->Caches(), lookUp(next));
+  EXPECT_EQ(worlds.host.world.Service<CharacterDataCacheManager>().Count(), 1u);
 }
 
 }  // namespace

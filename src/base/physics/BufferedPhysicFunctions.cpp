@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -76,6 +77,13 @@ template <class Hit, class C>
 Engine::GameObject* BufferedPhysicFunctions<Hit, C>::GetOverlapObject(int32_t index) const {
   const C* c = overlapColliders.at(static_cast<size_t>(index));
   return c ? &c->GetGameObject() : nullptr;
+}
+
+template <class Hit, class C>
+Engine::Collider* BufferedPhysicFunctions<Hit, C>::GetOverlapCollider(int32_t index) const {
+  C* c = overlapColliders.at(static_cast<size_t>(index));
+  if constexpr (std::is_same_v<C, Engine::Collider>) return c;
+  return nullptr;
 }
 
 template class BufferedPhysicFunctions<Engine::RaycastHit, Engine::Collider>;

@@ -28,6 +28,7 @@ class BufferedPhysicFunctions : public IPhysicFunctions {
   Engine::GameObject* GetRaycastObject(int32_t index) const override;
   Engine::GameObject* GetRaycastColliderGameObject(int32_t index) const override;
   Engine::GameObject* GetOverlapObject(int32_t index) const override;
+  Engine::Collider* GetOverlapCollider(int32_t index) const override;
 
   int32_t BufferLength() const { return static_cast<int32_t>(hits.size()); }
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Camera;
+class Collider;
 class GameObject;
 class Transform;
 }  // namespace Engine
@@ -45,6 +46,8 @@ class IPhysicFunctions {
   virtual int32_t OverlapObjects(const Engine::Vector3& position, float radius, int32_t layerMask, bool sort) = 0;
   // The scene object of overlap result `index`.
   virtual Engine::GameObject* GetOverlapObject(int32_t index) const = 0;
+  // The 3D collider of overlap result `index`; null in 2D.
+  virtual Engine::Collider* GetOverlapCollider(int32_t index) const = 0;
 };
 
 }  // namespace Varkendel

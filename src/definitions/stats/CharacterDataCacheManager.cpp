@@ -1,5 +1,6 @@
 #include "definitions/stats/CharacterDataCacheManager.h"
 
+#include <atomic>
 #include <iterator>
 
 #include "definitions/character/CharacterCacheMarks.h"
@@ -10,10 +11,20 @@
 // disappearance of the character's mark entry (count 0), which is why every cached character
 // keeps an entry there while its cache is stored.
 
+namespace {
+
+// Erase marks for every manager of the process, none of them 0 (an empty handle's).
+uint64_t NextEraseMark() {
+  static std::atomic<uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 // The marks service is made before this one, so it is destroyed after it (services go in reverse
 // order of making) and the pointer to it stays valid for this manager's whole life.
 CharacterDataCacheManager::CharacterDataCacheManager(Engine::World& world)
-    : world_(world), marks_(&world.Service<CharacterCacheMarks>()) {
+    : world_(world), marks_(&world.Service<CharacterCacheMarks>()), erased_(NextEraseMark()) {
   previousOnMark_ = marks_->onMark;
   marks_->onMark = [this](const ICharacterData& data) {
     if (previousOnMark_) previousOnMark_(data);
@@ -29,6 +40,12 @@ CharacterDataCache* CharacterDataCacheManager::GetCaches(const ICharacterData* c
   Engine::World* world = Engine::World::CurrentOrNull();
   if (!characterData || !world) return nullptr;
   return world->Service<CharacterDataCacheManager>().Get(*characterData);
+}
+
+CharacterDataCache* CharacterDataCacheManager::GetCaches(const ICharacterData& characterData, Handle& handle) {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  if (!world) return nullptr;
+  return world->Service<CharacterDataCacheManager>().Get(characterData, handle);
 }
 
 CharacterDataCache* CharacterDataCacheManager::MarkToMakeCaches(const ICharacterData* characterData) {
@@ -85,6 +102,25 @@ CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& charact
     }
     entry = &it->second;
   }
+  return Serve(characterData, *entry, marks);
+}
+
+CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& characterData, Handle& handle) {
+  if (handle.owner_ == &characterData && handle.erased_ == erased_) {
+    Entry& entry = *handle.entry_;
+    return Serve(characterData, entry, MarksOf(characterData, entry));
+  }
+  CharacterDataCache* cache = Get(characterData);
+  // The entry served is the one read last, unless the build erased entries (then none is kept).
+  handle.owner_ = &characterData;
+  handle.entry_ = lastRead_ == &characterData ? lastEntry_ : nullptr;
+  handle.erased_ = handle.entry_ ? erased_ : 0;
+  return cache;
+}
+
+CharacterDataCache* CharacterDataCacheManager::Serve(const ICharacterData& characterData, Entry& served,
+                                                     uint32_t marks) {
+  Entry* const entry = &served;
   // Marked since the last build, or the character it was built for went away and this is
   // another one at its address: built again either way (a new entry is marked already).
   if (marks == 0 || marks != entry->seenMarks) entry->cache->MarkToMakeCaches();
@@ -114,13 +150,19 @@ void CharacterDataCacheManager::OnMarked(const ICharacterData& characterData) {
   if (it != caches_.end()) it->second.cache->MarkToMakeCaches();
 }
 
+void CharacterDataCacheManager::Erased() {
+  ForgetLastRead();
+  erased_ = NextEraseMark();
+}
+
 void CharacterDataCacheManager::Drop(const ICharacterData& characterData) {
   ForgetLastRead();
-  caches_.erase(&characterData);
+  if (caches_.erase(&characterData) != 0) Erased();
 }
 
 void CharacterDataCacheManager::DropAll() {
   ForgetLastRead();
+  if (!caches_.empty()) Erased();
   caches_.clear();
   detached_.reset();
 }
@@ -132,5 +174,7 @@ void CharacterDataCacheManager::AfterFrame() {
   const uint64_t erased = marks_->ErasedCount();
   if (erased == erasedAtSweep_) return;
   erasedAtSweep_ = erased;
+  const size_t before = caches_.size();
   for (auto it = caches_.begin(); it != caches_.end();) it = IsAlive(*it->first) ? std::next(it) : caches_.erase(it);
+  if (caches_.size() != before) Erased();
 }

@@ -20,7 +20,35 @@ class ICharacterData;
 // forgotten) the cache is never served again and is dropped after the frame, so a new character
 // that happens to reuse the address starts from a fresh build instead of a dead one's numbers.
 class CharacterDataCacheManager : public Engine::WorldService {
+  struct Entry;
+
  public:
+  // What a character keeps of its own cache so that its reads skip the map: the entry it was
+  // served last and the manager's erase mark then. Entries stay put in the map until erased, and
+  // every erase (by any manager) takes a new mark, so a handle whose mark still stands names its
+  // character's live entry; any other is stale and the read looks the character up as before. A
+  // copy starts empty: the copied character has an entry of its own.
+  class Handle {
+   public:
+    Handle() = default;
+    Handle(const Handle&) {}
+    Handle& operator=(const Handle& other) {
+      if (this != &other) {
+        owner_ = nullptr;
+        entry_ = nullptr;
+        erased_ = 0;
+      }
+      return *this;
+    }
+    ~Handle() = default;
+
+   private:
+    friend class CharacterDataCacheManager;
+    const ICharacterData* owner_ = nullptr;
+    Entry* entry_ = nullptr;
+    uint64_t erased_ = 0;
+  };
+
   explicit CharacterDataCacheManager(Engine::World& world);
   ~CharacterDataCacheManager() override;
   CharacterDataCacheManager(const CharacterDataCacheManager&) = delete;
@@ -29,6 +57,8 @@ class CharacterDataCacheManager : public Engine::WorldService {
   // The character's cache in the current world, rebuilt first when dirty; null for an absent
   // character or when no world is current.
   static CharacterDataCache* GetCaches(const ICharacterData* characterData);
+  // The same, for a character reading its own cache through the handle it keeps.
+  static CharacterDataCache* GetCaches(const ICharacterData& characterData, Handle& handle);
   // Marks the stored cache dirty and returns it; without one a new dirty cache is returned but
   // not stored (the first GetCaches builds the character's cache anyway). Null when absent.
   static CharacterDataCache* MarkToMakeCaches(const ICharacterData* characterData);
@@ -38,6 +68,7 @@ class CharacterDataCacheManager : public Engine::WorldService {
   static void Forget(const ICharacterData& characterData);
 
   CharacterDataCache* Get(const ICharacterData& characterData);
+  CharacterDataCache* Get(const ICharacterData& characterData, Handle& handle);
   CharacterDataCache* Mark(const ICharacterData& characterData);
   void Drop(const ICharacterData& characterData);
   void DropAll();
@@ -71,6 +102,10 @@ class CharacterDataCacheManager : public Engine::WorldService {
   // The character's mark count, from the entry's slot while that is valid.
   uint32_t MarksOf(const ICharacterData& characterData, Entry& entry) const;
   void KeepSlot(const ICharacterData& characterData, Entry& entry) const;
+  // Builds the entry's cache when marks came in or its character went away, and serves it.
+  CharacterDataCache* Serve(const ICharacterData& characterData, Entry& entry, uint32_t marks);
+  // Called after entries were erased: every handle taken before is stale.
+  void Erased();
 
   Engine::World& world_;
   CharacterCacheMarks* marks_;
@@ -80,6 +115,9 @@ class CharacterDataCacheManager : public Engine::WorldService {
   const ICharacterData* lastRead_ = nullptr;
   Entry* lastEntry_ = nullptr;
   std::unique_ptr<CharacterDataCache> detached_;
+  // This manager's erase mark, taken from a process-wide sequence when it is made and at each erase,
+  // so that no handle of another manager, or of one made later at this address, matches it.
+  uint64_t erased_;
   uint64_t erasedAtSweep_ = 0;  // the marks' erase count when AfterFrame last looked for departures
   std::function<void(const ICharacterData&)> previousOnMark_;
   bool placingKeepAlive_ = false;

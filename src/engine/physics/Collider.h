@@ -42,6 +42,15 @@ class Collider : public Behaviour {
   // World-space triangles of the shape's solid surface, for navigation baking.
   virtual void AppendTriangles(std::vector<Vector3>& vertices, std::vector<int32_t>& indices) const;
   bool InPhysicsWorld() const { return physics_ != nullptr; }
+  // A word the collider carries for the code that owns its object, so a query hit reaches that
+  // code's own record without a look-up of its own, with a mark that code checks before it trusts
+  // the word; the engine never reads either (null and 0 until set).
+  void* OwnerSlot() const { return ownerSlot_; }
+  uint64_t OwnerMark() const { return ownerMark_; }
+  void SetOwnerSlot(void* slot, uint64_t mark) {
+    ownerSlot_ = slot;
+    ownerMark_ = mark;
+  }
 
  protected:
   Collider();
@@ -65,6 +74,8 @@ class Collider : public Behaviour {
   friend class Rigidbody;
   friend class CharacterController;
 
+  void* ownerSlot_ = nullptr;
+  uint64_t ownerMark_ = 0;
   PhysicsWorld* physics_ = nullptr;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;  // own object: static, trigger on a body, or controller

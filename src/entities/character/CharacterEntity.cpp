@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/net/NetGameManager.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/physics/Collider.h"
 #include "entities/character/CharacterHitBox.h"
 #include "entities/character/CharacterSkillAndBuffComponent.h"
 #include "entities/character/GrowingPhysicFunctions.h"
@@ -108,7 +109,9 @@ void CharacterEntity::SetEquipItems(const std::vector<CharacterItemPtr>& value) 
 
 // ---- stats --------------------------------------------------------------------------------------
 
-CharacterDataCache* CharacterEntity::Caches() const { return CharacterDataCacheManager::GetCaches(this); }
+CharacterDataCache* CharacterEntity::Caches() const {
+  return CharacterDataCacheManager::GetCaches(*this, cacheHandle_);
+}
 
 int32_t CharacterEntity::MaxHp() const {
   CharacterDataCache* c = Caches();
@@ -368,7 +371,12 @@ int32_t CharacterEntity::OverlapAround(float distance, int32_t layerMask) {
 }
 
 DamageableEntity* CharacterEntity::HitEntity(int32_t index) const {
-  Engine::GameObject* hit = findPhysicFunctions_ ? findPhysicFunctions_->GetOverlapObject(index) : nullptr;
+  if (!findPhysicFunctions_) return nullptr;
+  if (Engine::Collider* collider = findPhysicFunctions_->GetOverlapCollider(index)) {
+    if (auto* box = HitBoxLinks::FirstOn(*collider)) return box->GetEntity();
+    return collider->GetGameObject().GetComponent<DamageableEntity>();
+  }
+  Engine::GameObject* hit = findPhysicFunctions_->GetOverlapObject(index);
   if (!hit) return nullptr;
   if (auto* box = HitBoxLinks::FirstOn(*hit)) return box->GetEntity();
   return hit->GetComponent<DamageableEntity>();

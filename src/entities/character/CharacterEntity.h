@@ -25,6 +25,7 @@
 #include "definitions/skills/ISkillEntityActions.h"
 #include "definitions/skills/ISkillUser.h"
 #include "definitions/skills/Reward.h"
+#include "definitions/stats/CharacterDataCacheManager.h"
 #include "definitions/world/IMapCharacter.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Task.h"
@@ -666,6 +667,8 @@ class CharacterEntity : public BaseCharacterEntity,
 
   std::unique_ptr<IPhysicFunctions> attackPhysicFunctions_;
   std::unique_ptr<IPhysicFunctions> findPhysicFunctions_;
+  // Where Caches() finds this character's cache without a look-up while the handle holds.
+  mutable CharacterDataCacheManager::Handle cacheHandle_;
   bool isRecaching_ = false;
   SyncListRecachingState weaponSetsState_, attributesState_, skillsState_, buffsState_, equipItemsState_,
       nonEquipItemsState_, summonsState_;

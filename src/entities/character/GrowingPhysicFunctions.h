@@ -38,6 +38,7 @@ class GrowingPhysicFunctions final : public IPhysicFunctions {
   }
   int32_t OverlapObjects(const Engine::Vector3& position, float radius, int32_t layerMask, bool sort) override;
   Engine::GameObject* GetOverlapObject(int32_t index) const override { return buffers_->GetOverlapObject(index); }
+  Engine::Collider* GetOverlapCollider(int32_t index) const override { return buffers_->GetOverlapCollider(index); }
 
   // The entries the buffers hold now.
   int32_t Length() const { return length_; }

@@ -177,6 +177,65 @@ TEST_F(CacheTest, MarksAreSeenAcrossReadsOfOthersAndOthersGoingAway) {
   EXPECT_FLOAT_EQ(Cache().Stats().hp, 130);
 }
 
+// A handle is kept by its character, but one that outlives it must never serve the dead one's
+// numbers: not while the dead one's entry still stands, nor after it was dropped, nor after the
+// frame's sweep, nor in another world; and marks reach the cache read through a handle.
+TEST_F(CacheTest, AHandleServesOnlyItsCharactersLiveCache) {
+  using Handle = CharacterDataCacheManager::Handle;
+  Handle handle;
+  CharacterDataCache* own = CharacterDataCacheManager::GetCaches(data, handle);
+  EXPECT_EQ(own, CharacterDataCacheManager::GetCaches(&data));
+  EXPECT_FLOAT_EQ(own->Stats().hp, 100);
+  data.SetLevel(3);
+  EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(data, handle)->Stats().hp, 120);
+  // A handle held for one character is no handle for another.
+  PlayerCharacterData other;
+  other.dataId = warrior->DataId();
+  other.level = 5;
+  EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(other, handle)->Stats().hp, 140);
+  EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(data, handle)->Stats().hp, 120);
+
+  enum class Departure { KeepsItsEntry, Dropped, Swept };
+  for (Departure departure : {Departure::KeepsItsEntry, Departure::Dropped, Departure::Swept}) {
+    SCOPED_TRACE(static_cast<int>(departure));
+    alignas(PlayerCharacterData) unsigned char storage[sizeof(PlayerCharacterData)];
+    auto* first = new (storage) PlayerCharacterData();
+    first->dataId = warrior->DataId();
+    first->level = 5;
+    Handle kept;
+    EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(*first, kept)->Stats().hp, 140);
+    EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(*first, kept)->Stats().hp, 140);
+    if (departure == Departure::Dropped) CharacterDataCacheManager::Forget(*first);
+    first->~PlayerCharacterData();
+    if (departure == Departure::Swept) world.Step(0.02f);
+
+    // Same address, filled by fields only (nothing marks it), read through the dead one's handle.
+    auto* second = new (storage) PlayerCharacterData();
+    second->dataId = warrior->DataId();
+    second->level = 1;
+    EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(*second, kept)->Stats().hp, 100);
+    second->SetLevel(2);
+    EXPECT_FLOAT_EQ(CharacterDataCacheManager::GetCaches(*second, kept)->Stats().hp, 110);
+    CharacterDataCacheManager::Forget(*second);
+    second->~PlayerCharacterData();
+  }
+
+  // Cleared, the cache is built anew; and the handle names nothing in another world.
+  CharacterDataCacheManager::Clear();
+  CharacterDataCache* rebuilt = CharacterDataCacheManager::GetCaches(data, handle);
+  EXPECT_EQ(rebuilt, CharacterDataCacheManager::GetCaches(&data));
+  EXPECT_FLOAT_EQ(rebuilt->Stats().hp, 120);
+  Engine::World elsewhere;
+  {
+    Engine::World::Scope inside(elsewhere);
+    CharacterDataCache* there = CharacterDataCacheManager::GetCaches(data, handle);
+    EXPECT_NE(there, rebuilt);
+    EXPECT_EQ(there, CharacterDataCacheManager::GetCaches(&data));
+    EXPECT_EQ(elsewhere.Service<CharacterDataCacheManager>().Count(), 1u);
+  }
+  EXPECT_EQ(CharacterDataCacheManager::GetCaches(data, handle), rebuilt);
+}
+
 TEST_F(CacheTest, ClearRemovesEveryCache) {
   Cache();
   CharacterDataCacheManager::Clear();
