@@ -53,10 +53,12 @@
 // players (6.2-8.9 before), the bare world's 5.3-7.4 (6.8-10.5); per acting entity the bare cost
 // is 4.4-7.5 us at 10 players and 3.1-3.8 us at 1,000.
 //
-// Three runs at a load of 0.4-3 (networked tick, ratio to bare, growth per acting entity from 10
-// players): 10 players 0.88-1.12 ms, 1.22-1.34x; 100 players 3.2-4.6 ms, 0.85-1.17x, 0.34-0.46x;
-// 1,000 players 7.3-10.5 ms, 1.25-1.57x, 0.45-0.76x (the bare world's 0.47-0.59x). The growth per
-// entity of the whole world, for comparison: 3.0-4.0 times at 100 players, 4.7-8.0 at 1,000.
+// Six runs at a load of 0.4-3, three of them after a character's stat cache and its overlaps'
+// hit boxes were reached without look-ups (networked tick, ratio to bare, growth per acting entity
+// from 10 players): 10 players 0.88-1.47 ms, 1.22-1.63x; 100 players 3.2-7.0 ms, 0.85-1.17x,
+// 0.34-0.56x; 1,000 players 7.3-12.3 ms, 1.14-1.57x, 0.45-0.76x (the bare world's 0.47-0.70x). The
+// growth per entity of the whole world, for comparison: 3.0-4.9 times at 100 players, 4.7-8.0 at
+// 1,000. Beside main's build, alternating on one core, the 100-player tick was no slower after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
