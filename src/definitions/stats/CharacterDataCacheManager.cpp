@@ -118,22 +118,21 @@ CharacterDataCache* CharacterDataCacheManager::Get(const ICharacterData& charact
   return cache;
 }
 
-CharacterDataCache* CharacterDataCacheManager::Serve(const ICharacterData& characterData, Entry& served,
+CharacterDataCache* CharacterDataCacheManager::Serve(const ICharacterData& characterData, Entry& entry,
                                                      uint32_t marks) {
-  Entry* const entry = &served;
   // Marked since the last build, or the character it was built for went away and this is
   // another one at its address: built again either way (a new entry is marked already).
-  if (marks == 0 || marks != entry->seenMarks) entry->cache->MarkToMakeCaches();
-  CharacterDataCache* cache = entry->cache.get();
+  if (marks == 0 || marks != entry.seenMarks) entry.cache->MarkToMakeCaches();
+  CharacterDataCache* cache = entry.cache.get();
   // A cache that is not rebuilt reads nothing and marks nothing: its count stands as read.
   const bool rebuilds = cache->IsRecaching();
   cache->MakeCache(characterData);
   if (marks == 0) KeepAliveMark(characterData);
   const bool recount = rebuilds || marks == 0;
-  if (recount || !entry->countSlot || entry->slotErased != marks_->ErasedCount()) KeepSlot(characterData, *entry);
-  entry->seenMarks = recount ? (entry->countSlot ? *entry->countSlot : 0) : marks;
+  if (recount || !entry.countSlot || entry.slotErased != marks_->ErasedCount()) KeepSlot(characterData, entry);
+  entry.seenMarks = recount ? (entry.countSlot ? *entry.countSlot : 0) : marks;
   lastRead_ = &characterData;
-  lastEntry_ = entry;
+  lastEntry_ = &entry;
   return cache;
 }
 

@@ -372,13 +372,11 @@ int32_t CharacterEntity::OverlapAround(float distance, int32_t layerMask) {
 
 DamageableEntity* CharacterEntity::HitEntity(int32_t index) const {
   if (!findPhysicFunctions_) return nullptr;
-  if (Engine::Collider* collider = findPhysicFunctions_->GetOverlapCollider(index)) {
-    if (auto* box = HitBoxLinks::FirstOn(*collider)) return box->GetEntity();
-    return collider->GetGameObject().GetComponent<DamageableEntity>();
-  }
-  Engine::GameObject* hit = findPhysicFunctions_->GetOverlapObject(index);
+  // A 3D hit's collider carries its object's hit box; a 2D hit is looked up by its object.
+  Engine::Collider* collider = findPhysicFunctions_->GetOverlapCollider(index);
+  Engine::GameObject* hit = collider ? &collider->GetGameObject() : findPhysicFunctions_->GetOverlapObject(index);
   if (!hit) return nullptr;
-  if (auto* box = HitBoxLinks::FirstOn(*hit)) return box->GetEntity();
+  if (auto* box = collider ? HitBoxLinks::FirstOn(*collider) : HitBoxLinks::FirstOn(*hit)) return box->GetEntity();
   return hit->GetComponent<DamageableEntity>();
 }
 

@@ -103,17 +103,19 @@ void UICharacterSkills::UpdateData(const ICharacterData* character) {
   if (!CharacterStatsExtension::GetDatabase(character)) return;
   const CharacterDataCache* caches = CharacterDataCacheManager::GetCaches(character);
   if (!caches) return;
-  std::vector<SkillLevel> skills;
-  for (const auto& [skill, level] : caches->Skills())
-    if (skill) skills.emplace_back(skill, level);
   // The cache is keyed by the records' addresses, which say nothing about order: the rows follow
-  // the character's own skill list, then the skills it has from elsewhere by their data ids.
-  const auto rank = [character](const SkillLevel& entry) {
-    const int32_t index = CharacterDataExtension::IndexOfSkill(*character, entry.first->DataId());
-    return std::pair{index < 0 ? INT32_MAX : index, entry.first->DataId()};
-  };
-  std::stable_sort(skills.begin(), skills.end(),
-                   [&rank](const SkillLevel& a, const SkillLevel& b) { return rank(a) < rank(b); });
+  // the character's own skill list, then the skills it has from elsewhere by their data ids. Each
+  // row's place is found once, before the sort.
+  std::vector<std::pair<std::pair<int32_t, int32_t>, SkillLevel>> ranked;
+  for (const auto& [skill, level] : caches->Skills()) {
+    if (!skill) continue;
+    const int32_t index = CharacterDataExtension::IndexOfSkill(*character, skill->DataId());
+    ranked.push_back({{index < 0 ? INT32_MAX : index, skill->DataId()}, {skill, level}});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SkillLevel> skills;
+  skills.reserve(ranked.size());
+  for (const auto& [place, entry] : ranked) skills.push_back(entry);
   CacheSkillList()->Generate<SkillLevel>(
       skills, FilterCategory::None,
       [this, manager, selectedDataId](int32_t, const SkillLevel& element, Engine::GameObject* row) {
